@@ -1,0 +1,255 @@
+// Network games in lock-step, 2 to 4 machines in one process over ENet on
+// 127.0.0.1, each with its own world built from the same choices: scripted
+// orders for thousands of turns keep every machine's state parts equal; a
+// slow machine only slows the others; a machine that dies is reported and
+// the others go on; a machine sending junk changes nothing.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <thread>
+
+#include "engine/HachageEtat.h"
+#include "engine/ModMain.h"
+#include "network/ModCommandes.h"
+#include "network/PartieReseau.h"
+#include "tests/network/Sessions.h"
+
+namespace {
+
+// A transport that lets the test write raw bytes to the host.
+struct Espion : TransportReseau {
+    std::unique_ptr<TransportReseau> vrai = FabriqueTransportENet()();
+    std::uint32_t hote = 0;
+    bool Ecouter(const std::string& a, std::uint16_t p, std::size_t n) override { return vrai->Ecouter(a, p, n); }
+    bool Connecter(const std::string& a, std::uint16_t p, std::uint32_t& pair) override {
+        const bool ok = vrai->Connecter(a, p, pair);
+        hote = pair;
+        return ok;
+    }
+    void Envoyer(std::uint32_t p, const std::vector<std::uint8_t>& d) override { vrai->Envoyer(p, d); }
+    bool Recevoir(EvenementTransport& e, std::uint32_t ms) override { return vrai->Recevoir(e, ms); }
+    void Deconnecter(std::uint32_t p) override { vrai->Deconnecter(p); }
+    void Fermer() override { vrai->Fermer(); }
+    std::string Erreur() const override { return vrai->Erreur(); }
+    void Injecter(const std::vector<std::uint8_t>& d) { vrai->Envoyer(hote, d); }
+};
+
+class Reseau : public ::testing::Test {
+protected:
+    // n machines, a session, and on each the same world with its own place.
+    void Ouvrir(int n, FabriqueTransport fabrique = FabriqueTransportENet()) {
+        m = std::make_unique<Machines>(n, "1", true, fabrique);
+        ASSERT_TRUE(m->Ouvrir());
+        SetupChoices c;
+        c.LargeurCarte = c.HauteurCarte = 40;
+        c.NombreRessources = 10;
+        for (int f = 0; f < 2; ++f) c.Fiefs.push_back({f, static_cast<std::int16_t>(f % 2), 3});
+        c.Reseau = true;
+        c.NombreJoueursReseau = n;
+        for (int i = 0; i < n; ++i) {
+            mondes.push_back(std::make_unique<ModMain>(*m->jeux[static_cast<std::size_t>(i)]));
+            ModMain& w = *mondes.back();
+            w.Charger_Parametres();
+            c.NumeroJoueurReseau = i;
+            w.Creer_Partie(c);
+            ASSERT_FALSE(w.FinPartie);
+            ASSERT_GE(w.Persos.size(), static_cast<std::size_t>(n));
+            w.Reseau = &(*m)[static_cast<std::size_t>(i)];
+            (*m)[static_cast<std::size_t>(i)].Reseau_EnJeu = true;
+            (*m)[static_cast<std::size_t>(i)].Partie_Debut();
+            parties.push_back(std::make_unique<PartieReseau>(w, *w.Reseau, 10));
+            EXPECT_EQ(w.NoPersoJoueur, i);
+        }
+    }
+
+    // Player p's orders of turn t, given through the order layer.
+    void Ordres(std::size_t i, std::int32_t t) {
+        ModMain& w = *mondes[i];
+        const std::int32_t p = (*m)[i].Joueur_Local;
+        if ((t + p) % 7 == 0)
+            ModCommandes::Commande_Aller_A(w, p, 100 + (t * 37 + p * 101) % 1000, 100 + (t * 53 + p * 71) % 1000);
+        if (t % 50 == 25 + p)
+            ModCommandes::Commande_Aller_Ressource(w, p, (t / 50 + p) % static_cast<std::int32_t>(w.Ressources.size()));
+        if (t % 200 == 100 + p) ModCommandes::Commande_Rentrer_Chateau(w, p, w.Persos[static_cast<std::size_t>(p)].Equipe);
+        if (t % 333 == 3) ModCommandes::Commande_Construire_Maison(w, p, 300 + 40 * p, 300, 0);
+    }
+
+    bool Vivante(std::size_t i) const { return mondes[i] && m->reseaux[i]; }
+
+    // Runs the turns; Lent: a machine that answers late.
+    void Jouer(std::int32_t tours, int lent = -1, int tuee = -1, std::int32_t tourMort = -1,
+               const std::function<void(std::int32_t)>& parTour = {}) {
+        const std::size_t n = mondes.size();
+        for (std::int32_t t = 0; t < tours; ++t) {
+            if (t == tourMort && tuee >= 0) {
+                // It stops answering without a word.
+                morte = std::move(m->reseaux[static_cast<std::size_t>(tuee)]);
+                mondes[static_cast<std::size_t>(tuee)].reset();
+            }
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!Vivante(i)) continue;
+                ASSERT_EQ((*m)[i].TourCourant(), t);
+                if (static_cast<int>(i) == lent && t % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                Ordres(i, t);
+                parties[i]->Terminer_Tour();
+            }
+            if (parTour) parTour(t);
+            std::vector<bool> fait(n, false);
+            const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            for (std::size_t restants = n, passage = 0; restants > 0; ++passage) {
+                restants = 0;
+                for (std::size_t i = 0; i < n; ++i) {
+                    if (!Vivante(i) || fait[i]) continue;
+                    if (static_cast<int>(i) == lent && passage % 3 != 0) {
+                        ++restants;
+                        continue;
+                    }
+                    if (parties[i]->Tour_Pret()) {
+                        ASSERT_TRUE(parties[i]->Jouer_Tour()) << parties[i]->Erreur;
+                        fait[i] = true;
+                    } else {
+                        ++restants;
+                    }
+                }
+                ASSERT_LT(std::chrono::steady_clock::now(), fin) << "tour " << t;
+            }
+        }
+    }
+
+    void ExpectEgales() {
+        std::optional<std::array<std::uint64_t, 5>> ref;
+        for (std::size_t i = 0; i < mondes.size(); ++i) {
+            if (!Vivante(i)) continue;
+            const auto e = Hacher_Parties(*mondes[i]);
+            if (!ref) ref = e;
+            else EXPECT_EQ(e, *ref) << "machine " << i;
+        }
+    }
+
+    std::unique_ptr<Machines> m;
+    std::vector<std::unique_ptr<ModMain>> mondes;
+    std::vector<std::unique_ptr<PartieReseau>> parties;
+    std::unique_ptr<ClsComReseau> morte;
+};
+
+}  // namespace
+
+TEST_F(Reseau, FourMachinesStayInStepForTenThousandTurns) {
+    Ouvrir(4);
+    const auto depart = Hacher_Parties(*mondes[0]);
+    Jouer(10000);
+    ExpectEgales();
+    EXPECT_NE(Hacher_Parties(*mondes[0]), depart);  // the orders did something
+    EXPECT_EQ(parties[0]->TicksJoues, 10000);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ((*m)[i].MessagesRefuses, 0);
+}
+
+TEST_F(Reseau, TwoAndThreeMachinesWithOneLate) {
+    for (int n : {2, 3}) {
+        SCOPED_TRACE(n);
+        mondes.clear();
+        parties.clear();
+        Ouvrir(n);
+        Jouer(600, n - 1);
+        ExpectEgales();
+    }
+}
+
+TEST_F(Reseau, TheOthersGoOnWhenAMachineDies) {
+    Ouvrir(3);
+    const auto debut = std::chrono::steady_clock::now();
+    Jouer(300, -1, 2, 120);
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(30));
+    ExpectEgales();
+    EXPECT_TRUE((*m)[0].Joueurs[2].Parti);
+    EXPECT_TRUE((*m)[1].Joueurs[2].Parti);
+}
+
+TEST_F(Reseau, ADivergenceIsNamedAtTheNextCheck) {
+    Ouvrir(2);
+    Jouer(15);
+    // Machine 1's treasures change behind the game's back.
+    mondes[1]->Tresors.Ajouter_Tresor(5, 5, mondes[1]->Parametres);
+    for (std::size_t i = 0; i < 2; ++i) parties[i]->Terminer_Tour();
+    // Turns 15 to 19 carry no check; turn 20 does.
+    for (std::int32_t t = 15; t < 21; ++t) {
+        if (t > 15)
+            for (std::size_t i = 0; i < 2; ++i) parties[i]->Terminer_Tour();
+        bool fin = false;
+        ASSERT_TRUE(m->Jusqua([&] { return parties[0]->Tour_Pret() && parties[1]->Tour_Pret(); }));
+        for (std::size_t i = 0; i < 2; ++i) fin = !parties[i]->Jouer_Tour() || fin;
+        if (t < 20) ASSERT_FALSE(fin) << t;
+        else ASSERT_TRUE(fin);
+    }
+    EXPECT_NE(parties[0]->Erreur.find("trésors différents chez « J1 »"), std::string::npos) << parties[0]->Erreur;
+    EXPECT_NE(parties[1]->Erreur.find("trésors différents chez « J0 »"), std::string::npos) << parties[1]->Erreur;
+}
+
+TEST_F(Reseau, JunkFromAPlayerChangesNothing) {
+    // The reference: the same game without the junk.
+    Ouvrir(3);
+    Jouer(200);
+    const auto reference = Hacher_Parties(*mondes[0]);
+    mondes.clear();
+    parties.clear();
+    m.reset();
+
+    std::vector<Espion*> espions;
+    Ouvrir(3, [&] {
+        auto e = std::make_unique<Espion>();
+        espions.push_back(e.get());
+        return std::unique_ptr<TransportReseau>(std::move(e));
+    });
+    // Machine 2's transport is the last one it made (after its listing).
+    Espion* junk = espions.back();
+    std::mt19937 alea(5);
+    auto message = [&](std::int32_t tour, std::int32_t noperso, const char* texte, double x = 0, double y = 0,
+                       double z = 0) {
+        Protocole::Paquet p;
+        p.Type = Protocole::Genre::Message;
+        p.ID = 1;  // claims to be the host
+        p.Tour = tour;
+        p.Noperso = noperso;
+        p.Texte = texte;
+        p.X = x, p.Y = y, p.Z = z;
+        return Protocole::Encoder(p);
+    };
+    Jouer(200, -1, -1, -1, [&](std::int32_t t) {
+        if (t % 5 != 0) return;
+        std::vector<std::vector<std::uint8_t>> envois;
+        std::vector<std::uint8_t> bruit(alea() % 64);
+        for (auto& o : bruit) o = static_cast<std::uint8_t>(alea());
+        envois.push_back(bruit);
+        auto tronque = message(t, 2, "PMV", 10, 10);
+        tronque.resize(tronque.size() - 1 - alea() % 20);
+        envois.push_back(tronque);
+        envois.push_back(message(t, 0, "PMV", 500, 500));       // another player's character
+        envois.push_back(message(t, 1, "PRC", 0));
+        envois.push_back(message(t, 2, "PCR", 1e12));           // no such deposit
+        envois.push_back(message(t, 2, "PCR", -5));
+        envois.push_back(message(t, 2, "PRC", 9999));
+        envois.push_back(message(t, 2, "PRM", -1));
+        envois.push_back(message(t, 2, "PCM", 10, 10, 1e6));   // no such house type
+        envois.push_back(message(t, 2, "PMV", 3e9, 0));        // beyond a 32-bit number
+        envois.push_back(message(t, 0, "Prt"));                // ends another's turn
+        envois.push_back(message(t, 77, "Hsh", 1, 1));
+        envois.push_back(message(t + 1000, 2, "PMV", 10, 10)); // a turn nobody is in
+        envois.push_back(message(t - 1, 2, "PMV", 10, 10));
+        auto nan = message(t, 2, "PMV");
+        for (int k = 0; k < 8; ++k) nan[nan.size() - 24 + k] = 0xFF;
+        envois.push_back(nan);
+        Protocole::Paquet liste;
+        liste.Type = Protocole::Genre::ListeJoueurs;
+        liste.Joueurs = {{1, "usurpateur", false}};
+        envois.push_back(Protocole::Encoder(liste));
+        Protocole::Paquet bonjour;
+        bonjour.Type = Protocole::Genre::Bonjour;
+        envois.push_back(Protocole::Encoder(bonjour));
+        for (const auto& e : envois) junk->Injecter(e);
+    });
+    ExpectEgales();
+    EXPECT_EQ(Hacher_Parties(*mondes[0]), reference);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_GT((*m)[i].MessagesRefuses, 100) << i;
+    EXPECT_EQ((*m)[0].NombreJoueursConnectes, 3);
+    EXPECT_EQ((*m)[1].Joueurs[0].Nom, "J0");
+}
