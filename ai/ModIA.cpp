@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "characters/ClsJeuPerso.h"
-#include "characters/ModDialogue.h"
-#include "engine/ModMain.h"
+#include "ai/ModDialogue.h"
+#include "etat/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 
@@ -94,7 +94,7 @@ void ModIA::Attaquer_Tout(std::int32_t i) {
 namespace {
 
 template <class Accepter, class Position>
-std::int32_t Chercher_Proche(const ModMain& main, const ClsJeuPerso& p, std::size_t nombre, Accepter accepter,
+std::int32_t Chercher_Proche(const EtatJeu& main, const ClsJeuPerso& p, std::size_t nombre, Accepter accepter,
                              Position position) {
     double borne = static_cast<double>(main.Monde.LargeurCarte) * main.Monde.LargeurCase +
                    static_cast<double>(main.Monde.HauteurCarte) * main.Monde.HauteurCase;

@@ -15,11 +15,12 @@
 #include <vector>
 
 class ClsJeuPerso;
-class ModMain;
+class ModIA2;
+class EtatJeu;
 
 class ModIA {
 public:
-    explicit ModIA(ModMain& Main) : Main(Main) {}
+    ModIA(EtatJeu& Main, const ModIA2& IA2) : Main(Main), IA2(IA2) {}
     ModIA(const ModIA&) = delete;
     ModIA& operator=(const ModIA&) = delete;
 
@@ -235,5 +236,7 @@ private:
     // Index i names an element of an array of n.
     static bool IndiceDans(std::int32_t i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i) < n; }
 
-    ModMain& Main;
+    EtatJeu& Main;
+    // The AI scripts the scripted characters follow.
+    const ModIA2& IA2;
 };

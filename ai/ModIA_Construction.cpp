@@ -7,11 +7,11 @@
 
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/ModMain.h"
+#include "etat/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
-#include "world/ModEmplacement.h"
+#include "etat/ModEmplacement.h"
 
 namespace {
 

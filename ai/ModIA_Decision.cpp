@@ -3,7 +3,7 @@
 // that follows it, and the decision of one character on its turn.
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/ModMain.h"
+#include "etat/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"

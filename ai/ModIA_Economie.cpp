@@ -3,7 +3,7 @@
 // harvested, and the equipment passes of the living and of the dead.
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/ModMain.h"
+#include "etat/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"

@@ -9,7 +9,7 @@
 
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/ModMain.h"
+#include "etat/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 

@@ -10,9 +10,10 @@
 #include <algorithm>
 
 #include "ai/ModIA.h"
+#include "ai/ModIA2.h"
 #include "characters/ClsJeuPerso.h"
-#include "characters/ModDialogue.h"
-#include "engine/ModMain.h"
+#include "ai/ModDialogue.h"
+#include "etat/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
@@ -187,9 +188,9 @@ void ModIA::Parcourir_Etapes(std::int32_t i) {
     const std::int32_t e = perso().Equipe;
     if (!IndiceDans(e, Main.Fiefs.size())) return;
     const std::int16_t indice = perso().IndiceIA;
-    if (!IndiceDans(indice, Main.IA2.AIs.size())) return;
+    if (!IndiceDans(indice, IA2.AIs.size())) return;
     // Nothing a step does reloads the script library: the reference holds.
-    const ClsJeuIA2& script = Main.IA2.AIs[static_cast<std::size_t>(indice)];
+    const ClsJeuIA2& script = IA2.AIs[static_cast<std::size_t>(indice)];
     AgeCourant = Main.Fiefs[static_cast<std::size_t>(e)].Epoque;
 
     const std::int32_t n = script.Definir_NombreEtapes(AgeCourant);

@@ -4,7 +4,7 @@
 
 #include "engine/ModMain.h"
 #include "rules/ModRandom.h"
-#include "world/ModGenererMonde.h"
+#include "simulation/ModGenererMonde.h"
 
 namespace {
 

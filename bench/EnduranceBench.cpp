@@ -28,7 +28,7 @@
 #include <string>
 
 #include "engine/ModMain.h"
-#include "engine/ModMain_Heros.h"
+#include "simulation/PlacementHeros.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/ModMain.h"
-#include "engine/ModMain_Heros.h"
+#include "simulation/PlacementHeros.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "characters/ClsJeuPerso.h"
 #include "engine/ModMain.h"
-#include "engine/ModMonde.h"
+#include "simulation/ModMonde.h"
 #include "platform/DossierJeu.h"
 #include "rules/ClsJeuParam.h"
 

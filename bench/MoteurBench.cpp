@@ -15,7 +15,7 @@
 
 namespace {
 
-struct Partie {
+struct PartieEssai {
     DossierJeu dossier{std::filesystem::path(MORVAINE_GAME_DIR)};
     ModMain Main{dossier};
     ClsJeu Jeu{dossier};
@@ -25,7 +25,7 @@ struct Partie {
     Graphique dd{dossier, decodeur};
     ClsMoteur M{Main, Jeu, horloge, peripheriques};
 
-    explicit Partie(int joueurs) {
+    explicit PartieEssai(int joueurs) {
         Main.Charger_Parametres();
         SetupChoices c;
         c.LargeurCarte = c.HauteurCarte = 96;
@@ -37,7 +37,7 @@ struct Partie {
 };
 
 void BM_Trame(benchmark::State& state) {
-    Partie p(static_cast<int>(state.range(0)));
+    PartieEssai p(static_cast<int>(state.range(0)));
     p.M.EcranSepare = state.range(0) == 2;
     for (auto _ : state) {
         p.horloge.Temps += 0.01;
@@ -50,7 +50,7 @@ BENCHMARK(BM_Trame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The same frame with the world magnified 1.5 times: the price of the zoom.
 void BM_Trame_Zoom(benchmark::State& state) {
-    Partie p(1);
+    PartieEssai p(1);
     p.M.Zoom = 1.5;
     for (auto _ : state) {
         p.horloge.Temps += 0.01;
@@ -63,7 +63,7 @@ BENCHMARK(BM_Trame_Zoom)->Unit(benchmark::kMillisecond);
 // The zoom alone over a drawn 1024 x 768 frame, at 1.5 and 2, the whole
 // screen or one half of it.
 void BM_Agrandir_Vue(benchmark::State& state) {
-    Partie p(1);
+    PartieEssai p(1);
     p.M.Trame();
     p.M.Zoom = state.range(0) / 10.0;
     const std::int32_t largeur = state.range(1) == 2 ? 512 : 1024;
@@ -76,7 +76,7 @@ void BM_Agrandir_Vue(benchmark::State& state) {
 BENCHMARK(BM_Agrandir_Vue)->Args({15, 1})->Args({20, 1})->Args({15, 2})->Unit(benchmark::kMicrosecond);
 
 void BM_Tour(benchmark::State& state) {
-    Partie p(1);
+    PartieEssai p(1);
     for (auto _ : state) {
         p.horloge.Temps += 0.1;
         p.M.TempsActuel = p.horloge.Temps;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ModMain.h"
+#include "simulation/Partie.h"
 #include "platform/Nombres.h"
 #include "rules/ClsJeuParam.h"
 #include "rules/ModRandom.h"

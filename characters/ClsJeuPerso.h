@@ -23,7 +23,7 @@ class ClsJeuParam;
 class ClsJeuRessources;
 class ClsJeuTresors;
 class GenerateurLocal;
-class ModMain;
+class Partie;
 
 // What a character is doing: its Action. The world save, the AI scripts
 // and the network carry these numbers, so they never change. The hundreds
@@ -60,9 +60,9 @@ public:
     // Main may be null for a character that lives outside a world (the
     // setup window's display character, tests): it then has no fief, house
     // or summoner to update.
-    explicit ClsJeuPerso(ModMain* Main = nullptr) : Main(Main) {}
+    explicit ClsJeuPerso(Partie* Main = nullptr) : Main(Main) {}
 
-    ModMain* Main = nullptr;
+    Partie* Main = nullptr;
 
     // ======== Public fields, in the world save's order ========
     std::int32_t PositionX = 0;

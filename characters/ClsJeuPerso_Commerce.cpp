@@ -3,7 +3,7 @@
 // treasure, sold to the fief's castle. None of these checks distances or
 // ownership: the callers bring the character to the building first.
 #include "characters/ClsJeuPerso.h"
-#include "engine/ModMain.h"
+#include "simulation/Partie.h"
 #include "rules/ClsJeuParam.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "characters/ClsJeuPerso.h"
-#include "engine/ModMain.h"
+#include "simulation/Partie.h"
 #include "rules/ClsJeuParam.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "characters/ClsJeuPerso.h"
-#include "engine/ModMain.h"
+#include "simulation/Partie.h"
 #include "rules/ClsJeuParam.h"
 
 bool ClsJeuPerso::Definir_ObjetSelectionne() const {

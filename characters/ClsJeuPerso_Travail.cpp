@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "characters/ClsJeuPerso.h"
-#include "engine/ModMain.h"
+#include "simulation/Partie.h"
 #include "platform/Nombres.h"
 #include "rules/ClsJeuParam.h"
 #include "world/ClsJeuBatiment.h"

@@ -7,7 +7,7 @@
 #include "engine/ClsJeu.h"
 #include "engine/Horloge.h"
 #include "engine/ModMain.h"
-#include "engine/ModMain_Heros.h"
+#include "simulation/PlacementHeros.h"
 #include "network/PartieReseau.h"
 #include "platform/Graphique.h"
 #include "platform/Nombres.h"

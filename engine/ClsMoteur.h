@@ -28,7 +28,7 @@
 #include "devices/ClsPerMusique.h"
 #include "engine/InterfaceMoteur.h"
 #include "engine/PeripheriquesMoteur.h"
-#include "engine/SetupChoices.h"
+#include "simulation/SetupChoices.h"
 #include "platform/Surface.h"
 
 class ClsJeu;
@@ -199,7 +199,7 @@ public:
     // The text of the map tooltip for player p; "" when none is drawn.
     std::string Texte_Infos_Survol(std::int16_t p) const;
 
-    // ---- Network game (Main.Reseau with a session open at the start) ----
+    // ---- Network game (Main.Session() open at the start) ----
     // The lock-step turn: it takes the place of the timed tick, and the
     // loop keeps drawing while it waits for the other machines.
     std::unique_ptr<PartieReseau> Reseau;

@@ -9,7 +9,7 @@
 #include "engine/ClsMoteur.h"
 #include "engine/Horloge.h"
 #include "engine/ModMain.h"
-#include "engine/ModMonde.h"
+#include "simulation/ModMonde.h"
 #include "devices/ModCapture.h"
 #include "network/PartieReseau.h"
 #include "platform/Nombres.h"

@@ -7,15 +7,15 @@
 #include <cmath>
 #include <cstring>
 
-#include "characters/ModDialogue.h"
+#include "ai/ModDialogue.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsMoteur.h"
-#include "engine/ModCommandes.h"
+#include "simulation/ModCommandes.h"
 #include "engine/ModMain.h"
 #include "engine/ModesCurseur.h"
 #include "interface/ClsInterface.h"
 #include "platform/Nombres.h"
-#include "world/ModEmplacement.h"
+#include "etat/ModEmplacement.h"
 
 namespace {
 

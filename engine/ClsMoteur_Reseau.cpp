@@ -5,7 +5,7 @@
 
 #include "engine/ClsJeu.h"
 #include "engine/ClsMoteur.h"
-#include "engine/ModMain_Heros.h"
+#include "simulation/PlacementHeros.h"
 #include "engine/ModMain.h"
 #include "network/ChoixReseau.h"
 #include "network/ClsComReseau.h"
@@ -15,7 +15,7 @@
 void ClsMoteur::Debut_Reseau(const SetupChoices& Choix) {
     Reseau.reset();
     pauseDemandee_ = false;
-    ClsComReseau* r = Main.Reseau;
+    ClsComReseau* r = Main.Session();
     if (r == nullptr || !r->Reseau_Actif || Main.FinPartie) return;
     r->Partie_Debut();
     r->Reseau_EnJeu = true;
@@ -27,7 +27,7 @@ void ClsMoteur::Debut_Reseau(const SetupChoices& Choix) {
         // The heroes travel with the choices: the others' folders may hold
         // other files under the same names, or none.
         SetupChoices envoi = Choix;
-        envoi.FichiersHeros = Fichiers_Heros(Main, Choix);
+        envoi.FichiersHeros = Main.SavPerso.Fichiers_Heros(Choix.Heros);
         const std::string texte = ChoixReseau::Ecrire(envoi);
         if (texte.size() > Protocole::LongueurChoixMax) {
             Main.MessagesPartie.push_back(
@@ -44,7 +44,7 @@ void ClsMoteur::Tour_Reseau() {
     if (Main.FinPartie) return;
     // A player who left, or whom the host removed: the player reads it in
     // its feed while the game goes on.
-    for (auto& a = Main.Reseau->Annonces; !a.empty(); a.pop_front())
+    for (auto& a = Main.Session()->Annonces; !a.empty(); a.pop_front())
         if (!Joueurs.empty() && Joueurs[0].Interface) Joueurs[0].Interface->Ajouter_Message(a.front());
     if (!Reseau->EnCours()) {
         // The turn is due when a tick would be; pause or not, turns go on
@@ -53,11 +53,11 @@ void ClsMoteur::Tour_Reseau() {
         if (!(TempsEcoule > t || TempsEcoule < -t)) {
             // Between turns the session is still read: the others' orders
             // and players leaving are taken in as they come.
-            Main.Reseau->Message_Lire();
+            Main.Session()->Message_Lire();
             return;
         }
         if (Jeu.Pause != Reseau->Pause && !pauseDemandee_) {
-            Main.Reseau->Message_Envoyer(Main.Reseau->Joueur_Local, "PAU", Jeu.Pause ? 1 : 0);
+            Main.Session()->Message_Envoyer(Main.Session()->Joueur_Local, "PAU", Jeu.Pause ? 1 : 0);
             pauseDemandee_ = true;
         }
         Reseau->Terminer_Tour();
@@ -74,6 +74,6 @@ void ClsMoteur::Tour_Reseau() {
 }
 
 void ClsMoteur::Fin_Reseau() {
-    if (Main.Reseau) Main.Reseau->Reseau_EnJeu = false;
+    if (Main.Session()) Main.Session()->Reseau_EnJeu = false;
     Reseau.reset();
 }

@@ -1,20 +1,25 @@
 #include "engine/ModMain.h"
 
-ModMain::ModMain(DossierJeu& dossier) : Dossier(dossier), Monde(dossier), Parametres(dossier) {
-    GenerateurPlateforme.SemerHorloge();
-    Aleatoire.Generateur().SemerHorloge();
-}
+#include "network/ClsComReseau.h"
+
+ModMain::ModMain(DossierJeu& dossier) : Partie(dossier) { Heros = &SavPerso; }
 
 ModMain::~ModMain() = default;
 
-void ModMain::Charger_Parametres(const std::function<void(const std::string&)>& legende) {
-    static constexpr const char* Legendes[8] = {
-        " - chargement paramètres (personnages)", " - chargement paramètres (fiefs)",
-        " - chargement paramètres (ressources)",  " - chargement paramètres (bâtiments)",
-        " - chargement paramètres (objets)",      " - chargement paramètres (monstres)",
-        " - chargement paramètres (effets visuels)", " - chargement paramètres (races)"};
-    for (std::int16_t etape = 0; etape < 8; ++etape) {
-        if (legende) legende(Legendes[etape]);
-        Parametres.Init(etape);
-    }
+void ModMain::Creer_Partie_Monde(const SetupChoices& Choix, const ProgresChargement& Progres) {
+    SavPerso.DossierSession.clear();
+    // The last game's heroes are no one in the new world: until the new
+    // game starts its statistics, nothing is followed.
+    Statistiques.Vider();
+    Partie::Creer_Partie_Monde(Choix, Progres);
+}
+
+void ModMain::Effacer_Monde() {
+    Partie::Effacer_Monde();
+    SavPerso.DossierSession.clear();
+}
+
+void ModMain::Definir_Session(ClsComReseau* Session) {
+    session_ = Session;
+    Reseau = Session;
 }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "world/ModEmplacement.h"
+#include "etat/ModEmplacement.h"
 
 // What a local player's cursor points at or is doing: the picture of the
 // cursor sheet it shows, its tooltip and what a click orders. Most are the

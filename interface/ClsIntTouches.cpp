@@ -4,9 +4,10 @@
 #include <cmath>
 #include <set>
 
-#include "characters/ModCombat.h"
-#include "engine/ModCommandes.h"
-#include "engine/ModMain.h"
+#include "simulation/ModCombat.h"
+#include "simulation/ModCommandes.h"
+#include "saves/ModSavPerso.h"
+#include "simulation/Partie.h"
 #include "interface/ClsInterface.h"
 #include "interface/ClsJeuMessages.h"
 #include "platform/Nombres.h"
@@ -82,7 +83,7 @@ ClsIntTouches::ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier) {
 
 namespace {
 
-bool Valide(const ModMain& Main, std::int32_t i) { return i >= 0 && static_cast<std::size_t>(i) < Main.Persos.size(); }
+bool Valide(const Partie& Main, std::int32_t i) { return i >= 0 && static_cast<std::size_t>(i) < Main.Persos.size(); }
 
 using ModCommandes::Ordre;
 
@@ -92,7 +93,7 @@ std::int32_t Drapeaux(bool Groupe, bool Ctrl, bool Shift, bool Alt) {
 
 }  // namespace
 
-void ClsIntTouches::Presser_Touche(std::int16_t Touche, ModMain& Main, ClsInterface& Interface,
+void ClsIntTouches::Presser_Touche(std::int16_t Touche, Partie& Main, const ModSavPerso& SavPerso, ClsInterface& Interface,
                                    ClsJeuMessages& Messages, std::int32_t& NoPerso, std::int32_t DernierPerso,
                                    bool Ctrl, bool Shift, bool Alt, bool& SelectionActive,
                                    ModDialogue::Groupe& Selection, std::int16_t NumeroJoueur,
@@ -217,7 +218,7 @@ void ClsIntTouches::Presser_Touche(std::int16_t Touche, ModMain& Main, ClsInterf
     } else if (Touche == ToucheInterfacePleinEcran) {
         Interface.Affichage_PleinEcran(!Interface.Affichage_PleinEcran());
     } else if (Touche == ToucheChangerPersonnage) {
-        Changer_Personnage(Main, NoPerso, DernierPerso, Shift, Interface);
+        Changer_Personnage(Main, SavPerso, NoPerso, DernierPerso, Shift, Interface);
     } else if (Touche == ToucheDirectionHaut) {
         ModCommandes::Commande_Aller_A(Main, NoPerso, perso.PositionX, perso.PositionY - perso.LongueurPas);
     } else if (Touche == ToucheDirectionBas) {
@@ -231,7 +232,7 @@ void ClsIntTouches::Presser_Touche(std::int16_t Touche, ModMain& Main, ClsInterf
     }
 }
 
-bool ClsIntTouches::Touches_Soldats(std::int16_t Touche, ModMain& Main, std::int32_t NoPerso,
+bool ClsIntTouches::Touches_Soldats(std::int16_t Touche, Partie& Main, std::int32_t NoPerso,
                                     ClsInterface& Interface, std::int16_t NumeroJoueur, bool& SelectionActive,
                                     ModDialogue::Groupe& Selection) {
     const std::int16_t cles[] = {ToucheSoldatsToutes,     ToucheSoldatsMemeType,  ToucheSoldatsEnArme,
@@ -311,7 +312,7 @@ bool ClsIntTouches::Touches_Soldats(std::int16_t Touche, ModMain& Main, std::int
     return true;
 }
 
-void ClsIntTouches::Touche_Objets(std::int16_t Touche, ModMain& Main, std::int32_t NoPerso,
+void ClsIntTouches::Touche_Objets(std::int16_t Touche, Partie& Main, std::int32_t NoPerso,
                                   const ClsInterface& Interface0) {
     if (Interface0.SourisSurObjet) return;
     const ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(NoPerso)];
@@ -330,14 +331,14 @@ void ClsIntTouches::Touche_Objets(std::int16_t Touche, ModMain& Main, std::int32
     if (un) ModCommandes::Commande(Main, NoPerso, Ordre::Raccourci, mots[0], mots[1], mots[2]);
 }
 
-void ClsIntTouches::Changer_Personnage(ModMain& Main, std::int32_t& NoPerso, std::int32_t DernierPerso, bool Shift,
+void ClsIntTouches::Changer_Personnage(Partie& Main, const ModSavPerso& SavPerso, std::int32_t& NoPerso, std::int32_t DernierPerso, bool Shift,
                                        ClsInterface& Interface) {
     const auto n = static_cast<std::int32_t>(Main.Persos.size());
     if (n == 0) return;
     // The wrap target cannot lie beyond the array.
     const std::int32_t dernier = (DernierPerso >= 0 && DernierPerso < n) ? DernierPerso : n - 1;
     ClsJeuPerso& ancien = Main.Persos[static_cast<std::size_t>(NoPerso)];
-    Main.SavPerso.Sauvegarder_Options_Interface(ancien, Interface.Options);
+    SavPerso.Sauvegarder_Options_Interface(ancien, Interface.Options);
     ancien.Joueur = false;
     const std::int32_t camp = ancien.Camp;
     std::int32_t i = NoPerso;
@@ -355,5 +356,5 @@ void ClsIntTouches::Changer_Personnage(ModMain& Main, std::int32_t& NoPerso, std
     NoPerso = i;
     ClsJeuPerso& nouveau = Main.Persos[static_cast<std::size_t>(NoPerso)];
     nouveau.Joueur = true;
-    Main.SavPerso.Charger_Options_Interface(nouveau, Interface.Options);
+    SavPerso.Charger_Options_Interface(nouveau, Interface.Options);
 }

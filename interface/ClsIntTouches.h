@@ -10,12 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "characters/ModDialogue.h"
+#include "ai/ModDialogue.h"
 
 class ClsInterface;
 class ClsJeuMessages;
 class DossierJeu;
-class ModMain;
+class ModSavPerso;
+class Partie;
 
 class ClsIntTouches {
 public:
@@ -57,8 +58,9 @@ public:
     // tip key and the item keys' hover test use the first local player's
     // (Interface0, Messages0). Switching character moves NoPerso (and the
     // characters' JoueurLocal flags). DernierPerso: the last index of
-    // Persos (backward wrap). The quit key sets Main.FinPartie.
-    void Presser_Touche(std::int16_t Touche, ModMain& Main, ClsInterface& Interface, ClsJeuMessages& Messages,
+    // Persos (backward wrap). The quit key sets Main.FinPartie. Each
+    // character keeps its interface options in its file (SavPerso).
+    void Presser_Touche(std::int16_t Touche, Partie& Main, const ModSavPerso& SavPerso, ClsInterface& Interface, ClsJeuMessages& Messages,
                         std::int32_t& NoPerso, std::int32_t DernierPerso, bool Ctrl, bool Shift, bool Alt,
                         bool& SelectionActive, ModDialogue::Groupe& Selection, std::int16_t NumeroJoueur = 0,
                         ClsInterface* Interface0 = nullptr, ClsJeuMessages* Messages0 = nullptr);
@@ -68,9 +70,9 @@ public:
     std::int16_t Touche(std::int16_t k) const;
 
 private:
-    bool Touches_Soldats(std::int16_t Touche, ModMain& Main, std::int32_t NoPerso, ClsInterface& Interface,
+    bool Touches_Soldats(std::int16_t Touche, Partie& Main, std::int32_t NoPerso, ClsInterface& Interface,
                          std::int16_t NumeroJoueur, bool& SelectionActive, ModDialogue::Groupe& Selection);
-    void Touche_Objets(std::int16_t Touche, ModMain& Main, std::int32_t NoPerso, const ClsInterface& Interface0);
-    void Changer_Personnage(ModMain& Main, std::int32_t& NoPerso, std::int32_t DernierPerso, bool Shift,
+    void Touche_Objets(std::int16_t Touche, Partie& Main, std::int32_t NoPerso, const ClsInterface& Interface0);
+    void Changer_Personnage(Partie& Main, const ModSavPerso& SavPerso, std::int32_t& NoPerso, std::int32_t DernierPerso, bool Shift,
                             ClsInterface& Interface);
 };

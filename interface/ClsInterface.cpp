@@ -9,8 +9,8 @@
 
 #include "characters/ClsJeuPerso.h"
 #include "display/ClsPerEcran.h"
-#include "engine/ModCommandes.h"
-#include "engine/ModMain.h"
+#include "simulation/ModCommandes.h"
+#include "simulation/Partie.h"
 #include "platform/DossierJeu.h"
 #include "platform/Graphique.h"
 #include "platform/Nombres.h"
@@ -26,7 +26,7 @@ std::string Decimal(std::int64_t n) { return std::to_string(n); }
 
 }  // namespace
 
-ClsInterface::ClsInterface(ModMain& Main, const ClsPerEcran& Ecran) : main_(&Main), ecran_(&Ecran) {}
+ClsInterface::ClsInterface(Partie& Main, const ClsPerEcran& Ecran) : main_(&Main), ecran_(&Ecran) {}
 
 bool ClsInterface::ModeDuoPossible(DossierJeu& Dossier, const ClsPerEcran& Ecran) {
     std::error_code ec;
@@ -306,7 +306,7 @@ void ClsInterface::Init2_Boutons(const ClsJeuParam& Parametres, const ClsAffBout
 // ---- Upkeep ----
 
 void ClsInterface::Actualiser() {
-    const ModMain& m = *main_;
+    const Partie& m = *main_;
     const ClsJeuParam& P = m.Parametres;
     std::string texte;
     std::int32_t lignes = 0;
@@ -367,7 +367,7 @@ void ClsInterface::texte_Stastistiques(const std::string& Texte, std::int32_t Li
 
 std::int32_t ClsInterface::Actions_Automatiques(ClsJeuPerso& Perso, ClsJeuBatiment& Maison,
                                                 const ClsJeuParam& Parametres) {
-    ModMain& m = *main_;
+    Partie& m = *main_;
     // The character's index in the world.
     const auto no = static_cast<std::int32_t>(&Perso - m.Persos.data());
     if (no < 0 || static_cast<std::size_t>(no) >= m.Persos.size()) return 0;

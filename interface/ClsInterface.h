@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/ModDialogue.h"
+#include "ai/ModDialogue.h"
 #include "display/ClsAffObjets.h"
 #include "display/Vue.h"
 #include "interface/ClsAffBouton.h"
@@ -34,7 +34,7 @@ class ClsJeuPerso;
 class ClsPerEcran;
 class DossierJeu;
 class Graphique;
-class ModMain;
+class Partie;
 class Surface;
 
 // Interface action codes handed to the main loop by the hit test.
@@ -72,7 +72,7 @@ class ClsInterface {
 public:
     // Main: the world (characters, buildings, fiefs, rules, AI). Ecran: the
     // screen whose width chooses the layout file.
-    ClsInterface(ModMain& Main, const ClsPerEcran& Ecran);
+    ClsInterface(Partie& Main, const ClsPerEcran& Ecran);
 
     // ---- Public fields ----
     std::int16_t RectangleSelectionMinX = 0;
@@ -250,7 +250,7 @@ private:
     std::int16_t StastistiquesPositionX = 0, StastistiquesPositionY = 0;
 
     // ---- State ----
-    ModMain* main_;
+    Partie* main_;
     const ClsPerEcran* ecran_;
     std::string fichierInterface_;
     std::string sectionInterface_ = "Interface";

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "characters/ClsJeuPerso.h"
-#include "engine/ModMain.h"
+#include "simulation/Partie.h"
 #include "platform/Nombres.h"
 #include "platform/Surface.h"
 #include "rules/ClsJeuParam.h"
@@ -94,7 +94,7 @@ T* Element(std::vector<T>& v, std::int32_t i) {
 }  // namespace
 
 void ClsInterface::Afficher(std::int32_t NoPerso, std::int32_t NoMaison, Surface& SurfBack) {
-    ModMain& m = *main_;
+    Partie& m = *main_;
     ClsJeuPerso* perso = Element(m.Persos, NoPerso);
     if (!perso || !init2Fait_) return;
     const ClsJeuBatiment* saMaison = Element(m.Maisons, NoPerso);
@@ -131,7 +131,7 @@ void ClsInterface::Afficher(std::int32_t NoPerso, std::int32_t NoMaison, Surface
 }
 
 void ClsInterface::Afficher_Boutons_Deplacement(const ClsJeuPerso& Perso, Surface& SurfBack) {
-    ModMain& m = *main_;
+    Partie& m = *main_;
     const ClsJeuBatiment* chateau = Element(m.Chateaux, Perso.Equipe);
     const ClsJeuBatiment* maison = Element(m.Maisons, Perso.NoMaison);
     const bool chateauDebout = chateau && chateau->Visible();
@@ -187,7 +187,7 @@ void ClsInterface::Afficher_Boutons_Construire(const ClsJeuPerso& Perso, const C
 }
 
 std::string ClsInterface::Texte_Action(const ClsJeuPerso& Perso, const ClsJeuBatiment* SaMaison) const {
-    const ModMain& m = *main_;
+    const Partie& m = *main_;
     const ClsJeuParam& P = m.Parametres;
     const std::string libelle = Perso.Definir_Action();
     auto element = [](const auto& v, std::int32_t i) {
@@ -282,7 +282,7 @@ void ClsInterface::Afficher_Barres(const ClsJeuPerso& Perso, Surface& SurfBack) 
 
 void ClsInterface::Afficher_Fenetres(ClsJeuPerso& Perso, std::int32_t NoMaison, Surface& SurfBack) {
     if (fenetres_.size() < 6) return;
-    ModMain& m = *main_;
+    Partie& m = *main_;
     const ClsJeuBatiment* maison = Element(m.Maisons, NoMaison);
     // The building window shows only while the character is in a building.
     const bool dansBatiment = Perso.DansChateau || Perso.DansChateauCible ||

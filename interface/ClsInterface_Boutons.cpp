@@ -8,8 +8,8 @@
 
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/ModCommandes.h"
-#include "engine/ModMain.h"
+#include "simulation/ModCommandes.h"
+#include "simulation/Partie.h"
 #include "platform/Nombres.h"
 #include "platform/Surface.h"
 #include "rules/ClsJeuParam.h"
@@ -39,7 +39,7 @@ bool ClsInterface::Interieur_Rectangle(std::int32_t X, std::int32_t Y, std::int3
 }
 
 std::string ClsInterface::Info_Bulle_Construire(std::int16_t i, const ClsJeuPerso& Perso) const {
-    const ModMain& m = *main_;
+    const Partie& m = *main_;
     const ClsJeuParam& P = m.Parametres;
     if (i == 0) {
         const bool actif = !boutonsConstruire_.empty() && boutonsConstruire_[0].Actif;
@@ -71,7 +71,7 @@ bool ClsInterface::Interieur_Boutons(const EntreeInterface& E, std::int16_t& Cod
                                      std::int16_t& BoutonConstruire, std::int32_t NoPerso, std::int32_t NoFief,
                                      std::int16_t& Touche, bool& SelectionActive, ModDialogue::Groupe& Selection,
                                      Surface& SurfBack) {
-    ModMain& m = *main_;
+    Partie& m = *main_;
     ClsJeuPerso* perso = Element(m.Persos, NoPerso);
     SourisSurObjet = false;
     if (!perso || !init2Fait_) return false;
@@ -237,7 +237,7 @@ bool ClsInterface::Interieur_Boutons(const EntreeInterface& E, std::int16_t& Cod
 void ClsInterface::Action_Bouton_Deplacement(std::int16_t i, const EntreeInterface& E, std::int16_t& CodeAction,
                                              ClsJeuPerso& Perso, std::int32_t NoPerso, bool& SelectionActive,
                                              ModDialogue::Groupe& Selection) {
-    ModMain& m = *main_;
+    Partie& m = *main_;
     const bool vivant = Perso.Vivant();
     const bool clic = E.ClicGauche || E.ClicDroit;
     const bool groupe = E.ClicDroit || E.Ctrl || E.Shift || E.Alt;

@@ -5,7 +5,7 @@
 #include "interface/ClsInterface.h"
 
 #include "characters/ClsJeuPerso.h"
-#include "engine/ModMain.h"
+#include "simulation/Partie.h"
 #include "rules/LectureIni.h"
 #include "platform/Nombres.h"
 #include "rules/ClsJeuParam.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "characters/ClsJeuPerso.h"
-#include "engine/ModMain.h"
+#include "simulation/Partie.h"
 #include "rules/LectureIni.h"
 #include "platform/Nombres.h"
 #include "platform/Surface.h"

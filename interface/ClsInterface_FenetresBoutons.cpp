@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "characters/ClsJeuPerso.h"
-#include "engine/ModCommandes.h"
-#include "engine/ModMain.h"
+#include "simulation/ModCommandes.h"
+#include "simulation/Partie.h"
 #include "platform/Nombres.h"
 #include "rules/ClsJeuParam.h"
 #include "world/ClsJeuBatiment.h"
@@ -69,7 +69,7 @@ bool ClsInterface::Interieur_Fenetres(const EntreeInterface& E, std::int16_t& Co
                                       std::int32_t NoPerso, std::int32_t NoFief, std::int16_t& Touche, bool Traite,
                                       Surface& SurfBack) {
     if (fenetres_.size() < 6) return Traite;
-    ModMain& m = *main_;
+    Partie& m = *main_;
     CibleFenetres cible{*this,  E, CodeAction, Perso, Touche, Traite, SurfBack, Element(m.Fiefs, NoFief),
                         Element(m.Maisons, NoPerso), Element(m.Maisons, Perso.CibleMaison), NoPerso};
     if (boutonsInfos_.size() > 1 && boutonsInfos_[1].Actif) Interieur_Fenetre_Ressources(cible);
@@ -389,7 +389,7 @@ void ClsInterface::Interieur_Fenetre_Inventaire(CibleFenetres& cible) {
 
 bool ClsInterface::Emplacements_Objets(const EntreeInterface& E, std::int16_t& CodeAction, ClsJeuPerso& Perso,
                                        std::int32_t NoPerso, std::int16_t& Touche, Surface& SurfBack) {
-    ModMain& m = *main_;
+    Partie& m = *main_;
     const ClsJeuParam& P = m.Parametres;
     ClsIntFenetre& f = fenetres_[4];
     const std::int16_t I = Perso.Nombre_Objets_Inventaire();

@@ -2,7 +2,7 @@
 // window visibility and the info buttons that go with the windows.
 #include "interface/ClsInterface.h"
 
-#include "engine/ModMain.h"
+#include "simulation/Partie.h"
 #include "rules/ClsFicINI.h"
 
 void ClsInterface::Ecrire_Option(const char* Cle, bool Valeur) {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "characters/ClsJeuPerso.h"
-#include "engine/ModMain.h"
+#include "simulation/Partie.h"
 #include "rules/LectureIni.h"
 #include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
@@ -31,7 +31,7 @@ ClsJeuMessages::ClsJeuMessages(DossierJeu& Dossier, GenerateurLocal& Generateur,
     Lire_Parametres();
 }
 
-ClsJeuMessages::ClsJeuMessages(ModMain& Main)
+ClsJeuMessages::ClsJeuMessages(Partie& Main)
     : ClsJeuMessages(Main.Dossier, Main.GenerateurPlateforme, Main.Horloge) {}
 
 void ClsJeuMessages::Lire_Parametres() {

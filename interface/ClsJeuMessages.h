@@ -18,7 +18,7 @@ class ClsJeuParam;
 class ClsJeuPerso;
 class DossierJeu;
 class GenerateurLocal;
-class ModMain;
+class Partie;
 class Surface;
 
 class ClsJeuMessages {
@@ -28,7 +28,7 @@ public:
     // pass, in seconds; Generateur: the machine's own generator (tips).
     ClsJeuMessages(DossierJeu& Dossier, GenerateurLocal& Generateur, const double& Horloge);
     // The world's folder, platform generator and clock.
-    explicit ClsJeuMessages(ModMain& Main);
+    explicit ClsJeuMessages(Partie& Main);
 
     double Duree = 0.0;
     std::uint32_t Couleur = 0;

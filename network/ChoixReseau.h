@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/SetupChoices.h"
+#include "simulation/SetupChoices.h"
 
 namespace ChoixReseau {
 

@@ -6,11 +6,7 @@
 #include <string>
 #include <vector>
 
-struct MessageCom {
-    std::int32_t Noperso = 0;
-    std::string Categorie;
-    double X = 0, Y = 0, Z = 0;
-};
+#include "simulation/ModCommandes.h"
 
 class ClsComMessages {
 public:

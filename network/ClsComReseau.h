@@ -27,6 +27,7 @@
 #include "network/ClsComMessages.h"
 #include "network/MessageReseau.h"
 #include "platform/TransportReseau.h"
+#include "simulation/CanalOrdres.h"
 
 class DossierJeu;
 
@@ -89,7 +90,7 @@ struct LimitesReseau {
     std::int32_t MessagesParTourMax = 1024;
 };
 
-class ClsComReseau {
+class ClsComReseau : public CanalOrdres {
 public:
     static constexpr const char* FichierIni = "Ini_Reseau.ini";
     static constexpr const char* NomServiceTCP = "TCP/IP (LAN)";
@@ -157,7 +158,9 @@ public:
     // failure DerniereErreur says why and nothing is open.
     bool Session_Rejoindre(std::int32_t Index);
     void Session_Fermer();
-    void Message_Envoyer(std::int32_t Noperso, const std::string& Texte, double X = 0, double Y = 0, double Z = 0);
+    void Message_Envoyer(std::int32_t Noperso, const std::string& Texte, double X = 0, double Y = 0,
+                         double Z = 0) override;
+    bool Canal_Actif() const override { return Reseau_Actif; }
     // Reads everything that has arrived; returns the text of the last chat
     // line read ("" when none).
     std::string Message_Lire();
@@ -165,11 +168,11 @@ public:
     // The turn boundary.
     std::int32_t TourCourant() const { return tour_; }
     // The turn a message sent now belongs to.
-    std::int32_t TourEnvoi() const { return finEnvoyee_ ? tour_ + 1 : tour_; }
+    std::int32_t TourEnvoi() const override { return finEnvoyee_ ? tour_ + 1 : tour_; }
     // Sends the message unless the same one already went in the same turn
     // (what the interface asks again at every frame until the replay).
     void Message_Envoyer_Unique(std::int32_t Noperso, const std::string& Texte, double X = 0, double Y = 0,
-                                double Z = 0);
+                                double Z = 0) override;
     void Tour_Debut();
     // Ends the local turn: "Prt" with, from the host, the ticks the turn
     // runs (TicksParTour).

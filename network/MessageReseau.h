@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "simulation/ModCommandes.h"
+
 namespace Protocole {
 
 // "MRVN": a packet of another program is refused at the handshake.
@@ -26,6 +28,7 @@ constexpr std::int32_t Version = 2;
 // Bounds: a chat line or a name longer than this is refused, as is a
 // player list longer than the largest session.
 constexpr std::size_t LongueurTexteMax = 256;
+static_assert(ModCommandes::LongueurOrdreMax <= LongueurTexteMax, "an order must fit one line of text");
 constexpr std::int32_t JoueursMax = 16;
 // The host's setup choices travel as one longer text: with them the
 // heroes' character files, a few kilobytes each.

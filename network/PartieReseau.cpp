@@ -1,12 +1,12 @@
 // The lock-step turn of a network game.
 #include "network/PartieReseau.h"
 
-#include "engine/HachageEtat.h"
-#include "engine/ModCommandes.h"
-#include "engine/ModMain.h"
+#include "simulation/HachageEtat.h"
+#include "simulation/ModCommandes.h"
+#include "simulation/Partie.h"
 #include "network/ClsComReseau.h"
 
-PartieReseau::PartieReseau(ModMain& Main_, ClsComReseau& Reseau_, std::int32_t ToursEntreEmpreintes)
+PartieReseau::PartieReseau(Partie& Main_, ClsComReseau& Reseau_, std::int32_t ToursEntreEmpreintes)
     : Main(Main_), Reseau(Reseau_), intervalle_(ToursEntreEmpreintes > 0 ? ToursEntreEmpreintes : 1) {}
 
 void PartieReseau::Terminer_Tour() {

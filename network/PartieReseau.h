@@ -15,12 +15,12 @@
 #include <string>
 
 class ClsComReseau;
-class ModMain;
+class Partie;
 
 class PartieReseau {
 public:
     // A check of the state's fingerprints every ToursEntreEmpreintes turns.
-    PartieReseau(ModMain& Main, ClsComReseau& Reseau, std::int32_t ToursEntreEmpreintes = 10);
+    PartieReseau(Partie& Main, ClsComReseau& Reseau, std::int32_t ToursEntreEmpreintes = 10);
 
     // One simulation tick; without it, the world's own tick.
     std::function<void()> Tick;
@@ -45,7 +45,7 @@ public:
     std::int32_t TicksJoues = 0;
 
 private:
-    ModMain& Main;
+    Partie& Main;
     ClsComReseau& Reseau;
     std::int32_t intervalle_;
     bool termine_ = false;

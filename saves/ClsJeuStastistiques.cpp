@@ -1,6 +1,6 @@
 #include "saves/ClsJeuStastistiques.h"
 
-#include "engine/ModMain.h"
+#include "etat/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "rules/ClsJeuParam.h"
 #include "saves/ModSavPerso.h"
@@ -43,7 +43,13 @@ void ClsJeuStastistiques::Init(const ClsJeuParam& Parametres) {
         ClsJeuPerso instantane(nullptr);
         instantane.Init(static_cast<std::int32_t>(p), Parametres);
         try {
-            Main->SavPerso.Charger_Perso(reel.Nom, instantane);
+            // Without character files the hero as it starts is the snapshot.
+            if (!SavPerso) {
+                instantane = reel;
+                instantane.Main = nullptr;
+            } else {
+                SavPerso->Charger_Perso(reel.Nom, instantane);
+            }
         } catch (const ErreurPerso& e) {
             // The file was read moments ago by the game setup; if it went
             // bad since, the hero as it starts the game is the best

@@ -12,14 +12,18 @@
 #include "characters/ClsJeuPerso.h"
 
 class ClsJeuParam;
-class ModMain;
+class EtatJeu;
+class ModSavPerso;
 
 class ClsJeuStastistiques {
 public:
-    // Main (the world whose Persos are followed) must outlive this object.
-    explicit ClsJeuStastistiques(ModMain* Main = nullptr) : Main(Main) {}
+    // Main (the world whose Persos are followed) and SavPerso (their files)
+    // must outlive this object.
+    explicit ClsJeuStastistiques(EtatJeu* Main = nullptr, const ModSavPerso* SavPerso = nullptr)
+        : Main(Main), SavPerso(SavPerso) {}
 
-    ModMain* Main = nullptr;
+    EtatJeu* Main = nullptr;
+    const ModSavPerso* SavPerso = nullptr;
 
     std::int16_t NombrePersosSuivis = 0;
     // Index in Persos of each followed character, increasing, and its

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "characters/ClsJeuPerso_Champs.h"
-#include "engine/ModMain.h"
+#include "simulation/Partie.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
@@ -250,7 +250,7 @@ void Ecrire_Perso(Ecrivain& e, const ClsJeuPerso& perso, const ClsJeuParam& P, c
 
 }  // namespace
 
-std::string Ecrire_Texte_Monde(const ModMain& Main) {
+std::string Ecrire_Texte_Monde(const Partie& Main) {
     const ClsJeuParam& P = Main.Parametres;
     ComptesMonde n(P);
     n.NF = static_cast<std::int32_t>(Main.Fiefs.size());
@@ -284,7 +284,7 @@ std::string Ecrire_Texte_Monde(const ModMain& Main) {
     return std::move(e.Texte);
 }
 
-void Ecrire_Fichier_Monde(const ModMain& Main, const fs::path& Chemin, const std::function<void()>& AvantRenommage) {
+void Ecrire_Fichier_Monde(const Partie& Main, const fs::path& Chemin, const std::function<void()>& AvantRenommage) {
     const std::string texte = Ecrire_Texte_Monde(Main);
     const std::string nom = Chemin.filename().string();
     std::error_code ec;
@@ -326,7 +326,7 @@ struct MondeLu {
 
 }  // namespace
 
-void Lire_Texte_Monde(ModMain& Main, std::string_view Texte, const std::string& NomFichier) {
+void Lire_Texte_Monde(Partie& Main, std::string_view Texte, const std::string& NomFichier) {
     const ClsJeuParam& P = Main.Parametres;
     ComptesMonde n(P);
     Lecteur L(Texte, NomFichier);
@@ -492,7 +492,7 @@ void Lire_Texte_Monde(ModMain& Main, std::string_view Texte, const std::string& 
     }
 }
 
-void Lire_Fichier_Monde(ModMain& Main, const fs::path& Chemin) {
+void Lire_Fichier_Monde(Partie& Main, const fs::path& Chemin) {
     const std::string nom = Chemin.filename().string();
     std::error_code ec;
     const auto taille = fs::file_size(Chemin, ec);

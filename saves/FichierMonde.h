@@ -24,24 +24,24 @@
 #include <string>
 #include <string_view>
 
-class ModMain;
+class Partie;
 
 // The world of Main as the text of a save file.
-std::string Ecrire_Texte_Monde(const ModMain& Main);
+std::string Ecrire_Texte_Monde(const Partie& Main);
 
 // Writes the world to Chemin through a temporary file beside it, renamed
 // over the old file only once complete; AvantRenommage (tests) runs between
 // the two. Throws ErreurFichier (naming the file) when it cannot be written;
 // the old save is then untouched.
-void Ecrire_Fichier_Monde(const ModMain& Main, const std::filesystem::path& Chemin,
+void Ecrire_Fichier_Monde(const Partie& Main, const std::filesystem::path& Chemin,
                           const std::function<void()>& AvantRenommage = {});
 
 // Reads a save file's text into Main, replacing its world (fiefs, castles,
 // deposits, treasures, scenery, characters, houses, their effects and the
 // map). NomFichier names the file in messages. Throws ErreurFichier, with
 // the line and what is wrong in French, and then leaves Main untouched.
-void Lire_Texte_Monde(ModMain& Main, std::string_view Texte, const std::string& NomFichier);
-void Lire_Fichier_Monde(ModMain& Main, const std::filesystem::path& Chemin);
+void Lire_Texte_Monde(Partie& Main, std::string_view Texte, const std::string& NomFichier);
+void Lire_Fichier_Monde(Partie& Main, const std::filesystem::path& Chemin);
 
 // Value forms of the file, shared with the tests.
 std::string Texte_Entier_Monde(long long Valeur);

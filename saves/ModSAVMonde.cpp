@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "engine/ModMain.h"
+#include "simulation/Partie.h"
 #include "platform/ErreurFichier.h"
 #include "platform/ImageBMP.h"
 #include "platform/Surface.h"
@@ -129,7 +129,7 @@ std::string ModSAVMonde::Nom_Date(const std::tm& m) {
            Deux(m.tm_hour) + "_" + Deux(m.tm_min);
 }
 
-std::string ModSAVMonde::Texte_Resume(const ModMain& Main, const std::tm& m) {
+std::string ModSAVMonde::Texte_Resume(const Partie& Main, const std::tm& m) {
     const ClsJeuPerso* joueur = Main.NoPersoJoueur >= 0 && static_cast<std::size_t>(Main.NoPersoJoueur) < Main.Persos.size()
                                     ? &Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)]
                                     : nullptr;
@@ -153,14 +153,14 @@ std::string ModSAVMonde::Texte_Resume(const ModMain& Main, const std::tm& m) {
     return t;
 }
 
-std::string ModSAVMonde::Sauvegarder_Monde(const ModMain& Main, std::string Nom, const Surface* Apercu) const {
+std::string ModSAVMonde::Sauvegarder_Monde(const Partie& Main, std::string Nom, const Surface* Apercu) const {
     const std::time_t maintenant = std::time(nullptr);
     std::tm local{};
     localtime_r(&maintenant, &local);
     return Sauvegarder_Monde(Main, std::move(Nom), Apercu, local);
 }
 
-std::string ModSAVMonde::Sauvegarder_Monde(const ModMain& Main, std::string Nom, const Surface* Apercu,
+std::string ModSAVMonde::Sauvegarder_Monde(const Partie& Main, std::string Nom, const Surface* Apercu,
                                            const std::tm& Maintenant) const {
     const fs::path dossier = Dossier_Mondes(false);
     std::error_code ec;
@@ -192,7 +192,7 @@ bool ModSAVMonde::Nom_Pris(const std::string& Nom) const {
     return false;
 }
 
-bool ModSAVMonde::Charger_Monde(ModMain& Main, const std::string& NomFichier) const {
+bool ModSAVMonde::Charger_Monde(Partie& Main, const std::string& NomFichier) const {
     try {
         if (!NomFichierSur(NomFichier))
             throw ErreurFichier(NomFichier, "Ce nom ne désigne pas un monde du dossier des sauvegardes.");
@@ -204,6 +204,6 @@ bool ModSAVMonde::Charger_Monde(ModMain& Main, const std::string& NomFichier) co
     }
 }
 
-void ModSAVMonde::Brancher(ModMain& Main) const {
-    Main.Charger_Monde = [this](ModMain& m, const std::string& fichier) { return Charger_Monde(m, fichier); };
+void ModSAVMonde::Brancher(Partie& Main) const {
+    Main.Charger_Monde = [this](Partie& m, const std::string& fichier) { return Charger_Monde(m, fichier); };
 }

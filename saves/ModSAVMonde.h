@@ -12,7 +12,7 @@
 #include <vector>
 
 class DossierJeu;
-class ModMain;
+class Partie;
 class Surface;
 
 class ModSAVMonde {
@@ -60,18 +60,18 @@ public:
     // temporary file, so a failed save leaves the previous one whole.
     // Returns the name used; throws ErreurFichier when the world or its
     // summary cannot be written or Nom cannot be a file name.
-    std::string Sauvegarder_Monde(const ModMain& Main, std::string Nom, const Surface* Apercu) const;
-    std::string Sauvegarder_Monde(const ModMain& Main, std::string Nom, const Surface* Apercu,
+    std::string Sauvegarder_Monde(const Partie& Main, std::string Nom, const Surface* Apercu) const;
+    std::string Sauvegarder_Monde(const Partie& Main, std::string Nom, const Surface* Apercu,
                                   const std::tm& Maintenant) const;
     static std::string Nom_Date(const std::tm& Maintenant);
     // The ten lines of a world's summary.
-    static std::string Texte_Resume(const ModMain& Main, const std::tm& Maintenant);
+    static std::string Texte_Resume(const Partie& Main, const std::tm& Maintenant);
     // Loads the world file NomFichier (with its extension, as the setup
     // window lists it) into Main. A bad file leaves Main's world as it was,
     // puts the French reason into Main.MessagesPartie and returns false.
-    bool Charger_Monde(ModMain& Main, const std::string& NomFichier) const;
+    bool Charger_Monde(Partie& Main, const std::string& NomFichier) const;
     // Gives Main's game setup its "ChargerMonde" reader.
-    void Brancher(ModMain& Main) const;
+    void Brancher(Partie& Main) const;
 
 private:
     std::vector<std::string> Extensions() const;

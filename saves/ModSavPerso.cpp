@@ -565,3 +565,47 @@ bool ModSavPerso::Sauvegarder_Options_Interface(const ClsJeuPerso& Perso, const 
                               Decimal(static_cast<std::int64_t>(Interface.Touches_Raccourci_Objets(k - 1)) + 1));
     return ecrit;
 }
+
+void ModSavPerso::Charger_Heros(const std::string& Nom, ClsJeuPerso& Perso, ClsJeuCommentaires& Commentaires) const {
+    Charger_Perso(Nom, Perso);
+    Appliquer_Talents(Perso, Commentaires);
+}
+
+void ModSavPerso::Recevoir_Heros_Hote(const std::vector<SetupChoices::FichierHeros>& Fichiers,
+                                      std::vector<std::string>& Messages) {
+    DossierSession = CheminSavPerso + "\\Reseau";
+    const std::filesystem::path dossier = dossier_.Chemin("\\" + DossierSession);
+    std::error_code ec;
+    std::filesystem::create_directories(dossier, ec);
+    // A file left by an earlier session must not stand in for one the
+    // host could not send this time.
+    for (const auto& f : std::filesystem::directory_iterator(dossier, ec))
+        if (f.is_regular_file(ec) && f.path().extension() == ExtensionFichiersPerso) std::filesystem::remove(f.path(), ec);
+    for (const SetupChoices::FichierHeros& f : Fichiers) {
+        // The name becomes a file name here: nothing the host sends may
+        // write outside the folder.
+        if (!NomPersoValide(f.Nom) || f.Texte.size() > TailleFichierMax::Perso) {
+            Messages.push_back("Le fichier du personnage « " + f.Nom + " » reçu de l'hôte est refusé.");
+            continue;
+        }
+        if (!EcrireFichierAtomique(Chemin_Perso(f.Nom), f.Texte))
+            Messages.push_back("Le fichier du personnage « " + f.Nom + " » reçu de l'hôte n'a pas pu être écrit dans " +
+                               dossier.string() + ".");
+    }
+}
+
+std::vector<SetupChoices::FichierHeros> ModSavPerso::Fichiers_Heros(const std::vector<std::string>& Noms) const {
+    std::vector<SetupChoices::FichierHeros> r;
+    std::set<std::string> vus;
+    for (const std::string& nom : Noms) {
+        if (!NomPersoValide(nom) || !vus.insert(MinusculesAscii(nom)).second) continue;
+        try {
+            if (auto texte = LireFichierBorne(Chemin_Perso(nom), TailleFichierMax::Perso, nom))
+                r.push_back({nom, std::move(*texte)});
+        } catch (const ErreurFichier&) {
+            // Too large: the host's own loading reports it and leaves the
+            // hero out, and so will the others without its file.
+        }
+    }
+    return r;
+}

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/ErreurFichier.h"
+#include "simulation/SourceHeros.h"
 
 class ClsJeuCommentaires;
 class ClsJeuParam;
@@ -37,7 +38,7 @@ private:
     std::string message_;
 };
 
-class ModSavPerso {
+class ModSavPerso : public SourceHeros {
 public:
     // Both must outlive this object. The settings hold the delivered values
     // until Charger_Parametres_SavPerso reads the file.
@@ -105,11 +106,25 @@ public:
     // ---- Team and deletion ----
     // The team of the named file (0 when it has none). A value that is not
     // a team throws ErreurPerso.
-    std::int32_t Lire_Equipe(const std::string& Nom) const;
+    std::int32_t Lire_Equipe(const std::string& Nom) const override;
     bool Sauvegarder_Equipe(const std::string& Nom, std::int32_t Equipe) const;
     // Deletes the file of Nom. True when it is gone, also when it was
     // already; false for an unusable name or a file that stays.
     bool Supprimer_Perso(std::string_view Nom) const;
+
+    // ---- Heroes of the game setup ----
+    // Charger_Perso, then Appliquer_Talents.
+    void Charger_Heros(const std::string& Nom, ClsJeuPerso& Perso, ClsJeuCommentaires& Commentaires) const override;
+    // A machine that joined a network game: the host's files go into a
+    // folder of their own (DossierSession), emptied first, and are read
+    // from there. A name that could write outside it, a file too large or
+    // one that cannot be written is told in Messages.
+    void Recevoir_Heros_Hote(const std::vector<SetupChoices::FichierHeros>& Fichiers,
+                             std::vector<std::string>& Messages) override;
+    // The host's side of that: the text of each listed hero's file, once
+    // per name. A file that cannot be read is left out; the host's own
+    // loading reports it.
+    std::vector<SetupChoices::FichierHeros> Fichiers_Heros(const std::vector<std::string>& Noms) const;
 
 private:
     // Relative name of the file without its extension, as ClsFicINI takes

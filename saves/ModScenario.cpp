@@ -5,13 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "engine/ModMain.h"
+#include "simulation/Partie.h"
 #include "platform/Chemins.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
-#include "world/ModEmplacement.h"
-#include "world/ModGenererMonde.h"
+#include "etat/ModEmplacement.h"
+#include "simulation/ModGenererMonde.h"
 
 namespace fs = std::filesystem;
 
@@ -31,7 +31,7 @@ constexpr int EssaisEmplacement = 400;
 
 class Lecture {
 public:
-    Lecture(ModMain& M, std::string fichier) : M(M), P(M.Parametres), fichier_(std::move(fichier)) {}
+    Lecture(Partie& M, std::string fichier) : M(M), P(M.Parametres), fichier_(std::move(fichier)) {}
 
     void Lire(std::string_view texte) {
         // A scenario describes a whole world: nothing of the last game (its
@@ -538,7 +538,7 @@ private:
         }
     }
 
-    ModMain& M;
+    Partie& M;
     const ClsJeuParam& P;
     std::string fichier_;
     std::size_t ligne_ = 0;
@@ -574,8 +574,8 @@ bool ModScenario::Charger_Scenario(const std::string& NomFichier) {
     }
 }
 
-void ModScenario::Brancher(ModMain& Main) {
-    Main.Charger_Scenario = [](ModMain& m, const std::string& fichier) { return ModScenario(m).Charger_Scenario(fichier); };
+void ModScenario::Brancher(Partie& Main) {
+    Main.Charger_Scenario = [](Partie& m, const std::string& fichier) { return ModScenario(m).Charger_Scenario(fichier); };
 }
 
 void ModScenario::Objet_Hasard(std::int32_t Indice, double Chance) {

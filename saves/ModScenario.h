@@ -21,11 +21,11 @@
 #include <string>
 #include <string_view>
 
-class ModMain;
+class Partie;
 
 class ModScenario {
 public:
-    explicit ModScenario(ModMain& Main) : Main(Main) {}
+    explicit ModScenario(Partie& Main) : Main(Main) {}
 
     // Builds the world from the text of a scenario. Throws ErreurFichier
     // (file and line named) on the first fault.
@@ -34,12 +34,12 @@ public:
     // reason is in Main.MessagesPartie and the half-built world is erased.
     bool Charger_Scenario(const std::string& NomFichier);
     // Gives Main's game setup its "ChargerScenario" reader.
-    static void Brancher(ModMain& Main);
+    static void Brancher(Partie& Main);
 
     // Character Indice gets a random object (not a secret one) with Chance
     // percent; the last object type is never drawn.
     void Objet_Hasard(std::int32_t Indice, double Chance);
 
 private:
-    ModMain& Main;
+    Partie& Main;
 };

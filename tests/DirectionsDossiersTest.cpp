@@ -22,13 +22,16 @@ namespace fs = std::filesystem;
 namespace {
 
 // From the bottom up. platform/ holds the portable services, the Qt, SDL
-// and ENet adapters and the interfaces they implement; the simulation (rules, world, characters, ai,
-// saves) comes next; then what carries, draws, plays, reads input and
-// holds the windows; the image and sound generators and the benchmarks
-// build on everything.
+// and ENet adapters and the interfaces they implement; then the rules, the
+// world's objects and the characters; the game state (etat/) holds them
+// all; the AI and what else acts on the whole world (simulation/: combat,
+// world creation, the tick, the state hash, the order layer) sit on it;
+// then the file formats, the network session, what draws, plays and reads
+// input, the in-game interface, the engine window and the windows; the
+// image and sound generators and the benchmarks build on everything.
 const std::vector<std::string> Couches = {
-    "platform", "rules",   "world",     "characters", "ai",      "saves", "network",
-    "display",  "devices", "interface", "engine",     "windows", "tools", "bench",
+    "platform", "rules",   "world",   "characters", "etat",   "ai",    "simulation", "saves",
+    "network",  "display", "devices", "interface",  "engine", "windows", "tools",     "bench",
 };
 
 struct Exception {
@@ -38,57 +41,24 @@ struct Exception {
 };
 
 // Reasons shared by several lines.
-constexpr const char* EtatDansEngine = "the game state (world arrays, random sources, rules) still lives in engine/ModMain";
+constexpr const char* RenvoiPerso = "a character still reaches the whole game through its back-pointer";
 constexpr const char* BatimentsPersos = "a building, fief or treasure still acts on the characters it holds";
 
 const Exception Exceptions[] = {
-    {"world/ClsJeuBatiment.cpp", "characters", BatimentsPersos},
-    {"world/ClsJeuFief.cpp", "characters", BatimentsPersos},
     {"world/ClsJeuTresors.cpp", "characters", BatimentsPersos},
+    {"world/ClsJeuBatiment.cpp", "characters", BatimentsPersos},
+    {"world/ClsJeuBatiment.cpp", "simulation", RenvoiPerso},
+    {"world/ClsJeuFief.cpp", "characters", BatimentsPersos},
     {"world/ModTresors.cpp", "characters", BatimentsPersos},
-    {"world/ClsJeuBatiment.cpp", "engine", EtatDansEngine},
-    {"world/ModEmplacement.cpp", "engine", EtatDansEngine},
-    {"world/ModGenererMonde.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso_Commerce.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso_Deplacement.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso_Etat.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso_Hachage.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso_Objets.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso_Recuperation.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso_Selection.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso_Travail.cpp", "engine", EtatDansEngine},
-    {"characters/ModCapacites.cpp", "engine", EtatDansEngine},
-    {"characters/ModCombat.cpp", "engine", EtatDansEngine},
-    {"characters/ModCombat_Pillage.cpp", "engine", EtatDansEngine},
-    {"characters/ModDialogue.cpp", "engine", EtatDansEngine},
-    {"ai/ModIA.cpp", "engine", EtatDansEngine},
-    {"ai/ModIA_Actions.cpp", "engine", EtatDansEngine},
-    {"ai/ModIA_Besoins.cpp", "engine", EtatDansEngine},
-    {"ai/ModIA_Collecte.cpp", "engine", EtatDansEngine},
-    {"ai/ModIA_Comportements.cpp", "engine", EtatDansEngine},
-    {"ai/ModIA_Construction.cpp", "engine", EtatDansEngine},
-    {"ai/ModIA_Decision.cpp", "engine", EtatDansEngine},
-    {"ai/ModIA_Economie.cpp", "engine", EtatDansEngine},
-    {"ai/ModIA_Ravitaillement.cpp", "engine", EtatDansEngine},
-    {"ai/ModIA_Recherches.cpp", "engine", EtatDansEngine},
-    {"ai/ModIA_Script.cpp", "engine", EtatDansEngine},
-    {"ai/ModIA_Travail.cpp", "engine", EtatDansEngine},
-    {"saves/ClsJeuStastistiques.cpp", "engine", EtatDansEngine},
-    {"saves/FichierMonde.cpp", "engine", EtatDansEngine},
-    {"saves/ModSAVMonde.cpp", "engine", EtatDansEngine},
-    {"saves/ModScenario.cpp", "engine", EtatDansEngine},
-    {"network/ChoixReseau.h", "engine", "the setup choices travel in the session and still live in engine/"},
-    {"network/PartieReseau.cpp", "engine", "the lock-step turn replays the orders on the game state, both in engine/"},
-    {"interface/ClsIntTouches.cpp", "engine", EtatDansEngine},
-    {"interface/ClsInterface.cpp", "engine", EtatDansEngine},
-    {"interface/ClsInterface_Affichage.cpp", "engine", EtatDansEngine},
-    {"interface/ClsInterface_Boutons.cpp", "engine", EtatDansEngine},
-    {"interface/ClsInterface_Description.cpp", "engine", EtatDansEngine},
-    {"interface/ClsInterface_Fenetres.cpp", "engine", EtatDansEngine},
-    {"interface/ClsInterface_FenetresBoutons.cpp", "engine", EtatDansEngine},
-    {"interface/ClsInterface_Options.cpp", "engine", EtatDansEngine},
-    {"interface/ClsJeuMessages.cpp", "engine", EtatDansEngine},
+    {"characters/ClsJeuPerso_Objets.cpp", "simulation", RenvoiPerso},
+    {"characters/ClsJeuPerso_Commerce.cpp", "simulation", RenvoiPerso},
+    {"characters/ClsJeuPerso_Selection.cpp", "simulation", RenvoiPerso},
+    {"characters/ClsJeuPerso_Deplacement.cpp", "simulation", RenvoiPerso},
+    {"characters/ClsJeuPerso_Travail.cpp", "simulation", RenvoiPerso},
+    {"characters/ClsJeuPerso.cpp", "simulation", RenvoiPerso},
+    {"characters/ClsJeuPerso_Hachage.cpp", "simulation", RenvoiPerso},
+    {"characters/ClsJeuPerso_Etat.cpp", "simulation", RenvoiPerso},
+    {"characters/ClsJeuPerso_Recuperation.cpp", "simulation", RenvoiPerso},
 };
 
 fs::path Racine() { return DonneesSource().parent_path(); }

@@ -48,7 +48,7 @@ Demarrage::Demarrage(std::filesystem::path Dossier_, ::Dialogues* Dialogues_, La
 Demarrage::~Demarrage() {
     // The windows go first: they point into the objects below.
     FenetrePrincipale.reset();
-    if (Jeu_Monde) Jeu_Monde->Reseau = nullptr;
+    if (Jeu_Monde) Jeu_Monde->Definir_Session(nullptr);
     if (Musique) Musique->StopSon();
 }
 
@@ -94,7 +94,7 @@ bool Demarrage::Main() {
         // live in the game state; its constructor reads their files.
         Jeu_Monde = std::make_unique<ModMain>(Dossier);
         Reseau = std::make_unique<ClsComReseau>(Dossier, FabriqueTransportENet());
-        Jeu_Monde->Reseau = Reseau.get();
+        Jeu_Monde->Definir_Session(Reseau.get());
         legende(" - chargement jeu");
         Jeu = std::make_unique<ClsJeu>(Dossier);
         legende(" - chargement messages");

@@ -114,7 +114,7 @@ void FrmMoteur2D::Brancher_Interface(ClsJeu& Jeu) {
             JoueurLocal& j = moteur_.Joueurs[k];
             std::int32_t perso = Main_.NoPersoParJoueur[k];
             ModDialogue::Groupe groupe(j.Selection.begin(), j.Selection.end());
-            touches->Presser_Touche(touche, Main_, joueur->Interface, joueur->Messages, perso,
+            touches->Presser_Touche(touche, Main_, Main_.SavPerso, joueur->Interface, joueur->Messages, perso,
                                     static_cast<std::int32_t>(Main_.Persos.size()) - 1, ctrl, shift, alt,
                                     j.SelectionVisible, groupe, i, &premier->Interface, &premier->Messages);
             j.Selection.assign(groupe.begin(), groupe.end());

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/Horloge.h"
-#include "engine/SetupChoices.h"
+#include "simulation/SetupChoices.h"
 
 class QBoxLayout;
 class QCheckBox;

@@ -11,7 +11,7 @@
 
 class ClsJeuParam;
 class ClsJeuPerso;
-class ModMain;
+class Partie;
 
 class ClsJeuBatiment {
 public:
@@ -39,7 +39,7 @@ public:
     // speech source). Not part of the saved record; set by whoever sizes
     // Maisons and Chateaux. Null in a bare building: what needs the world
     // is then skipped.
-    ModMain* Main = nullptr;
+    Partie* Main = nullptr;
 
     // A character starts building a house here. A finished house standing
     // in this slot is demolished first. The builder pays the type's price.

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <set>
 
-#include "engine/HachageEtat.h"
+#include "simulation/HachageEtat.h"
 #include "engine/ModMain.h"
 #include "platform/DossierJeu.h"
 #include "tests/Outils.h"

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <set>
 
-#include "engine/HachageEtat.h"
+#include "simulation/HachageEtat.h"
 #include "engine/ModMain.h"
-#include "engine/ModMain_Heros.h"
+#include "simulation/PlacementHeros.h"
 #include "platform/DossierJeu.h"
 #include "tests/Outils.h"
 

@@ -32,7 +32,7 @@ public:
 
     // Presses a key as the main loop does for player 0.
     void Presser(std::int16_t Touche, bool Ctrl = false, bool Shift = false, bool Alt = false) {
-        Touches->Presser_Touche(Touche, W.M(), *Interface, *Messages, Joueur,
+        Touches->Presser_Touche(Touche, W.M(), W.M().SavPerso, *Interface, *Messages, Joueur,
                                 static_cast<std::int32_t>(W.M().Persos.size()) - 1, Ctrl, Shift, Alt,
                                 SelectionActive, Selection);
     }

@@ -4,8 +4,8 @@
 // the game with its reason for the player.
 #include <gtest/gtest.h>
 
-#include "engine/HachageEtat.h"
-#include "engine/ModCommandes.h"
+#include "simulation/HachageEtat.h"
+#include "simulation/ModCommandes.h"
 #include "network/ChoixReseau.h"
 #include "network/ClsComReseau.h"
 #include "network/PartieReseau.h"
@@ -35,7 +35,7 @@ struct DeuxMoteurs : ::testing::Test {
         ASSERT_EQ(ra->NombreJoueursConnectes, 2);
         int i = 0;
         for (auto [m, r] : {std::pair{&a, ra.get()}, std::pair{&b, rb.get()}}) {
-            m->Main->Reseau = r;
+            m->Main->Definir_Session(r);
             SetupChoices c = MoteurSansEcran::Choix(1, 2, 3);
             c.Reseau = true;
             c.NumeroJoueurReseau = i++;

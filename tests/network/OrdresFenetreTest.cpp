@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "characters/ClsJeuPerso.h"
-#include "engine/HachageEtat.h"
+#include "simulation/HachageEtat.h"
 #include "engine/ModMain.h"
 #include "engine/ModesCurseur.h"
 #include "network/ClsComReseau.h"
@@ -66,8 +66,8 @@ TEST(OrdresFenetre, UnAchatEtUnObjetCliquesChangentLesDeuxMondes) {
     SetupChoices choix = MoteurSansEcran::Choix(1, 2, 3);
     choix.Reseau = true;
     choix.NombreJoueursReseau = 2;
-    hote.Main->Reseau = &ra;
-    client.Main->Reseau = &rb;
+    hote.Main->Definir_Session(&ra);
+    client.Main->Definir_Session(&rb);
     choix.NumeroJoueurReseau = 1;
     ASSERT_TRUE(client.M->Demarrer(choix, nullptr, 800, 600));
     choix.NumeroJoueurReseau = 0;

@@ -17,8 +17,8 @@
 
 #include "characters/ClsJeuPerso.h"
 #include "display/ClsPerEcran.h"
-#include "engine/HachageEtat.h"
-#include "engine/ModCommandes.h"
+#include "simulation/HachageEtat.h"
+#include "simulation/ModCommandes.h"
 #include "engine/ModMain.h"
 #include "interface/ClsInterface.h"
 #include "network/MessageReseau.h"
@@ -64,10 +64,10 @@ protected:
             ASSERT_FALSE(w.FinPartie);
             ASSERT_GE(w.Persos.size(), 6u);
             if (i == 2) continue;
-            w.Reseau = &(*m)[i];
+            w.Definir_Session(&(*m)[i]);
             (*m)[i].Reseau_EnJeu = true;
             (*m)[i].Partie_Debut();
-            parties.push_back(std::make_unique<PartieReseau>(w, *w.Reseau, 1));
+            parties.push_back(std::make_unique<PartieReseau>(w, *w.Session(), 1));
             // The turn replays the orders only: what they did stays to be seen.
             parties.back()->Tick = [] {};
         }

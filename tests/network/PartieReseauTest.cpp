@@ -8,8 +8,8 @@
 #include <random>
 #include <thread>
 
-#include "engine/HachageEtat.h"
-#include "engine/ModCommandes.h"
+#include "simulation/HachageEtat.h"
+#include "simulation/ModCommandes.h"
 #include "engine/ModMain.h"
 #include "network/PartieReseau.h"
 #include "tests/network/Sessions.h"
@@ -52,10 +52,10 @@ protected:
             w.Creer_Partie(c);
             ASSERT_FALSE(w.FinPartie);
             ASSERT_GE(w.Persos.size(), static_cast<std::size_t>(n));
-            w.Reseau = &(*m)[static_cast<std::size_t>(i)];
+            w.Definir_Session(&(*m)[static_cast<std::size_t>(i)]);
             (*m)[static_cast<std::size_t>(i)].Reseau_EnJeu = true;
             (*m)[static_cast<std::size_t>(i)].Partie_Debut();
-            parties.push_back(std::make_unique<PartieReseau>(w, *w.Reseau, 10));
+            parties.push_back(std::make_unique<PartieReseau>(w, *w.Session(), 10));
             EXPECT_EQ(w.NoPersoJoueur, i);
         }
     }

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SetupChoices.h"
+#include "simulation/SetupChoices.h"
 #include "network/ClsComReseau.h"
 #include "platform/DossierJeu.h"
 #include "platform/enet/TransportENet.h"

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "characters/ModCapacites.h"
+#include "simulation/ModCapacites.h"
 #include "display/ClsAffPerso.h"
-#include "engine/HachageEtat.h"
+#include "simulation/HachageEtat.h"
 #include "engine/ModMain.h"
 #include "platform/Graphique.h"
 #include "platform/qt/ImagesQt.h"

@@ -13,9 +13,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/HachageEtat.h"
+#include "simulation/HachageEtat.h"
 #include "engine/ModMain.h"
-#include "engine/ModMain_Heros.h"
+#include "simulation/PlacementHeros.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Texte.h"
 #include "saves/FichierMonde.h"
@@ -187,7 +187,7 @@ std::int16_t Premier_Objet(const ClsJeuParam& P, bool unique) {
 }
 
 // A world of the table: built headless, or started by the engine.
-struct Partie {
+struct PartieEssai {
     Jeu jeu;
     std::unique_ptr<MoteurSansEcran> moteur;
     std::unique_ptr<ModSAVMonde> sav;
@@ -196,7 +196,7 @@ struct Partie {
 
 struct MondeVarie {
     const char* nom;
-    std::function<void(Partie&)> construire;
+    std::function<void(PartieEssai&)> construire;
 };
 
 SetupChoices Carte(std::int32_t largeur, std::int32_t hauteur, std::vector<SetupChoices::Fief> fiefs) {
@@ -231,18 +231,18 @@ void Batir(Jeu& j, const SetupChoices& c, int ticks, bool table = false) {
 // two play 1,000 more ticks to the same state.
 TEST(FichierMonde, MondesVariesRevenusALIdentique) {
     const std::vector<MondeVarie> mondes = {
-        {"carte de 32 x 32, un fief", [](Partie& p) { Batir(p.jeu, Carte(32, 32, {{0, 0, 5}}), 300); }},
-        {"carte de 256 x 256", [](Partie& p) { Batir(p.jeu, Carte(256, 256, {{0, 0, 2}, {1, 1, 2}}), 100); }},
+        {"carte de 32 x 32, un fief", [](PartieEssai& p) { Batir(p.jeu, Carte(32, 32, {{0, 0, 5}}), 300); }},
+        {"carte de 256 x 256", [](PartieEssai& p) { Batir(p.jeu, Carte(256, 256, {{0, 0, 2}, {1, 1, 2}}), 100); }},
         {"carte de 48 x 200, trois fiefs",
-         [](Partie& p) { Batir(p.jeu, Carte(48, 200, {{0, 0, 3}, {1, 1, 3}, {2, 2, 2}}), 200); }},
+         [](PartieEssai& p) { Batir(p.jeu, Carte(48, 200, {{0, 0, 3}, {1, 1, 3}, {2, 2, 2}}), 200); }},
         {"douze fiefs",
-         [](Partie& p) {
+         [](PartieEssai& p) {
              std::vector<SetupChoices::Fief> fiefs;
              for (std::int16_t f = 0; f < 12; ++f) fiefs.push_back({f, static_cast<std::int16_t>(f % 3), 1});
              Batir(p.jeu, Carte(96, 96, fiefs), 150);
          }},
         {"bataille sauvée en plein combat",
-         [](Partie& p) {
+         [](PartieEssai& p) {
              Batir(p.jeu, Choix(SetupChoices::NouvelleBataille), 300);
              bool combat = false;
              for (const ClsJeuPerso& p : p.jeu.Main.Persos) combat = combat || (p.Action >= 300 && p.Action < 400);
@@ -252,9 +252,9 @@ TEST(FichierMonde, MondesVariesRevenusALIdentique) {
                        0);
          }},
         {"économie des scripts après 2 000 tours",
-         [](Partie& p) { Batir(p.jeu, Carte(64, 64, {{0, 0, 6}, {1, 1, 6}}), 2000); }},
+         [](PartieEssai& p) { Batir(p.jeu, Carte(64, 64, {{0, 0, 6}, {1, 1, 6}}), 2000); }},
         {"personnages chargés d'objets",
-         [](Partie& p) {
+         [](PartieEssai& p) {
              Batir(p.jeu, Carte(40, 40, {{0, 0, 4}, {1, 2, 4}}), 50);
              ModMain& M = p.jeu.Main;
              const ClsJeuParam& P = M.Parametres;
@@ -273,13 +273,13 @@ TEST(FichierMonde, MondesVariesRevenusALIdentique) {
              for (int k = 0; k < 100; ++k) M.Tour_Simulation();
          }},
         {"gisements épuisés",
-         [](Partie& p) {
+         [](PartieEssai& p) {
              Batir(p.jeu, Carte(40, 40, {{0, 1, 5}}), 0);
              for (std::size_t r = 0; r < p.jeu.Main.Ressources.size(); r += 2) p.jeu.Main.Ressources[r].Quantite = 0;
              for (int k = 0; k < 300; ++k) p.jeu.Main.Tour_Simulation();
          }},
         {"scénario",
-         [](Partie& p) {
+         [](PartieEssai& p) {
              ModScenario::Brancher(p.jeu.Main);
              SetupChoices c;
              c.Mode = SetupChoices::ChargerScenario;
@@ -287,9 +287,9 @@ TEST(FichierMonde, MondesVariesRevenusALIdentique) {
              Batir(p.jeu, c, 200);
          }},
         {"partie en réseau, sur la table fixe",
-         [](Partie& p) { Batir(p.jeu, Carte(40, 40, {{0, 0, 4}, {1, 1, 4}}), 300, true); }},
+         [](PartieEssai& p) { Batir(p.jeu, Carte(40, 40, {{0, 0, 4}, {1, 1, 4}}), 300, true); }},
         {"démarré par le moteur depuis une sauvegarde",
-         [](Partie& p) {
+         [](PartieEssai& p) {
              Batir(p.jeu, Carte(40, 40, {{0, 0, 5}, {1, 1, 5}}), 400);
              p.moteur = std::make_unique<MoteurSansEcran>();
              ModMain& M = *p.moteur->Main;
@@ -325,7 +325,7 @@ TEST(FichierMonde, MondesVariesRevenusALIdentique) {
     };
     for (const MondeVarie& m : mondes) {
         SCOPED_TRACE(m.nom);
-        Partie a;
+        PartieEssai a;
         m.construire(a);
         if (::testing::Test::HasFatalFailure()) return;
         ModMain& A = a.Main();

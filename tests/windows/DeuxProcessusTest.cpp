@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "characters/ClsJeuPerso.h"
-#include "engine/HachageEtat.h"
+#include "simulation/HachageEtat.h"
 #include "engine/ModMain.h"
 #include "network/ClsComReseau.h"
 #include "platform/DossierJeu.h"

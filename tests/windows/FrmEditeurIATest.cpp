@@ -28,7 +28,7 @@
 
 #include "ai/ClsJeuIA2.h"
 #include "engine/ModMain.h"
-#include "engine/ModMain_Heros.h"
+#include "simulation/PlacementHeros.h"
 #include "platform/Dialogues.h"
 #include "platform/DossierJeu.h"
 #include "platform/ModVisionneurs.h"

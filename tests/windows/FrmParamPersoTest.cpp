@@ -786,7 +786,7 @@ namespace {
 // Plays the game the click on the start button runs: each step runs once
 // frames are shown and returns true when done; the game ends by Escape
 // after the last one. Fails the test when a step stays undone for 20 s.
-void Partie(Programme& prog, const std::vector<std::pair<std::string, std::function<bool()>>>& etapes) {
+void JouerPartie(Programme& prog, const std::vector<std::pair<std::string, std::function<bool()>>>& etapes) {
     std::size_t n = 0;
     std::string echec;
     std::int32_t trame = 0;
@@ -896,7 +896,7 @@ TEST(FrmParamPerso, ApresUnePartieLesHerosRestentCommeLeJoueurLesALaisses) {
     };
     auto zone = [&] { return prog.F().Partie()->Fenetre().Ecran(); };
     std::string joue;
-    Partie(prog, {{"le joueur joue Brunhilde",
+    JouerPartie(prog, {{"le joueur joue Brunhilde",
                    [&] {
                        joue = joueur().Nom;
                        return true;
@@ -925,7 +925,7 @@ TEST(FrmParamPerso, ApresUnePartieLesHerosRestentCommeLeJoueurLesALaisses) {
     ASSERT_EQ(q.LstMonde->count(), 1);
     ASSERT_TRUE(q.CmdCommencer->isEnabled());
     joue.clear();
-    Partie(prog, {{"le joueur du monde chargé", [&] {
+    JouerPartie(prog, {{"le joueur du monde chargé", [&] {
                        joue = joueur().Nom;
                        return true;
                    }}});

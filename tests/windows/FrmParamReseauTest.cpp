@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/HachageEtat.h"
+#include "simulation/HachageEtat.h"
 #include "engine/ModMain.h"
 #include "network/ClsComReseau.h"
 #include "tests/network/Sessions.h"

@@ -30,7 +30,7 @@
 
 #include "engine/ModesCurseur.h"
 #include "tests/windows/FenetreJeuEssai.h"
-#include "world/ModEmplacement.h"
+#include "etat/ModEmplacement.h"
 
 namespace fs = std::filesystem;
 

@@ -1,0 +1,80 @@
+// The state of the game being played: the objects that live from start-up
+// to the end (the game folder, the random sources, the map, the rules) and
+// the per-game arrays of the world (fiefs, characters, castles, houses,
+// deposits, effects, treasures, scenery).
+//
+// Objects refer to each other by index into these arrays, the form in which
+// saves and orders carry them; nothing keeps a pointer to an element of an
+// array that may grow. What acts on the whole world (the AI, combat, the
+// tick, world creation) sits above this class and receives it; a test
+// builds as many as it needs: nothing here is shared between two of them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "characters/ClsJeuCommentaires.h"
+#include "characters/ClsJeuPerso.h"
+#include "platform/DossierJeu.h"
+#include "rules/ClsJeuParam.h"
+#include "rules/ListeApparences.h"
+#include "rules/ModRandom.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuEffet.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
+#include "world/ClsJeuRessources.h"
+#include "world/ModDecors.h"
+#include "world/ModTresors.h"
+
+class EtatJeu {
+public:
+    // Reads the settings of the program-lifetime objects from the folder
+    // (each object's constructor reads its own INI file). Throws
+    // ErreurFichier on a bad file.
+    explicit EtatJeu(DossierJeu& dossier);
+    virtual ~EtatJeu();
+    EtatJeu(const EtatJeu&) = delete;
+    EtatJeu& operator=(const EtatJeu&) = delete;
+
+    DossierJeu& Dossier;
+    // The game's random source: every rule draws from it.
+    ModRandom Aleatoire;
+    // The platform generator: draws that only one machine makes (character
+    // creation, acknowledgements, music, tips, speech lines).
+    GenerateurLocal GenerateurPlateforme;
+
+    ClsJeuMonde Monde;
+    // The rules: read-only once loaded.
+    ClsJeuParam Parametres;
+
+    // Speech lines (Ini_Commentaires), drawn from the platform generator.
+    ClsJeuCommentaires Commentaires{Dossier, GenerateurPlateforme};
+    // The clock's reading for the current pass, in seconds: the main loop
+    // sets it, tests set it by hand. Speech lines are stamped with it.
+    double Horloge = 0.0;
+
+    std::vector<ClsJeuPerso> Persos;
+
+    // World objects of the game being played; castle f belongs to fief f,
+    // house i and house effect i to character i.
+    std::vector<ClsJeuFief> Fiefs;
+    std::vector<ClsJeuBatiment> Chateaux;
+    std::vector<ClsJeuBatiment> Maisons;
+    std::vector<ClsJeuRessources> Ressources;
+    std::vector<ClsJeuEffet> EffetsPersos;
+    std::vector<ClsJeuEffet> EffetsMaisons;
+    ModTresors Tresors;
+    ModDecors Decors;
+
+    // The local players' characters: player 1's, and one per local player.
+    std::int32_t NoPersoJoueur = 0;
+    std::vector<std::int32_t> NoPersoParJoueur{0};
+    // Index of what the last placement test found, when asked to keep it.
+    std::int32_t IndiceEmplacement = 0;
+
+    // The look files, listed when a game is set up: summoned creatures and
+    // heroes draw their looks from it, the engine loads its sheets from it.
+    ListeApparences Apparences;
+};

@@ -1,0 +1,69 @@
+// The game being played: its state and what acts on the whole world. The
+// rules and AI scripts are loaded here, a new game is set up from the setup
+// choices, and one tick runs the AI, the fiefs' upkeep, every character's
+// step, the special abilities and the animations, in the game's order.
+// Nothing here draws, plays sound, reads input or touches the network: the
+// engine window and the session work through this class.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ai/ModIA.h"
+#include "ai/ModIA2.h"
+#include "etat/EtatJeu.h"
+#include "simulation/CanalOrdres.h"
+#include "simulation/ModCombat.h"
+#include "simulation/SetupChoices.h"
+#include "simulation/SourceHeros.h"
+
+class Partie : public EtatJeu {
+public:
+    explicit Partie(DossierJeu& dossier);
+    ~Partie() override;
+
+    // Every AI script of the game folder, loaded after the rules.
+    ModIA2 IA2{Dossier, Parametres};
+
+    // Loads the rules database in its eight stages, telling each stage's
+    // caption (" - chargement paramètres (personnages)" ...) to the caller.
+    void Charger_Parametres(const std::function<void(const std::string&)>& legende = {});
+
+    // Where orders go while a network session is open; null otherwise.
+    CanalOrdres* Reseau = nullptr;
+    // Where the game setup reads the heroes' files; without it no hero
+    // joins (each listed hero is reported in MessagesPartie).
+    SourceHeros* Heros = nullptr;
+    // Set to end the game being played (quit key, quit button, or a game
+    // setup that cannot go on).
+    bool FinPartie = false;
+
+    // Builds the world of a new game from the setup choices: random source,
+    // map size, deposits, treasures and scenery, then the start mode; then
+    // the heroes, the local players, the scripts and the non-player levels.
+    // The two loading modes call these, filled by the saves module; each
+    // returns false after reporting its own error.
+    void Creer_Partie(const SetupChoices& Choix, const ProgresChargement& Progres = {});
+    // Its first half alone: the world of the start mode, without heroes.
+    virtual void Creer_Partie_Monde(const SetupChoices& Choix, const ProgresChargement& Progres = {});
+    std::function<bool(Partie&, const std::string& Fichier)> Charger_Scenario;
+    std::function<bool(Partie&, const std::string& Fichier)> Charger_Monde;
+    // Messages for the player that the game setup met (shown by the
+    // window layer, "Erreur" boxes).
+    std::vector<std::string> MessagesPartie;
+
+    // Combat coefficients (Ini_Combat, read here at start-up) and the blows.
+    ModCombat Combat{*this};
+    // Per-character AI tables: they live as long as the program and grow
+    // with Persos when summoning adds a slot.
+    ModIA IA{*this, IA2};
+    // One simulation tick of the world, in the game's order: the AI step,
+    // the fiefs' upkeep, every character's step, the special abilities and
+    // the animations. The engine window adds the view, the terrain's
+    // animation and the interfaces around it.
+    void Tour_Simulation();
+    // After a game: houses, castles, fiefs and deposits are erased; the
+    // characters stay until the next game setup resizes them.
+    virtual void Effacer_Monde();
+};
