@@ -9,7 +9,7 @@
 #include <set>
 
 #include "simulation/HachageEtat.h"
-#include "engine/ModMain.h"
+#include "saves/PartieFichiers.h"
 #include "platform/DossierJeu.h"
 #include "tests/Outils.h"
 
@@ -42,7 +42,7 @@ struct Bilan {
 class PartieIA {
 public:
     DossierJeu dossier{DonneesSource()};
-    ModMain Main{dossier};
+    PartieFichiers Main{dossier};
     const ClsJeuParam& P = Main.Parametres;
 
     std::int32_t Villageois = 10;

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "simulation/HachageEtat.h"
-#include "engine/ModMain.h"
+#include "saves/PartieFichiers.h"
 #include "simulation/PlacementHeros.h"
 #include "platform/DossierJeu.h"
 #include "tests/Outils.h"
@@ -38,7 +38,7 @@ struct BilanEconomie {
 class PartieScriptee {
 public:
     DossierJeu dossier{DonneesSource()};
-    ModMain Main{dossier};
+    PartieFichiers Main{dossier};
     const ClsJeuParam& P = Main.Parametres;
 
     PartieScriptee() {

@@ -9,14 +9,14 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "engine/ModMain.h"
+#include "saves/PartieFichiers.h"
 #include "platform/DossierJeu.h"
 #include "tests/Outils.h"
 
 class MondeIA : public ::testing::Test {
 protected:
     DossierJeu dossier{DonneesSource()};
-    ModMain Main{dossier};
+    PartieFichiers Main{dossier};
 
     void SetUp() override {
         Main.Charger_Parametres();

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/ModMain.h"
+#include "saves/PartieFichiers.h"
 #include "tests/Outils.h"
 
 namespace {
@@ -13,7 +13,7 @@ TEST(PersoDonneesDuJeu, ChaqueRaceDonneUnPersonnageSain) {
     DossierTemporaire dossier;
     dossier.CopierDonnees();
     DossierJeu jeu(dossier.Chemin());
-    ModMain main(jeu);
+    PartieFichiers main(jeu);
     main.Charger_Parametres();
     const ClsJeuParam& regles = main.Parametres;
     ASSERT_GT(regles.NombreRaces, 0);

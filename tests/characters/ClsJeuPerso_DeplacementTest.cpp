@@ -23,7 +23,7 @@ protected:
     // One tick of character i's state machine, on the objects its indices
     // name; returns the speech code.
     std::int16_t Pas(std::int32_t i) {
-        ModMain& m = W.M();
+        PartieFichiers& m = W.M();
         ClsJeuPerso& p = W.Pe(i);
         std::int16_t code = -1;
         p.Deplacement(Element(m.Ressources, p.CibleRessource), Element(m.Persos, p.CiblePerso),

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "characters/ClsJeuPerso.h"
-#include "engine/ModMain.h"
+#include "saves/PartieFichiers.h"
 #include "platform/DossierJeu.h"
 #include "rules/ClsJeuParam.h"
 #include "tests/Outils.h"
@@ -38,7 +38,7 @@ public:
                                        std::filesystem::copy_options::overwrite_existing);
         if (Dossier == "combat") EcrireCommentairesEssai(dossier_);
         jeu_ = std::make_unique<DossierJeu>(dossier_.Chemin());
-        Main = std::make_unique<ModMain>(*jeu_);
+        Main = std::make_unique<PartieFichiers>(*jeu_);
         Main->Charger_Parametres();
         // Both generators start from the same place in every run.
         Main->Aleatoire.Generateur().Semer(1);
@@ -49,7 +49,7 @@ public:
     }
 
     const ClsJeuParam& P() const { return Main->Parametres; }
-    ModMain& M() { return *Main; }
+    PartieFichiers& M() { return *Main; }
 
     // A fief of side Camp with a standing castle at (X, Y).
     std::int32_t Fief(std::int32_t Camp, std::int32_t X = 0, std::int32_t Y = 0) {
@@ -131,5 +131,5 @@ private:
     std::unique_ptr<DossierJeu> jeu_;
 
 public:
-    std::unique_ptr<ModMain> Main;
+    std::unique_ptr<PartieFichiers> Main;
 };

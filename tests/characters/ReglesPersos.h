@@ -1,6 +1,6 @@
 // Shared by the character tests: a scratch game folder holding the default
 // data with the character fixture rules laid over it, the rules database
-// loaded from it, and a world (ModMain) built on the same folder when a
+// loaded from it, and a world (PartieFichiers) built on the same folder when a
 // test needs fiefs, houses, treasures or the map.
 #pragma once
 
@@ -10,7 +10,7 @@
 
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/ModMain.h"
+#include "saves/PartieFichiers.h"
 #include "platform/DossierJeu.h"
 #include "rules/ClsJeuParam.h"
 #include "tests/Outils.h"
@@ -45,7 +45,7 @@ public:
 
     // A fresh character of a race, as a setup gives it: created, emptied
     // of the creation race's goods, given the race, bonuses rebuilt.
-    ClsJeuPerso Nouveau(std::int16_t race, ModMain* main = nullptr) const {
+    ClsJeuPerso Nouveau(std::int16_t race, PartieFichiers* main = nullptr) const {
         ClsJeuPerso p(main);
         p.Init(0, *parametres_);
         p.Objet_Equipes_Vider_Tout();
@@ -99,7 +99,7 @@ private:
     ReglesPersos& regles_;
 
 public:
-    ModMain Main;
+    PartieFichiers Main;
 };
 
 // A speech file for the tests: type t says exactly "genre t" (one line),

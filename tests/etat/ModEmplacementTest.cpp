@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ModMain.h"
+#include "saves/PartieFichiers.h"
 #include "tests/Outils.h"
 #include "etat/ModEmplacement.h"
 #include "simulation/ModGenererMonde.h"
@@ -28,7 +28,7 @@ namespace {
 // A hand-built scene seen from character 0 (side 1, fief 0).
 struct Scene : ::testing::Test {
     DossierJeu dossier{DonneesSource()};
-    ModMain Main{dossier};
+    PartieFichiers Main{dossier};
     void SetUp() override {
         Main.Charger_Parametres();
         const ClsJeuParam& P = Main.Parametres;

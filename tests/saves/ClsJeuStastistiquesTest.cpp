@@ -38,7 +38,7 @@ protected:
         Rejoindre(3, "Brunhilde");
     }
 
-    ModMain& Main() { return monde_.Main; }
+    PartieFichiers& Main() { return monde_.Main; }
     ClsJeuPerso& Perso(std::size_t i) { return Main().Persos[i]; }
     ClsJeuStastistiques& Stats() { return Main().Statistiques; }
 

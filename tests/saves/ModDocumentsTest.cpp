@@ -359,7 +359,7 @@ TEST(Documents, LesImagesDesPagesDesDonneesParDefautSontCellesDuDossierDuJeu) {
     DossierTemporaire d;
     d.CopierDonnees();
     DossierJeu dossier(d.Chemin());
-    ModMain main(dossier);
+    PartieFichiers main(dossier);
     main.Charger_Parametres();
     main.Documents.Charger_Parametres_Documents();
     ASSERT_EQ(main.Documents.Ecrire_Document_Batiments(), "");

@@ -5,7 +5,7 @@
 // refuses a bad file with its reason and starts no game.
 #include <gtest/gtest.h>
 
-#include "engine/ModMain.h"
+#include "saves/PartieFichiers.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Surface.h"
 #include "platform/Texte.h"
@@ -20,14 +20,14 @@ namespace {
 struct Sauvegardes : ::testing::Test {
     DossierTemporaire dossier;
     std::unique_ptr<DossierJeu> jeu;
-    std::unique_ptr<ModMain> Main;
+    std::unique_ptr<PartieFichiers> Main;
     std::unique_ptr<ModSAVMonde> Sav;
     std::tm neufDecembre{};
 
     void SetUp() override {
         dossier.CopierDonnees();
         jeu = std::make_unique<DossierJeu>(dossier.Chemin());
-        Main = std::make_unique<ModMain>(*jeu);
+        Main = std::make_unique<PartieFichiers>(*jeu);
         Main->Charger_Parametres();
         Sav = std::make_unique<ModSAVMonde>(*jeu);
         Sav->Charger_Parametres_SavMonde();
@@ -112,7 +112,7 @@ TEST_F(Sauvegardes, ModeChargerMonde) {
     c.FichierMonde = "Royaume.sav";
     {
         DossierJeu autreJeu(dossier.Chemin());
-        ModMain autre(autreJeu);
+        PartieFichiers autre(autreJeu);
         autre.Charger_Parametres();
         ModSAVMonde sav(autreJeu);
         sav.Charger_Parametres_SavMonde();

@@ -697,7 +697,7 @@ TEST(HerosDeDepart, LesHerosLivresSeChargentAvecLesDonneesParDefaut) {
     DossierTemporaire d;
     d.CopierDonnees();
     DossierJeu jeu(d.Chemin());
-    ModMain main(jeu);
+    PartieFichiers main(jeu);
     main.Charger_Parametres();
     main.SavPerso.Charger_Parametres_SavPerso();
     main.IA2.Charger_IAs();

@@ -3,7 +3,7 @@
 // world saves and reloads the same.
 #include <gtest/gtest.h>
 
-#include "engine/ModMain.h"
+#include "saves/PartieFichiers.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Texte.h"
 #include "saves/FichierMonde.h"
@@ -17,7 +17,7 @@ namespace {
 
 struct Scenarios : ::testing::Test {
     DossierJeu dossier{DonneesSource()};
-    ModMain Main{dossier};
+    PartieFichiers Main{dossier};
     void SetUp() override {
         Main.Charger_Parametres();
         Main.IA2.Charger_IAs();
@@ -47,7 +47,7 @@ struct Scenarios : ::testing::Test {
             Main.Persos[i].Calculer_Apparence(Main.Maisons[i], Main.Parametres);
         const std::string t1 = Ecrire_Texte_Monde(Main);
         DossierJeu d2{DonneesSource()};
-        ModMain autre{d2};
+        PartieFichiers autre{d2};
         autre.Charger_Parametres();
         Lire_Texte_Monde(autre, t1, "essai.sav");
         const auto la = DecouperLignes(t1), lb = DecouperLignes(Ecrire_Texte_Monde(autre));
@@ -164,7 +164,7 @@ TEST_F(Scenarios, ScenariosFautifsRefuses) {
     d.CopierDonnees();
     d.Ecrire("Sauvegardes/Scenarios/Faux.snr", b + "rangees=0\n");
     DossierJeu dj(d.Chemin());
-    ModMain m(dj);
+    PartieFichiers m(dj);
     m.Charger_Parametres();
     ModScenario::Brancher(m);
     SetupChoices c;

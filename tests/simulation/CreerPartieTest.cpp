@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "engine/ModMain.h"
+#include "saves/PartieFichiers.h"
 #include "tests/Outils.h"
 #include "etat/ModEmplacement.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 struct CreerPartie : ::testing::Test {
     DossierJeu dossier{DonneesSource()};
-    ModMain Main{dossier};
+    PartieFichiers Main{dossier};
     void SetUp() override { Main.Charger_Parametres(); }
 
     static SetupChoices Monde(int taille, int fiefs, int villageois) {
@@ -24,7 +24,7 @@ struct CreerPartie : ::testing::Test {
 };
 
 // Everything the world setup decides, in one comparable list.
-std::vector<double> Empreinte(const ModMain& m) {
+std::vector<double> Empreinte(const PartieFichiers& m) {
     std::vector<double> e;
     for (std::size_t i = 0; i < m.Monde.TailleGrille(); ++i)
         e.push_back(m.Monde.Param_TerrainCategorie(static_cast<int>(i)) * 16 + m.Monde.Param_TerrainApparence(static_cast<int>(i)));
@@ -112,7 +112,7 @@ TEST_F(CreerPartie, MemesChoixMemeMondeEnReseau) {
     choix.Reseau = true;
     Main.Creer_Partie(choix);
     auto premier = Empreinte(Main);
-    ModMain autre(dossier);
+    PartieFichiers autre(dossier);
     autre.Charger_Parametres();
     autre.Creer_Partie(choix);
     EXPECT_EQ(premier, Empreinte(autre));
@@ -123,7 +123,7 @@ TEST_F(CreerPartie, MemesChoixMemeMondeEnReseau) {
     choix.Reseau = false;
     Main.Creer_Partie(choix);
     EXPECT_FALSE(Main.Aleatoire.TableActive);
-    ModMain troisieme(dossier);
+    PartieFichiers troisieme(dossier);
     troisieme.Charger_Parametres();
     troisieme.Creer_Partie(choix);
     EXPECT_NE(Empreinte(Main), Empreinte(troisieme));

@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "simulation/HachageEtat.h"
-#include "engine/ModMain.h"
+#include "saves/PartieFichiers.h"
 #include "simulation/PlacementHeros.h"
 #include "platform/DossierJeu.h"
 #include "tests/Outils.h"
@@ -21,7 +21,7 @@ namespace {
 
 struct Jeu {
     DossierJeu dossier{DonneesSource()};
-    ModMain Main{dossier};
+    PartieFichiers Main{dossier};
     Jeu() {
         Main.Charger_Parametres();
         Main.IA2.Charger_IAs();
@@ -90,7 +90,7 @@ void Verifier(std::vector<Empreinte>& e) {
     }
 }
 
-void Relever(Empreinte& e, const ModMain& M) {
+void Relever(Empreinte& e, const PartieFichiers& M) {
     e.Obtenue = Hacher_Etat(M);
     e.Parties = Hacher_Parties(M);
 }

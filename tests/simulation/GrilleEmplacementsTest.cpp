@@ -8,7 +8,7 @@
 #include <random>
 
 #include "simulation/GrilleEmplacements.h"
-#include "engine/ModMain.h"
+#include "saves/PartieFichiers.h"
 #include "tests/Outils.h"
 #include "etat/ModEmplacement.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 struct MondeEncombre : ::testing::Test {
     DossierJeu dossier{DonneesSource()};
-    ModMain Main{dossier};
+    PartieFichiers Main{dossier};
     std::mt19937 g{7};
     std::int32_t cote = 0;
     std::int32_t pos() { return std::uniform_int_distribution<std::int32_t>(-300, cote + 300)(g); }

@@ -92,7 +92,7 @@ public:
     }
 
     void Tick(std::int32_t t) {
-        ModMain& m = W.M();
+        PartieFichiers& m = W.M();
         if (t % 10 == 0) {
             for (std::size_t i = 0; i < m.Persos.size(); ++i) {
                 if (!m.Persos[i].Vivant() || !m.Persos[i].Inactif()) continue;

@@ -15,7 +15,7 @@ protected:
         s = W.Perso(RaceCombat::Humain, 0, 1000, 1000);
     }
     ClsJeuPerso& S() { return W.Pe(s); }
-    ModMain& M() { return W.M(); }
+    PartieFichiers& M() { return W.M(); }
     // Character i's wound: life l of 100.
     std::int32_t Blesse(std::int32_t x, std::int32_t y, double vie, std::int32_t equipe = 0) {
         const std::int32_t i = W.Perso(RaceCombat::Humain, equipe, x, y);

@@ -477,7 +477,7 @@ TEST(ModCombatCoefficients, AMissingDamageCoefficientIsRefused) {
     d.Ecrire("Ini_Combat.ini", "[Combat]\nCoefDegatBatiment=1\nChanceCoupCritique=0,1\n");
     DossierJeu jeu(d.Chemin());
     try {
-        ModMain m(jeu);
+        PartieFichiers m(jeu);
         FAIL() << "accepté";
     } catch (const ErreurFichier& e) {
         EXPECT_EQ(e.Fichier(), "Ini_Combat.ini");
@@ -491,7 +491,7 @@ TEST(ModCombatCoefficients, KeysReadTheirLeadingNumber) {
     d.CopierDonnees();
     d.Ecrire("Ini_Combat.ini", "[Combat]\nCoefDegatPerso=0.75 par point\nDureeImmobilisation=6.5\n");
     DossierJeu jeu(d.Chemin());
-    ModMain m(jeu);
+    PartieFichiers m(jeu);
     EXPECT_FLOAT_EQ(m.Combat.CoefDegatPerso, 0.75f);
     EXPECT_EQ(m.Combat.DureeImmobilisation, 6);  // halves to even
     EXPECT_EQ(m.Combat.MaxDegatBatiment, 0.0f);

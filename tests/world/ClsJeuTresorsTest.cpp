@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "engine/ModMain.h"
+#include "saves/PartieFichiers.h"
 #include "rules/ModRandom.h"
 #include "tests/Outils.h"
 #include "tests/world/MondeObjets.h"
@@ -226,7 +226,7 @@ TEST(ModTresors, DeathDropsStayWithinTheMapsCells) {
 // of both.
 TEST(ModTresors, TheLootOfTwoDeathsOnOneCellIsFoundWhole) {
     DossierJeu dossier(DonneesSource());
-    ModMain M(dossier);
+    PartieFichiers M(dossier);
     M.Charger_Parametres();
     SetupChoices c;
     c.LargeurCarte = c.HauteurCarte = 32;

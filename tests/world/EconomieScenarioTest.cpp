@@ -16,7 +16,7 @@ namespace {
 // One economy tick as the engine runs it: the fief upkeep (market, repair
 // fund, castle restoration), then every character's recovery and the work
 // of its action, then the animation of houses and effects.
-void Tick(ModMain& main, const ClsJeuParam& P) {
+void Tick(PartieFichiers& main, const ClsJeuParam& P) {
     for (std::size_t f = 0; f < main.Fiefs.size(); ++f) {
         main.Fiefs[f].Transaction_Ressources(P);
         main.Fiefs[f].Restauration(main.Chateaux[f]);

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "characters/ClsJeuPerso.h"
-#include "engine/ModMain.h"
+#include "saves/PartieFichiers.h"
 #include "tests/world/ReglesObjets.h"
 
 class MondeObjets : public ReglesObjets {
@@ -78,5 +78,5 @@ public:
         return maison;
     }
 
-    ModMain Main;
+    PartieFichiers Main;
 };
