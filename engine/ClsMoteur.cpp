@@ -94,37 +94,8 @@ bool ClsMoteur::Demarrer(const SetupChoices& Choix, Graphique* dd, std::int32_t 
         if (!AffPerso) AffPerso = std::make_unique<ClsAffPerso>();
         AffPerso->Charger(*dd, P, Main.Apparences);
     }
-    // Looks of heroes and of characters whose item changes their look.
-    for (ClsJeuPerso& perso : Main.Persos) {
-        auto charger = [&] {
-            if (dd == nullptr) return;
-            if (perso.FichierApparence.empty())
-                perso.FichierApparence =
-                    Main.Apparences.Tirer(P.Race_CheminApparence(perso.Race, perso.Sexe), Main.Aleatoire);
-            perso.ApparenceFichier = Main.Apparences.Indice(perso.FichierApparence);
-            perso.ApparenceBase = perso.ApparenceFichier;
-        };
-        if (perso.Apparence) {
-            charger();
-        } else {
-            for (std::int16_t j = 0; j < perso.Nombre_Objets_Inventaire(); ++j)
-                if (perso.Objet_Inventaire_Actif(j) && P.Objet_ChangerApparencePerso(perso.Objet_Inventaire_Type(j))) {
-                    charger();
-                    break;
-                }
-        }
-    }
-    Resoudre_Scripts_IA(Main);
-    // Characters of a new world take their race's equipment. Heroes bring
-    // theirs from their files, and the characters of a saved world or of a
-    // scenario that lists their items carry what the file says: giving
-    // them the race's again would fill their bags from nothing at every
-    // start.
-    for (ClsJeuPerso& perso : Main.Persos)
-        if (perso.PersoFichier == 0 && !perso.EquipementDecrit) perso.Changer_Race_Personnage_Equipement(P);
-    // Looks that depend on the character's house.
-    for (std::size_t i = 0; i < Main.Persos.size(); ++i)
-        if (i < Main.Maisons.size()) Main.Persos[i].Calculer_Apparence(Main.Maisons[i], P);
+    // The setup's last steps: looks, scripts, equipment, the AI's start.
+    Main.Debut_Partie();
     // Terrain and the other sheets.
     Afficher_Image_Chargement(75, "");
     AffTerrain.LargeurCase = Main.Monde.LargeurCase;
@@ -165,8 +136,7 @@ bool ClsMoteur::Demarrer(const SetupChoices& Choix, Graphique* dd, std::int32_t 
         joueur.Interface->Actionner_Boutons_Infos(0);
         joueur.InterfaceUtilisee = true;
     }
-    // AI, opening music, the players' verdicts and the statistics.
-    Main.IA.Initialiser_IA();
+    // Opening music, the players' verdicts and the statistics.
     Jouer(MusiqueDebut, false);
     for (auto& joueur : Joueurs) joueur.Victoire = joueur.Defaite = false;
     if (!Main.FinPartie) Main.Statistiques.Init(P);

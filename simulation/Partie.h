@@ -45,6 +45,13 @@ public:
     // The two loading modes call these, filled by the saves module; each
     // returns false after reporting its own error.
     void Creer_Partie(const SetupChoices& Choix, const ProgresChargement& Progres = {});
+    // The last steps of a game's setup, once the world exists and before
+    // its first tick, on every machine alike whether it draws or not: the
+    // looks of characters that show their own (drawn from the look files
+    // listed at setup), the scripts resolved, the race's equipment for the
+    // characters of a new world, the looks their houses give, and the AI's
+    // start.
+    void Debut_Partie();
     // Its first half alone: the world of the start mode, without heroes.
     virtual void Creer_Partie_Monde(const SetupChoices& Choix, const ProgresChargement& Progres = {});
     std::function<bool(Partie&, const std::string& Fichier)> Charger_Scenario;

@@ -236,3 +236,36 @@ void Partie::Creer_Partie_Monde(const SetupChoices& Choix, const ProgresChargeme
         if (!charger || !charger(*this, Choix.FichierMonde)) FinPartie = true;
     }
 }
+
+void Partie::Debut_Partie() {
+    const ClsJeuParam& P = Parametres;
+    // Looks of heroes and of characters whose item changes their look.
+    for (ClsJeuPerso& perso : Persos) {
+        auto charger = [&] {
+            if (perso.FichierApparence.empty())
+                perso.FichierApparence = Apparences.Tirer(P.Race_CheminApparence(perso.Race, perso.Sexe), Aleatoire);
+            perso.ApparenceFichier = Apparences.Indice(perso.FichierApparence);
+            perso.ApparenceBase = perso.ApparenceFichier;
+        };
+        if (perso.Apparence) {
+            charger();
+        } else {
+            for (std::int16_t j = 0; j < perso.Nombre_Objets_Inventaire(); ++j)
+                if (perso.Objet_Inventaire_Actif(j) && P.Objet_ChangerApparencePerso(perso.Objet_Inventaire_Type(j))) {
+                    charger();
+                    break;
+                }
+        }
+    }
+    Resoudre_Scripts_IA(*this);
+    // Characters of a new world take their race's equipment. Heroes bring
+    // theirs from their files, and the characters of a saved world or of a
+    // scenario that lists their items carry what the file says: giving
+    // them the race's again would fill their bags from nothing at every
+    // start.
+    for (ClsJeuPerso& perso : Persos)
+        if (perso.PersoFichier == 0 && !perso.EquipementDecrit) perso.Changer_Race_Personnage_Equipement(P);
+    // Looks that depend on the character's house.
+    for (std::size_t i = 0; i < Persos.size() && i < Maisons.size(); ++i) Persos[i].Calculer_Apparence(Maisons[i], P);
+    IA.Initialiser_IA();
+}
