@@ -7,6 +7,7 @@
 #include <string>
 
 #include "characters/ClsJeuPerso.h"
+#include "characters/Echanges.h"
 #include "characters/ModDialogue.h"
 #include "engine/ModMain.h"
 #include "platform/ErreurFichier.h"
@@ -202,7 +203,7 @@ void ModCombat::Combat_Perso(ClsJeuPerso& A, ClsJeuPerso& T) {
                     const double montant = (T.Definir_MaxDefense() + T.Definir_MaxAttaque() + T.Definir_MaxVie()) *
                                            P.Service_Coefficient(ServicePrime) *
                                            (A.Definir_Niveau_CompetenceServices(CompetencePrime) + depart) / depart;
-                    K.Service_Utiliser(A, P, montant);
+                    Echanges::Service_Utiliser(K, A, P, montant);
                 }
             }
         }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "characters/Echanges.h"
 #include "engine/ModMain.h"
 #include "network/ClsComReseau.h"
 #include "world/ClsJeuRessources.h"
@@ -57,7 +58,7 @@ void Commande_Construire_Maison(ModMain& Main, std::int32_t NoPerso, std::int32_
     // House i is character i's.
     ClsJeuBatiment* m = Element(Main.Maisons, NoPerso);
     if (!p || !m || !p->PeutConstruire_Maison(Type, Main.Parametres)) return;
-    m->Creer(X, Y, Type, *p, Main.Parametres);
+    Echanges::Creer(*m, X, Y, Type, *p, Main.Parametres);
     p->Rentrer_Maison(*m);
 }
 

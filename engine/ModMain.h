@@ -19,6 +19,7 @@
 #include "engine/SetupChoices.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/MondePerso.h"
 #include "characters/ModCombat.h"
 #include "platform/DossierJeu.h"
 #include "rules/ClsJeuParam.h"
@@ -37,7 +38,7 @@
 
 class ClsComReseau;
 
-class ModMain {
+class ModMain : public MondePerso {
 public:
     // Reads the settings of the program-lifetime objects from the folder
     // (each object's constructor reads its own INI file). Throws
@@ -131,4 +132,26 @@ public:
     // The HTML pages (Ini_Documents is read by Charger_Parametres_Documents
     // at start-up): reference pages from the rules, the statistics page.
     ModDocuments Documents{Dossier, Parametres, Statistiques};
+
+    // The world as the characters see it (characters/MondePerso.h).
+    ClsJeuPerso* Perso_Indice(std::int32_t Indice) override { return Element(Persos, Indice); }
+    ClsJeuBatiment* Maison_Indice(std::int32_t Indice) override { return Element(Maisons, Indice); }
+    ClsJeuBatiment* Chateau_Indice(std::int32_t Indice) override { return Element(Chateaux, Indice); }
+    ClsJeuFief* Fief_Indice(std::int32_t Indice) override { return Element(Fiefs, Indice); }
+    ClsJeuRessources* Gisement_Indice(std::int32_t Indice) override { return Element(Ressources, Indice); }
+    ClsJeuEffet* EffetMaison_Indice(std::int32_t Indice) override { return Element(EffetsMaisons, Indice); }
+    std::int32_t Nombre_Persos() const override { return static_cast<std::int32_t>(Persos.size()); }
+    ModTresors& Tresors_Monde() override { return Tresors; }
+    const ClsJeuMonde& Terrain() const override { return Monde; }
+    double Heure_Horloge() const override { return Horloge; }
+    GenerateurLocal& Generateur_Machine() override { return GenerateurPlateforme; }
+    ClsJeuCommentaires& Commentaires_Monde() override { return Commentaires; }
+    CombatPerso& Combat_Monde() override { return Combat; }
+
+private:
+    template <class T>
+    static T* Element(std::vector<T>& Rangee, std::int32_t Indice) {
+        if (Indice < 0 || static_cast<std::size_t>(Indice) >= Rangee.size()) return nullptr;
+        return &Rangee[static_cast<std::size_t>(Indice)];
+    }
 };

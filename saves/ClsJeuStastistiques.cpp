@@ -50,7 +50,7 @@ void ClsJeuStastistiques::Init(const ClsJeuParam& Parametres) {
             // snapshot there is.
             Erreurs.emplace_back(e.what());
             instantane = reel;
-            instantane.Main = nullptr;
+            instantane.Monde = nullptr;
         }
         Depouiller(instantane);
         instantane.ObjetsEnAttenteSol.clear();

@@ -39,25 +39,11 @@ struct Exception {
 
 // Reasons shared by several lines.
 constexpr const char* EtatDansEngine = "the game state (world arrays, random sources, rules) still lives in engine/ModMain";
-constexpr const char* BatimentsPersos = "a building, fief or treasure still acts on the characters it holds";
 
 const Exception Exceptions[] = {
-    {"world/ClsJeuBatiment.cpp", "characters", BatimentsPersos},
-    {"world/ClsJeuFief.cpp", "characters", BatimentsPersos},
-    {"world/ClsJeuTresors.cpp", "characters", BatimentsPersos},
-    {"world/ModTresors.cpp", "characters", BatimentsPersos},
-    {"world/ClsJeuBatiment.cpp", "engine", EtatDansEngine},
     {"world/ModEmplacement.cpp", "engine", EtatDansEngine},
     {"world/ModGenererMonde.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso_Commerce.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso_Deplacement.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso_Etat.cpp", "engine", EtatDansEngine},
     {"characters/ClsJeuPerso_Hachage.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso_Objets.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso_Recuperation.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso_Selection.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso_Travail.cpp", "engine", EtatDansEngine},
     {"characters/ModCapacites.cpp", "engine", EtatDansEngine},
     {"characters/ModCombat.cpp", "engine", EtatDansEngine},
     {"characters/ModCombat_Pillage.cpp", "engine", EtatDansEngine},
