@@ -43,7 +43,6 @@ constexpr const char* EtatDansEngine = "the game state (world arrays, random sou
 const Exception Exceptions[] = {
     {"world/ModEmplacement.cpp", "engine", EtatDansEngine},
     {"world/ModGenererMonde.cpp", "engine", EtatDansEngine},
-    {"characters/ClsJeuPerso_Hachage.cpp", "engine", EtatDansEngine},
     {"characters/ModCapacites.cpp", "engine", EtatDansEngine},
     {"characters/ModCombat.cpp", "engine", EtatDansEngine},
     {"characters/ModCombat_Pillage.cpp", "engine", EtatDansEngine},
