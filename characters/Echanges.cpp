@@ -150,11 +150,11 @@ void Demolir(ClsJeuBatiment& B, ClsJeuPerso& Proprietaire, const ClsJeuParam& Pa
     // Half the price back, in proportion to the life left. What the owner
     // cannot carry goes to the ground with the house's contents.
     std::vector<double> surplus(static_cast<std::size_t>(std::max<std::int16_t>(0, Parametres.NombreRessources)), 0.0);
-    const double part = B.MaxVie > 0 ? std::max(0.0, B.Vie) / B.MaxVie : 0.0;
+    const double fraction = B.MaxVie > 0 ? std::max(0.0, B.Vie) / B.MaxVie : 0.0;
     for (std::int32_t r = 0; r < Parametres.NombreRessources; ++r) {
         const double prix = Parametres.Batiment_Prix(B.TypeBatiment, r);
         if (prix <= 0.0) continue;
-        const double rendu = prix * 0.5 * part;
+        const double rendu = prix * 0.5 * fraction;
         const double avant = Proprietaire.Definir_Ressources(r);
         Proprietaire.Definir_Ressources(r, avant + rendu);
         surplus[static_cast<std::size_t>(r)] = std::max(0.0, avant + rendu - Proprietaire.Definir_Ressources(r));
