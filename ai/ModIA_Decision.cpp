@@ -3,6 +3,7 @@
 // that follows it, and the decision of one character on its turn.
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/Echanges.h"
 #include "etat/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
@@ -142,9 +143,9 @@ void ModIA::Gestion_IA_Perso(std::int32_t i) {
     if (perso().Invocation()) return;
     const std::int32_t h = perso().CibleMaison;
     if ((perso().DansMaisonCible || perso().DansMaison) && IndiceDans(h, Main.Maisons.size()) &&
-        Main.Maisons[static_cast<std::size_t>(h)].Service_Utilisable(perso(), Main.Parametres)) {
+        Echanges::Service_Utilisable(Main.Maisons[static_cast<std::size_t>(h)], perso(), Main.Parametres)) {
         // Raised at the building that offers it.
-        Main.Maisons[static_cast<std::size_t>(h)].Service_Utiliser(perso(), Main.Parametres, 0);
+        Echanges::Service_Utiliser(Main.Maisons[static_cast<std::size_t>(h)], perso(), Main.Parametres, 0);
         CourseFaite[k] = true;
         return;
     }

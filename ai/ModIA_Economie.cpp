@@ -3,6 +3,7 @@
 // harvested, and the equipment passes of the living and of the dead.
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/Echanges.h"
 #include "etat/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
@@ -54,7 +55,7 @@ void ModIA::Acheter_Matieres_Fief(std::int32_t i) {
             if (P.Ressources_Recoltable(r)) continue;
             for (std::int32_t k = 0; k < P.Batiment_NombreObjetsFabriques(t); ++k) {
                 if (P.Objet_PrixRessources(P.Batiment_ObjetFabrique(t, k), r) > 0) {
-                    fief.Acheter(r, 0.0, p, P, true);
+                    Echanges::Acheter(fief, r, 0.0, p, P, true);
                     break;
                 }
             }
@@ -63,7 +64,7 @@ void ModIA::Acheter_Matieres_Fief(std::int32_t i) {
     }
     // Not a workshop: no draw behind the raw material.
     const std::int16_t m = P.Batiment_TypeMatierePremiere(t, Main.Aleatoire);
-    if (m >= 0 && !P.Ressources_Recoltable(m)) fief.Acheter(m, 0.0, p, P, true);
+    if (m >= 0 && !P.Ressources_Recoltable(m)) Echanges::Acheter(fief, m, 0.0, p, P, true);
 }
 
 void ModIA::Acheter_Ressources_Construction(std::int32_t i) {
@@ -82,7 +83,7 @@ void ModIA::Acheter_Ressources_Construction(std::int32_t i) {
         if (!(P.Batiment_Prix(b, r) > p.Definir_Ressources(r)) || r == produit || P.Ressources_Recoltable(r)) continue;
         // A few units at a time, between 0 and 10.
         const double q = static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * 10.0;
-        fief.Acheter(r, q, p, P, false);
+        Echanges::Acheter(fief, r, q, p, P, false);
     }
 }
 

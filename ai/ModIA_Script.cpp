@@ -13,6 +13,7 @@
 #include "ai/ModIA2.h"
 #include "characters/ClsJeuPerso.h"
 #include "ai/ModDialogue.h"
+#include "characters/Echanges.h"
 #include "etat/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
@@ -68,7 +69,7 @@ bool ModIA::Phase_Maison(std::int32_t i) {
         const bool pris = Prendre_Maison(i);
         if (peut && pris) {
             if (Chercher_Emplacement_Maison(i, EmplacementX, EmplacementY, voulue)) {
-                maison().Creer(EmplacementX, EmplacementY, voulue, perso(), P);
+                Echanges::Creer(maison(), EmplacementX, EmplacementY, voulue, perso(), P);
                 Envoyer_Maison(i);
             }
         } else {
@@ -175,7 +176,7 @@ bool ModIA::Phase_Objet_Voulu(std::int32_t i) {
         }
     } else if (Prendre_Maison(i)) {
         // Not a workshop: it makes way for one.
-        Main.Maisons[k].Demolir(perso(), P);
+        Echanges::Demolir(Main.Maisons[k], perso(), P);
         TypeMaisonVoulue[k] = -1;
     }
     return true;
@@ -345,7 +346,7 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
         // in the building of an earlier errand.
         if (h != nullptr && h->Magasin && h->Definir_Stock() >= 1.0 &&
             P.Batiment_RessourceFabrique(h->TypeBatiment) == Ressource) {
-            h->Acheter(Quantite, perso(), P, false);
+            Echanges::Acheter(*h, Quantite, perso(), P, false);
             RessourceVoulue[k] = -1;
         } else {
             perso().DansMaisonCible = false;
@@ -355,7 +356,7 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
     }
     // In a castle.
     if (fief && Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(Ressource) >= Quantite) {
-        Main.Fiefs[static_cast<std::size_t>(e)].Acheter(Ressource, Quantite, perso(), P, false);
+        Echanges::Acheter(Main.Fiefs[static_cast<std::size_t>(e)], Ressource, Quantite, perso(), P, false);
         RessourceVoulue[k] = -1;
     } else {
         Produire_Etape(i, Ressource, Quantite);
@@ -501,9 +502,9 @@ bool ModIA::Prendre_Maison(std::int32_t i) {
         Envoyer_Maison(i);
         return false;
     }
-    H.Transfert_Argent_Prendre(0.0, p, true);
+    Echanges::Transfert_Argent_Prendre(H, 0.0, p, true);
     if (H.Magasin) {
-        H.Transfert_Stock_Prendre(0.0, p, P, true);
+        Echanges::Transfert_Stock_Prendre(H, 0.0, p, P, true);
     } else if (H.Fabrique) {
         for (std::int16_t s = 0; s < P.Batiment_NombreObjetsFabriques(H.TypeBatiment); ++s) {
             // One unit at a time; a stock that does not go down ends it.

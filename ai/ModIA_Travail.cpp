@@ -8,6 +8,7 @@
 // the character is sent on instead of repeating the errand.
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/Echanges.h"
 #include "etat/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
@@ -39,17 +40,18 @@ void ModIA::Gestion_Travail(std::int32_t i) {
                 const std::int32_t produit = P.Batiment_RessourceFabrique(h.TypeBatiment);
                 const std::int16_t matiere = P.Batiment_TypeMatierePremiere(Main.Maisons[k].TypeBatiment, Main.Aleatoire);
                 if (produit != matiere)
-                    h.Acheter(0.0, perso(), P, true);
+                    Echanges::Acheter(h, 0.0, perso(), P, true);
                 else
-                    h.Acheter(Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * 10.0), perso(), P, false);
+                    Echanges::Acheter(h, Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * 10.0),
+                                      perso(), P, false);
             } else if (h.Fabrique) {
                 const std::int32_t n = P.Batiment_NombreObjetsFabriques(h.TypeBatiment);
                 ObjetChoisi = static_cast<std::int16_t>(Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * n));
                 if (h.Stock_Objets(ObjetChoisi) > 0.0 &&
                     !perso().Objet_Posseder(P.Batiment_ObjetFabrique(h.TypeBatiment, ObjetChoisi)))
                     perso().Objet_Acheter_Maison(ObjetChoisi, h, P, Main.Commentaires);
-            } else if (h.Service_Utilisable(perso(), P)) {
-                h.Service_Utiliser(perso(), P, 0.0);
+            } else if (Echanges::Service_Utilisable(h, perso(), P)) {
+                Echanges::Service_Utiliser(h, perso(), P, 0.0);
             }
         }
         Marquer_Course(i);
@@ -104,7 +106,7 @@ void ModIA::Fabriquer_Objet(std::int32_t i) {
     const auto k = static_cast<std::size_t>(i);
     ClsJeuPerso& p = Main.Persos[k];
     ClsJeuBatiment& H = Main.Maisons[k];
-    H.Transfert_Argent_Prendre(0.0, p, true);
+    Echanges::Transfert_Argent_Prendre(H, 0.0, p, true);
 
     if (H.Fabrique) {
         const std::int32_t n = P.Batiment_NombreObjetsFabriques(H.TypeBatiment);
@@ -149,7 +151,7 @@ void ModIA::Fabriquer_Objet(std::int32_t i) {
     if (H.Magasin && !(Manque_Argent(i) && H.Definir_Stock() > 1.0)) {
         // Half of what it carries of the product goes on sale.
         const std::int32_t produit = P.Batiment_RessourceFabrique(H.TypeBatiment);
-        H.Transfert_Stock_Deposer(p.Definir_Ressources(produit) * 0.5, p, P, false);
+        Echanges::Transfert_Stock_Deposer(H, p.Definir_Ressources(produit) * 0.5, p, P, false);
     }
     Marquer_Course(i);
 }
@@ -183,7 +185,8 @@ void ModIA::Vendre_Au_Chateau(std::int32_t i) {
             }
         } else {
             const std::int32_t produit = P.Batiment_RessourceFabrique(H.TypeBatiment);
-            if (produit >= 0 && fiefPropre) Main.Fiefs[static_cast<std::size_t>(p.Equipe)].Vendre(produit, 0.0, p, P, true);
+            if (produit >= 0 && fiefPropre)
+                Echanges::Vendre(Main.Fiefs[static_cast<std::size_t>(p.Equipe)], produit, 0.0, p, P, true);
         }
     }
     Acheter_Matieres_Fief(i);
@@ -201,7 +204,7 @@ void ModIA::Reparer_Chateau(std::int32_t i) {
     const double m = C.MaxVie, v = C.Definir_Vie(), a = p.Definir_Argent();
     if (!(m > v)) return;
     // The share of its money that the castle's life lacks, plus one.
-    Main.Fiefs[static_cast<std::size_t>(e)].Restaurer_Chateau(Entier(a - a * v / m) + 1.0, p, false);
+    Echanges::Restaurer_Chateau(Main.Fiefs[static_cast<std::size_t>(e)], Entier(a - a * v / m) + 1.0, p, false);
 }
 
 void ModIA::Vendre_Doublons(std::int32_t i) {

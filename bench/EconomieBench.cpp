@@ -9,6 +9,7 @@
 #include <string>
 
 #include "characters/ClsJeuPerso.h"
+#include "characters/Echanges.h"
 #include "engine/ModMain.h"
 #include "platform/DossierJeu.h"
 #include "rules/ClsJeuParam.h"
@@ -45,7 +46,6 @@ struct Monde {
             main.Fiefs[f].Init(P);
             for (std::int32_t r = 0; r < P.NombreRessources; ++r) main.Fiefs[f].Definir_Ressources(r, 10.0 * r);
             ClsJeuBatiment& c = main.Chateaux[f];
-            c.Main = &main;
             c.Proprietaire = f;
             c.MaxVie = P.Peuples_ChateauMaxVie(0);
             c.Definir_Vie(c.MaxVie * 0.8);
@@ -70,11 +70,10 @@ struct Monde {
             p.PositionX = 50 * (i % 200);
             p.PositionY = 50 * (i / 200);
             ClsJeuBatiment& m = main.Maisons[i];
-            m.Main = &main;
             m.Proprietaire = i;
             metiers[i] = static_cast<Metier>(i % 6);
             const std::int16_t type = Type_Pour(metiers[i]);
-            m.Creer(p.PositionX, p.PositionY, type, p, P);
+            Echanges::Creer(m, p.PositionX, p.PositionY, type, p, P);
             if (metiers[i] != Metier::Construction) m.Definir_Vie(m.MaxVie);
             m.MaxStock = 1e12;  // room to work for as long as the benchmark runs
             Reprendre(i);

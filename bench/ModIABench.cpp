@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "characters/Echanges.h"
 #include "engine/ModMain.h"
 
 namespace {
@@ -43,7 +44,7 @@ struct MondeBench {
             for (std::int32_t r = 0; r < P.NombreRessources; ++r) p.Definir_Ressources(r, P.Batiment_Prix(type, r));
             ClsJeuBatiment& m = main.Maisons[i];
             const auto k = static_cast<std::int32_t>(i);
-            m.Creer(96 * (k % colonnes), 96 * (k / colonnes), type, p, P);
+            Echanges::Creer(m, 96 * (k % colonnes), 96 * (k / colonnes), type, p, P);
             m.Definir_Vie(m.MaxVie);
             m.Definir_Stock(m.MaxStock);
             p.DansChateau = true;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "characters/ClsJeuPerso.h"
+#include "characters/Echanges.h"
 #include "engine/ModMain.h"
 #include "simulation/ModMonde.h"
 #include "platform/DossierJeu.h"
@@ -74,7 +75,6 @@ public:
             fief.Camp = f % 2;
             fief.FondsRestauration = 1e9;
             ClsJeuBatiment& c = main.Chateaux.emplace_back();
-            c.Main = &main;
             c.Proprietaire = f;
             c.X = (f % 2) * largeur * cote;
             c.Y = (f / 2) * largeur * cote;
@@ -104,7 +104,6 @@ public:
             p.Definir_Argent(50);
             ++main.Fiefs[static_cast<std::size_t>(p.Equipe)].NombrePersos;
             ClsJeuBatiment& m = main.Maisons.emplace_back();
-            m.Main = &main;
             m.Proprietaire = i;
             main.EffetsPersos.emplace_back();
             main.EffetsMaisons.emplace_back();
@@ -152,7 +151,7 @@ public:
         const std::int16_t type = metier == 1 ? producteur : metier == 2 ? service : metier == 4 ? atelier : maison;
         for (std::int32_t r = 0; r < P.NombreRessources; ++r) p.Definir_Ressources(r, P.Batiment_Prix(type, r));
         ClsJeuBatiment& m = main.Maisons[static_cast<std::size_t>(i)];
-        m.Creer(p.PositionX, p.PositionY, type, p, P);
+        Echanges::Creer(m, p.PositionX, p.PositionY, type, p, P);
         m.MaxStock = 1e12;
         for (std::int32_t r = 0; r < P.NombreRessources; ++r) p.Definir_Ressources(r, 0.3 * p.Definir_MaxRessources(r));
         if (metier != 3) m.Definir_Vie(m.MaxVie);
@@ -194,7 +193,7 @@ public:
         ClsJeuPerso& p = main.Persos[static_cast<std::size_t>(i)];
         ClsJeuBatiment& m = main.Maisons[static_cast<std::size_t>(i)];
         for (std::int32_t r = 0; r < P.NombreRessources; ++r) p.Definir_Ressources(r, P.Batiment_Prix(maison, r));
-        m.Creer(p.PositionX + 4, p.PositionY + 4, maison, p, P);
+        Echanges::Creer(m, p.PositionX + 4, p.PositionY + 4, maison, p, P);
         m.Definir_Vie(m.MaxVie);
         if (i % 20 == 0 && hallebarde >= 0) {
             p.Objet_Equipe_Charger(0, hallebarde, P);

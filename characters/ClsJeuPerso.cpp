@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "simulation/Partie.h"
+#include "characters/MondePerso.h"
 #include "platform/Nombres.h"
 #include "rules/ClsJeuParam.h"
 #include "rules/ModRandom.h"
@@ -29,8 +29,8 @@ std::int16_t Tirage(GenerateurLocal& generateur, float n) {
 }  // namespace
 
 void ClsJeuPerso::Init(std::int32_t Indice, const ClsJeuParam& Parametres) {
-    if (Main) {
-        Init(Indice, Parametres, Main->GenerateurPlateforme);
+    if (Monde) {
+        Init(Indice, Parametres, Monde->Generateur_Machine());
     } else {
         // Outside a world the look only has to vary from slot to slot.
         GenerateurLocal generateur(static_cast<std::uint64_t>(Indice) + 1);

@@ -6,8 +6,8 @@
 //
 // The public fields are declared in the order the world save lists them:
 // keep that order when adding a field (add new ones at the end of the
-// public block). The character reaches the world's arrays only through
-// Main and by index; an invalid index means "no object".
+// public block). The character reaches the world only through Monde (its
+// MondePerso) and by index; an invalid index means "no object".
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,7 @@ class ClsJeuParam;
 class ClsJeuRessources;
 class ClsJeuTresors;
 class GenerateurLocal;
-class Partie;
+class MondePerso;
 
 // What a character is doing: its Action. The world save, the AI scripts
 // and the network carry these numbers, so they never change. The hundreds
@@ -57,12 +57,12 @@ enum : std::int16_t {
 
 class ClsJeuPerso {
 public:
-    // Main may be null for a character that lives outside a world (the
+    // Monde may be null for a character that lives outside a world (the
     // setup window's display character, tests): it then has no fief, house
     // or summoner to update.
-    explicit ClsJeuPerso(Partie* Main = nullptr) : Main(Main) {}
+    explicit ClsJeuPerso(MondePerso* Monde = nullptr) : Monde(Monde) {}
 
-    Partie* Main = nullptr;
+    MondePerso* Monde = nullptr;
 
     // ======== Public fields, in the world save's order ========
     std::int32_t PositionX = 0;
@@ -231,7 +231,7 @@ public:
 
     // ======== Record and orders (ClsJeuPerso.cpp) ========
     // Resets the object to a fresh character of slot Indice. The sprite and
-    // walk step are drawn from the machine's own generator (Main's, or
+    // walk step are drawn from the machine's own generator (Monde's, or
     // Generateur), never from the game's random source.
     void Init(std::int32_t Indice, const ClsJeuParam& Parametres);
     void Init(std::int32_t Indice, const ClsJeuParam& Parametres, GenerateurLocal& Generateur);
@@ -494,7 +494,7 @@ public:
     void Definir_DureeImmobilisation(double Valeur);
     const std::string& Definir_Commentaires() const { return Commentaire; }
     // Shows a line unless another is showing; "" clears. The time stamp is
-    // Main's clock reading (0 without a world), or Heure.
+    // Monde's clock reading (0 without a world), or Heure.
     void Definir_Commentaires(const std::string& Valeur);
     void Definir_Commentaires(const std::string& Valeur, double Heure);
 
@@ -506,7 +506,7 @@ public:
     // Sprite drawn: the race's, else the body item's, else the finished
     // house's trade look, else the character's own.
     void Calculer_Apparence(const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres);
-    // The same with the character's own house looked up in Main (no house
+    // The same with the character's own house looked up in Monde (no house
     // when there is no world or the index is invalid).
     void Calculer_Apparence(const ClsJeuParam& Parametres);
     void Calculer_Longueur_Pas();

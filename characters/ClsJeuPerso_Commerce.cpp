@@ -3,10 +3,11 @@
 // treasure, sold to the fief's castle. None of these checks distances or
 // ownership: the callers bring the character to the building first.
 #include "characters/ClsJeuPerso.h"
-#include "simulation/Partie.h"
+#include "characters/MondePerso.h"
 #include "rules/ClsJeuParam.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
+#include "world/ModTresors.h"
 
 namespace {
 
@@ -75,12 +76,13 @@ void ClsJeuPerso::Objet_Deposer_Maison(std::int16_t NumeroObjet, ClsJeuBatiment&
 
 void ClsJeuPerso::Objet_Deposer_Sol(std::int16_t NumeroObjet, bool ObjetInventaire) {
     const std::int16_t type = ObjetInventaire ? Objet_Inventaire_Type(NumeroObjet) : NumeroObjet;
-    if (type < 0 || Main == nullptr || Regles == nullptr) return;
+    if (type < 0 || Monde == nullptr || Regles == nullptr) return;
     // An inseparable item stays with its bearer, and so does the rest of
     // the selection.
     if (Regles->Objet_Inseparable(type)) return;
-    const std::int32_t n = Main->Tresors.Deposer_Tresor(PositionX, PositionY, Main->Monde, *Regles);
-    Main->Tresors(n).Ajouter_Objet(type, *Regles);
+    ModTresors& tresors = Monde->Tresors_Monde();
+    const std::int32_t n = tresors.Deposer_Tresor(PositionX, PositionY, Monde->Terrain(), *Regles);
+    tresors(n).Ajouter_Objet(type, *Regles);
     if (ObjetInventaire)
         Objet_Inventaire_Detruire(NumeroObjet);
     else

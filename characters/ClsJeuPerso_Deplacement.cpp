@@ -7,19 +7,17 @@
 
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
-#include "simulation/Partie.h"
+#include "characters/CombatPerso.h"
+#include "characters/Echanges.h"
+#include "characters/MondePerso.h"
 #include "platform/Nombres.h"
 #include "rules/ClsJeuParam.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 #include "world/ClsJeuRessources.h"
+#include "world/ModTresors.h"
 
 namespace {
-
-template <class Rangee>
-auto Element(Rangee& rangee, std::int32_t i) -> decltype(&rangee[0]) {
-    return i >= 0 && static_cast<std::size_t>(i) < rangee.size() ? &rangee[static_cast<std::size_t>(i)] : nullptr;
-}
 
 bool Debout(const ClsJeuBatiment* b) { return b != nullptr && b->Visible(); }
 
@@ -95,9 +93,9 @@ void ClsJeuPerso::Suivre_Cible(ClsJeuPerso* T, ClsJeuBatiment*& Maison, ClsJeuBa
                     Attaquer_Chateau(T->CibleChateau);
                 // The new target is the building at the new index, not the
                 // one this tick was handed for the old one.
-                if (Main != nullptr) {
-                    Maison = Element(Main->Maisons, CibleMaison);
-                    Chateau = Element(Main->Chateaux, CibleChateau);
+                if (Monde != nullptr) {
+                    Maison = Monde->Maison_Indice(CibleMaison);
+                    Chateau = Monde->Chateau_Indice(CibleChateau);
                 }
             } else {
                 Arreter();
@@ -155,7 +153,7 @@ void ClsJeuPerso::Frapper_Au_Contact(ClsJeuPerso* T, ClsJeuBatiment* Maison, Cls
                                      ClsJeuCommentaires& Commentaires, const ClsJeuParam& Parametres) {
     bool frappe = Attaque == Definir_MaxAttaque() || PremierCoup;
     if (!frappe && Action == Actions::Attaquer) {
-        const double coef = Main != nullptr ? Main->Combat.CoefDegatPerso : 1.0;
+        const double coef = Monde != nullptr ? Monde->Combat_Monde().Coefficient_Degats() : 1.0;
         if (Objet_Equipe(0).CoutUtilisation || Objet_Equipe(1).CoutUtilisation)
             frappe = T->Vie / coef + T->Defense <= Attaque;
         else
@@ -178,7 +176,7 @@ void ClsJeuPerso::Frapper_Au_Contact(ClsJeuPerso* T, ClsJeuBatiment* Maison, Cls
         if (refus >= 0) {
             Dire(*this, refus, Commentaires);
             Objet_Ranger_Armes(Commentaires, Parametres);
-        } else if (Main != nullptr) {
+        } else if (Monde != nullptr) {
             // What this blow costs is read before it is struck: a
             // single-use weapon it destroys takes its costs away with it,
             // and an item the blow brings in (loot put on at once) was
@@ -198,15 +196,16 @@ void ClsJeuPerso::Frapper_Au_Contact(ClsJeuPerso* T, ClsJeuBatiment* Maison, Cls
             const std::int16_t typeArme = a.Indice;
 
             const std::int16_t surface = Definir_SurfaceAttaque();
+            CombatPerso& combat = Monde->Combat_Monde();
             if (surface >= 1) {
-                Main->Combat.Attaque_Surface(*this, surface);
+                combat.Attaque_Surface(*this, surface);
             } else if (Action == Actions::Attaquer) {
-                Main->Combat.Combat_Perso(*this, *T);
+                combat.Combat_Perso(*this, *T);
             } else if (Action == Actions::DetruireMaison) {
-                ClsJeuPerso* proprietaire = Element(Main->Persos, CibleMaison);
-                Main->Combat.Combat_Batiment(*this, *Maison, proprietaire, -1);
+                ClsJeuPerso* proprietaire = Monde->Perso_Indice(CibleMaison);
+                combat.Combat_Batiment(*this, *Maison, proprietaire, -1);
             } else {
-                Main->Combat.Combat_Batiment(*this, *Chateau, nullptr, CibleChateau);
+                combat.Combat_Batiment(*this, *Chateau, nullptr, CibleChateau);
             }
 
             // Paying for the blow.
@@ -294,8 +293,8 @@ void ClsJeuPerso::Arriver_A_Destination() {
 void ClsJeuPerso::Travailler_A_Destination(ClsJeuRessources* Ressource, ClsJeuBatiment* Maison,
                                            ClsJeuBatiment* Chateau, ClsJeuFief* Fief, std::int16_t& Code,
                                            ClsJeuCommentaires& Commentaires, const ClsJeuParam& Parametres) {
-    ClsJeuBatiment* chateauPropre = Main != nullptr ? Element(Main->Chateaux, Equipe) : nullptr;
-    ClsJeuBatiment* maisonPropre = Main != nullptr ? Element(Main->Maisons, NoMaison) : nullptr;
+    ClsJeuBatiment* chateauPropre = Monde != nullptr ? Monde->Chateau_Indice(Equipe) : nullptr;
+    ClsJeuBatiment* maisonPropre = Monde != nullptr ? Monde->Maison_Indice(NoMaison) : nullptr;
     switch (Action) {
     case Actions::Attente:
         RessourceEnCours = -1;
@@ -372,9 +371,9 @@ void ClsJeuPerso::Travailler_A_Destination(ClsJeuRessources* Ressource, ClsJeuBa
         Action = Actions::Attente;
         break;
     case Actions::AllerTresor:
-        if (Main != nullptr)
-            Main->Tresors.Ramasser_Tresor_Collection(CibleTresor, *this, Main->Persos, Parametres,
-                                                     Commentaires);
+        if (Monde != nullptr)
+            Echanges::Ramasser_Tresor_Collection(Monde->Tresors_Monde(), CibleTresor, *this, *Monde, Parametres,
+                                                 Commentaires);
         DansMaison = false;
         Arreter();
         break;
@@ -394,7 +393,7 @@ void ClsJeuPerso::Travailler_A_Destination(ClsJeuRessources* Ressource, ClsJeuBa
 
 // A dead character at its destination only leaves the buildings that fell.
 void ClsJeuPerso::Rester_Mort_A_Destination(const ClsJeuBatiment* Maison, const ClsJeuBatiment* Chateau) {
-    const ClsJeuBatiment* chateauPropre = Main != nullptr ? Element(Main->Chateaux, Equipe) : nullptr;
+    const ClsJeuBatiment* chateauPropre = Monde != nullptr ? Monde->Chateau_Indice(Equipe) : nullptr;
     switch (Action) {
     case Actions::Attente:
         if (!Debout(chateauPropre)) DansChateau = false;

@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "characters/ClsJeuPerso.h"
-#include "simulation/Partie.h"
+#include "characters/MondePerso.h"
 #include "platform/Nombres.h"
 #include "rules/ClsJeuParam.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
 
 namespace {
 
@@ -39,11 +40,11 @@ void ClsJeuPerso::Mourir() {
     ReserveVie = ReserveEnergie = ReserveMagie = ReserveMoral = 0.0;
     DureeImmobilisation = 0.0;
     DelaiResurrection = 100.0;
-    if (Main == nullptr) return;
+    if (Monde == nullptr) return;
     if (Invocation()) {
-        if (Dans(Main->Persos, Invocateur)) --Main->Persos[static_cast<std::size_t>(Invocateur)].NombreInvocations;
-    } else if (Dans(Main->Fiefs, Equipe)) {
-        ++Main->Fiefs[static_cast<std::size_t>(Equipe)].NombreMorts;
+        if (ClsJeuPerso* invocateur = Monde->Perso_Indice(Invocateur)) --invocateur->NombreInvocations;
+    } else if (ClsJeuFief* fief = Monde->Fief_Indice(Equipe)) {
+        ++fief->NombreMorts;
     }
 }
 
@@ -52,11 +53,11 @@ void ClsJeuPerso::Ressusciter_Etat() {
     Vie = Definir_MaxVie();
     Definir_Attaque(Definir_MaxAttaque());
     Definir_Defense(Definir_MaxDefense());
-    if (Main != nullptr) {
+    if (Monde != nullptr) {
         if (Invocation()) {
-            if (Dans(Main->Persos, Invocateur)) ++Main->Persos[static_cast<std::size_t>(Invocateur)].NombreInvocations;
-        } else if (Dans(Main->Fiefs, Equipe)) {
-            --Main->Fiefs[static_cast<std::size_t>(Equipe)].NombreMorts;
+            if (ClsJeuPerso* invocateur = Monde->Perso_Indice(Invocateur)) ++invocateur->NombreInvocations;
+        } else if (ClsJeuFief* fief = Monde->Fief_Indice(Equipe)) {
+            --fief->NombreMorts;
         }
     }
     if (RestaurationComplete) {
@@ -99,7 +100,7 @@ void ClsJeuPerso::Definir_DureeImmobilisation(double Valeur) {
 
 // ---- Speech line ----
 
-double ClsJeuPerso::Heure_Actuelle() const { return Main != nullptr ? Main->Horloge : 0.0; }
+double ClsJeuPerso::Heure_Actuelle() const { return Monde != nullptr ? Monde->Heure_Horloge() : 0.0; }
 
 void ClsJeuPerso::Definir_Commentaires(const std::string& Valeur) { Definir_Commentaires(Valeur, Heure_Actuelle()); }
 
@@ -134,8 +135,9 @@ void ClsJeuPerso::Calculer_Apparence(const ClsJeuBatiment& Maison, const ClsJeuP
 }
 
 void ClsJeuPerso::Calculer_Apparence(const ClsJeuParam& Parametres) {
-    if (Main != nullptr && Dans(Main->Maisons, NoMaison))
-        Calculer_Apparence(Main->Maisons[static_cast<std::size_t>(NoMaison)], Parametres);
+    const ClsJeuBatiment* maison = Monde != nullptr ? Monde->Maison_Indice(NoMaison) : nullptr;
+    if (maison != nullptr)
+        Calculer_Apparence(*maison, Parametres);
     else
         Calculer_Apparence_Maison(false, -1, Parametres);
 }
@@ -172,8 +174,9 @@ void ClsJeuPerso::Calculer_Longueur_Pas() {
     } else {
         double pas = std::floor(static_cast<double>(VitesseTotale) * CoefVitesse);
         // The terrain under the character's feet slows walkers, not fliers.
-        if (!Volant && Main != nullptr) {
-            const double terrain = Main->Monde.CoefVitesse(PositionX, PositionY + Hauteur - Main->Monde.HauteurCase);
+        if (!Volant && Monde != nullptr) {
+            const ClsJeuMonde& carte = Monde->Terrain();
+            const double terrain = carte.CoefVitesse(PositionX, PositionY + Hauteur - carte.HauteurCase);
             pas = std::floor(pas * terrain);
         }
         if (pas < 1.0) pas = 1.0;

@@ -6,7 +6,7 @@
 // stamped by one machine only.
 #include "characters/ClsJeuPerso.h"
 #include "characters/ClsJeuPerso_Champs.h"
-#include "simulation/HachageEtat.h"
+#include "platform/Hacheur.h"
 #include "rules/ClsJeuParam.h"
 
 namespace {

@@ -6,8 +6,9 @@
 #include <cstdint>
 
 #include "characters/ClsJeuPerso.h"
-#include "simulation/Partie.h"
+#include "characters/MondePerso.h"
 #include "rules/ClsJeuParam.h"
+#include "world/ModTresors.h"
 
 namespace {
 
@@ -54,9 +55,10 @@ void ClsJeuPerso::Objet_Poser_Sol(std::int16_t IndiceObjet) {
     ObjetsEnAttenteSol.push_back(IndiceObjet);
     // In a world the waiting items go down at once, in one treasure at the
     // character's feet; without one they wait in the list.
-    if (Main == nullptr || Regles == nullptr) return;
-    const std::int32_t n = Main->Tresors.Deposer_Tresor(PositionX, PositionY, Main->Monde, *Regles);
-    for (std::int16_t type : ObjetsEnAttenteSol) Main->Tresors(n).Ajouter_Objet(type, *Regles);
+    if (Monde == nullptr || Regles == nullptr) return;
+    ModTresors& tresors = Monde->Tresors_Monde();
+    const std::int32_t n = tresors.Deposer_Tresor(PositionX, PositionY, Monde->Terrain(), *Regles);
+    for (std::int16_t type : ObjetsEnAttenteSol) tresors(n).Ajouter_Objet(type, *Regles);
     ObjetsEnAttenteSol.clear();
 }
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "characters/ClsJeuPerso.h"
-#include "simulation/Partie.h"
+#include "characters/MondePerso.h"
 #include "rules/ClsJeuParam.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
@@ -60,9 +60,7 @@ void ClsJeuPerso::Recuperation(ClsJeuFief& Fief) {
     }
 
     if (!DansChateau) return;
-    const ClsJeuBatiment* chateau = nullptr;
-    if (Main != nullptr && Equipe >= 0 && Equipe < static_cast<std::int32_t>(Main->Chateaux.size()))
-        chateau = &Main->Chateaux[static_cast<std::size_t>(Equipe)];
+    const ClsJeuBatiment* chateau = Monde != nullptr ? Monde->Chateau_Indice(Equipe) : nullptr;
     if (chateau == nullptr || !chateau->Visible()) {
         Action = Actions::Attente;
         DansChateau = false;

@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "characters/ClsJeuPerso.h"
-#include "simulation/Partie.h"
+#include "characters/Echanges.h"
+#include "characters/MondePerso.h"
 #include "rules/ClsJeuParam.h"
+#include "world/ModTresors.h"
 
 bool ClsJeuPerso::Definir_ObjetSelectionne() const {
     return IndiceObjetSelectionne >= 0 || SelectionRessources || ArgentSelectionne > 0.0;
@@ -97,17 +99,18 @@ void ClsJeuPerso::Donner_Selection(ClsJeuPerso& Cible) {
 
 void ClsJeuPerso::Ressources_Deposer_Sol(std::int32_t Indice) {
     Ressources_Verifications();
-    if (Main == nullptr || Regles == nullptr) return;
+    if (Monde == nullptr || Regles == nullptr) return;
+    ModTresors& tresors = Monde->Tresors_Monde();
     const bool rien = !(ArgentSelectionne > 0.0) && !SelectionRessources;
-    if (Indice == -1 || !Main->Tresors.Existe(Indice)) {
+    if (Indice == -1 || !tresors.Existe(Indice)) {
         // No empty treasure for an empty selection.
         if (rien) {
             Definir_ObjetSelectionne(false);
             return;
         }
-        Indice = Main->Tresors.Deposer_Tresor(PositionX, PositionY, Main->Monde, *Regles);
+        Indice = tresors.Deposer_Tresor(PositionX, PositionY, Monde->Terrain(), *Regles);
     }
-    ClsJeuTresors& tresor = Main->Tresors(Indice);
+    ClsJeuTresors& tresor = tresors(Indice);
     tresor.Definir_Argent(tresor.Definir_Argent() + ArgentSelectionne);
     Definir_Argent(Definir_Argent() - ArgentSelectionne);
     for (std::size_t r = 0; r < RessourcesSelectionnees.size(); ++r) {
@@ -121,12 +124,13 @@ void ClsJeuPerso::Ressources_Deposer_Sol(std::int32_t Indice) {
 }
 
 void ClsJeuPerso::Poser_Objets_En_Attente_Sol() {
-    if (ObjetsEnAttenteSol.empty() || Main == nullptr || Regles == nullptr) return;
-    const std::int32_t avant = Main->Tresors.Count();
-    const std::int32_t n = Main->Tresors.Deposer_Tresor(PositionX, PositionY, Main->Monde, *Regles);
-    for (std::int16_t type : ObjetsEnAttenteSol) Main->Tresors(n).Ajouter_Objet(type, *Regles);
+    if (ObjetsEnAttenteSol.empty() || Monde == nullptr || Regles == nullptr) return;
+    ModTresors& tresors = Monde->Tresors_Monde();
+    const std::int32_t avant = tresors.Count();
+    const std::int32_t n = tresors.Deposer_Tresor(PositionX, PositionY, Monde->Terrain(), *Regles);
+    for (std::int16_t type : ObjetsEnAttenteSol) tresors(n).Ajouter_Objet(type, *Regles);
     ObjetsEnAttenteSol.clear();
     // Only unknown item types were waiting: leave no empty treasure behind
     // (one that was already there is not this drop's to remove).
-    if (n > avant && Main->Tresors(n).Vide()) Main->Tresors.Supprimer_Tresor(n, Main->Persos);
+    if (n > avant && tresors(n).Vide()) Echanges::Supprimer_Tresor(tresors, n, *Monde);
 }

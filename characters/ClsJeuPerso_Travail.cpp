@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "characters/ClsJeuPerso.h"
-#include "simulation/Partie.h"
+#include "characters/MondePerso.h"
 #include "platform/Nombres.h"
 #include "rules/ClsJeuParam.h"
 #include "world/ClsJeuBatiment.h"
@@ -29,9 +29,7 @@ void ClsJeuPerso::Recolter_Ressources(std::int32_t Index, ClsJeuBatiment& Maison
     // At a deposit the harvest comes out of it: never more than it holds,
     // and an exhausted deposit ends the work.
     ClsJeuRessources* gisement = nullptr;
-    if (Action == Actions::Recolter && Main != nullptr && CibleRessource >= 0 &&
-        CibleRessource < static_cast<std::int32_t>(Main->Ressources.size()))
-        gisement = &Main->Ressources[static_cast<std::size_t>(CibleRessource)];
+    if (Action == Actions::Recolter && Monde != nullptr) gisement = Monde->Gisement_Indice(CibleRessource);
     if (gisement != nullptr) {
         if (!gisement->Visible()) {
             Arreter();

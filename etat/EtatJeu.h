@@ -16,6 +16,7 @@
 
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/MondePerso.h"
 #include "platform/DossierJeu.h"
 #include "rules/ClsJeuParam.h"
 #include "rules/ListeApparences.h"
@@ -28,7 +29,7 @@
 #include "world/ModDecors.h"
 #include "world/ModTresors.h"
 
-class EtatJeu {
+class EtatJeu : public MondePerso {
 public:
     // Reads the settings of the program-lifetime objects from the folder
     // (each object's constructor reads its own INI file). Throws
@@ -77,4 +78,25 @@ public:
     // The look files, listed when a game is set up: summoned creatures and
     // heroes draw their looks from it, the engine loads its sheets from it.
     ListeApparences Apparences;
+
+    // The world as the characters see it (combat is known above the state).
+    ClsJeuPerso* Perso_Indice(std::int32_t Indice) override { return Element(Persos, Indice); }
+    ClsJeuBatiment* Maison_Indice(std::int32_t Indice) override { return Element(Maisons, Indice); }
+    ClsJeuBatiment* Chateau_Indice(std::int32_t Indice) override { return Element(Chateaux, Indice); }
+    ClsJeuFief* Fief_Indice(std::int32_t Indice) override { return Element(Fiefs, Indice); }
+    ClsJeuRessources* Gisement_Indice(std::int32_t Indice) override { return Element(Ressources, Indice); }
+    ClsJeuEffet* EffetMaison_Indice(std::int32_t Indice) override { return Element(EffetsMaisons, Indice); }
+    std::int32_t Nombre_Persos() const override { return static_cast<std::int32_t>(Persos.size()); }
+    ModTresors& Tresors_Monde() override { return Tresors; }
+    const ClsJeuMonde& Terrain() const override { return Monde; }
+    double Heure_Horloge() const override { return Horloge; }
+    GenerateurLocal& Generateur_Machine() override { return GenerateurPlateforme; }
+    ClsJeuCommentaires& Commentaires_Monde() override { return Commentaires; }
+
+private:
+    template <class T>
+    static T* Element(std::vector<T>& Rangee, std::int32_t Indice) {
+        if (Indice < 0 || static_cast<std::size_t>(Indice) >= Rangee.size()) return nullptr;
+        return &Rangee[static_cast<std::size_t>(Indice)];
+    }
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "characters/ClsJeuPerso.h"
+#include "characters/Echanges.h"
 #include "simulation/Partie.h"
 #include "rules/LectureIni.h"
 #include "platform/Nombres.h"
@@ -389,7 +390,8 @@ void ClsInterface::Afficher_Commerce(ClsIntFenetre& f, const ClsJeuPerso& Perso,
                                                                   : std::to_string(Perso.Prix_Marchandee(P.Service_Prix(s), P)));
         f.BoutonService.Visible = true;
         ClsJeuPerso& perso = const_cast<ClsJeuPerso&>(Perso);
-        f.AffBoutonsAction.Afficher(fx + 216, fy + 136, 5, Maison.Service_Utilisable(perso, P) ? 0 : 1, SurfBack);
+        f.AffBoutonsAction.Afficher(fx + 216, fy + 136, 5, Echanges::Service_Utilisable(Maison, perso, P) ? 0 : 1,
+                                    SurfBack);
         Texte(32, 160, P.Service_Description(s));
     }
 }

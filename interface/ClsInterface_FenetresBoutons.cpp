@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "characters/ClsJeuPerso.h"
+#include "characters/Echanges.h"
 #include "simulation/ModCommandes.h"
 #include "simulation/Partie.h"
 #include "platform/Nombres.h"
@@ -214,7 +215,7 @@ void ClsInterface::Interieur_Fenetre_Batiment(CibleFenetres& cible) {
         f.BoutonService.Visible &&
         Interieur_Rectangle(X, Y, f.PositionX + 216, f.PositionY + 136, la, ha)) {
         // A click on a service that cannot be used says why.
-        if (E.ClicGauche && courante->Service_Utilisable(Perso, P))
+        if (E.ClicGauche && Echanges::Service_Utilisable(*courante, Perso, P))
             cible.Ordonner(Ordre::Service);
         else
             cible.Bulle(f, f.BoutonService);

@@ -46,7 +46,7 @@ void ClsJeuStastistiques::Init(const ClsJeuParam& Parametres) {
             // Without character files the hero as it starts is the snapshot.
             if (!SavPerso) {
                 instantane = reel;
-                instantane.Main = nullptr;
+                instantane.Monde = nullptr;
             } else {
                 SavPerso->Charger_Perso(reel.Nom, instantane);
             }
@@ -56,7 +56,7 @@ void ClsJeuStastistiques::Init(const ClsJeuParam& Parametres) {
             // snapshot there is.
             Erreurs.emplace_back(e.what());
             instantane = reel;
-            instantane.Main = nullptr;
+            instantane.Monde = nullptr;
         }
         Depouiller(instantane);
         instantane.ObjetsEnAttenteSol.clear();

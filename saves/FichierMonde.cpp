@@ -464,8 +464,6 @@ void Lire_Texte_Monde(Partie& Main, std::string_view Texte, const std::string& N
         M.Param_TerrainApparence(static_cast<std::int32_t>(i), m.Apparences[i]);
         M.Param_TerrainCategorie(static_cast<std::int32_t>(i), m.Categories[i]);
     }
-    for (ClsJeuBatiment& b : m.Chateaux) b.Main = &Main;
-    for (ClsJeuBatiment& b : m.Maisons) b.Main = &Main;
     Main.Fiefs = std::move(m.Fiefs);
     Main.Chateaux = std::move(m.Chateaux);
     Main.Ressources = std::move(m.Ressources);

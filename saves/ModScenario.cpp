@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "characters/Echanges.h"
 #include "simulation/Partie.h"
 #include "platform/Chemins.h"
 #include "platform/ErreurFichier.h"
@@ -185,7 +186,6 @@ private:
             M.Chateaux.assign(static_cast<std::size_t>(n), ClsJeuBatiment{});
             for (std::int32_t i = 0; i < n; ++i) {
                 M.Fiefs[static_cast<std::size_t>(i)].Init(P);
-                M.Chateaux[static_cast<std::size_t>(i)].Main = &M;
                 M.Chateaux[static_cast<std::size_t>(i)].Proprietaire = i;
             }
         } else if (cle == "nombre_ressources") {
@@ -200,7 +200,6 @@ private:
             M.Maisons.assign(static_cast<std::size_t>(n), ClsJeuBatiment{});
             M.EffetsMaisons.assign(static_cast<std::size_t>(n), ClsJeuEffet{});
             for (std::int32_t i = 0; i < n; ++i) {
-                M.Maisons[static_cast<std::size_t>(i)].Main = &M;
                 M.Maisons[static_cast<std::size_t>(i)].Proprietaire = i;
             }
         } else if (cle == "monde_largeur") {
@@ -461,7 +460,7 @@ private:
             // map with room never fails to load.
             if (!place) place = Emplacement_Le_Plus_Proche(i, static_cast<std::int16_t>(T - 1), X, Y);
             if (!place) Erreur("la carte n'a pas de place pour la maison " + std::to_string(i + 1) + ".");
-            b.Creer(X, Y, static_cast<std::int16_t>(T - 1), p, P);
+            Echanges::Creer(b, X, Y, static_cast<std::int16_t>(T - 1), p, P);
             b.Definir_Vie(b.MaxVie);
         } else if (a == "position") {
             b.X = Entier32(A_, "position x");

@@ -40,7 +40,6 @@ std::int32_t Emplacement_Creature(Partie& main, std::int32_t invocateur) {
     if (main.EffetsMaisons.size() < slot + 1) main.EffetsMaisons.resize(slot + 1);
     while (main.Maisons.size() < slot + 1) {
         ClsJeuBatiment& maison = main.Maisons.emplace_back();
-        maison.Main = &main;
         maison.Proprietaire = static_cast<std::int32_t>(main.Maisons.size() - 1);
     }
     main.IA.Redimensionner_Tableaux_IA(static_cast<std::int32_t>(main.Persos.size()));

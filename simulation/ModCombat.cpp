@@ -8,6 +8,7 @@
 
 #include "characters/ClsJeuPerso.h"
 #include "ai/ModDialogue.h"
+#include "characters/Echanges.h"
 #include "simulation/Partie.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
@@ -202,7 +203,7 @@ void ModCombat::Combat_Perso(ClsJeuPerso& A, ClsJeuPerso& T) {
                     const double montant = (T.Definir_MaxDefense() + T.Definir_MaxAttaque() + T.Definir_MaxVie()) *
                                            P.Service_Coefficient(ServicePrime) *
                                            (A.Definir_Niveau_CompetenceServices(CompetencePrime) + depart) / depart;
-                    K.Service_Utiliser(A, P, montant);
+                    Echanges::Service_Utiliser(K, A, P, montant);
                 }
             }
         }

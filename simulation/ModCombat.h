@@ -9,11 +9,13 @@
 
 #include <cstdint>
 
+#include "characters/CombatPerso.h"
+
 class ClsJeuBatiment;
 class ClsJeuPerso;
 class Partie;
 
-class ModCombat {
+class ModCombat : public CombatPerso {
 public:
     // Reads Ini_Combat from the world's folder. Throws ErreurFichier when
     // CoefDegatPerso is not above 0 (every blow divides by it).
@@ -41,18 +43,20 @@ public:
     // Reads the fifteen keys of section [Combat]; a missing key reads 0.
     void Charger_Parametres_Combat();
 
+    double Coefficient_Degats() const override { return CoefDegatPerso; }
+
     // One blow of Attaquant on Cible: failure, critical or normal hit, the
     // target's answer (fighting back, calling for help, fleeing), and what
     // a kill brings (loot, bestiary, kill count, bounty).
-    void Combat_Perso(ClsJeuPerso& Attaquant, ClsJeuPerso& Cible);
+    void Combat_Perso(ClsJeuPerso& Attaquant, ClsJeuPerso& Cible) override;
     // One blow on a house (IndiceChateau -1; Proprietaire its owner) or on
     // castle IndiceChateau (Proprietaire is not read and may be null).
     void Combat_Batiment(ClsJeuPerso& Attaquant, ClsJeuBatiment& Batiment, ClsJeuPerso* Proprietaire,
-                         std::int32_t IndiceChateau);
+                         std::int32_t IndiceChateau) override;
     // Strikes every enemy character, house and castle whose top-left corner
     // lies strictly within Surface pixels, each with the whole attack; the
     // attack is spent even when nothing was in range.
-    void Attaque_Surface(ClsJeuPerso& Attaquant, std::int32_t Surface);
+    void Attaque_Surface(ClsJeuPerso& Attaquant, std::int32_t Surface) override;
 
     // ---- Looting (ModCombat_Pillage.cpp) ----
     // Shares of the victim's money and resources and some of its items go

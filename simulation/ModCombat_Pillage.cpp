@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "characters/ClsJeuPerso.h"
+#include "characters/Echanges.h"
 #include "simulation/ModCombat.h"
 #include "simulation/Partie.h"
 #include "platform/Nombres.h"
@@ -39,7 +40,7 @@ public:
     // A treasure already lying on the cell is not this loot's to remove.
     void Retirer_Si_Vide() {
         if (nouveau_ && main_.Tresors.Existe(numero_) && main_.Tresors(numero_).Vide())
-            main_.Tresors.Supprimer_Tresor(numero_, main_.Persos);
+            Echanges::Supprimer_Tresor(main_.Tresors, numero_, main_);
     }
 
 private:
@@ -168,5 +169,5 @@ void ModCombat::Piller_Maison(ClsJeuPerso& /*Pillard*/, ClsJeuBatiment& B) {
 }
 
 void ModCombat::Piller_Maison_Demolie(ClsJeuPerso& Proprietaire, ClsJeuBatiment& Maison) {
-    Maison.Piller_Maison_Demolie(Proprietaire, Main.Parametres);
+    Echanges::Piller_Maison_Demolie(Maison, Proprietaire, Main.Parametres);
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "characters/Echanges.h"
 #include "simulation/Partie.h"
 #include "world/ClsJeuRessources.h"
 
@@ -56,7 +57,7 @@ void Commande_Construire_Maison(Partie& Main, std::int32_t NoPerso, std::int32_t
     // House i is character i's.
     ClsJeuBatiment* m = Element(Main.Maisons, NoPerso);
     if (!p || !m || !p->PeutConstruire_Maison(Type, Main.Parametres)) return;
-    m->Creer(X, Y, Type, *p, Main.Parametres);
+    Echanges::Creer(*m, X, Y, Type, *p, Main.Parametres);
     p->Rentrer_Maison(*m);
 }
 

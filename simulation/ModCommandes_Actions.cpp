@@ -11,8 +11,9 @@
 #include <string_view>
 
 #include "characters/ClsJeuPerso.h"
-#include "simulation/ModCombat.h"
 #include "ai/ModDialogue.h"
+#include "characters/Echanges.h"
+#include "simulation/ModCombat.h"
 #include "simulation/ModCommandes.h"
 #include "simulation/Partie.h"
 #include "rules/ClsJeuParam.h"
@@ -81,7 +82,7 @@ bool Manger(Ctx& c) {
 bool Vendre(Ctx& c) {
     ClsJeuFief* f = c.Fief();
     if (!c.Vivant() || !c.DansChateau() || !f || !c.Ressource(c.X) || !Colonne(c.Y)) return false;
-    f->Vendre(c.X, Quantite(c.Y), c.P, c.R(), c.Y == 2);
+    Echanges::Vendre(*f, c.X, Quantite(c.Y), c.P, c.R(), c.Y == 2);
     return true;
 }
 
@@ -94,13 +95,13 @@ bool VendreTout(Ctx& c) {
         const double tenu = c.P.Definir_Ressources(r);
         if (c.X == 0) {
             // Keeps 20 of each.
-            if (tenu > 20) f->Vendre(r, tenu - 20, c.P, P, false);
+            if (tenu > 20) Echanges::Vendre(*f, r, tenu - 20, c.P, P, false);
         } else if (c.X == 1) {
             if (!P.Ressources_Mangeable(r) && !P.Ressources_NecessairePourConstruire(r) &&
                 !P.Ressources_NecessairePourAttaquer(r))
-                f->Vendre(r, 0, c.P, P, true);
+                Echanges::Vendre(*f, r, 0, c.P, P, true);
         } else {
-            f->Vendre(r, 0, c.P, P, true);
+            Echanges::Vendre(*f, r, 0, c.P, P, true);
         }
     }
     return true;
@@ -109,7 +110,7 @@ bool VendreTout(Ctx& c) {
 bool AcheterChateau(Ctx& c) {
     ClsJeuFief* f = c.Fief();
     if (!c.Vivant() || !c.DansChateau() || !f || !c.Ressource(c.X) || !Colonne(c.Y)) return false;
-    f->Acheter(c.X, Quantite(c.Y), c.P, c.R(), c.Y == 2);
+    Echanges::Acheter(*f, c.X, Quantite(c.Y), c.P, c.R(), c.Y == 2);
     return true;
 }
 
@@ -117,21 +118,21 @@ bool Restaurer(Ctx& c) {
     ClsJeuFief* f = c.Fief();
     if (!c.Vivant() || !c.DansChateau() || !f || !Colonne(c.X)) return false;
     const double montants[3] = {5, 50, 0};
-    f->Restaurer_Chateau(montants[c.X], c.P, c.X == 2);
+    Echanges::Restaurer_Chateau(*f, montants[c.X], c.P, c.X == 2);
     return true;
 }
 
 bool ArgentDeposer(Ctx& c) {
     ClsJeuBatiment* b = c.Courante();
     if (!c.P.DansMaison || !b || !Colonne(c.X)) return false;
-    b->Transfert_Argent_Deposer(Quantite(c.X), c.P, c.X == 2);
+    Echanges::Transfert_Argent_Deposer(*b, Quantite(c.X), c.P, c.X == 2);
     return true;
 }
 
 bool ArgentPrendre(Ctx& c) {
     ClsJeuBatiment* b = c.SaMaison();
     if (c.DansChateau() || !c.P.DansMaison || !b || !Colonne(c.X)) return false;
-    b->Transfert_Argent_Prendre(Quantite(c.X), c.P, c.X == 2);
+    Echanges::Transfert_Argent_Prendre(*b, Quantite(c.X), c.P, c.X == 2);
     return true;
 }
 
@@ -139,14 +140,14 @@ bool StockDeposer(Ctx& c) {
     ClsJeuBatiment* b = c.Courante();
     ClsJeuBatiment* s = c.SaMaison();
     if (!c.P.DansMaison || !b || !s || !s->Magasin || !Colonne(c.X)) return false;
-    b->Transfert_Stock_Deposer(Quantite(c.X), c.P, c.R(), c.X == 2);
+    Echanges::Transfert_Stock_Deposer(*b, Quantite(c.X), c.P, c.R(), c.X == 2);
     return true;
 }
 
 bool StockPrendre(Ctx& c) {
     ClsJeuBatiment* s = c.SaMaison();
     if (c.DansChateau() || !c.P.DansMaison || !s || !s->Magasin || !Colonne(c.X)) return false;
-    s->Transfert_Stock_Prendre(Quantite(c.X), c.P, c.R(), c.X == 2);
+    Echanges::Transfert_Stock_Prendre(*s, Quantite(c.X), c.P, c.R(), c.X == 2);
     return true;
 }
 
@@ -156,7 +157,7 @@ bool AcheterMagasin(Ctx& c) {
     ClsJeuBatiment* b = c.Courante();
     if (c.DansChateau() || c.P.DansMaison || !c.P.DansMaisonCible || !b || !b->Magasin || !Colonne(c.X))
         return false;
-    b->Acheter(Quantite(c.X), c.P, c.R(), c.X == 2);
+    Echanges::Acheter(*b, Quantite(c.X), c.P, c.R(), c.X == 2);
     return true;
 }
 
@@ -174,9 +175,10 @@ bool ArgentMain(Ctx& c) {
 
 bool Service(Ctx& c) {
     ClsJeuBatiment* b = c.Courante();
-    if (!(c.P.DansMaison || c.P.DansMaisonCible) || !b || b->Service == 0 || !b->Service_Utilisable(c.P, c.R()))
+    if (!(c.P.DansMaison || c.P.DansMaisonCible) || !b || b->Service == 0 ||
+        !Echanges::Service_Utilisable(*b, c.P, c.R()))
         return false;
-    b->Service_Utiliser(c.P, c.R(), 0);
+    Echanges::Service_Utiliser(*b, c.P, c.R(), 0);
     return true;
 }
 
@@ -370,7 +372,7 @@ bool Formation(Ctx& c) {
 bool Demolir(Ctx& c) {
     ClsJeuBatiment* b = c.SaMaison();
     if (!b || !b->Visible() || !c.Vivant()) return false;
-    b->Demolir(c.P, c.R());
+    Echanges::Demolir(*b, c.P, c.R());
     return true;
 }
 

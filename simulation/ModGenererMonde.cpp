@@ -268,7 +268,6 @@ void Placer_Chateaux(Partie& Main) {
         ClsJeuBatiment& c = Main.Chateaux[static_cast<std::size_t>(i)];
         const ClsJeuFief& f = Main.Fiefs[static_cast<std::size_t>(i)];
         const std::int16_t p = f.Peuple;
-        c.Main = &Main;
         c.Proprietaire = i;
         c.MaxVie = P.Peuples_ChateauMaxVie(p);
         c.Largeur = P.Peuples_ChateauLargeur(p);

@@ -73,4 +73,6 @@ public:
     // After a game: houses, castles, fiefs and deposits are erased; the
     // characters stay until the next game setup resizes them.
     virtual void Effacer_Monde();
+
+    CombatPerso& Combat_Monde() override { return Combat; }
 };

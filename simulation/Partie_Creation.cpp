@@ -23,7 +23,6 @@ void NouveauMonde(Partie& Main, const SetupChoices& Choix, const ProgresChargeme
     for (std::int32_t i = 0; i < F; ++i) {
         ClsJeuFief& fief = Main.Fiefs[static_cast<std::size_t>(i)];
         const SetupChoices::Fief& c = Choix.Fiefs[static_cast<std::size_t>(i)];
-        Main.Chateaux[static_cast<std::size_t>(i)].Main = &Main;
         Main.Chateaux[static_cast<std::size_t>(i)].Proprietaire = i;
         fief.Camp = c.Equipe + 1;
         fief.Peuple = ChoisirPeuple(Main, c.Peuple);
@@ -49,7 +48,6 @@ void NouveauMonde(Partie& Main, const SetupChoices& Choix, const ProgresChargeme
         perso.Equipe = f;
         perso.Init(i, P, Main.GenerateurPlateforme);
         Choisir_Race_Perso(Main, i, Main.Fiefs[static_cast<std::size_t>(f)].Peuple, -1, false);
-        Main.Maisons[static_cast<std::size_t>(i)].Main = &Main;
         Main.Maisons[static_cast<std::size_t>(i)].Proprietaire = i;
     }
 
@@ -101,7 +99,6 @@ void NouvelleBataille(Partie& Main, const SetupChoices& Choix, const ProgresChar
     for (std::int32_t i = 0; i < 2; ++i) {
         // No castle stands in a battle.
         ClsJeuBatiment& c = Main.Chateaux[static_cast<std::size_t>(i)];
-        c.Main = &Main;
         c.Proprietaire = i;
         c.MaxVie = P.Peuples_ChateauMaxVie(Main.Fiefs[static_cast<std::size_t>(i)].Peuple);
         c.Definir_Vie(0);
@@ -124,7 +121,6 @@ void NouvelleBataille(Partie& Main, const SetupChoices& Choix, const ProgresChar
     for (std::int32_t i = 0; i < total; ++i) {
         ClsJeuPerso& s = Main.Persos.emplace_back(&Main);
         s.Init(i, P, Main.GenerateurPlateforme);
-        Main.Maisons[static_cast<std::size_t>(i)].Main = &Main;
         Main.Maisons[static_cast<std::size_t>(i)].Proprietaire = i;
         if (i <= S0 - 1) {
             s.PositionX = 640 + s.Largeur * colonne;

@@ -40,26 +40,9 @@ struct Exception {
     const char* Raison;
 };
 
-// Reasons shared by several lines.
-constexpr const char* RenvoiPerso = "a character still reaches the whole game through its back-pointer";
-constexpr const char* BatimentsPersos = "a building, fief or treasure still acts on the characters it holds";
-
-const Exception Exceptions[] = {
-    {"world/ClsJeuTresors.cpp", "characters", BatimentsPersos},
-    {"world/ClsJeuBatiment.cpp", "characters", BatimentsPersos},
-    {"world/ClsJeuBatiment.cpp", "simulation", RenvoiPerso},
-    {"world/ClsJeuFief.cpp", "characters", BatimentsPersos},
-    {"world/ModTresors.cpp", "characters", BatimentsPersos},
-    {"characters/ClsJeuPerso_Objets.cpp", "simulation", RenvoiPerso},
-    {"characters/ClsJeuPerso_Commerce.cpp", "simulation", RenvoiPerso},
-    {"characters/ClsJeuPerso_Selection.cpp", "simulation", RenvoiPerso},
-    {"characters/ClsJeuPerso_Deplacement.cpp", "simulation", RenvoiPerso},
-    {"characters/ClsJeuPerso_Travail.cpp", "simulation", RenvoiPerso},
-    {"characters/ClsJeuPerso.cpp", "simulation", RenvoiPerso},
-    {"characters/ClsJeuPerso_Hachage.cpp", "simulation", RenvoiPerso},
-    {"characters/ClsJeuPerso_Etat.cpp", "simulation", RenvoiPerso},
-    {"characters/ClsJeuPerso_Recuperation.cpp", "simulation", RenvoiPerso},
-};
+// None today; a line here names a file, the folder above it that it
+// includes, and why that cannot be helped yet.
+const std::vector<Exception> Exceptions = {};
 
 fs::path Racine() { return DonneesSource().parent_path(); }
 

@@ -129,7 +129,6 @@ void FrmParam::Form_Load() {
     perso.Joueur = true;
     perso.Equipe = 0;
     M.Maisons.assign(1, ClsJeuBatiment{});
-    M.Maisons[0].Main = &M;
     M.NoPersoJoueur = 0;
     perso.Init(0, M.Parametres, M.GenerateurPlateforme);
 

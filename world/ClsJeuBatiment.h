@@ -1,17 +1,15 @@
 // One building of the map: a house (one per character, house i belongs to
 // character i) or a castle (one per fief). Keeps the building's life and
 // repair reserve, its cash, its stock of the resource it makes and of the
-// items it makes, and carries out the money, stock, shop and service
-// dealings between the building and a character. It does not walk anyone
-// anywhere: callers bring the character to the building first.
+// items it makes. The dealings between the building and a character
+// (building, demolishing, money, stock, shop and service) are the
+// characters' (characters/Echanges.h).
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 class ClsJeuParam;
-class ClsJeuPerso;
-class Partie;
 
 class ClsJeuBatiment {
 public:
@@ -35,37 +33,8 @@ public:
     std::int16_t Service = 0;  // 0 none, else the row of the service table
     std::int16_t TypeBatiment = 0;
 
-    // The world the building belongs to (its effects, the treasures, the
-    // speech source). Not part of the saved record; set by whoever sizes
-    // Maisons and Chateaux. Null in a bare building: what needs the world
-    // is then skipped.
-    Partie* Main = nullptr;
-
-    // A character starts building a house here. A finished house standing
-    // in this slot is demolished first. The builder pays the type's price.
-    void Creer(std::int32_t X, std::int32_t Y, std::int16_t Type, ClsJeuPerso& Constructeur,
-               const ClsJeuParam& Parametres);
     // One tick: moves 0.1 of the reserve into the life.
     void Restauration();
-    // The owner gets half the price back in proportion to the life left,
-    // and the building's contents (to it when it stands on the house, else
-    // into a treasure).
-    void Demolir(ClsJeuPerso& Proprietaire, const ClsJeuParam& Parametres);
-    // Hands a demolished house's whole cash, product stock and made items
-    // to its owner when the two touch, else into one treasure at the house's
-    // centre (removed again when it stays empty).
-    void Piller_Maison_Demolie(ClsJeuPerso& Proprietaire, const ClsJeuParam& Parametres);
-
-    void Transfert_Argent_Prendre(double Montant, ClsJeuPerso& Perso, bool Tout);
-    void Transfert_Argent_Deposer(double Montant, ClsJeuPerso& Perso, bool Tout);
-    void Transfert_Stock_Prendre(double Montant, ClsJeuPerso& Perso, const ClsJeuParam& Parametres, bool Tout);
-    void Transfert_Stock_Deposer(double Montant, ClsJeuPerso& Perso, const ClsJeuParam& Parametres, bool Tout);
-    // The character buys the building's product at its haggled price.
-    void Acheter(double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres, bool Tout);
-
-    bool Service_Utilisable(ClsJeuPerso& Perso, const ClsJeuParam& Parametres) const;
-    void Service_Utiliser(ClsJeuPerso& Perso, const ClsJeuParam& Parametres, double Montant);
-
     bool Visible() const { return Vie > 0.0; }
     // Life plus reserve, at most MaxVie.
     double Definir_Vie() const;
@@ -80,6 +49,9 @@ public:
     double Definir_Stock() const { return Stock; }
     // Stores the value, capped at MaxStock.
     void Definir_Stock(double Valeur);
+    // Stores the value as it is: the dealings check the room themselves,
+    // and the made items' stock may stand above MaxStock.
+    void Ecrire_Stock(double Valeur) { Stock = Valeur; }
     // Stock of made item i; setting it moves the total stock by the change.
     // An index outside the slots reads 0 and is not stored.
     double Stock_Objets(std::int32_t i) const;
@@ -89,10 +61,6 @@ public:
     void Definir_Nombre_Stock_Objet(std::int32_t n);
 
 private:
-    // Demolition hand-out; Surplus: refunded resources the owner could not
-    // carry, which join the treasure.
-    void Rendre_Contenu(ClsJeuPerso& O, const ClsJeuParam& Parametres, const std::vector<double>& Surplus);
-
     double Stock = 0.0;
     std::vector<double> StockObjets = std::vector<double>(1, 0.0);
     std::int16_t NumeroAnimation = 0;

@@ -2,7 +2,8 @@
 // repairs its castle, and its stock of every resource, which is the fief's
 // market. Fief i owns castle i of Chateaux. The fief upkeep of each tick
 // runs Transaction_Ressources and Restauration, then the castle's own
-// Restauration.
+// Restauration. A character's trade with the fief is in
+// characters/Echanges.h.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,6 @@
 
 class ClsJeuBatiment;
 class ClsJeuParam;
-class ClsJeuPerso;
 
 class ClsJeuFief {
 public:
@@ -30,6 +30,7 @@ public:
     // stored as 0; an index outside the table is not stored.
     double Definir_Ressources(std::int32_t Index) const;
     void Definir_Ressources(std::int32_t Index, double Valeur);
+    std::int32_t Nombre_Ressources() const { return static_cast<std::int32_t>(Ressources.size()); }
 
     // Starts the move to the next era: the castle's maximum life grows and
     // its reserve is filled; the era advances once the castle has taken it.
@@ -37,18 +38,9 @@ public:
     // One tick of the market: 0.02 of the most plentiful resource becomes
     // 0.02 of the scarcest one available in this era.
     void Transaction_Ressources(const ClsJeuParam& Parametres);
-    // A character gives money to the castle's repair fund.
-    void Restaurer_Chateau(double Montant, ClsJeuPerso& Perso, bool Tout);
     // One tick: the fund pays for missing castle life (5 money a point),
     // then the era advances when a change is under way and done.
     void Restauration(ClsJeuBatiment& Chateau);
-    // The character sells resource Index to the fief at its sale price.
-    void Vendre(std::int32_t Index, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
-                bool Tout);
-    // The character buys resource Index at its sale price times the
-    // purchase coefficient.
-    void Acheter(std::int32_t Index, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
-                 bool Tout);
 
 private:
     std::vector<double> Ressources;

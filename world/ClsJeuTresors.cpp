@@ -1,9 +1,8 @@
-// A treasure's contents and fortune, and what a character takes from it.
+// A treasure's contents and fortune.
 #include "world/ClsJeuTresors.h"
 
 #include <algorithm>
 
-#include "characters/ClsJeuPerso.h"
 #include "rules/ClsJeuParam.h"
 
 void ClsJeuTresors::Init(const ClsJeuParam& Parametres) {
@@ -26,6 +25,13 @@ void ClsJeuTresors::Joindre(const ClsJeuTresors& Autre, const ClsJeuParam& Param
     for (std::int32_t r = 0; r < static_cast<std::int32_t>(Autre.Ressources.size()); ++r)
         Definir_Ressources(r, Definir_Ressources(r) + Autre.Ressources[static_cast<std::size_t>(r)]);
     for (std::int16_t type : Autre.Objets) Ajouter_Objet(type, Parametres);
+}
+
+void ClsJeuTresors::Retirer_Objet(std::int32_t k, const ClsJeuParam& Parametres) {
+    if (k < 1 || k > Nombre_Objets()) return;
+    const std::int16_t type = Objets[static_cast<std::size_t>(k - 1)];
+    Objets.erase(Objets.begin() + (k - 1));
+    Definir_Fortune(Fortune - Parametres.Objet_PrixVente(type));
 }
 
 void ClsJeuTresors::Vider() {
@@ -73,32 +79,4 @@ void ClsJeuTresors::Definir_Ressources(std::int32_t i, double Valeur) {
     const double prix = Parametres_ != nullptr ? Parametres_->Ressources_PrixVente(i) : 0.0;
     Definir_Fortune(Fortune + (Valeur - Ressources[static_cast<std::size_t>(i)]) * prix);
     Ressources[static_cast<std::size_t>(i)] = Valeur;
-}
-
-void ClsJeuTresors::Rammasser_Tresor(const ClsJeuParam& Parametres, ClsJeuCommentaires& Commentaires,
-                                     ClsJeuPerso& Perso) {
-    Perso.Definir_Argent(Perso.Definir_Argent() + Argent);
-    Definir_Argent(0.0);
-    // The character's carrying limit holds: what it cannot carry stays in
-    // the treasure rather than vanish.
-    for (std::int32_t r = 0; r < static_cast<std::int32_t>(Ressources.size()); ++r) {
-        const double quantite = Ressources[static_cast<std::size_t>(r)];
-        if (quantite <= 0.0) continue;
-        const double avant = Perso.Definir_Ressources(r);
-        Perso.Definir_Ressources(r, avant + quantite);
-        const double pris = std::max(0.0, Perso.Definir_Ressources(r) - avant);
-        Definir_Ressources(r, quantite - std::min(quantite, pris));
-    }
-    // Items in order; those that find no room stay on the ground.
-    std::vector<std::int16_t> restants;
-    const std::vector<std::int16_t> objets = Objets;
-    for (std::int16_t type : objets) {
-        if (Perso.Inventaire_Plein()) {
-            restants.push_back(type);
-            continue;
-        }
-        Perso.Objet_Ajouter_Inventaire(type, Parametres, Commentaires, true);
-        Definir_Fortune(Fortune - Parametres.Objet_PrixVente(type));
-    }
-    Objets = std::move(restants);
 }

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-class ClsJeuCommentaires;
 class ClsJeuParam;
-class ClsJeuPerso;
 
 class ClsJeuTresors {
 public:
@@ -34,9 +32,10 @@ public:
     void Joindre(const ClsJeuTresors& Autre, const ClsJeuParam& Parametres);
     // Holds nothing any more; keeps its place and its kind.
     void Vider();
-    // The character takes everything. What its inventory cannot hold drops
-    // back to the ground through the character's own rule.
-    void Rammasser_Tresor(const ClsJeuParam& Parametres, ClsJeuCommentaires& Commentaires, ClsJeuPerso& Perso);
+    // Takes item k (1-based) out, its price out of the fortune; nothing
+    // outside 1..Nombre_Objets. What a character takes from a treasure is
+    // in characters/Echanges.h.
+    void Retirer_Objet(std::int32_t k, const ClsJeuParam& Parametres);
 
     std::int32_t Nombre_Objets() const { return static_cast<std::int32_t>(Objets.size()); }
     // Type of item k, 1-based; -1 outside 1..Nombre_Objets.
@@ -54,6 +53,7 @@ public:
     // Quantity of resource i; 0 outside the table, where nothing is stored.
     double Definir_Ressources(std::int32_t i) const;
     void Definir_Ressources(std::int32_t i, double Valeur);
+    std::int32_t Nombre_Ressources() const { return static_cast<std::int32_t>(Ressources.size()); }
 
 private:
     double Fortune = 0.0;

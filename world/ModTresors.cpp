@@ -1,10 +1,9 @@
-// The treasure collection of a game: adding, picking up and removing
-// treasures, and keeping the walkers' targets in step.
+// The treasure collection of a game: adding treasures and finding where
+// to drop things.
 #include "world/ModTresors.h"
 
 #include <algorithm>
 
-#include "characters/ClsJeuPerso.h"
 #include "rules/ClsJeuParam.h"
 #include "world/ClsJeuMonde.h"
 
@@ -34,36 +33,4 @@ std::int32_t ModTresors::Deposer_Tresor(std::int32_t X, std::int32_t Y, const Cl
     for (std::size_t k = 0; k < Elements.size(); ++k)
         if (Case(Elements[k].X, Elements[k].Y, Monde) == c) return static_cast<std::int32_t>(k + 1);
     return Ajouter_Tresor(X, Y, Parametres);
-}
-
-void ModTresors::Ramasser_Tresor_Collection(std::int32_t k, ClsJeuPerso& Perso, std::vector<ClsJeuPerso>& Persos,
-                                            const ClsJeuParam& Parametres, ClsJeuCommentaires& Commentaires) {
-    if (!Existe(k)) return;
-    // Work on a copy: handing items over may put a displaced item on the
-    // ground, which adds a treasure and may move the collection. Nothing is
-    // removed meanwhile, so number k still names this one; it is emptied
-    // first, so that what falls on its cell during the pick-up lands in it
-    // and then joins what the character left.
-    ClsJeuTresors tresor = (*this)(k);
-    (*this)(k).Vider();
-    tresor.Rammasser_Tresor(Parametres, Commentaires, Perso);
-    if (!(*this)(k).Vide()) tresor.Joindre((*this)(k), Parametres);
-    if (tresor.Vide())
-        Supprimer_Tresor(k, Persos);
-    else
-        (*this)(k) = tresor;
-    // An item displaced by what was just equipped lies down at once.
-    Perso.Poser_Objets_En_Attente_Sol();
-}
-
-void ModTresors::Supprimer_Tresor(std::int32_t k, std::vector<ClsJeuPerso>& Persos) {
-    if (!Existe(k)) return;
-    Elements.erase(Elements.begin() + (k - 1));
-    for (ClsJeuPerso& perso : Persos) {
-        if (perso.Action != Actions::AllerTresor) continue;
-        if (perso.CibleTresor == k)
-            perso.Arreter();
-        else if (perso.CibleTresor > k)
-            --perso.CibleTresor;
-    }
 }

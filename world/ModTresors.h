@@ -1,6 +1,7 @@
 // The treasures of one game: a collection numbered from 1 in creation
-// order, and the operations that add, pick up and remove them. Removing a
-// treasure renumbers the targets of the characters walking to treasures.
+// order, and the operations that add and remove them. A character's
+// pick-up, and a removal that renumbers the targets of the characters
+// walking to treasures, are in characters/Echanges.h.
 //
 // What is dropped on a map cell that already holds a treasure joins that
 // treasure, and a treasure emptied by a pick-up leaves the collection: the
@@ -13,10 +14,8 @@
 
 #include "world/ClsJeuTresors.h"
 
-class ClsJeuCommentaires;
 class ClsJeuMonde;
 class ClsJeuParam;
-class ClsJeuPerso;
 
 class ModTresors {
 public:
@@ -31,14 +30,12 @@ public:
     // The map cell a treasure at (X, Y) lies on; a place off the map counts
     // as the nearest cell of its edge.
     static std::int64_t Case(std::int32_t X, std::int32_t Y, const ClsJeuMonde& Monde);
-    // Character Perso reaches treasure k: it takes everything, and the
-    // treasure is removed unless something could not be taken. A number
-    // outside the collection does nothing.
-    void Ramasser_Tresor_Collection(std::int32_t k, ClsJeuPerso& Perso, std::vector<ClsJeuPerso>& Persos,
-                                    const ClsJeuParam& Parametres, ClsJeuCommentaires& Commentaires);
-    // Removes treasure k; the characters walking to it stop, those walking
-    // to a later one follow its new number.
-    void Supprimer_Tresor(std::int32_t k, std::vector<ClsJeuPerso>& Persos);
+    // Takes treasure k out of the collection (nothing outside it); the
+    // later ones move down one number. The characters walking to treasures
+    // are the caller's to renumber (Echanges::Supprimer_Tresor).
+    void Retirer_Tresor(std::int32_t k) {
+        if (Existe(k)) Elements.erase(Elements.begin() + (k - 1));
+    }
 
     std::int32_t Count() const { return static_cast<std::int32_t>(Elements.size()); }
     bool Existe(std::int32_t k) const { return k >= 1 && k <= Count(); }

@@ -8,8 +8,9 @@
 #include <cmath>
 #include <set>
 
-#include "simulation/HachageEtat.h"
+#include "characters/Echanges.h"
 #include "saves/PartieFichiers.h"
+#include "simulation/HachageEtat.h"
 #include "platform/DossierJeu.h"
 #include "tests/Outils.h"
 
@@ -129,7 +130,7 @@ public:
         const bool dedans = p.DansChateau;
         for (std::int32_t r = 0; r < P.NombreRessources; ++r) p.Definir_Ressources(r, p.Definir_Ressources(r) + P.Batiment_Prix(Type, r));
         ClsJeuBatiment& m = Main.Maisons[static_cast<std::size_t>(i)];
-        m.Creer(X, Y, Type, p, P);
+        Echanges::Creer(m, X, Y, Type, p, P);
         m.Definir_Vie(m.MaxVie);
         m.MaxStock = std::max(m.MaxStock, 40.0);
         m.Definir_Stock(Stock);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "characters/Echanges.h"
 #include "saves/PartieFichiers.h"
 #include "platform/DossierJeu.h"
 #include "tests/Outils.h"
@@ -45,7 +46,6 @@ protected:
             fief.Init(P());
             fief.Camp = f + 1;
             ClsJeuBatiment& c = Chateau(f);
-            c.Main = &Main;
             c.Proprietaire = f;
             c.X = 2000 * f;
             c.Y = 2000;
@@ -68,7 +68,6 @@ protected:
             p.PositionY = p.DestinationY = 100;
             p.IA = false;
             p.IA_Active = true;
-            Maison(i).Main = &Main;
             Maison(i).Proprietaire = i;
             Fief(p.Equipe).NombrePersos++;
         }
@@ -89,7 +88,7 @@ protected:
             p.Definir_Ressources(r, P().Batiment_Prix(Type, r));
         }
         ClsJeuBatiment& m = Maison(i);
-        m.Creer(X, Y, Type, p, P());
+        Echanges::Creer(m, X, Y, Type, p, P());
         m.Definir_Vie(m.MaxVie);
         if (m.MaxStock < Stock) m.MaxStock = Stock;
         m.Definir_Stock(Stock);

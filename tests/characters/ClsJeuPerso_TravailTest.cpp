@@ -2,6 +2,7 @@
 // crafting, driven directly as the tick would.
 #include <gtest/gtest.h>
 
+#include "characters/Echanges.h"
 #include "tests/world/MondeObjets.h"
 
 namespace {
@@ -144,7 +145,7 @@ TEST_F(Travail, PreparingAService) {
 TEST_F(Travail, BuildingAddsSixLifeATickUntilDone) {
     ClsJeuPerso& batisseur = M.Perso(0);
     ClsJeuBatiment& maison = M.Maison(0);
-    maison.Creer(200, 300, TypeMaison, batisseur, *P);
+    Echanges::Creer(maison, 200, 300, TypeMaison, batisseur, *P);
     ASSERT_DOUBLE_EQ(batisseur.CoefVitesse, 1.0);
     int ticks = 0;
     batisseur.Batir_Maison(M.Fief(), M.Chateau(), maison, *P);
@@ -167,7 +168,7 @@ TEST_F(Travail, BuildingAddsSixLifeATickUntilDone) {
 TEST_F(Travail, AHouseReachingItsMaximumExactlyIsDoneAtOnce) {
     ClsJeuPerso& batisseur = M.Perso(0);
     ClsJeuBatiment& maison = M.Maison(0);
-    maison.Creer(200, 300, TypeMaison, batisseur, *P);
+    Echanges::Creer(maison, 200, 300, TypeMaison, batisseur, *P);
     maison.Vie = 994;
     M.Fief().Epoque = 1;  // already beyond the house's era: no change
     batisseur.Batir_Maison(M.Fief(), M.Chateau(), maison, *P);

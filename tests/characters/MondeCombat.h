@@ -10,6 +10,7 @@
 #include <string>
 
 #include "characters/ClsJeuPerso.h"
+#include "characters/Echanges.h"
 #include "saves/PartieFichiers.h"
 #include "platform/DossierJeu.h"
 #include "rules/ClsJeuParam.h"
@@ -57,7 +58,6 @@ public:
         fief.Init(P());
         fief.Camp = Camp;
         ClsJeuBatiment& chateau = Main->Chateaux.emplace_back();
-        chateau.Main = Main.get();
         chateau.Proprietaire = static_cast<std::int32_t>(Main->Chateaux.size() - 1);
         chateau.X = X;
         chateau.Y = Y;
@@ -90,7 +90,6 @@ public:
         p.Calculer_Longueur_Pas();
         ++Main->Fiefs[static_cast<std::size_t>(Equipe)].NombrePersos;
         ClsJeuBatiment& maison = Main->Maisons.emplace_back();
-        maison.Main = Main.get();
         maison.Proprietaire = i;
         Main->EffetsPersos.emplace_back();
         Main->EffetsMaisons.emplace_back();
@@ -104,7 +103,7 @@ public:
         for (std::int32_t r = 0; r < P().NombreRessources; ++r)
             p.Definir_Ressources(r, p.Definir_Ressources(r) + P().Batiment_Prix(Type, r));
         ClsJeuBatiment& maison = Ma(i);
-        maison.Creer(X, Y, Type, p, P());
+        Echanges::Creer(maison, X, Y, Type, p, P());
         maison.Definir_Vie(maison.MaxVie);
         return maison;
     }

@@ -89,7 +89,6 @@ public:
             Main.Persos.back().NoMaison = i;
             ClsJeuBatiment maison;
             maison.Proprietaire = i;
-            maison.Main = &Main;
             Main.Maisons.push_back(maison);
         }
     }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "characters/Echanges.h"
 #include "simulation/HachageEtat.h"
 #include "engine/ModMain.h"
 #include "simulation/PlacementHeros.h"
@@ -76,7 +77,7 @@ void Creer(Jeu& j, const char* mode, int ticks) {
             for (std::int32_t r = 0; r < P.NombreRessources; ++r)
                 p.Definir_Ressources(r, p.Definir_Ressources(r) + P.Batiment_Prix(type, r));
             ClsJeuBatiment& m = M.Maisons[static_cast<std::size_t>(i)];
-            m.Creer(c.X - 150 + 250 * i, c.Y + c.Hauteur + 60, type, p, P);
+            Echanges::Creer(m, c.X - 150 + 250 * i, c.Y + c.Hauteur + 60, type, p, P);
             m.Definir_Vie(m.MaxVie);
             m.MaxStock = std::max(m.MaxStock, 40.0);
             if (P.Batiment_NombreObjetsFabriques(type) > 0) m.Stock_Objets(0, 2.5);

@@ -2,6 +2,7 @@
 // scrolling, and the inventory slots.
 #include <gtest/gtest.h>
 
+#include "characters/Echanges.h"
 #include "platform/Nombres.h"
 #include "platform/Surface.h"
 #include "tests/interface/MondeInterface.h"
@@ -233,7 +234,7 @@ TEST_F(Batiment, RestaurationDuChateau) {
 TEST_F(Batiment, ServiceInutilisableMontreSaBulle) {
     Chez_Soi(BatimentCombat::Hospice);
     ASSERT_TRUE(F(0).BoutonService.Visible);
-    ASSERT_FALSE(M.W.Ma(M.Joueur).Service_Utilisable(M.Pj(), M.W.P()));
+    ASSERT_FALSE(Echanges::Service_Utilisable(M.W.Ma(M.Joueur), M.Pj(), M.W.P()));
     auto Image = [&](std::int32_t x, std::int32_t y, bool gauche) {
         S.Remplir(0);
         Passe(F(0).PositionX + x, F(0).PositionY + y, gauche);

@@ -16,6 +16,7 @@
 #include <random>
 
 #include "characters/ClsJeuPerso.h"
+#include "characters/Echanges.h"
 #include "display/ClsPerEcran.h"
 #include "simulation/HachageEtat.h"
 #include "simulation/ModCommandes.h"
@@ -109,7 +110,7 @@ void Maison(ModMain& w, std::int32_t p, std::int16_t t, bool Visite = false) {
     for (std::int32_t r = 0; r < w.Parametres.NombreRessources; ++r)
         o.Definir_Ressources(r, o.Definir_Ressources(r) + w.Parametres.Batiment_Prix(t, r));
     ClsJeuBatiment& b = w.Maisons[static_cast<std::size_t>(proprietaire)];
-    b.Creer(200 + 300 * proprietaire, 600, t, o, w.Parametres);
+    Echanges::Creer(b, 200 + 300 * proprietaire, 600, t, o, w.Parametres);
     b.Definir_Vie(b.MaxVie);
     ClsJeuPerso& c = Pj(w, p);
     c.DansChateau = c.DansChateauCible = false;

@@ -80,7 +80,7 @@ struct Pages {
         s.Instantanes.clear();
         for (std::int32_t k : s.IndicesPersos) {
             s.Instantanes.push_back(monde.Perso(k));
-            s.Instantanes.back().Main = nullptr;
+            s.Instantanes.back().Monde = nullptr;
         }
         s.NombrePersosSuivis = 2;
     }

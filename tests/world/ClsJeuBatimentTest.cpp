@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/Echanges.h"
 #include "tests/world/MondeObjets.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST_F(ClsJeuBatimentTest, CreerStartsAtNinePercentAndChargesTheBuilder) {
     perso.Definir_Ressources(1, 30);
     perso.DansMaison = true;
     ClsJeuBatiment& maison = M.Maison(0);
-    maison.Creer(200, 300, TypeMaison, perso, P());
+    Echanges::Creer(maison, 200, 300, TypeMaison, perso, P());
     EXPECT_EQ(maison.X, 200);
     EXPECT_EQ(maison.Largeur, 64);
     EXPECT_EQ(maison.Hauteur, 48);
@@ -46,7 +47,7 @@ TEST_F(ClsJeuBatimentTest, CreerStartsAtNinePercentAndChargesTheBuilder) {
     EXPECT_TRUE(perso.Visible());
 
     ClsJeuBatiment& atelier = M.Maison(1);
-    atelier.Creer(600, 300, TypeAtelier, M.Perso(1), P());
+    Echanges::Creer(atelier, 600, 300, TypeAtelier, M.Perso(1), P());
     EXPECT_TRUE(atelier.Fabrique);
     EXPECT_EQ(atelier.Definir_Nombre_Stock_Objet(), 1);  // items 0 and 1
     EXPECT_DOUBLE_EQ(atelier.MaxStock, 10.0);
@@ -95,7 +96,7 @@ TEST_F(ClsJeuBatimentTest, DemolitionRefundsHalfThePriceByLifeLeft) {
     perso.DansMaison = true;
     perso.Action = Actions::Repos;
     maison.Definir_Vie(500);
-    maison.Demolir(perso, P());
+    Echanges::Demolir(maison, perso, P());
     EXPECT_DOUBLE_EQ(perso.Definir_Ressources(0), 10.0);  // 40 x 0.5 x 0.5
     EXPECT_DOUBLE_EQ(perso.Definir_Ressources(1), 25.0);  // 100 x 0.5 x 0.5
     EXPECT_FALSE(maison.Visible());
@@ -110,7 +111,7 @@ TEST_F(ClsJeuBatimentTest, RefundBeyondWhatTheOwnerCarriesLiesOnTheGround) {
     ClsJeuPerso& perso = M.Perso(0);
     ClsJeuBatiment& maison = M.Maison_Achevee(0, TypeMaison, 200, 300);
     perso.Definir_Ressources(1, 25);
-    maison.Demolir(perso, P());  // full life: 20 berries and 50 wood back
+    Echanges::Demolir(maison, perso, P());  // full life: 20 berries and 50 wood back
     EXPECT_DOUBLE_EQ(perso.Definir_Ressources(0), 20.0);
     EXPECT_DOUBLE_EQ(perso.Definir_Ressources(1), 30.0);
     ASSERT_EQ(M.Main.Tresors.Count(), 1);
@@ -130,7 +131,7 @@ TEST_F(ClsJeuBatimentTest, DemolishedShopOfResourceZeroHandsItsGoodsOver) {
         ferme.Argent = 50;
         ferme.Definir_Stock(12);
         if (!touche) perso.PositionX = 900;
-        ferme.Demolir(perso, m.Parametres());
+        Echanges::Demolir(ferme, perso, m.Parametres());
         EXPECT_EQ(ferme.Argent, 0.0);
         EXPECT_EQ(ferme.Definir_Stock(), 0.0);
         if (touche) {
@@ -151,7 +152,7 @@ TEST_F(ClsJeuBatimentTest, DemolishedWorkshopHandsOverEveryMadeItem) {
     atelier.Stock_Objets(0, 2);
     atelier.Stock_Objets(1, 1);  // the last item of the list too
     perso.PositionX = 900;
-    atelier.Demolir(perso, P());
+    Echanges::Demolir(atelier, perso, P());
     ASSERT_EQ(M.Main.Tresors.Count(), 1);
     const ClsJeuTresors& tresor = M.Main.Tresors(1);
     ASSERT_EQ(tresor.Nombre_Objets(), 3);
@@ -166,7 +167,7 @@ TEST_F(ClsJeuBatimentTest, DemolishedWorkshopFillsTheOwnersInventoryThenTheGroun
     ClsJeuPerso& perso = M.Perso(0);
     ClsJeuBatiment& atelier = M.Maison_Achevee(0, TypeAtelier, 200, 300);
     atelier.Stock_Objets(1, 5);  // five amulets, three inventory slots
-    atelier.Demolir(perso, P());
+    Echanges::Demolir(atelier, perso, P());
     // A new amulet may go straight to the neck: what the owner cannot hold
     // lies in one treasure, and none is lost.
     EXPECT_TRUE(perso.Inventaire_Plein());
@@ -181,7 +182,7 @@ TEST_F(ClsJeuBatimentTest, RebuildingAFinishedHouseDemolishesItFirst) {
     ClsJeuBatiment& maison = M.Maison_Achevee(0, TypeFerme, 200, 300);
     maison.Argent = 7;
     perso.Definir_Ressources(1, 10);
-    maison.Creer(200, 300, TypeMaison, perso, P());
+    Echanges::Creer(maison, 200, 300, TypeMaison, perso, P());
     // The farm's 10 wood came back at full life (5) and its cash; then the
     // new house took the wood.
     EXPECT_DOUBLE_EQ(perso.Definir_Argent(), 7.0);
@@ -194,17 +195,17 @@ TEST_F(ClsJeuBatimentTest, StockTransfersMoveWholeUnitsWithinRoom) {
     ClsJeuPerso& perso = M.Perso(0);
     ClsJeuBatiment& scierie = M.Maison_Achevee(0, TypeScierie);
     scierie.Definir_Stock(20);
-    scierie.Transfert_Stock_Prendre(10.7, perso, P(), false);
+    Echanges::Transfert_Stock_Prendre(scierie, 10.7, perso, P(), false);
     EXPECT_DOUBLE_EQ(perso.Definir_Ressources(2), 10.0);
     EXPECT_DOUBLE_EQ(scierie.Definir_Stock(), 10.0);
     perso.Definir_Ressources(2, 25.5);
-    scierie.Transfert_Stock_Prendre(0, perso, P(), true);  // four whole units fit
+    Echanges::Transfert_Stock_Prendre(scierie, 0, perso, P(), true);  // four whole units fit
     EXPECT_DOUBLE_EQ(perso.Definir_Ressources(2), 29.5);
     EXPECT_DOUBLE_EQ(scierie.Definir_Stock(), 6.0);
-    scierie.Transfert_Stock_Deposer(0, perso, P(), true);  // room in the house: 14
+    Echanges::Transfert_Stock_Deposer(scierie, 0, perso, P(), true);  // room in the house: 14
     EXPECT_DOUBLE_EQ(perso.Definir_Ressources(2), 15.5);
     EXPECT_DOUBLE_EQ(scierie.Definir_Stock(), 20.0);
-    scierie.Transfert_Stock_Prendre(-5, perso, P(), false);
+    Echanges::Transfert_Stock_Prendre(scierie, -5, perso, P(), false);
     EXPECT_DOUBLE_EQ(scierie.Definir_Stock(), 20.0);
 }
 
@@ -212,14 +213,14 @@ TEST_F(ClsJeuBatimentTest, MoneyTransfers) {
     ClsJeuPerso& perso = M.Perso(0);
     ClsJeuBatiment& maison = M.Maison_Achevee(0, TypeMaison);
     perso.Definir_Argent(100);
-    maison.Transfert_Argent_Deposer(150, perso, false);
+    Echanges::Transfert_Argent_Deposer(maison, 150, perso, false);
     EXPECT_EQ(perso.Definir_Argent(), 0.0);
     EXPECT_EQ(maison.Argent, 100.0);
-    maison.Transfert_Argent_Prendre(30, perso, false);
+    Echanges::Transfert_Argent_Prendre(maison, 30, perso, false);
     EXPECT_EQ(perso.Definir_Argent(), 30.0);
-    maison.Transfert_Argent_Prendre(-30, perso, false);  // never the other way
+    Echanges::Transfert_Argent_Prendre(maison, -30, perso, false);  // never the other way
     EXPECT_EQ(maison.Argent, 70.0);
-    maison.Transfert_Argent_Prendre(0, perso, true);
+    Echanges::Transfert_Argent_Prendre(maison, 0, perso, true);
     EXPECT_EQ(perso.Definir_Argent(), 100.0);
     EXPECT_EQ(maison.Argent, 0.0);
 }
@@ -250,7 +251,7 @@ TEST_F(ClsJeuBatimentTest, BuyingTheProduct) {
         maison.Definir_Stock(c.stock);
         perso.Definir_Argent(c.argent);
         perso.Definir_Ressources(r, c.porte);
-        maison.Acheter(c.quantite, perso, m.Parametres(), c.tout);
+        Echanges::Acheter(maison, c.quantite, perso, m.Parametres(), c.tout);
         EXPECT_DOUBLE_EQ(perso.Definir_Ressources(r), c.porte + c.achete) << c.nom;
         EXPECT_DOUBLE_EQ(maison.Definir_Stock(), c.stock - c.achete) << c.nom;
         EXPECT_DOUBLE_EQ(perso.Definir_Argent(), c.argent - c.paye) << c.nom;
@@ -280,7 +281,7 @@ TEST_F(ClsJeuBatimentTest, ResurrectionIsForTheDeadWhoCanPay) {
         ClsJeuPerso& client = m.Perso(c.chezSoi ? 0 : 1);
         client.Definir_Argent(c.argent);
         if (!c.vivant) client.Vivant(false);
-        EXPECT_EQ(temple.Service_Utilisable(client, m.Parametres()), c.utilisable) << c.nom;
+        EXPECT_EQ(Echanges::Service_Utilisable(temple, client, m.Parametres()), c.utilisable) << c.nom;
     }
 }
 
@@ -290,8 +291,8 @@ TEST_F(ClsJeuBatimentTest, ResurrectionBringsBackHalfTheLifeAndStartsTheEffect) 
     ClsJeuPerso& client = M.Perso(1);
     client.Definir_Argent(100);
     client.Vivant(false);
-    ASSERT_TRUE(temple.Service_Utilisable(client, P()));
-    temple.Service_Utiliser(client, P(), 0);
+    ASSERT_TRUE(Echanges::Service_Utilisable(temple, client, P()));
+    Echanges::Service_Utiliser(temple, client, P(), 0);
     EXPECT_TRUE(client.Vivant());
     EXPECT_DOUBLE_EQ(client.Vie, client.Definir_MaxVie() * 0.5);
     EXPECT_DOUBLE_EQ(temple.Definir_Stock(), 1.0);
@@ -302,7 +303,7 @@ TEST_F(ClsJeuBatimentTest, ResurrectionBringsBackHalfTheLifeAndStartsTheEffect) 
     EXPECT_EQ(effet.TypeEffet, 0);
     EXPECT_EQ(effet.X, 100 + 16);  // centred: 64 wide house, 32 wide effect
     // Once alive, the service does nothing more for it.
-    temple.Service_Utiliser(client, P(), 0);
+    Echanges::Service_Utiliser(temple, client, P(), 0);
     EXPECT_DOUBLE_EQ(temple.Definir_Stock(), 1.0);
     EXPECT_DOUBLE_EQ(client.Definir_Argent(), 60.0);
     EXPECT_DOUBLE_EQ(client.Vie, client.Definir_MaxVie() * 0.5);
@@ -312,7 +313,7 @@ TEST_F(ClsJeuBatimentTest, BountyGoesToTheHouseAndTheOwnerPaysNothing) {
     ClsJeuBatiment& loge = M.Maison_Achevee(0, TypeLoge);
     ClsJeuPerso& chasseur = M.Perso(0);
     chasseur.Definir_Argent(10);
-    loge.Service_Utiliser(chasseur, P(), 25);
+    Echanges::Service_Utiliser(loge, chasseur, P(), 25);
     EXPECT_DOUBLE_EQ(loge.Argent, 25.0);
     EXPECT_DOUBLE_EQ(chasseur.Definir_Argent(), 10.0);
     EXPECT_FALSE(M.Main.EffetsMaisons[0].Actif);  // no effect for this service

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/world/ReglesObjets.h"
+#include "characters/Echanges.h"
 #include "tests/world/MondeObjets.h"
 #include "world/ClsJeuBatiment.h"
 
@@ -144,11 +145,11 @@ TEST(ClsJeuFief, SellingPaysTheSalePriceForWholeUnits) {
     ClsJeuPerso& perso = m.Perso(0);
     ClsJeuFief& fief = m.Fief();
     perso.Definir_Ressources(1, 12.7);  // wood, sells at 3
-    fief.Vendre(1, 20, perso, m.Parametres(), false);
+    Echanges::Vendre(fief, 1, 20, perso, m.Parametres(), false);
     EXPECT_NEAR(perso.Definir_Ressources(1), 0.7, 1e-12);
     EXPECT_DOUBLE_EQ(fief.Definir_Ressources(1), 12.0);
     EXPECT_DOUBLE_EQ(perso.Definir_Argent(), 36.0);
-    fief.Vendre(9, 1, perso, m.Parametres(), true);  // no such resource
+    Echanges::Vendre(fief, 9, 1, perso, m.Parametres(), true);  // no such resource
     EXPECT_DOUBLE_EQ(perso.Definir_Argent(), 36.0);
 }
 
@@ -175,7 +176,7 @@ TEST(ClsJeuFief, BuyingFromTheMarket) {
         fief.Definir_Ressources(c.ressource, c.stock);
         perso.Definir_Argent(c.argent);
         perso.Definir_Ressources(c.ressource, c.porte);
-        fief.Acheter(c.ressource, c.quantite, perso, m.Parametres(), c.tout);
+        Echanges::Acheter(fief, c.ressource, c.quantite, perso, m.Parametres(), c.tout);
         EXPECT_DOUBLE_EQ(perso.Definir_Ressources(c.ressource), c.porte + c.achete) << c.nom;
         EXPECT_DOUBLE_EQ(fief.Definir_Ressources(c.ressource), c.stock - c.achete) << c.nom;
         EXPECT_DOUBLE_EQ(perso.Definir_Argent(), c.argent - c.paye) << c.nom;
@@ -188,10 +189,10 @@ TEST(ClsJeuFief, GiftsToTheRepairFund) {
     ClsJeuPerso& perso = m.Perso(0);
     ClsJeuFief& fief = m.Fief();
     perso.Definir_Argent(80);
-    fief.Restaurer_Chateau(30, perso, false);
-    fief.Restaurer_Chateau(-10, perso, false);
+    Echanges::Restaurer_Chateau(fief, 30, perso, false);
+    Echanges::Restaurer_Chateau(fief, -10, perso, false);
     EXPECT_DOUBLE_EQ(fief.FondsRestauration, 30.0);
-    fief.Restaurer_Chateau(500, perso, false);
+    Echanges::Restaurer_Chateau(fief, 500, perso, false);
     EXPECT_DOUBLE_EQ(fief.FondsRestauration, 80.0);
     EXPECT_EQ(perso.Definir_Argent(), 0.0);
 }

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "characters/Echanges.h"
 #include "saves/PartieFichiers.h"
 #include "rules/ModRandom.h"
 #include "tests/Outils.h"
@@ -109,7 +110,7 @@ TEST(ModTresors, PickingUpRenumbersTheWalkersTargets) {
     m.Perso(5).CibleTresor = 4;
     m.Perso(5).Action = 0;
     ClsJeuPerso& preneur = m.Perso(0);
-    m.Main.Tresors.Ramasser_Tresor_Collection(2, preneur, m.Main.Persos, P, m.Main.Commentaires);
+    Echanges::Ramasser_Tresor_Collection(m.Main.Tresors, 2, preneur, m.Main, P, m.Main.Commentaires);
 
     EXPECT_EQ(m.Main.Tresors.Count(), 4);
     EXPECT_EQ(m.Main.Tresors(2).X, 30);
@@ -122,7 +123,7 @@ TEST(ModTresors, PickingUpRenumbersTheWalkersTargets) {
         EXPECT_EQ(m.Perso(i).CibleTresor, i) << i;
     }
     EXPECT_EQ(m.Perso(5).CibleTresor, 4);
-    m.Main.Tresors.Ramasser_Tresor_Collection(9, preneur, m.Main.Persos, P, m.Main.Commentaires);
+    Echanges::Ramasser_Tresor_Collection(m.Main.Tresors, 9, preneur, m.Main, P, m.Main.Commentaires);
     EXPECT_EQ(m.Main.Tresors.Count(), 4);
 }
 
@@ -138,7 +139,7 @@ TEST(ModTresors, WhatTheCharacterCannotTakeStaysOnTheGround) {
     tresor.Definir_Argent(10);
     tresor.Definir_Ressources(1, 8);
     tresor.Ajouter_Objet(2, P);
-    m.Main.Tresors.Ramasser_Tresor_Collection(1, preneur, m.Main.Persos, P, m.Main.Commentaires);
+    Echanges::Ramasser_Tresor_Collection(m.Main.Tresors, 1, preneur, m.Main, P, m.Main.Commentaires);
     ASSERT_EQ(m.Main.Tresors.Count(), 1);
     const ClsJeuTresors& reste = m.Main.Tresors(1);
     EXPECT_DOUBLE_EQ(preneur.Definir_Argent(), 10.0);

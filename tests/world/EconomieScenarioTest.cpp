@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 
+#include "characters/Echanges.h"
 #include "tests/world/MondeObjets.h"
 
 namespace {
@@ -102,7 +103,7 @@ TEST_P(Scenario, AHouseLivesItsWholeLife) {
     const std::int16_t epoque = M->Fief().Epoque;
     Payer_Pour(0, T.Maison);
     ASSERT_TRUE(perso.PeutConstruire_Maison(T.Maison, *P));
-    maison.Creer(200, 300, T.Maison, perso, *P);
+    Echanges::Creer(maison, 200, 300, T.Maison, perso, *P);
     EXPECT_DOUBLE_EQ(maison.Vie, 0.09 * maison.MaxVie);
     for (std::int32_t r = 0; r < P->NombreRessources; ++r) EXPECT_EQ(perso.Definir_Ressources(r), 0.0);
 
@@ -137,7 +138,7 @@ TEST_P(Scenario, AHouseLivesItsWholeLife) {
     // Demolished at full life: half the price back.
     perso.Action = Actions::Repos;
     perso.DansMaison = true;
-    maison.Demolir(perso, *P);
+    Echanges::Demolir(maison, perso, *P);
     for (std::int32_t r = 0; r < P->NombreRessources; ++r)
         EXPECT_DOUBLE_EQ(perso.Definir_Ressources(r), std::min(P->Batiment_Prix(T.Maison, r) * 0.5,
                                                                 perso.Definir_MaxRessources(r)));
@@ -151,7 +152,7 @@ TEST_P(Scenario, TheRepairFundDrivesAnEraChange) {
     const std::int32_t maxVie = chateau.MaxVie;
     chateau.Definir_Vie(maxVie - 100);
     M->Perso(1).Definir_Argent(1000);
-    fief.Restaurer_Chateau(0, M->Perso(1), true);
+    Echanges::Restaurer_Chateau(fief, 0, M->Perso(1), true);
     EXPECT_DOUBLE_EQ(fief.FondsRestauration, 1000.0);
     fief.Changer_Epoque(chateau, *P);
     ASSERT_TRUE(fief.ChangementEpoque);
@@ -226,7 +227,7 @@ TEST_P(Scenario, TreasuresFollowTheirFortuneAndArePickedUp) {
     M->Main.Tresors(2).Definir_Argent(3);
     M->Perso(4).Aller_Tresor(M->Main.Tresors(2), 2, 26, 26);
     M->Perso(5).Aller_Tresor(M->Main.Tresors(1), 1, 26, 26);
-    M->Main.Tresors.Ramasser_Tresor_Collection(1, M->Perso(5), M->Main.Persos, *P, M->Main.Commentaires);
+    Echanges::Ramasser_Tresor_Collection(M->Main.Tresors, 1, M->Perso(5), M->Main, *P, M->Main.Commentaires);
     EXPECT_DOUBLE_EQ(M->Perso(5).Definir_Argent(), 5000.0);
     EXPECT_EQ(M->Perso(5).Action, Actions::Attente);
     EXPECT_EQ(M->Perso(4).CibleTresor, 1);

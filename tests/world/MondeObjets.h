@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "characters/ClsJeuPerso.h"
+#include "characters/Echanges.h"
 #include "saves/PartieFichiers.h"
 #include "tests/world/ReglesObjets.h"
 
@@ -29,7 +30,6 @@ public:
             fief.Init(P);
             fief.Camp = f;
             ClsJeuBatiment& chateau = Main.Chateaux[static_cast<std::size_t>(f)];
-            chateau.Main = &Main;
             chateau.Proprietaire = f;
             chateau.X = 1000 * f;
             chateau.Y = 0;
@@ -52,7 +52,6 @@ public:
             perso.PositionY = 400;
             Main.Fiefs[static_cast<std::size_t>(perso.Equipe)].NombrePersos++;
             ClsJeuBatiment& maison = Main.Maisons[static_cast<std::size_t>(i)];
-            maison.Main = &Main;
             maison.Proprietaire = i;
         }
         Main.Tresors.Init_Tresors();
@@ -71,7 +70,7 @@ public:
         for (std::int32_t r = 0; r < Parametres().NombreRessources; ++r)
             perso.Definir_Ressources(r, perso.Definir_Ressources(r) + Parametres().Batiment_Prix(Type, r));
         ClsJeuBatiment& maison = Maison(i);
-        maison.Creer(X, Y, Type, perso, Parametres());
+        Echanges::Creer(maison, X, Y, Type, perso, Parametres());
         maison.Definir_Vie(maison.MaxVie);
         perso.PositionX = X;
         perso.PositionY = Y;

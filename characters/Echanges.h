@@ -1,0 +1,81 @@
+// The dealings between a character and a building, a fief or a treasure:
+// building and demolishing a house, money and stock taken from or put into
+// a building, buying its product, using its service, giving to a castle's
+// repair fund, selling to and buying from a fief's market, and picking up
+// a treasure. They act on the character as much as on the world object,
+// so they live with the characters; what they need of the rest of the
+// world (the treasures, the terrain, the speech lines, the house effects)
+// they reach through the character's MondePerso. A character outside a
+// world (Monde null) leaves a demolished house its contents and lights no
+// house effect.
+#pragma once
+
+#include <cstdint>
+
+class ClsJeuBatiment;
+class ClsJeuCommentaires;
+class ClsJeuFief;
+class ClsJeuParam;
+class ClsJeuPerso;
+class ClsJeuTresors;
+class ModTresors;
+class MondePerso;
+
+namespace Echanges {
+
+// ---- A character and a building ----
+
+// A character starts building a house here. A finished house standing in
+// this slot is demolished first. The builder pays the type's price.
+void Creer(ClsJeuBatiment& Batiment, std::int32_t X, std::int32_t Y, std::int16_t Type, ClsJeuPerso& Constructeur,
+           const ClsJeuParam& Parametres);
+// The owner gets half the price back in proportion to the life left, and
+// the building's contents (to it when it stands on the house, else into a
+// treasure).
+void Demolir(ClsJeuBatiment& Batiment, ClsJeuPerso& Proprietaire, const ClsJeuParam& Parametres);
+// Hands a demolished house's whole cash, product stock and made items to
+// its owner when the two touch, else into one treasure at the house's
+// centre (removed again when it stays empty).
+void Piller_Maison_Demolie(ClsJeuBatiment& Batiment, ClsJeuPerso& Proprietaire, const ClsJeuParam& Parametres);
+
+void Transfert_Argent_Prendre(ClsJeuBatiment& Batiment, double Montant, ClsJeuPerso& Perso, bool Tout);
+void Transfert_Argent_Deposer(ClsJeuBatiment& Batiment, double Montant, ClsJeuPerso& Perso, bool Tout);
+void Transfert_Stock_Prendre(ClsJeuBatiment& Batiment, double Montant, ClsJeuPerso& Perso,
+                             const ClsJeuParam& Parametres, bool Tout);
+void Transfert_Stock_Deposer(ClsJeuBatiment& Batiment, double Montant, ClsJeuPerso& Perso,
+                             const ClsJeuParam& Parametres, bool Tout);
+// The character buys the building's product at its haggled price.
+void Acheter(ClsJeuBatiment& Batiment, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
+             bool Tout);
+
+bool Service_Utilisable(const ClsJeuBatiment& Batiment, ClsJeuPerso& Perso, const ClsJeuParam& Parametres);
+void Service_Utiliser(ClsJeuBatiment& Batiment, ClsJeuPerso& Perso, const ClsJeuParam& Parametres, double Montant);
+
+// ---- A character and a fief ----
+
+// A character gives money to the castle's repair fund.
+void Restaurer_Chateau(ClsJeuFief& Fief, double Montant, ClsJeuPerso& Perso, bool Tout);
+// The character sells resource Index to the fief at its sale price.
+void Vendre(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
+            bool Tout);
+// The character buys resource Index at its sale price times the purchase
+// coefficient.
+void Acheter(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso& Perso,
+             const ClsJeuParam& Parametres, bool Tout);
+
+// ---- A character and a treasure ----
+
+// The character takes everything. What its inventory cannot hold drops
+// back to the ground through the character's own rule.
+void Rammasser_Tresor(ClsJeuTresors& Tresor, const ClsJeuParam& Parametres, ClsJeuCommentaires& Commentaires,
+                      ClsJeuPerso& Perso);
+// Character Perso reaches treasure k of the collection: it takes
+// everything, and the treasure is removed unless something could not be
+// taken. A number outside the collection does nothing.
+void Ramasser_Tresor_Collection(ModTresors& Tresors, std::int32_t k, ClsJeuPerso& Perso, MondePerso& Monde,
+                                const ClsJeuParam& Parametres, ClsJeuCommentaires& Commentaires);
+// Removes treasure k; the characters of Monde walking to it stop, those
+// walking to a later one follow its new number.
+void Supprimer_Tresor(ModTresors& Tresors, std::int32_t k, MondePerso& Monde);
+
+}  // namespace Echanges

@@ -1,0 +1,45 @@
+// The world as a character's own procedures see it: the other characters,
+// the houses, castles, fiefs, deposits and house effects by index, the
+// treasures lying on the map, the terrain, the clock, this machine's own
+// generator, the speech lines and the blows. The game state implements it;
+// a character holds a pointer to it (null outside a world) and reaches
+// nothing else of the program.
+#pragma once
+
+#include <cstdint>
+
+class ClsJeuBatiment;
+class ClsJeuCommentaires;
+class ClsJeuEffet;
+class ClsJeuFief;
+class ClsJeuMonde;
+class ClsJeuPerso;
+class ClsJeuRessources;
+class CombatPerso;
+class GenerateurLocal;
+class ModTresors;
+
+class MondePerso {
+public:
+    // Null for an index outside the world's row.
+    virtual ClsJeuPerso* Perso_Indice(std::int32_t Indice) = 0;
+    virtual ClsJeuBatiment* Maison_Indice(std::int32_t Indice) = 0;
+    virtual ClsJeuBatiment* Chateau_Indice(std::int32_t Indice) = 0;
+    virtual ClsJeuFief* Fief_Indice(std::int32_t Indice) = 0;
+    virtual ClsJeuRessources* Gisement_Indice(std::int32_t Indice) = 0;
+    virtual ClsJeuEffet* EffetMaison_Indice(std::int32_t Indice) = 0;
+    virtual std::int32_t Nombre_Persos() const = 0;
+
+    virtual ModTresors& Tresors_Monde() = 0;
+    virtual const ClsJeuMonde& Terrain() const = 0;
+    // The clock reading of the current pass, in seconds.
+    virtual double Heure_Horloge() const = 0;
+    // This machine's own generator (sprites, walk steps, speech lines),
+    // never the game's random source.
+    virtual GenerateurLocal& Generateur_Machine() = 0;
+    virtual ClsJeuCommentaires& Commentaires_Monde() = 0;
+    virtual CombatPerso& Combat_Monde() = 0;
+
+protected:
+    ~MondePerso() = default;
+};
