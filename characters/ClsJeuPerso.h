@@ -289,9 +289,7 @@ public:
     bool Objet_Equipes_Actif(std::int16_t Indice) const;
     void Objet_Equipes_Actif(std::int16_t Indice, bool Valeur);
     std::int16_t Objet_Inventaire_Categorie(std::int16_t Indice) const;
-    void Objet_Inventaire_Categorie(std::int16_t Indice, std::int16_t Valeur);
     std::int16_t Objet_Equipes_Categorie(std::int16_t Indice) const;
-    void Objet_Equipes_Categorie(std::int16_t Indice, std::int16_t Valeur);
     std::int16_t Objet_Inventaire_Type(std::int16_t NumeroObjet) const;
     void Objet_Inventaire_Type(std::int16_t NumeroObjet, std::int16_t Valeur);
     std::int16_t Objet_Equipes_Type(std::int16_t NumeroObjet) const;

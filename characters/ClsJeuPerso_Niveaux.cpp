@@ -89,21 +89,22 @@ void ClsJeuPerso::Entrainer_Objets(GenreBonus Genre, std::int32_t Index, double 
         const auto j = static_cast<std::int16_t>(Index);
         std::int16_t bonus = 0;
         switch (Genre) {
-            case GenreBonus::Vie: bonus = slot.BonusVie; break;
-            case GenreBonus::Energie: bonus = slot.BonusEnergie; break;
-            case GenreBonus::Magie: bonus = slot.BonusMagie; break;
-            case GenreBonus::Moral: bonus = slot.BonusMoral; break;
-            case GenreBonus::Attaque: bonus = slot.BonusAttaque; break;
-            case GenreBonus::Defense: bonus = slot.BonusDefense; break;
+            case GenreBonus::Vie: bonus = slot.Regle().BonusVie; break;
+            case GenreBonus::Energie: bonus = slot.Regle().BonusEnergie; break;
+            case GenreBonus::Magie: bonus = slot.Regle().BonusMagie; break;
+            case GenreBonus::Moral: bonus = slot.Regle().BonusMoral; break;
+            case GenreBonus::Attaque: bonus = slot.Regle().BonusAttaque; break;
+            case GenreBonus::Defense: bonus = slot.Regle().BonusDefense; break;
             case GenreBonus::Speciale: bonus = slot.Param_BonusCompetencesSpeciales(j); break;
             case GenreBonus::Ressource: bonus = slot.Param_BonusCompetencesRessources(j); break;
             case GenreBonus::Service: bonus = slot.Param_BonusCompetencesServices(j); break;
             case GenreBonus::Objet: bonus = slot.Param_BonusCompetencesObjets(j); break;
         }
-        if (bonus <= 0 || !Dans(CaracObjets, slot.Competence)) continue;
+        const std::int16_t competence = slot.Regle().Competence;
+        if (bonus <= 0 || !Dans(CaracObjets, competence)) continue;
         // The work code trains service items with the service category: its
         // step is the same as the item category's.
-        const auto c = static_cast<std::size_t>(slot.Competence);
+        const auto c = static_cast<std::size_t>(competence);
         Gagner_Experience(CaracObjets[c], Valeur, ExpObjets[c], NiveauObjets[c], ExpNivObjets[c], ExpNivPlusObjets[c],
                           Categorie);
     }
