@@ -13,6 +13,9 @@
 #include "rules/ClsJeuParam.h"
 
 class ClsJeuObjet {
+    // First, so that the small fields after it pack into 16 bytes.
+    const ClsJeuParam* Regles = nullptr;
+
 public:
     // Item type, -1 when the slot is empty. The world loader writes it
     // before loading the slot, and an empty slot keeps what it was given.
@@ -54,8 +57,11 @@ public:
 
 private:
     enum : std::uint8_t { NomVide, NomTemp, NomRegle };
-    const ClsJeuParam* Regles = nullptr;
     std::int16_t Type = -1;  // the type loaded, meaningful when Charge
     bool Charge = false;
     std::uint8_t EtatNom = NomVide;
 };
+
+// A character has one per equipment and inventory place, 25 with the
+// default rules, mostly empty.
+static_assert(sizeof(ClsJeuObjet) <= 16);

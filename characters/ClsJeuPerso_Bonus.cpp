@@ -232,10 +232,10 @@ void ClsJeuPerso::Ajuster_Bonus() {
     AttaqueMax = AttaqueBase;
     DefenseMax = DefenseBase;
     PorteeAttaqueTotale = PorteeAttaque;
-    NiveauEffectifSpeciales = CaracSpeciales;
-    NiveauEffectifRessources = NiveauRessources;
-    NiveauEffectifServices = CaracServices;
-    NiveauEffectifObjets = CaracObjets;
+    for (Competence& c : CompSpeciales) c.NiveauEffectif = c.Carac;
+    for (Competence& c : CompRessources) c.NiveauEffectif = c.Niveau;
+    for (Competence& c : CompServices) c.NiveauEffectif = c.Carac;
+    for (Competence& c : CompObjets) c.NiveauEffectif = c.Carac;
     SurfaceAttaqueTotale = SurfaceAttaqueBase;
     ArmureTotale = Armure;
     BonusMaxRessources = 0;
@@ -259,15 +259,15 @@ void ClsJeuPerso::Actualiser_Bonus() {
     // one's level, as items read the effective level as it stands.
     for (const auto& slot : ObjetsEquipes) {
         if (!slot.Actif()) continue;
-        for (std::size_t j = 0; j < NiveauEffectifObjets.size(); ++j) {
+        for (std::size_t j = 0; j < CompObjets.size(); ++j) {
             const std::int16_t bonus = Objet_Equipe_BonusSup(slot.Regle().Competence, slot.Param_BonusCompetencesObjets(static_cast<std::int16_t>(j)));
-            NiveauEffectifObjets[j] = Plus32(NiveauEffectifObjets[j], bonus);
+            CompObjets[j].NiveauEffectif = Plus32(CompObjets[j].NiveauEffectif, bonus);
         }
     }
     // 5: the race's share of item competences.
-    for (std::size_t j = 0; j < NiveauEffectifObjets.size(); ++j) {
+    for (std::size_t j = 0; j < CompObjets.size(); ++j) {
         const float coef = j < CoefRaceCompObjets.size() ? CoefRaceCompObjets[j] : 1.0f;
-        NiveauEffectifObjets[j] = Fois32(coef, NiveauEffectifObjets[j]);
+        CompObjets[j].NiveauEffectif = Fois32(coef, CompObjets[j].NiveauEffectif);
     }
 
     // 6: every worn item, its values scaled by its competence's level.
@@ -291,14 +291,14 @@ void ClsJeuPerso::Actualiser_Bonus() {
         CoutCoupArgent += r.PerteArgent;
         if (r.PerteRessourceIndice >= 0) RessourceAttaque = r.PerteRessourceIndice;
         CoutAttaque += r.PerteRessourceQuantite;
-        for (std::size_t j = 0; j < NiveauEffectifSpeciales.size(); ++j)
-            NiveauEffectifSpeciales[j] = Plus32(NiveauEffectifSpeciales[j],
+        for (std::size_t j = 0; j < CompSpeciales.size(); ++j)
+            CompSpeciales[j].NiveauEffectif = Plus32(CompSpeciales[j].NiveauEffectif,
                 Objet_Equipe_BonusSup(c, slot.Param_BonusCompetencesSpeciales(static_cast<std::int16_t>(j))));
-        for (std::size_t j = 0; j < NiveauEffectifRessources.size(); ++j)
-            NiveauEffectifRessources[j] = Plus32(NiveauEffectifRessources[j],
+        for (std::size_t j = 0; j < CompRessources.size(); ++j)
+            CompRessources[j].NiveauEffectif = Plus32(CompRessources[j].NiveauEffectif,
                 Objet_Equipe_BonusSup(c, slot.Param_BonusCompetencesRessources(static_cast<std::int16_t>(j))));
-        for (std::size_t j = 0; j < NiveauEffectifServices.size(); ++j)
-            NiveauEffectifServices[j] = Plus32(NiveauEffectifServices[j],
+        for (std::size_t j = 0; j < CompServices.size(); ++j)
+            CompServices[j].NiveauEffectif = Plus32(CompServices[j].NiveauEffectif,
                 Objet_Equipe_BonusSup(c, slot.Param_BonusCompetencesServices(static_cast<std::int16_t>(j))));
         if (r.GainArgent > 0) {
             GainsObjets = true;
@@ -326,19 +326,19 @@ void ClsJeuPerso::Actualiser_Bonus() {
     MoralMax = Fois32(CoefMoral, MoralMax);
     AttaqueMax = Fois32(CoefAttaque, AttaqueMax);
     DefenseMax = Fois32(CoefDefense, DefenseMax);
-    for (std::size_t j = 0; j < NiveauEffectifSpeciales.size(); ++j) {
+    for (std::size_t j = 0; j < CompSpeciales.size(); ++j) {
         const float coef = j < CoefRaceCompSpeciales.size() ? CoefRaceCompSpeciales[j] : 1.0f;
-        NiveauEffectifSpeciales[j] = Fois32(coef, NiveauEffectifSpeciales[j]);
+        CompSpeciales[j].NiveauEffectif = Fois32(coef, CompSpeciales[j].NiveauEffectif);
     }
     // Resource competences scale the starting capacity, not the level.
     const double P = MaxRessourcesDepart;
-    for (std::size_t j = 0; j < NiveauEffectifRessources.size(); ++j) {
+    for (std::size_t j = 0; j < CompRessources.size(); ++j) {
         const double coef = j < CoefRaceCompRessources.size() ? CoefRaceCompRessources[j] : 1.0f;
-        NiveauEffectifRessources[j] = Sature32(coef * P + NiveauEffectifRessources[j] - P);
+        CompRessources[j].NiveauEffectif = Sature32(coef * P + CompRessources[j].NiveauEffectif - P);
     }
-    for (std::size_t j = 0; j < NiveauEffectifServices.size(); ++j) {
+    for (std::size_t j = 0; j < CompServices.size(); ++j) {
         const float coef = j < CoefRaceCompServices.size() ? CoefRaceCompServices[j] : 1.0f;
-        NiveauEffectifServices[j] = Fois32(coef, NiveauEffectifServices[j]);
+        CompServices[j].NiveauEffectif = Fois32(coef, CompServices[j].NiveauEffectif);
     }
 
     // 8: every current value keeps its share of its maximum.

@@ -130,13 +130,17 @@ void ClsJeuPerso::Hacher(HacheurEtat& h, const ClsJeuParam& P, const ComptesMond
     h.Ajouter(GainRessourcesObjets);
     a.I32(BonusMaxRessources, "BonusMaxRessources");
     h.Nommer("NiveauEffectifSpeciales");
-    h.Ajouter(NiveauEffectifSpeciales);
+    h.Ajouter(static_cast<std::uint64_t>(CompSpeciales.size()));
+    for (const Competence& c : CompSpeciales) h.Ajouter(c.NiveauEffectif);
     h.Nommer("NiveauEffectifRessources");
-    h.Ajouter(NiveauEffectifRessources);
+    h.Ajouter(static_cast<std::uint64_t>(CompRessources.size()));
+    for (const Competence& c : CompRessources) h.Ajouter(c.NiveauEffectif);
     h.Nommer("NiveauEffectifServices");
-    h.Ajouter(NiveauEffectifServices);
+    h.Ajouter(static_cast<std::uint64_t>(CompServices.size()));
+    for (const Competence& c : CompServices) h.Ajouter(c.NiveauEffectif);
     h.Nommer("NiveauEffectifObjets");
-    h.Ajouter(NiveauEffectifObjets);
+    h.Ajouter(static_cast<std::uint64_t>(CompObjets.size()));
+    for (const Competence& c : CompObjets) h.Ajouter(c.NiveauEffectif);
     a.I32(MaxRessourcesDepart, "MaxRessourcesDepart");
     // What each slot reads of its item's rules, which the load takes again
     // from the rules.
