@@ -260,7 +260,8 @@ void ClsJeuPerso::Actualiser_Bonus() {
     for (const auto& slot : ObjetsEquipes) {
         if (!slot.Actif()) continue;
         for (std::size_t j = 0; j < CompObjets.size(); ++j) {
-            const std::int16_t bonus = Objet_Equipe_BonusSup(slot.Regle().Competence, slot.Param_BonusCompetencesObjets(static_cast<std::int16_t>(j)));
+            const std::int16_t bonus = Objet_Equipe_BonusSup(
+                slot.Regle().Competence, slot.Param_BonusCompetencesObjets(static_cast<std::int16_t>(j)));
             CompObjets[j].NiveauEffectif = Plus32(CompObjets[j].NiveauEffectif, bonus);
         }
     }

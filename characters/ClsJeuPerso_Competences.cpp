@@ -43,38 +43,78 @@ std::int16_t Bas16(std::int32_t v) { return static_cast<std::int16_t>(static_cas
 
 // ---- Experience, windows and levels ----
 
-double ClsJeuPerso::Definir_ExpSpeciales(std::int32_t Index) const { return Lire(CompSpeciales, &Competence::Exp, Index); }
-void ClsJeuPerso::Definir_ExpSpeciales(std::int32_t Index, double Valeur) { Ecrire(CompSpeciales, &Competence::Exp, Index, Valeur); }
-double ClsJeuPerso::Definir_ExpRessources(std::int32_t Index) const { return Lire(CompRessources, &Competence::Exp, Index); }
-void ClsJeuPerso::Definir_ExpRessources(std::int32_t Index, double Valeur) { Ecrire(CompRessources, &Competence::Exp, Index, Valeur); }
-double ClsJeuPerso::Definir_ExpServices(std::int32_t Index) const { return Lire(CompServices, &Competence::Exp, Index); }
-void ClsJeuPerso::Definir_ExpServices(std::int32_t Index, double Valeur) { Ecrire(CompServices, &Competence::Exp, Index, Valeur); }
+double ClsJeuPerso::Definir_ExpSpeciales(std::int32_t Index) const {
+    return Lire(CompSpeciales, &Competence::Exp, Index);
+}
+void ClsJeuPerso::Definir_ExpSpeciales(std::int32_t Index, double Valeur) {
+    Ecrire(CompSpeciales, &Competence::Exp, Index, Valeur);
+}
+double ClsJeuPerso::Definir_ExpRessources(std::int32_t Index) const {
+    return Lire(CompRessources, &Competence::Exp, Index);
+}
+void ClsJeuPerso::Definir_ExpRessources(std::int32_t Index, double Valeur) {
+    Ecrire(CompRessources, &Competence::Exp, Index, Valeur);
+}
+double ClsJeuPerso::Definir_ExpServices(std::int32_t Index) const {
+    return Lire(CompServices, &Competence::Exp, Index);
+}
+void ClsJeuPerso::Definir_ExpServices(std::int32_t Index, double Valeur) {
+    Ecrire(CompServices, &Competence::Exp, Index, Valeur);
+}
 double ClsJeuPerso::Definir_ExpObjets(std::int32_t Index) const { return Lire(CompObjets, &Competence::Exp, Index); }
-void ClsJeuPerso::Definir_ExpObjets(std::int32_t Index, double Valeur) { Ecrire(CompObjets, &Competence::Exp, Index, Valeur); }
+void ClsJeuPerso::Definir_ExpObjets(std::int32_t Index, double Valeur) {
+    Ecrire(CompObjets, &Competence::Exp, Index, Valeur);
+}
 
-double ClsJeuPerso::Definir_ExpNivSpeciales(std::int32_t Index) const { return Lire(CompSpeciales, &Competence::ExpNiv, Index); }
-void ClsJeuPerso::Definir_ExpNivSpeciales(std::int32_t Index, double Valeur) { Ecrire(CompSpeciales, &Competence::ExpNiv, Index, Valeur); }
-double ClsJeuPerso::Definir_ExpNivRessources(std::int32_t Index) const { return Lire(CompRessources, &Competence::ExpNiv, Index); }
-void ClsJeuPerso::Definir_ExpNivRessources(std::int32_t Index, double Valeur) { Ecrire(CompRessources, &Competence::ExpNiv, Index, Valeur); }
-double ClsJeuPerso::Definir_ExpNivServices(std::int32_t Index) const { return Lire(CompServices, &Competence::ExpNiv, Index); }
-void ClsJeuPerso::Definir_ExpNivServices(std::int32_t Index, double Valeur) { Ecrire(CompServices, &Competence::ExpNiv, Index, Valeur); }
-double ClsJeuPerso::Definir_ExpNivObjets(std::int32_t Index) const { return Lire(CompObjets, &Competence::ExpNiv, Index); }
-void ClsJeuPerso::Definir_ExpNivObjets(std::int32_t Index, double Valeur) { Ecrire(CompObjets, &Competence::ExpNiv, Index, Valeur); }
+double ClsJeuPerso::Definir_ExpNivSpeciales(std::int32_t Index) const {
+    return Lire(CompSpeciales, &Competence::ExpNiv, Index);
+}
+void ClsJeuPerso::Definir_ExpNivSpeciales(std::int32_t Index, double Valeur) {
+    Ecrire(CompSpeciales, &Competence::ExpNiv, Index, Valeur);
+}
+double ClsJeuPerso::Definir_ExpNivRessources(std::int32_t Index) const {
+    return Lire(CompRessources, &Competence::ExpNiv, Index);
+}
+void ClsJeuPerso::Definir_ExpNivRessources(std::int32_t Index, double Valeur) {
+    Ecrire(CompRessources, &Competence::ExpNiv, Index, Valeur);
+}
+double ClsJeuPerso::Definir_ExpNivServices(std::int32_t Index) const {
+    return Lire(CompServices, &Competence::ExpNiv, Index);
+}
+void ClsJeuPerso::Definir_ExpNivServices(std::int32_t Index, double Valeur) {
+    Ecrire(CompServices, &Competence::ExpNiv, Index, Valeur);
+}
+double ClsJeuPerso::Definir_ExpNivObjets(std::int32_t Index) const {
+    return Lire(CompObjets, &Competence::ExpNiv, Index);
+}
+void ClsJeuPerso::Definir_ExpNivObjets(std::int32_t Index, double Valeur) {
+    Ecrire(CompObjets, &Competence::ExpNiv, Index, Valeur);
+}
 
-double ClsJeuPerso::Definir_ExpNivPlusSpeciales(std::int32_t Index) const { return Lire(CompSpeciales, &Competence::ExpNivPlus, Index); }
+double ClsJeuPerso::Definir_ExpNivPlusSpeciales(std::int32_t Index) const {
+    return Lire(CompSpeciales, &Competence::ExpNivPlus, Index);
+}
 void ClsJeuPerso::Definir_ExpNivPlusSpeciales(std::int32_t Index, double Valeur) {
     Ecrire(CompSpeciales, &Competence::ExpNivPlus, Index, Valeur);
 }
-double ClsJeuPerso::Definir_ExpNivPlusRessources(std::int32_t Index) const { return Lire(CompRessources, &Competence::ExpNivPlus, Index); }
+double ClsJeuPerso::Definir_ExpNivPlusRessources(std::int32_t Index) const {
+    return Lire(CompRessources, &Competence::ExpNivPlus, Index);
+}
 void ClsJeuPerso::Definir_ExpNivPlusRessources(std::int32_t Index, double Valeur) {
     Ecrire(CompRessources, &Competence::ExpNivPlus, Index, Valeur);
 }
-double ClsJeuPerso::Definir_ExpNivPlusServices(std::int32_t Index) const { return Lire(CompServices, &Competence::ExpNivPlus, Index); }
+double ClsJeuPerso::Definir_ExpNivPlusServices(std::int32_t Index) const {
+    return Lire(CompServices, &Competence::ExpNivPlus, Index);
+}
 void ClsJeuPerso::Definir_ExpNivPlusServices(std::int32_t Index, double Valeur) {
     Ecrire(CompServices, &Competence::ExpNivPlus, Index, Valeur);
 }
-double ClsJeuPerso::Definir_ExpNivPlusObjets(std::int32_t Index) const { return Lire(CompObjets, &Competence::ExpNivPlus, Index); }
-void ClsJeuPerso::Definir_ExpNivPlusObjets(std::int32_t Index, double Valeur) { Ecrire(CompObjets, &Competence::ExpNivPlus, Index, Valeur); }
+double ClsJeuPerso::Definir_ExpNivPlusObjets(std::int32_t Index) const {
+    return Lire(CompObjets, &Competence::ExpNivPlus, Index);
+}
+void ClsJeuPerso::Definir_ExpNivPlusObjets(std::int32_t Index, double Valeur) {
+    Ecrire(CompObjets, &Competence::ExpNivPlus, Index, Valeur);
+}
 
 std::int16_t ClsJeuPerso::Definir_Niveau_CompetenceSpeciales(std::int32_t Index) const {
     return Bas16(Lire(CompSpeciales, &Competence::NiveauEffectif, Index));
@@ -89,14 +129,30 @@ std::int16_t ClsJeuPerso::Definir_Niveau_CompetenceObjets(std::int32_t Index) co
     return Bas16(Lire(CompObjets, &Competence::NiveauEffectif, Index));
 }
 
-std::int16_t ClsJeuPerso::Niveau_CompetenceSpeciales(std::int32_t Index) const { return Bas16(Lire(CompSpeciales, &Competence::Niveau, Index)); }
-void ClsJeuPerso::Niveau_CompetenceSpeciales(std::int32_t Index, std::int16_t Valeur) { Ecrire(CompSpeciales, &Competence::Niveau, Index, Valeur); }
-std::int16_t ClsJeuPerso::Niveau_CompetenceRessources(std::int32_t Index) const { return Bas16(Lire(CompRessources, &Competence::Niveau, Index)); }
-void ClsJeuPerso::Niveau_CompetenceRessources(std::int32_t Index, std::int16_t Valeur) { Ecrire(CompRessources, &Competence::Niveau, Index, Valeur); }
-std::int16_t ClsJeuPerso::Niveau_CompetenceServices(std::int32_t Index) const { return Bas16(Lire(CompServices, &Competence::Niveau, Index)); }
-void ClsJeuPerso::Niveau_CompetenceServices(std::int32_t Index, std::int16_t Valeur) { Ecrire(CompServices, &Competence::Niveau, Index, Valeur); }
-std::int16_t ClsJeuPerso::Niveau_CompetenceObjets(std::int32_t Index) const { return Bas16(Lire(CompObjets, &Competence::Niveau, Index)); }
-void ClsJeuPerso::Niveau_CompetenceObjets(std::int32_t Index, std::int16_t Valeur) { Ecrire(CompObjets, &Competence::Niveau, Index, Valeur); }
+std::int16_t ClsJeuPerso::Niveau_CompetenceSpeciales(std::int32_t Index) const {
+    return Bas16(Lire(CompSpeciales, &Competence::Niveau, Index));
+}
+void ClsJeuPerso::Niveau_CompetenceSpeciales(std::int32_t Index, std::int16_t Valeur) {
+    Ecrire(CompSpeciales, &Competence::Niveau, Index, Valeur);
+}
+std::int16_t ClsJeuPerso::Niveau_CompetenceRessources(std::int32_t Index) const {
+    return Bas16(Lire(CompRessources, &Competence::Niveau, Index));
+}
+void ClsJeuPerso::Niveau_CompetenceRessources(std::int32_t Index, std::int16_t Valeur) {
+    Ecrire(CompRessources, &Competence::Niveau, Index, Valeur);
+}
+std::int16_t ClsJeuPerso::Niveau_CompetenceServices(std::int32_t Index) const {
+    return Bas16(Lire(CompServices, &Competence::Niveau, Index));
+}
+void ClsJeuPerso::Niveau_CompetenceServices(std::int32_t Index, std::int16_t Valeur) {
+    Ecrire(CompServices, &Competence::Niveau, Index, Valeur);
+}
+std::int16_t ClsJeuPerso::Niveau_CompetenceObjets(std::int32_t Index) const {
+    return Bas16(Lire(CompObjets, &Competence::Niveau, Index));
+}
+void ClsJeuPerso::Niveau_CompetenceObjets(std::int32_t Index, std::int16_t Valeur) {
+    Ecrire(CompObjets, &Competence::Niveau, Index, Valeur);
+}
 
 std::int16_t ClsJeuPerso::Definir_Carac_CompetenceSpeciales(std::int32_t Index) const {
     return Bas16(Lire(CompSpeciales, &Competence::Carac, Index));
@@ -104,15 +160,21 @@ std::int16_t ClsJeuPerso::Definir_Carac_CompetenceSpeciales(std::int32_t Index) 
 void ClsJeuPerso::Definir_Carac_CompetenceSpeciales(std::int32_t Index, std::int16_t Valeur) {
     Ecrire(CompSpeciales, &Competence::Carac, Index, Valeur);
 }
-std::int32_t ClsJeuPerso::Definir_Carac_Ressources(std::int32_t Index) const { return Lire(CompRessources, &Competence::Carac, Index); }
-void ClsJeuPerso::Definir_Carac_Ressources(std::int32_t Index, std::int32_t Valeur) { Ecrire(CompRessources, &Competence::Carac, Index, Valeur); }
+std::int32_t ClsJeuPerso::Definir_Carac_Ressources(std::int32_t Index) const {
+    return Lire(CompRessources, &Competence::Carac, Index);
+}
+void ClsJeuPerso::Definir_Carac_Ressources(std::int32_t Index, std::int32_t Valeur) {
+    Ecrire(CompRessources, &Competence::Carac, Index, Valeur);
+}
 std::int16_t ClsJeuPerso::Definir_Carac_CompetenceServices(std::int32_t Index) const {
     return Bas16(Lire(CompServices, &Competence::Carac, Index));
 }
 void ClsJeuPerso::Definir_Carac_CompetenceServices(std::int32_t Index, std::int16_t Valeur) {
     Ecrire(CompServices, &Competence::Carac, Index, Valeur);
 }
-std::int16_t ClsJeuPerso::Definir_Carac_CompetenceObjets(std::int32_t Index) const { return Bas16(Lire(CompObjets, &Competence::Carac, Index)); }
+std::int16_t ClsJeuPerso::Definir_Carac_CompetenceObjets(std::int32_t Index) const {
+    return Bas16(Lire(CompObjets, &Competence::Carac, Index));
+}
 void ClsJeuPerso::Definir_Carac_CompetenceObjets(std::int32_t Index, std::int16_t Valeur) {
     Ecrire(CompObjets, &Competence::Carac, Index, Valeur);
 }
@@ -142,11 +204,15 @@ bool ClsJeuPerso::Bonus_CompetenceObjets(std::int32_t Index) const {
            static_cast<double>(Lire(CompObjets, &Competence::Carac, Index)) * Lire(CoefRaceCompObjets, Index);
 }
 
-float ClsJeuPerso::Definir_CoefRaceCompSpeciales(std::int16_t Index) const { return Lire(CoefRaceCompSpeciales, Index); }
+float ClsJeuPerso::Definir_CoefRaceCompSpeciales(std::int16_t Index) const {
+    return Lire(CoefRaceCompSpeciales, Index);
+}
 void ClsJeuPerso::Definir_CoefRaceCompSpeciales(std::int16_t Index, float Valeur) {
     Ecrire(CoefRaceCompSpeciales, Index, Valeur);
 }
-float ClsJeuPerso::Definir_CoefRaceCompRessources(std::int16_t Index) const { return Lire(CoefRaceCompRessources, Index); }
+float ClsJeuPerso::Definir_CoefRaceCompRessources(std::int16_t Index) const {
+    return Lire(CoefRaceCompRessources, Index);
+}
 void ClsJeuPerso::Definir_CoefRaceCompRessources(std::int16_t Index, float Valeur) {
     Ecrire(CoefRaceCompRessources, Index, Valeur);
 }
