@@ -1,92 +1,67 @@
 // One item slot of a character (equipment place or inventory place): empty,
-// or a copy of one item type's rules. The copy keeps a slot meaningful even
-// while the rules are not at hand (per-tick costs, bonuses, saves). Moving
-// items between slots is the character's business, not this class's.
+// or holding one item of a type. No item changes once made (no wear, no
+// charges: a single-use item is destroyed whole), so a slot keeps only the
+// type and reads every property from that type's rules record, which lives
+// as long as the rules. A world of many characters and mostly empty slots
+// stays small this way. Moving items between slots is the character's
+// business, not this class's.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-class ClsJeuParam;
+#include "rules/ClsJeuParam.h"
 
 class ClsJeuObjet {
-public:
-    // ---- Public fields, in their declared order ----
-    std::int16_t Indice = -1;  // item type, -1 when the slot is empty
-    std::string Nom;           // "" when the slot is empty
-    std::string Description;
-    bool Indestructible = false;
-    bool Inseparable = false;
-    std::int16_t Categorie = 0;
-    std::int16_t Competence = 0;
-    std::int16_t PrixVente = 0;
-    std::int16_t BonusVie = 0;
-    std::int16_t BonusEnergie = 0;
-    std::int16_t BonusMagie = 0;
-    std::int16_t BonusMoral = 0;
-    std::int16_t BonusAttaque = 0;
-    std::int16_t BonusPorteeAttaque = 0;
-    std::int16_t EffetAttaque = 0;
-    std::int16_t SurfaceAttaque = 0;
-    std::int16_t BonusDefense = 0;
-    std::int16_t BonusDeplacement = 0;
-    std::int16_t BonusArmure = 0;
-    std::int16_t BonusMaxRessources = 0;
-    float BonusVitesseRegenerationVie = 0.0f;
-    float BonusVitesseRegenerationEnergie = 0.0f;
-    float BonusVitesseRegenerationMagie = 0.0f;
-    float BonusVitesseRegenerationMoral = 0.0f;
-    double PerteVie = 0.0;
-    double PerteEnergie = 0.0;
-    double PerteMagie = 0.0;
-    double PerteMoral = 0.0;
-    std::int32_t PerteArgent = 0;
-    std::int16_t PerteRessourceIndice = -1;
-    float PerteRessourceQuantite = 0.0f;
-    std::int16_t ApparencePerso = 0;
-    bool ChangerApparencePerso = false;
-    bool Utilisable = false;
-    bool UtilisationUnique = false;
-    bool UtilisationMort = false;
-    double Experience = 0.0;
-    std::int16_t Invocation = 0;
-    float Quantite = 0.0f;
-    double GainVie = 0.0;
-    double GainEnergie = 0.0;
-    double GainMagie = 0.0;
-    double GainMoral = 0.0;
-    float GainArgent = 0.0f;
-    std::int32_t Resurrection = 0;
-    bool SelfResurrection = false;
-    // Worked out by Charger: using or striking with it costs something.
-    bool CoutUtilisation = false;
+    // First, so that the small fields after it pack into 16 bytes.
+    const ClsJeuParam* Regles = nullptr;
 
-    // Empties the slot and sizes its lists from the rules.
+public:
+    // Item type, -1 when the slot is empty. The world loader writes it
+    // before loading the slot, and an empty slot keeps what it was given.
+    std::int16_t Indice = -1;
+
+    // Empties the slot and ties it to the rules.
     void Init(const ClsJeuParam& Parametres);
-    // Copies item type Indice from the rules into the slot.
+    // Puts an item of type Indice into the slot.
     void Charger(std::int16_t Indice, const ClsJeuParam& Parametres);
-    // Empties the slot; the lists keep their sizes, all 0.
+    // Empties the slot.
     void Decharger();
 
-    // A slot is in use exactly when it has a name. Setting it writes only
-    // the name ("Temp" or ""), as the world loader expects.
-    bool Actif() const { return !Nom.empty(); }
-    void Actif(bool Valeur) { Nom = Valeur ? "Temp" : ""; }
+    // The rules of the item held: those of the type loaded (the record of no
+    // item for a type outside the table), or, for an empty slot, an all-0
+    // record that costs no resource (PerteRessourceIndice -1). Marking a
+    // slot in use or not leaves the record as it is.
+    const ClsJeuParam::ParamObjet& Regle() const;
 
-    // One element of each list; a position outside the list reads 0.
+    // "" when the slot is empty, the item's name when it holds one.
+    const std::string& Nom() const;
+    // A slot is in use exactly when it has a name. Setting it sets only the
+    // name ("Temp" or ""), as the world loader expects.
+    bool Actif() const { return !Nom().empty(); }
+    void Actif(bool Valeur) { EtatNom = Valeur ? NomTemp : NomVide; }
+
+    // Using or striking with the item costs something.
+    bool CoutUtilisation() const;
+
+    // One element of each list of the item's rules, the lists being as long
+    // as the rules' counts; a position outside reads 0.
     std::int16_t Param_PrixRessources(std::int16_t Index) const;
     std::int16_t Param_BonusCompetencesSpeciales(std::int16_t Index) const;
     std::int16_t Param_BonusCompetencesRessources(std::int16_t Index) const;
     std::int16_t Param_BonusCompetencesServices(std::int16_t Index) const;
+    // Only the item competences at its start are ever read, but the list is
+    // as long as the table of item types.
     std::int16_t Param_BonusCompetencesObjets(std::int16_t Index) const;
     float Param_GainRessource(std::int16_t Index) const;
 
 private:
-    std::vector<std::int16_t> PrixRessources;
-    std::vector<std::int16_t> BonusCompetencesSpeciales;
-    std::vector<std::int16_t> BonusCompetencesRessources;
-    std::vector<std::int16_t> BonusCompetencesServices;
-    std::vector<std::int16_t> BonusCompetencesObjets;
-    std::vector<float> GainRessource;
+    enum : std::uint8_t { NomVide, NomTemp, NomRegle };
+    std::int16_t Type = -1;  // the type loaded, meaningful when Charge
+    bool Charge = false;
+    std::uint8_t EtatNom = NomVide;
 };
+
+// A character has one per equipment and inventory place, 25 with the
+// default rules, mostly empty.
+static_assert(sizeof(ClsJeuObjet) <= 16);

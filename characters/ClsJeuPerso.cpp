@@ -73,38 +73,26 @@ void ClsJeuPerso::Init(std::int32_t Indice, const ClsJeuParam& Parametres, Gener
     Attaque = AttaqueBase;
     Defense = DefenseBase;
 
+    // A competence at its start: its base value, no experience, level 0,
+    // and the experience the first level asks.
+    auto depart = [](std::int32_t carac, double expNivPlus) {
+        Competence c;
+        c.Carac = carac;
+        c.ExpNivPlus = expNivPlus;
+        return c;
+    };
     const std::size_t ns = Taille(Parametres.NombreCompetencesSpeciales);
-    CaracSpeciales.assign(ns, Parametres.PersosNiveauSpecialesDepart);
-    ExpSpeciales.assign(ns, 0.0);
-    NiveauSpeciales.assign(ns, 0);
-    NiveauEffectifSpeciales.assign(ns, 0);
-    ExpNivSpeciales.assign(ns, 0.0);
-    ExpNivPlusSpeciales.assign(ns, 20.0);
+    CompSpeciales.assign(ns, depart(Parametres.PersosNiveauSpecialesDepart, 20.0));
 
-    CaracRessources.assign(nr, Parametres.PersosMaxRessources);
+    CompRessources.assign(nr, depart(Parametres.PersosMaxRessources, 15.0));
     BonusMaxRessources = 0;
-    ExpRessources.assign(nr, 0.0);
-    NiveauRessources.assign(nr, 0);
-    NiveauEffectifRessources.assign(nr, 0);
-    ExpNivRessources.assign(nr, 0.0);
-    ExpNivPlusRessources.assign(nr, 15.0);
 
     // Service row 0 is "no service": competences start at row 1.
     const std::size_t nv = Taille(Parametres.NombreServices - 1);
-    CaracServices.assign(nv, Parametres.PersosNiveauServicesDepart);
-    ExpServices.assign(nv, 0.0);
-    NiveauServices.assign(nv, 0);
-    NiveauEffectifServices.assign(nv, 0);
-    ExpNivServices.assign(nv, 0.0);
-    ExpNivPlusServices.assign(nv, 20.0);
+    CompServices.assign(nv, depart(Parametres.PersosNiveauServicesDepart, 20.0));
 
     const std::size_t no = Taille(Parametres.NombreCompetencesObjets);
-    CaracObjets.assign(no, Parametres.PersosNiveauObjetsDepart);
-    ExpObjets.assign(no, 0.0);
-    NiveauObjets.assign(no, 0);
-    NiveauEffectifObjets.assign(no, 0);
-    ExpNivObjets.assign(no, 0.0);
-    ExpNivPlusObjets.assign(no, 20.0);
+    CompObjets.assign(no, depart(Parametres.PersosNiveauObjetsDepart, 20.0));
 
     // The race fills these; until then every coefficient is neutral.
     CoefRaceCompSpeciales.assign(ns, 1.0f);

@@ -289,9 +289,7 @@ public:
     bool Objet_Equipes_Actif(std::int16_t Indice) const;
     void Objet_Equipes_Actif(std::int16_t Indice, bool Valeur);
     std::int16_t Objet_Inventaire_Categorie(std::int16_t Indice) const;
-    void Objet_Inventaire_Categorie(std::int16_t Indice, std::int16_t Valeur);
     std::int16_t Objet_Equipes_Categorie(std::int16_t Indice) const;
-    void Objet_Equipes_Categorie(std::int16_t Indice, std::int16_t Valeur);
     std::int16_t Objet_Inventaire_Type(std::int16_t NumeroObjet) const;
     void Objet_Inventaire_Type(std::int16_t NumeroObjet, std::int16_t Valeur);
     std::int16_t Objet_Equipes_Type(std::int16_t NumeroObjet) const;
@@ -396,10 +394,10 @@ public:
     // Accessors exchange 16-bit values over 32-bit arrays (low 16 bits
     // read, sign-extended write). Outside its family an index reads 0 and a
     // write does nothing.
-    std::int16_t Nombre_CompetencesSpeciales() const { return static_cast<std::int16_t>(CaracSpeciales.size()); }
-    std::int16_t Nombre_CompetencesRessources() const { return static_cast<std::int16_t>(CaracRessources.size()); }
-    std::int16_t Nombre_CompetencesServices() const { return static_cast<std::int16_t>(CaracServices.size()); }
-    std::int16_t Nombre_CompetencesObjets() const { return static_cast<std::int16_t>(CaracObjets.size()); }
+    std::int16_t Nombre_CompetencesSpeciales() const { return static_cast<std::int16_t>(CompSpeciales.size()); }
+    std::int16_t Nombre_CompetencesRessources() const { return static_cast<std::int16_t>(CompRessources.size()); }
+    std::int16_t Nombre_CompetencesServices() const { return static_cast<std::int16_t>(CompServices.size()); }
+    std::int16_t Nombre_CompetencesObjets() const { return static_cast<std::int16_t>(CompObjets.size()); }
 
     double Definir_ExpSpeciales(std::int32_t Index) const;
     void Definir_ExpSpeciales(std::int32_t Index, double Valeur);
@@ -554,31 +552,22 @@ private:
     std::vector<float> GainRessourcesObjets;
 
     // ---- Competences, in their declared order ----
-    std::vector<std::int32_t> CaracRessources;
+    // One competence: its values side by side, so that a family of
+    // competences is one block rather than six. For the resource family
+    // Carac is the carrying capacity.
+    struct Competence {
+        double Exp = 0.0;
+        double ExpNiv = 0.0;
+        double ExpNivPlus = 0.0;
+        std::int32_t Carac = 0;
+        std::int32_t Niveau = 0;
+        std::int32_t NiveauEffectif = 0;
+    };
     std::int32_t BonusMaxRessources = 0;
-    std::vector<std::int32_t> CaracSpeciales;
-    std::vector<double> ExpSpeciales;
-    std::vector<std::int32_t> NiveauSpeciales;
-    std::vector<std::int32_t> NiveauEffectifSpeciales;
-    std::vector<double> ExpNivSpeciales;
-    std::vector<double> ExpNivPlusSpeciales;
-    std::vector<double> ExpRessources;
-    std::vector<std::int32_t> NiveauRessources;
-    std::vector<std::int32_t> NiveauEffectifRessources;
-    std::vector<double> ExpNivRessources;
-    std::vector<double> ExpNivPlusRessources;
-    std::vector<std::int32_t> CaracServices;
-    std::vector<double> ExpServices;
-    std::vector<std::int32_t> NiveauServices;
-    std::vector<std::int32_t> NiveauEffectifServices;
-    std::vector<double> ExpNivServices;
-    std::vector<double> ExpNivPlusServices;
-    std::vector<std::int32_t> CaracObjets;
-    std::vector<double> ExpObjets;
-    std::vector<std::int32_t> NiveauObjets;
-    std::vector<std::int32_t> NiveauEffectifObjets;
-    std::vector<double> ExpNivObjets;
-    std::vector<double> ExpNivPlusObjets;
+    std::vector<Competence> CompSpeciales;
+    std::vector<Competence> CompRessources;
+    std::vector<Competence> CompServices;
+    std::vector<Competence> CompObjets;
     std::vector<float> CoefRaceCompSpeciales;
     std::vector<float> CoefRaceCompRessources;
     std::vector<float> CoefRaceCompServices;

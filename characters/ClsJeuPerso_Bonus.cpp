@@ -91,7 +91,7 @@ bool ClsJeuPerso::Objet_Porter(std::int16_t Indice, const ClsJeuParam& Parametre
     if (c < 0 || !Dans(ObjetsEquipes, derniere)) return false;
 
     auto actif = [this](std::int16_t p) { return ObjetsEquipes[static_cast<std::size_t>(p)].Actif(); };
-    auto categorie = [this](std::int16_t p) { return ObjetsEquipes[static_cast<std::size_t>(p)].Categorie; };
+    auto categorie = [this](std::int16_t p) { return ObjetsEquipes[static_cast<std::size_t>(p)].Regle().Categorie; };
     // The item of a place; an empty place holds none, whatever its number.
     auto objet = [&](std::int16_t p) -> std::int16_t { return actif(p) ? ObjetsEquipes[static_cast<std::size_t>(p)].Indice : -1; };
 
@@ -232,10 +232,10 @@ void ClsJeuPerso::Ajuster_Bonus() {
     AttaqueMax = AttaqueBase;
     DefenseMax = DefenseBase;
     PorteeAttaqueTotale = PorteeAttaque;
-    NiveauEffectifSpeciales = CaracSpeciales;
-    NiveauEffectifRessources = NiveauRessources;
-    NiveauEffectifServices = CaracServices;
-    NiveauEffectifObjets = CaracObjets;
+    for (Competence& c : CompSpeciales) c.NiveauEffectif = c.Carac;
+    for (Competence& c : CompRessources) c.NiveauEffectif = c.Niveau;
+    for (Competence& c : CompServices) c.NiveauEffectif = c.Carac;
+    for (Competence& c : CompObjets) c.NiveauEffectif = c.Carac;
     SurfaceAttaqueTotale = SurfaceAttaqueBase;
     ArmureTotale = Armure;
     BonusMaxRessources = 0;
@@ -259,49 +259,51 @@ void ClsJeuPerso::Actualiser_Bonus() {
     // one's level, as items read the effective level as it stands.
     for (const auto& slot : ObjetsEquipes) {
         if (!slot.Actif()) continue;
-        for (std::size_t j = 0; j < NiveauEffectifObjets.size(); ++j) {
-            const std::int16_t bonus = Objet_Equipe_BonusSup(slot.Competence, slot.Param_BonusCompetencesObjets(static_cast<std::int16_t>(j)));
-            NiveauEffectifObjets[j] = Plus32(NiveauEffectifObjets[j], bonus);
+        for (std::size_t j = 0; j < CompObjets.size(); ++j) {
+            const std::int16_t bonus = Objet_Equipe_BonusSup(
+                slot.Regle().Competence, slot.Param_BonusCompetencesObjets(static_cast<std::int16_t>(j)));
+            CompObjets[j].NiveauEffectif = Plus32(CompObjets[j].NiveauEffectif, bonus);
         }
     }
     // 5: the race's share of item competences.
-    for (std::size_t j = 0; j < NiveauEffectifObjets.size(); ++j) {
+    for (std::size_t j = 0; j < CompObjets.size(); ++j) {
         const float coef = j < CoefRaceCompObjets.size() ? CoefRaceCompObjets[j] : 1.0f;
-        NiveauEffectifObjets[j] = Fois32(coef, NiveauEffectifObjets[j]);
+        CompObjets[j].NiveauEffectif = Fois32(coef, CompObjets[j].NiveauEffectif);
     }
 
     // 6: every worn item, its values scaled by its competence's level.
     for (const auto& slot : ObjetsEquipes) {
         if (!slot.Actif()) continue;
-        const std::int16_t c = slot.Competence;
-        if (!Volant) VitesseTotale = Plus32(VitesseTotale, Objet_Equipe_BonusSup(c, slot.BonusDeplacement));
-        VieMax = Plus32(VieMax, Objet_Equipe_BonusSup(c, slot.BonusVie));
-        EnergieMax = Plus32(EnergieMax, Objet_Equipe_BonusSup(c, slot.BonusEnergie));
-        MagieMax = Plus32(MagieMax, Objet_Equipe_BonusSup(c, slot.BonusMagie));
-        MoralMax = Plus32(MoralMax, Objet_Equipe_BonusSup(c, slot.BonusMoral));
-        AttaqueMax = Plus32(AttaqueMax, Objet_Equipe_BonusSup(c, slot.BonusAttaque));
-        DefenseMax = Plus32(DefenseMax, Objet_Equipe_BonusSup(c, slot.BonusDefense));
-        PorteeAttaqueTotale = Plus16(PorteeAttaqueTotale, Objet_Equipe_PorteeSup(c, slot.BonusPorteeAttaque));
-        SurfaceAttaqueTotale = Plus16(SurfaceAttaqueTotale, Objet_Equipe_SurfaceSup(c, slot.SurfaceAttaque));
-        CoutCoupVie += slot.PerteVie;
-        CoutCoupEnergie += slot.PerteEnergie;
-        CoutCoupMagie += slot.PerteMagie;
-        CoutCoupMoral += slot.PerteMoral;
-        CoutCoupArgent += slot.PerteArgent;
-        if (slot.PerteRessourceIndice >= 0) RessourceAttaque = slot.PerteRessourceIndice;
-        CoutAttaque += slot.PerteRessourceQuantite;
-        for (std::size_t j = 0; j < NiveauEffectifSpeciales.size(); ++j)
-            NiveauEffectifSpeciales[j] = Plus32(NiveauEffectifSpeciales[j],
+        const ClsJeuParam::ParamObjet& r = slot.Regle();
+        const std::int16_t c = r.Competence;
+        if (!Volant) VitesseTotale = Plus32(VitesseTotale, Objet_Equipe_BonusSup(c, r.BonusDeplacement));
+        VieMax = Plus32(VieMax, Objet_Equipe_BonusSup(c, r.BonusVie));
+        EnergieMax = Plus32(EnergieMax, Objet_Equipe_BonusSup(c, r.BonusEnergie));
+        MagieMax = Plus32(MagieMax, Objet_Equipe_BonusSup(c, r.BonusMagie));
+        MoralMax = Plus32(MoralMax, Objet_Equipe_BonusSup(c, r.BonusMoral));
+        AttaqueMax = Plus32(AttaqueMax, Objet_Equipe_BonusSup(c, r.BonusAttaque));
+        DefenseMax = Plus32(DefenseMax, Objet_Equipe_BonusSup(c, r.BonusDefense));
+        PorteeAttaqueTotale = Plus16(PorteeAttaqueTotale, Objet_Equipe_PorteeSup(c, r.BonusPorteeAttaque));
+        SurfaceAttaqueTotale = Plus16(SurfaceAttaqueTotale, Objet_Equipe_SurfaceSup(c, r.SurfaceAttaque));
+        CoutCoupVie += r.PerteVie;
+        CoutCoupEnergie += r.PerteEnergie;
+        CoutCoupMagie += r.PerteMagie;
+        CoutCoupMoral += r.PerteMoral;
+        CoutCoupArgent += r.PerteArgent;
+        if (r.PerteRessourceIndice >= 0) RessourceAttaque = r.PerteRessourceIndice;
+        CoutAttaque += r.PerteRessourceQuantite;
+        for (std::size_t j = 0; j < CompSpeciales.size(); ++j)
+            CompSpeciales[j].NiveauEffectif = Plus32(CompSpeciales[j].NiveauEffectif,
                 Objet_Equipe_BonusSup(c, slot.Param_BonusCompetencesSpeciales(static_cast<std::int16_t>(j))));
-        for (std::size_t j = 0; j < NiveauEffectifRessources.size(); ++j)
-            NiveauEffectifRessources[j] = Plus32(NiveauEffectifRessources[j],
+        for (std::size_t j = 0; j < CompRessources.size(); ++j)
+            CompRessources[j].NiveauEffectif = Plus32(CompRessources[j].NiveauEffectif,
                 Objet_Equipe_BonusSup(c, slot.Param_BonusCompetencesRessources(static_cast<std::int16_t>(j))));
-        for (std::size_t j = 0; j < NiveauEffectifServices.size(); ++j)
-            NiveauEffectifServices[j] = Plus32(NiveauEffectifServices[j],
+        for (std::size_t j = 0; j < CompServices.size(); ++j)
+            CompServices[j].NiveauEffectif = Plus32(CompServices[j].NiveauEffectif,
                 Objet_Equipe_BonusSup(c, slot.Param_BonusCompetencesServices(static_cast<std::int16_t>(j))));
-        if (slot.GainArgent > 0) {
+        if (r.GainArgent > 0) {
             GainsObjets = true;
-            GainArgentObjets += Objet_Equipe_GainSup(c, slot.GainArgent);
+            GainArgentObjets += Objet_Equipe_GainSup(c, r.GainArgent);
         }
         for (std::size_t j = 0; j < GainRessourcesObjets.size(); ++j) {
             const float gain = slot.Param_GainRessource(static_cast<std::int16_t>(j));
@@ -310,12 +312,12 @@ void ClsJeuPerso::Actualiser_Bonus() {
                 GainsObjets = true;
             }
         }
-        ArmureTotale = Plus16(ArmureTotale, Objet_Equipe_ArmureSup(c, slot.BonusArmure));
-        BonusMaxRessources = Plus32(BonusMaxRessources, Objet_Equipe_BonusSup(c, slot.BonusMaxRessources));
-        RegenerationVie += slot.BonusVitesseRegenerationVie;
-        RegenerationEnergie += slot.BonusVitesseRegenerationEnergie;
-        RegenerationMagie += slot.BonusVitesseRegenerationMagie;
-        RegenerationMoral += slot.BonusVitesseRegenerationMoral;
+        ArmureTotale = Plus16(ArmureTotale, Objet_Equipe_ArmureSup(c, r.BonusArmure));
+        BonusMaxRessources = Plus32(BonusMaxRessources, Objet_Equipe_BonusSup(c, r.BonusMaxRessources));
+        RegenerationVie += r.BonusVitesseRegenerationVie;
+        RegenerationEnergie += r.BonusVitesseRegenerationEnergie;
+        RegenerationMagie += r.BonusVitesseRegenerationMagie;
+        RegenerationMoral += r.BonusVitesseRegenerationMoral;
     }
 
     // 7: the race coefficient multiplies base and item bonuses together.
@@ -325,19 +327,19 @@ void ClsJeuPerso::Actualiser_Bonus() {
     MoralMax = Fois32(CoefMoral, MoralMax);
     AttaqueMax = Fois32(CoefAttaque, AttaqueMax);
     DefenseMax = Fois32(CoefDefense, DefenseMax);
-    for (std::size_t j = 0; j < NiveauEffectifSpeciales.size(); ++j) {
+    for (std::size_t j = 0; j < CompSpeciales.size(); ++j) {
         const float coef = j < CoefRaceCompSpeciales.size() ? CoefRaceCompSpeciales[j] : 1.0f;
-        NiveauEffectifSpeciales[j] = Fois32(coef, NiveauEffectifSpeciales[j]);
+        CompSpeciales[j].NiveauEffectif = Fois32(coef, CompSpeciales[j].NiveauEffectif);
     }
     // Resource competences scale the starting capacity, not the level.
     const double P = MaxRessourcesDepart;
-    for (std::size_t j = 0; j < NiveauEffectifRessources.size(); ++j) {
+    for (std::size_t j = 0; j < CompRessources.size(); ++j) {
         const double coef = j < CoefRaceCompRessources.size() ? CoefRaceCompRessources[j] : 1.0f;
-        NiveauEffectifRessources[j] = Sature32(coef * P + NiveauEffectifRessources[j] - P);
+        CompRessources[j].NiveauEffectif = Sature32(coef * P + CompRessources[j].NiveauEffectif - P);
     }
-    for (std::size_t j = 0; j < NiveauEffectifServices.size(); ++j) {
+    for (std::size_t j = 0; j < CompServices.size(); ++j) {
         const float coef = j < CoefRaceCompServices.size() ? CoefRaceCompServices[j] : 1.0f;
-        NiveauEffectifServices[j] = Fois32(coef, NiveauEffectifServices[j]);
+        CompServices[j].NiveauEffectif = Fois32(coef, CompServices[j].NiveauEffectif);
     }
 
     // 8: every current value keeps its share of its maximum.

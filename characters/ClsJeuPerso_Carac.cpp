@@ -20,7 +20,7 @@ template <class LireBonus, class Montant>
 void Entrainer_Objets_Porteurs(ClsJeuPerso& perso, LireBonus bonus, Montant montant) {
     for (std::int16_t p = 0; p < perso.Nombre_Objets_Equipes(); ++p) {
         const ClsJeuObjet& slot = perso.Objet_Equipe(p);
-        if (bonus(slot) > 0) perso.Gagner_Experience_CompetenceObjet(slot.Competence, montant());
+        if (bonus(slot) > 0) perso.Gagner_Experience_CompetenceObjet(slot.Regle().Competence, montant());
     }
 }
 
@@ -73,7 +73,7 @@ void ClsJeuPerso::Definir_Vie(double Valeur) {
         const double perte = C - Valeur;
         Gagner_Experience(VieBase, Rapport(perte, VieBase, VieMax), ExpVie, NiveauVie, ExpNivVie, ExpNivPlusVie, 0);
         if (Definir_BonusVie() > 0)
-            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.BonusVie; },
+            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusVie; },
                                       [&] { return Rapport(perte, VieBase, VieMax) * 0.2; });
     }
     // A dead character's life has no floor: it may go below 0.
@@ -88,7 +88,7 @@ void ClsJeuPerso::Definir_Energie(double Valeur) {
         const double perte = C - Valeur;
         Gagner_Experience(EnergieBase, perte, ExpEnergie, NiveauEnergie, ExpNivEnergie, ExpNivPlusEnergie, 1);
         if (Definir_BonusEnergie() > 0)
-            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.BonusEnergie; },
+            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusEnergie; },
                                       [&] { return perte * 2.0; });
     }
     Energie = Valeur;
@@ -104,7 +104,7 @@ void ClsJeuPerso::Definir_Magie(double Valeur) {
         Gagner_Experience(MagieBase, Rapport(perte, MagieBase, MagieMax), ExpMagie, NiveauMagie, ExpNivMagie,
                           ExpNivPlusMagie, 2);
         if (Definir_BonusMagie() > 0)
-            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.BonusMagie; },
+            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusMagie; },
                                       [&] { return Rapport(perte, MagieBase, MagieMax) * 0.2; });
     }
     Magie = Valeur;
@@ -119,7 +119,7 @@ void ClsJeuPerso::Definir_Moral(double Valeur) {
         const double perte = C - Valeur;
         Gagner_Experience(MoralBase, perte, ExpMoral, NiveauMoral, ExpNivMoral, ExpNivPlusMoral, 3);
         if (Definir_BonusMoral() > 0)
-            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.BonusMoral; },
+            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusMoral; },
                                       [&] { return perte * 10.0; });
     }
     Moral = Valeur;
@@ -137,7 +137,7 @@ void ClsJeuPerso::Definir_Attaque(double Valeur) {
         Gagner_Experience(AttaqueBase, Rapport(perte, AttaqueBase, AttaqueMax), ExpAttaque, NiveauAttaque,
                           ExpNivAttaque, ExpNivPlusAttaque, 4);
         if (Definir_BonusAttaque() > 0)
-            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.BonusAttaque; },
+            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusAttaque; },
                                       [&] { return Rapport(perte, AttaqueBase, AttaqueMax) * 0.1; });
     }
     Attaque = Valeur;
@@ -156,7 +156,7 @@ void ClsJeuPerso::Definir_Defense(double Valeur) {
         Gagner_Experience(DefenseBase, Rapport(perte, DefenseBase, DefenseMax), ExpDefense, NiveauDefense,
                           ExpNivDefense, ExpNivPlusDefense, 5);
         if (Definir_BonusDefense() > 0)
-            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.BonusDefense; },
+            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusDefense; },
                                       [&] { return Rapport(perte, DefenseBase, DefenseMax) * 0.16; });
     }
     Defense = Valeur;

@@ -154,7 +154,7 @@ void ClsJeuPerso::Frapper_Au_Contact(ClsJeuPerso* T, ClsJeuBatiment* Maison, Cls
     bool frappe = Attaque == Definir_MaxAttaque() || PremierCoup;
     if (!frappe && Action == Actions::Attaquer) {
         const double coef = Monde != nullptr ? Monde->Combat_Monde().Coefficient_Degats() : 1.0;
-        if (Objet_Equipe(0).CoutUtilisation || Objet_Equipe(1).CoutUtilisation)
+        if (Objet_Equipe(0).CoutUtilisation() || Objet_Equipe(1).CoutUtilisation())
             frappe = T->Vie / coef + T->Defense <= Attaque;
         else
             frappe = T->Defense + T->Vie + 1.0 < Attaque;
@@ -185,15 +185,15 @@ void ClsJeuPerso::Frapper_Au_Contact(ClsJeuPerso* T, ClsJeuBatiment* Maison, Cls
             const double coutRessource = CoutAttaque;
             const std::int16_t ressource = RessourceAttaque;
             const bool arme = Objet_Equipes_Actif(0);
-            const ClsJeuObjet& a = Objet_Equipe(0);
-            const ClsJeuObjet& b = Objet_Equipe(1);
+            const ClsJeuParam::ParamObjet& a = Objet_Equipe(0).Regle();
+            const ClsJeuParam::ParamObjet& b = Objet_Equipe(1).Regle();
             const bool deux = Objet_Equipes_Actif(1);
             const double perteVie = a.PerteVie + (deux ? b.PerteVie : 0.0);
             const double perteEnergie = a.PerteEnergie + (deux ? b.PerteEnergie : 0.0);
             const double perteMagie = a.PerteMagie + (deux ? b.PerteMagie : 0.0);
             const double perteMoral = a.PerteMoral + (deux ? b.PerteMoral : 0.0);
             const bool unique = arme && a.UtilisationUnique;
-            const std::int16_t typeArme = a.Indice;
+            const std::int16_t typeArme = Objet_Equipe(0).Indice;
 
             const std::int16_t surface = Definir_SurfaceAttaque();
             CombatPerso& combat = Monde->Combat_Monde();

@@ -150,7 +150,7 @@ void ClsJeuPerso::Calculer_Apparence_Maison(bool MaisonAchevee, std::int32_t Typ
     }
     // The body slot's look, then the look of the trade practised in a
     // finished house, then the character's own.
-    const std::int16_t corps = Objet_Equipe(2).ApparencePerso;
+    const std::int16_t corps = Objet_Equipe(2).Regle().ApparencePerso;
     if (corps >= 1) {
         ApparenceAffichee = corps;
         return;

@@ -58,30 +58,30 @@ void ClsJeuPerso::Gagner_Experience(std::int32_t& Compteur, double Valeur, doubl
 }
 
 void ClsJeuPerso::Gagner_Experience_CompetenceSpeciale(std::int32_t Index, double Valeur) {
-    if (!Dans(CaracSpeciales, Index)) return;
+    if (!Dans(CompSpeciales, Index)) return;
     const auto i = static_cast<std::size_t>(Index);
-    Gagner_Experience(CaracSpeciales[i], Valeur, ExpSpeciales[i], NiveauSpeciales[i], ExpNivSpeciales[i],
-                      ExpNivPlusSpeciales[i], 9);
+    Gagner_Experience(CompSpeciales[i].Carac, Valeur, CompSpeciales[i].Exp, CompSpeciales[i].Niveau, CompSpeciales[i].ExpNiv,
+                      CompSpeciales[i].ExpNivPlus, 9);
 }
 
 void ClsJeuPerso::Gagner_Experience_CompetenceRessource(std::int32_t Index, double Valeur) {
-    if (!Dans(CaracRessources, Index)) return;
+    if (!Dans(CompRessources, Index)) return;
     const auto i = static_cast<std::size_t>(Index);
-    Gagner_Experience(CaracRessources[i], Valeur, ExpRessources[i], NiveauRessources[i], ExpNivRessources[i],
-                      ExpNivPlusRessources[i], 6);
+    Gagner_Experience(CompRessources[i].Carac, Valeur, CompRessources[i].Exp, CompRessources[i].Niveau, CompRessources[i].ExpNiv,
+                      CompRessources[i].ExpNivPlus, 6);
 }
 
 void ClsJeuPerso::Gagner_Experience_CompetenceService(std::int32_t Index, double Valeur) {
-    if (!Dans(CaracServices, Index)) return;
+    if (!Dans(CompServices, Index)) return;
     const auto i = static_cast<std::size_t>(Index);
-    Gagner_Experience(CaracServices[i], Valeur, ExpServices[i], NiveauServices[i], ExpNivServices[i],
-                      ExpNivPlusServices[i], 7);
+    Gagner_Experience(CompServices[i].Carac, Valeur, CompServices[i].Exp, CompServices[i].Niveau, CompServices[i].ExpNiv,
+                      CompServices[i].ExpNivPlus, 7);
 }
 
 void ClsJeuPerso::Gagner_Experience_CompetenceObjet(std::int32_t Index, double Valeur) {
-    if (!Dans(CaracObjets, Index)) return;
+    if (!Dans(CompObjets, Index)) return;
     const auto i = static_cast<std::size_t>(Index);
-    Gagner_Experience(CaracObjets[i], Valeur, ExpObjets[i], NiveauObjets[i], ExpNivObjets[i], ExpNivPlusObjets[i], 8);
+    Gagner_Experience(CompObjets[i].Carac, Valeur, CompObjets[i].Exp, CompObjets[i].Niveau, CompObjets[i].ExpNiv, CompObjets[i].ExpNivPlus, 8);
 }
 
 void ClsJeuPerso::Entrainer_Objets(GenreBonus Genre, std::int32_t Index, double Valeur, std::int16_t Categorie) {
@@ -89,22 +89,23 @@ void ClsJeuPerso::Entrainer_Objets(GenreBonus Genre, std::int32_t Index, double 
         const auto j = static_cast<std::int16_t>(Index);
         std::int16_t bonus = 0;
         switch (Genre) {
-            case GenreBonus::Vie: bonus = slot.BonusVie; break;
-            case GenreBonus::Energie: bonus = slot.BonusEnergie; break;
-            case GenreBonus::Magie: bonus = slot.BonusMagie; break;
-            case GenreBonus::Moral: bonus = slot.BonusMoral; break;
-            case GenreBonus::Attaque: bonus = slot.BonusAttaque; break;
-            case GenreBonus::Defense: bonus = slot.BonusDefense; break;
+            case GenreBonus::Vie: bonus = slot.Regle().BonusVie; break;
+            case GenreBonus::Energie: bonus = slot.Regle().BonusEnergie; break;
+            case GenreBonus::Magie: bonus = slot.Regle().BonusMagie; break;
+            case GenreBonus::Moral: bonus = slot.Regle().BonusMoral; break;
+            case GenreBonus::Attaque: bonus = slot.Regle().BonusAttaque; break;
+            case GenreBonus::Defense: bonus = slot.Regle().BonusDefense; break;
             case GenreBonus::Speciale: bonus = slot.Param_BonusCompetencesSpeciales(j); break;
             case GenreBonus::Ressource: bonus = slot.Param_BonusCompetencesRessources(j); break;
             case GenreBonus::Service: bonus = slot.Param_BonusCompetencesServices(j); break;
             case GenreBonus::Objet: bonus = slot.Param_BonusCompetencesObjets(j); break;
         }
-        if (bonus <= 0 || !Dans(CaracObjets, slot.Competence)) continue;
+        const std::int16_t competence = slot.Regle().Competence;
+        if (bonus <= 0 || !Dans(CompObjets, competence)) continue;
         // The work code trains service items with the service category: its
         // step is the same as the item category's.
-        const auto c = static_cast<std::size_t>(slot.Competence);
-        Gagner_Experience(CaracObjets[c], Valeur, ExpObjets[c], NiveauObjets[c], ExpNivObjets[c], ExpNivPlusObjets[c],
+        const auto c = static_cast<std::size_t>(competence);
+        Gagner_Experience(CompObjets[c].Carac, Valeur, CompObjets[c].Exp, CompObjets[c].Niveau, CompObjets[c].ExpNiv, CompObjets[c].ExpNivPlus,
                           Categorie);
     }
 }
@@ -116,10 +117,10 @@ void ClsJeuPerso::Gestion_Tous_Niveaux() {
     Gagner_Experience(MoralBase, 0.0, ExpMoral, NiveauMoral, ExpNivMoral, ExpNivPlusMoral, 3);
     Gagner_Experience(AttaqueBase, 0.0, ExpAttaque, NiveauAttaque, ExpNivAttaque, ExpNivPlusAttaque, 4);
     Gagner_Experience(DefenseBase, 0.0, ExpDefense, NiveauDefense, ExpNivDefense, ExpNivPlusDefense, 5);
-    for (std::size_t i = 0; i < CaracSpeciales.size(); ++i) Gagner_Experience_CompetenceSpeciale(static_cast<std::int32_t>(i), 0.0);
-    for (std::size_t i = 0; i < CaracRessources.size(); ++i) Gagner_Experience_CompetenceRessource(static_cast<std::int32_t>(i), 0.0);
-    for (std::size_t i = 0; i < CaracServices.size(); ++i) Gagner_Experience_CompetenceService(static_cast<std::int32_t>(i), 0.0);
-    for (std::size_t i = 0; i < CaracObjets.size(); ++i) Gagner_Experience_CompetenceObjet(static_cast<std::int32_t>(i), 0.0);
+    for (std::size_t i = 0; i < CompSpeciales.size(); ++i) Gagner_Experience_CompetenceSpeciale(static_cast<std::int32_t>(i), 0.0);
+    for (std::size_t i = 0; i < CompRessources.size(); ++i) Gagner_Experience_CompetenceRessource(static_cast<std::int32_t>(i), 0.0);
+    for (std::size_t i = 0; i < CompServices.size(); ++i) Gagner_Experience_CompetenceService(static_cast<std::int32_t>(i), 0.0);
+    for (std::size_t i = 0; i < CompObjets.size(); ++i) Gagner_Experience_CompetenceObjet(static_cast<std::int32_t>(i), 0.0);
 }
 
 void ClsJeuPerso::Gestion_Niveau_Comp_Speciale(std::int16_t Numero, double Valeur, const ClsJeuParam& /*Parametres*/) {
@@ -165,25 +166,25 @@ double ClsJeuPerso::Progression_Attaque() const { return Progression(ExpAttaque,
 double ClsJeuPerso::Progression_Defense() const { return Progression(ExpDefense, ExpNivDefense, ExpNivPlusDefense); }
 
 double ClsJeuPerso::Progression_CompetenceSpeciale(std::int16_t Index) const {
-    if (!Dans(ExpSpeciales, Index)) return 0.0;
+    if (!Dans(CompSpeciales, Index)) return 0.0;
     const auto i = static_cast<std::size_t>(Index);
-    return Progression(ExpSpeciales[i], ExpNivSpeciales[i], ExpNivPlusSpeciales[i]);
+    return Progression(CompSpeciales[i].Exp, CompSpeciales[i].ExpNiv, CompSpeciales[i].ExpNivPlus);
 }
 
 double ClsJeuPerso::Progression_CompetenceRessource(std::int16_t Index) const {
-    if (!Dans(ExpRessources, Index)) return 0.0;
+    if (!Dans(CompRessources, Index)) return 0.0;
     const auto i = static_cast<std::size_t>(Index);
-    return Progression(ExpRessources[i], ExpNivRessources[i], ExpNivPlusRessources[i]);
+    return Progression(CompRessources[i].Exp, CompRessources[i].ExpNiv, CompRessources[i].ExpNivPlus);
 }
 
 double ClsJeuPerso::Progression_CompetenceService(std::int16_t Index) const {
-    if (!Dans(ExpServices, Index)) return 0.0;
+    if (!Dans(CompServices, Index)) return 0.0;
     const auto i = static_cast<std::size_t>(Index);
-    return Progression(ExpServices[i], ExpNivServices[i], ExpNivPlusServices[i]);
+    return Progression(CompServices[i].Exp, CompServices[i].ExpNiv, CompServices[i].ExpNivPlus);
 }
 
 double ClsJeuPerso::Progression_CompetenceObjet(std::int16_t Index) const {
-    if (!Dans(ExpObjets, Index)) return 0.0;
+    if (!Dans(CompObjets, Index)) return 0.0;
     const auto i = static_cast<std::size_t>(Index);
-    return Progression(ExpObjets[i], ExpNivObjets[i], ExpNivPlusObjets[i]);
+    return Progression(CompObjets[i].Exp, CompObjets[i].ExpNiv, CompObjets[i].ExpNivPlus);
 }

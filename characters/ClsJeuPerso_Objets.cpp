@@ -83,7 +83,7 @@ void ClsJeuPerso::Objet_Equipes_Detruire(std::int16_t NumeroObjet) {
     if (!Dans(ObjetsEquipes, NumeroObjet)) return;
     auto& slot = ObjetsEquipes[static_cast<std::size_t>(NumeroObjet)];
     // The item decided the look: the character gets its own look back.
-    if (slot.ChangerApparencePerso) {
+    if (slot.Regle().ChangerApparencePerso) {
         Apparence = false;
         ApparenceBase = 0;
     }
@@ -136,7 +136,7 @@ void ClsJeuPerso::Objet_Ranger_Armes(ClsJeuCommentaires& Commentaires, const Cls
 }
 
 std::int16_t ClsJeuPerso::Effet_Attaque() const {
-    return Objet_Equipes_Actif(0) ? ObjetsEquipes[0].EffetAttaque : EffetAttaque;
+    return Objet_Equipes_Actif(0) ? ObjetsEquipes[0].Regle().EffetAttaque : EffetAttaque;
 }
 
 // ---- Free equipment place ----
@@ -148,7 +148,7 @@ bool ClsJeuPerso::Emplacement_Equipement(std::int16_t IndiceObjet, const ClsJeuP
     const std::int16_t derniere = c == 0 || c == 1 ? 1 : (c == 6 || c == 7 ? 7 : c);
     if (c < 0 || !Dans(ObjetsEquipes, derniere)) return false;
     switch (c) {
-        case 0: return !((actif(0) && ObjetsEquipes[0].Categorie == 1) || (actif(0) && actif(1)));
+        case 0: return !((actif(0) && ObjetsEquipes[0].Regle().Categorie == 1) || (actif(0) && actif(1)));
         case 1: return !(actif(0) || actif(1));
         case 6:
         case 7: return !(actif(6) && actif(7));
@@ -178,14 +178,10 @@ void ClsJeuPerso::Objet_Equipes_Actif(std::int16_t Indice, bool Valeur) {
     if (Dans(ObjetsEquipes, Indice)) ObjetsEquipes[static_cast<std::size_t>(Indice)].Actif(Valeur);
 }
 
-std::int16_t ClsJeuPerso::Objet_Inventaire_Categorie(std::int16_t Indice) const { return Objet_Inventaire(Indice).Categorie; }
-void ClsJeuPerso::Objet_Inventaire_Categorie(std::int16_t Indice, std::int16_t Valeur) {
-    if (Dans(ObjetsInventaire, Indice)) ObjetsInventaire[static_cast<std::size_t>(Indice)].Categorie = Valeur;
+std::int16_t ClsJeuPerso::Objet_Inventaire_Categorie(std::int16_t Indice) const {
+    return Objet_Inventaire(Indice).Regle().Categorie;
 }
-std::int16_t ClsJeuPerso::Objet_Equipes_Categorie(std::int16_t Indice) const { return Objet_Equipe(Indice).Categorie; }
-void ClsJeuPerso::Objet_Equipes_Categorie(std::int16_t Indice, std::int16_t Valeur) {
-    if (Dans(ObjetsEquipes, Indice)) ObjetsEquipes[static_cast<std::size_t>(Indice)].Categorie = Valeur;
-}
+std::int16_t ClsJeuPerso::Objet_Equipes_Categorie(std::int16_t Indice) const { return Objet_Equipe(Indice).Regle().Categorie; }
 
 std::int16_t ClsJeuPerso::Objet_Inventaire_Type(std::int16_t NumeroObjet) const { return Objet_Inventaire(NumeroObjet).Indice; }
 void ClsJeuPerso::Objet_Inventaire_Type(std::int16_t NumeroObjet, std::int16_t Valeur) {
@@ -197,12 +193,12 @@ void ClsJeuPerso::Objet_Equipes_Type(std::int16_t NumeroObjet, std::int16_t Vale
 }
 
 std::int16_t ClsJeuPerso::Objet_Equipes_Competence(std::int16_t NumeroObjet) const {
-    return Objet_Equipe(NumeroObjet).Competence;
+    return Objet_Equipe(NumeroObjet).Regle().Competence;
 }
 bool ClsJeuPerso::Objet_Equipes_Indestructible(std::int16_t NumeroObjet) const {
-    return Objet_Equipe(NumeroObjet).Indestructible;
+    return Objet_Equipe(NumeroObjet).Regle().Indestructible;
 }
 bool ClsJeuPerso::Objet_Inventaire_Indestructible(std::int16_t NumeroObjet) const {
-    return Objet_Inventaire(NumeroObjet).Indestructible;
+    return Objet_Inventaire(NumeroObjet).Regle().Indestructible;
 }
-bool ClsJeuPerso::Objet_Equipes_2_Mains() const { return Objet_Equipe(0).Categorie == 1; }
+bool ClsJeuPerso::Objet_Equipes_2_Mains() const { return Objet_Equipe(0).Regle().Categorie == 1; }

@@ -386,6 +386,10 @@ private:
         std::int16_t ChateauEntreePositionX = 0;
         std::int16_t ChateauEntreePositionY = 0;
     };
+
+public:
+    // One item type's rules. An item slot holds only the type and reads
+    // the rest here, so the record is open to the characters.
     struct ParamObjet {
         std::string Nom;
         std::string Image;
@@ -447,6 +451,11 @@ private:
         std::int16_t PrixTalents = 0;
         static const ParamObjet& Absent();
     };
+    // The record of item type Index; a type outside the table reads the
+    // record of no item (what every Objet_ accessor then gives).
+    const ParamObjet& Objet(std::int32_t Index) const;
+
+private:
     struct ParamCompetenceObjet {
         std::int16_t Numero = 0;
         std::string Nom;

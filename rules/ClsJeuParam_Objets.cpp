@@ -263,6 +263,7 @@ std::string ClsJeuParam::Effet_Son(std::int32_t Index) const { return Ligne(List
 // ---------------------------------------------------------------------------
 // Item types
 
+const ClsJeuParam::ParamObjet& ClsJeuParam::Objet(std::int32_t Index) const { return Ligne(ListeObjets, Index); }
 std::string ClsJeuParam::Objet_Nom(std::int32_t Index) const { return Ligne(ListeObjets, Index).Nom; }
 std::string ClsJeuParam::Objet_Image(std::int32_t Index) const { return Ligne(ListeObjets, Index).Image; }
 std::string ClsJeuParam::Objet_NomPluriel(std::int32_t Index) const { return Ligne(ListeObjets, Index).NomPluriel; }

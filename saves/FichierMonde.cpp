@@ -107,11 +107,14 @@ public:
     static constexpr bool Lecture = true;
     static constexpr bool Ecriture = false;
 
-    Lecteur(std::string_view texte, std::string fichier) : fichier_(std::move(fichier)) {
-        lignes_ = DecouperVues(texte);
+    // The lines are counted once and then read in order straight from the
+    // text: a list of them would be as big again as a big world's file.
+    // Lines end as DecouperVues cuts them.
+    Lecteur(std::string_view texte, std::string fichier) : fichier_(std::move(fichier)), texte_(texte) {
+        for (std::size_t debut = 0; debut < texte_.size(); ++nombre_) debut = Fin_Ligne(debut).second;
     }
 
-    std::size_t NombreLignes() const { return lignes_.size(); }
+    std::size_t NombreLignes() const { return nombre_; }
     std::size_t Position() const { return pos_; }
     const std::string& Fichier() const { return fichier_; }
 
@@ -121,13 +124,19 @@ public:
     [[noreturn]] void Erreur(const std::string& quoi) const { Erreur(pos_, quoi); }
 
     // The next line, left to be read.
-    std::string_view Regarder() const { return pos_ < lignes_.size() ? lignes_[pos_] : std::string_view(); }
+    std::string_view Regarder() const {
+        return pos_ < nombre_ ? texte_.substr(curseur_, Fin_Ligne(curseur_).first - curseur_) : std::string_view();
+    }
 
     std::string_view Suivante(const char* champ) {
-        if (pos_ >= lignes_.size())
-            throw ErreurFichier(fichier_, "Le fichier s'arrête à la ligne " + std::to_string(lignes_.size()) +
+        if (pos_ >= nombre_)
+            throw ErreurFichier(fichier_, "Le fichier s'arrête à la ligne " + std::to_string(nombre_) +
                                               " alors qu'il manque encore la valeur de " + champ + ".");
-        return lignes_[pos_++];
+        const auto [fin, suivante] = Fin_Ligne(curseur_);
+        const std::string_view ligne = texte_.substr(curseur_, fin - curseur_);
+        curseur_ = suivante;
+        ++pos_;
+        return ligne;
     }
 
     double Nombre(const char* champ) {
@@ -197,14 +206,14 @@ public:
     // lines the file still holds.
     void Compte(long long& v, const char* c, long long Max) {
         const double k = Arrondi(Prefixe(c));
-        const long long reste = static_cast<long long>(lignes_.size() - pos_);
+        const long long reste = static_cast<long long>(nombre_ - pos_);
         if (!(k >= 0 && k <= static_cast<double>(std::min(reste, Max))))
             Erreur(std::string(c) + " (" + TexteNombre(k) + ") ne tient pas dans le fichier.");
         v = static_cast<long long>(k);
     }
     template <class F>
     void Reste(long long n, F quoi) {
-        if (static_cast<long long>(pos_) + n > static_cast<long long>(lignes_.size()))
+        if (static_cast<long long>(pos_) + n > static_cast<long long>(nombre_))
             Erreur("le fichier est tronqué : il s'arrête au milieu de " + quoi() + ".");
     }
     template <class F>
@@ -217,9 +226,24 @@ private:
         return s;
     }
 
+    // Where the line starting at debut ends, and where the next one starts
+    // ("\r\n", "\n" or a lone "\r" end a line).
+    std::pair<std::size_t, std::size_t> Fin_Ligne(std::size_t debut) const {
+        const char* t = texte_.data();
+        const std::size_t n = texte_.size();
+        std::size_t fin = debut;
+        while (fin < n && t[fin] != '\n' && t[fin] != '\r') ++fin;
+        if (fin == n) return {fin, fin};
+        const bool crlf = texte_[fin] == '\r' && fin + 1 < texte_.size() && texte_[fin + 1] == '\n';
+        return {fin, fin + (crlf ? 2 : 1)};
+    }
+
     std::string fichier_;
-    std::vector<std::string_view> lignes_;
-    std::size_t pos_ = 0;
+    std::string_view texte_;
+    std::size_t nombre_ = 0;   // lines of the text
+    std::size_t pos_ = 0;      // lines read
+    std::size_t curseur_ = 0;  // where the next line starts
+
 };
 
 // ---- Records ----

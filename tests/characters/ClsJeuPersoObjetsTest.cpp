@@ -193,11 +193,35 @@ TEST_F(PersoObjets, DetruireUnePlaceRecalculeLesBonusMemeVide) {
     EXPECT_EQ(p_.Definir_MaxVie(), 150);
 }
 
+// A slot holds only its item's type: taken from the bag, worn and put
+// away again, the item reads its own rules wherever it is, and the slots it
+// leaves read no item (no cost left behind).
+TEST_F(PersoObjets, UnObjetDeplaceLitSesReglesPartout) {
+    Ajouter(Arc);
+    ASSERT_TRUE(UtiliserSlot(0));
+    std::int16_t place = -1;
+    for (std::int16_t k = 0; k < p_.Nombre_Objets_Equipes(); ++k)
+        if (p_.Objet_Equipes_Actif(k) && p_.Objet_Equipes_Type(k) == Arc) place = k;
+    ASSERT_GE(place, 0);
+    EXPECT_EQ(&p_.Objet_Equipe(place).Regle(), &P().Objet(Arc));
+    EXPECT_TRUE(p_.Objet_Equipe(place).CoutUtilisation());
+    EXPECT_EQ(p_.Definir_CoutCoupArgent(), P().Objet_PerteArgent(Arc));
+    EXPECT_EQ(p_.Objet_Inventaire(0).Regle().PerteRessourceIndice, -1);
+    EXPECT_FALSE(p_.Objet_Inventaire(0).CoutUtilisation());
+
+    p_.Objet_Ranger(place, P(), commentaires_);
+    EXPECT_EQ(Inventaire(), (Liste{Arc, -1, -1, -1}));
+    EXPECT_EQ(p_.Objet_Inventaire(0).Nom(), P().Objet_Nom(Arc));
+    EXPECT_EQ(p_.Objet_Inventaire(0).Param_PrixRessources(2), P().Objet_PrixRessources(Arc, 2));
+    EXPECT_FALSE(p_.Objet_Equipe(place).CoutUtilisation());
+    EXPECT_EQ(p_.Definir_CoutCoupArgent(), 0.0);
+}
+
 TEST_F(PersoObjets, ActifSurUnePlaceVide) {
     p_.Objet_Inventaire_Actif(0, true);
     EXPECT_TRUE(p_.Objet_Inventaire_Actif(0));
     EXPECT_EQ(p_.Objet_Inventaire_Type(0), -1);
-    EXPECT_EQ(p_.Objet_Inventaire(0).BonusVie, 0);
+    EXPECT_EQ(p_.Objet_Inventaire(0).Regle().BonusVie, 0);
     Ajouter(Dague);
     EXPECT_EQ(Inventaire()[1], Dague);
 }

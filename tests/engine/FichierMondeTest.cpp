@@ -407,6 +407,56 @@ TEST(FichierMonde, SauvegardeSansSectionFinaleSeCharge) {
     EXPECT_EQ(c.Main.Monde.TypeMonde, 1);
 }
 
+// The reader walks the lines of the text without listing them first: any
+// of the three line ends, and a last line without one, read the same world,
+// and a file cut short names the same line whatever its line ends.
+TEST(FichierMonde, FinsDeLignesLuesCommeLesAutres) {
+    Jeu a;
+    Batir(a, Choix(SetupChoices::NouvelleBataille), 300);
+    const std::string t = Ecrire_Texte_Monde(a.Main);
+    auto remplacer = [&](const std::string& fin) {
+        std::string r;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t.compare(i, 2, "\r\n") == 0) r += fin, ++i;
+            else r += t[i];
+        }
+        return r;
+    };
+    std::string melange = remplacer("\n");
+    for (std::size_t i = 0, k = 0; i < melange.size(); ++i)
+        if (melange[i] == '\n' && ++k % 3 == 0) melange[i] = '\r';
+    const std::pair<const char*, std::string> cas[] = {
+        {"CR LF", t}, {"LF", remplacer("\n")}, {"CR", remplacer("\r")}, {"mêlées", melange},
+        {"sans la dernière", t.substr(0, t.size() - 2)}};
+    // The text up to the end of its first n lines.
+    auto couper = [](const std::string& x, std::size_t n) {
+        std::size_t i = 0;
+        for (std::size_t k = 0; k < n && i < x.size(); ++i)
+            if (x[i] == '\n' || (x[i] == '\r' && (i + 1 == x.size() || x[i + 1] != '\n'))) ++k;
+        return x.substr(0, i);
+    };
+    const auto lignes = static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n'));
+    std::string erreurAttendue;
+    for (const auto& [nom, texte] : cas) {
+        SCOPED_TRACE(nom);
+        Jeu b;
+        Lire_Texte_Monde(b.Main, texte, "essai.sav");
+        EXPECT_EQ(Difference(Ecrire_Texte_Monde(b.Main), t), "");
+        // Cut after the same line in the middle of the characters.
+        const std::string court = couper(texte, lignes * 3 / 5);
+        std::string erreur;
+        try {
+            Jeu c;
+            Lire_Texte_Monde(c.Main, court, "court.sav");
+        } catch (const ErreurFichier& e) {
+            erreur = e.what();
+        }
+        EXPECT_NE(erreur, "");
+        if (erreurAttendue.empty()) erreurAttendue = erreur;
+        EXPECT_EQ(erreur, erreurAttendue);
+    }
+}
+
 // A treasure's fortune is the saved one, not the saved one plus what its
 // money, resources and items add again on load.
 TEST(FichierMonde, FortuneDuTresorComptéeUneFois) {
