@@ -119,15 +119,15 @@ struct Monde {
             p.RessourceEnCours = main.Ressources[p.CibleRessource].TypeRessource;
             p.Action = 2;
             break;
-        case Metier::Production: p.Action = 102; break;
-        case Metier::Service: p.Action = 600; break;
+        case Metier::Production: p.Action = Actions::ProduireMaison; break;
+        case Metier::Service: p.Action = Actions::PreparerService; break;
         case Metier::Construction:
             if (m.Acheve) m.Definir_Vie(m.MaxVie * 0.09);
             p.Action = 6;
             break;
         case Metier::Fabrication: p.Creer_Objet(0, m, P); break;
         case Metier::Repos:
-            p.Action = 100;
+            p.Action = Actions::Repos;
             p.Vie = 0.5 * p.Definir_MaxVie();
             p.Recuperer_AutoVie(P);
             break;
@@ -156,7 +156,7 @@ struct Monde {
             case 500: p.Fabriquer_Etape(P, m, code); break;
             default: break;
             }
-            if (p.Inactif() || p.Action == 101) Reprendre(static_cast<std::int32_t>(i));
+            if (p.Inactif() || p.Action == Actions::RentrerMaison) Reprendre(static_cast<std::int32_t>(i));
         }
         for (ClsJeuBatiment& m : main.Maisons) {
             m.Restauration();

@@ -164,7 +164,7 @@ public:
         case 2: p.Rentrer_Maison(m); break;
         case 3: p.Rentrer_Maison(m); break;
         case 4: p.Creer_Objet(0, m, P), p.PositionX = p.DestinationX, p.PositionY = p.DestinationY; break;
-        case 5: p.Action = 100, p.DansMaison = true; break;
+        case 5: p.Action = Actions::Repos, p.DansMaison = true; break;
         default: p.Aller_A(p.PositionX + 600, p.PositionY + 300); break;
         }
     }

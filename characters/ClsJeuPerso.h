@@ -483,7 +483,7 @@ public:
     bool Visible() const { return !(DansChateau || DansChateauCible || DansMaison || DansMaisonCible); }
     void Visible(bool Valeur);
     bool Attaquable() const { return Vivant() && Visible(); }
-    bool EnCombat() const { return Action >= 300 && Action < 400; }
+    bool EnCombat() const { return Action >= Actions::Attaquer && Action < Actions::Ressusciter; }
     bool Invocation() const { return Invocateur >= 0; }
 
     double Definir_Argent() const { return Argent; }

@@ -246,7 +246,7 @@ TEST(FichierMonde, MondesVariesRevenusALIdentique) {
          [](PartieEssai& p) {
              Batir(p.jeu, Choix(SetupChoices::NouvelleBataille), 300);
              bool combat = false;
-             for (const ClsJeuPerso& p : p.jeu.Main.Persos) combat = combat || (p.Action >= 300 && p.Action < 400);
+             for (const ClsJeuPerso& p : p.jeu.Main.Persos) combat = combat || p.EnCombat();
              EXPECT_TRUE(combat) << "personne ne se bat au moment de la sauvegarde";
              EXPECT_GT(std::count_if(p.jeu.Main.Persos.begin(), p.jeu.Main.Persos.end(),
                                      [](const ClsJeuPerso& p) { return p.FragsPersos > 0 || p.Morts > 0; }),

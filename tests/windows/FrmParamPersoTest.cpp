@@ -663,7 +663,7 @@ TEST(FrmParamPerso, DeuxJoueursDeuxHerosEcranPartage) {
         return true;
     }});
     etapes.push_back({"le premier seulement", [&] {
-        return (perso(0).Action == 202 || perso(0).DansChateau) && perso(1).Action != 202 && !perso(1).DansChateau;
+        return (perso(0).Action == Actions::RetournerChateau || perso(0).DansChateau) && perso(1).Action != Actions::RetournerChateau && !perso(1).DansChateau;
     }});
     // The mouse moves by differences: a first move gives the reference.
     QPoint clic;

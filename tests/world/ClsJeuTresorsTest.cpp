@@ -262,7 +262,7 @@ TEST(ModTresors, TheLootOfTwoDeathsOnOneCellIsFoundWhole) {
     const double avant = chercheur.Definir_Argent();
     M.IA.Aller_Tresor_Proche(0);
     ASSERT_EQ(chercheur.Action, 204);
-    for (int t = 0; t < 3000 && chercheur.Action == 204; ++t) M.Tour_Simulation();
+    for (int t = 0; t < 3000 && chercheur.Action == Actions::AllerTresor; ++t) M.Tour_Simulation();
     EXPECT_EQ(M.Tresors.Count(), 0);
     EXPECT_DOUBLE_EQ(chercheur.Definir_Argent(), avant + 150.0);
 }
