@@ -17,10 +17,6 @@ const std::string& Nom_Temp() {
     return nom;
 }
 
-template <class T>
-T Element(const std::vector<T>& v, std::int16_t i, std::int32_t Longueur) {
-    return i >= 0 && i < Longueur && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : T{};
-}
 
 }  // namespace
 
@@ -64,25 +60,25 @@ bool ClsJeuObjet::CoutUtilisation() const {
 
 std::int16_t ClsJeuObjet::Param_PrixRessources(std::int16_t Index) const {
     if (!Charge) return 0;
-    return Element(Regle().PrixRessources, Index, Regles->NombreRessources);
+    return ClsJeuObjet::Element(Regle().PrixRessources, Index, Regles->NombreRessources);
 }
 std::int16_t ClsJeuObjet::Param_BonusCompetencesSpeciales(std::int16_t Index) const {
     if (!Charge) return 0;
-    return Element(Regle().BonusCompetencesSpeciales, Index, Regles->NombreCompetencesSpeciales);
+    return ClsJeuObjet::Element(Regle().BonusCompetencesSpeciales, Index, Regles->NombreCompetencesSpeciales);
 }
 std::int16_t ClsJeuObjet::Param_BonusCompetencesRessources(std::int16_t Index) const {
     if (!Charge) return 0;
-    return Element(Regle().BonusCompetencesRessources, Index, Regles->NombreRessources);
+    return ClsJeuObjet::Element(Regle().BonusCompetencesRessources, Index, Regles->NombreRessources);
 }
 std::int16_t ClsJeuObjet::Param_BonusCompetencesServices(std::int16_t Index) const {
     if (!Charge) return 0;
-    return Element(Regle().BonusCompetencesServices, Index, Regles->NombreServices - 1);
+    return ClsJeuObjet::Element(Regle().BonusCompetencesServices, Index, Regles->NombreServices - 1);
 }
 std::int16_t ClsJeuObjet::Param_BonusCompetencesObjets(std::int16_t Index) const {
     if (!Charge) return 0;
-    return Element(Regle().BonusCompetencesObjets, Index, Regles->NombreTypesObjets);
+    return ClsJeuObjet::Element(Regle().BonusCompetencesObjets, Index, Regles->NombreTypesObjets);
 }
 float ClsJeuObjet::Param_GainRessource(std::int16_t Index) const {
     if (!Charge) return 0.0f;
-    return Element(Regle().GainRessource, Index, Regles->NombreRessources);
+    return ClsJeuObjet::Element(Regle().GainRessource, Index, Regles->NombreRessources);
 }

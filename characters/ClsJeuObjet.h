@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "rules/ClsJeuParam.h"
 
@@ -38,7 +39,7 @@ public:
     const std::string& Nom() const;
     // A slot is in use exactly when it has a name. Setting it sets only the
     // name ("Temp" or ""), as the world loader expects.
-    bool Actif() const { return !Nom().empty(); }
+    bool Actif() const { return EtatNom == NomTemp || (EtatNom == NomRegle && !Regle().Nom.empty()); }
     void Actif(bool Valeur) { EtatNom = Valeur ? NomTemp : NomVide; }
 
     // Using or striking with the item costs something.
@@ -54,6 +55,14 @@ public:
     // as long as the table of item types.
     std::int16_t Param_BonusCompetencesObjets(std::int16_t Index) const;
     float Param_GainRessource(std::int16_t Index) const;
+    // The same read on a record already at hand: element Index of a list
+    // of the rules that counts Longueur entries, 0 outside.
+    template <class T>
+    static T Element(const std::vector<T>& Liste, std::int32_t Index, std::int32_t Longueur) {
+        return Index >= 0 && Index < Longueur && static_cast<std::size_t>(Index) < Liste.size()
+                   ? Liste[static_cast<std::size_t>(Index)]
+                   : T{};
+    }
 
 private:
     enum : std::uint8_t { NomVide, NomTemp, NomRegle };

@@ -257,11 +257,18 @@ void ClsJeuPerso::Actualiser_Bonus() {
 
     // 4: item competences first. Each addition already counts in the next
     // one's level, as items read the effective level as it stands.
+    // Each worn item's rules record is read once; its lists have the
+    // rules' counts, as the slot's own reads give them.
+    const std::int32_t nTypes = Regles ? Regles->NombreTypesObjets : 0;
+    const std::int32_t nSpeciales = Regles ? Regles->NombreCompetencesSpeciales : 0;
+    const std::int32_t nRessources = Regles ? Regles->NombreRessources : 0;
+    const std::int32_t nServices = Regles ? Regles->NombreServices - 1 : 0;
     for (const auto& slot : ObjetsEquipes) {
         if (!slot.Actif()) continue;
+        const ClsJeuParam::ParamObjet& r = slot.Regle();
         for (std::size_t j = 0; j < CompObjets.size(); ++j) {
             const std::int16_t bonus = Objet_Equipe_BonusSup(
-                slot.Regle().Competence, slot.Param_BonusCompetencesObjets(static_cast<std::int16_t>(j)));
+                r.Competence, ClsJeuObjet::Element(r.BonusCompetencesObjets, static_cast<std::int16_t>(j), nTypes));
             CompObjets[j].NiveauEffectif = Plus32(CompObjets[j].NiveauEffectif, bonus);
         }
     }
@@ -294,19 +301,19 @@ void ClsJeuPerso::Actualiser_Bonus() {
         CoutAttaque += r.PerteRessourceQuantite;
         for (std::size_t j = 0; j < CompSpeciales.size(); ++j)
             CompSpeciales[j].NiveauEffectif = Plus32(CompSpeciales[j].NiveauEffectif,
-                Objet_Equipe_BonusSup(c, slot.Param_BonusCompetencesSpeciales(static_cast<std::int16_t>(j))));
+                Objet_Equipe_BonusSup(c, ClsJeuObjet::Element(r.BonusCompetencesSpeciales, static_cast<std::int16_t>(j), nSpeciales)));
         for (std::size_t j = 0; j < CompRessources.size(); ++j)
             CompRessources[j].NiveauEffectif = Plus32(CompRessources[j].NiveauEffectif,
-                Objet_Equipe_BonusSup(c, slot.Param_BonusCompetencesRessources(static_cast<std::int16_t>(j))));
+                Objet_Equipe_BonusSup(c, ClsJeuObjet::Element(r.BonusCompetencesRessources, static_cast<std::int16_t>(j), nRessources)));
         for (std::size_t j = 0; j < CompServices.size(); ++j)
             CompServices[j].NiveauEffectif = Plus32(CompServices[j].NiveauEffectif,
-                Objet_Equipe_BonusSup(c, slot.Param_BonusCompetencesServices(static_cast<std::int16_t>(j))));
+                Objet_Equipe_BonusSup(c, ClsJeuObjet::Element(r.BonusCompetencesServices, static_cast<std::int16_t>(j), nServices)));
         if (r.GainArgent > 0) {
             GainsObjets = true;
             GainArgentObjets += Objet_Equipe_GainSup(c, r.GainArgent);
         }
         for (std::size_t j = 0; j < GainRessourcesObjets.size(); ++j) {
-            const float gain = slot.Param_GainRessource(static_cast<std::int16_t>(j));
+            const float gain = ClsJeuObjet::Element(r.GainRessource, static_cast<std::int16_t>(j), nRessources);
             if (gain > 0) {
                 GainRessourcesObjets[j] += Objet_Equipe_GainSup(c, gain);
                 GainsObjets = true;
