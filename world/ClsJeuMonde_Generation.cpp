@@ -1,5 +1,6 @@
 // Making the terrain of a new map: seeding and growth of terrain types,
 // roads between castles, and the tiling codes that pick each cell's tile.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -56,7 +57,9 @@ void ClsJeuMonde::Generer_Monde(std::int16_t typeMonde, ModRandom& aleatoire, co
 void ClsJeuMonde::Etendre_Terrain(std::int32_t t, ModRandom& aleatoire) {
     const std::int64_t W = LargeurCarte;
     const std::int64_t fin = static_cast<std::int64_t>(TerrainCategorie_.size());
-    for (std::int64_t i = 0; i < fin; ++i) {
+    // Cells are scored in place, in index order: a cell sees the growth of
+    // the cells before it in the same pass.
+    auto score_voisins = [&](std::int64_t i) {
         int score = 0;
         if (TypeVoisin(i - W) == t) score += 15;
         if (TypeVoisin(i + W) == t) score += 15;
@@ -68,9 +71,26 @@ void ClsJeuMonde::Etendre_Terrain(std::int32_t t, ModRandom& aleatoire) {
             if (TypeVoisin(i + W - 1) == t) score += 10;
             if (TypeVoisin(i + W + 1) == t) score += 10;
         }
-        float r = aleatoire.Nombre_Aleatoire();
-        if (static_cast<float>(score) > r * 100.0f) TerrainCategorie_[static_cast<std::size_t>(i)] = t;
+        return score;
+    };
+    // Cells whose eight neighbours all lie in the grid read them directly:
+    // the same score without a bounds test per neighbour.
+    const std::int64_t dans = std::min<std::int64_t>(fin, static_cast<std::int64_t>(TerrainApparence_.size()));
+    const std::int64_t debutInterieur = W + 1;
+    const std::int64_t finInterieur = dans - W - 1;
+    std::int32_t* const c = TerrainCategorie_.data();
+    auto tirer = [&](std::int64_t i, int score) {
+        const float r = aleatoire.Nombre_Aleatoire();
+        if (static_cast<float>(score) > r * 100.0f) c[i] = t;
+    };
+    std::int64_t i = 0;
+    for (; i < fin && i < debutInterieur; ++i) tirer(i, score_voisins(i));
+    for (; i < finInterieur; ++i) {
+        const int cotes = (c[i - W] == t) + (c[i + W] == t) + (c[i - 1] == t) + (c[i + 1] == t);
+        const int coins = (c[i - W - 1] == t) + (c[i - W + 1] == t) + (c[i + W - 1] == t) + (c[i + W + 1] == t);
+        tirer(i, 15 * cotes + (cotes > 0 ? 10 * coins : 0));
     }
+    for (; i < fin; ++i) tirer(i, score_voisins(i));
 }
 
 void ClsJeuMonde::Contruire_Routes(const std::vector<BoiteChateau>& chateaux, ModRandom& aleatoire,
