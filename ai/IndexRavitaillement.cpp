@@ -95,13 +95,15 @@ void IndexRavitaillement::Valider(const EtatJeu& Main) {
     std::vector<Produit> types(static_cast<std::size_t>(std::max<std::int16_t>(P.NombreTypeBatiments, 0)));
     for (std::size_t t = 0; t < types.size(); ++t) types[t] = Produit_Type(P, static_cast<std::int32_t>(t));
     const std::size_t n = Nombre_Maisons(Main);
-    if (types != Types || n != Natures.size()) {
+    if (types != Types || n < Natures.size()) {
         Types = std::move(types);
         Natures.resize(n);
         for (std::size_t h = 0; h < n; ++h) Natures[h] = Lire(Main, h);
         Reconstruire_Listes();
         return;
     }
+    // The houses of new characters start in no list, as an empty slot is.
+    Natures.resize(n);
     std::size_t changees = 0;
     for (std::size_t h = 0; h < n; ++h) {
         if (Lire(Main, h) == Natures[h]) continue;

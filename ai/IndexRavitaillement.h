@@ -43,7 +43,8 @@ public:
     bool Actif = false;
 
 private:
-    // A house as the searches see it before its stock and distance.
+    // A house as the searches see it before its stock and distance. The
+    // default one is in no list.
     struct Nature {
         std::int32_t Equipe = 0;
         std::int32_t Produit = -1;

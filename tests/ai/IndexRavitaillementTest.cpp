@@ -123,7 +123,7 @@ TEST_F(IndexTest, MemesResultatsQueLeParcours) {
 
 // The index follows the world: a house rebuilt and announced, houses and
 // owners changed between two validations (a few, then more than it moves
-// one by one), characters added with their houses.
+// one by one), characters added with their houses, houses taken away.
 TEST_F(IndexTest, SuitLesChangements) {
     Remplir(150, 3, 150);
     IndexRavitaillement index;
@@ -168,6 +168,12 @@ TEST_F(IndexTest, SuitLesChangements) {
     EXPECT_TRUE(index.Accorde(Main));
     EXPECT_TRUE(index.Conforme(Main)) << "personnages ajoutés";
     Comparer(index, "personnages ajoutés");
+
+    Main.Maisons.resize(100);
+    EXPECT_FALSE(index.Accorde(Main));
+    index.Valider(Main);
+    EXPECT_TRUE(index.Conforme(Main)) << "maisons retirées";
+    Comparer(index, "maisons retirées");
 }
 
 // Whole games on the default data and scripts: every supply search of the
