@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ai/IndexRavitaillement.h"
+
 class ClsJeuPerso;
 class ModIA2;
 class EtatJeu;
@@ -157,6 +159,16 @@ public:
     // (Ressource 0, TypeBesoin 1 life to 4 morale) or resource mode.
     bool Chercher_Maison_Ravitaillement(ClsJeuPerso& Perso, std::int32_t Indice, std::int16_t Ressource,
                                         std::int16_t TypeBesoin, std::int16_t Service, std::int32_t& IndiceMaison);
+    // The houses by team and offer that the supply searches of an AI pass
+    // read; outside a pass they walk every house of their slice.
+    IndexRavitaillement IndexMaisons;
+    // For the tests: each indexed search is checked against the plain walk
+    // and its index against a fresh one, and the disagreements counted.
+    struct {
+        bool Actif = false;
+        std::int64_t Recherches = 0;
+        std::int64_t Ecarts = 0;
+    } ControleIndex;
     // The first treasure (1-based) within a radius that grows at random.
     bool Chercher_Tresor_Rayon(ClsJeuPerso& Perso, std::int32_t Indice, std::int32_t& IndiceTresor);
     void Aller_Tresor_Proche(std::int32_t i);

@@ -55,6 +55,15 @@ void ModIA::Initialiser_IA() {
 
 void ModIA::Gestion_IA() {
     if (DernierPerso < 0) return;
+    // The supply searches of the pass read the house index: brought in line
+    // with the world here, kept so by the AI's own builds, and set aside
+    // after the pass (orders, summons and loads come between passes).
+    IndexMaisons.Valider(Main);
+    IndexMaisons.Actif = true;
+    struct FinPasse {
+        IndexRavitaillement& Index;
+        ~FinPasse() { Index.Actif = false; }
+    } fin{IndexMaisons};
     for (std::int32_t n = 0; n <= PersosParTour; ++n) {
         ++CurseurIA;
         if (CurseurIA > DernierPerso || CurseurIA < 0) CurseurIA = 0;

@@ -15,8 +15,6 @@
 
 namespace {
 
-// The square's half side after a find, and its growth per round.
-constexpr std::int32_t DistanceDepart = 96;
 // A treasure radius past this starts again from 0.
 constexpr std::int32_t RayonTresorMax = 724;
 
@@ -27,63 +25,27 @@ bool ModIA::Chercher_Maison_Ravitaillement(ClsJeuPerso& Perso, std::int32_t Indi
                                            std::int32_t& IndiceMaison) {
     IndiceMaison = -1;
     if (!PersoValide(Indice)) return false;
-    // House h is character h's; a house with no owner has no team.
-    const std::size_t n = std::min(Main.Maisons.size(), Main.Persos.size());
-    if (n == 0) return false;
-    const ClsJeuParam& P = Main.Parametres;
     const auto k = static_cast<std::size_t>(Indice);
     std::int32_t& curseur = CurseurMaison[k];
     std::int32_t& distance = DistanceRecherche[k];
-    const auto dernier = static_cast<std::int32_t>(n) - 1;
-
-    for (std::int32_t t = 0; t <= NombreParRecherche; ++t) {
-        if (curseur > dernier || curseur < 0) {
-            distance = Sature32(static_cast<double>(distance) + DistanceDepart);
-            curseur = 0;
-        }
-        const std::int32_t h = curseur;
-        const ClsJeuBatiment& m = Main.Maisons[static_cast<std::size_t>(h)];
-        const std::int32_t D = distance;
-        const std::int64_t dx = std::llabs(static_cast<std::int64_t>(Perso.PositionX) - m.X);
-        const std::int64_t dy = std::llabs(static_cast<std::int64_t>(Perso.PositionY) - m.Y);
-        // The tests on the house itself come first and the owner's team
-        // last: most houses fail the square, and the owner lies elsewhere
-        // in memory.
-        auto equipe = [&] { return Main.Persos[static_cast<std::size_t>(h)].Equipe == Perso.Equipe; };
-        const bool proche = dx < D && dy < D;
-        const bool pret = proche && m.Definir_Stock() >= 1.0 && m.Acheve;
-
-        bool accepte = false;
-        if (Service > 0) {
-            accepte = pret && m.Service == Service && equipe();
-        } else if (TypeBesoin == 5) {
-            accepte = pret && m.Fabrique && equipe();
-        } else if (pret && (m.Magasin || m.Fabrique)) {
-            const std::int32_t produit = P.Batiment_RessourceFabrique(m.TypeBatiment);
-            if (Ressource == 0) {
-                double gain = 0.0;
-                switch (TypeBesoin) {
-                case 1: gain = P.Ressources_GainVie(produit); break;
-                case 2: gain = P.Ressources_GainEnergie(produit); break;
-                case 3: gain = P.Ressources_GainMagie(produit); break;
-                case 4: gain = P.Ressources_GainMoral(produit); break;
-                default: break;  // no other need is ever served
-                }
-                accepte = produit >= 0 && gain > 0.0 && equipe();
-            } else {
-                const double d = std::sqrt(static_cast<double>(dx * dx + dy * dy));
-                accepte = produit == Ressource && d <= D && equipe();
-            }
-        }
-        if (accepte) {
-            IndiceMaison = h;
-            distance = DistanceDepart;
-        }
-        // The next search starts behind the house examined, found or not.
-        curseur = h + 1;
-        if (accepte) return true;
-    }
-    return false;
+    // Outside an AI pass nothing keeps the index in line with the world.
+    if (!IndexMaisons.Actif)
+        return Parcourir_Maisons_Ravitaillement(Main, NombreParRecherche, Perso, Ressource, TypeBesoin, Service, curseur,
+                                                distance, IndiceMaison);
+    // Houses that came with characters since the pass began.
+    if (!IndexMaisons.Accorde(Main)) IndexMaisons.Valider(Main);
+    if (!ControleIndex.Actif)
+        return Chercher_Maisons_Indexees(Main, IndexMaisons, NombreParRecherche, Perso, Ressource, TypeBesoin, Service,
+                                         curseur, distance, IndiceMaison);
+    std::int32_t c = curseur, d = distance, m = -1;
+    const bool attendu =
+        Parcourir_Maisons_Ravitaillement(Main, NombreParRecherche, Perso, Ressource, TypeBesoin, Service, c, d, m);
+    const bool trouve = Chercher_Maisons_Indexees(Main, IndexMaisons, NombreParRecherche, Perso, Ressource, TypeBesoin,
+                                                  Service, curseur, distance, IndiceMaison);
+    ++ControleIndex.Recherches;
+    if (trouve != attendu || IndiceMaison != m || curseur != c || distance != d || !IndexMaisons.Conforme(Main))
+        ++ControleIndex.Ecarts;
+    return trouve;
 }
 
 bool ModIA::Chercher_Tresor_Rayon(ClsJeuPerso& Perso, std::int32_t Indice, std::int32_t& IndiceTresor) {

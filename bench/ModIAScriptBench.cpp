@@ -1,8 +1,9 @@
 // A whole simulation tick when every character follows its AI script: a
 // new world built by the game setup from the default data and scripts,
-// three villages and a horde, 1,000 and 10,000 characters, measured once
-// the economy is under way (houses rising, harvests, trade). Goal: under
-// 5 ms at 10,000 characters on one core.
+// three villages and a horde, 1,000, 10,000 and 50,000 characters (on a
+// map as crowded as the 10,000's), measured once the economy is under way
+// (houses rising, harvests, trade). Goal: under 5 ms at 10,000 characters
+// on one core.
 #include <benchmark/benchmark.h>
 
 #include "engine/ModMain.h"
@@ -17,7 +18,7 @@ struct MondeScripte {
     explicit MondeScripte(std::int32_t n) {
         main.Charger_Parametres();
         main.IA2.Charger_IAs();
-        const std::int32_t cases = n <= 1000 ? 160 : 480;
+        const std::int32_t cases = n <= 1000 ? 160 : n <= 10000 ? 480 : 1080;
         SetupChoices choix;
         choix.LargeurCarte = choix.HauteurCarte = cases;
         choix.NombreRessources = cases * cases / 48;
@@ -42,6 +43,6 @@ void TourScripte(benchmark::State& state) {
     state.counters["persos"] = static_cast<double>(monde.main.Persos.size());
     state.counters["scriptes"] = scriptes;
 }
-BENCHMARK(TourScripte)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(TourScripte)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

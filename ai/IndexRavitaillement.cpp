@@ -1,0 +1,248 @@
+// The supply search's walk over a slice of the houses, plain and indexed,
+// and the index of the houses by team and by what they offer.
+#include "ai/IndexRavitaillement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "characters/ClsJeuPerso.h"
+#include "etat/EtatJeu.h"
+#include "platform/Nombres.h"
+#include "world/ClsJeuBatiment.h"
+
+namespace {
+
+// The square's half side after a find, and its growth per round.
+constexpr std::int32_t DistanceDepart = 96;
+// Past this many changed houses, rebuilding every list costs less than
+// moving each house from list to list.
+constexpr std::size_t MaxMisesAJour = 64;
+
+const std::vector<std::int32_t> ListeVide;
+
+double Gain(const ClsJeuParam& P, std::int32_t Besoin, std::int32_t Produit) {
+    switch (Besoin) {
+    case 1: return P.Ressources_GainVie(Produit);
+    case 2: return P.Ressources_GainEnergie(Produit);
+    case 3: return P.Ressources_GainMagie(Produit);
+    case 4: return P.Ressources_GainMoral(Produit);
+    default: return 0.0;  // no other need is ever served
+    }
+}
+
+std::size_t Nombre_Maisons(const EtatJeu& Main) { return std::min(Main.Maisons.size(), Main.Persos.size()); }
+
+// The tests of house m that the index does not make: stock, completion,
+// the square and, for a product, the circle within it.
+bool Accepte_Lieu(const ClsJeuBatiment& m, const ClsJeuPerso& Perso, std::int32_t D, bool Cercle) {
+    const std::int64_t dx = std::llabs(static_cast<std::int64_t>(Perso.PositionX) - m.X);
+    const std::int64_t dy = std::llabs(static_cast<std::int64_t>(Perso.PositionY) - m.Y);
+    if (!(dx < D && dy < D && m.Definir_Stock() >= 1.0 && m.Acheve)) return false;
+    return !Cercle || std::sqrt(static_cast<double>(dx * dx + dy * dy)) <= D;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The index
+
+template <class F>
+void IndexRavitaillement::Pour_Listes(const Nature& N, F&& f) {
+    if (N.Service > 0) f(Cle{N.Equipe, Sorte::Service, N.Service});
+    if (N.Fabrique) f(Cle{N.Equipe, Sorte::Atelier, 0});
+    if (N.Magasin || N.Fabrique) {
+        f(Cle{N.Equipe, Sorte::Produit, N.Produit});
+        for (std::int32_t b = 1; b <= 4; ++b)
+            if (N.Gains & (1u << (b - 1))) f(Cle{N.Equipe, Sorte::Besoin, b});
+    }
+}
+
+IndexRavitaillement::Produit IndexRavitaillement::Produit_Type(const ClsJeuParam& P, std::int32_t t) {
+    Produit p;
+    p.Ressource = P.Batiment_RessourceFabrique(t);
+    if (p.Ressource >= 0)
+        for (std::int32_t b = 1; b <= 4; ++b)
+            if (Gain(P, b, p.Ressource) > 0.0) p.Gains = static_cast<std::uint8_t>(p.Gains | (1u << (b - 1)));
+    return p;
+}
+
+IndexRavitaillement::Nature IndexRavitaillement::Lire(const EtatJeu& Main, std::size_t h) const {
+    const ClsJeuBatiment& m = Main.Maisons[h];
+    Nature N;
+    N.Equipe = Main.Persos[h].Equipe;
+    N.Type = m.TypeBatiment;
+    N.Service = m.Service;
+    N.Magasin = m.Magasin;
+    N.Fabrique = m.Fabrique;
+    // A type outside the rules' table reads the rules directly.
+    const Produit p = N.Type >= 0 && static_cast<std::size_t>(N.Type) < Types.size()
+                          ? Types[static_cast<std::size_t>(N.Type)]
+                          : Produit_Type(Main.Parametres, N.Type);
+    N.Produit = p.Ressource;
+    N.Gains = p.Gains;
+    return N;
+}
+
+void IndexRavitaillement::Reconstruire_Listes() {
+    Listes.clear();
+    for (std::size_t h = 0; h < Natures.size(); ++h)
+        Pour_Listes(Natures[h], [&](const Cle& c) { Listes[c].push_back(static_cast<std::int32_t>(h)); });
+}
+
+void IndexRavitaillement::Valider(const EtatJeu& Main) {
+    const ClsJeuParam& P = Main.Parametres;
+    std::vector<Produit> types(static_cast<std::size_t>(std::max<std::int16_t>(P.NombreTypeBatiments, 0)));
+    for (std::size_t t = 0; t < types.size(); ++t) types[t] = Produit_Type(P, static_cast<std::int32_t>(t));
+    const std::size_t n = Nombre_Maisons(Main);
+    if (types != Types || n < Natures.size()) {
+        Types = std::move(types);
+        Natures.resize(n);
+        for (std::size_t h = 0; h < n; ++h) Natures[h] = Lire(Main, h);
+        Reconstruire_Listes();
+        return;
+    }
+    // The houses of new characters start in no list, as an empty slot is.
+    Natures.resize(n);
+    std::size_t changees = 0;
+    for (std::size_t h = 0; h < n; ++h) {
+        if (Lire(Main, h) == Natures[h]) continue;
+        if (++changees <= MaxMisesAJour) Maison_Changee(Main, static_cast<std::int32_t>(h));
+        else Natures[h] = Lire(Main, h);
+    }
+    if (changees > MaxMisesAJour) Reconstruire_Listes();
+}
+
+bool IndexRavitaillement::Accorde(const EtatJeu& Main) const { return Natures.size() == Nombre_Maisons(Main); }
+
+void IndexRavitaillement::Maison_Changee(const EtatJeu& Main, std::int32_t h) {
+    if (h < 0 || static_cast<std::size_t>(h) >= Natures.size() || static_cast<std::size_t>(h) >= Nombre_Maisons(Main))
+        return;
+    Nature& ancienne = Natures[static_cast<std::size_t>(h)];
+    const Nature nouvelle = Lire(Main, static_cast<std::size_t>(h));
+    if (nouvelle == ancienne) return;
+    Pour_Listes(ancienne, [&](const Cle& c) {
+        std::vector<std::int32_t>& l = Listes[c];
+        const auto it = std::lower_bound(l.begin(), l.end(), h);
+        if (it != l.end() && *it == h) l.erase(it);
+    });
+    Pour_Listes(nouvelle, [&](const Cle& c) {
+        std::vector<std::int32_t>& l = Listes[c];
+        l.insert(std::lower_bound(l.begin(), l.end(), h), h);
+    });
+    ancienne = nouvelle;
+}
+
+bool IndexRavitaillement::Conforme(const EtatJeu& Main) const {
+    IndexRavitaillement neuf;
+    neuf.Valider(Main);
+    if (neuf.Types != Types || neuf.Natures != Natures) return false;
+    // Lists emptied by moves stay behind as empty lists.
+    auto pleines = [](const IndexRavitaillement& I) {
+        std::map<Cle, std::vector<std::int32_t>> l;
+        for (const auto& [cle, liste] : I.Listes)
+            if (!liste.empty()) l.emplace(cle, liste);
+        return l;
+    };
+    return pleines(neuf) == pleines(*this);
+}
+
+const std::vector<std::int32_t>& IndexRavitaillement::Liste(std::int32_t Equipe, Sorte S, std::int32_t Valeur) const {
+    const auto it = Listes.find(Cle{Equipe, S, Valeur});
+    return it == Listes.end() ? ListeVide : it->second;
+}
+
+// ---------------------------------------------------------------------------
+// The walks
+
+bool Parcourir_Maisons_Ravitaillement(const EtatJeu& Main, std::int32_t NombreParRecherche, const ClsJeuPerso& Perso,
+                                      std::int16_t Ressource, std::int16_t TypeBesoin, std::int16_t Service,
+                                      std::int32_t& Curseur, std::int32_t& Distance, std::int32_t& IndiceMaison) {
+    IndiceMaison = -1;
+    // House h is character h's; a house with no owner has no team.
+    const std::size_t n = Nombre_Maisons(Main);
+    if (n == 0) return false;
+    const ClsJeuParam& P = Main.Parametres;
+    const auto dernier = static_cast<std::int32_t>(n) - 1;
+
+    for (std::int32_t t = 0; t <= NombreParRecherche; ++t) {
+        if (Curseur > dernier || Curseur < 0) {
+            Distance = Sature32(static_cast<double>(Distance) + DistanceDepart);
+            Curseur = 0;
+        }
+        const std::int32_t h = Curseur;
+        const ClsJeuBatiment& m = Main.Maisons[static_cast<std::size_t>(h)];
+        const std::int32_t D = Distance;
+        const std::int64_t dx = std::llabs(static_cast<std::int64_t>(Perso.PositionX) - m.X);
+        const std::int64_t dy = std::llabs(static_cast<std::int64_t>(Perso.PositionY) - m.Y);
+        // The tests on the house itself come first and the owner's team
+        // last: most houses fail the square, and the owner lies elsewhere
+        // in memory.
+        auto equipe = [&] { return Main.Persos[static_cast<std::size_t>(h)].Equipe == Perso.Equipe; };
+        const bool proche = dx < D && dy < D;
+        const bool pret = proche && m.Definir_Stock() >= 1.0 && m.Acheve;
+
+        bool accepte = false;
+        if (Service > 0) {
+            accepte = pret && m.Service == Service && equipe();
+        } else if (TypeBesoin == 5) {
+            accepte = pret && m.Fabrique && equipe();
+        } else if (pret && (m.Magasin || m.Fabrique)) {
+            const std::int32_t produit = P.Batiment_RessourceFabrique(m.TypeBatiment);
+            if (Ressource == 0) {
+                accepte = produit >= 0 && Gain(P, TypeBesoin, produit) > 0.0 && equipe();
+            } else {
+                const double d = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+                accepte = produit == Ressource && d <= D && equipe();
+            }
+        }
+        if (accepte) {
+            IndiceMaison = h;
+            Distance = DistanceDepart;
+        }
+        // The next search starts behind the house examined, found or not.
+        Curseur = h + 1;
+        if (accepte) return true;
+    }
+    return false;
+}
+
+bool Chercher_Maisons_Indexees(const EtatJeu& Main, const IndexRavitaillement& Index, std::int32_t NombreParRecherche,
+                               const ClsJeuPerso& Perso, std::int16_t Ressource, std::int16_t TypeBesoin,
+                               std::int16_t Service, std::int32_t& Curseur, std::int32_t& Distance,
+                               std::int32_t& IndiceMaison) {
+    IndiceMaison = -1;
+    const std::size_t n = Nombre_Maisons(Main);
+    if (n == 0) return false;
+    using S = IndexRavitaillement::Sorte;
+    const std::int32_t e = Perso.Equipe;
+    const std::vector<std::int32_t>& liste =
+        Service > 0                            ? Index.Liste(e, S::Service, Service)
+        : TypeBesoin == 5                      ? Index.Liste(e, S::Atelier, 0)
+        : Ressource != 0                       ? Index.Liste(e, S::Produit, Ressource)
+        : TypeBesoin >= 1 && TypeBesoin <= 4   ? Index.Liste(e, S::Besoin, TypeBesoin)
+                                               : ListeVide;
+    const bool cercle = Service <= 0 && TypeBesoin != 5 && Ressource != 0;
+    const auto dernier = static_cast<std::int64_t>(n) - 1;
+
+    // The walk goes in runs from the cursor to the last house it reaches
+    // before the end of the houses or of its looks; each run is examined
+    // with one square, which only widens when the cursor wraps.
+    for (std::int64_t restant = static_cast<std::int64_t>(NombreParRecherche) + 1; restant > 0;) {
+        if (Curseur > dernier || Curseur < 0) {
+            Distance = Sature32(static_cast<double>(Distance) + DistanceDepart);
+            Curseur = 0;
+        }
+        const std::int64_t fin = std::min(dernier, Curseur + restant - 1);
+        for (auto it = std::lower_bound(liste.begin(), liste.end(), Curseur); it != liste.end() && *it <= fin; ++it) {
+            if (!Accepte_Lieu(Main.Maisons[static_cast<std::size_t>(*it)], Perso, Distance, cercle)) continue;
+            IndiceMaison = *it;
+            Distance = DistanceDepart;
+            Curseur = *it + 1;
+            return true;
+        }
+        restant -= fin - Curseur + 1;
+        Curseur = static_cast<std::int32_t>(fin + 1);
+    }
+    return false;
+}
