@@ -70,6 +70,7 @@ bool ModIA::Phase_Maison(std::int32_t i) {
         if (peut && pris) {
             if (Chercher_Emplacement_Maison(i, EmplacementX, EmplacementY, voulue)) {
                 Echanges::Creer(maison(), EmplacementX, EmplacementY, voulue, perso(), P);
+                Maison_Placee(i);
                 Envoyer_Maison(i);
             }
         } else {

@@ -1,0 +1,198 @@
+#include "etat/GrilleEmplacements.h"
+
+#include <algorithm>
+
+#include "etat/EtatJeu.h"
+#include "etat/ModEmplacement.h"
+#include "world/ClsJeuRessources.h"
+#include "world/ClsJeuTresors.h"
+
+GrilleEmplacements::GrilleEmplacements(const EtatJeu& Main) : main_(Main) { Reconstruire(); }
+
+void GrilleEmplacements::Listes::Vider(std::size_t carres) {
+    tetes.assign(carres, -1);
+    liens.clear();
+    partout.clear();
+}
+
+void GrilleEmplacements::Reconstruire() {
+    const EtatJeu& Main = main_;
+    largeur_ = static_cast<std::int64_t>(Main.Monde.LargeurCarte) * Main.Monde.LargeurCase;
+    hauteur_ = static_cast<std::int64_t>(Main.Monde.HauteurCarte) * Main.Monde.HauteurCase;
+    colonnes_ = static_cast<std::int32_t>(std::clamp<std::int64_t>((largeur_ + Cote - 1) / Cote, 1, 4096));
+    rangees_ = static_cast<std::int32_t>(std::clamp<std::int64_t>((hauteur_ + Cote - 1) / Cote, 1, 4096));
+    const std::size_t carres = static_cast<std::size_t>(colonnes_) * static_cast<std::size_t>(rangees_);
+    fixes_.Vider(carres);
+    choses_.clear();
+    const std::size_t total = Main.Chateaux.size() + Main.Maisons.size() + Main.Ressources.size() + Main.Persos.size() +
+                              static_cast<std::size_t>(Main.Decors.Count());
+    choses_.reserve(total);
+    fixes_.liens.reserve(total * 2);
+    auto ajouter = [&](Sorte s, std::int32_t i, std::int32_t X, std::int32_t Y, std::int32_t l, std::int32_t h) {
+        choses_.push_back({s, i});
+        Entrer(fixes_, static_cast<std::int32_t>(choses_.size() - 1), X, Y, l, h);
+        return static_cast<std::int32_t>(choses_.size() - 1);
+    };
+    chateaux_ = Main.Chateaux.size();
+    for (std::size_t j = 0; j < Main.Chateaux.size(); ++j) {
+        const ClsJeuBatiment& c = Main.Chateaux[j];
+        ajouter(Sorte::Chateau, static_cast<std::int32_t>(j), c.X, c.Y, c.Largeur, c.Hauteur);
+    }
+    maisons_.resize(Main.Maisons.size());
+    for (std::size_t h = 0; h < Main.Maisons.size(); ++h) {
+        const ClsJeuBatiment& m = Main.Maisons[h];
+        maisons_[h] = ajouter(Sorte::Maison, static_cast<std::int32_t>(h), m.X, m.Y, m.Largeur, m.Hauteur);
+    }
+    ressources_.resize(Main.Ressources.size());
+    for (std::size_t r = 0; r < Main.Ressources.size(); ++r) {
+        const ClsJeuRessources& d = Main.Ressources[r];
+        ressources_[r] = ajouter(Sorte::Ressource, static_cast<std::int32_t>(r), d.X, d.Y, ClsJeuRessources::Largeur,
+                                 ClsJeuRessources::Hauteur);
+    }
+    decors_ = Main.Decors.Count();
+    for (std::int32_t k = 1; k <= Main.Decors.Count(); ++k) {
+        const ClsJeuDecors& d = Main.Decors(k);
+        ajouter(Sorte::Decor, k, d.X, d.Y, d.Largeur, d.Hauteur);
+    }
+    persos_ = Main.Persos.size();
+    for (std::size_t i = 0; i < Main.Persos.size(); ++i) {
+        const ClsJeuPerso& p = Main.Persos[i];
+        ajouter(Sorte::Perso, static_cast<std::int32_t>(i), p.PositionX, p.PositionY, p.Largeur, p.Hauteur);
+    }
+    Entrer_Tresors();
+}
+
+void GrilleEmplacements::Entrer_Tresors() {
+    tresors_.Vider(static_cast<std::size_t>(colonnes_) * static_cast<std::size_t>(rangees_));
+    for (std::int32_t k = 1; k <= main_.Tresors.Count(); ++k) {
+        const ClsJeuTresors& t = main_.Tresors(k);
+        Entrer(tresors_, k, t.X, t.Y, ClsJeuTresors::Largeur, ClsJeuTresors::Hauteur);
+    }
+    changementsTresors_ = main_.Tresors.Changements_Tresors();
+}
+
+bool GrilleEmplacements::Tailles_Changees() const {
+    const EtatJeu& Main = main_;
+    return Main.Chateaux.size() != chateaux_ || Main.Maisons.size() != maisons_.size() ||
+           Main.Ressources.size() != ressources_.size() || Main.Persos.size() != persos_ ||
+           Main.Decors.Count() != decors_ ||
+           static_cast<std::int64_t>(Main.Monde.LargeurCarte) * Main.Monde.LargeurCase != largeur_ ||
+           static_cast<std::int64_t>(Main.Monde.HauteurCarte) * Main.Monde.HauteurCase != hauteur_;
+}
+
+// Integer division truncates towards 0, which still grows with x: a thing
+// left of the map falls in the first column, as a site there does.
+std::int32_t GrilleEmplacements::Colonne(std::int64_t x) const {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(x / Cote, 0, colonnes_ - 1));
+}
+std::int32_t GrilleEmplacements::Rangee(std::int64_t y) const {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(y / Cote, 0, rangees_ - 1));
+}
+
+// Two boxes that meet share a point; that point's square (clamped to the
+// grid like both boxes) lies in both boxes' square ranges, so a thing
+// entered in every square its box covers is seen from every site it meets.
+void GrilleEmplacements::Entrer(Listes& l, std::int32_t chose, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
+                                std::int32_t Hauteur) {
+    if (Largeur < 0 || Hauteur < 0) {
+        l.partout.push_back(chose);
+        return;
+    }
+    const std::int32_t c1 = Colonne(static_cast<std::int64_t>(X) + Largeur);
+    const std::int32_t r1 = Rangee(static_cast<std::int64_t>(Y) + Hauteur);
+    for (std::int32_t r = Rangee(Y); r <= r1; ++r)
+        for (std::int32_t c = Colonne(X); c <= c1; ++c) {
+            std::int32_t& tete = l.tetes[Carre(c, r)];
+            l.liens.push_back({chose, tete});
+            tete = static_cast<std::int32_t>(l.liens.size() - 1);
+        }
+}
+
+// The old entries of a thing entered again stay where they were: the test
+// reads its place as it is now, so they only cost a look.
+void GrilleEmplacements::Deplacer_Ressource(std::size_t r) {
+    if (r >= ressources_.size() || r >= main_.Ressources.size()) return;
+    const ClsJeuRessources& d = main_.Ressources[r];
+    Entrer(fixes_, ressources_[r], d.X, d.Y, ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur);
+}
+
+void GrilleEmplacements::Deplacer_Maison(std::size_t h) {
+    if (h >= maisons_.size() || h >= main_.Maisons.size()) return;
+    const ClsJeuBatiment& m = main_.Maisons[h];
+    Entrer(fixes_, maisons_[h], m.X, m.Y, m.Largeur, m.Hauteur);
+}
+
+bool GrilleEmplacements::Touche(const Chose& c, std::int32_t camp, std::int32_t X, std::int32_t Y,
+                                std::int32_t Largeur, std::int32_t Hauteur) const {
+    auto touche = [&](std::int32_t x2, std::int32_t y2, std::int32_t l2, std::int32_t h2) {
+        return Collision_Rectangles(X, Y, x2, y2, Largeur, Hauteur, l2, h2);
+    };
+    const auto i = static_cast<std::size_t>(c.indice);
+    switch (c.sorte) {
+    case Sorte::Chateau: {
+        const ClsJeuBatiment& b = main_.Chateaux[i];
+        return b.Visible() && touche(b.X, b.Y, b.Largeur, b.Hauteur);
+    }
+    case Sorte::Maison: {
+        const ClsJeuBatiment& b = main_.Maisons[i];
+        return b.Visible() && touche(b.X, b.Y, b.Largeur, b.Hauteur);
+    }
+    case Sorte::Ressource: {
+        const ClsJeuRessources& d = main_.Ressources[i];
+        return touche(d.X, d.Y, ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur);
+    }
+    case Sorte::Decor: {
+        const ClsJeuDecors& d = main_.Decors(c.indice);
+        return touche(d.X, d.Y, d.Largeur, d.Hauteur);
+    }
+    case Sorte::Perso: {
+        const ClsJeuPerso& p = main_.Persos[i];
+        return p.Camp != camp && touche(p.PositionX, p.PositionY, p.Largeur, p.Hauteur) && p.Attaquable();
+    }
+    }
+    return false;
+}
+
+bool GrilleEmplacements::Touche_Tresor(std::int32_t k, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
+                                       std::int32_t Hauteur) const {
+    const ClsJeuTresors& t = main_.Tresors(k);
+    return Collision_Rectangles(X, Y, t.X, t.Y, Largeur, Hauteur, ClsJeuTresors::Largeur, ClsJeuTresors::Hauteur);
+}
+
+bool GrilleEmplacements::Libre(std::int32_t Perso, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
+                               std::int32_t Hauteur) {
+    if (Perso < 0 || static_cast<std::size_t>(Perso) >= main_.Persos.size()) return false;
+    if (!main_.Monde.Constructible(X, Y, Largeur, Hauteur)) return false;
+    if (Tailles_Changees())
+        Reconstruire();
+    else if (main_.Tresors.Changements_Tresors() != changementsTresors_)
+        Entrer_Tresors();
+    const std::int32_t camp = main_.Persos[static_cast<std::size_t>(Perso)].Camp;
+    for (const std::int32_t k : fixes_.partout)
+        if (Touche(choses_[static_cast<std::size_t>(k)], camp, X, Y, Largeur, Hauteur)) return false;
+    for (const std::int32_t k : tresors_.partout)
+        if (Touche_Tresor(k, X, Y, Largeur, Hauteur)) return false;
+    // A site of negative size is not a range of squares either: every
+    // thing is looked at.
+    if (Largeur < 0 || Hauteur < 0) {
+        for (const Chose& c : choses_)
+            if (Touche(c, camp, X, Y, Largeur, Hauteur)) return false;
+        for (std::int32_t k = 1; k <= main_.Tresors.Count(); ++k)
+            if (Touche_Tresor(k, X, Y, Largeur, Hauteur)) return false;
+        return true;
+    }
+    const std::int32_t c1 = Colonne(static_cast<std::int64_t>(X) + Largeur);
+    const std::int32_t r1 = Rangee(static_cast<std::int64_t>(Y) + Hauteur);
+    for (std::int32_t r = Rangee(Y); r <= r1; ++r)
+        for (std::int32_t c = Colonne(X); c <= c1; ++c) {
+            const std::size_t carre = Carre(c, r);
+            for (std::int32_t l = fixes_.tetes[carre]; l >= 0; l = fixes_.liens[static_cast<std::size_t>(l)].suivant)
+                if (Touche(choses_[static_cast<std::size_t>(fixes_.liens[static_cast<std::size_t>(l)].chose)], camp, X,
+                           Y, Largeur, Hauteur))
+                    return false;
+            for (std::int32_t l = tresors_.tetes[carre]; l >= 0; l = tresors_.liens[static_cast<std::size_t>(l)].suivant)
+                if (Touche_Tresor(tresors_.liens[static_cast<std::size_t>(l)].chose, X, Y, Largeur, Hauteur))
+                    return false;
+        }
+    return true;
+}
