@@ -9,29 +9,25 @@
 
 GrilleEmplacements::GrilleEmplacements(const EtatJeu& Main) : main_(Main) { Reconstruire(); }
 
-void GrilleEmplacements::Listes::Vider(std::size_t carres) {
-    tetes.assign(carres, -1);
-    liens.clear();
-    partout.clear();
-}
-
 void GrilleEmplacements::Reconstruire() {
     const EtatJeu& Main = main_;
     largeur_ = static_cast<std::int64_t>(Main.Monde.LargeurCarte) * Main.Monde.LargeurCase;
     hauteur_ = static_cast<std::int64_t>(Main.Monde.HauteurCarte) * Main.Monde.HauteurCase;
     colonnes_ = static_cast<std::int32_t>(std::clamp<std::int64_t>((largeur_ + Cote - 1) / Cote, 1, 4096));
     rangees_ = static_cast<std::int32_t>(std::clamp<std::int64_t>((hauteur_ + Cote - 1) / Cote, 1, 4096));
-    const std::size_t carres = static_cast<std::size_t>(colonnes_) * static_cast<std::size_t>(rangees_);
-    fixes_.Vider(carres);
-    choses_.clear();
     const std::size_t total = Main.Chateaux.size() + Main.Maisons.size() + Main.Ressources.size() + Main.Persos.size() +
                               static_cast<std::size_t>(Main.Decors.Count());
+    choses_.clear();
     choses_.reserve(total);
-    fixes_.liens.reserve(total * 2);
+    boites_.clear();
+    boites_.reserve(total);
+    // Castles first: a site on a castle's square meets the castle before
+    // the crowd of characters inside it.
     auto ajouter = [&](Sorte s, std::int32_t i, std::int32_t X, std::int32_t Y, std::int32_t l, std::int32_t h) {
+        const auto k = static_cast<std::int32_t>(choses_.size());
         choses_.push_back({s, i});
-        Entrer(fixes_, static_cast<std::int32_t>(choses_.size() - 1), X, Y, l, h);
-        return static_cast<std::int32_t>(choses_.size() - 1);
+        boites_.push_back({X, Y, l, h, k});
+        return k;
     };
     chateaux_ = Main.Chateaux.size();
     for (std::size_t j = 0; j < Main.Chateaux.size(); ++j) {
@@ -59,16 +55,48 @@ void GrilleEmplacements::Reconstruire() {
         const ClsJeuPerso& p = Main.Persos[i];
         ajouter(Sorte::Perso, static_cast<std::int32_t>(i), p.PositionX, p.PositionY, p.Largeur, p.Hauteur);
     }
+    Remplir(fixes_);
     Entrer_Tresors();
 }
 
 void GrilleEmplacements::Entrer_Tresors() {
-    tresors_.Vider(static_cast<std::size_t>(colonnes_) * static_cast<std::size_t>(rangees_));
+    boites_.clear();
     for (std::int32_t k = 1; k <= main_.Tresors.Count(); ++k) {
         const ClsJeuTresors& t = main_.Tresors(k);
-        Entrer(tresors_, k, t.X, t.Y, ClsJeuTresors::Largeur, ClsJeuTresors::Hauteur);
+        boites_.push_back({t.X, t.Y, ClsJeuTresors::Largeur, ClsJeuTresors::Hauteur, k});
     }
+    Remplir(tresors_);
     changementsTresors_ = main_.Tresors.Changements_Tresors();
+}
+
+// Two passes over the boxes: how many entrees each square gets, then the
+// entrees, so that each square's lie side by side in the order entered.
+void GrilleEmplacements::Remplir(Carres& c) {
+    const std::size_t carres = static_cast<std::size_t>(colonnes_) * static_cast<std::size_t>(rangees_);
+    c.debuts.assign(carres + 1, 0);
+    c.tetes.assign(carres, -1);
+    c.liens.clear();
+    c.partout.clear();
+    auto parcourir = [&](const Entree& e, auto faire) {
+        const std::int32_t c1 = Colonne(static_cast<std::int64_t>(e.X) + e.Largeur);
+        const std::int32_t r1 = Rangee(static_cast<std::int64_t>(e.Y) + e.Hauteur);
+        for (std::int32_t r = Rangee(e.Y); r <= r1; ++r)
+            for (std::int32_t col = Colonne(e.X); col <= c1; ++col) faire(Carre(col, r));
+    };
+    for (const Entree& e : boites_) {
+        if (e.Largeur < 0 || e.Hauteur < 0) {
+            c.partout.push_back(e.chose);
+            continue;
+        }
+        parcourir(e, [&](std::size_t q) { ++c.debuts[q + 1]; });
+    }
+    for (std::size_t q = 0; q < carres; ++q) c.debuts[q + 1] += c.debuts[q];
+    c.entrees.resize(static_cast<std::size_t>(c.debuts[carres]));
+    suivantes_.assign(c.debuts.begin(), c.debuts.end() - 1);
+    for (const Entree& e : boites_) {
+        if (e.Largeur < 0 || e.Hauteur < 0) continue;
+        parcourir(e, [&](std::size_t q) { c.entrees[static_cast<std::size_t>(suivantes_[q]++)] = e; });
+    }
 }
 
 bool GrilleEmplacements::Tailles_Changees() const {
@@ -92,34 +120,33 @@ std::int32_t GrilleEmplacements::Rangee(std::int64_t y) const {
 // Two boxes that meet share a point; that point's square (clamped to the
 // grid like both boxes) lies in both boxes' square ranges, so a thing
 // entered in every square its box covers is seen from every site it meets.
-void GrilleEmplacements::Entrer(Listes& l, std::int32_t chose, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
-                                std::int32_t Hauteur) {
-    if (Largeur < 0 || Hauteur < 0) {
-        l.partout.push_back(chose);
+void GrilleEmplacements::Ajouter(Carres& c, const Entree& e) {
+    if (e.Largeur < 0 || e.Hauteur < 0) {
+        c.partout.push_back(e.chose);
         return;
     }
-    const std::int32_t c1 = Colonne(static_cast<std::int64_t>(X) + Largeur);
-    const std::int32_t r1 = Rangee(static_cast<std::int64_t>(Y) + Hauteur);
-    for (std::int32_t r = Rangee(Y); r <= r1; ++r)
-        for (std::int32_t c = Colonne(X); c <= c1; ++c) {
-            std::int32_t& tete = l.tetes[Carre(c, r)];
-            l.liens.push_back({chose, tete});
-            tete = static_cast<std::int32_t>(l.liens.size() - 1);
+    const std::int32_t c1 = Colonne(static_cast<std::int64_t>(e.X) + e.Largeur);
+    const std::int32_t r1 = Rangee(static_cast<std::int64_t>(e.Y) + e.Hauteur);
+    for (std::int32_t r = Rangee(e.Y); r <= r1; ++r)
+        for (std::int32_t col = Colonne(e.X); col <= c1; ++col) {
+            std::int32_t& tete = c.tetes[Carre(col, r)];
+            c.liens.push_back({e, tete});
+            tete = static_cast<std::int32_t>(c.liens.size() - 1);
         }
 }
 
-// The old entries of a thing entered again stay where they were: the test
+// The old entrees of a thing entered again stay where they were: the test
 // reads its place as it is now, so they only cost a look.
 void GrilleEmplacements::Deplacer_Ressource(std::size_t r) {
     if (r >= ressources_.size() || r >= main_.Ressources.size()) return;
     const ClsJeuRessources& d = main_.Ressources[r];
-    Entrer(fixes_, ressources_[r], d.X, d.Y, ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur);
+    Ajouter(fixes_, {d.X, d.Y, ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur, ressources_[r]});
 }
 
 void GrilleEmplacements::Deplacer_Maison(std::size_t h) {
     if (h >= maisons_.size() || h >= main_.Maisons.size()) return;
     const ClsJeuBatiment& m = main_.Maisons[h];
-    Entrer(fixes_, maisons_[h], m.X, m.Y, m.Largeur, m.Hauteur);
+    Ajouter(fixes_, {m.X, m.Y, m.Largeur, m.Hauteur, maisons_[h]});
 }
 
 bool GrilleEmplacements::Touche(const Chose& c, std::int32_t camp, std::int32_t X, std::int32_t Y,
@@ -159,6 +186,29 @@ bool GrilleEmplacements::Touche_Tresor(std::int32_t k, std::int32_t X, std::int3
     return Collision_Rectangles(X, Y, t.X, t.Y, Largeur, Hauteur, ClsJeuTresors::Largeur, ClsJeuTresors::Hauteur);
 }
 
+// A thing whose entered box the site misses does not stand there now: its
+// box has not changed since, or it was entered again with the new one.
+template <class Tester>
+bool GrilleEmplacements::Cherche(const Carres& c, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
+                                 std::int32_t Hauteur, Tester tester) const {
+    auto rencontre = [&](const Entree& e) {
+        return Collision_Rectangles(X, Y, e.X, e.Y, Largeur, Hauteur, e.Largeur, e.Hauteur) && tester(e.chose);
+    };
+    const std::int32_t c1 = Colonne(static_cast<std::int64_t>(X) + Largeur);
+    const std::int32_t r1 = Rangee(static_cast<std::int64_t>(Y) + Hauteur);
+    for (std::int32_t r = Rangee(Y); r <= r1; ++r)
+        for (std::int32_t col = Colonne(X); col <= c1; ++col) {
+            const std::size_t q = Carre(col, r);
+            const Entree* e = c.entrees.data() + c.debuts[q];
+            const Entree* fin = c.entrees.data() + c.debuts[q + 1];
+            for (; e != fin; ++e)
+                if (rencontre(*e)) return true;
+            for (std::int32_t l = c.tetes[q]; l >= 0; l = c.liens[static_cast<std::size_t>(l)].suivant)
+                if (rencontre(c.liens[static_cast<std::size_t>(l)].entree)) return true;
+        }
+    return false;
+}
+
 bool GrilleEmplacements::Libre(std::int32_t Perso, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
                                std::int32_t Hauteur) {
     if (Perso < 0 || static_cast<std::size_t>(Perso) >= main_.Persos.size()) return false;
@@ -168,31 +218,20 @@ bool GrilleEmplacements::Libre(std::int32_t Perso, std::int32_t X, std::int32_t 
     else if (main_.Tresors.Changements_Tresors() != changementsTresors_)
         Entrer_Tresors();
     const std::int32_t camp = main_.Persos[static_cast<std::size_t>(Perso)].Camp;
+    auto chose = [&](std::int32_t k) { return Touche(choses_[static_cast<std::size_t>(k)], camp, X, Y, Largeur, Hauteur); };
+    auto tresor = [&](std::int32_t k) { return Touche_Tresor(k, X, Y, Largeur, Hauteur); };
     for (const std::int32_t k : fixes_.partout)
-        if (Touche(choses_[static_cast<std::size_t>(k)], camp, X, Y, Largeur, Hauteur)) return false;
+        if (chose(k)) return false;
     for (const std::int32_t k : tresors_.partout)
-        if (Touche_Tresor(k, X, Y, Largeur, Hauteur)) return false;
+        if (tresor(k)) return false;
     // A site of negative size is not a range of squares either: every
     // thing is looked at.
     if (Largeur < 0 || Hauteur < 0) {
-        for (const Chose& c : choses_)
-            if (Touche(c, camp, X, Y, Largeur, Hauteur)) return false;
+        for (std::size_t k = 0; k < choses_.size(); ++k)
+            if (chose(static_cast<std::int32_t>(k))) return false;
         for (std::int32_t k = 1; k <= main_.Tresors.Count(); ++k)
-            if (Touche_Tresor(k, X, Y, Largeur, Hauteur)) return false;
+            if (tresor(k)) return false;
         return true;
     }
-    const std::int32_t c1 = Colonne(static_cast<std::int64_t>(X) + Largeur);
-    const std::int32_t r1 = Rangee(static_cast<std::int64_t>(Y) + Hauteur);
-    for (std::int32_t r = Rangee(Y); r <= r1; ++r)
-        for (std::int32_t c = Colonne(X); c <= c1; ++c) {
-            const std::size_t carre = Carre(c, r);
-            for (std::int32_t l = fixes_.tetes[carre]; l >= 0; l = fixes_.liens[static_cast<std::size_t>(l)].suivant)
-                if (Touche(choses_[static_cast<std::size_t>(fixes_.liens[static_cast<std::size_t>(l)].chose)], camp, X,
-                           Y, Largeur, Hauteur))
-                    return false;
-            for (std::int32_t l = tresors_.tetes[carre]; l >= 0; l = tresors_.liens[static_cast<std::size_t>(l)].suivant)
-                if (Touche_Tresor(tresors_.liens[static_cast<std::size_t>(l)].chose, X, Y, Largeur, Hauteur))
-                    return false;
-        }
-    return true;
+    return !Cherche(fixes_, X, Y, Largeur, Hauteur, chose) && !Cherche(tresors_, X, Y, Largeur, Hauteur, tresor);
 }

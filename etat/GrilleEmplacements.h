@@ -4,11 +4,13 @@
 // instead of at every object of the world. Its verdict is the full scan's
 // (Emplacement_Libre), object for object.
 //
-// The grid holds where things stood when it was built. A deposit or a house
-// given a new place while it lives is entered again (Deplacer_Ressource,
-// Deplacer_Maison); the treasures are entered again by the next test after
-// any was added or taken out (the collection's change count says so), and
-// everything is, should an array of the world change its length. Whether a
+// The grid holds where things stood when it was built, and looks at a
+// thing only when the site meets the box it was entered with. A deposit or
+// a house given a new place or size while the grid lives is entered again
+// (Deplacer_Ressource, Deplacer_Maison); the treasures are entered again
+// by the next test after any was added or taken out (the collection's
+// change count says so), and everything is, should an array of the world
+// change its length. Whether a
 // building stands, whether a character can be attacked and a character's
 // side are read from the world at each test. Nothing else may move while a
 // grid is in use: it serves one placement pass (the deposits of a new
@@ -45,23 +47,34 @@ private:
         Sorte sorte;
         std::int32_t indice;  // in its array (scenery from 1)
     };
-    struct Lien {
+    // A thing in a square, with the box it had when entered: a site that
+    // misses that box is not looked at further.
+    struct Entree {
+        std::int32_t X, Y, Largeur, Hauteur;
         std::int32_t chose;
+    };
+    struct Lien {
+        Entree entree;
         std::int32_t suivant;  // -1 ends a square's list
     };
-    // The lists of the squares: a thing entered in every square its box
-    // covers.
-    struct Listes {
-        std::vector<std::int32_t> tetes;  // first link of each square
+    // The squares' contents: what was there when the grid was built, each
+    // square's in one run of entrees (from debuts[square] to
+    // debuts[square + 1]), in the order entered; what was entered since, in
+    // a list per square.
+    struct Carres {
+        std::vector<std::int32_t> debuts;
+        std::vector<Entree> entrees;
+        std::vector<std::int32_t> tetes;  // first link of each square's later entries
         std::vector<Lien> liens;
         // Things of negative size, which no square range describes: tested
         // on every site.
         std::vector<std::int32_t> partout;
-        void Vider(std::size_t carres);
     };
 
-    void Entrer(Listes& l, std::int32_t chose, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
-                std::int32_t Hauteur);
+    // Empties c and enters the boxes of boites_ in it.
+    void Remplir(Carres& c);
+    // Enters e in c after the grid was built.
+    void Ajouter(Carres& c, const Entree& e);
     void Entrer_Tresors();
     // Whether what the arrays hold is still what was entered.
     bool Tailles_Changees() const;
@@ -69,6 +82,11 @@ private:
                 std::int32_t Hauteur) const;
     bool Touche_Tresor(std::int32_t k, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
                        std::int32_t Hauteur) const;
+    // Whether a thing of c that may meet the site does (Touche_Tresor for
+    // the treasures, else Touche).
+    template <class Tester>
+    bool Cherche(const Carres& c, std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur,
+                 Tester tester) const;
     std::int32_t Colonne(std::int64_t x) const;
     std::int32_t Rangee(std::int64_t y) const;
     std::size_t Carre(std::int32_t c, std::int32_t r) const {
@@ -80,12 +98,15 @@ private:
     std::vector<Chose> choses_;
     std::vector<std::int32_t> ressources_;  // deposit r's thing
     std::vector<std::int32_t> maisons_;     // house h's thing
-    Listes fixes_;
+    Carres fixes_;
     // The treasures apart, by number: they come and go during a pass.
-    Listes tresors_;
+    Carres tresors_;
     std::uint64_t changementsTresors_ = 0;
     // The lengths of the arrays entered.
     std::size_t chateaux_ = 0, persos_ = 0;
     std::int32_t decors_ = 0;
     std::int64_t largeur_ = 0, hauteur_ = 0;  // the map's, in pixels
+    // Filling: the boxes to enter, and each square's next free entree.
+    std::vector<Entree> boites_;
+    std::vector<std::int32_t> suivantes_;
 };
