@@ -34,10 +34,18 @@ void GrilleEmplacements::Reconstruire() {
         const ClsJeuBatiment& c = Main.Chateaux[j];
         ajouter(Sorte::Chateau, static_cast<std::int32_t>(j), c.X, c.Y, c.Largeur, c.Hauteur);
     }
+    // A house not standing keeps no site from being free: it is entered
+    // when it is raised (Deplacer_Maison). Most of a big world's houses are
+    // not yet built.
     maisons_.resize(Main.Maisons.size());
     for (std::size_t h = 0; h < Main.Maisons.size(); ++h) {
         const ClsJeuBatiment& m = Main.Maisons[h];
-        maisons_[h] = ajouter(Sorte::Maison, static_cast<std::int32_t>(h), m.X, m.Y, m.Largeur, m.Hauteur);
+        if (m.Visible()) {
+            maisons_[h] = ajouter(Sorte::Maison, static_cast<std::int32_t>(h), m.X, m.Y, m.Largeur, m.Hauteur);
+        } else {
+            maisons_[h] = static_cast<std::int32_t>(choses_.size());
+            choses_.push_back({Sorte::Maison, static_cast<std::int32_t>(h)});
+        }
     }
     ressources_.resize(Main.Ressources.size());
     for (std::size_t r = 0; r < Main.Ressources.size(); ++r) {
@@ -60,13 +68,22 @@ void GrilleEmplacements::Reconstruire() {
 }
 
 void GrilleEmplacements::Entrer_Tresors() {
+    changementsTresors_ = main_.Tresors.Changements_Tresors();
+    // Most passes have none: no squares to clear.
+    if (main_.Tresors.Count() == 0) {
+        tresors_.debuts.clear();
+        tresors_.entrees.clear();
+        tresors_.tetes.clear();
+        tresors_.liens.clear();
+        tresors_.partout.clear();
+        return;
+    }
     boites_.clear();
     for (std::int32_t k = 1; k <= main_.Tresors.Count(); ++k) {
         const ClsJeuTresors& t = main_.Tresors(k);
         boites_.push_back({t.X, t.Y, ClsJeuTresors::Largeur, ClsJeuTresors::Hauteur, k});
     }
     Remplir(tresors_);
-    changementsTresors_ = main_.Tresors.Changements_Tresors();
 }
 
 // Two passes over the boxes: how many entrees each square gets, then the
@@ -233,5 +250,6 @@ bool GrilleEmplacements::Libre(std::int32_t Perso, std::int32_t X, std::int32_t 
             if (tresor(k)) return false;
         return true;
     }
-    return !Cherche(fixes_, X, Y, Largeur, Hauteur, chose) && !Cherche(tresors_, X, Y, Largeur, Hauteur, tresor);
+    if (Cherche(fixes_, X, Y, Largeur, Hauteur, chose)) return false;
+    return tresors_.debuts.empty() || !Cherche(tresors_, X, Y, Largeur, Hauteur, tresor);
 }

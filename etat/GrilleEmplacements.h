@@ -5,16 +5,17 @@
 // (Emplacement_Libre), object for object.
 //
 // The grid holds where things stood when it was built, and looks at a
-// thing only when the site meets the box it was entered with. A deposit or
-// a house given a new place or size while the grid lives is entered again
-// (Deplacer_Ressource, Deplacer_Maison); the treasures are entered again
-// by the next test after any was added or taken out (the collection's
-// change count says so), and everything is, should an array of the world
-// change its length. Whether a
-// building stands, whether a character can be attacked and a character's
-// side are read from the world at each test. Nothing else may move while a
-// grid is in use: it serves one placement pass (the deposits of a new
-// world, one AI pass, during which no character moves).
+// thing only when the site meets the box it was entered with. A deposit
+// given a new place, or a house a new place or size or raised from nothing
+// (a house not standing is left out), while the grid lives is entered
+// again (Deplacer_Ressource, Deplacer_Maison); the treasures are entered
+// again by the next test after any was added or taken out (the
+// collection's change count says so), and everything is, should an array
+// of the world change its length. Whether a building stands, whether a
+// character can be attacked and a character's side are read from the
+// world at each test. Nothing else may move while a grid is in use: it
+// serves one placement pass (the deposits of a new world, one AI pass,
+// during which no character moves).
 #pragma once
 
 #include <cstddef>
@@ -34,7 +35,7 @@ public:
     bool Libre(std::int32_t Perso, std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur);
     // Deposit r now lies at its X, Y.
     void Deplacer_Ressource(std::size_t r);
-    // House h now has its X, Y and size (a new building site).
+    // House h now stands with its X, Y and size (a new building site).
     void Deplacer_Maison(std::size_t h);
 
     // Pixels on a side of a grid square: a few map cells, so that a

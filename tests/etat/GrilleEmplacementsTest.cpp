@@ -117,6 +117,11 @@ TEST_F(MondeEncombre, LaGrilleDonneLeVerdictDuParcoursComplet) {
     for (int k = 0; k < 6; ++k) Main.Tresors.Retirer_Tresor(1 + k);
     for (int k = 0; k < 20; ++k) Main.Tresors.Deposer_Tresor(pos(), pos(), Main.Monde, P);
     comparer(grille);
+    // None left, then new ones.
+    while (Main.Tresors.Count() > 0) Main.Tresors.Retirer_Tresor(Main.Tresors.Count());
+    comparer(grille);
+    for (int k = 0; k < 30; ++k) Main.Tresors.Deposer_Tresor(pos(), pos(), Main.Monde, P);
+    comparer(grille);
     // A character more: the grid enters everything again.
     ClsJeuPerso& nouveau = Main.Persos.emplace_back(&Main);
     nouveau.Init(static_cast<std::int32_t>(Main.Persos.size() - 1), P);
