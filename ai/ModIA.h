@@ -12,20 +12,20 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <vector>
-
-#include "etat/GrilleEmplacements.h"
 
 class ClsJeuPerso;
 class ModIA2;
 class EtatJeu;
+class GrilleEmplacements;
 
 class ModIA {
 public:
-    ModIA(EtatJeu& Main, const ModIA2& IA2) : Main(Main), IA2(IA2) {}
+    ModIA(EtatJeu& Main, const ModIA2& IA2);
     ModIA(const ModIA&) = delete;
     ModIA& operator=(const ModIA&) = delete;
+    ~ModIA();
 
     // ---- Per-character tables, indices 0 to DernierPerso ----
     std::vector<std::int32_t> DistanceRecherche;
@@ -250,7 +250,7 @@ private:
     };
     bool Site_Libre(std::int32_t i, std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur);
     void Maison_Placee(std::int32_t i);
-    std::optional<GrilleEmplacements> Grille;
+    std::unique_ptr<GrilleEmplacements> Grille;
     bool EnPasse = false, GrillePrete = false;
     // Index i names an element of an array of n.
     static bool IndiceDans(std::int32_t i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i) < n; }

@@ -10,6 +10,7 @@
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
 #include "etat/EtatJeu.h"
+#include "etat/GrilleEmplacements.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
@@ -142,6 +143,10 @@ bool ModIA::Chercher_Emplacement_Maison(std::int32_t i, std::int32_t& X, std::in
     return false;
 }
 
+// Out of line, where the site grid is known.
+ModIA::ModIA(EtatJeu& Main, const ModIA2& IA2) : Main(Main), IA2(IA2) {}
+ModIA::~ModIA() = default;
+
 ModIA::PasseSites::PasseSites(ModIA& IA) : ia(IA) {
     ia.EnPasse = true;
     ia.GrillePrete = false;
@@ -160,7 +165,7 @@ bool ModIA::Site_Libre(std::int32_t i, std::int32_t X, std::int32_t Y, std::int3
         if (Grille)
             Grille->Reconstruire();
         else
-            Grille.emplace(Main);
+            Grille = std::make_unique<GrilleEmplacements>(Main);
         GrillePrete = true;
     }
     const bool libre = Grille->Libre(i, X, Y, Largeur, Hauteur);

@@ -54,8 +54,8 @@ void ModIA::Initialiser_IA() {
 }
 
 void ModIA::Gestion_IA() {
-    if (DernierPerso < 0) return;
     const PasseSites passe(*this);
+    if (DernierPerso < 0) return;
     for (std::int32_t n = 0; n <= PersosParTour; ++n) {
         ++CurseurIA;
         if (CurseurIA > DernierPerso || CurseurIA < 0) CurseurIA = 0;

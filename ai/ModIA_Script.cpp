@@ -70,8 +70,8 @@ bool ModIA::Phase_Maison(std::int32_t i) {
         if (peut && pris) {
             if (Chercher_Emplacement_Maison(i, EmplacementX, EmplacementY, voulue)) {
                 Echanges::Creer(maison(), EmplacementX, EmplacementY, voulue, perso(), P);
-                Maison_Placee(i);
                 Envoyer_Maison(i);
+                Maison_Placee(i);
             }
         } else {
             // The last lacking resource ends up pending.
