@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "ai/IndexRavitaillement.h"
@@ -19,12 +20,14 @@
 class ClsJeuPerso;
 class ModIA2;
 class EtatJeu;
+class GrilleEmplacements;
 
 class ModIA {
 public:
-    ModIA(EtatJeu& Main, const ModIA2& IA2) : Main(Main), IA2(IA2) {}
+    ModIA(EtatJeu& Main, const ModIA2& IA2);
     ModIA(const ModIA&) = delete;
     ModIA& operator=(const ModIA&) = delete;
+    ~ModIA();
 
     // ---- Per-character tables, indices 0 to DernierPerso ----
     std::vector<std::int32_t> DistanceRecherche;
@@ -195,6 +198,10 @@ public:
     // A clear site for type t around the castle of i's fief: up to eleven
     // random tries in a margin that widens at every try.
     bool Chercher_Emplacement_Maison(std::int32_t i, std::int32_t& X, std::int32_t& Y, std::int16_t TypeBatiment);
+    // For the tests: every site verdict of the grid is checked against the
+    // full scan (a difference throws std::logic_error), and counted.
+    bool VerifierGrille = false;
+    std::int64_t VerdictsVerifies = 0;
 
     // ======== Work cycle (ModIA_Travail.cpp) ========
     // The made-item number last drawn by the errand and making steps.
@@ -245,6 +252,18 @@ private:
     void Parcourir_Etapes(std::int32_t i);
     void Etape_Travailler(std::int32_t i, bool BatimentDefini);
     void Etape_Attaquer(std::int32_t i, bool Chateau);
+    // During an AI pass no character moves: the sites are tested on a grid
+    // built at the pass's first search (Site_Libre), which a house built
+    // enters again (Maison_Placee). Outside a pass, the full scan.
+    struct PasseSites {
+        explicit PasseSites(ModIA& IA);
+        ~PasseSites();
+        ModIA& ia;
+    };
+    bool Site_Libre(std::int32_t i, std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur);
+    void Maison_Placee(std::int32_t i);
+    std::unique_ptr<GrilleEmplacements> Grille;
+    bool EnPasse = false, GrillePrete = false;
     // Index i names an element of an array of n.
     static bool IndiceDans(std::int32_t i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i) < n; }
 

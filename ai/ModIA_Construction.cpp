@@ -4,10 +4,13 @@
 // a margin that widens try after try. Scenarios place houses with the
 // same site search.
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
 #include "etat/EtatJeu.h"
+#include "etat/GrilleEmplacements.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
@@ -132,10 +135,51 @@ bool ModIA::Chercher_Emplacement_Maison(std::int32_t i, std::int32_t& X, std::in
         const double R = rayon;
         X = coordonnee(C.X, C.Largeur, R, M.LargeurCase, M.LargeurCarte, largeur);
         Y = coordonnee(C.Y, C.Hauteur, R, M.HauteurCase, M.HauteurCarte, hauteur);
-        if (Emplacement_Libre(Main, i, X, Y, static_cast<std::int32_t>(largeur), static_cast<std::int32_t>(hauteur))) {
+        if (Site_Libre(i, X, Y, static_cast<std::int32_t>(largeur), static_cast<std::int32_t>(hauteur))) {
             rayon = C.Largeur;
             return true;
         }
     }
     return false;
+}
+
+// Out of line, where the site grid is known.
+ModIA::ModIA(EtatJeu& Main, const ModIA2& IA2) : Main(Main), IA2(IA2) {}
+ModIA::~ModIA() = default;
+
+ModIA::PasseSites::PasseSites(ModIA& IA) : ia(IA) {
+    ia.EnPasse = true;
+    ia.GrillePrete = false;
+}
+
+ModIA::PasseSites::~PasseSites() {
+    ia.EnPasse = false;
+    ia.GrillePrete = false;
+}
+
+bool ModIA::Site_Libre(std::int32_t i, std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur) {
+    // Outside a pass (the tests, a scenario placing its houses) anything
+    // may have moved since: the full scan.
+    if (!EnPasse) return Emplacement_Libre(Main, i, X, Y, Largeur, Hauteur);
+    if (!GrillePrete) {
+        if (Grille)
+            Grille->Reconstruire();
+        else
+            Grille = std::make_unique<GrilleEmplacements>(Main);
+        GrillePrete = true;
+    }
+    const bool libre = Grille->Libre(i, X, Y, Largeur, Hauteur);
+    if (VerifierGrille) {
+        ++VerdictsVerifies;
+        if (libre != Emplacement_Libre(Main, i, X, Y, Largeur, Hauteur))
+            throw std::logic_error("grille des emplacements : verdict " + std::string(libre ? "libre" : "occupé") +
+                                   " contraire au parcours complet, personnage " + std::to_string(i) + ", site (" +
+                                   std::to_string(X) + ", " + std::to_string(Y) + ") " + std::to_string(Largeur) +
+                                   " x " + std::to_string(Hauteur));
+    }
+    return libre;
+}
+
+void ModIA::Maison_Placee(std::int32_t i) {
+    if (EnPasse && GrillePrete && i >= 0) Grille->Deplacer_Maison(static_cast<std::size_t>(i));
 }

@@ -54,6 +54,7 @@ void ModIA::Initialiser_IA() {
 }
 
 void ModIA::Gestion_IA() {
+    const PasseSites passe(*this);
     if (DernierPerso < 0) return;
     // The supply searches of the pass read the house index: brought in line
     // with the world here, kept so by the AI's own builds, and set aside

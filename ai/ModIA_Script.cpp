@@ -72,6 +72,7 @@ bool ModIA::Phase_Maison(std::int32_t i) {
                 Echanges::Creer(maison(), EmplacementX, EmplacementY, voulue, perso(), P);
                 IndexMaisons.Maison_Changee(Main, i);
                 Envoyer_Maison(i);
+                Maison_Placee(i);
             }
         } else {
             // The last lacking resource ends up pending.

@@ -26,9 +26,16 @@ constexpr std::int16_t Obstacle = 999;
 }  // namespace Emplacement
 
 // Rectangle 1 (a point when its width and height are both 0) meets
-// rectangle 2; every edge counts as inside.
-bool Collision_Rectangles(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2, std::int32_t Largeur1,
-                          std::int32_t Hauteur1, std::int32_t Largeur2, std::int32_t Hauteur2);
+// rectangle 2; every edge counts as inside. Inline: the site searches
+// call it for every thing they look at.
+inline bool Collision_Rectangles(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2,
+                                 std::int32_t Largeur1, std::int32_t Hauteur1, std::int32_t Largeur2,
+                                 std::int32_t Hauteur2) {
+    // 64-bit sums: positions near the 32-bit limits must not wrap.
+    const std::int64_t x1 = X1, y1 = Y1, x2 = X2, y2 = Y2;
+    if (Largeur1 == 0 && Hauteur1 == 0) return x2 <= x1 && x1 <= x2 + Largeur2 && y2 <= y1 && y1 <= y2 + Hauteur2;
+    return x1 <= x2 + Largeur2 && x2 <= x1 + Largeur1 && y1 <= y2 + Hauteur2 && y2 <= y1 + Hauteur1;
+}
 
 std::int16_t Tester_Emplacement(EtatJeu& Main, std::int32_t Perso, std::int32_t X, std::int32_t Y,
                                 std::int32_t Largeur, std::int32_t Hauteur, bool Memoriser);

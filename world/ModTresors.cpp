@@ -12,6 +12,7 @@ std::int32_t ModTresors::Ajouter_Tresor(std::int32_t X, std::int32_t Y, const Cl
     tresor.Init(Parametres);
     tresor.X = X;
     tresor.Y = Y;
+    ++Changements;
     return Count();
 }
 

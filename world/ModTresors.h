@@ -20,7 +20,10 @@ class ClsJeuParam;
 class ModTresors {
 public:
     // Game setup: no treasure.
-    void Init_Tresors() { Elements.clear(); }
+    void Init_Tresors() {
+        Elements.clear();
+        ++Changements;
+    }
     // A new empty treasure at (X, Y); returns its number, the new count.
     // For the loaders, which rebuild a saved collection as it was.
     std::int32_t Ajouter_Tresor(std::int32_t X, std::int32_t Y, const ClsJeuParam& Parametres);
@@ -34,8 +37,14 @@ public:
     // later ones move down one number. The characters walking to treasures
     // are the caller's to renumber (Echanges::Supprimer_Tresor).
     void Retirer_Tresor(std::int32_t k) {
-        if (Existe(k)) Elements.erase(Elements.begin() + (k - 1));
+        if (!Existe(k)) return;
+        Elements.erase(Elements.begin() + (k - 1));
+        ++Changements;
     }
+    // Grows by one at every treasure added or taken out (numbers shift on
+    // a removal): an index of the treasures kept beside the collection is
+    // up to date while this has not moved. Not part of the world.
+    std::uint64_t Changements_Tresors() const { return Changements; }
 
     std::int32_t Count() const { return static_cast<std::int32_t>(Elements.size()); }
     bool Existe(std::int32_t k) const { return k >= 1 && k <= Count(); }
@@ -53,4 +62,5 @@ public:
 
 private:
     std::vector<ClsJeuTresors> Elements;
+    std::uint64_t Changements = 0;
 };

@@ -2,12 +2,13 @@
 // kind of thing (standing and demolished buildings, deposits, scenery,
 // treasures, allies and enemies in and out of their castles, things across
 // the map's edges and of negative size), every site gives the scan's
-// verdict, before and after deposits move.
+// verdict, before and after deposits and houses move, treasures come and
+// go, and a character joins the world.
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "simulation/GrilleEmplacements.h"
+#include "etat/GrilleEmplacements.h"
 #include "saves/PartieFichiers.h"
 #include "tests/Outils.h"
 #include "etat/ModEmplacement.h"
@@ -73,9 +74,10 @@ struct MondeEncombre : ::testing::Test {
 
 TEST_F(MondeEncombre, LaGrilleDonneLeVerdictDuParcoursComplet) {
     ASSERT_FALSE(Main.FinPartie);
+    const ClsJeuParam& P = Main.Parametres;
     const ClsJeuBatiment& envers = Envers();
     ASSERT_FALSE(Emplacement_Libre(Main, 0, envers.X - 8, envers.Y - 8, 20, 20));
-    auto comparer = [&](const GrilleEmplacements& grille) {
+    auto comparer = [&](GrilleEmplacements& grille) {
         std::int32_t libres = 0, occupes = 0;
         for (int essai = 0; essai < 20000; ++essai) {
             const auto perso = static_cast<std::int32_t>(g() % (Main.Persos.size() + 1));  // one past the end too
@@ -98,5 +100,35 @@ TEST_F(MondeEncombre, LaGrilleDonneLeVerdictDuParcoursComplet) {
         Main.Ressources[r].Y = pos();
         grille.Deplacer_Ressource(r);
     }
+    comparer(grille);
+    // New building sites, one of them of negative size.
+    for (std::size_t h = 0; h < Main.Maisons.size(); h += 3) {
+        ClsJeuBatiment& m = Main.Maisons[h];
+        m.X = pos();
+        m.Y = pos();
+        m.Largeur = static_cast<std::int16_t>(taille());
+        m.Hauteur = h == 6 ? -3 : static_cast<std::int16_t>(taille());
+        m.Definir_Vie(100);
+        grille.Deplacer_Maison(h);
+    }
+    comparer(grille);
+    // Treasures taken out (the later ones renumbered) and dropped, with
+    // no word to the grid: it sees the collection's change count.
+    for (int k = 0; k < 6; ++k) Main.Tresors.Retirer_Tresor(1 + k);
+    for (int k = 0; k < 20; ++k) Main.Tresors.Deposer_Tresor(pos(), pos(), Main.Monde, P);
+    comparer(grille);
+    // None left, then new ones.
+    while (Main.Tresors.Count() > 0) Main.Tresors.Retirer_Tresor(Main.Tresors.Count());
+    comparer(grille);
+    for (int k = 0; k < 30; ++k) Main.Tresors.Deposer_Tresor(pos(), pos(), Main.Monde, P);
+    comparer(grille);
+    // A character more: the grid enters everything again.
+    ClsJeuPerso& nouveau = Main.Persos.emplace_back(&Main);
+    nouveau.Init(static_cast<std::int32_t>(Main.Persos.size() - 1), P);
+    nouveau.Camp = 1;
+    nouveau.PositionX = Envers().X;
+    nouveau.PositionY = Envers().Y + 40;
+    nouveau.Visible(true);
+    Main.Maisons.emplace_back();
     comparer(grille);
 }

@@ -1,0 +1,255 @@
+#include "etat/GrilleEmplacements.h"
+
+#include <algorithm>
+
+#include "etat/EtatJeu.h"
+#include "etat/ModEmplacement.h"
+#include "world/ClsJeuRessources.h"
+#include "world/ClsJeuTresors.h"
+
+GrilleEmplacements::GrilleEmplacements(const EtatJeu& Main) : main_(Main) { Reconstruire(); }
+
+void GrilleEmplacements::Reconstruire() {
+    const EtatJeu& Main = main_;
+    largeur_ = static_cast<std::int64_t>(Main.Monde.LargeurCarte) * Main.Monde.LargeurCase;
+    hauteur_ = static_cast<std::int64_t>(Main.Monde.HauteurCarte) * Main.Monde.HauteurCase;
+    colonnes_ = static_cast<std::int32_t>(std::clamp<std::int64_t>((largeur_ + Cote - 1) / Cote, 1, 4096));
+    rangees_ = static_cast<std::int32_t>(std::clamp<std::int64_t>((hauteur_ + Cote - 1) / Cote, 1, 4096));
+    const std::size_t total = Main.Chateaux.size() + Main.Maisons.size() + Main.Ressources.size() + Main.Persos.size() +
+                              static_cast<std::size_t>(Main.Decors.Count());
+    choses_.clear();
+    choses_.reserve(total);
+    boites_.clear();
+    boites_.reserve(total);
+    // Castles first: a site on a castle's square meets the castle before
+    // the crowd of characters inside it.
+    auto ajouter = [&](Sorte s, std::int32_t i, std::int32_t X, std::int32_t Y, std::int32_t l, std::int32_t h) {
+        const auto k = static_cast<std::int32_t>(choses_.size());
+        choses_.push_back({s, i});
+        boites_.push_back({X, Y, l, h, k});
+        return k;
+    };
+    chateaux_ = Main.Chateaux.size();
+    for (std::size_t j = 0; j < Main.Chateaux.size(); ++j) {
+        const ClsJeuBatiment& c = Main.Chateaux[j];
+        ajouter(Sorte::Chateau, static_cast<std::int32_t>(j), c.X, c.Y, c.Largeur, c.Hauteur);
+    }
+    // A house not standing keeps no site from being free: it is entered
+    // when it is raised (Deplacer_Maison). Most of a big world's houses are
+    // not yet built.
+    maisons_.resize(Main.Maisons.size());
+    for (std::size_t h = 0; h < Main.Maisons.size(); ++h) {
+        const ClsJeuBatiment& m = Main.Maisons[h];
+        if (m.Visible()) {
+            maisons_[h] = ajouter(Sorte::Maison, static_cast<std::int32_t>(h), m.X, m.Y, m.Largeur, m.Hauteur);
+        } else {
+            maisons_[h] = static_cast<std::int32_t>(choses_.size());
+            choses_.push_back({Sorte::Maison, static_cast<std::int32_t>(h)});
+        }
+    }
+    ressources_.resize(Main.Ressources.size());
+    for (std::size_t r = 0; r < Main.Ressources.size(); ++r) {
+        const ClsJeuRessources& d = Main.Ressources[r];
+        ressources_[r] = ajouter(Sorte::Ressource, static_cast<std::int32_t>(r), d.X, d.Y, ClsJeuRessources::Largeur,
+                                 ClsJeuRessources::Hauteur);
+    }
+    decors_ = Main.Decors.Count();
+    for (std::int32_t k = 1; k <= Main.Decors.Count(); ++k) {
+        const ClsJeuDecors& d = Main.Decors(k);
+        ajouter(Sorte::Decor, k, d.X, d.Y, d.Largeur, d.Hauteur);
+    }
+    persos_ = Main.Persos.size();
+    for (std::size_t i = 0; i < Main.Persos.size(); ++i) {
+        const ClsJeuPerso& p = Main.Persos[i];
+        ajouter(Sorte::Perso, static_cast<std::int32_t>(i), p.PositionX, p.PositionY, p.Largeur, p.Hauteur);
+    }
+    Remplir(fixes_);
+    Entrer_Tresors();
+}
+
+void GrilleEmplacements::Entrer_Tresors() {
+    changementsTresors_ = main_.Tresors.Changements_Tresors();
+    // Most passes have none: no squares to clear.
+    if (main_.Tresors.Count() == 0) {
+        tresors_.debuts.clear();
+        tresors_.entrees.clear();
+        tresors_.tetes.clear();
+        tresors_.liens.clear();
+        tresors_.partout.clear();
+        return;
+    }
+    boites_.clear();
+    for (std::int32_t k = 1; k <= main_.Tresors.Count(); ++k) {
+        const ClsJeuTresors& t = main_.Tresors(k);
+        boites_.push_back({t.X, t.Y, ClsJeuTresors::Largeur, ClsJeuTresors::Hauteur, k});
+    }
+    Remplir(tresors_);
+}
+
+// Two passes over the boxes: how many entrees each square gets, then the
+// entrees, so that each square's lie side by side in the order entered.
+void GrilleEmplacements::Remplir(Carres& c) {
+    const std::size_t carres = static_cast<std::size_t>(colonnes_) * static_cast<std::size_t>(rangees_);
+    c.debuts.assign(carres + 1, 0);
+    c.tetes.assign(carres, -1);
+    c.liens.clear();
+    c.partout.clear();
+    auto parcourir = [&](const Entree& e, auto faire) {
+        const std::int32_t c1 = Colonne(static_cast<std::int64_t>(e.X) + e.Largeur);
+        const std::int32_t r1 = Rangee(static_cast<std::int64_t>(e.Y) + e.Hauteur);
+        for (std::int32_t r = Rangee(e.Y); r <= r1; ++r)
+            for (std::int32_t col = Colonne(e.X); col <= c1; ++col) faire(Carre(col, r));
+    };
+    for (const Entree& e : boites_) {
+        if (e.Largeur < 0 || e.Hauteur < 0) {
+            c.partout.push_back(e.chose);
+            continue;
+        }
+        parcourir(e, [&](std::size_t q) { ++c.debuts[q + 1]; });
+    }
+    for (std::size_t q = 0; q < carres; ++q) c.debuts[q + 1] += c.debuts[q];
+    c.entrees.resize(static_cast<std::size_t>(c.debuts[carres]));
+    suivantes_.assign(c.debuts.begin(), c.debuts.end() - 1);
+    for (const Entree& e : boites_) {
+        if (e.Largeur < 0 || e.Hauteur < 0) continue;
+        parcourir(e, [&](std::size_t q) { c.entrees[static_cast<std::size_t>(suivantes_[q]++)] = e; });
+    }
+}
+
+bool GrilleEmplacements::Tailles_Changees() const {
+    const EtatJeu& Main = main_;
+    return Main.Chateaux.size() != chateaux_ || Main.Maisons.size() != maisons_.size() ||
+           Main.Ressources.size() != ressources_.size() || Main.Persos.size() != persos_ ||
+           Main.Decors.Count() != decors_ ||
+           static_cast<std::int64_t>(Main.Monde.LargeurCarte) * Main.Monde.LargeurCase != largeur_ ||
+           static_cast<std::int64_t>(Main.Monde.HauteurCarte) * Main.Monde.HauteurCase != hauteur_;
+}
+
+// Integer division truncates towards 0, which still grows with x: a thing
+// left of the map falls in the first column, as a site there does.
+std::int32_t GrilleEmplacements::Colonne(std::int64_t x) const {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(x / Cote, 0, colonnes_ - 1));
+}
+std::int32_t GrilleEmplacements::Rangee(std::int64_t y) const {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(y / Cote, 0, rangees_ - 1));
+}
+
+// Two boxes that meet share a point; that point's square (clamped to the
+// grid like both boxes) lies in both boxes' square ranges, so a thing
+// entered in every square its box covers is seen from every site it meets.
+void GrilleEmplacements::Ajouter(Carres& c, const Entree& e) {
+    if (e.Largeur < 0 || e.Hauteur < 0) {
+        c.partout.push_back(e.chose);
+        return;
+    }
+    const std::int32_t c1 = Colonne(static_cast<std::int64_t>(e.X) + e.Largeur);
+    const std::int32_t r1 = Rangee(static_cast<std::int64_t>(e.Y) + e.Hauteur);
+    for (std::int32_t r = Rangee(e.Y); r <= r1; ++r)
+        for (std::int32_t col = Colonne(e.X); col <= c1; ++col) {
+            std::int32_t& tete = c.tetes[Carre(col, r)];
+            c.liens.push_back({e, tete});
+            tete = static_cast<std::int32_t>(c.liens.size() - 1);
+        }
+}
+
+// The old entrees of a thing entered again stay where they were: the test
+// reads its place as it is now, so they only cost a look.
+void GrilleEmplacements::Deplacer_Ressource(std::size_t r) {
+    if (r >= ressources_.size() || r >= main_.Ressources.size()) return;
+    const ClsJeuRessources& d = main_.Ressources[r];
+    Ajouter(fixes_, {d.X, d.Y, ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur, ressources_[r]});
+}
+
+void GrilleEmplacements::Deplacer_Maison(std::size_t h) {
+    if (h >= maisons_.size() || h >= main_.Maisons.size()) return;
+    const ClsJeuBatiment& m = main_.Maisons[h];
+    Ajouter(fixes_, {m.X, m.Y, m.Largeur, m.Hauteur, maisons_[h]});
+}
+
+bool GrilleEmplacements::Touche(const Chose& c, std::int32_t camp, std::int32_t X, std::int32_t Y,
+                                std::int32_t Largeur, std::int32_t Hauteur) const {
+    auto touche = [&](std::int32_t x2, std::int32_t y2, std::int32_t l2, std::int32_t h2) {
+        return Collision_Rectangles(X, Y, x2, y2, Largeur, Hauteur, l2, h2);
+    };
+    const auto i = static_cast<std::size_t>(c.indice);
+    switch (c.sorte) {
+    case Sorte::Chateau: {
+        const ClsJeuBatiment& b = main_.Chateaux[i];
+        return b.Visible() && touche(b.X, b.Y, b.Largeur, b.Hauteur);
+    }
+    case Sorte::Maison: {
+        const ClsJeuBatiment& b = main_.Maisons[i];
+        return b.Visible() && touche(b.X, b.Y, b.Largeur, b.Hauteur);
+    }
+    case Sorte::Ressource: {
+        const ClsJeuRessources& d = main_.Ressources[i];
+        return touche(d.X, d.Y, ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur);
+    }
+    case Sorte::Decor: {
+        const ClsJeuDecors& d = main_.Decors(c.indice);
+        return touche(d.X, d.Y, d.Largeur, d.Hauteur);
+    }
+    case Sorte::Perso: {
+        const ClsJeuPerso& p = main_.Persos[i];
+        return p.Camp != camp && touche(p.PositionX, p.PositionY, p.Largeur, p.Hauteur) && p.Attaquable();
+    }
+    }
+    return false;
+}
+
+bool GrilleEmplacements::Touche_Tresor(std::int32_t k, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
+                                       std::int32_t Hauteur) const {
+    const ClsJeuTresors& t = main_.Tresors(k);
+    return Collision_Rectangles(X, Y, t.X, t.Y, Largeur, Hauteur, ClsJeuTresors::Largeur, ClsJeuTresors::Hauteur);
+}
+
+// A thing whose entered box the site misses does not stand there now: its
+// box has not changed since, or it was entered again with the new one.
+template <class Tester>
+bool GrilleEmplacements::Cherche(const Carres& c, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
+                                 std::int32_t Hauteur, Tester tester) const {
+    auto rencontre = [&](const Entree& e) {
+        return Collision_Rectangles(X, Y, e.X, e.Y, Largeur, Hauteur, e.Largeur, e.Hauteur) && tester(e.chose);
+    };
+    const std::int32_t c1 = Colonne(static_cast<std::int64_t>(X) + Largeur);
+    const std::int32_t r1 = Rangee(static_cast<std::int64_t>(Y) + Hauteur);
+    for (std::int32_t r = Rangee(Y); r <= r1; ++r)
+        for (std::int32_t col = Colonne(X); col <= c1; ++col) {
+            const std::size_t q = Carre(col, r);
+            const Entree* e = c.entrees.data() + c.debuts[q];
+            const Entree* fin = c.entrees.data() + c.debuts[q + 1];
+            for (; e != fin; ++e)
+                if (rencontre(*e)) return true;
+            for (std::int32_t l = c.tetes[q]; l >= 0; l = c.liens[static_cast<std::size_t>(l)].suivant)
+                if (rencontre(c.liens[static_cast<std::size_t>(l)].entree)) return true;
+        }
+    return false;
+}
+
+bool GrilleEmplacements::Libre(std::int32_t Perso, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
+                               std::int32_t Hauteur) {
+    if (Perso < 0 || static_cast<std::size_t>(Perso) >= main_.Persos.size()) return false;
+    if (!main_.Monde.Constructible(X, Y, Largeur, Hauteur)) return false;
+    if (Tailles_Changees())
+        Reconstruire();
+    else if (main_.Tresors.Changements_Tresors() != changementsTresors_)
+        Entrer_Tresors();
+    const std::int32_t camp = main_.Persos[static_cast<std::size_t>(Perso)].Camp;
+    auto chose = [&](std::int32_t k) { return Touche(choses_[static_cast<std::size_t>(k)], camp, X, Y, Largeur, Hauteur); };
+    auto tresor = [&](std::int32_t k) { return Touche_Tresor(k, X, Y, Largeur, Hauteur); };
+    for (const std::int32_t k : fixes_.partout)
+        if (chose(k)) return false;
+    for (const std::int32_t k : tresors_.partout)
+        if (tresor(k)) return false;
+    // A site of negative size is not a range of squares either: every
+    // thing is looked at.
+    if (Largeur < 0 || Hauteur < 0) {
+        for (std::size_t k = 0; k < choses_.size(); ++k)
+            if (chose(static_cast<std::int32_t>(k))) return false;
+        for (std::int32_t k = 1; k <= main_.Tresors.Count(); ++k)
+            if (tresor(k)) return false;
+        return true;
+    }
+    if (Cherche(fixes_, X, Y, Largeur, Hauteur, chose)) return false;
+    return tresors_.debuts.empty() || !Cherche(tresors_, X, Y, Largeur, Hauteur, tresor);
+}

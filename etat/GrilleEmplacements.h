@@ -1,0 +1,113 @@
+// A coarse grid over the map of everything that keeps a site from being
+// free (castles, houses, deposits, scenery, treasures, characters): a site
+// test looks only at what stands in the grid squares the site covers,
+// instead of at every object of the world. Its verdict is the full scan's
+// (Emplacement_Libre), object for object.
+//
+// The grid holds where things stood when it was built, and looks at a
+// thing only when the site meets the box it was entered with. A deposit
+// given a new place, or a house a new place or size or raised from nothing
+// (a house not standing is left out), while the grid lives is entered
+// again (Deplacer_Ressource, Deplacer_Maison); the treasures are entered
+// again by the next test after any was added or taken out (the
+// collection's change count says so), and everything is, should an array
+// of the world change its length. Whether a building stands, whether a
+// character can be attacked and a character's side are read from the
+// world at each test. Nothing else may move while a grid is in use: it
+// serves one placement pass (the deposits of a new world, one AI pass,
+// during which no character moves).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class EtatJeu;
+
+class GrilleEmplacements {
+public:
+    explicit GrilleEmplacements(const EtatJeu& Main);
+
+    // Everything entered again where it stands now (the memory is kept).
+    void Reconstruire();
+    // Emplacement_Libre(Main, Perso, X, Y, Largeur, Hauteur). Not const:
+    // it first brings the treasures up to date.
+    bool Libre(std::int32_t Perso, std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur);
+    // Deposit r now lies at its X, Y.
+    void Deplacer_Ressource(std::size_t r);
+    // House h now stands with its X, Y and size (a new building site).
+    void Deplacer_Maison(std::size_t h);
+
+    // Pixels on a side of a grid square: a few map cells, so that a
+    // building site covers one to four squares.
+    static constexpr std::int32_t Cote = 128;
+
+private:
+    enum class Sorte : std::uint8_t { Chateau, Maison, Ressource, Decor, Perso };
+    struct Chose {
+        Sorte sorte;
+        std::int32_t indice;  // in its array (scenery from 1)
+    };
+    // A thing in a square, with the box it had when entered: a site that
+    // misses that box is not looked at further.
+    struct Entree {
+        std::int32_t X, Y, Largeur, Hauteur;
+        std::int32_t chose;
+    };
+    struct Lien {
+        Entree entree;
+        std::int32_t suivant;  // -1 ends a square's list
+    };
+    // The squares' contents: what was there when the grid was built, each
+    // square's in one run of entrees (from debuts[square] to
+    // debuts[square + 1]), in the order entered; what was entered since, in
+    // a list per square.
+    struct Carres {
+        std::vector<std::int32_t> debuts;
+        std::vector<Entree> entrees;
+        std::vector<std::int32_t> tetes;  // first link of each square's later entries
+        std::vector<Lien> liens;
+        // Things of negative size, which no square range describes: tested
+        // on every site.
+        std::vector<std::int32_t> partout;
+    };
+
+    // Empties c and enters the boxes of boites_ in it.
+    void Remplir(Carres& c);
+    // Enters e in c after the grid was built.
+    void Ajouter(Carres& c, const Entree& e);
+    void Entrer_Tresors();
+    // Whether what the arrays hold is still what was entered.
+    bool Tailles_Changees() const;
+    bool Touche(const Chose& c, std::int32_t camp, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
+                std::int32_t Hauteur) const;
+    bool Touche_Tresor(std::int32_t k, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
+                       std::int32_t Hauteur) const;
+    // Whether a thing of c that may meet the site does (Touche_Tresor for
+    // the treasures, else Touche).
+    template <class Tester>
+    bool Cherche(const Carres& c, std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur,
+                 Tester tester) const;
+    std::int32_t Colonne(std::int64_t x) const;
+    std::int32_t Rangee(std::int64_t y) const;
+    std::size_t Carre(std::int32_t c, std::int32_t r) const {
+        return static_cast<std::size_t>(r) * static_cast<std::size_t>(colonnes_) + static_cast<std::size_t>(c);
+    }
+
+    const EtatJeu& main_;
+    std::int32_t colonnes_ = 1, rangees_ = 1;
+    std::vector<Chose> choses_;
+    std::vector<std::int32_t> ressources_;  // deposit r's thing
+    std::vector<std::int32_t> maisons_;     // house h's thing
+    Carres fixes_;
+    // The treasures apart, by number: they come and go during a pass.
+    Carres tresors_;
+    std::uint64_t changementsTresors_ = 0;
+    // The lengths of the arrays entered.
+    std::size_t chateaux_ = 0, persos_ = 0;
+    std::int32_t decors_ = 0;
+    std::int64_t largeur_ = 0, hauteur_ = 0;  // the map's, in pixels
+    // Filling: the boxes to enter, and each square's next free entree.
+    std::vector<Entree> boites_;
+    std::vector<std::int32_t> suivantes_;
+};
