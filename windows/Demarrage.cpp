@@ -68,8 +68,10 @@ void Demarrage::Signaler_Erreurs_IA() {
 bool Demarrage::Main() {
     GenerateurMusique.SemerHorloge();
     QCoreApplication::processEvents();
+    // The device opens at the first sound (the setup window's music), not
+    // on the way to the setup window: a machine without a card would wait
+    // for it there.
     SortieSon = std::make_unique<SonSDL>();
-    if (!SortieSon->Disponible()) std::cerr << SonSDL::MessageSansSon << "\n";
     try {
         Son = std::make_unique<ClsPerSon>(Dossier);
         Musique = std::make_unique<ClsPerMusique>(Dossier, GenerateurMusique, SortieSon.get());
