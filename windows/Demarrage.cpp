@@ -66,6 +66,9 @@ void Demarrage::Signaler_Erreurs_IA() {
 }
 
 bool Demarrage::Main() {
+    // Each settings and rules file is checked on disk once on the way to
+    // the setup window, not once per key.
+    const DossierJeu::LotLecture lot(Dossier);
     GenerateurMusique.SemerHorloge();
     QCoreApplication::processEvents();
     // The device opens at the first sound (the setup window's music), not
