@@ -68,6 +68,7 @@ struct DossierJeu::FichierINI {
     fs::path chemin;
     Empreinte empreinte;
     bool connu = false;        // false until the first read, or after a failed write
+    std::uint64_t lotVerifie = 0;  // the reading lot in which it was last checked
     std::int64_t lecture = 0;  // clock time of the last read of the text
     std::string texte;         // as read, to compare while the stamp is unsure
     bool crlf = false;
@@ -187,7 +188,7 @@ fs::path DossierJeu::Trouver() {
 
 fs::path DossierJeu::Chemin(std::string_view relatif) const { return CheminJeu(racine_, relatif); }
 
-DossierJeu::FichierINI& DossierJeu::Charger(std::string_view fichier) {
+DossierJeu::FichierINI& DossierJeu::Charger(std::string_view fichier, bool Verifier) {
     // Keyed by the name as asked; the case-insensitive lookup of the path
     // is done once.
     auto [it, nouveau] = fichiers_.try_emplace(std::string(fichier));
@@ -195,8 +196,11 @@ DossierJeu::FichierINI& DossierJeu::Charger(std::string_view fichier) {
         it->second = std::make_unique<FichierINI>();
         it->second->chemin = Chemin(fichier);
     }
-    it->second->Actualiser();
-    return *it->second;
+    FichierINI& f = *it->second;
+    if (!Verifier && lots_ > 0 && f.connu && f.lotVerifie == generationLot_) return f;
+    f.Actualiser();
+    if (lots_ > 0) f.lotVerifie = generationLot_;
+    return f;
 }
 
 std::string DossierJeu::LireCle(std::string_view fichier, std::string_view section, std::string_view cle) {
@@ -214,7 +218,7 @@ std::string DossierJeu::LireCle(std::string_view fichier, std::string_view secti
 
 bool DossierJeu::EcrireCle(std::string_view fichier, std::string_view section, std::string_view cle,
                            std::string_view valeur) {
-    FichierINI& f = Charger(fichier);
+    FichierINI& f = Charger(fichier, true);
     std::string nouvelleLigne = std::string(Rogner(cle)) + "=" + std::string(valeur);
     auto s = f.sections.find(MinusculesAscii(Rogner(section)));
     if (s == f.sections.end()) {

@@ -3,6 +3,7 @@
 // costs no file open and every write is seen by every reader at once.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -38,12 +39,37 @@ public:
     // A file larger than TailleFichierMax::Ini is never read: any access to it
     // throws ErreurFichier naming it.
 
+    // Every access checks the file on disk, so that a change by another
+    // program is seen at the next key. While a reading lot is open, each
+    // file is checked once in the lot and then trusted: the start-up reads
+    // thousands of keys, one stat each otherwise, of files nobody writes in
+    // those milliseconds. This program's own writes are seen as always, and
+    // a write checks its file first, lot or not.
+    // Lots nest; the outermost one's end makes every file checked again.
+    class LotLecture {
+    public:
+        explicit LotLecture(DossierJeu& dossier) : dossier_(dossier) {
+            if (dossier_.lots_++ == 0) ++dossier_.generationLot_;
+        }
+        ~LotLecture() { --dossier_.lots_; }
+        LotLecture(const LotLecture&) = delete;
+        LotLecture& operator=(const LotLecture&) = delete;
+
+    private:
+        DossierJeu& dossier_;
+    };
+
 private:
     struct FichierINI;
-    FichierINI& Charger(std::string_view fichier);
+    // Verifier: checked against the disk even inside a lot (before a write,
+    // which must not put back what someone else changed).
+    FichierINI& Charger(std::string_view fichier, bool Verifier = false);
 
     std::filesystem::path racine_;
     std::map<std::string, std::unique_ptr<FichierINI>> fichiers_;
+    int lots_ = 0;
+    // Numbers the outermost lots: a file checked in this one carries it.
+    std::uint64_t generationLot_ = 0;
 };
 
 // How many of the numbers 1, 2, ... nombre appear, from 1 without a gap, in

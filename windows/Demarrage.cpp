@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QThreadPool>
 
 #include <iostream>
 
@@ -65,11 +66,40 @@ void Demarrage::Signaler_Erreurs_IA() {
     Dialogues().Message(texte, "Erreur", ::Dialogues::Icone::Critique);
 }
 
+namespace {
+
+// Qt paints the gradients of large controls (the scroll bars, the frames)
+// in slices on its global thread pool. For one window's worth of pixels the
+// threads' start and their wake-ups cost more than the slices save, so the
+// start-up lends the pool a single thread and gives it back its own count
+// once the setup window is shown (the program puts nothing of its own on
+// that pool).
+class PoolQtReduit {
+public:
+    PoolQtReduit() : avant_(QThreadPool::globalInstance()->maxThreadCount()) {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    }
+    ~PoolQtReduit() { QThreadPool::globalInstance()->setMaxThreadCount(avant_); }
+    PoolQtReduit(const PoolQtReduit&) = delete;
+    PoolQtReduit& operator=(const PoolQtReduit&) = delete;
+
+private:
+    int avant_;
+};
+
+}  // namespace
+
 bool Demarrage::Main() {
+    // Each settings and rules file is checked on disk once on the way to
+    // the setup window, not once per key.
+    const DossierJeu::LotLecture lot(Dossier);
+    const PoolQtReduit pool;
     GenerateurMusique.SemerHorloge();
     QCoreApplication::processEvents();
+    // The device opens at the first sound (the setup window's music), not
+    // on the way to the setup window: a machine without a card would wait
+    // for it there.
     SortieSon = std::make_unique<SonSDL>();
-    if (!SortieSon->Disponible()) std::cerr << SonSDL::MessageSansSon << "\n";
     try {
         Son = std::make_unique<ClsPerSon>(Dossier);
         Musique = std::make_unique<ClsPerMusique>(Dossier, GenerateurMusique, SortieSon.get());

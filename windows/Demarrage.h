@@ -40,7 +40,8 @@ public:
     // ---- Objects of the program's life, in their order of creation ----
     DossierJeu Dossier;
     // The sound device, the effects and the music (silent when a device or
-    // a settings file fails: the game goes on without them).
+    // a settings file fails: the game goes on without them). The device
+    // opens at the first sound, after the setup window is shown.
     std::unique_ptr<SonSDL> SortieSon;
     GenerateurLocal GenerateurMusique;
     std::unique_ptr<ClsPerSon> Son;

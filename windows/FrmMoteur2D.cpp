@@ -34,7 +34,9 @@ FrmMoteur2D::FrmMoteur2D(ModMain& Main, ClsJeu& Jeu, ClsPerEcran& Ecran, Graphiq
     } else {
         possedeSortie_ = std::make_unique<SonSDL>();
         sortieSon_ = possedeSortie_.get();
-        if (!sortieSon_->Disponible()) std::cerr << SonSDL::MessageSansSon << "\n";
+        // Opened at once: the game's first frames should not wait for it
+        // (without a device, the player is told so now).
+        sortieSon_->Disponible();
         // A broken sound or music settings file costs the sound, not the game.
         try {
             possedeSon_ = std::make_unique<ClsPerSon>(Main.Dossier);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -55,6 +56,12 @@ QLabel* Valeur(QWidget* parent) {
 int Nombre(const QLabel* l) { return static_cast<int>(Val(l->text().toStdString())); }
 
 }  // namespace
+
+void FrmParam::Alerte(QLabel* Etiquette, const char* Couleur) {
+    QPalette p = Etiquette->palette();
+    p.setColor(QPalette::WindowText, QColor(Couleur));
+    Etiquette->setPalette(p);
+}
 
 FrmParam::FrmParam(MDIFrmMain& Principale, QWidget* parent) : QWidget(parent), Principale_(Principale) {
     setObjectName("FrmParam");

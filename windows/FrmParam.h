@@ -243,6 +243,9 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    // A warning's text colour, through the palette: a style sheet would
+    // give the label a style engine of its own to build and polish.
+    static void Alerte(QLabel* Etiquette, const char* Couleur);
     void Construire();
     void Ajouter_Ligne_Fief(int i);
     void Charger_Monde(ClsFicINI& ini);

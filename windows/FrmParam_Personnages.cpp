@@ -126,7 +126,7 @@ void FrmParam::Construire_Personnages(QGroupBox* cadre) {
     TxtNomPerso->setObjectName("TxtNomPerso");
     TxtNomPerso->setMaxLength(2 * LongueurMaxNom);
     LblErreurNom = new QLabel(FrameNouveauPersonnage);
-    LblErreurNom->setStyleSheet("color: #b00000");
+    Alerte(LblErreurNom, "#b00000");
     GarderPlace(LblErreurNom);
     CmdCreerPerso = new QPushButton(QString::fromUtf8("&Créer"), FrameNouveauPersonnage);
     CmdCreerPerso->setAutoFillBackground(true);
@@ -314,7 +314,7 @@ void FrmParam::Construire_Duo(QGroupBox* cadre) {
     }
     g->addLayout(joueurs);
     LblSelectionner2Personnages = new QLabel(cadre);
-    LblSelectionner2Personnages->setStyleSheet("color: #b00000");
+    Alerte(LblSelectionner2Personnages, "#b00000");
     GarderPlace(LblSelectionner2Personnages);
     g->addWidget(LblSelectionner2Personnages);
     g->addStretch(1);

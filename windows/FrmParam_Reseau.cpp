@@ -56,7 +56,7 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     gr->addWidget(TxtNomJoueur);
     LblErreurReseau = new QLabel(FrameReseau);
     LblErreurReseau->setWordWrap(true);
-    LblErreurReseau->setStyleSheet("color: #c00000");
+    Alerte(LblErreurReseau, "#c00000");
     gr->addWidget(LblErreurReseau);
 
     FrameServeur = new QGroupBox("Serveur", PanneauReseau);

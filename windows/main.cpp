@@ -25,8 +25,11 @@ int main(int argc, char** argv) {
         const ModMain& jeu = *programme.Jeu_Monde;
         std::cout << "Morvaine : dossier du jeu " << programme.Dossier.Racine().string() << ", "
                   << jeu.Monde.NombreTypesMondes << " types de mondes, " << jeu.Parametres.NombreRaces << " races, "
-                  << jeu.Parametres.NombreTypesObjets << " objets.\n";
-        return 0;
+                  << jeu.Parametres.NombreTypesObjets << " objets." << std::endl;
+        // The report is all this mode owes: nothing is left to save (every
+        // setting is written when it is set), so the program ends here
+        // without taking its windows, its world and Qt down piece by piece.
+        std::_Exit(0);
     }
     return app.exec();
 }

@@ -1,119 +1,97 @@
 #include "platform/sdl/SonSDL.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <dlfcn.h>
 
-#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+#include <vector>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "platform/sdl/PiloteSon.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-// The sound libraries under SDL (ALSA, PulseAudio) write their own lines
-// to the error output when they find no device; the program says it once
-// in its own words instead, so the error output is silenced while the
-// device is being opened.
-class SilenceErreurs {
-public:
-    SilenceErreurs() {
-        std::fflush(stderr);
-        garde_ = ::dup(STDERR_FILENO);
-        const int nul = ::open("/dev/null", O_WRONLY);
-        if (garde_ >= 0 && nul >= 0) ::dup2(nul, STDERR_FILENO);
-        if (nul >= 0) ::close(nul);
+// The module beside the executable; else the one the build made (a test
+// or benchmark program run from elsewhere).
+void* Charger_Module(std::string& erreur) {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    std::vector<fs::path> chemins;
+    if (!ec) chemins.push_back(exe.parent_path() / NomModuleSon);
+#ifdef MORVAINE_MODULE_SON
+    chemins.emplace_back(MORVAINE_MODULE_SON);
+#endif
+    for (const fs::path& chemin : chemins) {
+        if (!fs::exists(chemin, ec)) continue;
+        // Never closed: SDL keeps its own threads and handlers while the
+        // program lives, and opening it again costs nothing.
+        if (void* module = ::dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
+        const char* e = ::dlerror();
+        erreur = e ? e : chemin.string();
+        return nullptr;
     }
-    ~SilenceErreurs() {
-        std::fflush(stderr);
-        if (garde_ < 0) return;
-        ::dup2(garde_, STDERR_FILENO);
-        ::close(garde_);
-    }
-    SilenceErreurs(const SilenceErreurs&) = delete;
-    SilenceErreurs& operator=(const SilenceErreurs&) = delete;
-
-private:
-    int garde_ = -1;
-};
+    erreur = std::string("module de son introuvable : ") + NomModuleSon;
+    return nullptr;
+}
 
 }  // namespace
 
-SonSDL::SonSDL() {
-    const SilenceErreurs silence;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        erreur_ = SDL_GetError();
-        return;
+SonSDL::SonSDL() = default;
+SonSDL::~SonSDL() = default;
+
+PiloteSon* SonSDL::Pilote() {
+    if (demande_) return pilote_ && pilote_->Disponible() ? pilote_.get() : nullptr;
+    demande_ = true;
+    if (void* module = Charger_Module(erreur_)) {
+        if (auto creer = reinterpret_cast<PiloteSon* (*)()>(::dlsym(module, NomCreerPiloteSon))) {
+            pilote_.reset(creer());
+            if (!pilote_->Disponible()) erreur_ = pilote_->Erreur();
+        } else {
+            erreur_ = std::string("module de son sans ") + NomCreerPiloteSon;
+        }
     }
-    // OGG tracks when the library can; WAV needs nothing.
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        erreur_ = Mix_GetError();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    // The music stays under the effects.
-    Mix_VolumeMusic(MIX_MAX_VOLUME * 3 / 4);
-    ouvert_ = true;
+    if (pilote_ && pilote_->Disponible()) return pilote_.get();
+    std::cerr << MessageSansSon << "\n";
+    return nullptr;
 }
 
-SonSDL::~SonSDL() {
-    if (!ouvert_) return;
-    Fermer();
-    Vider(0);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+bool SonSDL::Disponible() { return Pilote() != nullptr; }
+
+const std::string& SonSDL::Erreur() {
+    Pilote();
+    return erreur_;
 }
 
 void SonSDL::Vider(std::int32_t nombre) {
-    if (!ouvert_) return;
-    Mix_HaltChannel(-1);
-    for (Mix_Chunk* c : effets_)
-        if (c) Mix_FreeChunk(c);
-    effets_.assign(static_cast<std::size_t>(nombre > 0 ? nombre : 0), nullptr);
-    // One channel per effect: the same effect never plays twice at once,
-    // two different ones always can.
-    if (nombre > 0) Mix_AllocateChannels(nombre);
+    // Nothing was loaded before the device opened: emptying needs no device.
+    if (nombre <= 0 && !demande_) return;
+    if (PiloteSon* p = Pilote()) p->Vider(nombre);
 }
 
 bool SonSDL::Charger(std::int32_t i, const std::filesystem::path& fichier) {
-    if (!ouvert_ || i < 0 || i >= static_cast<std::int32_t>(effets_.size())) return false;
-    auto& place = effets_[static_cast<std::size_t>(i)];
-    if (place) {
-        Mix_HaltChannel(i);
-        Mix_FreeChunk(place);
-        place = nullptr;
-    }
-    place = Mix_LoadWAV(fichier.string().c_str());
-    return place != nullptr;
+    PiloteSon* p = Pilote();
+    return p && p->Charger(i, fichier);
 }
 
 void SonSDL::Jouer(std::int32_t i) {
-    if (!ouvert_ || i < 0 || i >= static_cast<std::int32_t>(effets_.size())) return;
-    Mix_Chunk* c = effets_[static_cast<std::size_t>(i)];
-    if (c && !Mix_Playing(i)) Mix_PlayChannel(i, c, 0);
+    if (demande_ && pilote_ && pilote_->Disponible()) pilote_->Jouer(i);
 }
 
 bool SonSDL::Ouvrir(const std::filesystem::path& fichier) {
-    if (!ouvert_) return false;
-    Fermer();
-    musique_ = Mix_LoadMUS(fichier.string().c_str());
-    return musique_ != nullptr;
+    PiloteSon* p = Pilote();
+    return p && p->Ouvrir(fichier);
 }
 
 void SonSDL::Jouer() {
-    // Once through: then silence until the music asks for the next track.
-    if (ouvert_ && musique_) Mix_PlayMusic(musique_, 1);
+    if (pilote_ && pilote_->Disponible()) pilote_->Jouer();
 }
 
 void SonSDL::Arreter() {
-    if (ouvert_) Mix_HaltMusic();
+    if (pilote_ && pilote_->Disponible()) pilote_->Arreter();
 }
 
 void SonSDL::Fermer() {
-    if (!ouvert_ || !musique_) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(musique_);
-    musique_ = nullptr;
+    if (pilote_ && pilote_->Disponible()) pilote_->Fermer();
 }

@@ -117,3 +117,41 @@ TEST(SonSDL, SansPeripheriqueLeSilence) {
     son.Arreter();
     son.Fermer();
 }
+
+// Nothing is opened before the first sound: stopping, closing and emptying
+// ask for no device; the first effect or track does, and a device that
+// cannot open is told once, in French, whatever follows.
+TEST(SonSDL, LePeripheriqueSOuvreAuPremierSonEtSonAbsenceSeDitUneFois) {
+    Environnement pilote("SDL_AUDIODRIVER", "pilote_qui_n_existe_pas");
+    DossierTemporaire d;
+    EcrireWav(d.Chemin() / "choc.wav", 100);
+    testing::internal::CaptureStderr();
+    SonSDL son;
+    son.Arreter();
+    son.Fermer();
+    son.Vider(0);
+    son.Jouer(0);
+    son.Jouer();
+    EXPECT_FALSE(son.Demande());
+    EXPECT_FALSE(son.Ouvrir(d.Chemin() / "choc.wav"));
+    EXPECT_TRUE(son.Demande());
+    son.Vider(2);
+    EXPECT_FALSE(son.Charger(0, d.Chemin() / "choc.wav"));
+    EXPECT_FALSE(son.Disponible());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(SonSDL::MessageSansSon) + "\n");
+}
+
+// With a device, the first effect loaded opens it and plays.
+TEST(SonSDL, LePremierEffetOuvreLePeripherique) {
+    Environnement pilote("SDL_AUDIODRIVER", "dummy");
+    DossierTemporaire d;
+    EcrireWav(d.Chemin() / "choc.wav", 2000);
+    SonSDL son;
+    EXPECT_FALSE(son.Demande());
+    son.Vider(1);
+    EXPECT_TRUE(son.Demande());
+    EXPECT_TRUE(son.Charger(0, d.Chemin() / "choc.wav"));
+    son.Jouer(0);
+    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_TRUE(son.Disponible()) << son.Erreur();
+}

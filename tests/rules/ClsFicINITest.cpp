@@ -158,3 +158,31 @@ TEST_F(FicINI, ReecritureDeMemeTailleVue) {
         EXPECT_EQ(ini.Parametre("K"), "apres") << c.nom;
     }
 }
+
+// Inside a reading lot a file is checked on disk once: a change by another
+// program is seen after the lot; a write checks the file first, so that it
+// keeps that change, and this program's own writes are read back at once.
+TEST_F(FicINI, UnLotDeLectureVerifieChaqueFichierUneFois) {
+    namespace fs = std::filesystem;
+    d.Ecrire("Ini_Lot.ini", "[S]\nK=avant\n");
+    ClsFicINI ini = Ouvrir("Ini_Lot", "S");
+    {
+        const DossierJeu::LotLecture lot(dossier);
+        ASSERT_EQ(ini.Parametre("K"), "avant");
+        d.Ecrire("Ini_Lot.tmp", "[S]\nK=apres\nL=autre\n");
+        fs::rename(d.Chemin() / "Ini_Lot.tmp", d.Chemin() / "Ini_Lot.ini");
+        {
+            const DossierJeu::LotLecture imbrique(dossier);
+            EXPECT_EQ(ini.Parametre("K"), "avant");
+        }
+        EXPECT_EQ(ini.Parametre("L"), "");
+        ASSERT_TRUE(ini.Parametre("M", "mien"));
+        EXPECT_EQ(ini.Parametre("M"), "mien");
+        EXPECT_EQ(ini.Parametre("L"), "autre");
+        d.Ecrire("Ini_Lot.tmp", "[S]\nK=encore\n");
+        fs::rename(d.Chemin() / "Ini_Lot.tmp", d.Chemin() / "Ini_Lot.ini");
+        EXPECT_EQ(ini.Parametre("K"), "apres");
+    }
+    EXPECT_EQ(ini.Parametre("K"), "encore");
+    EXPECT_EQ(ini.Parametre("M"), "");
+}

@@ -31,7 +31,9 @@
 #include <string>
 #include <vector>
 
+#include "devices/ClsPerMusique.h"
 #include "engine/ModMain.h"
+#include "platform/sdl/SonSDL.h"
 #include "tests/Outils.h"
 #include "windows/Demarrage.h"
 #include "windows/FrmMoteur2D.h"
@@ -271,5 +273,22 @@ TEST(Demarrage, UnePartieQuiNePeutSeChargerRameneAuxParametres) {
     EXPECT_TRUE(prog.F().isVisible());
     EXPECT_TRUE(prog.P().isVisible());
     EXPECT_EQ(prog.F().windowTitle().toStdString(), "Morvaine");
+    prog.F().MenuPartieQuitter->trigger();
+}
+
+// The way to the setup window opens no sound device (a machine without one
+// would wait for it there); the setup window's music opens it, and plays.
+TEST(Demarrage, LeSonSOuvreALaMusiqueDesParametresPasAvant) {
+    Application a;
+    Dossier dossier(true);
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    ASSERT_TRUE(prog.p.SortieSon && prog.p.Musique);
+    EXPECT_FALSE(prog.p.SortieSon->Demande());
+    ASSERT_TRUE(prog.p.Musique->Definir_JouerMusique());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !prog.p.Musique->Morceau_Courant().empty(); }, 10000));
+    EXPECT_TRUE(prog.p.SortieSon->Demande());
+    EXPECT_TRUE(prog.p.SortieSon->Disponible()) << prog.p.SortieSon->Erreur();
+    EXPECT_EQ(prog.p.Musique->Situation_Courante(), MusiqueMenu);
     prog.F().MenuPartieQuitter->trigger();
 }
