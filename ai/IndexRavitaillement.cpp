@@ -84,10 +84,18 @@ IndexRavitaillement::Nature IndexRavitaillement::Lire(const EtatJeu& Main, std::
     return N;
 }
 
+std::int64_t IndexRavitaillement::Cle_Type(const Nature& N) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(N.Equipe)) << 16 |
+                                     static_cast<std::uint16_t>(N.Type));
+}
+
 void IndexRavitaillement::Reconstruire_Listes() {
     Listes.clear();
-    for (std::size_t h = 0; h < Natures.size(); ++h)
+    Types_Equipe.clear();
+    for (std::size_t h = 0; h < Natures.size(); ++h) {
         Pour_Listes(Natures[h], [&](const Cle& c) { Listes[c].push_back(static_cast<std::int32_t>(h)); });
+        ++Types_Equipe[Cle_Type(Natures[h])];
+    }
 }
 
 void IndexRavitaillement::Valider(const EtatJeu& Main) {
@@ -102,7 +110,9 @@ void IndexRavitaillement::Valider(const EtatJeu& Main) {
         Reconstruire_Listes();
         return;
     }
-    // The houses of new characters start in no list, as an empty slot is.
+    // The houses of new characters start in no list, as an empty slot is,
+    // and are counted with the default nature until read below.
+    Types_Equipe[Cle_Type(Nature{})] += static_cast<std::int32_t>(n - Natures.size());
     Natures.resize(n);
     std::size_t changees = 0;
     for (std::size_t h = 0; h < n; ++h) {
@@ -130,6 +140,8 @@ void IndexRavitaillement::Maison_Changee(const EtatJeu& Main, std::int32_t h) {
         std::vector<std::int32_t>& l = Listes[c];
         l.insert(std::lower_bound(l.begin(), l.end(), h), h);
     });
+    --Types_Equipe[Cle_Type(ancienne)];
+    ++Types_Equipe[Cle_Type(nouvelle)];
     ancienne = nouvelle;
 }
 
@@ -144,7 +156,21 @@ bool IndexRavitaillement::Conforme(const EtatJeu& Main) const {
             if (!liste.empty()) l.emplace(cle, liste);
         return l;
     };
-    return pleines(neuf) == pleines(*this);
+    auto comptes = [](const IndexRavitaillement& I) {
+        std::map<std::int64_t, std::int32_t> c;
+        for (const auto& [cle, nombre] : I.Types_Equipe)
+            if (nombre != 0) c.emplace(cle, nombre);
+        return c;
+    };
+    return pleines(neuf) == pleines(*this) && comptes(neuf) == comptes(*this);
+}
+
+std::int32_t IndexRavitaillement::Nombre_Type(std::int32_t Equipe, std::int16_t Type) const {
+    Nature N;
+    N.Equipe = Equipe;
+    N.Type = Type;
+    const auto it = Types_Equipe.find(Cle_Type(N));
+    return it == Types_Equipe.end() ? 0 : it->second;
 }
 
 const std::vector<std::int32_t>& IndexRavitaillement::Liste(std::int32_t Equipe, Sorte S, std::int32_t Valeur) const {

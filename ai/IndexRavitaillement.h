@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 class ClsJeuParam;
@@ -37,6 +38,9 @@ public:
     bool Conforme(const EtatJeu& Main) const;
     // The houses of team Equipe offering (S, Valeur), ascending.
     const std::vector<std::int32_t>& Liste(std::int32_t Equipe, Sorte S, std::int32_t Valeur) const;
+    // How many houses of team Equipe have building type Type, standing or
+    // not (a house slot keeps the type it was last built as).
+    std::int32_t Nombre_Type(std::int32_t Equipe, std::int16_t Type) const;
 
     // Set by the AI while its pass keeps the index exact; the searches
     // made outside a pass walk every house.
@@ -75,10 +79,13 @@ private:
     template <class F>
     static void Pour_Listes(const Nature& N, F&& f);
     void Reconstruire_Listes();
+    static std::int64_t Cle_Type(const Nature& N);
 
     std::vector<Produit> Types;
     std::vector<Nature> Natures;
     std::map<Cle, std::vector<std::int32_t>> Listes;
+    // Per (team, building type) the number of houses, as the natures say.
+    std::unordered_map<std::int64_t, std::int32_t> Types_Equipe;
 };
 
 // The search of ModIA::Chercher_Maison_Ravitaillement over the houses

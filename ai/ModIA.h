@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ai/IndexRavitaillement.h"
@@ -165,11 +166,15 @@ public:
     // The houses by team and offer that the supply searches of an AI pass
     // read; outside a pass they walk every house of their slice.
     IndexRavitaillement IndexMaisons;
-    // For the tests: each indexed search is checked against the plain walk
-    // and its index against a fresh one, and the disagreements counted.
+    // For the tests: each search of a pass made on the index or on the
+    // pass's positions (supply houses, a fief's building types, characters
+    // within a radius) is checked against the plain walk through the world,
+    // the index against a fresh one, and the disagreements counted.
     struct {
         bool Actif = false;
-        std::int64_t Recherches = 0;
+        std::int64_t Recherches = 0;  // supply searches
+        std::int64_t Types = 0;       // building types asked of a fief
+        std::int64_t Rayons = 0;      // characters within a radius
         std::int64_t Ecarts = 0;
     } ControleIndex;
     // The first treasure (1-based) within a radius that grows at random.
@@ -241,7 +246,7 @@ private:
     // Character i exists and the tables have been sized for it.
     bool PersoValide(std::int32_t i) const;
     // Compter_Maisons_Type(t, f) >= 1.
-    bool Fief_A_Maison_Type(std::int16_t TypeBatiment, std::int32_t Fief) const;
+    bool Fief_A_Maison_Type(std::int16_t TypeBatiment, std::int32_t Fief);
     // Choisir_Batiment with the depth of its own calls, which bounds them.
     std::int16_t Choisir_Batiment_Borne(std::int32_t i, std::int32_t Fief, std::int32_t Niveau, int Profondeur);
     // The phases of the executor's turn; each returns true when the turn
@@ -261,6 +266,18 @@ private:
         ModIA& ia;
     };
     bool Site_Libre(std::int32_t i, std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur);
+    // The characters' positions as the pass found them, side by side: a
+    // radius search looks at thousands of characters, each a read of its
+    // own record otherwise. Read at the pass's first radius search, and
+    // the characters added since at each later one.
+    const std::vector<std::pair<std::int32_t, std::int32_t>>& Positions_Passe();
+    std::vector<std::pair<std::int32_t, std::int32_t>> PositionsPasse;
+    bool PositionsPretes = false;
+    // The same for the houses; a house the AI builds in the pass moves
+    // there (Maison_Placee).
+    const std::vector<std::pair<std::int32_t, std::int32_t>>& Maisons_Passe();
+    std::vector<std::pair<std::int32_t, std::int32_t>> MaisonsPasse;
+    bool MaisonsPretes = false;
     void Maison_Placee(std::int32_t i);
     std::unique_ptr<GrilleEmplacements> Grille;
     bool EnPasse = false, GrillePrete = false;

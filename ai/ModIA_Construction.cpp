@@ -35,12 +35,25 @@ std::int32_t ModIA::Compter_Maisons_Type(std::int16_t TypeBatiment, std::int32_t
     return compte;
 }
 
-bool ModIA::Fief_A_Maison_Type(std::int16_t TypeBatiment, std::int32_t Fief) const {
+bool ModIA::Fief_A_Maison_Type(std::int16_t TypeBatiment, std::int32_t Fief) {
     if (TypeBatiment < 0) return false;
-    const std::size_t n = std::min(Main.Maisons.size(), Main.Persos.size());
-    for (std::size_t h = 0; h < n; ++h)
-        if (Main.Maisons[h].TypeBatiment == TypeBatiment && Main.Persos[h].Equipe == Fief) return true;
-    return false;
+    auto parcourir = [&] {
+        const std::size_t n = std::min(Main.Maisons.size(), Main.Persos.size());
+        for (std::size_t h = 0; h < n; ++h)
+            if (Main.Maisons[h].TypeBatiment == TypeBatiment && Main.Persos[h].Equipe == Fief) return true;
+        return false;
+    };
+    // In a pass the house index counts the houses by team and type: the
+    // building choice asks of every lower type whether the fief lacks it,
+    // each a walk through every house when the answer is no.
+    if (!IndexMaisons.Actif) return parcourir();
+    if (!IndexMaisons.Accorde(Main)) IndexMaisons.Valider(Main);
+    const bool a = IndexMaisons.Nombre_Type(Fief, TypeBatiment) > 0;
+    if (ControleIndex.Actif) {
+        ++ControleIndex.Types;
+        if (a != parcourir()) ++ControleIndex.Ecarts;
+    }
+    return a;
 }
 
 std::int16_t ModIA::Choisir_Batiment(std::int32_t i, std::int32_t Fief, std::int32_t Niveau) {
@@ -150,11 +163,15 @@ ModIA::~ModIA() = default;
 ModIA::PasseSites::PasseSites(ModIA& IA) : ia(IA) {
     ia.EnPasse = true;
     ia.GrillePrete = false;
+    ia.PositionsPretes = false;
+    ia.MaisonsPretes = false;
 }
 
 ModIA::PasseSites::~PasseSites() {
     ia.EnPasse = false;
     ia.GrillePrete = false;
+    ia.PositionsPretes = false;
+    ia.MaisonsPretes = false;
 }
 
 bool ModIA::Site_Libre(std::int32_t i, std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur) {
@@ -182,4 +199,8 @@ bool ModIA::Site_Libre(std::int32_t i, std::int32_t X, std::int32_t Y, std::int3
 
 void ModIA::Maison_Placee(std::int32_t i) {
     if (EnPasse && GrillePrete && i >= 0) Grille->Deplacer_Maison(static_cast<std::size_t>(i));
+    if (EnPasse && MaisonsPretes && IndiceDans(i, MaisonsPasse.size())) {
+        const ClsJeuBatiment& m = Main.Maisons[static_cast<std::size_t>(i)];
+        MaisonsPasse[static_cast<std::size_t>(i)] = {m.X, m.Y};
+    }
 }

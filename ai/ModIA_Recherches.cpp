@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
@@ -15,10 +16,17 @@
 
 namespace {
 
-double Distance(const ClsJeuPerso& p, std::int32_t x, std::int32_t y) {
-    const double dx = static_cast<double>(p.PositionX) - x;
-    const double dy = static_cast<double>(p.PositionY) - y;
-    return std::sqrt(dx * dx + dy * dy);
+// Whether the point (dx, dy) from a character lies closer than R, as the
+// rounded square root says. With both offsets under 2^26 the sum of
+// squares is exact in a double, and a correctly rounded root of an
+// integer is below an integer R under 2^26 exactly when the integer is
+// below R squared: the same verdict in integers, without the root.
+bool Dans_Rayon(std::int64_t dx, std::int64_t dy, std::int32_t R) {
+    constexpr std::int64_t Exact = std::int64_t{1} << 26;
+    if (dx > -Exact && dx < Exact && dy > -Exact && dy < Exact && R > 0 && R < Exact)
+        return dx * dx + dy * dy < static_cast<std::int64_t>(R) * R;
+    const double fx = static_cast<double>(dx), fy = static_cast<double>(dy);
+    return std::sqrt(fx * fx + fy * fy) < R;
 }
 
 // A radius past 640 pixels starts again small.
@@ -26,7 +34,8 @@ constexpr std::int32_t RayonMax = 640;
 constexpr std::int32_t RayonRepli = 64;
 
 // NombreParRecherche + 1 examinations of an array of Nombre entries from
-// Curseur on, for character p.
+// Curseur on, for character p. The cursor and radius are kept in locals
+// during the walk: written through, they were read again at every entry.
 template <class Accepter, class Position>
 bool Chercher_Rayon(const ClsJeuPerso& p, std::int32_t NombreParRecherche, std::size_t Nombre, std::int32_t& Curseur,
                     std::int32_t& Rayon, std::int32_t Croissance, Accepter accepter, Position position,
@@ -35,37 +44,76 @@ bool Chercher_Rayon(const ClsJeuPerso& p, std::int32_t NombreParRecherche, std::
     // Nothing to look at: the cursor and the radius stay as they are.
     if (Nombre == 0) return false;
     const auto dernier = static_cast<std::int32_t>(Nombre) - 1;
+    const std::int64_t px = p.PositionX, py = p.PositionY;
+    std::int32_t curseur = Curseur, rayon = Rayon;
     bool resultat = false;
     for (std::int32_t n = 0; n <= NombreParRecherche && !resultat; ++n) {
-        if (Curseur > dernier || Curseur < 0) {
-            Curseur = 0;
-            Rayon = Sature32(static_cast<double>(Rayon) + Croissance);
-            if (Rayon > RayonMax) Rayon = RayonRepli;
+        if (curseur > dernier || curseur < 0) {
+            curseur = 0;
+            rayon = Sature32(static_cast<double>(rayon) + Croissance);
+            if (rayon > RayonMax) rayon = RayonRepli;
         }
-        const std::int32_t j = Curseur;
+        const std::int32_t j = curseur;
         const auto [x, y] = position(static_cast<std::size_t>(j));
         // The distance first: it reads what is at hand, and most entries
         // fail it; the side and the state only for those within reach.
-        if (Distance(p, x, y) < Rayon && accepter(static_cast<std::size_t>(j))) {
+        if (Dans_Rayon(px - x, py - y, rayon) && accepter(static_cast<std::size_t>(j))) {
             Trouve = j;
             resultat = true;
         }
-        ++Curseur;
+        ++curseur;
     }
+    Curseur = curseur;
+    Rayon = rayon;
     return resultat;
 }
 
 }  // namespace
+
+const std::vector<std::pair<std::int32_t, std::int32_t>>& ModIA::Positions_Passe() {
+    if (!PositionsPretes) {
+        PositionsPasse.clear();
+        PositionsPretes = true;
+    }
+    // Characters added in the pass (none leaves one) are read as they come.
+    for (std::size_t j = PositionsPasse.size(); j < Main.Persos.size(); ++j)
+        PositionsPasse.emplace_back(Main.Persos[j].PositionX, Main.Persos[j].PositionY);
+    return PositionsPasse;
+}
 
 bool ModIA::Chercher_Perso_Rayon(std::int32_t i, std::int32_t& Trouve) {
     Trouve = -1;
     if (!PersoValide(i)) return false;
     const auto k = static_cast<std::size_t>(i);
     const std::int32_t camp = Main.Persos[k].Camp;
-    return Chercher_Rayon(
-        Main.Persos[k], NombreParRecherche, Main.Persos.size(), CurseurPerso[k], RayonPerso[k], 48,
-        [&](std::size_t j) { return Main.Persos[j].Camp != camp && Main.Persos[j].Attaquable(); },
-        [&](std::size_t j) { return std::pair{Main.Persos[j].PositionX, Main.Persos[j].PositionY}; }, Trouve);
+    auto accepter = [&](std::size_t j) { return Main.Persos[j].Camp != camp && Main.Persos[j].Attaquable(); };
+    auto chercher = [&](auto position, std::int32_t& curseur, std::int32_t& rayon, std::int32_t& trouve) {
+        return Chercher_Rayon(Main.Persos[k], NombreParRecherche, Main.Persos.size(), curseur, rayon, 48, accepter,
+                              position, trouve);
+    };
+    auto dans_le_monde = [&](std::size_t j) { return std::pair{Main.Persos[j].PositionX, Main.Persos[j].PositionY}; };
+    // Outside an AI pass characters may have moved since the last look;
+    // in a pass none moves.
+    if (!EnPasse) return chercher(dans_le_monde, CurseurPerso[k], RayonPerso[k], Trouve);
+    const auto& positions = Positions_Passe();
+    auto lues = [&](std::size_t j) { return positions[j]; };
+    if (!ControleIndex.Actif) return chercher(lues, CurseurPerso[k], RayonPerso[k], Trouve);
+    std::int32_t c = CurseurPerso[k], r = RayonPerso[k], t = -1;
+    const bool attendu = chercher(dans_le_monde, c, r, t);
+    const bool trouve = chercher(lues, CurseurPerso[k], RayonPerso[k], Trouve);
+    ++ControleIndex.Rayons;
+    if (trouve != attendu || Trouve != t || CurseurPerso[k] != c || RayonPerso[k] != r) ++ControleIndex.Ecarts;
+    return trouve;
+}
+
+const std::vector<std::pair<std::int32_t, std::int32_t>>& ModIA::Maisons_Passe() {
+    const std::size_t n = std::min(Main.Maisons.size(), Main.Persos.size());
+    if (!MaisonsPretes) {
+        MaisonsPasse.clear();
+        MaisonsPretes = true;
+    }
+    for (std::size_t j = MaisonsPasse.size(); j < n; ++j) MaisonsPasse.emplace_back(Main.Maisons[j].X, Main.Maisons[j].Y);
+    return MaisonsPasse;
 }
 
 bool ModIA::Chercher_Maison_Rayon(std::int32_t i, std::int32_t& Trouve) {
@@ -76,10 +124,21 @@ bool ModIA::Chercher_Maison_Rayon(std::int32_t i, std::int32_t& Trouve) {
     // House j is its owner's, character j: a house with no owner is
     // nobody's and never examined.
     const std::size_t n = std::min(Main.Maisons.size(), Main.Persos.size());
-    return Chercher_Rayon(
-        Main.Persos[k], NombreParRecherche, n, CurseurMaisonEnnemie[k], RayonMaison[k], 96,
-        [&](std::size_t j) { return Main.Persos[j].Camp != camp && Main.Maisons[j].Visible(); },
-        [&](std::size_t j) { return std::pair{Main.Maisons[j].X, Main.Maisons[j].Y}; }, Trouve);
+    auto accepter = [&](std::size_t j) { return Main.Persos[j].Camp != camp && Main.Maisons[j].Visible(); };
+    auto chercher = [&](auto position, std::int32_t& curseur, std::int32_t& rayon, std::int32_t& trouve) {
+        return Chercher_Rayon(Main.Persos[k], NombreParRecherche, n, curseur, rayon, 96, accepter, position, trouve);
+    };
+    auto dans_le_monde = [&](std::size_t j) { return std::pair{Main.Maisons[j].X, Main.Maisons[j].Y}; };
+    if (!EnPasse) return chercher(dans_le_monde, CurseurMaisonEnnemie[k], RayonMaison[k], Trouve);
+    const auto& positions = Maisons_Passe();
+    auto lues = [&](std::size_t j) { return positions[j]; };
+    if (!ControleIndex.Actif) return chercher(lues, CurseurMaisonEnnemie[k], RayonMaison[k], Trouve);
+    std::int32_t c = CurseurMaisonEnnemie[k], r = RayonMaison[k], t = -1;
+    const bool attendu = chercher(dans_le_monde, c, r, t);
+    const bool trouve = chercher(lues, CurseurMaisonEnnemie[k], RayonMaison[k], Trouve);
+    ++ControleIndex.Rayons;
+    if (trouve != attendu || Trouve != t || CurseurMaisonEnnemie[k] != c || RayonMaison[k] != r) ++ControleIndex.Ecarts;
+    return trouve;
 }
 
 bool ModIA::Chercher_Chateau_Rayon(std::int32_t i, std::int32_t& Trouve) {

@@ -2,8 +2,9 @@
 // new world built by the game setup from the default data and scripts,
 // three villages and a horde, 1,000, 10,000 and 50,000 characters (on a
 // map as crowded as the 10,000's), measured once the economy is under way
-// (houses rising, harvests, trade). Goal: under 5 ms at 10,000 characters
-// on one core.
+// (houses rising, harvests, trade). Goal, on one core: under 2.5 ms at
+// 10,000 characters and under 15 ms at 50,000, that is within 1.2 times
+// of linear growth from 10,000.
 #include <benchmark/benchmark.h>
 
 #include "engine/ModMain.h"

@@ -176,9 +176,11 @@ TEST_F(IndexTest, SuitLesChangements) {
     Comparer(index, "maisons retirées");
 }
 
-// Whole games on the default data and scripts: every supply search of the
-// AI's passes is checked against the plain walk, while the villagers raise
-// houses during those passes; and the searches do happen.
+// Whole games on the default data and scripts: every supply search, every
+// question of the building choice about a fief's types and every radius
+// search for characters made in the AI's passes is checked against the
+// plain walk through the world, while the villagers raise houses during
+// those passes; and the searches do happen.
 TEST(IndexRavitaillementPartie, ChaqueRechercheVerifiee) {
     struct Cas {
         const char* nom;
@@ -225,6 +227,10 @@ TEST(IndexRavitaillementPartie, ChaqueRechercheVerifiee) {
         }
         EXPECT_EQ(Main.IA.ControleIndex.Ecarts, 0);
         EXPECT_GT(Main.IA.ControleIndex.Recherches, c.bataille ? 10 : 1000);
+        EXPECT_GT(Main.IA.ControleIndex.Rayons, 100);
+        if (!c.bataille) {
+            EXPECT_GT(Main.IA.ControleIndex.Types, 100);
+        }
         if (!c.bataille) {
             EXPECT_GE(posees, 20);
         }
