@@ -1,9 +1,9 @@
 #include "platform/Texte.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <unistd.h>
@@ -81,11 +81,23 @@ std::string_view PremiersCaracteres(std::string_view s, std::size_t n) {
 std::optional<std::string> LireFichier(const std::filesystem::path& chemin) {
     std::ifstream f(chemin, std::ios::binary);
     if (!f) return std::nullopt;
-    std::ostringstream tampon;
-    tampon << f.rdbuf();
+    // One block of the file's size, filled by large reads: a string stream
+    // copied a world save a score of times as its buffer doubled. The size
+    // is only a hint (the file may change while read, or have none).
+    std::string texte;
+    std::error_code ec;
+    const std::uintmax_t taille = std::filesystem::file_size(chemin, ec);
+    if (!ec) texte.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(taille, std::uintmax_t{1} << 30)));
+    std::array<char, 1 << 16> bloc;
+    bool debut = true;
+    while (f.read(bloc.data(), bloc.size()) || f.gcount() > 0) {
+        std::string_view lu(bloc.data(), static_cast<std::size_t>(f.gcount()));
+        // A read is short only at the end: a mark is whole in the first.
+        if (debut && lu.starts_with("\xEF\xBB\xBF")) lu.remove_prefix(3);
+        debut = false;
+        texte.append(lu);
+    }
     if (f.bad()) return std::nullopt;
-    std::string texte = std::move(tampon).str();
-    if (texte.size() >= 3 && texte.compare(0, 3, "\xEF\xBB\xBF") == 0) texte.erase(0, 3);
     return texte;
 }
 
@@ -114,8 +126,11 @@ std::vector<std::string_view> DecouperVues(std::string_view texte) {
 bool EcrireFichierAtomique(const std::filesystem::path& chemin, std::string_view contenu) {
     // A hidden name, so that a file left by a crash is never listed as a
     // save, a script or a character.
-    std::filesystem::path temporaire =
-        chemin.parent_path() / ("." + chemin.filename().string() + ".tmp" + std::to_string(::getpid()));
+    std::string nom = ".";
+    nom += chemin.filename().string();
+    nom += ".tmp";
+    nom += std::to_string(::getpid());
+    const std::filesystem::path temporaire = chemin.parent_path() / nom;
     {
         std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
         if (!f) return false;
