@@ -100,11 +100,16 @@ void IndexRavitaillement::Reconstruire_Listes() {
 
 void IndexRavitaillement::Valider(const EtatJeu& Main) {
     const ClsJeuParam& P = Main.Parametres;
-    std::vector<Produit> types(static_cast<std::size_t>(std::max<std::int16_t>(P.NombreTypeBatiments, 0)));
-    for (std::size_t t = 0; t < types.size(); ++t) types[t] = Produit_Type(P, static_cast<std::int32_t>(t));
+    // The rules' products, compared in place: they change only with the
+    // rules, and a pass comes every tick.
+    const auto nombreTypes = static_cast<std::size_t>(std::max<std::int16_t>(P.NombreTypeBatiments, 0));
+    bool memesTypes = Types.size() == nombreTypes;
+    for (std::size_t t = 0; memesTypes && t < nombreTypes; ++t)
+        memesTypes = Types[t] == Produit_Type(P, static_cast<std::int32_t>(t));
     const std::size_t n = Nombre_Maisons(Main);
-    if (types != Types || n < Natures.size()) {
-        Types = std::move(types);
+    if (!memesTypes || n < Natures.size()) {
+        Types.resize(nombreTypes);
+        for (std::size_t t = 0; t < nombreTypes; ++t) Types[t] = Produit_Type(P, static_cast<std::int32_t>(t));
         Natures.resize(n);
         for (std::size_t h = 0; h < n; ++h) Natures[h] = Lire(Main, h);
         Reconstruire_Listes();
@@ -112,7 +117,7 @@ void IndexRavitaillement::Valider(const EtatJeu& Main) {
     }
     // The houses of new characters start in no list, as an empty slot is,
     // and are counted with the default nature until read below.
-    Types_Equipe[Cle_Type(Nature{})] += static_cast<std::int32_t>(n - Natures.size());
+    if (n > Natures.size()) Types_Equipe[Cle_Type(Nature{})] += static_cast<std::int32_t>(n - Natures.size());
     Natures.resize(n);
     std::size_t changees = 0;
     for (std::size_t h = 0; h < n; ++h) {

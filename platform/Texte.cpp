@@ -1,11 +1,13 @@
 #include "platform/Texte.h"
 
 #include <algorithm>
-#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::string_view Rogner(std::string_view s) {
@@ -79,25 +81,30 @@ std::string_view PremiersCaracteres(std::string_view s, std::size_t n) {
 }
 
 std::optional<std::string> LireFichier(const std::filesystem::path& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f) return std::nullopt;
-    // One block of the file's size, filled by large reads: a string stream
-    // copied a world save a score of times as its buffer doubled. The size
-    // is only a hint (the file may change while read, or have none).
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    // Straight into one block of the file's size: a string stream copied a
+    // world save a score of times as its buffer doubled. The size is only
+    // a hint (the file may change while read, or have none).
     std::string texte;
-    std::error_code ec;
-    const std::uintmax_t taille = std::filesystem::file_size(chemin, ec);
-    if (!ec) texte.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(taille, std::uintmax_t{1} << 30)));
-    std::array<char, 1 << 16> bloc;
-    bool debut = true;
-    while (f.read(bloc.data(), bloc.size()) || f.gcount() > 0) {
-        std::string_view lu(bloc.data(), static_cast<std::size_t>(f.gcount()));
-        // A read is short only at the end: a mark is whole in the first.
-        if (debut && lu.starts_with("\xEF\xBB\xBF")) lu.remove_prefix(3);
-        debut = false;
-        texte.append(lu);
+    struct stat etat {};
+    if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode))
+        texte.resize(static_cast<std::size_t>(std::clamp<off_t>(etat.st_size + 1, 1, off_t{1} << 30)));
+    std::size_t lus = 0;
+    for (;;) {
+        if (lus == texte.size()) texte.resize(std::max<std::size_t>(2 * texte.size(), 4096));
+        const ssize_t n = ::read(fd, texte.data() + lus, texte.size() - lus);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;  // a folder, a device that fails
+        }
+        lus += static_cast<std::size_t>(n);
     }
-    if (f.bad()) return std::nullopt;
+    ::close(fd);
+    texte.resize(lus);
+    if (texte.starts_with("\xEF\xBB\xBF")) texte.erase(0, 3);
     return texte;
 }
 
