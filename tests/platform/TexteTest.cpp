@@ -41,9 +41,27 @@ TEST(Texte, EcritureAtomiqueRemplaceSansResidu) {
 
 TEST(Texte, LectureRetireLaMarqueUtf8) {
     DossierTemporaire d;
-    d.Ecrire("bom.txt", "\xEF\xBB\xBFNom=Forêt\r\n");
-    EXPECT_EQ(*LireFichier(d.Chemin() / "bom.txt"), "Nom=Forêt\r\n");
+    // A file far larger than one read, with bytes of every value.
+    std::string grand;
+    for (std::uint32_t i = 0; i < 300000; ++i) grand += static_cast<char>((i * 7919u) % 256u);
+    grand[0] = 'x';
+    const struct {
+        const char* nom;
+        std::string contenu, lu;
+    } cas[] = {{"bom.txt", "\xEF\xBB\xBFNom=Forêt\r\n", "Nom=Forêt\r\n"},
+               {"vide.txt", "", ""},
+               {"marque_seule.txt", "\xEF\xBB\xBF", ""},
+               {"grand.sav", grand, grand},
+               {"grand_bom.sav", "\xEF\xBB\xBF" + grand, grand}};
+    for (const auto& c : cas) {
+        d.Ecrire(c.nom, c.contenu);
+        const std::optional<std::string> lu = LireFichier(d.Chemin() / c.nom);
+        ASSERT_TRUE(lu.has_value()) << c.nom;
+        EXPECT_TRUE(*lu == c.lu) << c.nom << ": " << lu->size() << " octets lus";
+    }
     EXPECT_FALSE(LireFichier(d.Chemin() / "absent.txt").has_value());
+    // A folder is no file.
+    EXPECT_FALSE(LireFichier(d.Chemin()).has_value());
 }
 
 TEST(Chemins, BarresInversesEtCasse) {
