@@ -273,11 +273,6 @@ private:
     const std::vector<std::pair<std::int32_t, std::int32_t>>& Positions_Passe();
     std::vector<std::pair<std::int32_t, std::int32_t>> PositionsPasse;
     bool PositionsPretes = false;
-    // The same for the houses; a house the AI builds in the pass moves
-    // there (Maison_Placee).
-    const std::vector<std::pair<std::int32_t, std::int32_t>>& Maisons_Passe();
-    std::vector<std::pair<std::int32_t, std::int32_t>> MaisonsPasse;
-    bool MaisonsPretes = false;
     void Maison_Placee(std::int32_t i);
     std::unique_ptr<GrilleEmplacements> Grille;
     bool EnPasse = false, GrillePrete = false;

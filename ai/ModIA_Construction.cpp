@@ -164,14 +164,12 @@ ModIA::PasseSites::PasseSites(ModIA& IA) : ia(IA) {
     ia.EnPasse = true;
     ia.GrillePrete = false;
     ia.PositionsPretes = false;
-    ia.MaisonsPretes = false;
 }
 
 ModIA::PasseSites::~PasseSites() {
     ia.EnPasse = false;
     ia.GrillePrete = false;
     ia.PositionsPretes = false;
-    ia.MaisonsPretes = false;
 }
 
 bool ModIA::Site_Libre(std::int32_t i, std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur) {
@@ -199,8 +197,4 @@ bool ModIA::Site_Libre(std::int32_t i, std::int32_t X, std::int32_t Y, std::int3
 
 void ModIA::Maison_Placee(std::int32_t i) {
     if (EnPasse && GrillePrete && i >= 0) Grille->Deplacer_Maison(static_cast<std::size_t>(i));
-    if (EnPasse && MaisonsPretes && IndiceDans(i, MaisonsPasse.size())) {
-        const ClsJeuBatiment& m = Main.Maisons[static_cast<std::size_t>(i)];
-        MaisonsPasse[static_cast<std::size_t>(i)] = {m.X, m.Y};
-    }
 }

@@ -115,16 +115,6 @@ bool ModIA::Chercher_Perso_Rayon(std::int32_t i, std::int32_t& Trouve) {
                           RayonPerso[k], Trouve, ControleIndex.Actif, ControleIndex.Rayons, ControleIndex.Ecarts);
 }
 
-const std::vector<std::pair<std::int32_t, std::int32_t>>& ModIA::Maisons_Passe() {
-    const std::size_t n = std::min(Main.Maisons.size(), Main.Persos.size());
-    if (!MaisonsPretes) {
-        MaisonsPasse.clear();
-        MaisonsPretes = true;
-    }
-    for (std::size_t j = MaisonsPasse.size(); j < n; ++j) MaisonsPasse.emplace_back(Main.Maisons[j].X, Main.Maisons[j].Y);
-    return MaisonsPasse;
-}
-
 bool ModIA::Chercher_Maison_Rayon(std::int32_t i, std::int32_t& Trouve) {
     Trouve = -1;
     if (!PersoValide(i)) return false;
@@ -133,16 +123,10 @@ bool ModIA::Chercher_Maison_Rayon(std::int32_t i, std::int32_t& Trouve) {
     // House j is its owner's, character j: a house with no owner is
     // nobody's and never examined.
     const std::size_t n = std::min(Main.Maisons.size(), Main.Persos.size());
-    auto accepter = [&](std::size_t j) { return Main.Persos[j].Camp != camp && Main.Maisons[j].Visible(); };
-    auto chercher = [&](auto position, std::int32_t& curseur, std::int32_t& rayon, std::int32_t& trouve) {
-        return Chercher_Rayon(Main.Persos[k], NombreParRecherche, n, curseur, rayon, 96, accepter, position, trouve);
-    };
-    auto dans_le_monde = [&](std::size_t j) { return std::pair{Main.Maisons[j].X, Main.Maisons[j].Y}; };
-    if (!EnPasse) return chercher(dans_le_monde, CurseurMaisonEnnemie[k], RayonMaison[k], Trouve);
-    const auto& positions = Maisons_Passe();
-    return Chercher_Passe(chercher, dans_le_monde, [&](std::size_t j) { return positions[j]; },
-                          CurseurMaisonEnnemie[k], RayonMaison[k], Trouve, ControleIndex.Actif, ControleIndex.Rayons,
-                          ControleIndex.Ecarts);
+    return Chercher_Rayon(
+        Main.Persos[k], NombreParRecherche, n, CurseurMaisonEnnemie[k], RayonMaison[k], 96,
+        [&](std::size_t j) { return Main.Persos[j].Camp != camp && Main.Maisons[j].Visible(); },
+        [&](std::size_t j) { return std::pair{Main.Maisons[j].X, Main.Maisons[j].Y}; }, Trouve);
 }
 
 bool ModIA::Chercher_Chateau_Rayon(std::int32_t i, std::int32_t& Trouve) {
