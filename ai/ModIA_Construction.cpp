@@ -37,21 +37,15 @@ std::int32_t ModIA::Compter_Maisons_Type(std::int16_t TypeBatiment, std::int32_t
 
 bool ModIA::Fief_A_Maison_Type(std::int16_t TypeBatiment, std::int32_t Fief) {
     if (TypeBatiment < 0) return false;
-    auto parcourir = [&] {
-        const std::size_t n = std::min(Main.Maisons.size(), Main.Persos.size());
-        for (std::size_t h = 0; h < n; ++h)
-            if (Main.Maisons[h].TypeBatiment == TypeBatiment && Main.Persos[h].Equipe == Fief) return true;
-        return false;
-    };
     // In a pass the house index counts the houses by team and type: the
     // building choice asks of every lower type whether the fief lacks it,
     // each a walk through every house when the answer is no.
-    if (!IndexMaisons.Actif) return parcourir();
+    if (!IndexMaisons.Actif) return Compter_Maisons_Type(TypeBatiment, Fief) > 0;
     if (!IndexMaisons.Accorde(Main)) IndexMaisons.Valider(Main);
     const bool a = IndexMaisons.Nombre_Type(Fief, TypeBatiment) > 0;
     if (ControleIndex.Actif) {
         ++ControleIndex.Types;
-        if (a != parcourir()) ++ControleIndex.Ecarts;
+        if (a != (Compter_Maisons_Type(TypeBatiment, Fief) > 0)) ++ControleIndex.Ecarts;
     }
     return a;
 }

@@ -68,21 +68,6 @@ bool Chercher_Rayon(const ClsJeuPerso& p, std::int32_t NombreParRecherche, std::
     return resultat;
 }
 
-// A radius search of a pass made on the positions read for the pass
-// (lues) rather than in the world (monde); when Controle is set, made both
-// ways and a disagreement in the find, the cursor or the radius counted.
-template <class Chercher, class Monde, class Lues>
-bool Chercher_Passe(Chercher chercher, Monde monde, Lues lues, std::int32_t& Curseur, std::int32_t& Rayon,
-                    std::int32_t& Trouve, bool Controle, std::int64_t& Recherches, std::int64_t& Ecarts) {
-    if (!Controle) return chercher(lues, Curseur, Rayon, Trouve);
-    std::int32_t c = Curseur, r = Rayon, t = -1;
-    const bool attendu = chercher(monde, c, r, t);
-    const bool trouve = chercher(lues, Curseur, Rayon, Trouve);
-    ++Recherches;
-    if (trouve != attendu || Trouve != t || Curseur != c || Rayon != r) ++Ecarts;
-    return trouve;
-}
-
 }  // namespace
 
 const std::vector<std::pair<std::int32_t, std::int32_t>>& ModIA::Positions_Passe() {
@@ -111,8 +96,15 @@ bool ModIA::Chercher_Perso_Rayon(std::int32_t i, std::int32_t& Trouve) {
     // in a pass none moves.
     if (!EnPasse) return chercher(dans_le_monde, CurseurPerso[k], RayonPerso[k], Trouve);
     const auto& positions = Positions_Passe();
-    return Chercher_Passe(chercher, dans_le_monde, [&](std::size_t j) { return positions[j]; }, CurseurPerso[k],
-                          RayonPerso[k], Trouve, ControleIndex.Actif, ControleIndex.Rayons, ControleIndex.Ecarts);
+    auto lues = [&](std::size_t j) { return positions[j]; };
+    if (!ControleIndex.Actif) return chercher(lues, CurseurPerso[k], RayonPerso[k], Trouve);
+    // For the tests: the walk through the world first, on copies.
+    std::int32_t c = CurseurPerso[k], r = RayonPerso[k], t = -1;
+    const bool attendu = chercher(dans_le_monde, c, r, t);
+    const bool trouve = chercher(lues, CurseurPerso[k], RayonPerso[k], Trouve);
+    ++ControleIndex.Rayons;
+    if (trouve != attendu || Trouve != t || CurseurPerso[k] != c || RayonPerso[k] != r) ++ControleIndex.Ecarts;
+    return trouve;
 }
 
 bool ModIA::Chercher_Maison_Rayon(std::int32_t i, std::int32_t& Trouve) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ai/IndexRavitaillement.h"
+#include "saves/FichierMonde.h"
 #include "saves/PartieFichiers.h"
 #include "simulation/PlacementHeros.h"
 #include "tests/ai/MondeIA.h"
@@ -236,6 +237,65 @@ TEST(IndexRavitaillementPartie, ChaqueRechercheVerifiee) {
         }
         EXPECT_FALSE(Main.IA.IndexMaisons.Actif);
     }
+}
+
+// A player's evening in one program: a village game, saved; a battle on a
+// smaller map; then the saved villages loaded again and played on. The
+// index, the type counts, the pass's positions and the site grid carry
+// what the earlier games left in them, and must still answer as the plain
+// walks do after every change of world.
+TEST(IndexRavitaillementPartie, UnePartieApresLAutre) {
+    DossierJeu dossier{DonneesSource()};
+    PartieFichiers Main{dossier};
+    Main.Charger_Parametres();
+    Main.IA2.Charger_IAs();
+    DossierTemporaire d;
+    const std::filesystem::path sauvegarde = d.Chemin() / "soir.sav";
+    Main.Charger_Monde = [](Partie& m, const std::string& fichier) {
+        Lire_Fichier_Monde(m, fichier);
+        return true;
+    };
+    auto jouer = [&](const SetupChoices& choix, std::int32_t tours, std::uint32_t graine) {
+        Main.Creer_Partie(choix);
+        ASSERT_FALSE(Main.FinPartie);
+        Main.Debut_Partie();
+        for (ClsJeuPerso& p : Main.Persos) p.IA_Active = true;
+        Main.Aleatoire.TableActive = false;
+        Main.Aleatoire.Generateur().Semer(graine);
+        Main.IA.PersosParTour = static_cast<std::int32_t>(Main.Persos.size() / 10);
+        Main.IA.ControleIndex.Actif = true;
+        Main.IA.VerifierGrille = true;
+        for (std::int32_t t = 0; t < tours; ++t) ASSERT_NO_THROW(Main.Tour_Simulation()) << "tour " << t;
+    };
+
+    SetupChoices villages;
+    villages.LargeurCarte = villages.HauteurCarte = 96;
+    villages.Fiefs = {{0, 0, 40}, {1, 1, 40}, {2, 0, 30}, {3, 2, 20}};
+    villages.Reseau = true;
+    jouer(villages, 800, 5);
+    const std::size_t habitants = Main.Persos.size();
+    Ecrire_Fichier_Monde(Main, sauvegarde);
+
+    SetupChoices bataille;
+    bataille.Mode = SetupChoices::NouvelleBataille;
+    bataille.LargeurCarte = bataille.HauteurCarte = 48;
+    bataille.Armees[0] = {12, 0, true, {}};
+    bataille.Armees[1] = {10, 2, true, {}};
+    bataille.Reseau = true;
+    jouer(bataille, 300, 6);
+    ASSERT_LT(Main.Persos.size(), habitants);
+
+    SetupChoices charge;
+    charge.Mode = SetupChoices::ChargerMonde;
+    charge.FichierMonde = sauvegarde.string();
+    charge.Reseau = true;
+    jouer(charge, 800, 7);
+    EXPECT_EQ(Main.Persos.size(), habitants);
+
+    EXPECT_EQ(Main.IA.ControleIndex.Ecarts, 0);
+    EXPECT_GT(Main.IA.ControleIndex.Types, 100);
+    EXPECT_GT(Main.IA.ControleIndex.Rayons, 100);
+    EXPECT_GT(Main.IA.VerdictsVerifies, 100);
 }
 
 }  // namespace
