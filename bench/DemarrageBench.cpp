@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "windows/ApplicationJeu.h"
 #include "windows/Demarrage.h"
 #include "windows/FrmParam.h"
 #include "windows/MDIFrmMain.h"
@@ -20,7 +21,7 @@ void BM_Demarrage(benchmark::State& state) {
     int argc = 1;
     char nom[] = "bench";
     char* argv[] = {nom, nullptr};
-    QApplication app(argc, argv);
+    ApplicationJeu app(argc, argv);
     for (auto _ : state) {
         auto programme = std::make_unique<Demarrage>(std::filesystem::path(MORVAINE_GAME_DIR));
         if (!programme->Main() || !programme->FenetrePrincipale->Param()->isVisible()) state.SkipWithError("démarrage");

@@ -1,12 +1,11 @@
 // The program: finds its game folder, runs the start-up (every object of
 // the program's life loaded step by step, then the setup window shown in
 // the main window) and lives on the windows' events until the player quits.
-#include <QApplication>
-
 #include <cstdlib>
 #include <iostream>
 
 #include "engine/ModMain.h"
+#include "windows/ApplicationJeu.h"
 #include "windows/Demarrage.h"
 #include "windows/MDIFrmMain.h"
 
@@ -14,7 +13,7 @@ int main(int argc, char** argv) {
     // Without any display the program still starts, loads and reports.
     const bool sansEcran = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM");
     if (sansEcran) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
+    ApplicationJeu app(argc, argv);
     app.setApplicationName(MDIFrmMain::Titre);
     // The main window's menu quits; closing the setup window alone does not.
     app.setQuitOnLastWindowClosed(false);

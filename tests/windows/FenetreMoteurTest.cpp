@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "windows/ApplicationJeu.h"
 #include "devices/ClsPerSouris.h"
 #include "platform/Surface.h"
 #include "platform/qt/EntreesQt.h"
@@ -19,7 +20,7 @@ struct Application {
     int argc = 1;
     char nom[8] = "tests";
     char* argv[2] = {nom, nullptr};
-    QApplication app{argc, argv};
+    ApplicationJeu app{argc, argv};
 };
 
 QRect Libre() { return QGuiApplication::primaryScreen()->availableGeometry(); }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "windows/ApplicationJeu.h"
 #include "display/ClsPerEcran.h"
 #include "engine/ClsJeu.h"
 #include "engine/ModMain.h"
@@ -25,7 +26,7 @@ TEST(FrmMoteur2D, UnePartieJoueeAuClicEtQuitteeParEchap) {
     int argc = 1;
     char nom[] = "tests";
     char* argv[] = {nom, nullptr};
-    QApplication app(argc, argv);
+    ApplicationJeu app(argc, argv);
     DossierJeu dossier{std::filesystem::path(MORVAINE_GAME_DIR)};
     ModMain Main(dossier);
     Main.Charger_Parametres();
@@ -102,7 +103,7 @@ TEST(FrmMoteur2D, SansPeripheriqueAudioUneSeuleLigneEnFrancais) {
     int argc = 1;
     char nom[] = "tests";
     char* argv[] = {nom, nullptr};
-    QApplication app(argc, argv);
+    ApplicationJeu app(argc, argv);
     DossierJeu dossier{std::filesystem::path(MORVAINE_GAME_DIR)};
     ModMain Main(dossier);
     Main.Charger_Parametres();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "windows/ApplicationJeu.h"
 #include "platform/ModVisionneurs.h"
 
 struct LanceurFactice : LanceurExterne {
@@ -34,5 +35,5 @@ struct ApplicationTest {
     int argc = 1;
     char nom[6] = "tests";
     char* argv[2] = {nom, nullptr};
-    QApplication app{argc, argv};
+    ApplicationJeu app{argc, argv};
 };

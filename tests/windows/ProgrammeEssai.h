@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "windows/ApplicationJeu.h"
 #include "tests/Outils.h"
 #include "windows/Demarrage.h"
 #include "windows/FrmParam.h"
@@ -104,7 +105,7 @@ struct Application {
     int argc = 1;
     char nom[8] = "tests";
     char* argv[2] = {nom, nullptr};
-    QApplication app{argc, argv};
+    ApplicationJeu app{argc, argv};
 };
 
 struct Programme {

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "windows/ApplicationJeu.h"
 #include "engine/ModesCurseur.h"
 #include "tests/windows/FenetreJeuEssai.h"
 #include "etat/ModEmplacement.h"
@@ -122,7 +123,7 @@ struct Application {
     int argc = 1;
     char nom[8] = "tests";
     char* argv[2] = {nom, nullptr};
-    QApplication app{argc, argv};
+    ApplicationJeu app{argc, argv};
 };
 
 }  // namespace
