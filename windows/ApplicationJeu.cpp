@@ -1,6 +1,10 @@
 #include "windows/ApplicationJeu.h"
 
 #include <QFont>
+#include <QIconEngine>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 #include <string_view>
 
@@ -17,20 +21,55 @@ bool Style_Demande(int argc, char** argv) {
     return false;
 }
 
+// The chevron of a menu bar too narrow for its menus, drawn at the size
+// asked. Qt's own is a set of pictures read when every menu bar is built,
+// and reading them loads every picture-format plugin of the system.
+class IconeExtension : public QIconEngine {
+public:
+    explicit IconeExtension(Qt::Orientation Sens) : sens_(Sens) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QPalette::ColorGroup groupe = mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
+        painter->setPen(QPen(QApplication::palette().color(groupe, QPalette::ButtonText), 1.5));
+        painter->translate(rect.center());
+        if (sens_ == Qt::Vertical) painter->rotate(90);
+        const qreal c = std::max(2.0, std::min(rect.width(), rect.height()) / 5.0);
+        for (const qreal x : {-c, 0.0}) painter->drawPolyline(QPolygonF({{x, -c}, {x + c, 0.0}, {x, c}}));
+        painter->restore();
+    }
+    QIconEngine* clone() const override { return new IconeExtension(sens_); }
+
+private:
+    Qt::Orientation sens_;
+};
+
+class StyleJeu : public QProxyStyle {
+public:
+    explicit StyleJeu(QStyle* base) : QProxyStyle(base) {}
+    QIcon standardIcon(StandardPixmap icone, const QStyleOption* option, const QWidget* widget) const override {
+        if (icone == SP_ToolBarHorizontalExtensionButton) return QIcon(new IconeExtension(Qt::Horizontal));
+        if (icone == SP_ToolBarVerticalExtensionButton) return QIcon(new IconeExtension(Qt::Vertical));
+        return QProxyStyle::standardIcon(icone, option, widget);
+    }
+};
+
 }  // namespace
 
 ApplicationJeu::ApplicationJeu(int& argc, char** argv) : ApplicationJeu(argc, argv, Style_Demande(argc, argv)) {}
 
 ApplicationJeu::ApplicationJeu(int& argc, char** argv, bool StyleDemande) : QApplication(argc, argv) {
-    // The classic flat controls: the setup window's pages fit an 800 x 600
-    // screen without scroll bars, and its frames, bars and buttons are
-    // drawn with plain lines rather than gradients and stretched pictures,
-    // which were most of the setup window's first paint.
-    if (!StyleDemande) setStyle(QStringLiteral("windows"));
+    // The classic flat controls: the setup window's pages fit an
+    // 800-pixel-wide screen without a scroll bar, and its frames, bars and
+    // buttons are drawn with plain lines rather than gradients and
+    // stretched pictures, which were most of the setup window's first
+    // paint.
+    if (!StyleDemande)
+        if (QStyle* base = QStyleFactory::create(QStringLiteral("windows"))) setStyle(new StyleJeu(base));
     // Every text of the windows is French, in Latin letters: shaping would
-    // only add ligatures and fine kerning there, and measuring and drawing the labels
-    // without it is several times faster. Scripts that need shaping still
-    // get it.
+    // only add ligatures and fine kerning there, and measuring and drawing
+    // the labels without it is several times faster. Scripts that need
+    // shaping still get it.
     QFont police = font();
     police.setStyleStrategy(QFont::PreferNoShaping);
     setFont(police);

@@ -14,6 +14,7 @@
 #include <QBitmap>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -870,7 +871,12 @@ void FrmParam::CheckApparence_Click() {
 void FrmParam::FileApparence_Click() {
     const QListWidgetItem* item = FileApparence->currentItem();
     if (item && item->isSelected()) {
-        planche_ = QPixmap(Q((fs::path(DossierFileApparence) / item->text().toStdString()).string()));
+        // The game draws its sheets as BMP files, and so does the preview:
+        // Qt's own reader, without first asking every picture plugin of the
+        // system whether it knows the file.
+        QImageReader lecteur(Q((fs::path(DossierFileApparence) / item->text().toStdString()).string()), "BMP");
+        lecteur.setAutoDetectImageFormat(false);
+        planche_ = QPixmap::fromImage(lecteur.read());
         // Black is the sheets' transparent colour.
         if (!planche_.isNull()) planche_.setMask(planche_.createMaskFromColor(Qt::black));
         Apercu_Apparence();

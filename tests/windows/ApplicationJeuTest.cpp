@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QStyle>
 
 #include <cstdlib>
@@ -13,24 +17,41 @@
 
 namespace {
 
-std::string Style(std::vector<std::string> arguments) {
+struct Look {
+    std::string style;
+    bool sansFaconnage = false;
+    int pointsChevron = 0;  // drawn pixels of the chevron of a menu bar too narrow
+};
+
+Look Regarder(std::vector<std::string> arguments) {
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
     int argc = static_cast<int>(arguments.size());
     ApplicationJeu app(argc, argv.data());
-    EXPECT_TRUE(QApplication::font().styleStrategy() & QFont::PreferNoShaping);
-    return QApplication::style()->name().toStdString();
+    Look l;
+    const QStyle* s = QApplication::style();
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(s)) s = proxy->baseStyle();
+    l.style = s->name().toStdString();
+    l.sansFaconnage = QApplication::font().styleStrategy() & QFont::PreferNoShaping;
+    const QImage chevron =
+        QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16, 16).toImage();
+    for (int y = 0; y < chevron.height(); ++y)
+        for (int x = 0; x < chevron.width(); ++x) l.pointsChevron += qAlpha(chevron.pixel(x, y)) > 0;
+    return l;
 }
 
 }  // namespace
 
 TEST(ApplicationJeu, StyleDuJeuSaufDemandeContraire) {
     unsetenv("QT_STYLE_OVERRIDE");
-    EXPECT_EQ(Style({"jeu"}), "windows");
-    EXPECT_EQ(Style({"jeu", "-style", "fusion"}), "fusion");
-    EXPECT_EQ(Style({"jeu", "-style=fusion"}), "fusion");
+    const Look jeu = Regarder({"jeu"});
+    EXPECT_EQ(jeu.style, "windows");
+    EXPECT_TRUE(jeu.sansFaconnage);
+    EXPECT_GT(jeu.pointsChevron, 8);
+    EXPECT_EQ(Regarder({"jeu", "-style", "fusion"}).style, "fusion");
+    EXPECT_EQ(Regarder({"jeu", "-style=fusion"}).style, "fusion");
     setenv("QT_STYLE_OVERRIDE", "fusion", 1);
-    EXPECT_EQ(Style({"jeu"}), "fusion");
+    EXPECT_EQ(Regarder({"jeu"}).style, "fusion");
     unsetenv("QT_STYLE_OVERRIDE");
 }
