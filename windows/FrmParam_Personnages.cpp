@@ -14,7 +14,6 @@
 #include <QBitmap>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,8 +36,11 @@
 #include "engine/ModMain.h"
 #include "interface/ClsInterface.h"
 #include "platform/Chemins.h"
+#include "platform/ErreurFichier.h"
+#include "platform/ImageBMP.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
+#include "platform/qt/ImagesQt.h"
 #include "rules/ListeApparences.h"
 #include "windows/Demarrage.h"
 #include "windows/FrmParam.h"
@@ -100,6 +102,19 @@ constexpr const char* Separateur = "--------------------------------------------
 // the controls below it stay where the player aims.
 // Its width is the room it is given: a longer message does not widen the
 // columns either.
+// A look sheet as the game will draw it: read by the game's own bitmap
+// reader into its colours, black transparent. A sheet the game could not
+// read shows nothing.
+QPixmap Planche(const fs::path& chemin) {
+    try {
+        const auto octets = LireFichierBorne(chemin, TailleFichierMax::Image, chemin.filename().string());
+        if (!octets) return {};
+        return QPixmap::fromImage(ImageTransparente(DecoderBMP(*octets, chemin.filename().string())));
+    } catch (const ErreurFichier&) {
+        return {};
+    }
+}
+
 void GarderPlace(QLabel* l) {
     QSizePolicy p = l->sizePolicy();
     p.setRetainSizeWhenHidden(true);
@@ -871,14 +886,9 @@ void FrmParam::CheckApparence_Click() {
 void FrmParam::FileApparence_Click() {
     const QListWidgetItem* item = FileApparence->currentItem();
     if (item && item->isSelected()) {
-        // The game draws its sheets as BMP files, and so does the preview:
-        // Qt's own reader, without first asking every picture plugin of the
-        // system whether it knows the file.
-        QImageReader lecteur(Q((fs::path(DossierFileApparence) / item->text().toStdString()).string()), "BMP");
-        lecteur.setAutoDetectImageFormat(false);
-        planche_ = QPixmap::fromImage(lecteur.read());
-        // Black is the sheets' transparent colour.
-        if (!planche_.isNull()) planche_.setMask(planche_.createMaskFromColor(Qt::black));
+        planche_ = Planche(fs::path(DossierFileApparence) / item->text().toStdString());
+        // An unreadable sheet leaves no earlier sheet's picture behind.
+        if (planche_.isNull()) ImgApparence->clear();
         Apercu_Apparence();
         if (!Fichier_Affiche().empty() && Perso_Affiche().FichierApparence != item->text().toStdString()) {
             Perso_Affiche().FichierApparence = item->text().toStdString();

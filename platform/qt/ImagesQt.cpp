@@ -28,6 +28,26 @@ QImage VueQImage(const Surface& surface) {
                   static_cast<qsizetype>(surface.Largeur()) * 2, QImage::Format_RGB16);
 }
 
+QImage ImageTransparente(const Surface& surface) {
+    if (surface.Vide()) return QImage();
+    QImage image(surface.Largeur(), surface.Hauteur(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < surface.Hauteur(); ++y) {
+        const std::uint16_t* source = surface.Rangee(y);
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < surface.Largeur(); ++x) {
+            const std::uint16_t p = source[x];
+            if (p == 0) {
+                ligne[x] = 0;
+                continue;
+            }
+            // Each channel's high bits repeated into its low ones: white stays white.
+            const int r = (p >> 11) & 0x1F, v = (p >> 5) & 0x3F, b = p & 0x1F;
+            ligne[x] = qRgb((r << 3) | (r >> 2), (v << 2) | (v >> 4), (b << 3) | (b >> 2));
+        }
+    }
+    return image;
+}
+
 Surface DepuisQImage(const QImage& image) {
     if (image.isNull()) return Surface();
     // Qt's own conversion to RGB16 keeps each channel's high bits.

@@ -44,3 +44,6 @@ public:
 QImage VueQImage(const Surface& surface);
 // A copy of any QImage as a 5-6-5 surface (channels keep their high bits).
 Surface DepuisQImage(const QImage& image);
+// The surface as the game draws it on the screen: its colours widened from
+// 5-6-5, its colour key (black) transparent.
+QImage ImageTransparente(const Surface& surface);

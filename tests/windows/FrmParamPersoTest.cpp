@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -379,6 +380,22 @@ TEST(FrmParamPerso, EquipeApparenceIATresorsEnregistres) {
     const QImage avant = p.ImgApparence->pixmap().toImage();
     p.TimerApparence_Timer();
     EXPECT_NE(p.ImgApparence->pixmap().toImage(), avant);
+    // Black is the sheets' transparent colour: the frame's corner shows through.
+    EXPECT_EQ(qAlpha(avant.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(avant.pixel(avant.width() / 2, avant.height() / 2)), 255);
+    // A file of the looks folder that is no picture previews as nothing,
+    // and the one chosen before it is still saved.
+    {
+        std::ofstream(fs::path(p.DossierFileApparence) / "Zz_casse.bmp", std::ios::binary) << "BM pas une image";
+        Choisir(p, {"Aldric"});
+        Choisir(p, {"Brunhilde"});
+        ASSERT_EQ(p.FileApparence->item(p.FileApparence->count() - 1)->text().toStdString(), "Zz_casse.bmp");
+        Clic(p.FileApparence, p.FileApparence->count() - 1);
+        EXPECT_TRUE(p.ImgApparence->pixmap().isNull());
+        Clic(p.FileApparence, 1);
+        EXPECT_FALSE(p.ImgApparence->pixmap().isNull());
+        EXPECT_NE(dossier.d.Lire("Sauvegardes/Personnages/Brunhilde.per").find("FichierApparence=" + image), std::string::npos);
+    }
 
     // The script.
     Onglet(p.TabStripFichiers, 1);
