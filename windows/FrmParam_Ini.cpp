@@ -103,6 +103,14 @@ int ValeurCoche(const QCheckBox* c) {
     }
 }
 
+// The peoples a fief or an army may be, then the draw among them.
+QStringList Noms_Peuples(const ClsJeuParam& P) {
+    QStringList noms;
+    for (int p = 0; p < P.NombrePeuples; ++p) noms.append(QString::fromStdString(P.Peuples_Nom(p)));
+    noms.append(QString::fromUtf8("Aléatoire"));
+    return noms;
+}
+
 }  // namespace
 
 void FrmParam::Form_Load() {
@@ -152,9 +160,12 @@ void FrmParam::Charger_Monde(ClsFicINI& ini) {
 
     const std::int32_t tailles = l.Config("NombreTailles");
     if (tailles < 1 || tailles > MaxEntrees) l.Echec();
+    // Each list goes in at once: one insertion for the list, not one per
+    // entry (each would update the control and its size).
+    QStringList noms;
     for (std::int32_t n = 1; n <= tailles; ++n) {
         const std::string p = "Taille" + std::to_string(n);
-        ComboTaille->addItem(QString::fromStdString(l.Texte(p + "Nom")));
+        noms.append(QString::fromStdString(l.Texte(p + "Nom")));
         const std::string dimensions = l.Texte(p + "Dimensions");
         const std::size_t etoile = dimensions.find('*');
         if (etoile == std::string::npos) l.Echec();
@@ -167,33 +178,42 @@ void FrmParam::Charger_Monde(ClsFicINI& ini) {
         TailleFiefs.push_back(l.Config(p + "Fiefs"));
         if (TailleFiefs.back() < 1) l.Echec();
     }
+    ComboTaille->addItems(noms);
     Choisir(ComboTaille, Selection(l.Etat("TailleChoisie"), ComboTaille->count()));
     ComboTaille_Click();
 
     ModMain& M = *Principale_.Programme().Jeu_Monde;
-    for (std::int32_t i = 0; i < M.Monde.NombreTypesMondes; ++i) ComboTerrain->addItem(QString::fromStdString(M.Monde.Param_MondeNom(i)));
+    noms.clear();
+    for (std::int32_t i = 0; i < M.Monde.NombreTypesMondes; ++i) noms.append(QString::fromStdString(M.Monde.Param_MondeNom(i)));
+    ComboTerrain->addItems(noms);
     Choisir(ComboTerrain, Selection(l.Etat("TerrainChoisi"), ComboTerrain->count()));
 
     const std::int32_t niveaux = l.Config("NombreRessources");
     if (niveaux < 1 || niveaux > MaxEntrees) l.Echec();
+    noms.clear();
     for (std::int32_t n = 1; n <= niveaux; ++n) {
         const std::string p = "Ressources" + std::to_string(n);
-        ComboRessources->addItem(QString::fromStdString(l.Texte(p + "Nom")));
+        noms.append(QString::fromStdString(l.Texte(p + "Nom")));
         RessourceMultiplicateurs.push_back(l.Leger(p + "Multiplicateur"));
     }
+    ComboRessources->addItems(noms);
     Choisir(ComboRessources, Selection(l.Etat("RessourceChoisie"), ComboRessources->count()));
     ComboTaille_Click();
 
-    for (std::int32_t i = 0; i < M.Parametres.NombreEpoques; ++i) ComboEpoque->addItem(QString::fromStdString(M.Parametres.Epoque_Nom(i)));
+    noms.clear();
+    for (std::int32_t i = 0; i < M.Parametres.NombreEpoques; ++i) noms.append(QString::fromStdString(M.Parametres.Epoque_Nom(i)));
+    ComboEpoque->addItems(noms);
     Choisir(ComboEpoque, Selection(l.Etat("EpoqueChoisie"), ComboEpoque->count()));
 
     const std::int32_t difficultes = l.Config("NombreDifficultes");
     if (difficultes < 1 || difficultes > MaxEntrees) l.Echec();
+    noms.clear();
     for (std::int32_t n = 1; n <= difficultes; ++n) {
         const std::string p = "Difficulte" + std::to_string(n);
-        ComboDifficulte->addItem(QString::fromStdString(l.Texte(p + "Nom")));
+        noms.append(QString::fromStdString(l.Texte(p + "Nom")));
         DifficulteBonusXP.push_back(l.Config(p + "BonusXP"));
     }
+    ComboDifficulte->addItems(noms);
     Choisir(ComboDifficulte, Selection(l.Etat("DifficulteChoisie"), ComboDifficulte->count()));
 
     const std::int32_t minL = l.Config("MinLargeur");
@@ -252,20 +272,21 @@ void FrmParam::Charger_Fiefs(ClsFicINI& ini) {
     if (maxV < minV || maxV > 10000) l.Echec();
 
     ModMain& M = *Principale_.Programme().Jeu_Monde;
-    const int peuples = M.Parametres.NombrePeuples;
+    const QStringList peuples = Noms_Peuples(M.Parametres);
     for (std::int32_t n = 1; n <= maxF; ++n) {
         Ajouter_Ligne_Fief(n - 1);
         const auto i = static_cast<std::size_t>(n - 1);
         SliderVillageois[i]->setRange(minV, maxV);
-        for (int p = 0; p < peuples; ++p) ComboPeuple[i]->addItem(QString::fromStdString(M.Parametres.Peuples_Nom(p)));
-        ComboPeuple[i]->addItem(QString::fromUtf8("Aléatoire"));
+        ComboPeuple[i]->addItems(peuples);
         Regler(SliderVillageois[i], l.Etat("ValVillageoisFief" + std::to_string(n)).value_or(minV));
         Choisir(ComboPeuple[i], Selection(l.Etat("PeupleFief" + std::to_string(n)), ComboPeuple[i]->count()));
     }
+    QStringList equipes;
+    for (std::int32_t e = 1; e <= maxF; ++e) equipes.append(QString::number(e));
     for (std::int32_t n = 1; n <= maxF; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         ComboEquipe[i]->clear();
-        for (std::int32_t e = 1; e <= maxF; ++e) ComboEquipe[i]->addItem(QString::number(e));
+        ComboEquipe[i]->addItems(equipes);
         // A team that no longer fits: the fief plays on its own.
         const auto v = l.Etat("EquipeFief" + std::to_string(n));
         Choisir(ComboEquipe[i], v && *v >= 0 && *v <= maxF ? *v - 1 : n - 1);
@@ -276,6 +297,10 @@ void FrmParam::Charger_Fiefs(ClsFicINI& ini) {
 void FrmParam::Charger_Armees(ClsFicINI& ini) {
     ModMain& M = *Principale_.Programme().Jeu_Monde;
     const ClsJeuParam& P = M.Parametres;
+    const QStringList peuples = Noms_Peuples(P);
+    QStringList objets;
+    for (std::int32_t o = 0; o < P.NombreTypesObjets; ++o)
+        if (!P.Objet_Unique(o)) objets.append(QString::fromStdString(P.Objet_Nom(o)));
     for (int a = 0; a < 2; ++a) {
         ini.Section = "Armée_" + std::to_string(a + 1);
         Lecteur l(ini);
@@ -286,12 +311,10 @@ void FrmParam::Charger_Armees(ClsFicINI& ini) {
         SliderNombreSoldats[a]->setRange(mini, maxi);
         Regler(SliderNombreSoldats[a], valeur);
         ComboArmee[a]->clear();
-        for (int p = 0; p < P.NombrePeuples; ++p) ComboArmee[a]->addItem(QString::fromStdString(P.Peuples_Nom(p)));
-        ComboArmee[a]->addItem(QString::fromUtf8("Aléatoire"));
+        ComboArmee[a]->addItems(peuples);
         Choisir(ComboArmee[a], Selection(l.Etat("Peuple"), ComboArmee[a]->count()));
         LstObjets[a]->clear();
-        for (std::int32_t o = 0; o < P.NombreTypesObjets; ++o)
-            if (!P.Objet_Unique(o)) LstObjets[a]->addItem(QString::fromStdString(P.Objet_Nom(o)));
+        LstObjets[a]->addItems(objets);
         CheckEquipementArmee[a]->setCheckState(Coche(l.Etat("Equipement")));
         if (CheckEquipementArmee[a]->checkState() == Qt::Checked)
             for (int k = 0; k < LstObjets[a]->count(); ++k)

@@ -74,7 +74,9 @@ std::vector<std::string> Fichiers(const fs::path& dossier) {
 void Remplir(QListWidget* liste, const std::vector<std::string>& noms) {
     const QSignalBlocker b(liste);
     liste->clear();
-    for (const std::string& n : noms) liste->addItem(Q(n));
+    QStringList textes;
+    for (const std::string& n : noms) textes.append(Q(n));
+    liste->addItems(textes);
 }
 
 // The names of a name file, one a line; blank lines are no names. A
@@ -797,6 +799,7 @@ void FrmParam::Afficher_Competences() {
         {perso.Nombre_CompetencesObjets(), &ClsJeuParam::CompetenceObjet_Nom, &ClsJeuPerso::Niveau_CompetenceObjets,
          &ClsJeuPerso::Definir_Niveau_CompetenceObjets, &ClsJeuPerso::Definir_ExpObjets},
     };
+    QStringList lignes;
     for (const Famille& f : familles)
         for (int j = 0; j < f.nombre; ++j) {
             const std::int16_t niveau = (perso.*f.niveau)(j);
@@ -806,15 +809,16 @@ void FrmParam::Afficher_Competences() {
             else if (mode == 1) valeur = std::to_string(niveau + 1);
             else if (mode == 2) valeur = TexteNombreFrancais((perso.*f.experience)(j));
             else continue;
-            LstCompetences->addItem(Q((P.*f.nom)(j) + " : " + valeur));
+            lignes.append(Q((P.*f.nom)(j) + " : " + valeur));
         }
-    if (LstCompetences->count() > 0) {
+    if (!lignes.isEmpty()) {
         const auto m = static_cast<std::int16_t>(mode);
-        LstCompetences->addItem(Separateur);
-        LstCompetences->addItem(Q("Minimum : " + std::to_string(perso.Definir_Min_Competence(m))));
-        LstCompetences->addItem(Q("Moyenne : " + TexteNombreFrancais(perso.Definir_Moy_Competence(m), 2)));
-        LstCompetences->addItem(Q("Maximum : " + std::to_string(perso.Definir_Max_Competence(m))));
+        lignes.append(Separateur);
+        lignes.append(Q("Minimum : " + std::to_string(perso.Definir_Min_Competence(m))));
+        lignes.append(Q("Moyenne : " + TexteNombreFrancais(perso.Definir_Moy_Competence(m), 2)));
+        lignes.append(Q("Maximum : " + std::to_string(perso.Definir_Max_Competence(m))));
     }
+    LstCompetences->addItems(lignes);
 }
 
 void FrmParam::Afficher_Bestiaire() {
