@@ -10,8 +10,8 @@
 
 namespace {
 
-// A look the player asked Qt for (its variable or its command-line option)
-// is kept. Read before Qt takes its options off the command line.
+// A look the player asked Qt for (its variable or its command-line option,
+// read before Qt takes its options off the command line) is kept.
 bool Style_Demande(int argc, char** argv) {
     if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) return true;
     for (int i = 1; i < argc; ++i) {
@@ -19,6 +19,17 @@ bool Style_Demande(int argc, char** argv) {
         if (a == "-style" || a == "--style" || a.starts_with("-style=") || a.starts_with("--style=")) return true;
     }
     return false;
+}
+
+// Qt's own event loop rather than GLib's, unless the player chose: the game
+// runs no GLib source, and Qt's own loop is woken once for a batch of posted
+// events where GLib's is woken for each. Qt reads its variable when it
+// builds the application object; the programs the game opens (a browser, a
+// text viewer) are not told.
+bool Boucle_Qt() {
+    if (qEnvironmentVariableIsSet("QT_NO_GLIB")) return false;
+    qputenv("QT_NO_GLIB", "1");
+    return true;
 }
 
 // The chevron of a menu bar too narrow for its menus, drawn at the size
@@ -56,9 +67,10 @@ public:
 
 }  // namespace
 
-ApplicationJeu::ApplicationJeu(int& argc, char** argv) : ApplicationJeu(argc, argv, Style_Demande(argc, argv)) {}
+ApplicationJeu::ApplicationJeu(int& argc, char** argv) : ApplicationJeu(argc, argv, Style_Demande(argc, argv), Boucle_Qt()) {}
 
-ApplicationJeu::ApplicationJeu(int& argc, char** argv, bool StyleDemande) : QApplication(argc, argv) {
+ApplicationJeu::ApplicationJeu(int& argc, char** argv, bool StyleDemande, bool BouclePosee) : QApplication(argc, argv) {
+    if (BouclePosee) qunsetenv("QT_NO_GLIB");
     // The classic flat controls: the setup window's pages fit an
     // 800-pixel-wide screen without a scroll bar, and its frames, bars and
     // buttons are drawn with plain lines rather than gradients and

@@ -9,5 +9,5 @@ public:
     ApplicationJeu(int& argc, char** argv);
 
 private:
-    ApplicationJeu(int& argc, char** argv, bool StyleDemande);
+    ApplicationJeu(int& argc, char** argv, bool StyleDemande, bool BouclePosee);
 };

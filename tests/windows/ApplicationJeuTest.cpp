@@ -2,6 +2,7 @@
 // unless the player asked Qt for another one.
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -21,6 +22,7 @@ struct Look {
     std::string style;
     bool sansFaconnage = false;
     int pointsChevron = 0;  // drawn pixels of the chevron of a menu bar too narrow
+    std::string boucle;     // the event loop's kind
 };
 
 Look Regarder(std::vector<std::string> arguments) {
@@ -38,6 +40,7 @@ Look Regarder(std::vector<std::string> arguments) {
         QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16, 16).toImage();
     for (int y = 0; y < chevron.height(); ++y)
         for (int x = 0; x < chevron.width(); ++x) l.pointsChevron += qAlpha(chevron.pixel(x, y)) > 0;
+    l.boucle = QCoreApplication::eventDispatcher()->metaObject()->className();
     return l;
 }
 
@@ -49,6 +52,9 @@ TEST(ApplicationJeu, StyleDuJeuSaufDemandeContraire) {
     EXPECT_EQ(jeu.style, "windows");
     EXPECT_TRUE(jeu.sansFaconnage);
     EXPECT_GT(jeu.pointsChevron, 8);
+    // Qt's own event loop, and the programs the game opens are not told.
+    EXPECT_EQ(jeu.boucle.find("Glib"), std::string::npos) << jeu.boucle;
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_NO_GLIB"));
     EXPECT_EQ(Regarder({"jeu", "-style", "fusion"}).style, "fusion");
     EXPECT_EQ(Regarder({"jeu", "-style=fusion"}).style, "fusion");
     setenv("QT_STYLE_OVERRIDE", "fusion", 1);
