@@ -49,6 +49,14 @@ public:
         for (const qreal x : {-c, 0.0}) painter->drawPolyline(QPolygonF({{x, -c}, {x + c, 0.0}, {x, c}}));
         painter->restore();
     }
+    // Qt's default leaves the new pixmap's memory as it was found.
+    QPixmap pixmap(const QSize& taille, QIcon::Mode mode, QIcon::State etat) override {
+        QPixmap p(taille);
+        p.fill(Qt::transparent);
+        QPainter peintre(&p);
+        paint(&peintre, QRect(QPoint(0, 0), taille), mode, etat);
+        return p;
+    }
     QIconEngine* clone() const override { return new IconeExtension(sens_); }
 
 private:

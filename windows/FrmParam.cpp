@@ -26,6 +26,7 @@
 #include "platform/Chemins.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
+#include "rules/ClsFicINI.h"
 #include "windows/Demarrage.h"
 #include "windows/MDIFrmMain.h"
 
@@ -156,30 +157,9 @@ void FrmParam::Construire() {
     FrameArmees = new QGroupBox("Armées", this);
     // One army above the other: side by side they would not fit the width
     // of a small screen beside the world and the heroes.
-    auto* ga = new QVBoxLayout(FrameArmees);
-    for (int a = 0; a < 2; ++a) {
-        FrameArmee[a] = new QGroupBox(a == 0 ? QString::fromUtf8("Armée alliée") : QString::fromUtf8("Armée adverse"), FrameArmees);
-        auto* g = new QGridLayout(FrameArmee[a]);
-        SliderNombreSoldats[a] = Curseur(FrameArmee[a]);
-        LblNombreSoldats[a] = Valeur(FrameArmee[a]);
-        ComboArmee[a] = new QComboBox(FrameArmee[a]);
-        CheckEquipementArmee[a] = new QCheckBox("Equipement :", FrameArmee[a]);
-        LstObjets[a] = new QListWidget(FrameArmee[a]);
-        LstObjets[a]->setSelectionMode(QAbstractItemView::MultiSelection);
-        g->addWidget(new QLabel(a == 0 ? "Equipe : 1" : "Equipe : 2", FrameArmee[a]), 0, 0, 1, 3);
-        g->addWidget(new QLabel("Soldats :", FrameArmee[a]), 1, 0);
-        g->addWidget(SliderNombreSoldats[a], 1, 1);
-        g->addWidget(LblNombreSoldats[a], 1, 2);
-        g->addWidget(new QLabel("Peuple :", FrameArmee[a]), 2, 0);
-        g->addWidget(ComboArmee[a], 2, 1, 1, 2);
-        g->addWidget(CheckEquipementArmee[a], 3, 0, 1, 3);
-        g->addWidget(LstObjets[a], 4, 0, 1, 3);
-        // A hidden item list leaves its place empty below the other rows.
-        g->setRowStretch(5, 1);
-        ga->addWidget(FrameArmee[a]);
-        connect(SliderNombreSoldats[a], &QSlider::valueChanged, this, [this, a] { SliderNombreSoldats_Change(a); });
-        connect(CheckEquipementArmee[a], &QCheckBox::clicked, this, [this, a] { CheckEquipementArmee_Click(a); });
-    }
+    // Its content is built the first time the battle's tab or a game's
+    // start needs it: most starts never show it.
+    new QVBoxLayout(FrameArmees);
     gauche->addWidget(FrameArmees, 1);
 
     FrameChargerMonde = new QGroupBox(QString::fromUtf8("Sélectionnez un monde"), this);
@@ -284,6 +264,42 @@ std::string FrmParam::TypePartie() const {
     return i >= 0 && i < 5 ? ClesMonde[i] : std::string();
 }
 
+// ---- The armies of a battle ----
+
+void FrmParam::Construire_Armees() {
+    if (armeesConstruites_) return;
+    armeesConstruites_ = true;
+    auto* ga = static_cast<QVBoxLayout*>(FrameArmees->layout());
+    for (int a = 0; a < 2; ++a) {
+        FrameArmee[a] = new QGroupBox(a == 0 ? QString::fromUtf8("Armée alliée") : QString::fromUtf8("Armée adverse"), FrameArmees);
+        auto* g = new QGridLayout(FrameArmee[a]);
+        SliderNombreSoldats[a] = Curseur(FrameArmee[a]);
+        LblNombreSoldats[a] = Valeur(FrameArmee[a]);
+        ComboArmee[a] = new QComboBox(FrameArmee[a]);
+        CheckEquipementArmee[a] = new QCheckBox("Equipement :", FrameArmee[a]);
+        LstObjets[a] = new QListWidget(FrameArmee[a]);
+        LstObjets[a]->setSelectionMode(QAbstractItemView::MultiSelection);
+        g->addWidget(new QLabel(a == 0 ? "Equipe : 1" : "Equipe : 2", FrameArmee[a]), 0, 0, 1, 3);
+        g->addWidget(new QLabel("Soldats :", FrameArmee[a]), 1, 0);
+        g->addWidget(SliderNombreSoldats[a], 1, 1);
+        g->addWidget(LblNombreSoldats[a], 1, 2);
+        g->addWidget(new QLabel("Peuple :", FrameArmee[a]), 2, 0);
+        g->addWidget(ComboArmee[a], 2, 1, 1, 2);
+        g->addWidget(CheckEquipementArmee[a], 3, 0, 1, 3);
+        g->addWidget(LstObjets[a], 4, 0, 1, 3);
+        // A hidden item list leaves its place empty below the other rows.
+        g->setRowStretch(5, 1);
+        ga->addWidget(FrameArmee[a]);
+        connect(SliderNombreSoldats[a], &QSlider::valueChanged, this, [this, a] { SliderNombreSoldats_Change(a); });
+        connect(CheckEquipementArmee[a], &QCheckBox::clicked, this, [this, a] { CheckEquipementArmee_Click(a); });
+    }
+    ClsFicINI ini(Principale_.Programme().Dossier);
+    ini.NomFichier = FichierIni;
+    Charger_Armees(ini);
+    SliderNombreSoldats_Change(0);
+    SliderNombreSoldats_Change(1);
+}
+
 // ---- Game type and world list ----
 
 void FrmParam::TabStripMonde_Click() {
@@ -293,6 +309,7 @@ void FrmParam::TabStripMonde_Click() {
     const bool charger = scenario || Sur_Onglet(SetupChoices::ChargerMonde);
     FrameMonde->setVisible(nouveau || bataille);
     FrameFiefs->setVisible(nouveau);
+    if (bataille) Construire_Armees();
     FrameArmees->setVisible(bataille);
     FrameChargerMonde->setVisible(charger);
     Principale_.MenuMonde->setEnabled(charger);
@@ -450,7 +467,8 @@ std::int32_t FrmParam::BonusXP() const {
     return i >= 0 && static_cast<std::size_t>(i) < DifficulteBonusXP.size() ? DifficulteBonusXP[static_cast<std::size_t>(i)] : 0;
 }
 
-SetupChoices FrmParam::Choix() const {
+SetupChoices FrmParam::Choix() {
+    Construire_Armees();
     SetupChoices c;
     c.Mode = TypePartie();
     c.LargeurCarte = Nombre(LblLargeurCarte);

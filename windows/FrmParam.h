@@ -65,7 +65,7 @@ public:
     void CmdCommencer_Click();
     std::int32_t BonusXP() const;
     // The choices as the game setup reads them from the controls.
-    SetupChoices Choix() const;
+    SetupChoices Choix();
     // The key of the selected game-type tab.
     std::string TypePartie() const;
     bool Commencer_Possible() const { return pret_; }
@@ -172,12 +172,13 @@ public:
     std::vector<QComboBox*> ComboEquipe;
     QLabel* LblTotalVillageois;
     QGroupBox* FrameArmees;
-    QGroupBox* FrameArmee[2];
-    QSlider* SliderNombreSoldats[2];
-    QLabel* LblNombreSoldats[2];
-    QComboBox* ComboArmee[2];
-    QCheckBox* CheckEquipementArmee[2];
-    QListWidget* LstObjets[2];
+    // Built with the battle's page (Construire_Armees).
+    QGroupBox* FrameArmee[2] = {};
+    QSlider* SliderNombreSoldats[2] = {};
+    QLabel* LblNombreSoldats[2] = {};
+    QComboBox* ComboArmee[2] = {};
+    QCheckBox* CheckEquipementArmee[2] = {};
+    QListWidget* LstObjets[2] = {};
     QGroupBox* FrameChargerMonde;
     QListWidget* LstMonde;
     QLabel* LblDescriptionMonde;
@@ -251,6 +252,8 @@ private:
     void Charger_Monde(ClsFicINI& ini);
     void Charger_Fiefs(ClsFicINI& ini);
     void Charger_Armees(ClsFicINI& ini);
+    void Construire_Armees();
+    bool armeesConstruites_ = false;
     void Charger_Personnages(ClsFicINI& ini);
     void Construire_Personnages(QGroupBox* cadre);
     void Construire_Duo(QGroupBox* cadre);

@@ -118,7 +118,6 @@ void FrmParam::Form_Load() {
     ini.NomFichier = FichierIni;
     Charger_Monde(ini);
     Charger_Fiefs(ini);
-    Charger_Armees(ini);
 
     // The display handlers: the labels show the loaded values.
     SliderHauteurCarte_Change();
@@ -126,8 +125,6 @@ void FrmParam::Form_Load() {
     SliderNombreArbres_Change();
     SliderFiefs_Change();
     for (std::size_t n = 0; n < SliderVillageois.size(); ++n) SliderVillageois_Change(static_cast<int>(n));
-    SliderNombreSoldats_Change(0);
-    SliderNombreSoldats_Change(1);
 
     // The scratch character the character panels work on while the window
     // is open: one character, one house, the player's index 0.
@@ -415,7 +412,8 @@ void FrmParam::Form_Unload() {
         ecrire("EquipeFief" + n, ComboEquipe[i]->currentIndex() + 1);
     }
 
-    for (int a = 0; a < 2; ++a) {
+    // Armies never built were never changed: the file keeps them.
+    for (int a = 0; a < 2 && armeesConstruites_; ++a) {
         ini.Section = "Armée_" + std::to_string(a + 1);
         ecrire("MinSoldats", SliderNombreSoldats[a]->minimum());
         ecrire("ValSoldats", SliderNombreSoldats[a]->value());

@@ -22,6 +22,7 @@ struct Look {
     std::string style;
     bool sansFaconnage = false;
     int pointsChevron = 0;  // drawn pixels of the chevron of a menu bar too narrow
+    bool coinsTransparents = false;
     std::string boucle;     // the event loop's kind
 };
 
@@ -40,6 +41,9 @@ Look Regarder(std::vector<std::string> arguments) {
         QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16, 16).toImage();
     for (int y = 0; y < chevron.height(); ++y)
         for (int x = 0; x < chevron.width(); ++x) l.pointsChevron += qAlpha(chevron.pixel(x, y)) > 0;
+    l.coinsTransparents = true;
+    for (const QPoint c : {QPoint(0, 0), QPoint(15, 0), QPoint(0, 15), QPoint(15, 15)})
+        l.coinsTransparents = l.coinsTransparents && qAlpha(chevron.pixel(c)) == 0;
     l.boucle = QCoreApplication::eventDispatcher()->metaObject()->className();
     return l;
 }
@@ -51,7 +55,10 @@ TEST(ApplicationJeu, StyleDuJeuSaufDemandeContraire) {
     const Look jeu = Regarder({"jeu"});
     EXPECT_EQ(jeu.style, "windows");
     EXPECT_TRUE(jeu.sansFaconnage);
+    // Two strokes on a clear ground.
     EXPECT_GT(jeu.pointsChevron, 8);
+    EXPECT_LT(jeu.pointsChevron, 16 * 16 / 2);
+    EXPECT_TRUE(jeu.coinsTransparents);
     // Qt's own event loop, and the programs the game opens are not told.
     EXPECT_EQ(jeu.boucle.find("Glib"), std::string::npos) << jeu.boucle;
     EXPECT_FALSE(qEnvironmentVariableIsSet("QT_NO_GLIB"));

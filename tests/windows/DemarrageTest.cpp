@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -179,7 +180,11 @@ TEST(Demarrage, OuvreSurLesParametresJoueLesChoixEtLesRetrouve) {
             EXPECT_EQ(p.ComboPeuple[i]->itemText(M.Parametres.NombrePeuples).toStdString(), "Aléatoire");
             EXPECT_EQ(p.ComboEquipe[i]->count(), 8);
         }
+        // The battle's armies, on their tab.
+        p.TabStripMonde->setCurrentIndex(1);
+        ASSERT_TRUE(p.FrameArmees->isVisible());
         EXPECT_GT(p.LstObjets[0]->count(), 0);
+        p.TabStripMonde->setCurrentIndex(0);
         EXPECT_EQ(p.LstPerso->count(), 3);
         // The delivered choices: a small map, three fiefs of five.
         EXPECT_EQ(p.TabStripMonde->currentIndex(), 0);

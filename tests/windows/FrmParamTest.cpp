@@ -95,6 +95,42 @@ TEST(FrmParam, LeFichierLivreRevientOctetPourOctet) {
     EXPECT_TRUE(c.Armees[0].Objets.empty());
 }
 
+// The battle's page is built the first time it is shown: a session that
+// never shows it leaves the armies of the last battle as they were.
+TEST(FrmParam, LesArmeesAttendentLaProchaineBataille) {
+    Application a;
+    Dossier dossier(false);
+    auto onglet = [](FrmParam& p, int i) {
+        QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier, p.TabStripMonde->tabRect(i).center());
+    };
+    std::string soldats;
+    {
+        Programme prog(dossier);
+        ASSERT_TRUE(prog.p.Main());
+        FrmParam& p = prog.P();
+        onglet(p, 1);
+        ASSERT_TRUE(p.FrameArmees->isVisible());
+        QTest::keyClick(p.SliderNombreSoldats[1], Qt::Key_Right);
+        soldats = p.LblNombreSoldats[1]->text().toStdString();
+        onglet(p, 0);
+        prog.F().MenuPartieQuitter->trigger();
+    }
+    const std::string apresBataille = dossier.d.Lire("Ini_Partie.ini");
+    {
+        Programme prog(dossier);
+        ASSERT_TRUE(prog.p.Main());
+        EXPECT_EQ(prog.P().TabStripMonde->currentIndex(), 0);
+        prog.F().MenuPartieQuitter->trigger();
+    }
+    EXPECT_EQ(dossier.d.Lire("Ini_Partie.ini"), apresBataille);
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    FrmParam& p = prog.P();
+    onglet(p, 1);
+    EXPECT_EQ(p.LblNombreSoldats[1]->text().toStdString(), soldats);
+    EXPECT_EQ(p.Choix().Armees[1].Soldats, std::stoi(soldats));
+}
+
 TEST(FrmParam, UneTableFausseArreteUnChoixPerimeRetombe) {
     Application a;
     const std::string debut = "Une erreur s'est produit pendant le chargement de :";
@@ -140,7 +176,12 @@ TEST(FrmParam, UneTableFausseArreteUnChoixPerimeRetombe) {
          }},
         {"DernierPersonnage", "7", "", [](FrmParam& p) { EXPECT_EQ(p.LblNom->text(), "Aldric"); }},
         {"DernierPersonnage", "2", "", [](FrmParam& p) { EXPECT_EQ(p.LblNom->text(), "Elowen"); }},
-        {"MaxSoldats", "-5", "", [](FrmParam& p) { EXPECT_GE(p.SliderNombreSoldats[0]->maximum(), p.SliderNombreSoldats[0]->minimum()); }},
+        {"MaxSoldats", "-5", "",
+         [](FrmParam& p) {
+             QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier, p.TabStripMonde->tabRect(1).center());
+             ASSERT_TRUE(p.FrameArmees->isVisible());
+             EXPECT_GE(p.SliderNombreSoldats[0]->maximum(), p.SliderNombreSoldats[0]->minimum());
+         }},
     };
     Dossier dossier(false);
     const std::string livre = dossier.d.Lire("Ini_Partie.ini");
