@@ -45,7 +45,7 @@ public:
         painter->setPen(QPen(QApplication::palette().color(groupe, QPalette::ButtonText), 1.5));
         painter->translate(rect.center());
         if (sens_ == Qt::Vertical) painter->rotate(90);
-        const qreal c = std::max(2.0, std::min(rect.width(), rect.height()) / 5.0);
+        const qreal c = std::max(2.0, std::min(rect.width(), rect.height()) * 0.3);
         for (const qreal x : {-c, 0.0}) painter->drawPolyline(QPolygonF({{x, -c}, {x + c, 0.0}, {x, c}}));
         painter->restore();
     }
