@@ -17,25 +17,30 @@ std::string_view Rogner(std::string_view s) {
     return s.substr(debut, fin - debut);
 }
 
-std::string MinusculesAscii(std::string_view s) {
-    std::string r(s);
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(r[i]);
+void MinusculesDans(std::string_view s, char* r) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        r[i] = s[i];
         if (c >= 'A' && c <= 'Z') {
             r[i] = static_cast<char>(c + 32);
-        } else if (c == 0xC3 && i + 1 < r.size()) {
-            unsigned char d = static_cast<unsigned char>(r[i + 1]);
-            if (d >= 0x80 && d <= 0x9E && d != 0x97) r[i + 1] = static_cast<char>(d + 0x20);
+        } else if (c == 0xC3 && i + 1 < s.size()) {
+            unsigned char d = static_cast<unsigned char>(s[i + 1]);
+            r[i + 1] = (d >= 0x80 && d <= 0x9E && d != 0x97) ? static_cast<char>(d + 0x20) : s[i + 1];
             ++i;
-        } else if (c == 0xC5 && i + 1 < r.size() && static_cast<unsigned char>(r[i + 1]) == 0x92) {
+        } else if (c == 0xC5 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0x92) {
             r[i + 1] = static_cast<char>(0x93);  // Œ
             ++i;
-        } else if (c == 0xC5 && i + 1 < r.size() && static_cast<unsigned char>(r[i + 1]) == 0xB8) {
+        } else if (c == 0xC5 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0xB8) {
             r[i] = static_cast<char>(0xC3);  // Ÿ
             r[i + 1] = static_cast<char>(0xBF);
             ++i;
         }
     }
+}
+
+std::string MinusculesAscii(std::string_view s) {
+    std::string r(s.size(), '\0');
+    MinusculesDans(s, r.data());
     return r;
 }
 

@@ -20,8 +20,11 @@ std::string ClsFicINI::Parametre(std::string_view Nom) {
                                 "Section [" + Section + "], clé " + std::string(Nom) + " : valeur trop longue (plus de " +
                                     std::to_string(LongueurMax) + " caractères) : ce n'est pas un nombre.");
     }
-    valeur = std::string(coupee);
-    DerniereLecture = std::string(Nom) + "=" + valeur;
+    valeur.resize(coupee.size());  // coupee is the start of valeur
+    // Written into the text kept from the last key: no new buffer per key.
+    DerniereLecture.assign(Nom);
+    DerniereLecture += '=';
+    DerniereLecture += valeur;
     return valeur;
 }
 
