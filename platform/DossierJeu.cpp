@@ -149,7 +149,19 @@ struct DossierJeu::FichierINI {
         return nullptr;
     }
 
-    const Nom* TrouverSection(std::string_view nom) const { return Trouver(sections, 0, nom); }
+    // The last section asked, as asked: a reader asks key after key of one
+    // section, so its name is looked up once. Indexer forgets it.
+    std::string sectionDemandee;
+    const Nom* sectionTrouvee = nullptr;
+    bool sectionConnue = false;
+
+    const Nom* TrouverSection(std::string_view nom) {
+        if (sectionConnue && nom == sectionDemandee) return sectionTrouvee;
+        sectionTrouvee = Trouver(sections, 0, nom);
+        sectionDemandee.assign(nom);
+        sectionConnue = true;
+        return sectionTrouvee;
+    }
     const Nom* TrouverCle(const Nom& section, std::string_view nom) const { return Trouver(cles, section.ligne, nom); }
 
     static bool EstEntete(std::string_view ligne, std::string_view& nom) {
@@ -161,6 +173,7 @@ struct DossierJeu::FichierINI {
     }
 
     void Indexer() {
+        sectionConnue = false;
         sections.clear();
         cles.clear();
         ordreSections.clear();
