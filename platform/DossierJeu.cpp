@@ -303,10 +303,10 @@ const std::optional<fs::path>& DossierJeu::RacineResolue() const {
 
 DossierJeu::FichierINI& DossierJeu::Charger(std::string_view fichier, bool Verifier) {
     // Keyed by the name as asked; the case-insensitive lookup of the path
-    // is done once.
-    auto [it, nouveau] = fichiers_.try_emplace(std::string(fichier));
-    if (nouveau) {
-        it->second = std::make_unique<FichierINI>();
+    // is done once. Found without a copy of the name: this runs per key.
+    auto it = fichiers_.find(fichier);
+    if (it == fichiers_.end()) {
+        it = fichiers_.emplace(std::string(fichier), std::make_unique<FichierINI>()).first;
         it->second->chemin = Chemin(fichier);
     }
     FichierINI& f = *it->second;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -74,7 +75,7 @@ private:
     std::filesystem::path racine_;
     mutable bool racineResolueConnue_ = false;
     mutable std::optional<std::filesystem::path> racineResolue_;
-    std::map<std::string, std::unique_ptr<FichierINI>> fichiers_;
+    std::map<std::string, std::unique_ptr<FichierINI>, std::less<>> fichiers_;
     int lots_ = 0;
     // Numbers the outermost lots: a file checked in this one carries it.
     std::uint64_t generationLot_ = 0;

@@ -6,8 +6,14 @@
 
 ClsFicINI::ClsFicINI(DossierJeu& dossier) : dossier_(&dossier) {}
 
+const std::string& ClsFicINI::NomComplet() {
+    nomComplet_.assign(NomFichier);
+    nomComplet_ += Extension;
+    return nomComplet_;
+}
+
 std::string ClsFicINI::Parametre(std::string_view Nom) {
-    std::string valeur = dossier_->LireCle(NomFichier + Extension, Section, Nom);
+    std::string valeur = dossier_->LireCle(NomComplet(), Section, Nom);
     // The profile functions read through a 255-character buffer.
     std::string_view coupee = PremiersCaracteres(valeur, LongueurMax);
     tronquee_ = coupee.size() < valeur.size();
