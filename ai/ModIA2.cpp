@@ -53,6 +53,32 @@ std::vector<Entree> Lister(const fs::path& dossier, std::error_code& ec) {
     return entrees;
 }
 
+// A script's path as the player sees it: relative to the game folder, as
+// fs::relative gives it. `chemin` is the folder's path followed by names
+// from its listing; when none of them is a link, resolving both paths only
+// resolves the folder alike on both sides, and the names are the answer:
+// a few lstat instead of resolving two whole paths per script.
+std::string CheminAffiche(const fs::path& racine, const fs::path& chemin) {
+    const std::string& r = racine.native();
+    const std::string& c = chemin.native();
+    bool lexical = c.size() > r.size() && c.compare(0, r.size(), r) == 0 && (r.empty() || r.back() == '/' || c[r.size()] == '/');
+    std::size_t debut = r.size();
+    while (lexical && debut < c.size() && c[debut] == '/') ++debut;
+    for (std::size_t i = debut; lexical && i < c.size();) {
+        std::size_t fin = std::min(c.find('/', i), c.size());
+        const std::string_view nom(c.data() + i, fin - i);
+        std::error_code ec;
+        lexical = !nom.empty() && nom != "." && nom != ".." &&
+                  fs::symlink_status(fs::path(c.substr(0, fin)), ec).type() != fs::file_type::symlink && !ec;
+        i = fin + 1;
+    }
+    if (lexical && debut < c.size() && !r.empty()) return c.substr(debut);
+    std::error_code ec;
+    std::string affiche = fs::relative(chemin, racine, ec).generic_string();
+    if (ec || affiche.empty()) affiche = chemin.string();
+    return affiche;
+}
+
 // A script name for the file commands: a safe file name that the loader
 // will also list (it passes over hidden files).
 bool NomScriptSur(std::string_view nom) { return NomFichierSur(nom) && nom.front() != '.'; }
@@ -122,8 +148,7 @@ void ModIA2::Charger_Dossier_IA(const fs::path& Dossier, std::int32_t& Compteur,
     for (const Entree& e : entrees) {
         if (!e.fichier) continue;
         const fs::path chemin = Dossier / e.nom;
-        std::string affiche = fs::relative(chemin, dossier_.Racine(), ec).generic_string();
-        if (ec || affiche.empty()) affiche = chemin.string();
+        std::string affiche = CheminAffiche(dossier_.Racine(), chemin);
         ClsJeuIA2 ia;
         try {
             ia.Charger_IA(Dossier, e.nom, Parametres, EstJoueur, affiche);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -161,9 +162,13 @@ fs::path GenererGrandJeu() {
     return dossier;
 }
 
-void ChargerToutesLesEtapes(const fs::path& dossier) {
+void ChargerToutesLesEtapes(const fs::path& dossier, bool enLot = false) {
     // A fresh folder object each time: nothing parsed is reused.
     DossierJeu d(dossier);
+    // The program's start reads in one lot (each file checked on disk once);
+    // without it every key costs a stat, which then is most of the time.
+    std::optional<DossierJeu::LotLecture> lot;
+    if (enLot) lot.emplace(d);
     ClsJeuParam p(d);
     for (std::int16_t etape = 0; etape <= 7; ++etape) p.Init(etape);
     benchmark::DoNotOptimize(p.NombreRaces);
@@ -181,16 +186,31 @@ void ChargerReglesParDefaut(benchmark::State& state) {
 }
 BENCHMARK(ChargerReglesParDefaut)->Unit(benchmark::kMillisecond);
 
-void ChargerGrandJeuDeRegles(benchmark::State& state) {
+// As the program's start reads them: in one reading lot.
+void ChargerReglesAuDemarrage(benchmark::State& state) {
+    fs::path dossier = DossierJeu::Trouver();
+    if (!fs::exists(dossier / "Ini_Parametres_Persos.ini")) {
+        state.SkipWithError("pas de fichiers de règles dans le dossier du jeu");
+        return;
+    }
+    for (auto _ : state) ChargerToutesLesEtapes(dossier, true);
+}
+BENCHMARK(ChargerReglesAuDemarrage)->Unit(benchmark::kMillisecond);
+
+void ChargerGrandJeu(benchmark::State& state, bool enLot) {
     fs::path dossier = GenererGrandJeu();
     try {
-        for (auto _ : state) ChargerToutesLesEtapes(dossier);
+        for (auto _ : state) ChargerToutesLesEtapes(dossier, enLot);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
     std::error_code ec;
     fs::remove_all(dossier, ec);
 }
+void ChargerGrandJeuDeRegles(benchmark::State& state) { ChargerGrandJeu(state, false); }
 BENCHMARK(ChargerGrandJeuDeRegles)->Unit(benchmark::kMillisecond);
+// In one reading lot, as at the program's start.
+void ChargerGrandJeuDeReglesEnLot(benchmark::State& state) { ChargerGrandJeu(state, true); }
+BENCHMARK(ChargerGrandJeuDeReglesEnLot)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -63,7 +63,7 @@ ClsPerMusique::ClsPerMusique(DossierJeu& dossier, GenerateurLocal& generateur, S
     // choice does not hang on the order the file system lists them in.
     for (auto& liste : ListesMusiques) {
         const auto dossierSituation =
-            CheminDansDossier(dossier_->Racine(), Chemin + "\\" + liste.Dossier).value_or(std::filesystem::path());
+            CheminDansDossier(*dossier_, Chemin + "\\" + liste.Dossier).value_or(std::filesystem::path());
         std::error_code ec;
         for (std::filesystem::directory_iterator it(dossierSituation, ec), fin; !ec && it != fin; it.increment(ec)) {
             std::error_code ecFichier;
@@ -94,7 +94,7 @@ void ClsPerMusique::Jouer_Musique(std::int32_t Situation, bool Garder, double Ma
     MorceauCourant = liste.Fichiers[static_cast<std::size_t>(k)];
     // A track that cannot be opened is silence; the choice stands until
     // the next change, as if it had played.
-    const auto morceau = CheminDansDossier(dossier_->Racine(), Chemin + "\\" + liste.Dossier + "\\" + MorceauCourant);
+    const auto morceau = CheminDansDossier(*dossier_, Chemin + "\\" + liste.Dossier + "\\" + MorceauCourant);
     if (sortie_ && morceau && sortie_->Ouvrir(*morceau))
         sortie_->Jouer();
     DebutMorceau = Maintenant;

@@ -32,7 +32,7 @@ void ClsPerSon::Init(SortieSon* sortie, const ClsJeuParam& Parametres) {
     for (std::int32_t i = 0; i < nombre; ++i) {
         const std::string nom = Parametres.Effet_Son(i);
         if (nom.empty()) continue;
-        const auto chemin = CheminDansDossier(dossier_->Racine(), Chemin + "\\" + nom);
+        const auto chemin = CheminDansDossier(*dossier_, Chemin + "\\" + nom);
         if (!chemin) continue;
         SonsEffets[static_cast<std::size_t>(i)] = sortie_->Charger(i, *chemin);
     }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+class DossierJeu;
+
 // Why such a path cannot name a file of the folder (in French: a ".."
 // component, an absolute path, a drive, a control character), or nothing
 // when it can. Checks the text alone: for a name read now, opened later.
@@ -19,6 +21,9 @@ std::optional<std::string> DefautChemin(std::string_view relatif);
 // through a link.
 std::optional<std::filesystem::path> CheminDansDossier(const std::filesystem::path& racine,
                                                        std::string_view relatif);
+// The same verdict below the game folder, whose links are resolved once for
+// all its names (sounds, music, looks, pictures) instead of at each name.
+std::optional<std::filesystem::path> CheminDansDossier(const DossierJeu& dossier, std::string_view relatif);
 
 // As CheminDansDossier, but a refusal throws ErreurFichier naming
 // `fichier` and `lieu` (a section and key: "Section [Sons], clé Chemin").

@@ -5,7 +5,6 @@
 #include <ctime>
 #include <optional>
 #include <system_error>
-#include <unordered_map>
 
 #include <sys/stat.h>
 
@@ -14,6 +13,39 @@
 #include "platform/Texte.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Names of sections and keys compared as the profile functions did,
+// letter case ignored, folded on the fly: the index keeps views into the
+// file's lines, and a lookup builds no folded copy of the name asked.
+template <typename F>
+decltype(auto) AvecMinuscules(std::string_view s, F&& f) {
+    char court[128];
+    if (s.size() <= sizeof court) {
+        MinusculesDans(s, court);
+        return f(std::string_view(court, s.size()));
+    }
+    const std::string long_ = MinusculesAscii(s);
+    return f(std::string_view(long_));
+}
+
+struct HachageSansCasse {
+    std::size_t operator()(std::string_view s) const {
+        return AvecMinuscules(s, [](std::string_view m) { return std::hash<std::string_view>{}(m); });
+    }
+};
+
+struct EgalSansCasseVues {
+    bool operator()(std::string_view a, std::string_view b) const {
+        if (a.size() != b.size()) return false;
+        return AvecMinuscules(a, [&](std::string_view ma) {
+            return AvecMinuscules(b, [&](std::string_view mb) { return ma == mb; });
+        });
+    }
+};
+
+}  // namespace
 
 // One INI file as lines, with an index of its sections and keys. The index
 // keeps the first section and the first key of each name, as the Windows
@@ -72,44 +104,106 @@ struct DossierJeu::FichierINI {
     std::int64_t lecture = 0;  // clock time of the last read of the text
     std::string texte;         // as read, to compare while the stamp is unsure
     bool crlf = false;
-    std::vector<std::string> lignes;
+    std::vector<std::string_view> lignes;  // views of texte
 
-    struct Section {
-        std::size_t entete = 0;  // line of "[name]"
-        std::unordered_map<std::string, std::size_t> cles;  // folded key -> line
+    // The index holds views into `texte`: every change of the text is
+    // followed by Indexer. It is two sorted lists, not a table per section:
+    // a file's index costs two blocks of memory, not one per key.
+    struct Nom {
+        std::size_t section = 0;  // a key's section: the line of its header
+        std::size_t empreinte = 0;  // hash of the name folded to lower case
+        std::size_t ligne = 0;    // the header's or the key's line
+        std::string_view nom;
     };
-    std::unordered_map<std::string, Section> sections;
-    std::vector<std::string> ordreSections;
+    std::vector<Nom> sections;  // the first section of each name
+    std::vector<Nom> cles;      // the first key of each name in those sections
+    std::vector<std::string_view> ordreSections;
 
-    static bool EstEntete(std::string_view ligne, std::string& nom) {
+    static bool AvantNom(const Nom& a, const Nom& b) {
+        if (a.section != b.section) return a.section < b.section;
+        if (a.empreinte != b.empreinte) return a.empreinte < b.empreinte;
+        return a.ligne < b.ligne;
+    }
+
+    // Sorted by AvantNom, keeps only the first (in file order) of each name.
+    static void GarderPremiers(std::vector<Nom>& noms) {
+        std::sort(noms.begin(), noms.end(), AvantNom);
+        std::size_t garde = 0, debutSuite = 0;
+        for (std::size_t i = 0; i < noms.size(); ++i) {
+            if (garde == 0 || noms[i].section != noms[debutSuite].section ||
+                noms[i].empreinte != noms[debutSuite].empreinte)
+                debutSuite = garde;
+            bool deja = false;
+            for (std::size_t j = debutSuite; j < garde && !deja; ++j)
+                deja = EgalSansCasseVues{}(noms[j].nom, noms[i].nom);
+            if (!deja) noms[garde++] = noms[i];
+        }
+        noms.resize(garde);
+    }
+
+    static const Nom* Trouver(const std::vector<Nom>& noms, std::size_t section, std::string_view nom) {
+        const Nom cherche{section, HachageSansCasse{}(nom), 0, {}};
+        auto it = std::lower_bound(noms.begin(), noms.end(), cherche, AvantNom);
+        for (; it != noms.end() && it->section == section && it->empreinte == cherche.empreinte; ++it)
+            if (EgalSansCasseVues{}(it->nom, nom)) return &*it;
+        return nullptr;
+    }
+
+    // The last section asked, as asked: a reader asks key after key of one
+    // section, so its name is looked up once. Indexer forgets it.
+    std::string sectionDemandee;
+    const Nom* sectionTrouvee = nullptr;
+    bool sectionConnue = false;
+
+    const Nom* TrouverSection(std::string_view nom) {
+        if (sectionConnue && nom == sectionDemandee) return sectionTrouvee;
+        sectionTrouvee = Trouver(sections, 0, nom);
+        sectionDemandee.assign(nom);
+        sectionConnue = true;
+        return sectionTrouvee;
+    }
+    const Nom* TrouverCle(const Nom& section, std::string_view nom) const { return Trouver(cles, section.ligne, nom); }
+
+    static bool EstEntete(std::string_view ligne, std::string_view& nom) {
         std::string_view t = Rogner(ligne);
         if (t.empty() || t.front() != '[') return false;
         std::size_t fin = t.find(']');
-        nom = std::string(Rogner(t.substr(1, fin == std::string_view::npos ? t.size() - 1 : fin - 1)));
+        nom = Rogner(t.substr(1, fin == std::string_view::npos ? t.size() - 1 : fin - 1));
         return true;
     }
 
     void Indexer() {
+        sectionConnue = false;
         sections.clear();
+        cles.clear();
         ordreSections.clear();
-        Section* courante = nullptr;
-        std::string nom;
+        std::string_view nom;
+        for (std::size_t i = 0; i < lignes.size(); ++i)
+            if (EstEntete(lignes[i], nom)) ordreSections.push_back(nom);
+        sections.reserve(ordreSections.size());
+        for (std::size_t i = 0; i < lignes.size(); ++i)
+            if (EstEntete(lignes[i], nom)) sections.push_back({0, HachageSansCasse{}(nom), i, nom});
+        GarderPremiers(sections);
+        cles.reserve(lignes.size() - ordreSections.size());
+        bool lue = false;  // a repeated section is never read
+        std::size_t courante = 0;
         for (std::size_t i = 0; i < lignes.size(); ++i) {
-            const std::string& ligne = lignes[i];
+            const std::string_view ligne = lignes[i];
             if (EstEntete(ligne, nom)) {
-                ordreSections.push_back(nom);
-                auto [it, nouvelle] = sections.try_emplace(MinusculesAscii(nom));
-                if (nouvelle) it->second.entete = i;
-                courante = nouvelle ? &it->second : nullptr;  // a repeated section is never read
+                const Nom* s = TrouverSection(nom);
+                lue = s && s->ligne == i;
+                courante = i;
                 continue;
             }
-            if (!courante) continue;
+            if (!lue) continue;
             std::string_view t = Rogner(ligne);
             if (t.empty() || t.front() == ';') continue;
             std::size_t egal = t.find('=');
             if (egal == std::string_view::npos) continue;
-            courante->cles.try_emplace(MinusculesAscii(Rogner(t.substr(0, egal))), i);
+            const std::string_view cle = Rogner(t.substr(0, egal));
+            cles.push_back({courante, HachageSansCasse{}(cle), i, cle});
         }
+        GarderPremiers(cles);
     }
 
     bool EmpreinteIncertaine() const {
@@ -147,14 +241,19 @@ struct DossierJeu::FichierINI {
         if (memeTexte) return;
         texte = std::move(nouveau);
         crlf = texte.find("\r\n") != std::string::npos;
-        lignes = e.existe ? DecouperLignes(texte) : std::vector<std::string>{};
+        lignes = e.existe ? DecouperVues(texte) : std::vector<std::string_view>{};
         Indexer();
     }
 
-    bool Enregistrer() {
+    // Writes `nouvelles` as the file's lines. Once on disk, the text
+    // written becomes the text the lines are views of.
+    bool Enregistrer(const std::vector<std::string_view>& nouvelles) {
         std::string contenu;
-        const char* fin = crlf ? "\r\n" : "\n";
-        for (const auto& l : lignes) {
+        const std::string_view fin = crlf ? "\r\n" : "\n";
+        std::size_t taille = 0;
+        for (std::string_view l : nouvelles) taille += l.size() + fin.size();
+        contenu.reserve(taille);
+        for (std::string_view l : nouvelles) {
             contenu += l;
             contenu += fin;
         }
@@ -162,13 +261,15 @@ struct DossierJeu::FichierINI {
         // starts with one gets one more, or its first line would change
         // meaning on the next read (a line behind a mark is no header).
         const std::string_view marque = "\xEF\xBB\xBF";
-        const std::string ecrit = contenu.starts_with(marque) ? std::string(marque) + contenu : contenu;
-        if (!EcrireFichierAtomique(chemin, ecrit)) return false;
+        const bool marquee = contenu.starts_with(marque);
+        if (!EcrireFichierAtomique(chemin, marquee ? std::string(marque) + contenu : contenu)) return false;
         // Our own write needs no reload; the clock is read before the stamp
         // so that a write by someone else in the same tick stays unsure.
         lecture = Maintenant();
         empreinte = Mesurer(chemin);
         texte = std::move(contenu);
+        lignes = DecouperVues(texte);
+        Indexer();
         return true;
     }
 };
@@ -188,12 +289,24 @@ fs::path DossierJeu::Trouver() {
 
 fs::path DossierJeu::Chemin(std::string_view relatif) const { return CheminJeu(racine_, relatif); }
 
+const std::optional<fs::path>& DossierJeu::RacineResolue() const {
+    if (!racineResolueConnue_) {
+        std::error_code ec;
+        fs::path base = fs::weakly_canonical(racine_, ec);
+        // A failure is not kept: the next name tries again, as it always did.
+        if (ec) return racineResolue_;
+        racineResolue_ = std::move(base);
+        racineResolueConnue_ = true;
+    }
+    return racineResolue_;
+}
+
 DossierJeu::FichierINI& DossierJeu::Charger(std::string_view fichier, bool Verifier) {
     // Keyed by the name as asked; the case-insensitive lookup of the path
-    // is done once.
-    auto [it, nouveau] = fichiers_.try_emplace(std::string(fichier));
-    if (nouveau) {
-        it->second = std::make_unique<FichierINI>();
+    // is done once. Found without a copy of the name: this runs per key.
+    auto it = fichiers_.find(fichier);
+    if (it == fichiers_.end()) {
+        it = fichiers_.emplace(std::string(fichier), std::make_unique<FichierINI>()).first;
         it->second->chemin = Chemin(fichier);
     }
     FichierINI& f = *it->second;
@@ -205,11 +318,11 @@ DossierJeu::FichierINI& DossierJeu::Charger(std::string_view fichier, bool Verif
 
 std::string DossierJeu::LireCle(std::string_view fichier, std::string_view section, std::string_view cle) {
     FichierINI& f = Charger(fichier);
-    auto s = f.sections.find(MinusculesAscii(Rogner(section)));
-    if (s == f.sections.end()) return {};
-    auto k = s->second.cles.find(MinusculesAscii(Rogner(cle)));
-    if (k == s->second.cles.end()) return {};
-    std::string_view ligne = f.lignes[k->second];
+    const auto* s = f.TrouverSection(Rogner(section));
+    if (!s) return {};
+    const auto* k = f.TrouverCle(*s, Rogner(cle));
+    if (!k) return {};
+    std::string_view ligne = f.lignes[k->ligne];
     std::string_view valeur = Rogner(Rogner(ligne).substr(Rogner(ligne).find('=') + 1));
     if (valeur.size() >= 2 && (valeur.front() == '"' || valeur.front() == '\'') && valeur.back() == valeur.front())
         valeur = valeur.substr(1, valeur.size() - 2);
@@ -219,28 +332,33 @@ std::string DossierJeu::LireCle(std::string_view fichier, std::string_view secti
 bool DossierJeu::EcrireCle(std::string_view fichier, std::string_view section, std::string_view cle,
                            std::string_view valeur) {
     FichierINI& f = Charger(fichier, true);
-    std::string nouvelleLigne = std::string(Rogner(cle)) + "=" + std::string(valeur);
-    auto s = f.sections.find(MinusculesAscii(Rogner(section)));
-    if (s == f.sections.end()) {
-        if (!f.lignes.empty() && !Rogner(f.lignes.back()).empty()) f.lignes.emplace_back();
-        f.lignes.push_back("[" + std::string(Rogner(section)) + "]");
-        f.lignes.push_back(nouvelleLigne);
-    } else if (auto k = s->second.cles.find(MinusculesAscii(Rogner(cle))); k != s->second.cles.end()) {
+    // The lines of the file after the change: views of its text and of the
+    // new lines below, written out before the text changes.
+    std::vector<std::string_view> nouvelles(f.lignes);
+    const std::string nouvelleLigne = std::string(Rogner(cle)) + "=" + std::string(valeur);
+    std::string entete, remplacee;
+    const auto* s = f.TrouverSection(Rogner(section));
+    if (!s) {
+        if (!nouvelles.empty() && !Rogner(nouvelles.back()).empty()) nouvelles.emplace_back();
+        entete = "[" + std::string(Rogner(section)) + "]";
+        nouvelles.push_back(entete);
+        nouvelles.push_back(nouvelleLigne);
+    } else if (const auto* k = f.TrouverCle(*s, Rogner(cle))) {
         // Keep the key's own spelling, as written in the file.
-        std::string_view ancienne = Rogner(f.lignes[k->second]);
-        f.lignes[k->second] = std::string(Rogner(ancienne.substr(0, ancienne.find('=')))) + "=" + std::string(valeur);
+        std::string_view ancienne = Rogner(f.lignes[k->ligne]);
+        remplacee = std::string(Rogner(ancienne.substr(0, ancienne.find('=')))) + "=" + std::string(valeur);
+        nouvelles[k->ligne] = remplacee;
     } else {
         // After the section's last non-blank line.
-        std::size_t position = s->second.entete + 1;
-        std::string nom;
-        for (std::size_t i = s->second.entete + 1; i < f.lignes.size(); ++i) {
-            if (FichierINI::EstEntete(f.lignes[i], nom)) break;
-            if (!Rogner(f.lignes[i]).empty()) position = i + 1;
+        std::size_t position = s->ligne + 1;
+        std::string_view nom;
+        for (std::size_t i = s->ligne + 1; i < nouvelles.size(); ++i) {
+            if (FichierINI::EstEntete(nouvelles[i], nom)) break;
+            if (!Rogner(nouvelles[i]).empty()) position = i + 1;
         }
-        f.lignes.insert(f.lignes.begin() + static_cast<std::ptrdiff_t>(position), nouvelleLigne);
+        nouvelles.insert(nouvelles.begin() + static_cast<std::ptrdiff_t>(position), nouvelleLigne);
     }
-    f.Indexer();
-    if (!f.Enregistrer()) {
+    if (!f.Enregistrer(nouvelles)) {
         // Nothing reached the disk: forget the change so that reads keep
         // telling the truth.
         f.connu = false;
@@ -251,16 +369,21 @@ bool DossierJeu::EcrireCle(std::string_view fichier, std::string_view section, s
 }
 
 std::vector<std::string> DossierJeu::Sections(std::string_view fichier) {
-    return Charger(fichier).ordreSections;
+    const FichierINI& f = Charger(fichier);
+    return {f.ordreSections.begin(), f.ordreSections.end()};
 }
 
 std::vector<std::string> DossierJeu::Cles(std::string_view fichier, std::string_view section) {
     FichierINI& f = Charger(fichier);
     std::vector<std::string> cles;
-    auto s = f.sections.find(MinusculesAscii(Rogner(section)));
-    if (s == f.sections.end()) return cles;
-    cles.reserve(s->second.cles.size());
-    for (const auto& [cle, ligne] : s->second.cles) cles.push_back(cle);
+    const auto* s = f.TrouverSection(Rogner(section));
+    if (!s) return cles;
+    auto debut = std::partition_point(f.cles.begin(), f.cles.end(),
+                                      [&](const FichierINI::Nom& n) { return n.section < s->ligne; });
+    auto fin = std::partition_point(debut, f.cles.end(),
+                                    [&](const FichierINI::Nom& n) { return n.section == s->ligne; });
+    cles.reserve(static_cast<std::size_t>(fin - debut));
+    for (auto it = debut; it != fin; ++it) cles.push_back(MinusculesAscii(it->nom));
     return cles;
 }
 

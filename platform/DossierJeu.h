@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,11 @@ public:
     static std::filesystem::path Trouver();
 
     const std::filesystem::path& Racine() const { return racine_; }
+    // The folder with its links resolved (weakly_canonical), worked out at
+    // the first call and kept: every name the data turns into a path is
+    // checked against it. Nothing (and tried again) when it cannot be
+    // resolved.
+    const std::optional<std::filesystem::path>& RacineResolue() const;
     // A path below the folder, written the game's way ("\Images\Persos.bmp").
     std::filesystem::path Chemin(std::string_view relatif) const;
 
@@ -66,7 +73,9 @@ private:
     FichierINI& Charger(std::string_view fichier, bool Verifier = false);
 
     std::filesystem::path racine_;
-    std::map<std::string, std::unique_ptr<FichierINI>> fichiers_;
+    mutable bool racineResolueConnue_ = false;
+    mutable std::optional<std::filesystem::path> racineResolue_;
+    std::map<std::string, std::unique_ptr<FichierINI>, std::less<>> fichiers_;
     int lots_ = 0;
     // Numbers the outermost lots: a file checked in this one carries it.
     std::uint64_t generationLot_ = 0;

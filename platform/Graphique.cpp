@@ -10,7 +10,7 @@ std::filesystem::path Graphique::Chemin(std::string_view relatif) const { return
 
 bool Graphique::Existe(std::string_view relatif) const {
     std::error_code ec;
-    auto confine = CheminDansDossier(dossier_->Racine(), relatif);
+    auto confine = CheminDansDossier(*dossier_, relatif);
     if (!confine) return false;
     const auto& chemin = *confine;
     return std::filesystem::is_regular_file(chemin, ec) && std::filesystem::file_size(chemin, ec) > 0 && !ec;
@@ -18,7 +18,7 @@ bool Graphique::Existe(std::string_view relatif) const {
 
 std::optional<Surface> Graphique::Essayer(std::string_view relatif) const {
     decodeur_->Raison.clear();
-    if (!CheminDansDossier(dossier_->Racine(), relatif)) {
+    if (!CheminDansDossier(*dossier_, relatif)) {
         decodeur_->Raison = "le chemin sort du dossier du jeu.";
         return std::nullopt;
     }
@@ -36,7 +36,7 @@ Surface Graphique::Charger(std::string_view relatif) const {
     auto chemin = Chemin(relatif);
     std::error_code ec;
     std::string raison = decodeur_->Raison;
-    if (!CheminDansDossier(dossier_->Racine(), relatif)) raison = "le chemin sort du dossier du jeu.";
+    if (!CheminDansDossier(*dossier_, relatif)) raison = "le chemin sort du dossier du jeu.";
     else if (!std::filesystem::is_regular_file(chemin, ec)) raison = "le fichier est introuvable.";
     else if (std::filesystem::file_size(chemin, ec) == 0) raison = "le fichier est vide.";
     else if (raison.empty()) raison = "ce n'est pas une image BMP lisible.";

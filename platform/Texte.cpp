@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -17,25 +18,30 @@ std::string_view Rogner(std::string_view s) {
     return s.substr(debut, fin - debut);
 }
 
-std::string MinusculesAscii(std::string_view s) {
-    std::string r(s);
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(r[i]);
+void MinusculesDans(std::string_view s, char* r) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        r[i] = s[i];
         if (c >= 'A' && c <= 'Z') {
             r[i] = static_cast<char>(c + 32);
-        } else if (c == 0xC3 && i + 1 < r.size()) {
-            unsigned char d = static_cast<unsigned char>(r[i + 1]);
-            if (d >= 0x80 && d <= 0x9E && d != 0x97) r[i + 1] = static_cast<char>(d + 0x20);
+        } else if (c == 0xC3 && i + 1 < s.size()) {
+            unsigned char d = static_cast<unsigned char>(s[i + 1]);
+            r[i + 1] = (d >= 0x80 && d <= 0x9E && d != 0x97) ? static_cast<char>(d + 0x20) : s[i + 1];
             ++i;
-        } else if (c == 0xC5 && i + 1 < r.size() && static_cast<unsigned char>(r[i + 1]) == 0x92) {
+        } else if (c == 0xC5 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0x92) {
             r[i + 1] = static_cast<char>(0x93);  // Œ
             ++i;
-        } else if (c == 0xC5 && i + 1 < r.size() && static_cast<unsigned char>(r[i + 1]) == 0xB8) {
+        } else if (c == 0xC5 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0xB8) {
             r[i] = static_cast<char>(0xC3);  // Ÿ
             r[i + 1] = static_cast<char>(0xBF);
             ++i;
         }
     }
+}
+
+std::string MinusculesAscii(std::string_view s) {
+    std::string r(s.size(), '\0');
+    MinusculesDans(s, r.data());
     return r;
 }
 
@@ -118,15 +124,28 @@ std::vector<std::string_view> DecouperVues(std::string_view texte) {
     // One block for a save's hundred thousand lines instead of a score of
     // regrowths, each copying the lines so far.
     lignes.reserve(static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '\n')) + 1);
+    // Breaks are found with memchr, a line at a time; the next "\n" is kept
+    // while lone "\r" cut the text before it, so a text of "\r" breaks only
+    // is still read once.
+    const char* const base = texte.data();
+    const std::size_t taille = texte.size();
+    auto trouver = [&](char c, std::size_t de, std::size_t a) {
+        const void* p = de < a ? std::memchr(base + de, c, a - de) : nullptr;
+        return p ? static_cast<std::size_t>(static_cast<const char*>(p) - base) : a;
+    };
     std::size_t debut = 0;
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        if (texte[i] == '\n' || texte[i] == '\r') {
-            lignes.emplace_back(texte.substr(debut, i - debut));
-            if (texte[i] == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
-            debut = i + 1;
+    std::size_t saut = trouver('\n', 0, taille);  // the next "\n", or the end
+    while (debut < taille) {
+        if (saut < debut) saut = trouver('\n', debut, taille);
+        const std::size_t retour = trouver('\r', debut, saut);
+        if (retour < saut) {
+            lignes.emplace_back(texte.substr(debut, retour - debut));
+            debut = (retour + 1 == saut && saut < taille) ? saut + 1 : retour + 1;  // "\r\n" is one break
+            continue;
         }
+        lignes.emplace_back(texte.substr(debut, saut - debut));
+        debut = saut + 1;
     }
-    if (debut < texte.size()) lignes.emplace_back(texte.substr(debut));
     return lignes;
 }
 

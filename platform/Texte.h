@@ -14,6 +14,9 @@ std::string_view Rogner(std::string_view s);
 // and "Ÿ" folded to lower case: every letter of French, so that keys compare
 // as the Windows functions did and names read well once lowered.
 std::string MinusculesAscii(std::string_view s);
+// The same folding written into `sortie`, which holds s.size() bytes: the
+// folded text is always as long as the text.
+void MinusculesDans(std::string_view s, char* sortie);
 // The first letter in upper case, by the same table ("élise" -> "Élise").
 std::string PremiereMajuscule(std::string_view s);
 bool EgalSansCasse(std::string_view a, std::string_view b);

@@ -6,8 +6,14 @@
 
 ClsFicINI::ClsFicINI(DossierJeu& dossier) : dossier_(&dossier) {}
 
+const std::string& ClsFicINI::NomComplet() {
+    nomComplet_.assign(NomFichier);
+    nomComplet_ += Extension;
+    return nomComplet_;
+}
+
 std::string ClsFicINI::Parametre(std::string_view Nom) {
-    std::string valeur = dossier_->LireCle(NomFichier + Extension, Section, Nom);
+    std::string valeur = dossier_->LireCle(NomComplet(), Section, Nom);
     // The profile functions read through a 255-character buffer.
     std::string_view coupee = PremiersCaracteres(valeur, LongueurMax);
     tronquee_ = coupee.size() < valeur.size();
@@ -20,8 +26,11 @@ std::string ClsFicINI::Parametre(std::string_view Nom) {
                                 "Section [" + Section + "], clé " + std::string(Nom) + " : valeur trop longue (plus de " +
                                     std::to_string(LongueurMax) + " caractères) : ce n'est pas un nombre.");
     }
-    valeur = std::string(coupee);
-    DerniereLecture = std::string(Nom) + "=" + valeur;
+    valeur.resize(coupee.size());  // coupee is the start of valeur
+    // Written into the text kept from the last key: no new buffer per key.
+    DerniereLecture.assign(Nom);
+    DerniereLecture += '=';
+    DerniereLecture += valeur;
     return valeur;
 }
 

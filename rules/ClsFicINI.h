@@ -36,6 +36,11 @@ public:
     bool Parametre(std::string_view Nom, std::string_view Valeur);
 
 private:
+    // NomFichier + Extension, rebuilt in place for each key: no new text
+    // per key read.
+    const std::string& NomComplet();
+
     DossierJeu* dossier_;
     bool tronquee_ = false;
+    std::string nomComplet_;
 };

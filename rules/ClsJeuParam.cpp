@@ -42,8 +42,13 @@ std::optional<std::int32_t> Entier32(double x) {
     }
 }
 
+std::string LieuValeur::Texte() const {
+    if (ligne == 0) return "Section [" + std::string(section) + "], clé " + std::string(cle);
+    return "Ligne " + std::to_string(ligne) + ", clé " + std::string(cle);
+}
+
 void Conversion::Erreur(std::string_view message) const {
-    erreurs.Ajouter(lieu + " : " + std::string(message));
+    erreurs.Ajouter(lieu.Texte() + " : " + std::string(message));
 }
 
 double Conversion::Souple(std::string_view texte) const { return Val(texte); }
@@ -128,10 +133,10 @@ ClsJeuParam::LecteurINI::LecteurINI(DossierJeu& dossier, std::string nomFichier)
 }
 
 std::string ClsJeuParam::LecteurINI::Lieu(std::string_view cle) const {
-    return "Section [" + ini_.Section + "], clé " + std::string(cle);
+    return regles::LieuValeur{ini_.Section, 0, cle}.Texte();
 }
 
-regles::Conversion ClsJeuParam::LecteurINI::A(std::string_view cle) { return {erreurs_, Lieu(cle)}; }
+regles::Conversion ClsJeuParam::LecteurINI::A(std::string_view cle) { return {erreurs_, {ini_.Section, 0, cle}}; }
 
 std::string ClsJeuParam::LecteurINI::NomChemin(std::string_view cle) {
     std::string texte = ini_.Parametre(cle);
@@ -191,7 +196,7 @@ std::int32_t ClsJeuParam::LecteurINI::BornerEntrees(std::string_view cleNombre, 
 }
 
 std::string ClsJeuParam::EtatAnalyse::Lieu(std::string_view cleEcrite) const {
-    return "Ligne " + std::to_string(NumeroLigne) + ", clé " + std::string(cleEcrite);
+    return regles::LieuValeur{{}, NumeroLigne, cleEcrite}.Texte();
 }
 
 // ---------------------------------------------------------------------------

@@ -618,13 +618,14 @@ private:
                             std::int32_t Rang, EtatAnalyse& Etat);
     void Affecter_Cle_Race(std::string_view Cle, std::string_view CleEcrite, std::string_view Valeur,
                            std::int32_t Rang, EtatAnalyse& Etat);
-    static std::string Nettoyer_Ligne(std::string_view Texte);
-    static std::string Lire_Cle(std::string_view Texte);
-    static std::string Lire_Valeur(std::string_view Texte);
+    // Views into the text given.
+    static std::string_view Nettoyer_Ligne(std::string_view Texte);
+    static std::string_view Lire_Cle(std::string_view Texte);
+    static std::string_view Lire_Valeur(std::string_view Texte);
     // Index in parentheses; nothing when the text between them is not a
     // whole number (the caller reports it). 0 when the key has none.
     static std::optional<std::int32_t> Lire_Indice(std::string_view Cle);
-    static std::string Retirer_Indice(std::string_view Cle);
+    static std::string_view Retirer_Indice(std::string_view Cle);
 
     DossierJeu* dossier_;
 };

@@ -61,22 +61,20 @@ std::string CheminSur(const Conversion& a, std::string_view valeur) {
 // ---------------------------------------------------------------------------
 // Text of one line
 
-std::string ClsJeuParam::Nettoyer_Ligne(std::string_view Texte) {
+std::string_view ClsJeuParam::Nettoyer_Ligne(std::string_view Texte) {
     std::string_view t = SansEspaces(Texte);
     while (!t.empty() && t.front() == '\t') t.remove_prefix(1);
-    return std::string(SansEspaces(t));
+    return SansEspaces(t);
 }
 
 // Keys and values lose their blanks and tabs both ends: a tab left at the
 // end of a value would only make a file name or a text that nothing finds.
-std::string ClsJeuParam::Lire_Cle(std::string_view Texte) {
-    return std::string(Rogner(Texte.substr(0, Texte.find('='))));
-}
+std::string_view ClsJeuParam::Lire_Cle(std::string_view Texte) { return Rogner(Texte.substr(0, Texte.find('='))); }
 
-std::string ClsJeuParam::Lire_Valeur(std::string_view Texte) {
+std::string_view ClsJeuParam::Lire_Valeur(std::string_view Texte) {
     std::size_t egal = Texte.find('=');
     if (egal == std::string_view::npos) return {};
-    return std::string(Rogner(Texte.substr(egal + 1)));
+    return Rogner(Texte.substr(egal + 1));
 }
 
 std::optional<std::int32_t> ClsJeuParam::Lire_Indice(std::string_view Cle) {
@@ -89,25 +87,28 @@ std::optional<std::int32_t> ClsJeuParam::Lire_Indice(std::string_view Cle) {
     return Entier32(*v);
 }
 
-std::string ClsJeuParam::Retirer_Indice(std::string_view Cle) {
+std::string_view ClsJeuParam::Retirer_Indice(std::string_view Cle) {
     std::size_t ouvre = Cle.find('(');
-    if (ouvre == std::string_view::npos || Cle.find(')') == std::string_view::npos) return std::string(Cle);
-    return std::string(Rogner(Cle.substr(0, ouvre)));
+    if (ouvre == std::string_view::npos || Cle.find(')') == std::string_view::npos) return Cle;
+    return Rogner(Cle.substr(0, ouvre));
 }
 
 // ---------------------------------------------------------------------------
 // Reading a file
 
+// Lines, keys and values are views into the one text of the file: the
+// start-up reads thousands of them, and only what is stored or reported
+// becomes a string.
 void ClsJeuParam::Lire_Fichier_Parametres(const std::filesystem::path& Chemin, EtatAnalyse& Etat) {
     std::optional<std::string> texte = LireFichierBorne(Chemin, TailleFichierMax::Ini, Etat.Erreurs.Fichier());
     if (!texte) throw ErreurFichier(Etat.Erreurs.Fichier(), "Le fichier est introuvable dans le dossier du jeu.");
     std::string section;
     std::int32_t rang = 0;
     Etat.EtatRang = EtatAnalyse::Rangee::AvantEntete;
-    std::vector<std::string> lignes = DecouperLignes(*texte);
+    const std::vector<std::string_view> lignes = DecouperVues(*texte);
     Etat.EntetesObjets = Etat.EntetesRaces = 0;
-    for (const std::string& l : lignes) {
-        std::string propre = Nettoyer_Ligne(l);
+    for (std::string_view l : lignes) {
+        std::string_view propre = Nettoyer_Ligne(l);
         if (propre.starts_with("[Objet_")) ++Etat.EntetesObjets;
         else if (propre.starts_with("[Race_")) ++Etat.EntetesRaces;
     }
@@ -118,12 +119,12 @@ void ClsJeuParam::Lire_Fichier_Parametres(const std::filesystem::path& Chemin, E
 }
 
 void ClsJeuParam::Analyser_Ligne(std::string_view Ligne, std::string& Section, std::int32_t& Rang, EtatAnalyse& Etat) {
-    std::string ligne = Nettoyer_Ligne(Ligne);
+    const std::string_view ligne = Nettoyer_Ligne(Ligne);
     if (ligne.empty()) return;
 
-    if (ligne.find('=') != std::string::npos) {
-        std::string valeur = Lire_Valeur(ligne);
-        std::string cleEcrite = Lire_Cle(ligne);
+    if (ligne.find('=') != std::string_view::npos) {
+        const std::string_view valeur = Lire_Valeur(ligne);
+        const std::string_view cleEcrite = Lire_Cle(ligne);
         // Every other file reads its values through the 254-character
         // limit: here too a longer value is refused, never cut and read.
         if (LongueurCaracteres(valeur) > ClsFicINI::LongueurMax &&
@@ -132,7 +133,7 @@ void ClsJeuParam::Analyser_Ligne(std::string_view Ligne, std::string& Section, s
                                        " caractères).");
             return;
         }
-        std::string cle = Retirer_Indice(cleEcrite);
+        const std::string_view cle = Retirer_Indice(cleEcrite);
         if (Section == "Objets")
             Affecter_Cle_Objet(cle, cleEcrite, valeur, Rang, Etat);
         else if (Section == "Races")
@@ -144,8 +145,8 @@ void ClsJeuParam::Analyser_Ligne(std::string_view Ligne, std::string& Section, s
     auto entete = [&](std::string_view prefixe, std::string_view partie,
                       std::int32_t entetes) -> std::optional<std::int32_t> {
         auto erreur = [&](std::string_view message) {
-            Etat.Erreurs.Ajouter("Ligne " + std::to_string(Etat.NumeroLigne) + ", section " + ligne + " : " +
-                                 std::string(message));
+            Etat.Erreurs.Ajouter("Ligne " + std::to_string(Etat.NumeroLigne) + ", section " + std::string(ligne) +
+                                 " : " + std::string(message));
             Etat.EtatRang = EtatAnalyse::Rangee::Invalide;
         };
         if (Section != partie) {
@@ -153,7 +154,7 @@ void ClsJeuParam::Analyser_Ligne(std::string_view Ligne, std::string& Section, s
             return std::nullopt;
         }
         std::size_t longueur = ligne.size() > prefixe.size() ? ligne.size() - prefixe.size() - 1 : 0;
-        double rang = Arrondi(Val(std::string_view(ligne).substr(prefixe.size(), longueur)) - 1);
+        double rang = Arrondi(Val(ligne.substr(prefixe.size(), longueur)) - 1);
         // Row counts are 16-bit.
         if (!(rang >= 0 && rang <= 32766)) {
             erreur("le numéro doit être un entier de 1 à 32767.");
@@ -258,7 +259,7 @@ void ClsJeuParam::Affecter_Cle_Objet(std::string_view Cle, std::string_view CleE
          [](A& a) {
              // Effects are read at stage 6: checked then.
              a.o.EffetAttaque = a.conv.Souple16(a.valeur, -1);
-             a.p.ReferencesDifferees.push_back({a.conv.erreurs.Fichier(), a.conv.lieu, std::string(a.valeur),
+             a.p.ReferencesDifferees.push_back({a.conv.erreurs.Fichier(), a.conv.lieu.Texte(), std::string(a.valeur),
                                                 a.o.EffetAttaque, -1, 1, Cible::Effet});
          }},
         {"SurfaceAttaque", [](A& a) { a.o.SurfaceAttaque = a.E16(); }},
@@ -305,7 +306,7 @@ void ClsJeuParam::Affecter_Cle_Objet(std::string_view Cle, std::string_view CleE
          [](A& a) {
              // Races are read at stage 7: checked then.
              a.o.Invocation = a.conv.Souple16(a.valeur, -1);
-             a.p.ReferencesDifferees.push_back({a.conv.erreurs.Fichier(), a.conv.lieu, std::string(a.valeur),
+             a.p.ReferencesDifferees.push_back({a.conv.erreurs.Fichier(), a.conv.lieu.Texte(), std::string(a.valeur),
                                                 a.o.Invocation, -1, 1, Cible::Race});
          }},
         {"Quantite", [](A& a) { a.o.Quantite = Simple(a.valeur); }},

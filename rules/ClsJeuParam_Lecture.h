@@ -35,11 +35,22 @@ T Element(const std::vector<T>& liste, std::int32_t i, T defaut = T{}) {
     return defaut;
 }
 
+// Where a value was read: "Section [s], clé k" (files read through
+// ClsFicINI) or "Ligne n, clé k" (the line parser). Kept as views and
+// written out only for a fault or a later check: the start-up reads
+// thousands of values, nearly all of them fine. The views must outlive it.
+struct LieuValeur {
+    std::string_view section;
+    std::size_t ligne = 0;  // 0: placed by its section
+    std::string_view cle;
+    std::string Texte() const;
+};
+
 // Conversions of one value, each reporting its fault into `erreurs` with
 // the place given (a section and key, or a line and key) and returning 0.
 struct Conversion {
     ErreursFichier& erreurs;
-    std::string lieu;
+    LieuValeur lieu;
 
     void Erreur(std::string_view message) const;
     // Lenient: missing or not a number reads 0. `decalage` is added before
@@ -145,6 +156,6 @@ struct ClsJeuParam::EtatAnalyse {
     std::int32_t EntetesObjets = 0, EntetesRaces = 0;
 
     std::string Lieu(std::string_view cleEcrite) const;
-    regles::Conversion A(std::string_view cleEcrite) const { return {Erreurs, Lieu(cleEcrite)}; }
+    regles::Conversion A(std::string_view cleEcrite) const { return {Erreurs, {{}, NumeroLigne, cleEcrite}}; }
     void Erreur(std::string_view cleEcrite, std::string_view message) const { A(cleEcrite).Erreur(message); }
 };

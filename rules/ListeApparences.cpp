@@ -30,7 +30,7 @@ std::vector<std::string> Lister_Dossier(const fs::path& chemin, bool dossiers) {
 std::vector<std::string> Fichiers(const DossierJeu& dossier, std::string relatif) {
     std::replace(relatif.begin(), relatif.end(), '\\', '/');
     // The folder comes from the races file: it never leads out of the game folder.
-    const auto chemin = CheminDansDossier(dossier.Racine(), ListeApparences::CheminPerso() + relatif);
+    const auto chemin = CheminDansDossier(dossier, ListeApparences::CheminPerso() + relatif);
     if (!chemin) return {};
     return Lister_Dossier(*chemin, false);
 }

@@ -191,7 +191,7 @@ fs::path ModDocuments::Chemin_Document(std::string_view NomFichier) const {
             debut = i + 1;
         }
     }
-    return CheminDansDossier(Dossier.Racine(), relatif).value_or(fs::path());
+    return CheminDansDossier(Dossier, relatif).value_or(fs::path());
 }
 
 // ---------------------------------------------------------------------------

@@ -22,6 +22,14 @@ TEST(CheminConfine, DansLeDossierDuJeuOuRefuse) {
     std::error_code ec;
     fs::create_directory_symlink("/etc", d.Chemin() / "Sons" / "Dehors", ec);
     ASSERT_FALSE(ec) << ec.message();
+    fs::create_symlink("/etc/passwd", d.Chemin() / "Sons" / "Fuite.wav", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    fs::create_directory_symlink(d.Chemin() / "Images", d.Chemin() / "Sons" / "Dedans", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    // The same folder reached through a link: the verdicts do not change.
+    DossierTemporaire autre;
+    fs::create_directory_symlink(d.Chemin(), autre.Chemin() / "jeu", ec);
+    ASSERT_FALSE(ec) << ec.message();
 
     struct Cas {
         const char* relatif;
@@ -39,12 +47,22 @@ TEST(CheminConfine, DansLeDossierDuJeuOuRefuse) {
         {"C:\\Windows\\win.ini", false},
         {"Images\\a\tb", false},
         {"\\Sons\\Dehors\\passwd", false},  // a link leading out
+        {"\\Sons\\Dehors\\Absent\\x", false},
+        {"Sons/Fuite.wav", false},           // a file link leading out
+        {"Sons/Dedans/Objets/Dague.bmp", true},  // a link that stays inside
+        {"sons\\dedans\\objets", true},
     };
-    for (const auto& c : cas) {
-        const auto chemin = CheminDansDossier(d.Chemin(), c.relatif);
-        EXPECT_EQ(chemin.has_value(), c.accepte) << c.relatif;
-        if (chemin) {
-            EXPECT_EQ(chemin->string().rfind(d.Chemin().string(), 0), 0u) << c.relatif;
+    for (const fs::path& racine : {d.Chemin(), autre.Chemin() / "jeu"}) {
+        // The folder's own object resolves its links once for all names:
+        // it must say what the path alone says.
+        const DossierJeu dossier(racine);
+        for (const auto& c : cas) {
+            const auto chemin = CheminDansDossier(racine, c.relatif);
+            EXPECT_EQ(chemin.has_value(), c.accepte) << racine << " " << c.relatif;
+            if (chemin) {
+                EXPECT_EQ(chemin->string().rfind(racine.string(), 0), 0u) << c.relatif;
+            }
+            EXPECT_EQ(CheminDansDossier(dossier, c.relatif), chemin) << racine << " " << c.relatif;
         }
     }
 

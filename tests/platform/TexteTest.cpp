@@ -8,6 +8,16 @@ TEST(Texte, LignesQuelleQueSoitLaFin) {
     EXPECT_EQ(DecouperLignes("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(DecouperLignes("a\n\nb\r\n"), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_TRUE(DecouperLignes("").empty());
+    // Lone carriage returns between and around line feeds.
+    const std::pair<const char*, std::vector<std::string>> cas[] = {
+        {"\n", {""}},
+        {"a\r", {"a"}},
+        {"\r\r\n", {"", ""}},
+        {"\r\n\r", {"", ""}},
+        {"a\rb\rc\nd", {"a", "b", "c", "d"}},
+        {"a\r\rb\n\nc", {"a", "", "b", "", "c"}},
+    };
+    for (const auto& [texte, lignes] : cas) EXPECT_EQ(DecouperLignes(texte), lignes) << texte;
 }
 
 TEST(Texte, CasseEtLongueurUtf8) {
