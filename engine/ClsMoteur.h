@@ -28,6 +28,7 @@
 #include "devices/ClsPerMusique.h"
 #include "engine/InterfaceMoteur.h"
 #include "engine/PeripheriquesMoteur.h"
+#include "engine/ZoomBlocs.h"
 #include "simulation/SetupChoices.h"
 #include "platform/Surface.h"
 
@@ -239,6 +240,13 @@ public:
     // that a zoomed frame allocates nothing.
     std::vector<std::uint16_t> SourceZoom;
     std::vector<std::int32_t> ColonnesZoom;
+    // For eight pixels of the view at a time: the first source pixel and
+    // the byte shuffle that spreads the next eight over them.
+    std::vector<std::int32_t> DebutsZoom;
+    std::vector<std::uint8_t> MasquesZoom;
+    // Whether this processor shuffles bytes for the zoom (checked once); a
+    // test turns it off to see the pixel-pair path give the same picture.
+    bool ZoomParBlocs = ZoomBlocs_Disponibles();
 
     // ---- Sprite sets, loaded by Demarrer when it has a Graphique ----
     std::unique_ptr<ClsAffPerso> AffPerso;

@@ -84,8 +84,8 @@ void ClsMoteur::Agrandir_Vue(std::int32_t Gauche, std::int32_t Largeur) {
             std::clamp(static_cast<std::int32_t>(std::floor(cx + (Gauche + x + 0.5 - cx) / Zoom)) - Gauche, 0, Largeur - 1);
     const std::int32_t c0 = ColonnesZoom.front(), l = ColonnesZoom.back() - c0 + 1;
     const std::int32_t r0 = ligne_source(0), h = ligne_source(H - 1) - r0 + 1;
-    // One pixel more than the rectangle: a pair read at its last pixel.
-    const std::size_t taille = static_cast<std::size_t>(l) * static_cast<std::size_t>(h) + 1;
+    // Seven pixels more than the rectangle: eight read from its last one.
+    const std::size_t taille = static_cast<std::size_t>(l) * static_cast<std::size_t>(h) + 7;
     if (SourceZoom.size() < taille) SourceZoom.resize(taille);
     for (std::int32_t y = 0; y < h; ++y)
         std::copy_n(SurfBack.Rangee(r0 + y) + Gauche + c0, l, SourceZoom.begin() + static_cast<std::ptrdiff_t>(y) * l);
@@ -98,6 +98,27 @@ void ClsMoteur::Agrandir_Vue(std::int32_t Gauche, std::int32_t Largeur) {
     for (std::int32_t x = 0; par_paires && x + 1 < Largeur; x += 2) {
         const std::int32_t pas = ColonnesZoom[static_cast<std::size_t>(x) + 1] - ColonnesZoom[static_cast<std::size_t>(x)];
         par_paires = pas == 0 || pas == 1;
+    }
+    // Where the processor shuffles bytes, eight pixels of the view take
+    // eight neighbouring source pixels from the first one they show (the
+    // zoom never skips one): one read, one shuffle and one write for the
+    // eight. The shuffles are worked out once for the whole view. (A zoom
+    // a rounding away from 1 could still step two; it takes the pixels one
+    // by one.)
+    std::int32_t blocs = ZoomParBlocs && par_paires ? Largeur / 8 : 0;
+    for (std::int32_t b = 0; b < blocs; ++b)
+        if (ColonnesZoom[static_cast<std::size_t>(8 * b + 7)] - ColonnesZoom[static_cast<std::size_t>(8 * b)] > 7)
+            blocs = 0;
+    DebutsZoom.resize(static_cast<std::size_t>(blocs));
+    MasquesZoom.resize(static_cast<std::size_t>(blocs) * 16);
+    for (std::int32_t b = 0; b < blocs; ++b) {
+        const std::int32_t* c = ColonnesZoom.data() + 8 * b;
+        DebutsZoom[static_cast<std::size_t>(b)] = c[0];
+        for (std::int32_t k = 0; k < 8; ++k) {
+            const auto octet = static_cast<std::uint8_t>(2 * (c[k] - c[0]));
+            MasquesZoom[static_cast<std::size_t>(16 * b + 2 * k)] = octet;
+            MasquesZoom[static_cast<std::size_t>(16 * b + 2 * k + 1)] = static_cast<std::uint8_t>(octet + 1);
+        }
     }
     // Rows that show the same source row are alike: the row just written
     // is copied.
@@ -113,6 +134,10 @@ void ClsMoteur::Agrandir_Vue(std::int32_t Gauche, std::int32_t Largeur) {
         const std::uint16_t* ligne = SourceZoom.data() + static_cast<std::size_t>(sy - r0) * static_cast<std::size_t>(l);
         const std::int32_t* colonne = ColonnesZoom.data();
         std::int32_t x = 0;
+        if (blocs > 0) {
+            ZoomBlocs_Ecrire(ligne, DebutsZoom.data(), MasquesZoom.data(), blocs, cible);
+            x = 8 * blocs;
+        }
         if (par_paires)
             for (; x + 1 < Largeur; x += 2) {
                 const std::int32_t a = colonne[x];

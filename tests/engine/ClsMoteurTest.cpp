@@ -564,7 +564,8 @@ void Agrandir_Reference(Surface& S, double Zoom, std::int32_t Gauche, std::int32
 
 // The zoom gives, pixel for pixel, the picture of the full gather, at
 // factors that fall between pixels, for whole and half views and a view
-// of odd width, one after the other (the kept buffers change size).
+// of odd width, one after the other (the kept buffers change size), eight
+// pixels at a time where the processor shuffles bytes and by pairs.
 TEST_F(Moteur, LeZoomDonneLeMemeDessinQueLaCopieEntiere) {
     ASSERT_TRUE(Demarrer(2));
     Surface& S = M->SurfBack;
@@ -581,18 +582,22 @@ TEST_F(Moteur, LeZoomDonneLeMemeDessinQueLaCopieEntiere) {
     struct Cas {
         std::int32_t gauche, largeur;
     };
-    for (const double zoom : {1.0001, 1.25, 1.5, 2.0, 3.0, 4.7})
-        for (const Cas c : {Cas{0, 800}, Cas{400, 400}, Cas{0, 400}, Cas{3, 517}, Cas{799, 1}}) {
-            SCOPED_TRACE(testing::Message() << zoom << " " << c.gauche << " " << c.largeur);
-            M->Zoom = zoom;
-            remplir();
-            M->Agrandir_Vue(c.gauche, c.largeur);
-            Agrandir_Reference(attendu, zoom, c.gauche, c.largeur);
-            std::int32_t differents = 0;
-            for (std::int32_t r = 0; r < S.Hauteur(); ++r)
-                for (std::int32_t k = 0; k < S.Largeur(); ++k) differents += S.Pixel(k, r) != attendu.Pixel(k, r);
-            EXPECT_EQ(differents, 0);
-        }
+    std::vector<bool> chemins{false};
+    if (M->ZoomParBlocs) chemins.push_back(true);
+    for (const bool blocs : chemins)
+        for (const double zoom : {1.0001, 1.25, 1.5, 2.0, 3.0, 4.7})
+            for (const Cas c : {Cas{0, 800}, Cas{400, 400}, Cas{0, 400}, Cas{3, 517}, Cas{792, 8}, Cas{799, 1}}) {
+                SCOPED_TRACE(testing::Message() << blocs << " " << zoom << " " << c.gauche << " " << c.largeur);
+                M->ZoomParBlocs = blocs;
+                M->Zoom = zoom;
+                remplir();
+                M->Agrandir_Vue(c.gauche, c.largeur);
+                Agrandir_Reference(attendu, zoom, c.gauche, c.largeur);
+                std::int32_t differents = 0;
+                for (std::int32_t r = 0; r < S.Hauteur(); ++r)
+                    for (std::int32_t k = 0; k < S.Largeur(); ++k) differents += S.Pixel(k, r) != attendu.Pixel(k, r);
+                EXPECT_EQ(differents, 0);
+            }
 }
 
 namespace {
