@@ -293,9 +293,7 @@ void FrmParam::Construire_Armees() {
         connect(SliderNombreSoldats[a], &QSlider::valueChanged, this, [this, a] { SliderNombreSoldats_Change(a); });
         connect(CheckEquipementArmee[a], &QCheckBox::clicked, this, [this, a] { CheckEquipementArmee_Click(a); });
     }
-    ClsFicINI ini(Principale_.Programme().Dossier);
-    ini.NomFichier = FichierIni;
-    Charger_Armees(ini);
+    Charger_Armees();
     SliderNombreSoldats_Change(0);
     SliderNombreSoldats_Change(1);
 }

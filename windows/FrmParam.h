@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -251,8 +252,18 @@ private:
     void Ajouter_Ligne_Fief(int i);
     void Charger_Monde(ClsFicINI& ini);
     void Charger_Fiefs(ClsFicINI& ini);
-    void Charger_Armees(ClsFicINI& ini);
+    // The armies' settings are read with the rest of the file when the
+    // window loads (a fault in them is told then, as for every other
+    // section), and shown when their page is first built.
+    struct ArmeeLue {
+        std::int32_t Min = 0, Valeur = 0, Max = 0;
+        std::optional<std::int32_t> Peuple, Equipement;
+        std::vector<bool> Objets;  // per item of the list, when equipped
+    };
+    void Lire_Armees(ClsFicINI& ini);
+    void Charger_Armees();
     void Construire_Armees();
+    ArmeeLue armeesLues_[2];
     bool armeesConstruites_ = false;
     void Charger_Personnages(ClsFicINI& ini);
     void Construire_Personnages(QGroupBox* cadre);

@@ -111,11 +111,21 @@ QStringList Noms_Peuples(const ClsJeuParam& P) {
     return noms;
 }
 
+// The item list of an army: every item but the unique ones.
+QStringList Objets_Armee(const ClsJeuParam& P) {
+    QStringList objets;
+    for (std::int32_t o = 0; o < P.NombreTypesObjets; ++o)
+        if (!P.Objet_Unique(o)) objets.append(QString::fromStdString(P.Objet_Nom(o)));
+    return objets;
+}
+
 }  // namespace
 
 void FrmParam::Form_Load() {
     ClsFicINI ini(Principale_.Programme().Dossier);
     ini.NomFichier = FichierIni;
+    // Before the world's section: it may open the battle's page.
+    Lire_Armees(ini);
     Charger_Monde(ini);
     Charger_Fiefs(ini);
 
@@ -291,31 +301,42 @@ void FrmParam::Charger_Fiefs(ClsFicINI& ini) {
     CheckEquilibreFiefs->setCheckState(Coche(l.Etat("EquilibreFiefs")));
 }
 
-void FrmParam::Charger_Armees(ClsFicINI& ini) {
-    ModMain& M = *Principale_.Programme().Jeu_Monde;
-    const ClsJeuParam& P = M.Parametres;
-    const QStringList peuples = Noms_Peuples(P);
-    QStringList objets;
-    for (std::int32_t o = 0; o < P.NombreTypesObjets; ++o)
-        if (!P.Objet_Unique(o)) objets.append(QString::fromStdString(P.Objet_Nom(o)));
+void FrmParam::Lire_Armees(ClsFicINI& ini) {
+    const ClsJeuParam& P = Principale_.Programme().Jeu_Monde->Parametres;
+    std::size_t objets = 0;  // the length of the item list
+    for (std::int32_t o = 0; o < P.NombreTypesObjets; ++o) objets += !P.Objet_Unique(o);
     for (int a = 0; a < 2; ++a) {
         ini.Section = "Armée_" + std::to_string(a + 1);
         Lecteur l(ini);
         const auto borne = [](double v) { return std::clamp(Sature32(Arrondi(v)), 0, MaxSoldats); };
-        const std::int32_t mini = borne(l.Leger("MinSoldats"));
-        const std::int32_t valeur = borne(l.Leger("ValSoldats"));
-        const std::int32_t maxi = std::max(mini, borne(l.Leger("MaxSoldats")));
-        SliderNombreSoldats[a]->setRange(mini, maxi);
-        Regler(SliderNombreSoldats[a], valeur);
+        ArmeeLue& lue = armeesLues_[a];
+        lue.Min = borne(l.Leger("MinSoldats"));
+        lue.Valeur = borne(l.Leger("ValSoldats"));
+        lue.Max = std::max(lue.Min, borne(l.Leger("MaxSoldats")));
+        lue.Peuple = l.Etat("Peuple");
+        lue.Equipement = l.Etat("Equipement");
+        lue.Objets.clear();
+        if (Coche(lue.Equipement) == Qt::Checked)
+            for (std::size_t k = 0; k < objets; ++k) lue.Objets.push_back(l.Leger("Objet" + std::to_string(k)) != 0.0);
+    }
+}
+
+void FrmParam::Charger_Armees() {
+    const ClsJeuParam& P = Principale_.Programme().Jeu_Monde->Parametres;
+    const QStringList peuples = Noms_Peuples(P);
+    const QStringList objets = Objets_Armee(P);
+    for (int a = 0; a < 2; ++a) {
+        const ArmeeLue& lue = armeesLues_[a];
+        SliderNombreSoldats[a]->setRange(lue.Min, lue.Max);
+        Regler(SliderNombreSoldats[a], lue.Valeur);
         ComboArmee[a]->clear();
         ComboArmee[a]->addItems(peuples);
-        Choisir(ComboArmee[a], Selection(l.Etat("Peuple"), ComboArmee[a]->count()));
+        Choisir(ComboArmee[a], Selection(lue.Peuple, ComboArmee[a]->count()));
         LstObjets[a]->clear();
         LstObjets[a]->addItems(objets);
-        CheckEquipementArmee[a]->setCheckState(Coche(l.Etat("Equipement")));
-        if (CheckEquipementArmee[a]->checkState() == Qt::Checked)
-            for (int k = 0; k < LstObjets[a]->count(); ++k)
-                LstObjets[a]->item(k)->setSelected(l.Leger("Objet" + std::to_string(k)) != 0.0);
+        CheckEquipementArmee[a]->setCheckState(Coche(lue.Equipement));
+        for (std::size_t k = 0; k < lue.Objets.size() && k < static_cast<std::size_t>(LstObjets[a]->count()); ++k)
+            LstObjets[a]->item(static_cast<int>(k))->setSelected(lue.Objets[k]);
         CheckEquipementArmee_Click(a);
     }
 }

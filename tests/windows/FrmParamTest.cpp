@@ -150,6 +150,12 @@ TEST(FrmParam, UneTableFausseArreteUnChoixPerimeRetombe) {
         {"MaxLargeur", "grand", debut + "MaxLargeur=grand(Ini_Partie).", {}},
         {"Difficulte2BonusXP", "", debut + "Difficulte2BonusXP=(Ini_Partie).", {}},
         {"MinVillageoisFief", "0", debut + "MinVillageoisFief=0(Ini_Partie).", {}},
+        // The armies' page is built later, but their settings are read and
+        // judged at the start with the rest of the file.
+        {"MinSoldats", std::string(300, '9'),
+         "Le fichier Ini_Partie.ini est invalide.\nSection [Armée_1], clé MinSoldats : valeur trop longue (plus de "
+         "254 caractères) : ce n'est pas un nombre.",
+         {}},
         {"TailleChoisie", "9", "", [](FrmParam& p) { EXPECT_EQ(p.ComboTaille->currentIndex(), 0); }},
         {"TailleChoisie", "0", "", [](FrmParam& p) { EXPECT_EQ(p.ComboTaille->currentIndex(), -1); }},
         {"EpoqueChoisie", "x", "", [](FrmParam& p) { EXPECT_EQ(p.ComboEpoque->currentIndex(), 0); }},
