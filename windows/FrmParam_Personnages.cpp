@@ -100,13 +100,11 @@ int Position(float p, int n) {
 
 constexpr const char* Separateur = "----------------------------------------------------";
 
-// A hint that blinks, or that says nothing for a while, keeps its line:
-// the controls below it stay where the player aims.
-// Its width is the room it is given: a longer message does not widen the
-// columns either.
-// A look sheet as the game will draw it: read by the game's own bitmap
-// reader into its colours, black transparent. A sheet the game could not
-// read shows nothing.
+// A look sheet as the game will draw it: in its 5-6-5 colours, black
+// transparent, read by the program's own bitmap reader, which refuses what
+// the game refuses and gives the pixels Qt's gives the game, without
+// Qt's search through its picture plugins at the start. A sheet the game
+// could not read shows nothing.
 QPixmap Planche(const fs::path& chemin) {
     try {
         const auto octets = LireFichierBorne(chemin, TailleFichierMax::Image, chemin.filename().string());
@@ -117,6 +115,10 @@ QPixmap Planche(const fs::path& chemin) {
     }
 }
 
+// A hint that blinks, or that says nothing for a while, keeps its line:
+// the controls below it stay where the player aims.
+// Its width is the room it is given: a longer message does not widen the
+// columns either.
 void GarderPlace(QLabel* l) {
     QSizePolicy p = l->sizePolicy();
     p.setRetainSizeWhenHidden(true);
