@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/CheminConfine.h"
 #include "platform/Chemins.h"
 #include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
@@ -54,25 +55,10 @@ std::vector<Entree> Lister(const fs::path& dossier, std::error_code& ec) {
 }
 
 // A script's path as the player sees it: relative to the game folder, as
-// fs::relative gives it. `chemin` is the folder's path followed by names
-// from its listing; when none of them is a link, resolving both paths only
-// resolves the folder alike on both sides, and the names are the answer:
-// a few lstat instead of resolving two whole paths per script.
+// fs::relative gives it; without resolving two whole paths per script
+// where the names below the folder are the answer.
 std::string CheminAffiche(const fs::path& racine, const fs::path& chemin) {
-    const std::string& r = racine.native();
-    const std::string& c = chemin.native();
-    bool lexical = c.size() > r.size() && c.compare(0, r.size(), r) == 0 && (r.empty() || r.back() == '/' || c[r.size()] == '/');
-    std::size_t debut = r.size();
-    while (lexical && debut < c.size() && c[debut] == '/') ++debut;
-    for (std::size_t i = debut; lexical && i < c.size();) {
-        std::size_t fin = std::min(c.find('/', i), c.size());
-        const std::string_view nom(c.data() + i, fin - i);
-        std::error_code ec;
-        lexical = !nom.empty() && nom != "." && nom != ".." &&
-                  fs::symlink_status(fs::path(c.substr(0, fin)), ec).type() != fs::file_type::symlink && !ec;
-        i = fin + 1;
-    }
-    if (lexical && debut < c.size() && !r.empty()) return c.substr(debut);
+    if (const auto noms = NomsSousDossier(racine, chemin); noms && !noms->empty()) return std::string(*noms);
     std::error_code ec;
     std::string affiche = fs::relative(chemin, racine, ec).generic_string();
     if (ec || affiche.empty()) affiche = chemin.string();

@@ -34,38 +34,6 @@ bool Dessous(const fs::path& base, const fs::path& chemin) {
     return true;
 }
 
-// `chemin` is `racine` followed by names, none "." nor ".." (CheminJeu
-// after DefautChemin). When none of those that exist is a link, resolving
-// it only resolves `racine`: it lies below. Nothing when that is unsure (a
-// link, or a name that cannot be examined): the full resolution decides.
-// One lstat per name of the data instead of resolving both whole paths.
-std::optional<bool> DessousSansLien(const fs::path& racine, const fs::path& chemin) {
-    const std::string& r = racine.native();
-    const std::string& c = chemin.native();
-    if (c.compare(0, r.size(), r) != 0) return std::nullopt;
-    // A name glued to the folder's own last name is no name below it.
-    if (c.size() > r.size() && !r.empty() && r.back() != '/' && c[r.size()] != '/') return std::nullopt;
-    std::vector<std::size_t> fins;  // end of each name after the folder
-    for (std::size_t i = r.size(); i < c.size();) {
-        if (c[i] == '/') {
-            ++i;
-            continue;
-        }
-        std::size_t fin = std::min(c.find('/', i), c.size());
-        const std::string_view nom(c.data() + i, fin - i);
-        if (nom == "." || nom == "..") return std::nullopt;
-        fins.push_back(fin);
-        i = fin;
-    }
-    for (std::size_t fin : fins) {
-        std::error_code ec;
-        const fs::file_status st = fs::symlink_status(fs::path(c.substr(0, fin)), ec);
-        if (st.type() == fs::file_type::not_found) return true;  // nor does any name after it exist
-        if (ec || st.type() == fs::file_type::symlink) return std::nullopt;
-    }
-    return true;
-}
-
 std::optional<fs::path> Resoudre(const fs::path& racine) {
     std::error_code ec;
     fs::path base = fs::weakly_canonical(racine, ec);
@@ -78,7 +46,7 @@ std::optional<fs::path> Confiner(const fs::path& racine, const std::optional<fs:
     if (DefautChemin(relatif)) return std::nullopt;
     fs::path chemin = CheminJeu(racine, relatif);
     if (!base) return std::nullopt;
-    if (DessousSansLien(racine, chemin).value_or(false)) return chemin;
+    if (NomsSousDossier(racine, chemin)) return chemin;
     if (!Dessous(*base, chemin)) return std::nullopt;
     return chemin;
 }
@@ -104,13 +72,35 @@ std::optional<std::string> DefautChemin(std::string_view relatif) {
     return std::nullopt;
 }
 
+std::optional<std::string_view> NomsSousDossier(const fs::path& racine, const fs::path& chemin) {
+    const std::string& r = racine.native();
+    const std::string& c = chemin.native();
+    if (r.empty() || c.compare(0, r.size(), r) != 0) return std::nullopt;
+    // A name glued to the folder's own last name is no name below it.
+    if (c.size() > r.size() && r.back() != '/' && c[r.size()] != '/') return std::nullopt;
+    std::size_t debut = r.size();
+    while (debut < c.size() && c[debut] == '/') ++debut;
+    std::vector<std::size_t> fins;  // end of each name
+    for (std::size_t i = debut; i < c.size(); i = fins.back() + 1) {
+        const std::size_t fin = std::min(c.find('/', i), c.size());
+        const std::string_view nom(c.data() + i, fin - i);
+        if (nom.empty() || nom == "." || nom == "..") return std::nullopt;
+        fins.push_back(fin);
+    }
+    for (const std::size_t fin : fins) {
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(fs::path(c.substr(0, fin)), ec);
+        if (st.type() == fs::file_type::not_found) break;  // nor does any name after it exist
+        if (ec || st.type() == fs::file_type::symlink) return std::nullopt;
+    }
+    return std::string_view(c).substr(debut);
+}
+
 std::optional<fs::path> CheminDansDossier(const fs::path& racine, std::string_view relatif) {
-    if (DefautChemin(relatif)) return std::nullopt;
     return Confiner(racine, Resoudre(racine), relatif);
 }
 
 std::optional<fs::path> CheminDansDossier(const DossierJeu& dossier, std::string_view relatif) {
-    if (DefautChemin(relatif)) return std::nullopt;
     return Confiner(dossier.Racine(), dossier.RacineResolue(), relatif);
 }
 

@@ -25,6 +25,15 @@ std::optional<std::filesystem::path> CheminDansDossier(const std::filesystem::pa
 // all its names (sounds, music, looks, pictures) instead of at each name.
 std::optional<std::filesystem::path> CheminDansDossier(const DossierJeu& dossier, std::string_view relatif);
 
+// When `chemin` is `racine` followed by names (none empty, "." nor ".."),
+// none of them a link where it exists, those names as written in `chemin`
+// ("" for `racine` itself): resolving `chemin` then resolves only `racine`,
+// and the names are its place below it. Nothing when that is unsure (a
+// link, a name that cannot be examined, another start). One lstat per
+// name instead of resolving whole paths.
+std::optional<std::string_view> NomsSousDossier(const std::filesystem::path& racine,
+                                                const std::filesystem::path& chemin);
+
 // As CheminDansDossier, but a refusal throws ErreurFichier naming
 // `fichier` and `lieu` (a section and key: "Section [Sons], clé Chemin").
 std::filesystem::path CheminConfine(const std::filesystem::path& racine, std::string_view relatif,

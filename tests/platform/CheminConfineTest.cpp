@@ -66,6 +66,16 @@ TEST(CheminConfine, DansLeDossierDuJeuOuRefuse) {
         }
     }
 
+    // The names below the folder when no link stands among them: the place
+    // of a file as the player reads it.
+    const fs::path r = d.Chemin();
+    EXPECT_EQ(NomsSousDossier(r, r / "Images" / "Objets" / "Dague.bmp"), "Images/Objets/Dague.bmp");
+    EXPECT_EQ(NomsSousDossier(r, r / "Absent" / "x"), "Absent/x");
+    EXPECT_EQ(NomsSousDossier(r, r), "");
+    EXPECT_FALSE(NomsSousDossier(r, r / "Sons" / "Dedans" / "Objets"));  // a link, even one that stays inside
+    EXPECT_FALSE(NomsSousDossier(r, r / "Images" / ".." / "Sons"));
+    EXPECT_FALSE(NomsSousDossier(r, fs::path(r.string() + "x") / "y"));  // a folder whose name goes on
+
     try {
         CheminConfine(d.Chemin(), "../../../../etc/passwd", "Ini_Sons.ini", "Section [Sons], clé Chemin");
         FAIL() << "accepté";
