@@ -196,6 +196,7 @@ bool Parcourir_Maisons_Ravitaillement(const EtatJeu& Main, std::int32_t NombrePa
     const ClsJeuParam& P = Main.Parametres;
     const auto dernier = static_cast<std::int32_t>(n) - 1;
 
+    const bool cercle = Service <= 0 && TypeBesoin != 5 && Ressource != 0;
     for (std::int32_t t = 0; t <= NombreParRecherche; ++t) {
         if (Curseur > dernier || Curseur < 0) {
             Distance = Sature32(static_cast<double>(Distance) + DistanceDepart);
@@ -203,30 +204,18 @@ bool Parcourir_Maisons_Ravitaillement(const EtatJeu& Main, std::int32_t NombrePa
         }
         const std::int32_t h = Curseur;
         const ClsJeuBatiment& m = Main.Maisons[static_cast<std::size_t>(h)];
-        const std::int32_t D = Distance;
-        const std::int64_t dx = std::llabs(static_cast<std::int64_t>(Perso.PositionX) - m.X);
-        const std::int64_t dy = std::llabs(static_cast<std::int64_t>(Perso.PositionY) - m.Y);
-        // The tests on the house itself come first and the owner's team
-        // last: most houses fail the square, and the owner lies elsewhere
-        // in memory.
-        auto equipe = [&] { return Main.Persos[static_cast<std::size_t>(h)].Equipe == Perso.Equipe; };
-        const bool proche = dx < D && dy < D;
-        const bool pret = proche && m.Definir_Stock() >= 1.0 && m.Acheve;
-
-        bool accepte = false;
-        if (Service > 0) {
-            accepte = pret && m.Service == Service && equipe();
-        } else if (TypeBesoin == 5) {
-            accepte = pret && m.Fabrique && equipe();
-        } else if (pret && (m.Magasin || m.Fabrique)) {
+        // The place first and the owner's team last: most houses fail the
+        // square, and the owner lies elsewhere in memory. What the house
+        // offers is what the index files it under.
+        auto offre = [&] {
+            if (Service > 0) return m.Service == Service;
+            if (TypeBesoin == 5) return m.Fabrique;
+            if (!m.Magasin && !m.Fabrique) return false;
             const std::int32_t produit = P.Batiment_RessourceFabrique(m.TypeBatiment);
-            if (Ressource == 0) {
-                accepte = produit >= 0 && Gain(P, TypeBesoin, produit) > 0.0 && equipe();
-            } else {
-                const double d = std::sqrt(static_cast<double>(dx * dx + dy * dy));
-                accepte = produit == Ressource && d <= D && equipe();
-            }
-        }
+            return Ressource == 0 ? produit >= 0 && Gain(P, TypeBesoin, produit) > 0.0 : produit == Ressource;
+        };
+        const bool accepte = Accepte_Lieu(m, Perso, Distance, cercle) && offre() &&
+                             Main.Persos[static_cast<std::size_t>(h)].Equipe == Perso.Equipe;
         if (accepte) {
             IndiceMaison = h;
             Distance = DistanceDepart;
