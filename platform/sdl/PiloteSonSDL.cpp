@@ -69,6 +69,9 @@ private:
 
 PiloteSonSDL::PiloteSonSDL() {
     const SilenceErreurs silence;
+    // SDL would turn SIGINT and SIGTERM into events of its own, which this
+    // program never reads: the system could no longer end it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         erreur_ = SDL_GetError();
         return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -141,7 +142,8 @@ TEST(SonSDL, LePeripheriqueSOuvreAuPremierSonEtSonAbsenceSeDitUneFois) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(SonSDL::MessageSansSon) + "\n");
 }
 
-// With a device, the first effect loaded opens it and plays.
+// With a device, the first effect loaded opens it and plays; the system
+// can still end the program (SDL keeps its hands off the signals).
 TEST(SonSDL, LePremierEffetOuvreLePeripherique) {
     Environnement pilote("SDL_AUDIODRIVER", "dummy");
     DossierTemporaire d;
@@ -154,4 +156,9 @@ TEST(SonSDL, LePremierEffetOuvreLePeripherique) {
     son.Jouer(0);
     EXPECT_EQ(Mix_Playing(0), 1);
     EXPECT_TRUE(son.Disponible()) << son.Erreur();
+    for (const int signal : {SIGTERM, SIGINT}) {
+        struct sigaction action {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+    }
 }
