@@ -35,5 +35,5 @@ std::string ClsFicINI::Parametre(std::string_view Nom) {
 }
 
 bool ClsFicINI::Parametre(std::string_view Nom, std::string_view Valeur) {
-    return dossier_->EcrireCle(NomFichier + Extension, Section, Nom, Valeur);
+    return dossier_->EcrireCle(NomComplet(), Section, Nom, Valeur);
 }

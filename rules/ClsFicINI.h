@@ -36,8 +36,8 @@ public:
     bool Parametre(std::string_view Nom, std::string_view Valeur);
 
 private:
-    // NomFichier + Extension, rebuilt in place for each key: no new text
-    // per key read.
+    // NomFichier + Extension, rebuilt in place for each key read or
+    // written: no new text per key.
     const std::string& NomComplet();
 
     DossierJeu* dossier_;
