@@ -1,6 +1,8 @@
 // The engine's side of a network game: the turn replaces the timed tick,
-// the pause travels as an order, and a turn that cannot be played ends the
-// game with the reason for the player.
+// the pause travels as an order, a turn that cannot be played ends the
+// game with the reason for the player, and the end of the game is told to
+// the session: the host's ends everyone's, a client's lets the others play
+// on without it.
 #include <cmath>
 
 #include "engine/ClsJeu.h"
@@ -46,26 +48,32 @@ void ClsMoteur::Tour_Reseau() {
     // its feed while the game goes on.
     for (auto& a = Main.Session()->Annonces; !a.empty(); a.pop_front())
         if (!Joueurs.empty() && Joueurs[0].Interface) Joueurs[0].Interface->Ajouter_Message(a.front());
-    if (!Reseau->EnCours()) {
+    ClsComReseau& session = *Main.Session();
+    auto fin = [&] { return Reseau->Terminee() || session.HotePerdu; };
+    if (!Reseau->EnCours() && !fin()) {
         // The turn is due when a tick would be; pause or not, turns go on
         // (with no tick) so that the pause can be lifted.
         const double t = Jeu.IntervalleTour();
         if (!(TempsEcoule > t || TempsEcoule < -t)) {
             // Between turns the session is still read: the others' orders
-            // and players leaving are taken in as they come.
-            Main.Session()->Message_Lire();
-            return;
+            // and players leaving are taken in as they come, and the host's
+            // end of the game at once.
+            session.Message_Lire();
+            if (!fin()) return;
+        } else {
+            if (Jeu.Pause != Reseau->Pause && !pauseDemandee_) {
+                session.Message_Envoyer(session.Joueur_Local, "PAU", Jeu.Pause ? 1 : 0);
+                pauseDemandee_ = true;
+            }
+            Reseau->Terminer_Tour();
         }
-        if (Jeu.Pause != Reseau->Pause && !pauseDemandee_) {
-            Main.Session()->Message_Envoyer(Main.Session()->Joueur_Local, "PAU", Jeu.Pause ? 1 : 0);
-            pauseDemandee_ = true;
-        }
-        Reseau->Terminer_Tour();
     }
     if (!Reseau->Tour_Pret()) return;
     TempsDernierTour = TempsActuel;
     if (!Reseau->Tour_Suivant()) {
-        Main.MessagesPartie.push_back(Reseau->Erreur);
+        // The host's end is no fault: its notice waits among the session's
+        // for the setup window's list.
+        if (!Reseau->FinHote) Main.MessagesPartie.push_back(Reseau->Erreur);
         Main.FinPartie = true;
     }
     // The pause asked here has been replayed with the turn's orders.
@@ -74,6 +82,12 @@ void ClsMoteur::Tour_Reseau() {
 }
 
 void ClsMoteur::Fin_Reseau() {
-    if (Main.Session()) Main.Session()->Reseau_EnJeu = false;
+    ClsComReseau* r = Main.Session();
+    if (r && Reseau) {
+        // This machine ends its game (its player, or a fault seen here):
+        // the others are told, unless the host's end came first.
+        r->Partie_Fin(Reseau->Numero(), !Reseau->Terminee());
+    }
+    if (r) r->Reseau_EnJeu = false;
     Reseau.reset();
 }

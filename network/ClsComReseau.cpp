@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cctype>
 #include <cmath>
 
 #include "network/DonneesReseau.h"
@@ -26,7 +27,17 @@ bool EstDiscussion(const std::string& t) { return !t.empty() && t.front() == '<'
 // signals. Each names the sender's own character; its kind is the order
 // layer's business (one it does not know does nothing at the replay).
 bool EstOrdre(const std::string& t) {
-    return !t.empty() && t != "\x01" && t != "Com" && t != "Prt" && t != "Hsh" && !EstDiscussion(t);
+    return !t.empty() && t != "\x01" && t != "Com" && t != "Prt" && t != "Hsh" && t != "Fin" && !EstDiscussion(t);
+}
+
+// Names compared as a player reads them: "alice" is "Alice" in a chat line.
+bool MemeNom(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (std::tolower(x) != std::tolower(y)) return false;
+    }
+    return true;
 }
 
 bool EntierExact32(double v) { return v >= 0 && v <= 4294967295.0 && std::floor(v) == v; }
@@ -148,6 +159,13 @@ bool ClsComReseau::Attendre(const std::function<bool()>& fait, std::uint32_t ms)
 
 void ClsComReseau::Pomper(std::uint32_t AttenteMs) {
     if (!transport_) return;
+    // What arrives now may tell of this machine's own long stop.
+    const auto avant = dernierPompage_;
+    dernierPompage_ = Horloge::now();
+    const auto arret = std::chrono::duration_cast<std::chrono::milliseconds>(dernierPompage_ - avant).count();
+    arret_.clear();
+    if (arret > static_cast<long long>(Limites.SilenceMaxMs))
+        arret_ = "ce poste n'a rien reçu ni envoyé pendant " + Secondes(static_cast<std::uint32_t>(arret / 1000 * 1000));
     EvenementTransport e;
     // A bounded number per call, so that a flood never holds the game.
     for (int n = 0; n < 4096 && transport_ && transport_->Recevoir(e, n == 0 ? AttenteMs : 0); ++n) Evenement(e);
@@ -226,8 +244,8 @@ bool ClsComReseau::Session_Creer() {
     liste_ = {{1, NomJoueur.empty() ? "Joueur 1" : NomJoueur, false}};
     Reseau_Actif = Reseau_Serveur = true;
     HotePerdu = false;
-    tour_ = 0;
-    finEnvoyee_ = false;
+    partie_ = std::make_unique<EnPartie>();
+    partieTermineeHote_ = 0;
     MessagesRefuses = 0;
     Rafraichir_Joueurs();
     return true;
@@ -296,8 +314,9 @@ bool ClsComReseau::Session_Rejoindre(std::int32_t Index) {
     NomSession = reponseHote_->Texte;
     Reseau_Actif = Reseau_Client = true;
     HotePerdu = false;
-    tour_ = 0;
-    finEnvoyee_ = false;
+    // The host's next game opens here with its "Com".
+    partie_ = std::make_unique<EnPartie>();
+    partieTermineeHote_ = 0;
     MessagesRefuses = 0;
     // The list that names this player follows the welcome.
     auto nomme = [&] {
@@ -329,7 +348,7 @@ void ClsComReseau::Session_Fermer() {
     Reseau_Actif = Reseau_Serveur = Reseau_Client = false;
     liste_.clear();
     recus_.clear();
-    parJoueur_.clear();
+    partie_ = std::make_unique<EnPartie>();
     Joueurs.clear();
     NombreJoueursConnectes = 0;
     CommencementDemande = false;
@@ -358,15 +377,27 @@ void ClsComReseau::Rafraichir_Joueurs() {
         JoueurReseau r;
         r.ID = j.ID;
         r.Nom = j.Nom;
-        r.Parti = j.Parti;
-        auto it = parJoueur_.find(j.ID);
-        r.Fini = it != parJoueur_.end() && it->second.Prets.count(tour_);
         Joueurs.push_back(r);
         if (j.ID == IDJoueur) Joueur_Local = static_cast<std::int16_t>(Joueurs.size() - 1);
     }
-    for (auto it = parJoueur_.begin(); it != parJoueur_.end();)
-        it = Indice(it->first) ? std::next(it) : parJoueur_.erase(it);
+    auto& parJoueur = partie_->Joueurs;
+    for (auto it = parJoueur.begin(); it != parJoueur.end();) it = Indice(it->first) ? std::next(it) : parJoueur.erase(it);
     NombreJoueursConnectes = static_cast<std::int16_t>(Joueurs.size());
+    Etats_Joueurs();
+}
+
+bool ClsComReseau::Absent(std::int32_t ID) const {
+    for (const auto& j : liste_)
+        if (j.ID == ID) return j.Parti || (partie_->EnCours && partie_->Sortis.count(ID) > 0);
+    return true;
+}
+
+void ClsComReseau::Etats_Joueurs() {
+    for (auto& j : Joueurs) {
+        j.Parti = Absent(j.ID);
+        auto it = partie_->Joueurs.find(j.ID);
+        j.Fini = it != partie_->Joueurs.end() && it->second.Prets.count(partie_->Tour);
+    }
 }
 
 std::string ClsComReseau::Joueur_Nom(std::int32_t Index) const {
@@ -496,6 +527,19 @@ void ClsComReseau::Poignee_De_Main(const EvenementTransport& e, EnAttente& a) {
         return;
     }
     {
+        // Two players of one name could not be told apart, in the list
+        // nor in the chat.
+        const std::string nom = p->Texte.empty() ? "Joueur " + std::to_string(prochainID_) : p->Texte;
+        for (const auto& j : liste_)
+            if (!j.Parti && MemeNom(j.Nom, nom)) {
+                r.Type = Genre::Refus;
+                r.Texte = Protocole::Borner("le pseudo « " + j.Nom +
+                                            " » est déjà pris dans cette session : choisissez-en un autre");
+                Congedier(e.Pair, r);
+                return;
+            }
+    }
+    {
         const auto siennes = DonneesReseau::Lire(p->Donnees);
         const auto miennes = DonneesReseau::Lire(donneesHote_);
         const std::string ecart = siennes && miennes ? DonneesReseau::Comparer(*miennes, *siennes)
@@ -535,10 +579,21 @@ bool ClsComReseau::Verifier(std::uint32_t Pair, const Paquet& p) {
     if (t.empty() || t == "\x01") return false;
     if (t == "Com") return Fautif(Pair, "signal de départ que seul l'hôte envoie");
     if (EstDiscussion(t)) return Chat_Permis(Pair);
+    // A game that is over here: what was still on its way is dropped
+    // without a fault (its sender had not heard of the end yet).
+    if (p.Partie < partie_->Numero) return false;
+    if (p.Partie > partie_->Numero)
+        return Fautif(Pair, "message de la partie " + std::to_string(p.Partie) + " pendant la partie " +
+                                std::to_string(partie_->Numero));
+    // It ended this game: nothing more of it counts.
+    if (partie_->Sortis.count(p.ID)) return Fautif(Pair, "message d'une partie qu'il a quittée");
+    const std::int32_t tour = partie_->Tour;
     const bool fin = t == "Prt", empreinte = t == "Hsh", ordre = EstOrdre(t);
-    if (p.Tour < tour_ || p.Tour > tour_ + 2)
-        return Fautif(Pair, "message du tour " + std::to_string(p.Tour) + " pendant le tour " + std::to_string(tour_));
-    Conduite& c = conduite_[Pair];
+    if (p.Tour < tour || p.Tour > tour + 2)
+        return Fautif(Pair, "message du tour " + std::to_string(p.Tour) + " pendant le tour " + std::to_string(tour));
+    // Its end of the game: the others play on without it.
+    if (t == "Fin") return partie_->EnCours;
+    ConduiteTour& c = partie_->Conduites[p.ID];
     if (p.Tour <= c.DernierTourFini)
         return Fautif(Pair, "message du tour " + std::to_string(p.Tour) + " qu'il a déjà fini");
     if (fin && p.Tour != c.DernierTourFini + 1)
@@ -620,9 +675,16 @@ void ClsComReseau::Depart(std::uint32_t Pair, const std::string& Raison) {
     const char* lieu = Reseau_EnJeu ? "partie" : "session";
     for (auto j = liste_.begin(); j != liste_.end(); ++j)
         if (j->ID == id) {
-            Annoncer("« " + j->Nom + " » " +
-                     (Raison.empty() ? std::string("a quitté la ") + lieu + "."
-                                     : std::string("a été retiré de la ") + lieu + " : " + Raison + "."));
+            // Who and why, alike on every machine: the others hear it from
+            // the host, before the list that no longer counts it.
+            const std::string texte = "« " + j->Nom + " » " +
+                                      (Raison.empty() ? std::string("a quitté la ") + lieu + "."
+                                                      : std::string("a été retiré de la ") + lieu + " : " + Raison + ".");
+            Annoncer(texte);
+            Paquet a;
+            a.Type = Genre::Annonce;
+            a.Texte = Protocole::Borner(texte);
+            Diffuser(Protocole::Encoder(a));
             if (Reseau_EnJeu) j->Parti = true;
             else liste_.erase(j);
             break;
@@ -649,8 +711,8 @@ void ClsComReseau::Surveiller_Connexions() {
 }
 
 void ClsComReseau::Surveiller_Tour() {
-    if (!Reseau_Serveur || !Reseau_EnJeu || !finEnvoyee_ || !transport_) return;
-    if (Horloge::now() - debutAttenteTour_ < std::chrono::milliseconds(Limites.TourMaxMs)) return;
+    if (!Reseau_Serveur || !Reseau_EnJeu || !partie_->EnCours || !partie_->FinEnvoyee || !transport_) return;
+    if (Horloge::now() - partie_->DebutAttenteTour < std::chrono::milliseconds(Limites.TourMaxMs)) return;
     std::vector<std::uint32_t> retardataires;
     for (const auto& j : Joueurs)
         if (!j.Parti && !j.Fini && j.ID != IDJoueur)
@@ -669,6 +731,9 @@ void ClsComReseau::Evenement_Client(const EvenementTransport& e) {
     if (e.Pair != pairHote_) return;
     if (e.Type == G::Deconnexion) {
         hoteDeconnecte_ = true;
+        // After a stop of this machine longer than the host waits, the
+        // host let it go: it has not left.
+        if (renvoi_.empty() && !arret_.empty()) renvoi_ = arret_;
         if (Reseau_Actif) {
             // Nobody relays any more: every other player is gone for us.
             HotePerdu = true;
@@ -708,21 +773,16 @@ void ClsComReseau::Evenement_Client(const EvenementTransport& e) {
             ++MessagesRefuses;
             return;
         }
-        // Whoever was there and is no more, or has left since.
-        if (Reseau_Actif)
-            for (const auto& avant : liste_) {
-                if (avant.Parti || avant.ID == IDJoueur) continue;
-                auto apres = std::find_if(p->Joueurs.begin(), p->Joueurs.end(),
-                                          [&](const auto& j) { return j.ID == avant.ID; });
-                if (apres == p->Joueurs.end() || apres->Parti)
-                    Annoncer("« " + avant.Nom + " » a quitté la " + (Reseau_EnJeu ? "partie." : "session."));
-            }
+        // Who left and why came before, from the host (Annonce).
         liste_ = std::move(p->Joueurs);
         recus_.push_back({true, {}});
         break;
     }
     case Genre::Choix:
         ChoixHote = std::move(p->Texte);
+        break;
+    case Genre::Annonce:
+        if (Reseau_Actif) Annoncer(std::move(p->Texte));
         break;
     case Genre::Message:
         // This machine's own messages are handled when sent, never again.
@@ -740,12 +800,16 @@ void ClsComReseau::Evenement_Client(const EvenementTransport& e) {
 
 void ClsComReseau::Message_Envoyer(std::int32_t Noperso, const std::string& Texte, double X, double Y, double Z) {
     if (!Reseau_Actif || !transport_) return;
+    // Outside a game only chat lines go: a game that has just ended here
+    // sends nothing into the next one.
+    if (!partie_->EnCours && !EstDiscussion(Protocole::Borner(Texte))) return;
     Paquet p;
     p.Type = Genre::Message;
     p.ID = IDJoueur;
+    p.Partie = partie_->Numero;
     // Once this machine has ended its turn, what it sends belongs to the
     // next one: the others may have played this turn already.
-    p.Tour = finEnvoyee_ ? tour_ + 1 : tour_;
+    p.Tour = TourEnvoi();
     p.Noperso = Noperso;
     p.Texte = Protocole::Borner(Texte);
     if (!Protocole::Utf8Valide(p.Texte)) p.Texte.clear();
@@ -756,17 +820,18 @@ void ClsComReseau::Message_Envoyer(std::int32_t Noperso, const std::string& Text
     if (Reseau_Serveur) Diffuser(octets);
     else transport_->Envoyer(pairHote_, octets);
     // The sender handles its own message as the others do.
-    Traiter_Message(IDJoueur, p.Tour, p.Noperso, p.Texte, p.X, p.Y, p.Z);
+    Traiter_Message(IDJoueur, p.Partie, p.Tour, p.Noperso, p.Texte, p.X, p.Y, p.Z);
 }
 
 void ClsComReseau::Message_Envoyer_Unique(std::int32_t Noperso, const std::string& Texte, double X, double Y,
                                           double Z) {
-    if (tourUniques_ != TourEnvoi()) {
-        tourUniques_ = TourEnvoi();
-        uniques_.clear();
+    EnPartie& g = *partie_;
+    if (g.TourUniques != TourEnvoi()) {
+        g.TourUniques = TourEnvoi();
+        g.Uniques.clear();
     }
     // Bounded by what a player can ask in one turn; past that it goes anyway.
-    if (uniques_.size() < 4096 && !uniques_.emplace(Noperso, Texte, X, Y, Z).second) return;
+    if (g.Uniques.size() < 4096 && !g.Uniques.emplace(Noperso, Texte, X, Y, Z).second) return;
     Message_Envoyer(Noperso, Texte, X, Y, Z);
 }
 
@@ -782,7 +847,7 @@ std::string ClsComReseau::Message_Lire() {
             continue;
         }
         dernierTexte_.clear();
-        Traiter_Message(r.P.ID, r.P.Tour, r.P.Noperso, r.P.Texte, r.P.X, r.P.Y, r.P.Z);
+        Traiter_Message(r.P.ID, r.P.Partie, r.P.Tour, r.P.Noperso, r.P.Texte, r.P.X, r.P.Y, r.P.Z);
         if (!dernierTexte_.empty()) dernier = dernierTexte_;
     }
     // Every end of turn that has come is taken in: whoever has still not
@@ -791,8 +856,8 @@ std::string ClsComReseau::Message_Lire() {
     return dernier;
 }
 
-void ClsComReseau::Traiter_Message(std::int32_t SenderID, std::int32_t Tour, std::int32_t Noperso,
-                                   const std::string& Texte, double X, double Y, double Z) {
+void ClsComReseau::Traiter_Message(std::int32_t SenderID, std::int32_t NumeroPartie, std::int32_t Tour,
+                                   std::int32_t Noperso, const std::string& Texte, double X, double Y, double Z) {
     if (Texte.empty() || Texte == "\x01") return;
     // On the host, what the checks on arrival could not see (a turn ended
     // twice) is one more fault of its sender.
@@ -807,32 +872,66 @@ void ClsComReseau::Traiter_Message(std::int32_t SenderID, std::int32_t Tour, std
         return;
     }
     const std::int32_t p = static_cast<std::int32_t>(*i);
-    if (Texte == "Com") {
-        if (SenderID == 1 && Reseau_Client && !Reseau_EnJeu) CommencementDemande = true;
-        return;
-    }
-    const bool fin = Texte == "Prt", empreinte = Texte == "Hsh";
     if (EstDiscussion(Texte)) {
-        // A chat line: never replayed, so its turn says nothing; it is
-        // listed with the turn this machine is in.
+        // A chat line: queued like an order but never replayed; its turn
+        // says nothing, it goes with the turn this machine is in.
         dernierTexte_ = Texte;
-        parJoueur_[SenderID].Ordres[tour_].Ajouter(Noperso, Texte, X, Y, Z);
+        partie_->Joueurs[SenderID].Ordres[partie_->Tour].Ajouter(Noperso, Texte, X, Y, Z);
         return;
     }
+    if (Texte == "Com") {
+        if (SenderID != 1 || !Reseau_Client) return;
+        // The host's next game: it opens here at once, so that what the
+        // host sends for it from now on waits in it while this machine
+        // loads. A game still running here (its end has just been read)
+        // ends on its own.
+        if (NumeroPartie < partie_->Numero || (NumeroPartie == partie_->Numero && partie_->EnCours)) return;
+        if (NumeroPartie > partie_->Numero) {
+            partie_ = std::make_unique<EnPartie>();
+            partie_->Numero = NumeroPartie;
+            Etats_Joueurs();
+        }
+        CommencementDemande = true;
+        return;
+    }
+    if (Texte == "Fin") {
+        if (SenderID == IDJoueur) return;
+        if (SenderID == 1) {
+            // The host ended its game: every machine's ends with it.
+            if (NumeroPartie <= partieTermineeHote_) return;
+            partieTermineeHote_ = NumeroPartie;
+            Annoncer(Message_Fin_Hote());
+            return;
+        }
+        if (NumeroPartie != partie_->Numero || !partie_->EnCours || partie_->Sortis.count(SenderID)) return;
+        // A player ended its game: the others play on without it.
+        partie_->Sortis.insert(SenderID);
+        Annoncer("« " + Joueurs[*i].Nom + " » a quitté la partie.");
+        Etats_Joueurs();
+        return;
+    }
+    // Another game's: one that is over here (its messages were still on
+    // their way), or one the host has not opened (never sent by a host).
+    if (NumeroPartie != partie_->Numero) {
+        if (NumeroPartie > partie_->Numero) refuser("message d'une partie qui n'a pas commencé");
+        return;
+    }
+    EnPartie& g = *partie_;
+    const bool fin = Texte == "Prt", empreinte = Texte == "Hsh";
     // A turn this machine cannot be in: the past, or beyond what a machine
     // one turn ahead can send.
-    if (Tour < tour_ || Tour > tour_ + 2) {
+    if (Tour < g.Tour || Tour > g.Tour + 2) {
         refuser("tour impossible");
         return;
     }
-    ParJoueur& q = parJoueur_[SenderID];
+    ParJoueur& q = g.Joueurs[SenderID];
     if (fin) {
         if (Noperso != p || q.Prets.count(Tour)) {
             refuser("fin de tour répétée ou au nom d'un autre");
             return;
         }
         q.Prets[Tour] = {X, Y, Z};
-        if (Tour == tour_) Joueurs[*i].Fini = true;
+        if (Tour == g.Tour) Joueurs[*i].Fini = true;
         return;
     }
     if (empreinte) {
@@ -862,43 +961,58 @@ void ClsComReseau::Choix_Envoyer(const std::string& Texte) {
 
 // ---- The turn ----
 
-void ClsComReseau::Partie_Debut() {
-    tour_ = 0;
-    finEnvoyee_ = false;
-    for (auto& [pair, c] : conduite_) c.DernierTourFini = -1;
-    for (auto& [id, q] : parJoueur_) {
-        // Chat lines of the setup are dropped; what a faster machine
-        // already sent for the game's first turns stays.
-        q.Ordres.erase(q.Ordres.begin(), q.Ordres.lower_bound(0));
-        for (auto& [t, o] : q.Ordres)
-            if (t == 0) {
-                ClsComMessages gardes;
-                for (std::int32_t k = 0; k < o.NombreMessages; ++k)
-                    if (EstOrdre(o.Categorie(k))) gardes.Ajouter(o.Noperso(k), o.Categorie(k), o.X(k), o.Y(k), o.Z(k));
-                o = gardes;
-            }
+std::int32_t ClsComReseau::Partie_Debut() {
+    // A game that has run is never played again: a fresh one. A client
+    // keeps the one the host's "Com" opened, with what came for it.
+    if (partie_->EnCours) {
+        const std::int32_t suivant = partie_->Numero + 1;
+        partie_ = std::make_unique<EnPartie>();
+        partie_->Numero = suivant;
     }
+    partie_->EnCours = true;
+    CommencementDemande = false;
+    Etats_Joueurs();
+    return partie_->Numero;
+}
+
+void ClsComReseau::Partie_Fin(std::int32_t Numero, bool Dire) {
+    if (Numero != partie_->Numero || !partie_->EnCours) return;
+    if (Dire && Reseau_Actif && !HotePerdu) Message_Envoyer(Joueur_Local, "Fin");
+    partie_ = std::make_unique<EnPartie>();
+    partie_->Numero = Numero + 1;
+    if (Reseau_Serveur) {
+        // Whoever left the session during the game leaves the list now.
+        const auto avant = liste_.size();
+        liste_.erase(std::remove_if(liste_.begin() + 1, liste_.end(), [](const auto& j) { return j.Parti; }),
+                     liste_.end());
+        if (liste_.size() != avant) Liste_Diffuser();
+    }
+    Rafraichir_Joueurs();
+}
+
+std::string ClsComReseau::Message_Fin_Hote() const {
+    for (const auto& j : liste_)
+        if (j.ID == 1) return "L'hôte « " + j.Nom + " » a terminé la partie.";
+    return "L'hôte a terminé la partie.";
 }
 
 void ClsComReseau::Tour_Debut() {
-    for (auto& [id, q] : parJoueur_) {
-        q.Ordres.erase(q.Ordres.begin(), q.Ordres.upper_bound(tour_));
-        q.Prets.erase(q.Prets.begin(), q.Prets.upper_bound(tour_));
-        q.Empreintes.erase(q.Empreintes.begin(), q.Empreintes.upper_bound(tour_));
+    EnPartie& g = *partie_;
+    for (auto& [id, q] : g.Joueurs) {
+        q.Ordres.erase(q.Ordres.begin(), q.Ordres.upper_bound(g.Tour));
+        q.Prets.erase(q.Prets.begin(), q.Prets.upper_bound(g.Tour));
+        q.Empreintes.erase(q.Empreintes.begin(), q.Empreintes.upper_bound(g.Tour));
     }
-    ++tour_;
-    finEnvoyee_ = false;
-    for (auto& j : Joueurs) {
-        auto it = parJoueur_.find(j.ID);
-        j.Fini = it != parJoueur_.end() && it->second.Prets.count(tour_);
-    }
+    ++g.Tour;
+    g.FinEnvoyee = false;
+    Etats_Joueurs();
 }
 
 void ClsComReseau::Tour_Fin() {
-    if (finEnvoyee_) return;
+    if (partie_->FinEnvoyee) return;
     Message_Envoyer(Joueur_Local, "Prt", Reseau_Serveur ? TicksParTour : 0);
-    finEnvoyee_ = true;
-    debutAttenteTour_ = Horloge::now();
+    partie_->FinEnvoyee = true;
+    partie_->DebutAttenteTour = Horloge::now();
 }
 
 std::string ClsComReseau::Message_Hote_Perdu() const {
@@ -916,9 +1030,9 @@ bool ClsComReseau::Tour_Fini() const {
 }
 
 std::int32_t ClsComReseau::Ticks_Tour() const {
-    auto it = parJoueur_.find(1);
-    if (it == parJoueur_.end()) return 0;
-    auto f = it->second.Prets.find(tour_);
+    auto it = partie_->Joueurs.find(1);
+    if (it == partie_->Joueurs.end()) return 0;
+    auto f = it->second.Prets.find(partie_->Tour);
     if (f == it->second.Prets.end()) return 0;
     // The host's number, bounded: a turn never runs away with the game.
     const double x = f->second.X;
@@ -928,9 +1042,9 @@ std::int32_t ClsComReseau::Ticks_Tour() const {
 const ClsComMessages& ClsComReseau::Messages_Joueur(std::size_t p) const {
     static const ClsComMessages vide;
     if (p >= Joueurs.size()) return vide;
-    auto it = parJoueur_.find(Joueurs[p].ID);
-    if (it == parJoueur_.end()) return vide;
-    auto o = it->second.Ordres.find(tour_);
+    auto it = partie_->Joueurs.find(Joueurs[p].ID);
+    if (it == partie_->Joueurs.end()) return vide;
+    auto o = it->second.Ordres.find(partie_->Tour);
     return o == it->second.Ordres.end() ? vide : o->second;
 }
 
@@ -943,17 +1057,17 @@ void ClsComReseau::Empreintes_Envoyer(const EmpreintesEtat& e) {
 std::string ClsComReseau::Empreintes_Verifier(const EmpreintesEtat& locales) const {
     for (const auto& j : Joueurs) {
         if (j.Parti || j.ID == IDJoueur) continue;
-        auto it = parJoueur_.find(j.ID);
+        auto it = partie_->Joueurs.find(j.ID);
         const std::map<std::int32_t, std::uint64_t>* e = nullptr;
-        if (it != parJoueur_.end()) {
-            auto t = it->second.Empreintes.find(tour_);
+        if (it != partie_->Joueurs.end()) {
+            auto t = it->second.Empreintes.find(partie_->Tour);
             if (t != it->second.Empreintes.end()) e = &t->second;
         }
         for (std::size_t k = 0; k < NombrePartiesEtat; ++k) {
             auto v = e ? e->find(static_cast<std::int32_t>(k)) : decltype(e->begin()){};
             if (!e || v == e->end() || v->second != locales[k])
                 return std::string("Les parties ne sont plus identiques (") + NomPartieEtat(k) + " différents chez « " +
-                       j.Nom + " », tour " + std::to_string(tour_) + ") : la partie s'arrête.";
+                       j.Nom + " », tour " + std::to_string(partie_->Tour) + ") : la partie s'arrête.";
         }
     }
     return "";

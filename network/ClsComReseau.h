@@ -8,7 +8,10 @@
 // checks the message and passes it to every other player; the host's list
 // of players (in join order) is the list on every machine. Messages are
 // tagged with the sender's turn and queued per turn, so that a fast
-// machine's next turn never mixes into the current one.
+// machine's next turn never mixes into the current one, and with the
+// session's game they belong to, so that nothing of a game ever reaches
+// the next one: a session outlives its games, and each game's turn, ends
+// of turn, fingerprints and waits live in an object of their own.
 #pragma once
 
 #include <array>
@@ -35,7 +38,7 @@ struct JoueurReseau {
     std::int32_t ID = 0;     // given by the host: 1 for the host, then in join order
     std::string Nom;
     bool Fini = false;       // has ended the current turn
-    bool Parti = false;      // left the session: nobody waits for it any more
+    bool Parti = false;      // left the session, or the game being played: nobody waits for it any more
 };
 
 // A session found at the address given.
@@ -166,9 +169,9 @@ public:
     std::string Message_Lire();
 
     // The turn boundary.
-    std::int32_t TourCourant() const { return tour_; }
+    std::int32_t TourCourant() const { return partie_->Tour; }
     // The turn a message sent now belongs to.
-    std::int32_t TourEnvoi() const override { return finEnvoyee_ ? tour_ + 1 : tour_; }
+    std::int32_t TourEnvoi() const override { return partie_->FinEnvoyee ? partie_->Tour + 1 : partie_->Tour; }
     // Sends the message unless the same one already went in the same turn
     // (what the interface asks again at every frame until the replay).
     void Message_Envoyer_Unique(std::int32_t Noperso, const std::string& Texte, double X = 0, double Y = 0,
@@ -183,8 +186,22 @@ public:
     // What the host decided for the current turn (valid once Tour_Fini).
     std::int32_t Ticks_Tour() const;
     std::int32_t TicksParTour = 1;  // the host's choice
-    // The game starts: turn 0, every queue emptied.
-    void Partie_Debut();
+    // The game starts on this machine, at turn 0: the host's next game, or
+    // on a client the one the host's "Com" opened (what the host sent for
+    // it meanwhile is kept). Returns its number in the session.
+    std::int32_t Partie_Debut();
+    // The game Numero is over on this machine: with Dire, the others are
+    // told ("Fin": from the host, the game ends everywhere; from a client,
+    // it left the game and the others play on). Its state is dropped; the
+    // next game's starts empty. The host's list forgets whoever left the
+    // session during the game.
+    void Partie_Fin(std::int32_t Numero, bool Dire);
+    // The number of the game being played, or of the next one.
+    std::int32_t Partie_Numero() const { return partie_->Numero; }
+    // The host ended game Numero (or is gone): the game stops here too.
+    bool Partie_Terminee(std::int32_t Numero) const { return HotePerdu || Numero <= partieTermineeHote_; }
+    // The player's notice of the host's end of the game.
+    std::string Message_Fin_Hote() const;
 
     // Sends the local state's fingerprints ("Hsh", before "Prt" of the turn).
     void Empreintes_Envoyer(const EmpreintesEtat& e);
@@ -193,8 +210,9 @@ public:
     // first section that differs.
     std::string Empreintes_Verifier(const EmpreintesEtat& locales) const;
 
-    // "Com" arrived for a client not yet in a game: the caller starts the
-    // game from its event loop, with the host's choices, and clears it.
+    // "Com" of a new game arrived for a client: the caller starts the game
+    // from its event loop once no game runs here, with the host's choices,
+    // and clears it.
     bool CommencementDemande = false;
     // The host: sends its setup choices' text (before its "Com").
     void Choix_Envoyer(const std::string& Texte);
@@ -241,13 +259,6 @@ private:
         double Jetons = 0;  // chat lines it may send now
         Horloge::time_point Remplissage;
         std::int32_t Exces = 0;  // chat lines refused since the last fault
-        // The last turn it has ended: nothing may come for it any more, or
-        // the machines that have played it already would differ from those
-        // that had not.
-        std::int32_t DernierTourFini = -1;
-        // Its messages in turn TourCompte.
-        std::int32_t TourCompte = -1;
-        std::int32_t Compte = 0;
     };
     struct FinTour {
         double X = 0, Y = 0, Z = 0;
@@ -257,8 +268,37 @@ private:
         std::map<std::int32_t, FinTour> Prets;
         std::map<std::int32_t, std::map<std::int32_t, std::uint64_t>> Empreintes;
     };
+    // The host: how a player keeps to the turns of one game.
+    struct ConduiteTour {
+        // The last turn it has ended: nothing may come for it any more, or
+        // the machines that have played it already would differ from those
+        // that had not.
+        std::int32_t DernierTourFini = -1;
+        // Its messages in turn TourCompte.
+        std::int32_t TourCompte = -1;
+        std::int32_t Compte = 0;
+    };
+    // One game of the session: made for the next game when the session
+    // opens and when a game ends, started by Partie_Debut, dropped by
+    // Partie_Fin. What arrives for that game before it starts here (the
+    // host's first turns reach a client still loading) waits in it.
+    struct EnPartie {
+        std::int32_t Numero = 1;
+        bool EnCours = false;
+        std::int32_t Tour = 0;
+        bool FinEnvoyee = false;  // "Prt" of Tour sent
+        // The messages of Message_Envoyer_Unique in turn TourUniques.
+        std::int32_t TourUniques = -1;
+        std::set<std::tuple<std::int32_t, std::string, double, double, double>> Uniques;
+        std::map<std::int32_t, ParJoueur> Joueurs;  // by player ID
+        // Players who ended this game while staying in the session.
+        std::set<std::int32_t> Sortis;
+        std::map<std::int32_t, ConduiteTour> Conduites;  // the host: by player ID
+        // The host: when it ended the current turn (the others' wait starts).
+        Horloge::time_point DebutAttenteTour;
+    };
 
-    void Traiter_Message(std::int32_t SenderID, std::int32_t Tour, std::int32_t Noperso, const std::string& Texte,
+    void Traiter_Message(std::int32_t SenderID, std::int32_t NumeroPartie, std::int32_t Tour, std::int32_t Noperso, const std::string& Texte,
                          double X, double Y, double Z);
     void Evenement(const EvenementTransport& e);
     void Evenement_Hote(const EvenementTransport& e);
@@ -278,6 +318,10 @@ private:
     void Surveiller_Connexions();
     void Surveiller_Tour();
     void Annoncer(std::string Texte);
+    // The players' Parti and Fini as the list and the game say.
+    void Etats_Joueurs();
+    // Whether a player ID takes part in the game being played.
+    bool Absent(std::int32_t ID) const;
     std::optional<std::size_t> Indice(std::int32_t ID) const;
     void Fermer_Transport();
     bool Attendre(const std::function<bool()>& fait, std::uint32_t ms);
@@ -287,11 +331,14 @@ private:
     std::unique_ptr<TransportReseau> transport_;
     bool disponible_ = false;
     std::int32_t IDJoueur = 0;
-    std::int32_t tour_ = 0;
-    bool finEnvoyee_ = false;  // "Prt" of tour_ sent
-    // The messages of Message_Envoyer_Unique in turn tourUniques_.
-    std::int32_t tourUniques_ = -1;
-    std::set<std::tuple<std::int32_t, std::string, double, double, double>> uniques_;
+    std::unique_ptr<EnPartie> partie_ = std::make_unique<EnPartie>();
+    // The last game the host ended (0 before any).
+    std::int32_t partieTermineeHote_ = 0;
+    // When this machine last read the network: a client stopped longer
+    // than the host waits has been dropped, not left by the host.
+    Horloge::time_point dernierPompage_ = Horloge::now();
+    // Why, when this reading follows such a stop ("" otherwise).
+    std::string arret_;
     std::vector<PartieTrouvee> parties_;
 
     // The host's list (what every machine shows), and on the host which
@@ -300,8 +347,6 @@ private:
     std::map<std::uint32_t, std::int32_t> pairJoueur_;
     std::map<std::uint32_t, EnAttente> pairsEnAttente_;
     std::map<std::uint32_t, Conduite> conduite_;
-    // The host: when it ended the current turn (the others' wait starts).
-    Horloge::time_point debutAttenteTour_;
     std::int32_t prochainID_ = 2;
     // A client's peer: the host.
     std::uint32_t pairHote_ = 0;
@@ -311,6 +356,5 @@ private:
     std::string renvoi_;
 
     std::deque<Recu> recus_;
-    std::map<std::int32_t, ParJoueur> parJoueur_;  // by player ID
     std::string dernierTexte_;
 };

@@ -101,7 +101,7 @@ private:
 bool Lire(Lecteur& l, Paquet& p) {
     std::uint8_t g;
     if (!l.Octet(g, "genre")) return false;
-    if (g < 1 || g > 8) return l.Faute("genre de message inconnu (" + std::to_string(g) + ")");
+    if (g < 1 || g > 9) return l.Faute("genre de message inconnu (" + std::to_string(g) + ")");
     p.Type = static_cast<Genre>(g);
     switch (p.Type) {
     case Genre::Bonjour:
@@ -117,6 +117,7 @@ bool Lire(Lecteur& l, Paquet& p) {
             return false;
         break;
     case Genre::Refus:
+    case Genre::Annonce:
         if (!l.Texte(p.Texte, "raison")) return false;
         break;
     case Genre::ListeJoueurs: {
@@ -131,7 +132,7 @@ bool Lire(Lecteur& l, Paquet& p) {
         break;
     }
     case Genre::Message:
-        if (!l.Entier(p.ID, "expéditeur") || !l.Entier(p.Tour, "tour") || !l.Entier(p.Noperso, "numéro") ||
+        if (!l.Entier(p.ID, "expéditeur") || !l.Entier(p.Partie, "partie") || !l.Entier(p.Tour, "tour") || !l.Entier(p.Noperso, "numéro") ||
             !l.Texte(p.Texte, "texte") || !l.Reel(p.X, "X") || !l.Reel(p.Y, "Y") || !l.Reel(p.Z, "Z"))
             return false;
         break;
@@ -194,6 +195,7 @@ std::vector<std::uint8_t> Encoder(const Paquet& p) {
         e.Texte(p.Texte);
         break;
     case Genre::Refus:
+    case Genre::Annonce:
     case Genre::Choix: e.Texte(p.Texte); break;
     case Genre::ListeJoueurs:
         e.Entier(static_cast<std::int32_t>(p.Joueurs.size()));
@@ -205,6 +207,7 @@ std::vector<std::uint8_t> Encoder(const Paquet& p) {
         break;
     case Genre::Message:
         e.Entier(p.ID);
+        e.Entier(p.Partie);
         e.Entier(p.Tour);
         e.Entier(p.Noperso);
         e.Texte(p.Texte);

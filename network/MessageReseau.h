@@ -23,8 +23,10 @@ namespace Protocole {
 
 // "MRVN": a packet of another program is refused at the handshake.
 constexpr std::uint32_t Magie = 0x4E56524DU;
-// 2: the handshake carries the player's data fingerprints.
-constexpr std::int32_t Version = 2;
+// 2: the handshake carries the player's data fingerprints. 3: a message
+// names the game of the session it belongs to, and the host tells every
+// player who left and why.
+constexpr std::int32_t Version = 3;
 // Bounds: a chat line or a name longer than this is refused, as is a
 // player list longer than the largest session.
 constexpr std::size_t LongueurTexteMax = 256;
@@ -46,6 +48,7 @@ enum class Genre : std::uint8_t {
     DemandeInfo = 6,   // lister -> host: magic, version
     Info = 7,          // host -> lister: the session's description
     Choix = 8,         // host -> everyone, before "Com": the setup choices' text
+    Annonce = 9,       // host -> everyone: who left the session or was removed, and why
 };
 
 struct JoueurListe {
@@ -60,8 +63,9 @@ struct Paquet {
     std::uint32_t Magie = Protocole::Magie;
     std::int32_t Version = Protocole::Version;
     std::int32_t ID = 0;            // Accueil: the id given; Message: the sender
-    std::string Texte;              // Bonjour: name; Accueil/Info: session; Refus: reason; Message: text
+    std::string Texte;              // Bonjour: name; Accueil/Info: session; Refus: reason; Message: text; Annonce: notice
     std::vector<JoueurListe> Joueurs;  // ListeJoueurs
+    std::int32_t Partie = 0;        // Message: the session's game it belongs to (1, 2, ...)
     std::int32_t Tour = 0;          // Message
     std::int32_t Noperso = 0;       // Message
     double X = 0, Y = 0, Z = 0;     // Message

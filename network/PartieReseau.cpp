@@ -7,10 +7,19 @@
 #include "network/ClsComReseau.h"
 
 PartieReseau::PartieReseau(Partie& Main_, ClsComReseau& Reseau_, std::int32_t ToursEntreEmpreintes)
-    : Main(Main_), Reseau(Reseau_), intervalle_(ToursEntreEmpreintes > 0 ? ToursEntreEmpreintes : 1) {}
+    : Main(Main_),
+      Reseau(Reseau_),
+      intervalle_(ToursEntreEmpreintes > 0 ? ToursEntreEmpreintes : 1),
+      numero_(Reseau_.Partie_Numero()) {}
+
+bool PartieReseau::Terminee() const {
+    // The session may already hold the next game, opened by the host's
+    // "Com" read behind its end.
+    return Reseau.Partie_Terminee(numero_) || Reseau.Partie_Numero() != numero_;
+}
 
 void PartieReseau::Terminer_Tour() {
-    if (termine_) return;
+    if (termine_ || Terminee()) return;
     termine_ = true;
     // The fingerprints go before "Prt": whoever has a player's "Prt" has
     // its fingerprints.
@@ -24,17 +33,22 @@ void PartieReseau::Terminer_Tour() {
 
 bool PartieReseau::Tour_Pret() {
     Reseau.Message_Lire();
-    return Reseau.Tour_Fini();
+    return Terminee() || Reseau.Tour_Fini();
 }
 
 bool PartieReseau::Tour_Suivant() {
-    if (!termine_) Terminer_Tour();
-    if (!Reseau.Tour_Fini()) return true;
-    termine_ = false;
     if (Reseau.HotePerdu) {
         Erreur = Reseau.Message_Hote_Perdu();
         return false;
     }
+    if (Terminee()) {
+        FinHote = true;
+        Erreur = Reseau.Message_Fin_Hote();
+        return false;
+    }
+    if (!termine_) Terminer_Tour();
+    if (!Reseau.Tour_Fini()) return true;
+    termine_ = false;
     if (verifier_) {
         Erreur = Reseau.Empreintes_Verifier(locales_);
         if (!Erreur.empty()) return false;

@@ -20,6 +20,7 @@ class Partie;
 class PartieReseau {
 public:
     // A check of the state's fingerprints every ToursEntreEmpreintes turns.
+    // The game is the session's current one (after Partie_Debut).
     PartieReseau(Partie& Main, ClsComReseau& Reseau, std::int32_t ToursEntreEmpreintes = 10);
 
     // One simulation tick; without it, the world's own tick.
@@ -38,6 +39,13 @@ public:
 
     // The local end is sent and the turn not yet played.
     bool EnCours() const { return termine_; }
+    // The host ended this game (or is gone): nothing more is sent for it.
+    bool Terminee() const;
+    // Its number in the session.
+    std::int32_t Numero() const { return numero_; }
+    // The game stopped because the host ended it: Erreur is its notice,
+    // already among the session's, not a fault.
+    bool FinHote = false;
 
     // Shared pause: a "PAU" order of any player, replayed everywhere.
     bool Pause = false;
@@ -48,6 +56,7 @@ private:
     Partie& Main;
     ClsComReseau& Reseau;
     std::int32_t intervalle_;
+    std::int32_t numero_;
     bool termine_ = false;
     bool verifier_ = false;
     std::array<std::uint64_t, 5> locales_{};

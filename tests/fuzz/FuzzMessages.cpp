@@ -109,7 +109,8 @@ void Hote(const std::uint8_t* Donnees, std::size_t Taille) {
         if (hote.NombreJoueursConnectes > hote.NombreJoueurs || hote.Joueurs.empty() || hote.Joueurs[0].ID != 1)
             std::abort();
     }
-    // The turn still works after whatever came in.
+    // A game's turn still works after whatever came in.
+    hote.Partie_Debut();
     hote.Tour_Fin();
     hote.Message_Lire();
     if (!hote.Joueurs[0].Fini) std::abort();

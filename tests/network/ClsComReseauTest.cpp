@@ -98,6 +98,7 @@ TEST(ClsComReseau, JoinsAfterTheStartAndBeyondTheCountAreRefused) {
 
     m[0].NombreJoueurs = 3;
     m[0].Reseau_EnJeu = true;
+    m[0].Partie_Debut();
     m[0].Message_Envoyer(m[0].Joueur_Local, "Com");
     ASSERT_TRUE(m.Jusqua([&] { return m[1].CommencementDemande; }));
     EXPECT_FALSE(m[0].CommencementDemande);  // the host's own "Com" starts nothing

@@ -16,6 +16,7 @@ Paquet Message(std::string texte, double x = 1.5, double y = -2, double z = 0) {
     Paquet p;
     p.Type = Genre::Message;
     p.ID = 3;
+    p.Partie = 3;
     p.Tour = 1234;
     p.Noperso = -7;
     p.Texte = std::move(texte);
@@ -75,6 +76,7 @@ TEST(MessageReseau, EveryKindComesBackAsWritten) {
     auto q = Decoder(Encoder(cas[1]));
     EXPECT_TRUE(std::signbit(q->X));
     EXPECT_EQ(q->Z, -123456789.25);
+    EXPECT_EQ(q->Partie, 3);
     EXPECT_EQ(q->Tour, 1234);
     EXPECT_EQ(q->Noperso, -7);
     EXPECT_EQ(Decoder(Encoder(cas[5]))->Joueurs[1].Parti, true);
@@ -113,14 +115,14 @@ TEST(MessageReseau, DamageIsRefusedWithItsReason) {
     listeBool.back() = 2;
     const std::vector<Cas> cas = {
         {"vide", {}, "tronqué"},
-        {"genre inconnu", modifie(0, {9}), "genre"},
+        {"genre inconnu", modifie(0, {10}), "genre"},
         {"genre zéro", modifie(0, {0}), "genre"},
-        {"texte trop long annoncé", modifie(13, {0xff, 0xff, 0xff, 0x7f}), "octets (au plus"},
-        {"texte plus long que le message", modifie(13, {40}), "tronqué"},
-        {"texte non UTF-8", modifie(17, {0xC3, 0x28}), "UTF-8"},
-        {"surrogate", modifie(17, {0xED, 0xA0, 0x80}), "UTF-8"},
-        {"X indéfini", modifie(20, reel(nan)), "infini ou indéfini"},
-        {"Z infini", modifie(36, reel(inf)), "infini ou indéfini"},
+        {"texte trop long annoncé", modifie(17, {0xff, 0xff, 0xff, 0x7f}), "octets (au plus"},
+        {"texte plus long que le message", modifie(17, {40}), "tronqué"},
+        {"texte non UTF-8", modifie(21, {0xC3, 0x28}), "UTF-8"},
+        {"surrogate", modifie(21, {0xED, 0xA0, 0x80}), "UTF-8"},
+        {"X indéfini", modifie(24, reel(nan)), "infini ou indéfini"},
+        {"Z infini", modifie(40, reel(inf)), "infini ou indéfini"},
         {"texte borné", Encoder(longue), "au plus"},
         {"liste vide", listeVide, "nombre de joueurs"},
         {"liste trop longue", listeTrop, "nombre de joueurs"},

@@ -48,6 +48,7 @@ Octets Paquet(Genre g, const std::string& texte = "") {
 Octets Message(std::int32_t tour, std::int32_t noperso, const std::string& texte, double x = 0) {
     Protocole::Paquet p;
     p.Type = Genre::Message;
+    p.Partie = 1;  // the session's first game
     p.Tour = tour;
     p.Noperso = noperso;
     p.Texte = texte;
@@ -274,13 +275,13 @@ TEST_F(PairsHostiles, JunkRemovesItsSenderAtItsFifthFaultOrAtOnce) {
         }
         brut->Envoyer(p, k.paquet);
         ASSERT_TRUE(Parti(p));
-        // It was told why; the host names who was removed and why, the
-        // good client who left.
+        // It was told why; the host and the good client name who was
+        // removed and why.
         EXPECT_FALSE(brut->DernierRefus().empty());
         ASSERT_FALSE(h().Annonces.empty());
         EXPECT_EQ(h().Annonces.back().rfind("« Mallory » a été retiré de la session : ", 0), 0u) << h().Annonces.back();
-        ASSERT_FALSE(c().Annonces.empty());
-        EXPECT_EQ(c().Annonces.back(), "« Mallory » a quitté la session.");
+        ASSERT_TRUE(Jusqua([&] { return !c().Annonces.empty(); }));
+        EXPECT_EQ(c().Annonces.back(), h().Annonces.back());
     }
     // A handshake this program would not make: closed at once, never let in.
     struct Salut {
@@ -416,7 +417,7 @@ TEST_F(PairsHostiles, APlayerWhoStopsEndingItsTurnsIsRemovedAndTheOthersGoOn) {
     ASSERT_TRUE(Jusqua([&] { return p->state == ENET_PEER_STATE_DISCONNECTED; }));
     EXPECT_EQ(brut->DernierRefus(), "tour non terminé depuis 1 s");
     EXPECT_EQ(h().Annonces.back(), "« Mallory » a été retiré de la partie : tour non terminé depuis 1 s.");
-    EXPECT_EQ(c().Annonces.back(), "« Mallory » a quitté la partie.");
+    EXPECT_EQ(c().Annonces.back(), "« Mallory » a été retiré de la partie : tour non terminé depuis 1 s.");
 }
 
 TEST(SessionLente, AHostThatReadsNothingForThreeSecondsLosesNobody) {
