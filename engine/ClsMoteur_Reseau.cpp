@@ -71,9 +71,10 @@ void ClsMoteur::Tour_Reseau() {
     if (!Reseau->Tour_Pret()) return;
     TempsDernierTour = TempsActuel;
     if (!Reseau->Tour_Suivant()) {
-        // The host's end is no fault: its notice waits among the session's
-        // for the setup window's list.
-        if (!Reseau->FinHote) Main.MessagesPartie.push_back(Reseau->Erreur);
+        // Why the game stopped waits among the session's notices, for the
+        // setup window's list: the host's end is there already, and a lost
+        // host is told by the window as it closes the session.
+        if (!Reseau->FinHote && !session.HotePerdu) session.Annonces.push_back(Reseau->Erreur);
         Main.FinPartie = true;
     }
     // The pause asked here has been replayed with the turn's orders.

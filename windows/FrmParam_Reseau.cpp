@@ -224,6 +224,7 @@ void FrmParam::CmdCreerServeur_Click() {
         // The session admits the number the slider shows.
         r->Definir_NombreJoueurs(SliderNombreJoueurs->value());
         if (!r->Session_Creer()) Dire_Erreur(Principale_.Programme(), *r, "Impossible de créer la session");
+        else LblErreurReseau->clear();
     }
     Actualiser_Boutons_Reseau();
     CmdRafraichirJoueurs_Click();
@@ -261,6 +262,7 @@ void FrmParam::CmdConnecter_Click() {
     // "Impossible d'établir la connexion", and on a second line why: the
     // transport's reason, or the one the host gave when it refused.
     if (!ok) Dire_Erreur(Principale_.Programme(), *r, "Impossible d'établir la connexion", Dialogues::Icone::Critique);
+    else LblErreurReseau->clear();
     CmdRafraichirJoueurs_Click();
     Actualiser_Boutons_Reseau();
 }
@@ -279,7 +281,10 @@ void FrmParam::CmdRafraichirJoueurs_Click() {
     // No session (or a failed join): the list stays empty.
     if (!r || !r->Reseau_Actif) return;
     r->Rafraichir_Joueurs();
-    for (std::int32_t i = 1; i <= r->NombreJoueursConnectes; ++i) LstJoueurs->addItem(Q(r->Joueur_Nom(i)));
+    // Whoever has left is no longer listed (its place waits for the end
+    // of the game it left).
+    for (const JoueurReseau& j : r->Joueurs)
+        if (!j.Parti) LstJoueurs->addItem(Q(j.Nom));
 }
 
 void FrmParam::CmdEnvoyerMessage_Click() {
@@ -299,7 +304,9 @@ void FrmParam::Sondage_Session() {
     if (!r || !r->Reseau_Actif || r->Reseau_EnJeu) return;
     const std::string texte = r->Message_Lire();
     if (!texte.empty()) LstMessages->addItem(Q(texte));
-    // Who left, or was removed and why, among the chat lines.
+    // Who left, or was removed and why, how the last game ended, among the
+    // chat lines: in the window itself, where no box can hide them.
+    const bool annonces = !r->Annonces.empty();
     for (; !r->Annonces.empty(); r->Annonces.pop_front()) LstMessages->addItem(Q(r->Annonces.front()));
     if (r->HotePerdu) {
         r->HotePerdu = false;
@@ -307,9 +314,12 @@ void FrmParam::Sondage_Session() {
         r->Session_Fermer();
         LstJoueurs->clear();
         Actualiser_Boutons_Reseau();
-        Principale_.Programme().Dialogues().Message(raison, "Erreur", Dialogues::Icone::Attention);
+        LstMessages->addItem(Q(raison));
+        LblErreurReseau->setText(Q(raison));
+        LstMessages->scrollToBottom();
         return;
     }
+    if (annonces) LstMessages->scrollToBottom();
     if (r->CommencementDemande) {
         r->CommencementDemande = false;
         // The game runs once this tick has returned, never inside the
