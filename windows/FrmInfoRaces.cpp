@@ -111,12 +111,17 @@ FrmInfoRaces::FrmInfoRaces(const ClsJeuParam& Parametres, int PositionSetup, QWi
         }
     connect(LstRaces, &QListWidget::currentRowChanged, this, [this] { LstRaces_Click(); });
     if (PositionSetup >= 0 && PositionSetup < LstRaces->count())
-        LstRaces->setCurrentRow(PositionSetup);
+        Selectionner(PositionSetup);
     else
         // Nothing chosen in the setup window: the list must not pick its
         // first row by itself when it takes the focus, or the setup window
         // would be told a race the player never chose.
         TxtDescription->setFocus();
+}
+
+void FrmInfoRaces::Selectionner(int Position) {
+    if (Position < 0 || Position >= LstRaces->count() || Position == LstRaces->currentRow()) return;
+    LstRaces->setCurrentRow(Position);  // runs LstRaces_Click
 }
 
 FrmInfoRaces::Fiche FrmInfoRaces::Decrire(const ClsJeuParam& P, std::int32_t r) {

@@ -1,8 +1,9 @@
 // The race information window: for the race chosen in its list, the
 // description, how fast each characteristic grows, the skills in which the
 // race beats or trails the norm, and its particular traits. It reads the
-// rules and changes nothing in them; the race chosen here is told to the
-// setup window (RaceChoisie) so that both lists show the same race.
+// rules and changes nothing in them. It opens on the setup window's race,
+// and the race chosen here is told to the setup window (RaceChoisie, which
+// the main window connects) so that both lists show the same race.
 #pragma once
 
 #include <QDialog>
@@ -26,6 +27,11 @@ public:
     // window opens on that race, which the setup window already shows. The
     // window deletes itself when closed (modeless use).
     FrmInfoRaces(const ClsJeuParam& Parametres, int PositionSetup, QWidget* parent = nullptr);
+
+    // Shows the race at this position of the list (the setup window's
+    // choice when the window is opened again); -1 or a position past the
+    // list changes nothing.
+    void Selectionner(int Position);
 
     // The rules index of each position of the list.
     const std::vector<std::int16_t>& Races() const { return races_; }

@@ -175,7 +175,21 @@ void MDIFrmMain::Relier_Fenetres() {
         (new frmOptions(*Programme_.Jeu_Monde, std::move(p), this))->show();
     });
     connect(MenuAideRaces, &QAction::triggered, this, [this] {
-        if (!races_) races_ = new FrmInfoRaces(Programme_.Jeu_Monde->Parametres, 0, this);
+        // The window opens on the race the setup window shows (both lists
+        // hold the same races in the same order), and a race chosen there
+        // is chosen in the setup window's creation too: the setup window
+        // of the moment, which a game's end rebuilds.
+        const int position = param_ ? param_->LstRaces->currentRow() : -1;
+        if (!races_) {
+            races_ = new FrmInfoRaces(Programme_.Jeu_Monde->Parametres, position, this);
+            connect(races_, &FrmInfoRaces::RaceChoisie, this, [this](int Position) {
+                if (param_ && Position >= 0 && Position < param_->LstRaces->count() &&
+                    param_->LstRaces->currentRow() != Position)
+                    param_->LstRaces->setCurrentRow(Position);  // runs the setup window's race choice
+            });
+        } else {
+            races_->Selectionner(position);
+        }
         races_->show();
         races_->raise();
         races_->activateWindow();
