@@ -2,7 +2,8 @@
 // cursor, its tooltip, the effect of a click and the action code handed to
 // the main loop. Families are tried in a fixed order; the first that finds
 // the cursor handles the event, except the build buttons, which are always
-// tried.
+// tried. It reads the states the frame's drawing (Afficher) gave the
+// buttons, and its tooltips land over the whole frame, feed included.
 #include "platform/Texte.h"
 #include "interface/ClsInterface.h"
 
@@ -75,7 +76,6 @@ bool ClsInterface::Interieur_Boutons(const EntreeInterface& E, std::int16_t& Cod
     ClsJeuPerso* perso = Element(m.Persos, NoPerso);
     SourisSurObjet = false;
     if (!perso || !init2Fait_) return false;
-    Afficher(NoPerso, perso->CibleMaison, SurfBack);
 
     const std::int32_t X = E.X, Y = E.Y;
     const bool clic = E.ClicGauche || E.ClicDroit;

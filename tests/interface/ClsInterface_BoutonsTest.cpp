@@ -20,6 +20,8 @@ protected:
         e.Y = Y;
         e.ClicGauche = Gauche;
         e.ClicDroit = Droit;
+        // A frame: the HUD is drawn, then tested.
+        M.Interface->Afficher(M.Joueur, M.Pj().CibleMaison, S);
         return M.Interface->Interieur_Boutons(e, Code, Construire, M.Joueur, M.Pj().Equipe, Touche,
                                               M.SelectionActive, M.Selection, S);
     }
@@ -213,6 +215,7 @@ TEST(Glissement, LesBoutonsConstruireSortentEtRentrent) {
         EntreeInterface e;
         e.X = x;
         e.Y = y;
+        I.Afficher(M.Joueur, -1, S);
         I.Interieur_Boutons(e, code, construire, M.Joueur, 0, touche, selection, groupe, S);
     };
     for (int k = 0; k < duree / 2; ++k) {
@@ -264,6 +267,7 @@ TEST(Glissement, DecalageQuiNEstPasUnMultipleDeLaDuree) {
             EntreeInterface e;
             e.X = dessus ? c[0].PositionX + 2 : 10;
             e.Y = dessus ? c[0].PositionY + 2 : 400;
+            I.Afficher(M.Joueur, -1, S);
             I.Interieur_Boutons(e, code, construire, M.Joueur, 0, touche, selection, groupe, S);
             I.Actualiser();
         };
