@@ -166,8 +166,9 @@ bool ClsInterface::Interieur_Boutons(const EntreeInterface& E, std::int16_t& Cod
             } else if (E.ClicDroit) {
                 // The demolish button stands for no house type.
                 if (i >= 1) ModCommandes::Commande(m, NoPerso, Ordre::MaisonSuivante, static_cast<std::int32_t>(i - 1));
-            } else if (!E.ClicGauche || !disponible) {
-                // A click on an unavailable button says what it lacks.
+            } else {
+                // Hovered or clicked, the button says what it costs (a
+                // click on an unavailable one, what it lacks).
                 b.InfoBulle = Info_Bulle_Construire(static_cast<std::int16_t>(i), *perso);
                 Bulle(b);
             }
