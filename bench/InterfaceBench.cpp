@@ -70,6 +70,7 @@ static void InterfaceImage(benchmark::State& state) {
         e.Y = (k * 53) % 768;
         ++k;
         scene.interface->Actualiser();
+        scene.interface->Afficher(0, -1, scene.back);
         scene.interface->Interieur_Boutons(e, code, construire, 0, 0, touche, selection, groupe, scene.back);
         benchmark::DoNotOptimize(scene.back.Pixels().data());
     }

@@ -304,6 +304,9 @@ void ClsMoteur::Trame() {
             continue;
         }
         ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)];
+        // The interface, then the feed over it, then the hit test, whose
+        // tooltips land over both.
+        j.Interface->Afficher(Main.NoPersoJoueur, perso.CibleMaison, SurfBack);
         j.Interface->Afficher_Messages(perso, Main.Parametres, SurfBack);
         CurseurInterface curseur;
         curseur.X = VersEntier32(Arrondi(j.SourisX));

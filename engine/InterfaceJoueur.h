@@ -29,6 +29,9 @@ public:
         Interface.Actions_Automatiques(Perso, Maison, P);
     }
     void Actionner_Boutons_Infos(std::int16_t Index) override { Interface.Actionner_Boutons_Infos(Index); }
+    void Afficher(std::int32_t NoPerso, std::int32_t NoMaison, Surface& SurfBack) override {
+        Interface.Afficher(NoPerso, NoMaison, SurfBack);
+    }
     bool Interieur_Boutons(const CurseurInterface& Curseur, ClsJeuPerso& Perso, const ClsJeuParam& P, Surface& SurfBack,
                            std::int32_t& CodeAction, std::int16_t& BoutonConstruction) override;
     bool Fenetres_Visible(std::int16_t f) const override { return Interface.Fenetres_Visible(f); }

@@ -1,6 +1,6 @@
 // What the engine asks of one local player's in-game interface: its
-// per-pass update, the per-tick automatic actions, the hit test of a frame
-// (which draws the interface and writes the player's action code), the
+// per-pass update, the per-tick automatic actions, the drawing and hit test
+// of a frame (which writes the player's action code), the
 // status bars and tooltips the world layers draw with, the list scrolling
 // of the wheel, and the two minimum drag sizes of a rectangle selection.
 // The defaults draw the bars and tooltips the game's way and do nothing
@@ -53,7 +53,12 @@ public:
     // Index 6 toggles the pause; the engine passes 0 for each player at
     // game start.
     virtual void Actionner_Boutons_Infos(std::int16_t) {}
-    // Draws the interface and runs the clicked button; writes CodeAction
+    // Draws the player's HUD for the frame (before the message feed).
+    // NoMaison: the house the building window shows.
+    virtual void Afficher(std::int32_t, std::int32_t, Surface&) {}
+    // The hit test over the HUD drawn in this frame: shows the tooltip of
+    // the element under the cursor (over the feed) and runs the clicked
+    // button; writes CodeAction
     // (0 none, 1-99 a build button with BoutonConstruction = type + 1, 101
     // go home, 200 go to the castle, 999 handled here). True when the
     // cursor is over the interface.

@@ -125,9 +125,10 @@ public:
     std::int32_t TourFabrication = -1;
 
     // ---- Hit test (ClsInterface_Boutons.cpp) ----
-    // Draws the HUD, then tests the cursor against every element, runs the
-    // clicked element's effect and writes the action code (and the chosen
-    // build button with a build code). Touche: the key pressed this pass,
+    // Tests the cursor against every element of the HUD that Afficher drew
+    // in this frame (which buttons stand and are available), shows the
+    // tooltip under it, runs the clicked element's effect and writes the
+    // action code (and the chosen build button with a build code). Touche: the key pressed this pass,
     // cleared when it binds an item shortcut. NoFief: the fief of castle
     // trade. Returns true when the cursor is over the interface.
     bool Interieur_Boutons(const EntreeInterface& Entree, std::int16_t& CodeAction, std::int16_t& BoutonConstruire,

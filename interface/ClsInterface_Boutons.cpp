@@ -2,7 +2,8 @@
 // cursor, its tooltip, the effect of a click and the action code handed to
 // the main loop. Families are tried in a fixed order; the first that finds
 // the cursor handles the event, except the build buttons, which are always
-// tried.
+// tried. It reads the states the frame's drawing (Afficher) gave the
+// buttons, and its tooltips land over the whole frame, feed included.
 #include "platform/Texte.h"
 #include "interface/ClsInterface.h"
 
@@ -75,7 +76,6 @@ bool ClsInterface::Interieur_Boutons(const EntreeInterface& E, std::int16_t& Cod
     ClsJeuPerso* perso = Element(m.Persos, NoPerso);
     SourisSurObjet = false;
     if (!perso || !init2Fait_) return false;
-    Afficher(NoPerso, perso->CibleMaison, SurfBack);
 
     const std::int32_t X = E.X, Y = E.Y;
     const bool clic = E.ClicGauche || E.ClicDroit;
@@ -166,8 +166,9 @@ bool ClsInterface::Interieur_Boutons(const EntreeInterface& E, std::int16_t& Cod
             } else if (E.ClicDroit) {
                 // The demolish button stands for no house type.
                 if (i >= 1) ModCommandes::Commande(m, NoPerso, Ordre::MaisonSuivante, static_cast<std::int32_t>(i - 1));
-            } else if (!E.ClicGauche || !disponible) {
-                // A click on an unavailable button says what it lacks.
+            } else {
+                // Hovered or clicked, the button says what it costs (a
+                // click on an unavailable one, what it lacks).
                 b.InfoBulle = Info_Bulle_Construire(static_cast<std::int16_t>(i), *perso);
                 Bulle(b);
             }

@@ -380,8 +380,13 @@ private:
             if (Nombre(A_, "ressource") == 0) {
                 const std::int16_t type = M.Maisons[static_cast<std::size_t>(i)].TypeBatiment;
                 for (std::int32_t k = 0; k < P.NombreRessources; ++k) {
-                    if (P.Ressources_Mangeable(k) || P.Ressources_NecessairePourConstruire(k) ||
-                        P.Batiment_TypeMatierePremiere(type, M.Aleatoire) == k)
+                    // All three questions are asked for every resource: the
+                    // raw material's draws happen whatever the first two say,
+                    // so every later draw of the scenario falls as the rule's.
+                    const bool mangeable = P.Ressources_Mangeable(k);
+                    const bool construire = P.Ressources_NecessairePourConstruire(k);
+                    const bool matiere = P.Batiment_TypeMatierePremiere(type, M.Aleatoire) == k;
+                    if (mangeable || construire || matiere)
                         p.Definir_Ressources(k, p.Definir_Ressources(k) + q * M.Aleatoire.Nombre_Aleatoire());
                 }
             } else {

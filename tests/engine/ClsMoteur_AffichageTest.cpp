@@ -2,9 +2,13 @@
 
 #include <filesystem>
 
+#include "display/ClsPerEcran.h"
 #include "engine/ClsMoteur.h"
+#include "engine/InterfaceJoueur.h"
 #include "engine/ModesCurseur.h"
+#include "platform/CacheGlyphes.h"
 #include "platform/Graphique.h"
+#include "rules/ClsFicINI.h"
 #include "platform/Texte.h"
 #include "platform/qt/ImagesQt.h"
 #include "tests/engine/MoteurOutils.h"
@@ -23,14 +27,32 @@ struct Trame : ::testing::Test {
     PeripheriquesScriptes peripheriques;
     DecodeurImageQt decodeur;
     Graphique dd{dossier, decodeur};
+    ClsPerEcran ecran{dossier};
     std::unique_ptr<ClsMoteur> M;
 
-    void Demarrer(int joueurs) {
+    // Interfaces: each player gets the game's own, with its pictures, and
+    // the back buffer glyphs that ink their whole cell.
+    void Demarrer(int joueurs, bool Interfaces = false) {
         Main.Charger_Parametres();
         M = std::make_unique<ClsMoteur>(Main, Jeu, horloge, peripheriques);
+        if (Interfaces) {
+            ecran.Width(800);
+            ecran.Height(600);
+            M->CreerInterface = [this](std::int16_t joueur, std::int16_t nombre) -> std::unique_ptr<InterfaceMoteur> {
+                return std::make_unique<InterfaceJoueur>(Main, ecran, &dd, joueur, nombre);
+            };
+        }
         ASSERT_TRUE(M->Demarrer(MoteurSansEcran::Choix(joueurs), &dd, 800, 600));
         ASSERT_TRUE(M->AffichageCharge);
+        if (Interfaces) {
+            auto g = std::make_shared<CacheGlyphes>();
+            CacheGlyphes::Cellule plein;
+            plein.fill(255);
+            for (char32_t c : CacheGlyphes::Alphabet()) g->Ajouter(c, plein);
+            M->SurfBack.DefinirGlyphes(g);
+        }
     }
+    InterfaceJoueur& Joueur(std::size_t i) { return dynamic_cast<InterfaceJoueur&>(*M->Joueurs[i].Interface); }
     // Share of the back buffer's pixels in [x1, x2) that are not black.
     double Couvert(std::int32_t x1, std::int32_t x2) const {
         std::size_t n = 0, total = 0;
@@ -167,6 +189,44 @@ TEST_F(Passes, TexteDeLInfoBulle) {
     j.ModeCurseur = ModesCurseur::PersoEnnemi;
     j.CibleCurseur = 100000;
     EXPECT_EQ(M->Texte_Infos_Survol(0), "");
+}
+
+// The message feed is drawn over the interface: the open building and
+// character windows, which stand where the feed's last lines run, never
+// hide them.
+TEST_F(Trame, LeFilDeMessagesPasseSurLesFenetresOuvertes) {
+    Demarrer(1, true);
+    InterfaceJoueur& j = Joueur(0);
+    ClsJeuPerso& P = Main.Persos[static_cast<std::size_t>(Main.NoPersoParJoueur[0])];
+    P.DansChateau = true;
+    if (!j.Interface.Fenetres_Visible(FenetreBatiment)) j.Interface.Actionner_Boutons_Infos(FenetreBatiment);
+    j.Interface.Actionner_Boutons_Infos(FenetrePersonnage);
+    for (int k = 0; k < j.Messages.NombreMaxMessages(); ++k) j.Messages.Ajouter_Message("ligne " + std::to_string(k));
+    M->TempsActuel = 0;
+    M->Trame();
+    const std::vector<LigneTexte> lignes = j.Messages.Disposition();
+    ASSERT_EQ(lignes.size(), static_cast<std::size_t>(j.Messages.NombreMaxMessages()));
+    const std::uint16_t encre = Surface::Couleur565(j.Messages.Couleur);
+    ClsFicINI ini(dossier);
+    ini.NomFichier = "Ini_Interface800";
+    ini.Section = "Interface";
+    const std::int32_t largeur = std::stoi(ini.Parametre("LargeurFenetres"));
+    const std::int32_t hauteur = std::stoi(ini.Parametre("HauteurFenetres"));
+    int couvertes = 0;
+    for (std::int16_t f : {FenetreBatiment, FenetrePersonnage}) {
+        const ClsIntFenetre& fenetre = j.Interface.Fenetres()[static_cast<std::size_t>(f)];
+        ASSERT_TRUE(fenetre.Visible) << f;
+        for (const LigneTexte& l : lignes) {
+            // The first glyph's middle.
+            const std::int32_t x = l.X + 3, y = l.Y + 8;
+            if (x < fenetre.PositionX || y < fenetre.PositionY || x > fenetre.PositionX + largeur ||
+                y > fenetre.PositionY + hauteur)
+                continue;
+            ++couvertes;
+            EXPECT_EQ(M->SurfBack.Pixel(x, y), encre) << l.Texte << " sous la fenêtre " << f;
+        }
+    }
+    EXPECT_GT(couvertes, 0) << "the layout puts windows under the feed";
 }
 
 TEST_F(Trame, ImageDeVictoireOuDeDefaiteAuCentre) {

@@ -20,6 +20,8 @@ protected:
         e.Y = Y;
         e.ClicGauche = Gauche;
         e.ClicDroit = Droit;
+        // A frame: the HUD is drawn, then tested.
+        M.Interface->Afficher(M.Joueur, M.Pj().CibleMaison, S);
         return M.Interface->Interieur_Boutons(e, Code, Construire, M.Joueur, M.Pj().Equipe, Touche,
                                               M.SelectionActive, M.Selection, S);
     }
@@ -30,6 +32,17 @@ protected:
     bool Sur(const ClsIntBouton& b, std::size_t type, bool Gauche = false, bool Droit = false) {
         const auto [x, y] = Centre(b, type);
         return Passe(x, y, Gauche, Droit);
+    }
+
+    // Rich enough for every first-era building, the first build button
+    // then available (0 when none is).
+    std::size_t Bouton_Disponible() {
+        for (std::int32_t r = 0; r < M.W.P().NombreRessources; ++r) M.Pj().Definir_Ressources(r, 30.0);
+        Passe(0, 0);
+        const auto& etats = M.Interface->EtatsBoutonsConstruire();
+        for (std::size_t i = 1; i < etats.size(); ++i)
+            if (etats[i] == 1) return i;
+        return 0;
     }
 
     MondeInterface M;
@@ -103,13 +116,7 @@ TEST_F(HitTest, BoutonInfoOuvreLaFenetre) {
 }
 
 TEST_F(HitTest, BoutonsConstruire) {
-    // Rich enough for every first-era building.
-    for (std::int32_t r = 0; r < M.W.P().NombreRessources; ++r) M.Pj().Definir_Ressources(r, 30.0);
-    Passe(0, 0);
-    const auto& etats = M.Interface->EtatsBoutonsConstruire();
-    std::size_t libre = 0;
-    for (std::size_t i = 1; i < etats.size() && !libre; ++i)
-        if (etats[i] == 1) libre = i;
+    const std::size_t libre = Bouton_Disponible();
     ASSERT_NE(libre, 0u);
     const auto& c = M.Interface->BoutonsConstruire();
     // Hover over an available button: the code is left as it was.
@@ -133,6 +140,30 @@ TEST_F(HitTest, BoutonsConstruire) {
                                                         static_cast<std::int32_t>(libre - 1)) - 1) + ")"),
               std::string::npos)
         << c[libre].InfoBulle;
+}
+
+// A left click on an available build button enters placement mode and
+// still shows the button's tooltip, rebuilt for that frame.
+TEST_F(HitTest, UnClicSurUnBoutonConstruireDisponibleMontreSaBulle) {
+    const std::size_t libre = Bouton_Disponible();
+    ASSERT_NE(libre, 0u);
+    const ClsIntBouton& b = M.Interface->BoutonsConstruire()[libre];
+    const std::string nom = M.W.P().Batiment_Nom(static_cast<std::int32_t>(libre - 1));
+    const std::uint16_t fond = Surface::Couleur565(0x123456);
+    S.Remplir(0x123456);
+    const auto [x, y] = Centre(b, 0);
+    EXPECT_TRUE(Passe(x, y, true));
+    EXPECT_EQ(Code, static_cast<std::int16_t>(libre));
+    EXPECT_EQ(b.InfoBulle.rfind(nom + " :", 0), 0u) << b.InfoBulle;
+    // The tooltip's box, where the style puts it (kept on the screen).
+    const StyleInfoBulle& st = b.Style();
+    const MesureInfoBulle m = ClsIntBouton::Mesurer(b.InfoBulle);
+    const std::int32_t W = m.Colonnes * ClsIntMessage::Largeur_Caractere();
+    const std::int32_t H = m.Lignes * ClsIntMessage::Hauteur_Caractere();
+    const std::int32_t bx = std::clamp<std::int32_t>(x + st.InfoBulleDecalageX, 0, 1024 - W - st.BordureRectangleFond);
+    const std::int32_t by = std::clamp<std::int32_t>(y + st.InfoBulleDecalageY, 0, 768 - H - st.BordureRectangleFond);
+    EXPECT_NE(fond, Surface::Couleur565(st.CouleurRectangleFond));
+    EXPECT_EQ(S.Pixel(bx + W / 2, by + H / 2), Surface::Couleur565(st.CouleurRectangleFond));
 }
 
 TEST_F(HitTest, InfoBulleDesCouts) {
@@ -213,6 +244,7 @@ TEST(Glissement, LesBoutonsConstruireSortentEtRentrent) {
         EntreeInterface e;
         e.X = x;
         e.Y = y;
+        I.Afficher(M.Joueur, -1, S);
         I.Interieur_Boutons(e, code, construire, M.Joueur, 0, touche, selection, groupe, S);
     };
     for (int k = 0; k < duree / 2; ++k) {
@@ -264,6 +296,7 @@ TEST(Glissement, DecalageQuiNEstPasUnMultipleDeLaDuree) {
             EntreeInterface e;
             e.X = dessus ? c[0].PositionX + 2 : 10;
             e.Y = dessus ? c[0].PositionY + 2 : 400;
+            I.Afficher(M.Joueur, -1, S);
             I.Interieur_Boutons(e, code, construire, M.Joueur, 0, touche, selection, groupe, S);
             I.Actualiser();
         };

@@ -19,6 +19,8 @@ protected:
         e.ClicDroit = Droit;
         e.GaucheEnfonce = Tenu;
         e.AssocierTouche = Associer;
+        // A frame: the HUD is drawn, then tested.
+        M.Interface->Afficher(M.Joueur, M.Pj().CibleMaison, S);
         return M.Interface->Interieur_Boutons(e, Code, Construire, M.Joueur, M.Pj().Equipe, Touche, M.SelectionActive,
                                               M.Selection, S);
     }

@@ -9,6 +9,8 @@
 #include "saves/FichierMonde.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModScenario.h"
+#include "rules/ModRandom.h"
+#include "rules/ClsJeuParam.h"
 #include "tests/Outils.h"
 
 namespace fs = std::filesystem;
@@ -205,6 +207,59 @@ TEST_F(Scenarios, Attributs) {
     ASSERT_EQ(Lire(Base() + "perso(2)_race=2\nperso(2)_maxvie=150\nperso(2)_vie=150\n"), "");
     EXPECT_LE(Main.Persos[1].Vie, Main.Persos[1].Definir_MaxVie());
     ExigerMemeSauvegardeRelue();
+}
+
+// "ressource=0,B" asks, for every resource, afresh, whether it is eaten,
+// built with or the raw material of the character's house: the last
+// question draws for a house that makes items, for every resource, eaten or
+// not, and each useful resource then draws its amount. Later random amounts
+// of the scenario depend on that count.
+TEST_F(Scenarios, RessourcesAuHasardTirentPourChaqueRessource) {
+    const ClsJeuParam& P = Main.Parametres;
+    std::int32_t t = 0;
+    while (t < P.NombreTypeBatiments && !P.Batiment_Fabrique(t)) ++t;
+    ASSERT_LT(t, P.NombreTypeBatiments);
+    bool mange = false;
+    for (std::int32_t k = 0; k < P.NombreRessources; ++k) mange = mange || P.Ressources_Mangeable(k);
+    ASSERT_TRUE(mange) << "a resource whose first question answers yes";
+    // The draws that a generator seeded with 11 has made, seen from its next
+    // value.
+    auto Tirages = [](ModRandom& r) {
+        const float suivant = r.Nombre_Aleatoire();
+        GenerateurLocal g(11);
+        for (int n = 0; n < 100000; ++n)
+            if (g.Suivant() == suivant) return n;
+        return -1;
+    };
+    // The same world twice from the same seed, the second time with the
+    // line: nothing after it draws.
+    const std::string texte = Base() + "maison(1)_type=" + std::to_string(t + 1) + "\n";
+    Main.Aleatoire.Desactiver_Table();
+    Main.Aleatoire.Generateur().Semer(11);
+    ASSERT_EQ(Lire(texte), "");
+    std::vector<double> avant;
+    for (std::int32_t k = 0; k < P.NombreRessources; ++k) avant.push_back(Main.Persos[0].Definir_Ressources(k));
+    const int debut = Tirages(Main.Aleatoire);
+    ASSERT_GE(debut, 0);
+    Main.Aleatoire.Generateur().Semer(11);
+    ASSERT_EQ(Lire(texte + "perso(1)_ressource=0,40\n"), "");
+    // The questions, each asked every time, on a twin generator.
+    ModRandom twin;
+    twin.Generateur().Semer(11);
+    twin.Sauter(static_cast<std::uint64_t>(debut));
+    const ClsJeuPerso& p = Main.Persos[0];
+    for (std::int32_t k = 0; k < P.NombreRessources; ++k) {
+        const bool mangeable = P.Ressources_Mangeable(k);
+        const bool construire = P.Ressources_NecessairePourConstruire(k);
+        const bool matiere = P.Batiment_TypeMatierePremiere(t, twin) == k;
+        const double q = mangeable || construire || matiere ? 40.0 * twin.Nombre_Aleatoire() : 0.0;
+        EXPECT_DOUBLE_EQ(p.Definir_Ressources(k), std::min(avant[static_cast<std::size_t>(k)] + q,
+                                                           p.Definir_MaxRessources(k)))
+            << k;
+    }
+    const int attendus = Tirages(twin);
+    EXPECT_GT(attendus - debut, P.NombreRessources) << "a draw for every resource, and the amounts";
+    EXPECT_EQ(Tirages(Main.Aleatoire), attendus);
 }
 
 // More deposits than the map has room for: the world is built with every
