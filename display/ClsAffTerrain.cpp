@@ -136,7 +136,7 @@ void ClsAffTerrain::AfficheFast(std::int32_t OrigineX, std::int32_t OrigineY, st
 void ClsAffTerrain::AfficheVeryFast(std::int32_t OrigineX, std::int32_t OrigineY, std::int32_t DefilementX,
                                     std::int32_t DefilementY, std::int32_t LargeurZone, std::int32_t HauteurZone,
                                     Surface& SurfBack, const Vue& vue, const ClsJeuMonde& Monde) const {
-    if (Blocs_.empty()) return;
+    if (Blocs_.empty() || !feuille_) return;
     const Rectangle limite = Limite(OrigineX, OrigineY, LargeurZone, HauteurZone, vue);
     const std::int32_t f = std::min<std::int32_t>(EtapeAffichee(Monde), blocsF_ - 1);
     Parcourir(OrigineX, OrigineY, DefilementX, DefilementY, TailleBloc, TailleBloc, limite,
@@ -144,9 +144,18 @@ void ClsAffTerrain::AfficheVeryFast(std::int32_t OrigineX, std::int32_t OrigineY
                   // A block beside the last one of a row is never taken
                   // from the next row.
                   if (bx < 0 || by < 0 || bx >= blocsA_ || by >= blocsD_) return;
-                  const std::size_t k = static_cast<std::size_t>((static_cast<std::int64_t>(f) * blocsD_ + by) * blocsA_ + bx);
-                  if (k >= Blocs_.size()) return;
-                  SurfBack.Copier(x, y, Blocs_[k], Blocs_[k].Bornes(), !BlocsPleins_[k], limite);
+                  const std::size_t k = static_cast<std::size_t>(by * blocsA_ + bx);
+                  if (!Blocs_[k].Vide()) SurfBack.Copier(x, y, Blocs_[k], Blocs_[k].Bornes(), !BlocsPleins_[k], limite);
+                  if (DebutsAnimees_[k] == DebutsAnimees_[k + 1]) return;
+                  // The animated cells of the frame, cut to the block as its
+                  // own picture would have them.
+                  const Rectangle dansBloc = Intersection(limite, Rectangle{x, y, x + TailleBloc, y + TailleBloc});
+                  if (dansBloc.Vide()) return;
+                  for (std::size_t c = DebutsAnimees_[k]; c < DebutsAnimees_[k + 1]; ++c) {
+                      const CaseAnimee& a = CasesAnimees_[c];
+                      SurfBack.Copier(x + a.X, y + a.Y, *feuille_, SourcesAnimees_[a.Sources + static_cast<std::size_t>(f)],
+                                      true, dansBloc);
+                  }
               });
 }
 
@@ -154,7 +163,19 @@ void ClsAffTerrain::Liberer_Blocs() {
     Blocs_.clear();
     Blocs_.shrink_to_fit();
     BlocsPleins_.clear();
+    CasesAnimees_.clear();
+    CasesAnimees_.shrink_to_fit();
+    DebutsAnimees_.clear();
+    SourcesAnimees_.clear();
+    SourcesAnimees_.shrink_to_fit();
     blocsA_ = blocsD_ = blocsF_ = 0;
+}
+
+std::size_t ClsAffTerrain::OctetsBlocs() const {
+    std::size_t n = CasesAnimees_.capacity() * sizeof(CaseAnimee) + SourcesAnimees_.capacity() * sizeof(Rectangle) +
+                    DebutsAnimees_.capacity() * sizeof(std::size_t);
+    for (const Surface& b : Blocs_) n += b.Pixels().capacity() * sizeof(std::uint16_t);
+    return n;
 }
 
 bool ClsAffTerrain::Modeliser_Carte(const ClsJeuMonde& Monde, const ProgresChargement& progression) {
@@ -165,38 +186,59 @@ bool ClsAffTerrain::Modeliser_Carte(const ClsJeuMonde& Monde, const ProgresCharg
     const std::int64_t D = static_cast<std::int64_t>(Monde.HauteurCarte) * HauteurCase / TailleBloc + 1;
     const std::int64_t F = (Monde.TerrainAnime && Monde.NombreEtapesAnimation > 1) ? Monde.NombreEtapesAnimation : 1;
     const std::int64_t octetsBloc = std::int64_t{TailleBloc} * TailleBloc * 2;
-    if (A * D * F > static_cast<std::int64_t>(BudgetBlocs / static_cast<std::size_t>(octetsBloc))) return false;
+    if (A * D > static_cast<std::int64_t>(BudgetBlocs / static_cast<std::size_t>(octetsBloc))) return false;
 
-    const std::int64_t total = A * D * F;
+    const std::int64_t total = A * D;
     Blocs_.reserve(static_cast<std::size_t>(total));
+    DebutsAnimees_.reserve(static_cast<std::size_t>(total) + 1);
     const std::int64_t W = Monde.LargeurCarte, H = Monde.HauteurCarte;
-    for (std::int64_t f = 0; f < F; ++f)
-        for (std::int64_t by = 0; by < D; ++by)
-            for (std::int64_t bx = 0; bx < A; ++bx) {
-                Surface bloc(TailleBloc, TailleBloc);
-                const std::int64_t gx = bx * TailleBloc, gy = by * TailleBloc;
-                const std::int64_t cx0 = gx / LargeurCase, cy0 = gy / HauteurCase;
-                const std::int64_t cx1 = std::min(W, (gx + TailleBloc + LargeurCase - 1) / LargeurCase);
-                const std::int64_t cy1 = std::min(H, (gy + TailleBloc + HauteurCase - 1) / HauteurCase);
-                for (std::int64_t cy = cy0; cy < cy1; ++cy)
-                    for (std::int64_t cx = cx0; cx < cx1; ++cx) {
-                        Rectangle r = RectangleCase(Monde, static_cast<std::int32_t>(cx), static_cast<std::int32_t>(cy),
-                                                    static_cast<std::int16_t>(f));
-                        if (r.Vide() || r.Droite > feuille_->Largeur() || r.Bas > feuille_->Hauteur()) continue;
-                        bloc.Copier(static_cast<std::int32_t>(cx * LargeurCase - gx),
-                                    static_cast<std::int32_t>(cy * HauteurCase - gy), *feuille_, r, true);
+    const Rectangle feuille = feuille_->Bornes();
+    auto tuile = [&](std::int64_t cx, std::int64_t cy, std::int64_t f) {
+        const Rectangle r = RectangleCase(Monde, static_cast<std::int32_t>(cx), static_cast<std::int32_t>(cy),
+                                          static_cast<std::int16_t>(f));
+        if (r.Vide() || r.Droite > feuille.Droite || r.Bas > feuille.Bas) return Rectangle{};
+        return r;
+    };
+    for (std::int64_t by = 0; by < D; ++by)
+        for (std::int64_t bx = 0; bx < A; ++bx) {
+            DebutsAnimees_.push_back(CasesAnimees_.size());
+            const std::int64_t gx = bx * TailleBloc, gy = by * TailleBloc;
+            const std::int64_t cx0 = gx / LargeurCase, cy0 = gy / HauteurCase;
+            const std::int64_t cx1 = std::min(W, (gx + TailleBloc + LargeurCase - 1) / LargeurCase);
+            const std::int64_t cy1 = std::min(H, (gy + TailleBloc + HauteurCase - 1) / HauteurCase);
+            // The block's picture is made only once a still cell needs it:
+            // places beyond the map or all water keep none.
+            Surface bloc;
+            for (std::int64_t cy = cy0; cy < cy1; ++cy)
+                for (std::int64_t cx = cx0; cx < cx1; ++cx) {
+                    const std::int32_t x = static_cast<std::int32_t>(cx * LargeurCase - gx);
+                    const std::int32_t y = static_cast<std::int32_t>(cy * HauteurCase - gy);
+                    const std::int32_t categorie = Monde.Param_TerrainCategorie(static_cast<std::int32_t>(cy * W + cx));
+                    const bool anime = F > 1 && categorie >= 0 && categorie <= Monde.NombreTypesTerrains() &&
+                                       Monde.TypeTerrain(categorie).Animation;
+                    if (anime) {
+                        CasesAnimees_.push_back({x, y, SourcesAnimees_.size()});
+                        for (std::int64_t f = 0; f < F; ++f) SourcesAnimees_.push_back(tuile(cx, cy, f));
+                        continue;
                     }
-                // The share counts the blocks finished before this one, so
-                // the texts start at 00.
-                if (progression) {
-                    const double part = Arrondi(100.0 * static_cast<double>(Blocs_.size()) / static_cast<double>(total));
-                    char texte[64];
-                    std::snprintf(texte, sizeof texte, "Optimisation de l'affichage %02d %%", static_cast<int>(part));
-                    progression(80, texte);
+                    const Rectangle r = tuile(cx, cy, 0);
+                    if (r.Vide()) continue;
+                    if (bloc.Vide()) bloc = Surface(TailleBloc, TailleBloc);
+                    bloc.Copier(x, y, *feuille_, r, true);
                 }
-                BlocsPleins_.push_back(std::find(bloc.Pixels().begin(), bloc.Pixels().end(), 0) == bloc.Pixels().end());
-                Blocs_.push_back(std::move(bloc));
+            // The share counts the blocks finished before this one, so
+            // the texts start at 00.
+            if (progression) {
+                const double part = Arrondi(100.0 * static_cast<double>(Blocs_.size()) / static_cast<double>(total));
+                char texte[64];
+                std::snprintf(texte, sizeof texte, "Optimisation de l'affichage %02d %%", static_cast<int>(part));
+                progression(80, texte);
             }
+            BlocsPleins_.push_back(!bloc.Vide() &&
+                                   std::find(bloc.Pixels().begin(), bloc.Pixels().end(), 0) == bloc.Pixels().end());
+            Blocs_.push_back(std::move(bloc));
+        }
+    DebutsAnimees_.push_back(CasesAnimees_.size());
     blocsA_ = static_cast<std::int32_t>(A);
     blocsD_ = static_cast<std::int32_t>(D);
     blocsF_ = static_cast<std::int32_t>(F);

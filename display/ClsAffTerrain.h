@@ -43,10 +43,18 @@ public:
 
     // Pre-renders the whole map into blocks. False (and no blocks) when
     // they would take more than BudgetBlocs: draw tile by tile then.
+    // One still block per place serves every animation frame: it holds the
+    // cells that never change, and the animated cells of the frame shown
+    // are drawn over it from the sheet (the same pixels as a block per
+    // frame, in a fraction of the memory). A block with nothing still in it
+    // (beyond the map, all water) keeps no pixels at all.
     bool Modeliser_Carte(const ClsJeuMonde& Monde, const ProgresChargement& progression = {});
     bool BlocsPrets() const { return !Blocs_.empty(); }
     void Liberer_Blocs();
+    // Block places across times down.
     std::size_t NombreBlocs() const { return Blocs_.size(); }
+    // Memory the pre-rendered map holds, in bytes.
+    std::size_t OctetsBlocs() const;
 
     // The view's corner on the back buffer (OrigineX, OrigineY), the map
     // pixel shown there (DefilementX, DefilementY, negative when the map
@@ -79,9 +87,21 @@ private:
     std::int16_t CompteurAnimation_ = 0;
     std::int16_t EtapeTerrain_ = 0;
     bool SensDescendant_ = false;
+    // An animated cell of a block: its place in the block and its tile of
+    // each frame (empty when the sheet has none).
+    struct CaseAnimee {
+        std::int32_t X, Y;
+        std::size_t Sources;  // first of blocsF_ rectangles in SourcesAnimees_
+    };
+
     std::vector<Surface> Blocs_;
     // Blocks without a transparent pixel are copied without the key (same
     // pixels, faster).
     std::vector<bool> BlocsPleins_;
+    // The animated cells of block k are CasesAnimees_[DebutsAnimees_[k] ..
+    // DebutsAnimees_[k + 1]).
+    std::vector<CaseAnimee> CasesAnimees_;
+    std::vector<std::size_t> DebutsAnimees_;
+    std::vector<Rectangle> SourcesAnimees_;
     std::int32_t blocsA_ = 0, blocsD_ = 0, blocsF_ = 0;
 };

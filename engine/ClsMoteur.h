@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -259,6 +260,10 @@ public:
     std::unique_ptr<ClsAffSouris> AffSouris;
     ClsAffChargement Chargement;
     bool AffichageCharge = false;
+    // Loading pictures presented since the engine was made, and the least
+    // time between two of one stage.
+    std::int32_t ImagesChargementMontrees = 0;
+    static constexpr double IntervalleChargement = 0.05;
 
 private:
     void Entrees_Ordres_Carte(std::int16_t i);
@@ -274,4 +279,13 @@ private:
     Graphique* dd_ = nullptr;
     // A pause asked by this machine, waiting for its turn's replay.
     bool pauseDemandee_ = false;
+    // What the last loading picture presented showed, and when.
+    struct EcranChargement {
+        std::int16_t Pourcentage = 0;
+        std::string Texte;
+        std::int32_t SourisX = 0, SourisY = 0;
+        bool operator==(const EcranChargement&) const = default;
+    };
+    std::optional<EcranChargement> ChargementMontre_;
+    double InstantChargementMontre_ = 0;
 };

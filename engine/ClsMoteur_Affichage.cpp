@@ -9,6 +9,7 @@
 
 #include "engine/ClsJeu.h"
 #include "engine/ClsMoteur.h"
+#include "engine/Horloge.h"
 #include "engine/ModMain.h"
 #include "engine/ModesCurseur.h"
 #include "platform/Nombres.h"
@@ -333,12 +334,29 @@ void ClsMoteur::Afficher_Image_Chargement(std::int16_t Pourcentage, std::string_
     }
     if (dd_ == nullptr || SurfBack.Vide()) return;
     const JoueurLocal& j = Joueurs[0];
+    // Each picture shown costs a present and a round of the window's
+    // events, far more than the work between two calls (a terrain block):
+    // a new stage (another percentage, the picture loaded at 0) is shown at
+    // once, a new text or cursor place within a stage once 50 ms have
+    // passed since the last picture, and what is already on the screen is
+    // not shown again.
+    const std::int16_t etape = std::clamp<std::int16_t>(Pourcentage, 0, 100);
+    const EcranChargement ecran{etape, std::string(Texte), Au_Plus_Proche(j.SourisX), Au_Plus_Proche(j.SourisY)};
+    const double maintenant = Horloge_.Maintenant();
+    const bool nouvelleEtape = etape == 0 || !ChargementMontre_ || ChargementMontre_->Pourcentage != etape;
+    if (!nouvelleEtape) {
+        const double depuis = maintenant - InstantChargementMontre_;
+        if (*ChargementMontre_ == ecran || (depuis >= 0 && depuis < IntervalleChargement)) return;
+    }
     Chargement.AfficherBulle = [this](std::int32_t X, std::int32_t Y, std::string_view T, Surface& S) {
         Joueurs[0].Interface->Afficher_Info_Bulles_Terrain(X, Y, T, S);
     };
     if (!Chargement.Afficher_Image_Chargement(*dd_, Pourcentage, Texte, SurfBack, VueCourante, LargeurEcran, HauteurEcran,
                                               AffSouris.get(), Au_Plus_Proche(j.SourisX), Au_Plus_Proche(j.SourisY)))
         return;
+    ChargementMontre_ = ecran;
+    InstantChargementMontre_ = maintenant;
+    ++ImagesChargementMontrees;
     Afficher_Ecran();
     if (Attente) Attente->Traiter();
 }

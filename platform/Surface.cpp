@@ -11,12 +11,6 @@
 
 namespace {
 
-// Intersection of a with b.
-Rectangle Intersection(const Rectangle& a, const Rectangle& b) {
-    return {std::max(a.Gauche, b.Gauche), std::max(a.Haut, b.Haut), std::min(a.Droite, b.Droite),
-            std::min(a.Bas, b.Bas)};
-}
-
 // The 8 x 8 hatch patterns, one bit per pixel, bit 7 the leftmost.
 constexpr std::uint8_t Motifs[6][8] = {
     {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF},  // horizontal

@@ -27,6 +27,12 @@ struct Rectangle {
     bool operator==(const Rectangle&) const = default;
 };
 
+// The part of a inside b (empty when they do not meet).
+inline Rectangle Intersection(const Rectangle& a, const Rectangle& b) {
+    return {a.Gauche > b.Gauche ? a.Gauche : b.Gauche, a.Haut > b.Haut ? a.Haut : b.Haut,
+            a.Droite < b.Droite ? a.Droite : b.Droite, a.Bas < b.Bas ? a.Bas : b.Bas};
+}
+
 // The hatch patterns of a box fill, in the order the game numbers its fill
 // styles after "solid" and "transparent".
 enum class Hachure : std::uint8_t {

@@ -122,10 +122,19 @@ TEST_F(Terrains, CasesDe32Sur16) {
 
 TEST_F(Terrains, BlocsEtTuilesDonnentLesMemesPixels) {
     Carte(40, 30);  // 1280 x 960: 3 x 2 blocks, the last ones partly empty
-    for (int etape : {0, 2}) {
+    // The blocks are made once, at whatever frame, and serve every frame;
+    // the second sheet has transparent pixels, other ones at each frame.
+    for (bool trous : {false, true}) {
+      if (trous) {
+          Surface f = FeuilleDistincte(16 * 32, ClsAffTerrain::NombreLignesFeuille(*monde) * 32);
+          for (int y = 0; y < f.Hauteur(); ++y)
+              for (int x = y % 5; x < f.Largeur(); x += 5) f.DefinirPixel(x, y, 0);
+          aff.Charger(std::move(f));
+      }
+      ASSERT_TRUE(aff.Modeliser_Carte(*monde));
+      EXPECT_EQ(aff.NombreBlocs(), 3u * 2u);
+      for (int etape : {0, 1, 2, 1, 0}) {
         while (aff.EtapeTerrain() != etape) aff.Animation_Suivante(*monde, 0);
-        ASSERT_TRUE(aff.Modeliser_Carte(*monde));
-        EXPECT_EQ(aff.NombreBlocs(), 3u * 2u * 3u);
         struct Cas { Vue vue; int ox, dx, dy, lz, hz; };
         const Cas cas[] = {
             {{800, 600, 0, 0}, 0, 0, 0, 800, 600},
@@ -143,8 +152,10 @@ TEST_F(Terrains, BlocsEtTuilesDonnentLesMemesPixels) {
             blocs.RemplirPixel565(0xFFFF);
             aff.AfficheFast(c.ox, 0, c.dx, c.dy, c.lz, c.hz, tuiles, c.vue, *monde);
             aff.AfficheVeryFast(c.ox, 0, c.dx, c.dy, c.lz, c.hz, blocs, c.vue, *monde);
-            ASSERT_EQ(tuiles.Pixels(), blocs.Pixels()) << "frame " << etape << " scroll " << c.dx << "," << c.dy;
+            ASSERT_EQ(tuiles.Pixels(), blocs.Pixels())
+                << "frame " << etape << " scroll " << c.dx << "," << c.dy << " holes " << trous;
         }
+      }
     }
 }
 
@@ -190,17 +201,25 @@ TEST_F(Terrains, NombreDeBlocsEtProgression) {
         EXPECT_EQ(p, 80);
         textes.push_back(t);
     }));
-    EXPECT_EQ(aff.NombreBlocs(), 7u * 6u * 4u);
-    ASSERT_EQ(textes.size(), 168u);
+    // One block per place whatever the frames; the places are numbered
+    // one by one on the loading screen.
+    EXPECT_EQ(aff.NombreBlocs(), 7u * 6u);
+    ASSERT_EQ(textes.size(), 42u);
     EXPECT_EQ(textes.front(), "Optimisation de l'affichage 00 %");
-    EXPECT_EQ(textes.back(), "Optimisation de l'affichage 99 %");
+    EXPECT_EQ(textes[21], "Optimisation de l'affichage 50 %");
+    EXPECT_EQ(textes.back(), "Optimisation de l'affichage 98 %");
+    // The map's 3,200 x 2,560 pixels and hardly more: the 7th column and
+    // row of places lie beyond the map and keep nothing.
+    const std::size_t bloc = 512u * 512u * 2u;
+    EXPECT_LE(aff.OctetsBlocs(), 7u * 5u * bloc + 8u * 5u * bloc / 10u);
+    EXPECT_GE(aff.OctetsBlocs(), 7u * 5u * bloc);
 
     Carte(120, 10);
     ASSERT_TRUE(aff.Modeliser_Carte(*monde));
-    EXPECT_EQ(aff.NombreBlocs(), 8u * 1u * 4u);
+    EXPECT_EQ(aff.NombreBlocs(), 8u * 1u);
 
     // Beyond the memory budget the map is drawn tile by tile.
-    aff.BudgetBlocs = 10u * 512u * 512u * 2u;
+    aff.BudgetBlocs = 5u * 512u * 512u * 2u;
     EXPECT_FALSE(aff.Modeliser_Carte(*monde));
     EXPECT_FALSE(aff.BlocsPrets());
     Surface back(100, 100);

@@ -8,6 +8,7 @@
 #include "engine/ModesCurseur.h"
 #include "platform/CacheGlyphes.h"
 #include "platform/Graphique.h"
+#include "platform/SortieEcran.h"
 #include "rules/ClsFicINI.h"
 #include "platform/Texte.h"
 #include "platform/qt/ImagesQt.h"
@@ -62,7 +63,72 @@ struct Trame : ::testing::Test {
     }
 };
 
+// Keeps count of the pictures presented, and the last one.
+struct SortieComptee : SortieEcran {
+    int presentations = 0;
+    Surface derniere;
+    void Ouvrir(std::int32_t, std::int32_t, bool) override {}
+    void Presenter(const Surface& back) override {
+        ++presentations;
+        derniere = back;
+    }
+    void Fermer() override {}
+};
+
 }  // namespace
+
+// The loading screen is presented for each new stage at once, for a new
+// text or cursor place within a stage once 50 ms have passed since the
+// last picture, and never twice the same.
+TEST_F(Trame, EcranDeChargementPresenteSeulementCeQuiChange) {
+    SortieComptee sortie;
+    Main.Charger_Parametres();
+    M = std::make_unique<ClsMoteur>(Main, Jeu, horloge, peripheriques);
+    M->Sortie = &sortie;
+    // A whole start at one instant: each stage once (0, 15, the world's
+    // stages, 60, 75, the terrain, 85, 95, 100), none of the many texts
+    // between them.
+    ASSERT_TRUE(M->Demarrer(MoteurSansEcran::Choix(1), &dd, 800, 600));
+    EXPECT_GE(sortie.presentations, 8);
+    EXPECT_LE(sortie.presentations, 12);
+    EXPECT_EQ(M->ImagesChargementMontrees, sortie.presentations);
+
+    const struct {
+        double t;
+        int pourcent;
+        const char* texte;
+        bool montre;
+    } cas[] = {
+        {10.0, 0, "", true},         // a sequence starts: the picture is loaded
+        {10.0, 0, "", true},         // 0 % always loads it again
+        {10.01, 20, "a", true},      // a new stage
+        {10.02, 20, "b", false},     // a new text too soon
+        {10.059, 20, "c", false},
+        {10.061, 20, "c", true},     // 51 ms after the last picture
+        {10.5, 20, "c", false},      // nothing new
+        {10.5, 21, "c", true},       // the bar grows
+        {10.53, 21, "d", false},
+        {10.6, 21, "d", true},
+    };
+    for (const auto& c : cas) {
+        const int avant = sortie.presentations;
+        horloge.Temps = c.t;
+        M->Afficher_Image_Chargement(static_cast<std::int16_t>(c.pourcent), c.texte);
+        EXPECT_EQ(sortie.presentations - avant, c.montre ? 1 : 0) << c.t << " " << c.pourcent << " " << c.texte;
+    }
+    // The picture shown is the one drawn for the last state.
+    Surface attendu(800, 600);
+    attendu.DefinirGlyphes(dd.Glyphes());
+    ClsAffChargement ecran;
+    ecran.AfficherBulle = [&](std::int32_t X, std::int32_t Y, std::string_view T, Surface& S) {
+        M->Joueurs[0].Interface->Afficher_Info_Bulles_Terrain(X, Y, T, S);
+    };
+    ecran.Afficher_Image_Chargement(dd, 0, "", attendu, M->VueCourante, 800, 600, nullptr, 0, 0);
+    ecran.Afficher_Image_Chargement(dd, 21, "d", attendu, M->VueCourante, 800, 600, M->AffSouris.get(),
+                                    static_cast<std::int32_t>(M->Joueurs[0].SourisX),
+                                    static_cast<std::int32_t>(M->Joueurs[0].SourisY));
+    EXPECT_EQ(sortie.derniere.Pixels(), attendu.Pixels());
+}
 
 TEST_F(Trame, UneVueEntiereEstDessinee) {
     Demarrer(1);
