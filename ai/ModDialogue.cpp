@@ -67,10 +67,11 @@ void Appel_Aide(EtatJeu& Main, std::int32_t v) {
     const double seuil = 3.0 / (n + 1.0);
 
     for (std::size_t i = 0; i < Main.Persos.size(); ++i) {
-        // The draw is made for everyone; in a large fief it lets few
-        // through, and only those are looked at.
-        const float r = Main.Aleatoire.Nombre_Aleatoire();
-        if (!(r < seuil)) continue;
+        // A draw is made for everyone, in order; in a large fief it lets
+        // few through, and only those are looked at: the generator finds
+        // the next one and passes over the others' draws.
+        i += static_cast<std::size_t>(Main.Aleatoire.Premier_Sous(seuil, Main.Persos.size() - i));
+        if (i >= Main.Persos.size()) break;
         ClsJeuPerso& P = Main.Persos[i];
         ClsJeuPerso& V = Perso(Main, v);
         if (!(P.Vie > P.Definir_MaxVie() * 0.5 && P.Camp == V.Camp && P.Action < Actions::ProduireMaison && P.CoefVitesse == 1.0 &&
@@ -93,16 +94,29 @@ void Appel_Aide(EtatJeu& Main, std::int32_t v) {
         default: {
             // The caller's own attacker, the first found.
             envoye = false;
+            // A draw for each character looked at, in order, until the
+            // first found; only a house's attacker reads its draw, so the
+            // others' are passed over in one go.
+            std::uint64_t enAttente = 0;
             for (std::size_t q = 0; q < Main.Persos.size(); ++q) {
-                const float s = Main.Aleatoire.Nombre_Aleatoire();
                 const ClsJeuPerso& Q = Main.Persos[q];
-                if ((Q.Action == Actions::Attaquer && Q.CiblePerso == v) || (Q.Action == Actions::DetruireMaison && Q.CibleMaison == v && s < 0.5f)) {
+                bool trouve = Q.Action == Actions::Attaquer && Q.CiblePerso == v;
+                if (!trouve && Q.Action == Actions::DetruireMaison && Q.CibleMaison == v) {
+                    Main.Aleatoire.Sauter(enAttente);
+                    enAttente = 0;
+                    trouve = Main.Aleatoire.Nombre_Aleatoire() < 0.5f;
+                } else {
+                    ++enAttente;
+                }
+                if (trouve) {
+                    Main.Aleatoire.Sauter(enAttente);
                     Redire(Main, V, 9);
                     P.Attaquer_Perso(static_cast<std::int32_t>(q));
                     envoye = true;
                     break;
                 }
             }
+            if (!envoye) Main.Aleatoire.Sauter(enAttente);
             break;
         }
         }

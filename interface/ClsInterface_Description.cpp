@@ -1,6 +1,8 @@
 // The tooltip of an item type as it works for the character looking at it:
 // name and competence level, bonuses scaled by the character's competence
 // and race, use effects, costs, price and what may be done with it.
+#include <cmath>
+
 #include "platform/Texte.h"
 #include "interface/ClsInterface.h"
 

@@ -7,21 +7,45 @@
 
 #include <array>
 #include <cstdint>
-#include <random>
+#include <cstddef>
 
-// A uniform generator of [0, 1), seedable, with no hidden state.
+// A uniform generator of [0, 1), seedable, with no hidden state. Its
+// engine gives the very numbers of std::mt19937_64 (same seeding, same
+// sequence), with a refill that does not branch on each word's low bit:
+// the standard one mispredicts half of those branches, and whole passes
+// over the characters draw once per character.
 class GenerateurLocal {
 public:
-    explicit GenerateurLocal(std::uint64_t graine = 0) : moteur_(graine) {}
-    void Semer(std::uint64_t graine) { moteur_.seed(graine); }
+    explicit GenerateurLocal(std::uint64_t graine = 0) { Semer(graine); }
+    void Semer(std::uint64_t graine);
     void SemerHorloge();
     // 24 random bits over 2^24: exactly representable, never 1.
-    float Suivant() { return static_cast<float>(moteur_() >> 40) * (1.0f / 16777216.0f); }
+    float Suivant() { return static_cast<float>(Brut() >> 40) * (1.0f / 16777216.0f); }
     // Passes over n values as if drawn (one engine step per value).
-    void Sauter(std::uint64_t n) { moteur_.discard(n); }
+    void Sauter(std::uint64_t n);
+    // Draws at most n values and stops after the first one below Seuil:
+    // returns its rank (0 for the next value), or n when none is. The
+    // generator is left as those draws of Suivant leave it; the values
+    // not below Seuil are only compared, not converted.
+    std::uint64_t Premier_Sous(double Seuil, std::uint64_t n);
+
+    static constexpr std::size_t Taille = 312;
 
 private:
-    std::mt19937_64 moteur_;
+    std::uint64_t Brut() {
+        if (position_ >= Taille) Renouveler();
+        return Temperer(etat_[position_++]);
+    }
+    static std::uint64_t Temperer(std::uint64_t z) {
+        z ^= (z >> 29) & 0x5555555555555555ULL;
+        z ^= (z << 17) & 0x71D67FFFEDA60000ULL;
+        z ^= (z << 37) & 0xFFF7EEE000000000ULL;
+        return z ^ (z >> 43);
+    }
+    void Renouveler();
+
+    std::array<std::uint64_t, Taille> etat_{};
+    std::size_t position_ = Taille;
 };
 
 class ModRandom {
@@ -48,6 +72,11 @@ public:
     // Moves on exactly as n draws of Nombre_Aleatoire would, without the
     // n steps: a loop whose last rounds repeat can pass over their draws.
     void Sauter(std::uint64_t n);
+    // GenerateurLocal::Premier_Sous for Nombre_Aleatoire, the cycle
+    // included: a rule that draws once per character and acts only on the
+    // few draws below a threshold finds those few without converting the
+    // others.
+    std::uint64_t Premier_Sous(double Seuil, std::uint64_t n);
 
     GenerateurLocal& Generateur() { return generateur_; }
 

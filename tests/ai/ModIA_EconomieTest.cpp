@@ -1,6 +1,8 @@
 // The economy of a computer-controlled character on the default rules:
 // the equipment passes, raw materials and fief purchases, the building
 // choice and site, and the work cycle.
+#include <cmath>
+
 #include "tests/ai/MondeIA.h"
 
 namespace {

@@ -2,6 +2,8 @@
 // crafting, driven directly as the tick would.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "characters/Echanges.h"
 #include "tests/world/MondeObjets.h"
 
