@@ -213,6 +213,10 @@ void Partie::Creer_Partie_Monde(const SetupChoices& Choix, const ProgresChargeme
     } else {
         Aleatoire.Desactiver_Table();
         GenerateurPlateforme.SemerHorloge();
+        if (Choix.Graine) {
+            Aleatoire.Generateur().Semer(*Choix.Graine);
+            GenerateurPlateforme.Semer(*Choix.Graine + 1);
+        }
     }
     Monde.LargeurCarte = std::max(1, Choix.LargeurCarte);
     Monde.HauteurCarte = std::max(1, Choix.HauteurCarte);

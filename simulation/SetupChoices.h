@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ struct SetupChoices {
 
     // A network session is active: every machine draws the fixed table.
     bool Reseau = false;
+    // Without a network: the seed of the game's draws instead of the clock,
+    // so that a tool measuring many worlds can build the same one again.
+    std::optional<std::uint64_t> Graine;
     std::int32_t NumeroJoueurReseau = 0;
     // Players of the session: characters 0 .. this - 1 are theirs.
     std::int32_t NombreJoueursReseau = 0;

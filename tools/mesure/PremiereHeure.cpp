@@ -1,0 +1,331 @@
+// How long a newcomer's first game lasts, measured headless over many worlds
+// per difficulty: the game time to the first death of a new level-1 hero
+// left to the auto mode, and to the first village of a people of villagers
+// with no villager left alive.
+//
+// Each world is a custom world of the setup window's middle size, with the
+// window's default fiefs (4 fiefs of 5 villagers unless told otherwise),
+// built from a seed of its own, so that the same seeds give the same worlds
+// before and after a change of the data. The hero is made as the setup
+// window makes one (its race's free treasures, the default script) and
+// the player switches the auto mode on at the first tick.
+//
+//   mesure_premiere_heure [--mondes N] [--minutes M] [--fils J] [--graine G]
+//                         [--villageois V] [--dossier DOSSIER] [--detail]
+//
+// The game folder defaults to the data set of the sources; it is copied
+// to a temporary folder first (the heroes are written there).
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/DossierJeu.h"
+#include "saves/PartieFichiers.h"
+#include "simulation/PlacementHeros.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double TicksParSeconde = 20.0;
+
+struct Reglages {
+    int Mondes = 40;
+    double Minutes = 40;
+    int Fils = 3;
+    std::uint64_t Graine = 1000;
+    int Villageois = 5;
+    fs::path Dossier = MORVAINE_SOURCE_DATA;
+    bool Detail = false;
+};
+
+// What the setup window offers by default, read from its own file.
+struct Monde {
+    std::int32_t Largeur = 64, Hauteur = 64, Ressources = 50;
+    std::int16_t Terrain = 0, Epoque = 0;
+    std::vector<SetupChoices::Fief> Fiefs;
+    std::vector<std::pair<std::string, std::int32_t>> Difficultes;  // name, experience bonus
+};
+
+std::int32_t Nombre(DossierJeu& d, const char* section, const std::string& cle, std::int32_t defaut) {
+    const std::string v = d.LireCle("Ini_Partie.ini", section, cle);
+    return v.empty() ? defaut : std::atoi(v.c_str());
+}
+
+Monde Lire_Monde(DossierJeu& d, int villageois) {
+    Monde m;
+    // The middle one of the offered sizes.
+    const std::int32_t tailles = Nombre(d, "Monde", "NombreTailles", 5);
+    const std::string t = "Taille" + std::to_string((tailles + 1) / 2);
+    const std::string dim = d.LireCle("Ini_Partie.ini", "Monde", t + "Dimensions");
+    if (const auto x = dim.find('*'); x != std::string::npos) {
+        m.Largeur = std::atoi(dim.substr(0, x).c_str());
+        m.Hauteur = std::atoi(dim.substr(x + 1).c_str());
+    }
+    const std::int32_t niveau = Nombre(d, "Monde", "RessourceChoisie", 2);
+    const std::string mult = d.LireCle("Ini_Partie.ini", "Monde", "Ressources" + std::to_string(niveau) + "Multiplicateur");
+    m.Ressources = static_cast<std::int32_t>(std::nearbyint(Nombre(d, "Monde", t + "Ressources", 50) *
+                                                            (mult.empty() ? 1.0 : std::atof(mult.c_str()))));
+    m.Terrain = static_cast<std::int16_t>(std::max(0, Nombre(d, "Monde", "TerrainChoisi", 1) - 1));
+    m.Epoque = static_cast<std::int16_t>(std::max(0, Nombre(d, "Monde", "EpoqueChoisie", 1) - 1));
+    const std::int32_t fiefs = Nombre(d, "Monde", t + "Fiefs", 4);
+    for (std::int32_t f = 1; f <= fiefs; ++f) {
+        const std::string n = std::to_string(f);
+        m.Fiefs.push_back({std::max(0, Nombre(d, "Fiefs", "EquipeFief" + n, f) - 1),
+                           static_cast<std::int16_t>(std::max(0, Nombre(d, "Fiefs", "PeupleFief" + n, 1) - 1)), villageois});
+    }
+    const std::int32_t difficultes = Nombre(d, "Monde", "NombreDifficultes", 0);
+    for (std::int32_t k = 1; k <= difficultes; ++k) {
+        const std::string p = "Difficulte" + std::to_string(k);
+        m.Difficultes.emplace_back(d.LireCle("Ini_Partie.ini", "Monde", p + "Nom"), Nombre(d, "Monde", p + "BonusXP", 0));
+    }
+    return m;
+}
+
+// The heroes a player makes in the setup window: one per playable race and
+// sex, each with its race's free treasures and the default script.
+std::vector<std::string> Creer_Heros(DossierJeu& d) {
+    PartieFichiers M{d};
+    M.Charger_Parametres();
+    const ClsJeuParam& P = M.Parametres;
+    std::vector<std::string> noms;
+    for (std::int16_t r = 0; r < P.NombreRaces; ++r) {
+        if (!P.JouerToutesLesRaces && !P.Race_Jouable(r)) continue;
+        for (bool feminin : {false, true}) {
+            ClsJeuPerso perso(&M);
+            perso.Init(0, P, M.GenerateurPlateforme);
+            perso.Sexe = feminin;
+            perso.Changer_Race_Personnage(r, P, false);
+            perso.Nom = "Novice" + std::to_string(noms.size());
+            perso.IA = true;
+            perso.FichierIA = "_Defaut";
+            if (!M.SavPerso.Sauvegarder_Perso(perso)) {
+                std::fprintf(stderr, "Le héros %s n'a pas pu être écrit.\n", perso.Nom.c_str());
+                std::exit(1);
+            }
+            const int n = P.Race_NombreObjets(perso.Race);
+            std::vector<bool> talents(static_cast<std::size_t>(std::max(0, n)) + 1, false);
+            for (int i = 0; i < n; ++i) talents[static_cast<std::size_t>(i)] = P.Objet_PrixTalents(P.Race_Objet(perso.Race, i)) < 1;
+            if (n > 0) M.SavPerso.Sauvegarder_Talents(perso, talents, M.Commentaires);
+            noms.push_back(perso.Nom);
+        }
+    }
+    return noms;
+}
+
+struct Resultat {
+    double MortHeros = INFINITY;     // seconds of game time
+    double VillageVide = INFINITY;   // seconds
+    std::string Detail;
+};
+
+std::string Temps(double s) {
+    if (!std::isfinite(s)) return "jamais";
+    char b[32];
+    std::snprintf(b, sizeof b, "%d:%02d", static_cast<int>(s) / 60, static_cast<int>(s) % 60);
+    return b;
+}
+
+Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& heros, std::int32_t bonus, std::uint64_t graine,
+               double minutes) {
+    Resultat r;
+    // A folder object of its own: it keeps what it read, for one game at
+    // a time.
+    DossierJeu d{dossier};
+    PartieFichiers M{d};
+    M.Charger_Parametres();
+    M.IA2.Charger_IAs();
+    const ClsJeuParam& P = M.Parametres;
+    SetupChoices c;
+    c.LargeurCarte = monde.Largeur;
+    c.HauteurCarte = monde.Hauteur;
+    c.NombreRessources = monde.Ressources;
+    c.TypeMonde = monde.Terrain;
+    c.Epoque = monde.Epoque;
+    c.Fiefs = monde.Fiefs;
+    c.Heros = {heros};
+    c.NomJoueur = heros;
+    c.BonusXP = bonus;
+    c.Graine = graine;
+    M.Creer_Partie(c);
+    if (M.FinPartie) {
+        r.Detail = "partie impossible";
+        return r;
+    }
+    M.Debut_Partie();
+    const auto h = static_cast<std::size_t>(M.NoPersoJoueur);
+    // The player switches the auto mode on.
+    M.Persos[h].IA_Active = true;
+    // Villages: fiefs of a people without monsters.
+    std::vector<std::size_t> villages;
+    for (std::size_t f = 0; f < M.Fiefs.size(); ++f)
+        if (P.Peuples_NombreMonstres(M.Fiefs[f].Peuple) == 0) villages.push_back(f);
+
+    const auto fin = static_cast<std::int64_t>(minutes * 60 * TicksParSeconde);
+    std::int16_t action = 0;
+    std::int32_t cible = -1;
+    for (std::int64_t t = 1; t <= fin; ++t) {
+        if (M.Persos[h].Vivant()) {
+            action = M.Persos[h].Action;
+            cible = M.Persos[h].CiblePerso;
+        }
+        M.Tour_Simulation();
+        const double s = static_cast<double>(t) / TicksParSeconde;
+        if (!std::isfinite(r.MortHeros) && !M.Persos[h].Vivant()) {
+            r.MortHeros = s;
+            // Who was at it.
+            std::string tueurs;
+            for (const ClsJeuPerso& p : M.Persos)
+                if (p.Vivant() && p.CiblePerso == static_cast<std::int32_t>(h) && p.EnCombat())
+                    tueurs += (tueurs.empty() ? "" : ", ") + P.Race_Nom(p.Race) + " (fief " + std::to_string(p.Equipe) + ")";
+            r.Detail += " héros mort à " + Temps(s) + " [" + (tueurs.empty() ? "?" : tueurs) + "] en action " +
+                        std::to_string(action);
+            if (action == 300 && cible >= 0 && static_cast<std::size_t>(cible) < M.Persos.size())
+                r.Detail += " contre " + P.Race_Nom(M.Persos[static_cast<std::size_t>(cible)].Race) + " (fief " +
+                            std::to_string(M.Persos[static_cast<std::size_t>(cible)].Equipe) + ")";
+        }
+        if (!std::isfinite(r.VillageVide)) {
+            for (std::size_t f : villages) {
+                bool vivant = false, membre = false;
+                for (std::size_t i = 0; i < M.Persos.size(); ++i) {
+                    const ClsJeuPerso& p = M.Persos[i];
+                    if (i == h || p.Invocation() || p.Equipe != static_cast<std::int32_t>(f)) continue;
+                    membre = true;
+                    if (p.Vivant()) {
+                        vivant = true;
+                        break;
+                    }
+                }
+                if (membre && !vivant) {
+                    r.VillageVide = s;
+                    r.Detail += " fief " + std::to_string(f) + " (" + P.Peuples_Nom(M.Fiefs[f].Peuple) + ") vide à " + Temps(s);
+                    break;
+                }
+            }
+        }
+        if (std::isfinite(r.MortHeros) && std::isfinite(r.VillageVide)) break;
+    }
+    std::string peuples;
+    for (const ClsJeuFief& f : M.Fiefs) peuples += (peuples.empty() ? "" : "/") + P.Peuples_Nom(f.Peuple);
+    r.Detail = P.Race_Nom(M.Persos[h].Race) + " ; " + peuples + " ;" + r.Detail;
+    return r;
+}
+
+// The q-quantile of values where "never within the run" is +infinity.
+double Quantile(std::vector<double> v, double q) {
+    if (v.empty()) return NAN;
+    std::sort(v.begin(), v.end());
+    const double pos = q * static_cast<double>(v.size() - 1);
+    const auto a = static_cast<std::size_t>(std::floor(pos));
+    const auto b = static_cast<std::size_t>(std::ceil(pos));
+    if (!std::isfinite(v[a]) || !std::isfinite(v[b])) return INFINITY;
+    return v[a] + (v[b] - v[a]) * (pos - static_cast<double>(a));
+}
+
+std::string Borne(double s, double minutes) { return std::isfinite(s) ? Temps(s) : "> " + Temps(minutes * 60); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Reglages R;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto suivant = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s attend une valeur.\n", a.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--mondes") R.Mondes = std::atoi(suivant().c_str());
+        else if (a == "--minutes") R.Minutes = std::atof(suivant().c_str());
+        else if (a == "--fils") R.Fils = std::clamp(std::atoi(suivant().c_str()), 1, 64);
+        else if (a == "--graine") R.Graine = std::strtoull(suivant().c_str(), nullptr, 10);
+        else if (a == "--villageois") R.Villageois = std::atoi(suivant().c_str());
+        else if (a == "--dossier") R.Dossier = suivant();
+        else if (a == "--detail") R.Detail = true;
+        else {
+            std::fprintf(stderr, "Option inconnue : %s\n", a.c_str());
+            return 2;
+        }
+    }
+    // A folder of its own: the heroes are written into it.
+    const fs::path dossier = fs::temp_directory_path() / ("morvaine-mesure-" + std::to_string(::getpid()));
+    std::error_code ec;
+    fs::create_directories(dossier, ec);
+    for (const auto& e : fs::directory_iterator(R.Dossier, ec)) {
+        if (e.path().filename() == "Images" || e.path().filename() == "Sons" || e.path().filename() == "Musiques") continue;
+        fs::copy(e.path(), dossier / e.path().filename(), fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    }
+    DossierJeu d{dossier};
+    const Monde monde = Lire_Monde(d, R.Villageois);
+    const std::vector<std::string> heros = Creer_Heros(d);
+    if (heros.empty() || monde.Difficultes.empty()) {
+        std::fprintf(stderr, "Aucun héros jouable ou aucune difficulté dans %s.\n", R.Dossier.string().c_str());
+        return 1;
+    }
+    std::printf("Monde %dx%d, %d gisements, %zu fiefs de %d villageois, %d mondes par difficulté, %g min au plus, graines %llu..\n",
+                monde.Largeur, monde.Hauteur, monde.Ressources, monde.Fiefs.size(), R.Villageois, R.Mondes, R.Minutes,
+                static_cast<unsigned long long>(R.Graine));
+
+    struct Tache {
+        std::size_t Difficulte;
+        int Monde;
+    };
+    std::vector<Tache> taches;
+    for (std::size_t k = 0; k < monde.Difficultes.size(); ++k)
+        for (int w = 0; w < R.Mondes; ++w) taches.push_back({k, w});
+    std::vector<Resultat> resultats(taches.size());
+    std::atomic<std::size_t> prochaine{0};
+    std::mutex sortie;
+    std::vector<std::thread> fils;
+    for (int f = 0; f < R.Fils; ++f)
+        fils.emplace_back([&] {
+            for (std::size_t n; (n = prochaine++) < taches.size();) {
+                const Tache& t = taches[n];
+                // The same world for every difficulty: only the bonus differs.
+                const std::uint64_t graine = R.Graine + static_cast<std::uint64_t>(t.Monde);
+                resultats[n] = Jouer(dossier, monde, heros[static_cast<std::size_t>(t.Monde) % heros.size()],
+                                     monde.Difficultes[t.Difficulte].second, graine, R.Minutes);
+                if (R.Detail) {
+                    const std::lock_guard<std::mutex> l(sortie);
+                    std::printf("  %s graine %llu : %s\n", monde.Difficultes[t.Difficulte].first.c_str(),
+                                static_cast<unsigned long long>(graine), resultats[n].Detail.c_str());
+                    std::fflush(stdout);
+                }
+            }
+        });
+    for (std::thread& t : fils) t.join();
+
+    std::printf("\n%-10s %6s | %-26s | %-26s\n", "difficulté", "bonus", "mort du héros (Q1 méd Q3)", "village vide (Q1 méd Q3)");
+    for (std::size_t k = 0; k < monde.Difficultes.size(); ++k) {
+        std::vector<double> mort, village;
+        for (std::size_t n = 0; n < taches.size(); ++n)
+            if (taches[n].Difficulte == k) {
+                mort.push_back(resultats[n].MortHeros);
+                village.push_back(resultats[n].VillageVide);
+            }
+        auto ligne = [&](const std::vector<double>& v) {
+            const auto jamais = std::count_if(v.begin(), v.end(), [](double x) { return !std::isfinite(x); });
+            char b[96];
+            std::snprintf(b, sizeof b, "%s %s %s (%ld jamais)", Borne(Quantile(v, 0.25), R.Minutes).c_str(),
+                          Borne(Quantile(v, 0.5), R.Minutes).c_str(), Borne(Quantile(v, 0.75), R.Minutes).c_str(),
+                          static_cast<long>(jamais));
+            return std::string(b);
+        };
+        std::printf("%-10s %6d | %-26s | %-26s\n", monde.Difficultes[k].first.c_str(), monde.Difficultes[k].second,
+                    ligne(mort).c_str(), ligne(village).c_str());
+    }
+    fs::remove_all(dossier, ec);
+    return 0;
+}
