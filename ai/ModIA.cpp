@@ -8,6 +8,7 @@
 
 #include "characters/ClsJeuPerso.h"
 #include "ai/ModDialogue.h"
+#include "ai/RechercheProche.h"
 #include "etat/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
@@ -28,11 +29,7 @@ std::int32_t AuMoinsUn(double x) {
     return n == 0 ? 1 : n;
 }
 
-double Distance(const ClsJeuPerso& p, std::int32_t x, std::int32_t y) {
-    const double dx = static_cast<double>(x) - p.PositionX;
-    const double dy = static_cast<double>(y) - p.PositionY;
-    return std::sqrt(dx * dx + dy * dy);
-}
+using RechercheProche::Distance;
 
 }  // namespace
 
@@ -88,36 +85,12 @@ void ModIA::Attaquer_Tout(std::int32_t i) {
 }
 
 // ---- Nearest searches ----
-// The bound starts at the map's width plus height in pixels; a later entry
-// must be strictly nearer than the rounded bound.
-
-namespace {
-
-template <class Accepter, class Position>
-std::int32_t Chercher_Proche(const EtatJeu& main, const ClsJeuPerso& p, std::size_t nombre, Accepter accepter,
-                             Position position) {
-    double borne = static_cast<double>(main.Monde.LargeurCarte) * main.Monde.LargeurCase +
-                   static_cast<double>(main.Monde.HauteurCarte) * main.Monde.HauteurCase;
-    std::int32_t trouve = -1;
-    for (std::size_t j = 0; j < nombre; ++j) {
-        if (!accepter(j)) continue;
-        const auto [x, y] = position(j);
-        const double d = Distance(p, x, y);
-        if (borne > d) {
-            trouve = static_cast<std::int32_t>(j);
-            borne = Arrondi(d);
-        }
-    }
-    return trouve;
-}
-
-}  // namespace
 
 std::int32_t ModIA::Chercher_Perso_Proche(std::int32_t i) const {
     if (i < 0 || static_cast<std::size_t>(i) >= Main.Persos.size()) return -1;
     const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
-    return Chercher_Proche(
-        Main, p, Main.Persos.size(),
+    return RechercheProche::Chercher(
+        Main, p, 0, static_cast<std::int32_t>(Main.Persos.size()),
         [&](std::size_t j) { return Main.Persos[j].Camp != p.Camp && Main.Persos[j].Attaquable(); },
         [&](std::size_t j) { return std::pair{Main.Persos[j].PositionX, Main.Persos[j].PositionY}; });
 }
@@ -127,8 +100,8 @@ std::int32_t ModIA::Chercher_Maison_Proche(std::int32_t i) const {
     const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
     // A house has its owner's side; a house without an owner is nobody's.
     const std::size_t n = std::min(Main.Maisons.size(), Main.Persos.size());
-    return Chercher_Proche(
-        Main, p, n,
+    return RechercheProche::Chercher(
+        Main, p, 0, static_cast<std::int32_t>(n),
         [&](std::size_t j) { return Main.Persos[j].Camp != p.Camp && Main.Maisons[j].Visible(); },
         [&](std::size_t j) { return std::pair{Main.Maisons[j].X, Main.Maisons[j].Y}; });
 }
@@ -137,8 +110,8 @@ std::int32_t ModIA::Chercher_Chateau_Proche(std::int32_t i) const {
     if (i < 0 || static_cast<std::size_t>(i) >= Main.Persos.size()) return -1;
     const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
     const std::size_t n = std::min(Main.Chateaux.size(), Main.Fiefs.size());
-    return Chercher_Proche(
-        Main, p, n,
+    return RechercheProche::Chercher(
+        Main, p, 0, static_cast<std::int32_t>(n),
         [&](std::size_t j) { return Main.Fiefs[j].Camp != p.Camp && Main.Chateaux[j].Visible(); },
         [&](std::size_t j) { return std::pair{Main.Chateaux[j].X, Main.Chateaux[j].Y}; });
 }

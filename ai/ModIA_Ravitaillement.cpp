@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "ai/ModIA.h"
+#include "ai/RechercheProche.h"
 #include "characters/ClsJeuPerso.h"
 #include "etat/EtatJeu.h"
 #include "platform/Nombres.h"
@@ -73,19 +74,9 @@ bool ModIA::Chercher_Tresor_Rayon(ClsJeuPerso& Perso, std::int32_t Indice, std::
 void ModIA::Aller_Tresor_Proche(std::int32_t i) {
     if (i < 0 || static_cast<std::size_t>(i) >= Main.Persos.size() || Main.Tresors.Count() == 0) return;
     ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
-    double meilleure = static_cast<double>(Main.Monde.LargeurCarte) * Main.Monde.LargeurCase +
-                       static_cast<double>(Main.Monde.HauteurCarte) * Main.Monde.HauteurCase;
-    std::int32_t choisi = -1;
-    for (std::int32_t t = 1; t <= Main.Tresors.Count(); ++t) {
-        const ClsJeuTresors& tresor = Main.Tresors(t);
-        const double dy = static_cast<double>(p.PositionY) - tresor.Y;
-        const double dx = static_cast<double>(p.PositionX) - tresor.X;
-        const double d = std::sqrt(dy * dy + dx * dx);
-        if (meilleure > d) {
-            meilleure = Arrondi(d);
-            choisi = t;
-        }
-    }
+    const std::int32_t choisi = RechercheProche::Chercher(
+        Main, p, 1, Main.Tresors.Count() + 1, [](std::int32_t) { return true; },
+        [&](std::int32_t t) { return std::pair{Main.Tresors(t).X, Main.Tresors(t).Y}; });
     if (choisi < 0) return;
     p.Aller_Tresor(Main.Tresors(choisi), choisi, ClsJeuTresors::Largeur, ClsJeuTresors::Hauteur);
 }

@@ -310,6 +310,8 @@ public:
     std::int16_t Objet_Equipe_BonusSup(std::int16_t NumeroCompetenceObjet, float ValeurBonus) const;
     float Objet_Equipe_GainSup(std::int16_t NumeroCompetenceObjet, float ValeurBonus) const;
     std::int16_t Objet_Equipe_PorteeSup(std::int16_t NumeroCompetenceObjet, float ValeurBonus) const;
+    // The item competence's scaling of a bonus, the gain over it multiplied by FractionDuGain.
+    long double Objet_Equipe_Echelle(std::int16_t NumeroCompetenceObjet, float ValeurBonus, long double FractionDuGain) const;
     std::int16_t Objet_Equipe_SurfaceSup(std::int16_t NumeroCompetenceObjet, float ValeurBonus) const;
     std::int16_t Objet_Equipe_ArmureSup(std::int16_t NumeroCompetenceObjet, float ValeurBonus) const;
 

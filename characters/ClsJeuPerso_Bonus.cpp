@@ -168,45 +168,35 @@ bool ClsJeuPerso::Objet_Porter(std::int16_t Indice, const ClsJeuParam& Parametre
 
 // ---- Scaling of item bonuses by the item competence ----
 // L x V / S - V + V is evaluated as written, in extended precision: the
-// subtraction and addition are not folded away.
+// subtraction and addition are not folded away. A range grows by a quarter
+// of that gain only, hence the factor on the gain.
+
+long double ClsJeuPerso::Objet_Equipe_Echelle(std::int16_t NumeroCompetenceObjet, float ValeurBonus,
+                                              long double FractionDuGain) const {
+    const long double V = ValeurBonus;
+    if (NiveauObjetsDepart <= 0) return V;
+    const long double L = Definir_Niveau_CompetenceObjets(NumeroCompetenceObjet);
+    long double t = L * V;
+    t = t / NiveauObjetsDepart;
+    t = t - V;
+    t = t * FractionDuGain;
+    return t + V;
+}
 
 std::int16_t ClsJeuPerso::Objet_Equipe_BonusSup(std::int16_t NumeroCompetenceObjet, float ValeurBonus) const {
     // Most bonuses of most items are 0, which every level leaves at 0.
     if (ValeurBonus == 0.0f) return 0;
-    const long double V = ValeurBonus;
-    if (NiveauObjetsDepart <= 0) return Sature16(std::floor(static_cast<double>(V)));
-    const long double L = Definir_Niveau_CompetenceObjets(NumeroCompetenceObjet);
-    long double t = L * V;
-    t = t / NiveauObjetsDepart;
-    t = t - V;
-    t = t + V;
-    return Sature16(std::floor(static_cast<double>(t)));
+    return Sature16(std::floor(static_cast<double>(Objet_Equipe_Echelle(NumeroCompetenceObjet, ValeurBonus, 1.0L))));
 }
 
 float ClsJeuPerso::Objet_Equipe_GainSup(std::int16_t NumeroCompetenceObjet, float ValeurBonus) const {
     if (ValeurBonus == 0.0f) return 0.0f;
-    const long double V = ValeurBonus;
-    if (NiveauObjetsDepart <= 0) return ValeurBonus;
-    const long double L = Definir_Niveau_CompetenceObjets(NumeroCompetenceObjet);
-    long double t = L * V;
-    t = t / NiveauObjetsDepart;
-    t = t - V;
-    t = t + V;
-    return static_cast<float>(t);
+    return static_cast<float>(Objet_Equipe_Echelle(NumeroCompetenceObjet, ValeurBonus, 1.0L));
 }
 
 std::int16_t ClsJeuPerso::Objet_Equipe_PorteeSup(std::int16_t NumeroCompetenceObjet, float ValeurBonus) const {
-    // Most bonuses of most items are 0, which every level leaves at 0.
     if (ValeurBonus == 0.0f) return 0;
-    const long double V = ValeurBonus;
-    if (NiveauObjetsDepart <= 0) return Sature16(std::floor(static_cast<double>(V)));
-    const long double L = Definir_Niveau_CompetenceObjets(NumeroCompetenceObjet);
-    long double t = L * V;
-    t = t / NiveauObjetsDepart;
-    t = t - V;
-    t = t * 0.25L;
-    t = t + V;
-    return Sature16(std::floor(static_cast<double>(t)));
+    return Sature16(std::floor(static_cast<double>(Objet_Equipe_Echelle(NumeroCompetenceObjet, ValeurBonus, 0.25L))));
 }
 
 std::int16_t ClsJeuPerso::Objet_Equipe_SurfaceSup(std::int16_t NumeroCompetenceObjet, float ValeurBonus) const {

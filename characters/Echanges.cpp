@@ -44,18 +44,7 @@ void Rendre_Contenu(ClsJeuBatiment& B, ClsJeuPerso& O, const ClsJeuParam& Parame
     MondePerso& monde = *O.Monde;
     const bool touche = B.Y <= O.PositionY + O.Hauteur && B.X <= O.PositionX + O.Largeur &&
                         B.Y + B.Hauteur >= O.PositionY && B.X + B.Largeur >= O.PositionX;
-    // The treasure is made on first need, so that an empty one never
-    // appears. Its place follows the looting rule: the width serves for both
-    // coordinates.
-    std::int32_t numero = 0;
-    auto tresor = [&]() -> ClsJeuTresors& {
-        ModTresors& tresors = monde.Tresors_Monde();
-        if (numero == 0)
-            numero = tresors.Deposer_Tresor(Sature32(Arrondi(B.Largeur / 2.0 + B.X - TailleTresor / 2.0)),
-                                            Sature32(Arrondi(B.Largeur / 2.0 + B.Y - TailleTresor / 2.0)),
-                                            monde.Terrain(), Parametres);
-        return tresors(numero);
-    };
+    Echanges::TresorAuSol tresor = Echanges::Tresor_Maison(monde, Parametres, B);
 
     for (std::size_t r = 0; r < Surplus.size(); ++r)
         if (Surplus[r] > 0.0) {
@@ -78,11 +67,7 @@ void Rendre_Contenu(ClsJeuBatiment& B, ClsJeuPerso& O, const ClsJeuParam& Parame
     const std::int32_t produit = Parametres.Batiment_RessourceFabrique(B.TypeBatiment);
     if (IndiceRessource(produit, Parametres) && B.Definir_Stock() > 0.0 && B.Magasin) {
         double reste = B.Definir_Stock();
-        if (touche) {
-            const double avant = O.Definir_Ressources(produit);
-            O.Definir_Ressources(produit, avant + reste);
-            reste = std::max(0.0, avant + reste - O.Definir_Ressources(produit));
-        }
+        if (touche) reste = Echanges::Porter_Ressource(O, produit, reste);
         if (reste > 0.0) {
             ClsJeuTresors& t = tresor();
             t.Definir_Ressources(produit, t.Definir_Ressources(produit) + reste);
@@ -90,30 +75,64 @@ void Rendre_Contenu(ClsJeuBatiment& B, ClsJeuPerso& O, const ClsJeuParam& Parame
         B.Ecrire_Stock(0.0);
     }
 
-    if (B.Fabrique && B.Definir_Stock() > 0.0) {
-        // Every made item, the last one included.
-        const std::int32_t objets = std::min(Parametres.Batiment_NombreObjetsFabriques(B.TypeBatiment),
-                                             B.Definir_Nombre_Stock_Objet() + 1);
-        for (std::int32_t j = 0; j < objets; ++j) {
-            if (B.Stock_Objets(j) <= 0.0) continue;
-            const std::int32_t unites = Sature32(Arrondi(B.Stock_Objets(j) - 1.0)) + 1;
-            const std::int16_t type = Sature16(Parametres.Batiment_ObjetFabrique(B.TypeBatiment, j));
-            for (std::int32_t u = 0; u < unites; ++u) {
-                if (touche && !O.Inventaire_Plein()) {
-                    O.Objet_Ramasser_Maison(static_cast<std::int16_t>(j), B, Parametres, monde.Commentaires_Monde());
-                } else {
-                    // What the owner cannot hold lies on the ground.
-                    tresor().Ajouter_Objet(type, Parametres);
-                    B.Stock_Objets(j, std::max(0.0, B.Stock_Objets(j) - 1.0));
-                }
+    if (B.Fabrique && B.Definir_Stock() > 0.0)
+        Echanges::Pour_Chaque_Objet_Fabrique(B, Parametres, [&](std::int32_t j, std::int16_t type) {
+            if (touche && !O.Inventaire_Plein()) {
+                O.Objet_Ramasser_Maison(static_cast<std::int16_t>(j), B, Parametres, monde.Commentaires_Monde());
+            } else {
+                // What the owner cannot hold lies on the ground.
+                tresor().Ajouter_Objet(type, Parametres);
+                B.Stock_Objets(j, std::max(0.0, B.Stock_Objets(j) - 1.0));
             }
-        }
-    }
+        });
 }
 
 }  // namespace
 
 namespace Echanges {
+
+ClsJeuTresors& TresorAuSol::operator()() {
+    ModTresors& tresors = monde_.Tresors_Monde();
+    if (numero_ == 0) {
+        const std::int32_t avant = tresors.Count();
+        numero_ = tresors.Deposer_Tresor(x_, y_, monde_.Terrain(), parametres_);
+        nouveau_ = numero_ > avant;
+    }
+    return tresors(numero_);
+}
+
+void TresorAuSol::Retirer_Si_Vide() {
+    ModTresors& tresors = monde_.Tresors_Monde();
+    if (nouveau_ && tresors.Existe(numero_) && tresors(numero_).Vide()) Supprimer_Tresor(tresors, numero_, monde_);
+}
+
+TresorAuSol Tresor_Maison(MondePerso& Monde, const ClsJeuParam& Parametres, const ClsJeuBatiment& B) {
+    return TresorAuSol(Monde, Parametres, Sature32(Arrondi(B.Largeur / 2.0 + B.X - TailleTresor / 2.0)),
+                       Sature32(Arrondi(B.Largeur / 2.0 + B.Y - TailleTresor / 2.0)));
+}
+
+TresorAuSol Tresor_Perso(MondePerso& Monde, const ClsJeuParam& Parametres, const ClsJeuPerso& Perso) {
+    return TresorAuSol(Monde, Parametres, Sature32(Arrondi(Perso.Largeur / 2.0 + Perso.PositionX - TailleTresor / 2.0)),
+                       Sature32(Arrondi(Perso.Hauteur / 2.0 + Perso.PositionY - TailleTresor / 2.0)));
+}
+
+double Porter_Ressource(ClsJeuPerso& Perso, std::int32_t r, double Quantite) {
+    const double avant = Perso.Definir_Ressources(r);
+    Perso.Definir_Ressources(r, avant + Quantite);
+    return std::max(0.0, avant + Quantite - Perso.Definir_Ressources(r));
+}
+
+void Pour_Chaque_Objet_Fabrique(const ClsJeuBatiment& B, const ClsJeuParam& Parametres,
+                                const std::function<void(std::int32_t j, std::int16_t Type)>& Unite) {
+    const std::int32_t objets =
+        std::min(Parametres.Batiment_NombreObjetsFabriques(B.TypeBatiment), B.Definir_Nombre_Stock_Objet() + 1);
+    for (std::int32_t j = 0; j < objets; ++j) {
+        if (!(B.Stock_Objets(j) > 0.0)) continue;
+        const std::int32_t unites = Sature32(Arrondi(B.Stock_Objets(j) - 1.0)) + 1;
+        const std::int16_t type = Sature16(Parametres.Batiment_ObjetFabrique(B.TypeBatiment, j));
+        for (std::int32_t u = 0; u < unites; ++u) Unite(j, type);
+    }
+}
 
 void Creer(ClsJeuBatiment& B, std::int32_t X, std::int32_t Y, std::int16_t Type, ClsJeuPerso& Constructeur,
            const ClsJeuParam& Parametres) {
@@ -154,10 +173,7 @@ void Demolir(ClsJeuBatiment& B, ClsJeuPerso& Proprietaire, const ClsJeuParam& Pa
     for (std::int32_t r = 0; r < Parametres.NombreRessources; ++r) {
         const double prix = Parametres.Batiment_Prix(B.TypeBatiment, r);
         if (prix <= 0.0) continue;
-        const double rendu = prix * 0.5 * fraction;
-        const double avant = Proprietaire.Definir_Ressources(r);
-        Proprietaire.Definir_Ressources(r, avant + rendu);
-        surplus[static_cast<std::size_t>(r)] = std::max(0.0, avant + rendu - Proprietaire.Definir_Ressources(r));
+        surplus[static_cast<std::size_t>(r)] = Porter_Ressource(Proprietaire, r, prix * 0.5 * fraction);
     }
     Rendre_Contenu(B, Proprietaire, Parametres, surplus);
     B.Definir_Vie(0.0);

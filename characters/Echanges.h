@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class ClsJeuBatiment;
 class ClsJeuCommentaires;
@@ -22,6 +23,44 @@ class ModTresors;
 class MondePerso;
 
 namespace Echanges {
+
+// ---- What lies on the ground ----
+
+// The treasure of a fixed place, found on first need: the one already lying
+// on its map cell (what falls there joins it), or a new one, so that a
+// treasure never appears for nothing.
+class TresorAuSol {
+public:
+    TresorAuSol(MondePerso& Monde, const ClsJeuParam& Parametres, std::int32_t X, std::int32_t Y)
+        : monde_(Monde), parametres_(Parametres), x_(X), y_(Y) {}
+    ClsJeuTresors& operator()();
+    // A new treasure that received nothing leaves the map; one that already
+    // lay on the cell is not this drop's to remove.
+    void Retirer_Si_Vide();
+
+private:
+    MondePerso& monde_;
+    const ClsJeuParam& parametres_;
+    std::int32_t x_, y_;
+    std::int32_t numero_ = 0;
+    bool nouveau_ = false;
+};
+
+// The treasure at a house's centre; the house's width serves for both
+// coordinates, as the looting rule places it.
+TresorAuSol Tresor_Maison(MondePerso& Monde, const ClsJeuParam& Parametres, const ClsJeuBatiment& Batiment);
+// The treasure at a character's centre.
+TresorAuSol Tresor_Perso(MondePerso& Monde, const ClsJeuParam& Parametres, const ClsJeuPerso& Perso);
+
+// Gives Quantite of resource r to the character within its carrying limit
+// and returns what it could not carry (0 or more), for the ground.
+double Porter_Ressource(ClsJeuPerso& Perso, std::int32_t r, double Quantite);
+
+// Calls Unite(j, Type) once for each unit of made item j a workshop holds,
+// every made item included, the last one too. The count of units of an
+// item is taken before its first call.
+void Pour_Chaque_Objet_Fabrique(const ClsJeuBatiment& Batiment, const ClsJeuParam& Parametres,
+                                const std::function<void(std::int32_t j, std::int16_t Type)>& Unite);
 
 // ---- A character and a building ----
 

@@ -9,7 +9,6 @@
 #include "engine/ClsMoteur.h"
 #include "engine/Horloge.h"
 #include "engine/ModMain.h"
-#include "simulation/ModMonde.h"
 #include "devices/ModCapture.h"
 #include "network/PartieReseau.h"
 #include "platform/Nombres.h"
@@ -156,9 +155,9 @@ void ClsMoteur::Tour() {
     // The tick is counted and stamped.
     ++CompteurTours;
     TempsDernierTour = TempsActuel;
-    // The AI and the fiefs' upkeep come first.
-    Main.IA.Gestion_IA();
-    Main.IA.Gestion_Fiefs();
+    // The world's tick, the one every machine of a network game and the
+    // benchmarks run alike.
+    Main.Tour_Simulation();
     // Views follow the players' characters.
     auto position = [&](std::int32_t k, std::int32_t& x, std::int32_t& y) {
         x = y = 0;
@@ -183,8 +182,7 @@ void ClsMoteur::Tour() {
                             VueCourante.LargeurVue, VueCourante.HauteurVue, i);
         }
     }
-    // The world's share of the tick, then the terrain's animation.
-    ModMonde::Pas_Monde(Main);
+    // The terrain's animation.
     AffTerrain.Animation_Suivante(Main.Monde, Jeu.Definir_Vitesse());
     // Each local player's verdict and automatic actions.
     for (std::int16_t i = 0; i < NombreJoueursLocaux; ++i) {

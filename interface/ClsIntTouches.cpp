@@ -87,10 +87,6 @@ bool Valide(const Partie& Main, std::int32_t i) { return i >= 0 && static_cast<s
 
 using ModCommandes::Ordre;
 
-std::int32_t Drapeaux(bool Groupe, bool Ctrl, bool Shift, bool Alt) {
-    return (Groupe ? 1 : 0) | (Ctrl ? 2 : 0) | (Shift ? 4 : 0) | (Alt ? 8 : 0);
-}
-
 }  // namespace
 
 void ClsIntTouches::Presser_Touche(std::int16_t Touche, Partie& Main, const ModSavPerso& SavPerso, ClsInterface& Interface,
@@ -173,7 +169,7 @@ void ClsIntTouches::Presser_Touche(std::int16_t Touche, Partie& Main, const ModS
                 ModCommandes::Commande_Groupe_Attaquer(Main, NoPerso, Selection, type);
             else
                 ModCommandes::Commande(Main, NoPerso, Ordre::AttaquerProche, type,
-                                       Drapeaux(modificateur, Ctrl, Shift, Alt));
+                                       ModCommandes::Drapeaux_Attaque(modificateur, Ctrl, Shift, Alt));
         }
     } else if (Touche == ToucheTrouverTresor) {
         if (vivant) ModCommandes::Commande(Main, NoPerso, Ordre::TresorProche);
@@ -195,7 +191,7 @@ void ClsIntTouches::Presser_Touche(std::int16_t Touche, Partie& Main, const ModS
         // The creatures go for the leader's own current target.
         if (vivant)
             ModCommandes::Commande(Main, NoPerso, Ordre::Charger, ModDialogue::CibleActuelle, -1,
-                                   Drapeaux(false, Ctrl, Shift, false));
+                                   ModCommandes::Drapeaux_Attaque(false, Ctrl, Shift, false));
     } else if (Touche == ToucheDefinirAttitude) {
         ModCommandes::Commande(Main, NoPerso, Ordre::Attitude);
     } else if (Touche == ToucheDefinirFormation) {

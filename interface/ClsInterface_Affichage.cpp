@@ -2,6 +2,7 @@
 // statistics, status bars, windows, info and menu buttons, era name; and
 // the three drawing services the engine calls on its own.
 #include "interface/ClsInterface.h"
+#include "interface/ElementBorne.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,11 +86,6 @@ std::string Formater(double Valeur, const std::string& Motif) {
 }
 
 std::string Pourcent(double x) { return TexteNombre(Entier(x)) + "%"; }
-
-template <class T>
-T* Element(std::vector<T>& v, std::int32_t i) {
-    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)] : nullptr;
-}
 
 }  // namespace
 

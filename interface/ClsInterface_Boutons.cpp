@@ -6,6 +6,7 @@
 // buttons, and its tooltips land over the whole frame, feed included.
 #include "platform/Texte.h"
 #include "interface/ClsInterface.h"
+#include "interface/ElementBorne.h"
 
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
@@ -20,17 +21,7 @@
 
 namespace {
 
-template <class T>
-T* Element(std::vector<T>& v, std::int32_t i) {
-    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)] : nullptr;
-}
-
 using ModCommandes::Ordre;
-
-// The bits of the group and modifier flags of an attack order.
-std::int32_t Drapeaux(bool Groupe, bool Ctrl, bool Shift, bool Alt) {
-    return (Groupe ? 1 : 0) | (Ctrl ? 2 : 0) | (Shift ? 4 : 0) | (Alt ? 8 : 0);
-}
 
 }  // namespace
 
@@ -255,7 +246,7 @@ void ClsInterface::Action_Bouton_Deplacement(std::int16_t i, const EntreeInterfa
             if (SelectionActive)
                 ModCommandes::Commande_Groupe_Attaquer(m, NoPerso, Selection, i - 10);
             else
-                ModCommandes::Commande(m, NoPerso, Ordre::AttaquerProche, i - 10, Drapeaux(groupe, E.Ctrl, E.Shift, E.Alt));
+                ModCommandes::Commande(m, NoPerso, Ordre::AttaquerProche, i - 10, ModCommandes::Drapeaux_Attaque(groupe, E.Ctrl, E.Shift, E.Alt));
         }
     } else if (i == 13) {
         if (clic && vivant) ModCommandes::Commande(m, NoPerso, Ordre::TresorProche);
@@ -275,7 +266,7 @@ void ClsInterface::Action_Bouton_Deplacement(std::int16_t i, const EntreeInterfa
     } else if (i == 17) {
         if (clic && vivant)
             ModCommandes::Commande(m, NoPerso, Ordre::Charger, ModDialogue::CibleActuelle, -1,
-                                   Drapeaux(false, E.Ctrl, E.Shift, false));
+                                   ModCommandes::Drapeaux_Attaque(false, E.Ctrl, E.Shift, false));
     } else if (i == 18) {
         if (clic) ModCommandes::Commande(m, NoPerso, Ordre::Attitude);
     } else if (i == 19) {

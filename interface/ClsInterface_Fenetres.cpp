@@ -3,6 +3,7 @@
 // is placed by the drawing of its row and hidden when its row is not shown.
 #include "platform/Texte.h"
 #include "interface/ClsInterface.h"
+#include "interface/ElementBorne.h"
 
 #include <algorithm>
 
@@ -17,11 +18,6 @@
 #include "world/ClsJeuFief.h"
 
 namespace {
-
-template <class T>
-T* Element(std::vector<T>& v, std::int32_t i) {
-    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)] : nullptr;
-}
 
 std::string Ent(double x) { return TexteNombre(Entier(x)); }
 std::string Nb(double x) { return TexteNombreFrancais(x); }

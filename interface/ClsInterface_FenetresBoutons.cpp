@@ -2,6 +2,7 @@
 // things for giving, castle repair, making and buying items, services, the
 // inventory slots and the scroll buttons; and the scrolling of the lists.
 #include "interface/ClsInterface.h"
+#include "interface/ElementBorne.h"
 
 #include <algorithm>
 
@@ -15,11 +16,6 @@
 #include "world/ClsJeuFief.h"
 
 namespace {
-
-template <class T>
-T* Element(std::vector<T>& v, std::int32_t i) {
-    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)] : nullptr;
-}
 
 using ModCommandes::Ordre;
 

@@ -114,16 +114,34 @@ std::string TexteNombre(double x) {
     return std::string(tampon, fin);
 }
 
-std::string TexteNombreFrancais(double x, int decimales) {
-    std::string s;
-    if (decimales < 0) {
-        s = TexteNombre(x);
-    } else {
-        char tampon[64];
-        auto [fin, err] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed, decimales);
-        s = (err == std::errc()) ? std::string(tampon, fin) : "0";
-    }
+namespace {
+
+std::string VirguleFrancaise(std::string s) {
     for (char& c : s)
         if (c == '.') c = ',';
     return s;
+}
+
+}  // namespace
+
+std::string TexteNombreFrancais(double x, int decimales) {
+    if (decimales < 0) return VirguleFrancaise(TexteNombre(x));
+    char tampon[64];
+    auto [fin, err] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed, decimales);
+    return (err == std::errc()) ? VirguleFrancaise(std::string(tampon, fin)) : "0";
+}
+
+std::string TexteNombreFrancaisChiffres(double x, int Significatifs) {
+    if (!std::isfinite(x) || x == 0.0) return "0";
+    // Rounded to its significant digits first, then written in full: the
+    // fixed form of the rounded value has no trailing noise.
+    char tampon[512];
+    auto [fin, err] =
+        std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, Significatifs - 1);
+    if (err != std::errc()) return "0";
+    double arrondi = 0.0;
+    std::from_chars(tampon, fin, arrondi);
+    auto [fin2, err2] = std::to_chars(tampon, tampon + sizeof tampon, arrondi, std::chars_format::fixed);
+    if (err2 != std::errc()) return "0";
+    return VirguleFrancaise(std::string(tampon, fin2));
 }

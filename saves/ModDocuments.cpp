@@ -29,26 +29,11 @@ const char* const SectionReglages = "Documents";
 // ---- Numbers as the player reads them: French decimal comma, no
 // exponent, as many digits as the value's type carries (7 significant
 // digits for a single, 15 for a double), so that 0.07 * 100 reads 7. ----
-std::string Chiffres(double x, int significatifs) {
-    if (!std::isfinite(x) || x == 0.0) return "0";
-    char tampon[512];
-    auto [fin, err] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, significatifs - 1);
-    if (err != std::errc()) return "0";
-    double arrondi = 0.0;
-    std::from_chars(tampon, fin, arrondi);
-    auto [fin2, err2] = std::to_chars(tampon, tampon + sizeof tampon, arrondi, std::chars_format::fixed);
-    if (err2 != std::errc()) return "0";
-    std::string s(tampon, fin2);
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
-}
-
 std::string Nb(std::int64_t n) { return std::to_string(n); }
 std::string Nb(std::int32_t n) { return std::to_string(n); }
 std::string Nb(std::int16_t n) { return std::to_string(n); }
-std::string Nb(float x) { return Chiffres(x, 7); }
-std::string Nb(double x) { return Chiffres(x, 15); }
+std::string Nb(float x) { return TexteNombreFrancaisChiffres(x, 7); }
+std::string Nb(double x) { return TexteNombreFrancaisChiffres(x, 15); }
 
 // A single as its file wrote it (0.7, not 0.699999988): a coefficient times
 // a base then rounds down the way the player reckons it.

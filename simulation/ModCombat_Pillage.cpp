@@ -1,7 +1,8 @@
 // Looting: what a fallen character or a destroyed house leaves to the
 // looter or on the ground. Treasures are named by their number and looked
 // up again after every call that may add one (an item that finds no room
-// is put on the ground as a treasure of its own).
+// is put on the ground, where it joins the treasure lying on its cell or
+// starts one).
 #include <algorithm>
 
 #include "characters/ClsJeuPerso.h"
@@ -14,41 +15,10 @@
 
 namespace {
 
-// Size of a treasure's picture on the map.
-constexpr double TailleTresor = 26.0;
-
 bool Touche(std::int32_t x1, std::int32_t y1, std::int32_t l1, std::int32_t h1, std::int32_t x2, std::int32_t y2,
             std::int32_t l2, std::int32_t h2) {
     return y1 <= y2 + h2 && x1 <= x2 + l2 && y1 + h1 >= y2 && x1 + l1 >= x2;
 }
-
-// The treasure of a fixed place (the one lying on its map cell, or a new
-// one) found on first need; a new one is dropped again when it stayed
-// empty.
-class TresorPillage {
-public:
-    TresorPillage(Partie& main, std::int32_t x, std::int32_t y) : main_(main), x_(x), y_(y) {}
-    ClsJeuTresors& operator()() {
-        if (numero_ == 0) {
-            const std::int32_t avant = main_.Tresors.Count();
-            numero_ = main_.Tresors.Deposer_Tresor(x_, y_, main_.Monde, main_.Parametres);
-            nouveau_ = numero_ > avant;
-        }
-        return main_.Tresors(numero_);
-    }
-    bool Fait() const { return numero_ != 0; }
-    // A treasure already lying on the cell is not this loot's to remove.
-    void Retirer_Si_Vide() {
-        if (nouveau_ && main_.Tresors.Existe(numero_) && main_.Tresors(numero_).Vide())
-            Echanges::Supprimer_Tresor(main_.Tresors, numero_, main_);
-    }
-
-private:
-    Partie& main_;
-    std::int32_t x_, y_;
-    std::int32_t numero_ = 0;
-    bool nouveau_ = false;
-};
 
 }  // namespace
 
@@ -66,8 +36,7 @@ void ModCombat::Piller_Perso(ClsJeuPerso& K, ClsJeuPerso& V) {
     // Touching, or a treasure on the victim's centre.
     const bool touche = Touche(V.PositionX, V.PositionY, V.Largeur, V.Hauteur, K.PositionX, K.PositionY, K.Largeur,
                                K.Hauteur);
-    TresorPillage tresor(Main, Sature32(Arrondi(V.Largeur / 2.0 + V.PositionX - TailleTresor / 2.0)),
-                         Sature32(Arrondi(V.Hauteur / 2.0 + V.PositionY - TailleTresor / 2.0)));
+    Echanges::TresorAuSol tresor = Echanges::Tresor_Perso(Main, P, V);
     if (!touche) tresor();
 
     // Money.
@@ -86,9 +55,7 @@ void ModCombat::Piller_Perso(ClsJeuPerso& K, ClsJeuPerso& V) {
     for (std::int32_t r = 0; r < P.NombreRessources; ++r) {
         const double part = cRessources * V.Definir_Ressources(r);
         if (touche) {
-            const double avant = K.Definir_Ressources(r);
-            K.Definir_Ressources(r, avant + part);
-            const double reste = avant + part - K.Definir_Ressources(r);
+            const double reste = Echanges::Porter_Ressource(K, r, part);
             if (reste > 0.0) tresor().Definir_Ressources(r, tresor().Definir_Ressources(r) + reste);
         } else {
             tresor().Definir_Ressources(r, tresor().Definir_Ressources(r) + part);
@@ -133,9 +100,7 @@ void ModCombat::Piller_Maison(ClsJeuPerso& /*Pillard*/, ClsJeuBatiment& B) {
     const ClsJeuParam& P = Main.Parametres;
     const std::int16_t T = B.TypeBatiment;
 
-    // A treasure on the house: its width serves for both coordinates.
-    TresorPillage tresor(Main, Sature32(Arrondi(B.Largeur / 2.0 + B.X - TailleTresor / 2.0)),
-                         Sature32(Arrondi(B.Largeur / 2.0 + B.Y - TailleTresor / 2.0)));
+    Echanges::TresorAuSol tresor = Echanges::Tresor_Maison(Main, P, B);
     tresor();
 
     // Cash.
@@ -150,19 +115,11 @@ void ModCombat::Piller_Maison(ClsJeuPerso& /*Pillard*/, ClsJeuBatiment& B) {
 
     // The workshop's made items, one draw per unit; every made item,
     // the last one included.
-    if (B.Fabrique && B.Definir_Stock() > 0.0) {
-        const std::int32_t objets =
-            std::min(P.Batiment_NombreObjetsFabriques(T), B.Definir_Nombre_Stock_Objet() + 1);
-        for (std::int32_t j = 0; j < objets; ++j) {
-            if (!(B.Stock_Objets(j) > 0.0)) continue;
-            const std::int32_t unites = Sature32(Arrondi(B.Stock_Objets(j) - 1.0)) + 1;
-            for (std::int32_t u = 0; u < unites; ++u) {
-                const float r = Tirage();
-                if (r < CoefPillageObjetsMaison)
-                    tresor().Ajouter_Objet(Sature16(P.Batiment_ObjetFabrique(T, j)), P);
-            }
-        }
-    }
+    if (B.Fabrique && B.Definir_Stock() > 0.0)
+        Echanges::Pour_Chaque_Objet_Fabrique(B, P, [&](std::int32_t, std::int16_t type) {
+            const float r = Tirage();
+            if (r < CoefPillageObjetsMaison) tresor().Ajouter_Objet(type, P);
+        });
 
     // A treasure that received nothing does not stay on the map.
     tresor.Retirer_Si_Vide();

@@ -120,6 +120,12 @@ bool Selection(Ordre o);
 // nothing, or that the character cannot give where it stands, does
 // nothing; Appliquer says whether it acted. A kind given to a selection
 // does nothing here.
+// The Y of an AttaquerProche order: its group and modifier flags, one bit
+// each, read back in that order by the order itself.
+constexpr std::int32_t Drapeaux_Attaque(bool Groupe, bool Ctrl, bool Shift, bool Alt) {
+    return (Groupe ? 1 : 0) | (Ctrl ? 2 : 0) | (Shift ? 4 : 0) | (Alt ? 8 : 0);
+}
+
 void Commande(Partie& Main, std::int32_t NoPerso, Ordre o, std::int32_t X = 0, std::int32_t Y = 0,
               std::int32_t Z = 0);
 // The same for what the interface asks again at every frame while it

@@ -41,7 +41,9 @@ public:
     // Type of item k, 1-based; -1 outside 1..Nombre_Objets.
     std::int16_t Definir_Objet(std::int32_t k) const;
     std::string Nom(const ClsJeuParam& Parametres) const;
-    // True only when the treasure holds nothing at all.
+    // True only when the treasure holds nothing at all. A treasure is removed
+    // when it is empty, so one that still holds an item, a coin or part of
+    // a resource must not count as empty: it would vanish with what it held.
     bool Vide() const;
 
     double Definir_Fortune() const { return Fortune; }

@@ -29,6 +29,11 @@ public:
     std::int32_t Ajouter_Tresor(std::int32_t X, std::int32_t Y, const ClsJeuParam& Parametres);
     // Somewhere to drop things at (X, Y): the first treasure lying on that
     // cell of the map, or else a new empty one there. Returns its number.
+    // Every drop (loot, an item that finds no room, a demolished house's
+    // contents) goes through here rather than always adding a treasure:
+    // a battle on one spot would otherwise pile up treasures drawn over one
+    // another, of which the player could click only the top one, and the
+    // collection would grow without bound.
     std::int32_t Deposer_Tresor(std::int32_t X, std::int32_t Y, const ClsJeuMonde& Monde, const ClsJeuParam& Parametres);
     // The map cell a treasure at (X, Y) lies on; a place off the map counts
     // as the nearest cell of its edge.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/Nombres.h"
 
@@ -54,4 +55,25 @@ TEST(Nombres, EcritureAllerRetour) {
     }
     EXPECT_EQ(TexteNombreFrancais(2.5), "2,5");
     EXPECT_EQ(TexteNombreFrancais(1.0 / 3.0, 2), "0,33");
+}
+
+// Shown to the player within the type's significant digits: the noise of a
+// computed value is gone, nothing is written in exponent form.
+TEST(Nombres, TexteAuxChiffresDuType) {
+    struct Cas {
+        double x;
+        int chiffres;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {30.04800000000023, 15, "30,0480000000002"},
+        {166.3164000410493, 15, "166,316400041049"},
+        {static_cast<float>(0.07) * 100.0f, 7, "7"},
+        {12.5, 15, "12,5"},
+        {120.0, 15, "120"},
+        {1e20, 15, "100000000000000000000"},
+        {-0.0, 15, "0"},
+        {std::numeric_limits<double>::infinity(), 15, "0"},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(TexteNombreFrancaisChiffres(c.x, c.chiffres), c.attendu) << c.x;
 }

@@ -1,0 +1,13 @@
+// The interface's bounded lookup into the world's arrays: a number read from
+// a button, a window or a character (a house, a fief, a target) may name no
+// element, and then there is nothing to show or act on.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+template <class T>
+T* Element(std::vector<T>& v, std::int32_t i) {
+    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)] : nullptr;
+}
