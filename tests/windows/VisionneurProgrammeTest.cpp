@@ -10,7 +10,9 @@
 // desktop instead of a stand-in opener that finds nothing.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTextBlock>
@@ -26,6 +28,7 @@
 #include "engine/ModMain.h"
 #include "tests/windows/ProgrammeEssai.h"
 #include "windows/FrmAPropos2.h"
+#include "windows/FrmEditeurIA.h"
 #include "windows/FrmVisionneur.h"
 #include "windows/frmOptions.h"
 
@@ -59,7 +62,8 @@ T* Enfant(QWidget& w, const char* nom) {
 
 TEST(VisionneurProgramme, ChaqueFichierDesFenetresSeMontreSansProgrammeDuBureau) {
     Application a;
-    Dossier dossier(false);
+    // The built folder: the AI editor shows the items' pictures.
+    Dossier dossier(true);
     dossier.d.Ecrire("Sauvegardes/Mondes/Alpha.sav", "x");
     dossier.d.Ecrire("Sauvegardes/Mondes/Alpha.txt", "Une vallée\r\nDeux fiefs\r\n");
     fs::create_directories(dossier.d.Chemin() / "Musiques");
@@ -98,13 +102,18 @@ TEST(VisionneurProgramme, ChaqueFichierDesFenetresSeMontreSansProgrammeDuBureau)
             {"Mondes > Commentaires",
              [&] {
                  f.MenuPartieMonde[3]->trigger();
+                 const auto alpha = prog.P().LstMonde->findItems("Alpha", Qt::MatchExactly);
+                 ASSERT_EQ(alpha.size(), 1);
+                 prog.P().LstMonde->setCurrentItem(alpha[0]);
                  f.MenuMondeCommentaires->trigger();
              },
              (jeu / "Sauvegardes" / "Mondes" / "Alpha.txt").string(), GenreVue::Texte, "Une vallée"},
             {"Mondes > Editer",
              [&] {
                  f.MenuPartieMonde[2]->trigger();
-                 prog.P().LstMonde->setCurrentRow(0);
+                 const auto rivieres = prog.P().LstMonde->findItems("Deux Rivieres", Qt::MatchExactly);
+                 ASSERT_EQ(rivieres.size(), 1);
+                 prog.P().LstMonde->setCurrentItem(rivieres[0]);
                  f.MenuMondeEditer->trigger();
              },
              (jeu / "Sauvegardes" / "Scenarios" / "Deux Rivieres.snr").string(), GenreVue::Texte, ""},
@@ -132,6 +141,16 @@ TEST(VisionneurProgramme, ChaqueFichierDesFenetresSeMontreSansProgrammeDuBureau)
              "https://morvaine.example.org/", GenreVue::Page, "https://morvaine.example.org/"},
             {"le courrier", [&] { QTest::mouseClick(Enfant<QLabel>(*apropos, "LblMail1"), Qt::LeftButton); },
              "mailto:equipe@morvaine.example.org", GenreVue::Page, "equipe@morvaine.example.org"},
+            {"le manuel de l'éditeur d'IAs",
+             [&] {
+                 f.MenuOptionEditeurIA->trigger();
+                 FrmEditeurIA* editeur = f.findChild<FrmEditeurIA*>();
+                 ASSERT_NE(editeur, nullptr);
+                 QAction* manuel = editeur->findChild<QAction*>("MenuAideManuel");
+                 ASSERT_NE(manuel, nullptr);
+                 manuel->trigger();
+             },
+             (jeu / "Info_EditeurIA.txt").string(), GenreVue::Texte, ""},
         };
         std::size_t demandes = 0;
         for (const auto& c : cas) {
