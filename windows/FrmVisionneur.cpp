@@ -202,7 +202,17 @@ void FrmVisionneur::Montrer_Dossier(const QString& Chemin) {
         corps += Q("<p><i>Le dossier est vide.</i></p>");
     } else {
         corps += Q("<p>Il contient :</p><ul>");
-        for (const QFileInfo& f : contenu) corps += "<li>" + (f.fileName() + (f.isDir() ? "/" : "")).toHtmlEscaped() + "</li>";
+        for (const QFileInfo& f : contenu) {
+            const QString nom = (f.fileName() + (f.isDir() ? "/" : "")).toHtmlEscaped();
+            // What this window can show is a link: the folders, the pages,
+            // the text files and the pictures.
+            const bool lisible = f.isDir() || Est_Html(f) || Est_Image(f) || f.suffix().toLower() == "txt";
+            corps += "<li>" +
+                     (lisible ? "<a href=\"" + QUrl::fromLocalFile(f.absoluteFilePath()).toString(QUrl::FullyEncoded).toHtmlEscaped() +
+                                    "\">" + nom + "</a>"
+                              : nom) +
+                     "</li>";
+        }
         corps += "</ul>";
     }
     Montrer_Html(Page_Interne(QDir::toNativeSeparators(dossier.absolutePath()), corps),

@@ -56,6 +56,7 @@ struct Pages {
         rouge.save(QString::fromStdString((d.Chemin() / "Documents" / "Images" / "Objets" / "Rouge.png").string()));
         d.Ecrire("Info_FAQ.txt", "AIDE DE JEU\nQ : Où est le château ?\n    R : À l'est.\n");
         d.Ecrire("Musiques/Menu.ogg", "x");
+        fs::create_directories(d.Chemin() / "Musiques" / "Combat");
     }
     std::string Chemin(const char* relatif) const { return (d.Chemin() / relatif).string(); }
     DossierTemporaire d;
@@ -177,6 +178,12 @@ TEST(FrmVisionneur, TexteEnUTF8DossierCopiableEtFichierIllisible) {
     EXPECT_TRUE(f.Page->toPlainText().contains(QString::fromStdString(musiques)));
     QTest::mouseClick(f.CmdCopier, Qt::LeftButton);
     EXPECT_TRUE(MemeFichier(QGuiApplication::clipboard()->text().toStdString(), musiques));
+    // Its folders open here.
+    CliquerLien(f, "Combat/");
+    EXPECT_TRUE(MemeFichier(f.Chemin(), p.Chemin("Musiques/Combat")));
+    EXPECT_EQ(f.Genre(), GenreVue::Dossier);
+    EXPECT_TRUE(f.Page->toPlainText().contains("vide"));
+    QTest::mouseClick(f.CmdPrecedent, Qt::LeftButton);
 
     // A file that cannot be read: false, and the window keeps the folder.
     EXPECT_FALSE(f.Afficher(GenreVue::Texte, p.Chemin("absent.txt")));

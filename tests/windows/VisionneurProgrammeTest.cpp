@@ -173,10 +173,10 @@ TEST(VisionneurProgramme, ChaqueFichierDesFenetresSeMontreSansProgrammeDuBureau)
                 EXPECT_EQ(v->Chemin(), c.chemin);
             EXPECT_TRUE(v->Page->toPlainText().contains(QString::fromUtf8(c.contenu)));
             EXPECT_FALSE(v->Page->toPlainText().isEmpty());
+            essai::Photographier(*v, ("visionneur-" + std::to_string(demandes) + ".png").c_str());
         }
         EXPECT_EQ(prog.dialogues.erreurs, std::vector<std::string>{});
         AucuneBoiteNeNommeUnProgramme(prog.dialogues);
-        if (!bureau) essai::Photographier(*prog.p.Visionneur().Fenetre(), "visionneur-courrier.png");
         f.MenuPartieQuitter->trigger();
     }
 }
