@@ -40,11 +40,10 @@ private:
 Demarrage::Demarrage(std::filesystem::path Dossier_, ::Dialogues* Dialogues_, LanceurExterne* Lanceur_)
     : Dossier(std::move(Dossier_)),
       dialoguesQt_(Dialogues_ ? nullptr : std::make_unique<DialoguesQt>()),
-      lanceurQt_(Lanceur_ ? nullptr : std::make_unique<LanceurQt>()),
       avertisseur_(Dialogues_ ? std::unique_ptr<AvertisseurErreur>(std::make_unique<AvertisseurBoites>(*Dialogues_))
                               : std::unique_ptr<AvertisseurErreur>(std::make_unique<AvertisseurQt>())),
       dialogues_(Dialogues_ ? Dialogues_ : dialoguesQt_.get()),
-      lanceur_(Lanceur_ ? Lanceur_ : lanceurQt_.get()) {}
+      lanceurs_(Lanceur_) {}
 
 Demarrage::~Demarrage() {
     // The windows go first: they point into the objects below.

@@ -17,6 +17,7 @@
 #include "platform/Graphique.h"
 #include "platform/ModVisionneurs.h"
 #include "platform/qt/ImagesQt.h"
+#include "windows/VisionneurJeu.h"
 #include "saves/ModSAVMonde.h"
 
 class ClsComReseau;
@@ -28,8 +29,9 @@ class SonSDL;
 
 class Demarrage {
 public:
-    // Dialogues and Lanceur answer the windows' questions and open outside
-    // viewers; the desktop's own when not given (tests give fakes).
+    // Dialogues and Lanceur answer the windows' questions and stand for the
+    // desktop's programs; the desktop's own when not given (tests give
+    // fakes). Where the desktop has no program, the game's viewer shows.
     Demarrage(std::filesystem::path Dossier, ::Dialogues* Dialogues = nullptr, LanceurExterne* Lanceur = nullptr);
     ~Demarrage();
 
@@ -63,7 +65,9 @@ public:
     std::unique_ptr<ClsComReseau> Reseau;
 
     ::Dialogues& Dialogues() { return *dialogues_; }
-    LanceurExterne& Lanceur() { return *lanceur_; }
+    // The desktop's programs, then the game's own viewer.
+    LanceurExterne& Lanceur() { return lanceurs_.Lanceur(); }
+    VisionneurJeu& Visionneur() { return lanceurs_.Visionneur(); }
     AvertisseurErreur& Avertisseur() { return *avertisseur_; }
 
 private:
@@ -71,8 +75,7 @@ private:
     void Signaler_Erreurs_IA();
 
     std::unique_ptr<::Dialogues> dialoguesQt_;
-    std::unique_ptr<LanceurExterne> lanceurQt_;
     std::unique_ptr<AvertisseurErreur> avertisseur_;
     ::Dialogues* dialogues_;
-    LanceurExterne* lanceur_;
+    LanceurJeu lanceurs_;
 };

@@ -35,6 +35,7 @@
 #include "platform/qt/DialoguesQt.h"
 #include "rules/ClsJeuParam.h"
 #include "windows/LanceurQt.h"
+#include "windows/VisionneurJeu.h"
 
 namespace fs = std::filesystem;
 
@@ -106,10 +107,10 @@ FrmEditeurIA::FrmEditeurIA(ModIA2& IA2_, const ClsJeuParam& Parametres_, Dossier
                            Dialogues* Questions, LanceurExterne* Lanceur, AvertisseurErreur* Avertisseur)
     : QMainWindow(Parent), IA2(IA2_), Parametres(Parametres_), Dossier(Dossier_) {
     if (!Questions) questionsPropres_ = std::make_unique<DialoguesQt>(this);
-    if (!Lanceur) lanceurPropre_ = std::make_unique<LanceurQt>();
+    if (!Lanceur) lanceurPropre_ = std::make_unique<LanceurJeu>();
     if (!Avertisseur) avertisseurPropre_ = std::make_unique<AvertisseurQt>();
     Questions_ = Questions ? Questions : questionsPropres_.get();
-    Lanceur_ = Lanceur ? Lanceur : lanceurPropre_.get();
+    Lanceur_ = Lanceur ? Lanceur : &lanceurPropre_->Lanceur();
     Avertisseur_ = Avertisseur ? Avertisseur : avertisseurPropre_.get();
 
     setObjectName("FrmEditeurIA");

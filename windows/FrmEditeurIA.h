@@ -34,6 +34,7 @@ class ClsJeuParam;
 class Dialogues;
 class DossierJeu;
 class LanceurExterne;
+class LanceurJeu;
 class ModIA2;
 class ModMain;
 class QAction;
@@ -135,7 +136,7 @@ private:
     const ClsJeuParam& Parametres;
     DossierJeu& Dossier;
     std::unique_ptr<Dialogues> questionsPropres_;
-    std::unique_ptr<LanceurExterne> lanceurPropre_;
+    std::unique_ptr<LanceurJeu> lanceurPropre_;
     std::unique_ptr<AvertisseurErreur> avertisseurPropre_;
     Dialogues* Questions_;
     LanceurExterne* Lanceur_;

@@ -29,7 +29,9 @@ struct AvertisseurFactice : AvertisseurErreur {
 TEST(ModVisionneurs, ChaqueVisionneurEtSonMessageDEchec) {
     DossierTemporaire d;
     d.Ecrire("a b.txt", "texte");
+    d.Ecrire("page.html", "<html></html>");
     const std::string fichier = (d.Chemin() / "a b.txt").string(), dossier = d.Chemin().string();
+    const std::string page = (d.Chemin() / "page.html").string();
     using Fonction = void (*)(LanceurExterne&, AvertisseurErreur&, const std::string&);
     const struct {
         Fonction f;
@@ -39,7 +41,9 @@ TEST(ModVisionneurs, ChaqueVisionneurEtSonMessageDEchec) {
     } cas[] = {
         {ModVisionneurs::Ouvrir_Notepad, fichier, "texte:" + fichier, "Logiciel Notepad introuvable."},
         {ModVisionneurs::Ouvrir_Explorer, dossier, "dossier:" + dossier, "Logiciel Explorer introuvable."},
-        {ModVisionneurs::Ouvrir_Navigateur, "page.html", "page:page.html", "Logiciel Internet Explorer introuvable."},
+        {ModVisionneurs::Ouvrir_Navigateur, page, "page:" + page, "Logiciel Internet Explorer introuvable."},
+        {ModVisionneurs::Ouvrir_Navigateur, "mailto:a@b.example", "page:mailto:a@b.example",
+         "Logiciel Internet Explorer introuvable."},
     };
     for (const auto& c : cas) {
         LanceurFactice lanceur;
@@ -49,7 +53,8 @@ TEST(ModVisionneurs, ChaqueVisionneurEtSonMessageDEchec) {
         EXPECT_TRUE(avertisseur.messages.empty());
         lanceur.reussit = false;
         c.f(lanceur, avertisseur, c.chemin);
-        EXPECT_EQ(avertisseur.messages, std::vector<std::string>{c.message});
+        // Nothing at all could show it: the path on a line of its own.
+        EXPECT_EQ(avertisseur.messages, std::vector<std::string>{std::string(c.message) + "\n" + c.chemin});
     }
 }
 
@@ -72,6 +77,7 @@ TEST(ModVisionneurs, FichierOuDossierAbsentNommeCommeTel) {
         {ModVisionneurs::Ouvrir_Notepad, unDossier, "Le fichier « " + unDossier + " » est introuvable."},
         {ModVisionneurs::Ouvrir_Explorer, dossierAbsent, "Le dossier « " + dossierAbsent + " » est introuvable."},
         {ModVisionneurs::Ouvrir_Explorer, unFichier, "Le dossier « " + unFichier + " » est introuvable."},
+        {ModVisionneurs::Ouvrir_Navigateur, absent, "Le fichier « " + absent + " » est introuvable."},
     };
     for (const auto& c : cas) {
         LanceurFactice lanceur;
@@ -80,4 +86,55 @@ TEST(ModVisionneurs, FichierOuDossierAbsentNommeCommeTel) {
         EXPECT_TRUE(lanceur.ouverts.empty()) << c.chemin;
         EXPECT_EQ(avertisseur.messages, std::vector<std::string>{c.message});
     }
+}
+
+// The desktop first; the game's own viewer only where the desktop has no
+// program, and the box only where neither could show the file.
+TEST(ModVisionneurs, LeVisionneurDuJeuPrendLaReleveDuBureau) {
+    struct Visionneur : VisionneurInterne {
+        bool reussit = true;
+        std::vector<std::string> vus;
+        bool Afficher(GenreVue g, const std::string& c) override {
+            vus.push_back(std::string(g == GenreVue::Texte ? "texte:" : g == GenreVue::Dossier ? "dossier:" : "page:") + c);
+            return reussit;
+        }
+    };
+    DossierTemporaire d;
+    d.Ecrire("a.txt", "texte");
+    const std::string fichier = (d.Chemin() / "a.txt").string(), dossier = d.Chemin().string();
+    const auto tout = [&](LanceurExterne& l, AvertisseurErreur& a) {
+        ModVisionneurs::Ouvrir_Notepad(l, a, fichier);
+        ModVisionneurs::Ouvrir_Explorer(l, a, dossier);
+        ModVisionneurs::Ouvrir_Navigateur(l, a, "https://exemple.example/");
+    };
+    const std::vector<std::string> attendus = {"texte:" + fichier, "dossier:" + dossier, "page:https://exemple.example/"};
+    for (const bool bureau : {true, false}) {
+        for (const bool secours : {true, false}) {
+            SCOPED_TRACE(std::to_string(bureau) + std::to_string(secours));
+            LanceurFactice l;
+            l.reussit = bureau;
+            Visionneur v;
+            v.reussit = secours;
+            LanceurSecouru s(l, v);
+            AvertisseurFactice a;
+            tout(s, a);
+            EXPECT_EQ(l.ouverts, attendus);
+            EXPECT_EQ(v.vus, bureau ? std::vector<std::string>{} : attendus);
+            EXPECT_EQ(a.messages.size(), bureau || secours ? 0u : 3u);
+        }
+    }
+}
+
+TEST(ModVisionneurs, AdresseOuChemin) {
+    const struct {
+        const char* texte;
+        bool adresse;
+    } cas[] = {
+        {"https://morvaine.example.org/", true}, {"mailto:equipe@morvaine.example.org", true},
+        {"HTTP://A.EXAMPLE", true},              {"/jeu/Documents/Batiments.html", false},
+        {"file:///jeu/Documents/a.html", false}, {"Documents/a:b.html", false},
+        {"C:\\jeu\\a.html", false},              {"a b:c", false},
+        {"", false},
+    };
+    for (const auto& c : cas) EXPECT_EQ(ModVisionneurs::Est_Adresse(c.texte), c.adresse) << c.texte;
 }

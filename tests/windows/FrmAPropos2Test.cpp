@@ -57,10 +57,11 @@ TEST(FrmAPropos2, LisezMoiEtLiensParLeVisionneur) {
     EXPECT_EQ(lanceur.Ouverts[3], "page:mailto:" + f->findChild<QLabel*>("LblMail1")->text().toStdString());
     EXPECT_TRUE(avertisseur.Messages.empty());
 
-    // No viewer: the player is told, the window stays.
+    // Nothing at all to show it: the player is told where the file is, the
+    // window stays.
     lanceur.Reussit = false;
     QTest::mouseClick(f->findChild<QPushButton*>("LisezMoi"), Qt::LeftButton);
-    EXPECT_EQ(avertisseur.Messages, std::vector<std::string>{"Logiciel Notepad introuvable."});
+    EXPECT_EQ(avertisseur.Messages, std::vector<std::string>{"Logiciel Notepad introuvable.\n" + lisezMoi.string()});
 
     QTest::mouseClick(f->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
     for (int k = 0; k < 20 && f; ++k) QTest::qWait(5);

@@ -700,7 +700,7 @@ TEST_F(EditeurIA, ManuelEtAPropos) {
     EXPECT_TRUE(fs::is_regular_file(lanceur.ouverts[0]));
     lanceur.reussit = false;
     Menu("MenuAideManuel")->trigger();
-    EXPECT_EQ(avertisseur.erreurs, std::vector<std::string>{"Logiciel Notepad introuvable."});
+    EXPECT_EQ(avertisseur.erreurs, std::vector<std::string>{"Logiciel Notepad introuvable.\n" + lanceur.ouverts[0]});
 }
 
 // With no script at all, only New is offered.

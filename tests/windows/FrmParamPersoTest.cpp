@@ -800,50 +800,6 @@ TEST(FrmParamPerso, LeTicAnimeClignoteEtInterrogeLeReseau) {
 
 namespace {
 
-// Plays the game the click on the start button runs: each step runs once
-// frames are shown and returns true when done; the game ends by Escape
-// after the last one. Fails the test when a step stays undone for 20 s.
-void JouerPartie(Programme& prog, const std::vector<std::pair<std::string, std::function<bool()>>>& etapes) {
-    std::size_t n = 0;
-    std::string echec;
-    std::int32_t trame = 0;
-    QElapsedTimer depuis;
-    depuis.start();
-    QTimer script;
-    QObject::connect(&script, &QTimer::timeout, [&] {
-        FrmMoteur2D* partie = prog.F().Partie();
-        if (!partie || prog.p.Jeu_Monde->FinPartie) return;
-        ClsMoteur& m = partie->Moteur();
-        if (m.CompteurTours < 2 || m.CompteurTrames < trame + 2) return;
-        trame = m.CompteurTrames;
-        if (n < etapes.size()) {
-            if (etapes[n].second()) {
-                ++n;
-                depuis.restart();
-            } else if (depuis.elapsed() > 20000) {
-                echec = etapes[n].first;
-                prog.p.Jeu_Monde->FinPartie = true;
-            }
-        } else {
-            QWidget* zone = partie->Fenetre().Ecran();
-            zone->setFocus();
-            QTest::keyClick(zone, Qt::Key_Escape);
-        }
-    });
-    script.start(10);
-    QTimer::singleShot(90000, [&] {
-        if (echec.empty()) echec = "la partie n'a pas fini";
-        if (prog.F().Partie()) prog.p.Jeu_Monde->FinPartie = true;
-    });
-    const int avant = prog.F().NombreParties();
-    QTest::mouseClick(prog.P().CmdCommencer, Qt::LeftButton);
-    script.stop();
-    EXPECT_EQ(echec, "");
-    EXPECT_EQ(n, etapes.size());
-    // The setup window is rebuilt once the game is over.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return prog.F().NombreParties() == avant + 1; }, 10000));
-}
-
 // What the setup window shows of the heroes: the ticked ones, the one on
 // the sheet, the list's current one, the two players'.
 struct EtatHeros {
@@ -913,7 +869,7 @@ TEST(FrmParamPerso, ApresUnePartieLesHerosRestentCommeLeJoueurLesALaisses) {
     };
     auto zone = [&] { return prog.F().Partie()->Fenetre().Ecran(); };
     std::string joue;
-    JouerPartie(prog, {{"le joueur joue Brunhilde",
+    essai::JouerPartie(prog.p, {{"le joueur joue Brunhilde",
                    [&] {
                        joue = joueur().Nom;
                        return true;
@@ -942,7 +898,7 @@ TEST(FrmParamPerso, ApresUnePartieLesHerosRestentCommeLeJoueurLesALaisses) {
     ASSERT_EQ(q.LstMonde->count(), 1);
     ASSERT_TRUE(q.CmdCommencer->isEnabled());
     joue.clear();
-    JouerPartie(prog, {{"le joueur du monde chargé", [&] {
+    essai::JouerPartie(prog.p, {{"le joueur du monde chargé", [&] {
                        joue = joueur().Nom;
                        return true;
                    }}});

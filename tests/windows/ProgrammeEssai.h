@@ -1,19 +1,29 @@
 // Helpers of the tests that start the whole program: scripted answers to
-// its questions and viewers, a game folder to start from, the program.
+// its questions and viewers, a game folder to start from, the program, a
+// game played from the start button.
 #pragma once
 
 #include <QApplication>
+#include <QPushButton>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
 #include <QListWidget>
 #include <QWidget>
 
 #include <cstdlib>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/ClsMoteur.h"
+#include "platform/qt/WidgetEcran.h"
 #include "windows/ApplicationJeu.h"
+#include "windows/FenetreMoteur.h"
+#include "windows/FrmMoteur2D.h"
 #include "tests/Outils.h"
 #include "windows/Demarrage.h"
 #include "windows/FrmParam.h"
@@ -56,18 +66,24 @@ public:
     std::vector<std::string> questions, erreurs, messages;
 };
 
+// The desktop's programs: each file asked for is noted; with reussit
+// false the desktop has none (the game's own viewer then shows it).
 class FauxLanceur : public LanceurExterne {
 public:
     bool Ouvrir_Fichier_Texte(const std::string& Chemin) override {
         ouverts.push_back(Chemin);
-        return true;
+        return reussit;
     }
-    bool Ouvrir_Dossier(const std::string&) override { return true; }
+    bool Ouvrir_Dossier(const std::string& Chemin) override {
+        dossiers.push_back(Chemin);
+        return reussit;
+    }
     bool Ouvrir_Page(const std::string& Adresse) override {
         pages.push_back(Adresse);
-        return true;
+        return reussit;
     }
-    std::vector<std::string> ouverts, pages;
+    bool reussit = true;
+    std::vector<std::string> ouverts, dossiers, pages;
 };
 
 // A game folder: the built one (pictures and sounds, for games) or the
@@ -116,6 +132,55 @@ struct Programme {
     FauxLanceur lanceur;
     Demarrage p;
 };
+
+// Plays the game the click on the start button runs: each step runs once
+// frames are shown and returns true when done; the game ends by Escape
+// after the last one. Fails the test when a step stays undone for 20 s.
+inline void JouerPartie(Demarrage& p, const std::vector<std::pair<std::string, std::function<bool()>>>& etapes) {
+    std::size_t n = 0;
+    std::string echec;
+    std::int32_t trame = 0;
+    QElapsedTimer depuis;
+    depuis.start();
+    QTimer script;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        FrmMoteur2D* partie = p.FenetrePrincipale->Partie();
+        if (!partie || p.Jeu_Monde->FinPartie) return;
+        ClsMoteur& m = partie->Moteur();
+        if (m.CompteurTours < 2 || m.CompteurTrames < trame + 2) return;
+        trame = m.CompteurTrames;
+        if (n < etapes.size()) {
+            if (etapes[n].second()) {
+                ++n;
+                depuis.restart();
+            } else if (depuis.elapsed() > 20000) {
+                echec = etapes[n].first;
+                p.Jeu_Monde->FinPartie = true;
+            }
+        } else {
+            QWidget* zone = partie->Fenetre().Ecran();
+            zone->setFocus();
+            QTest::keyClick(zone, Qt::Key_Escape);
+        }
+    });
+    script.start(10);
+    // Stopped with the script: it must not fire once this frame is gone.
+    QTimer garde;
+    garde.setSingleShot(true);
+    QObject::connect(&garde, &QTimer::timeout, [&] {
+        if (echec.empty()) echec = "la partie n'a pas fini";
+        if (p.FenetrePrincipale->Partie()) p.Jeu_Monde->FinPartie = true;
+    });
+    garde.start(90000);
+    const int avant = p.FenetrePrincipale->NombreParties();
+    QTest::mouseClick(p.FenetrePrincipale->Param()->CmdCommencer, Qt::LeftButton);
+    script.stop();
+    garde.stop();
+    EXPECT_EQ(echec, "");
+    EXPECT_EQ(n, etapes.size());
+    // The setup window is rebuilt once the game is over.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p.FenetrePrincipale->NombreParties() == avant + 1; }, 10000));
+}
 
 // By hand under Xvfb, MORVAINE_SESSION_IMAGES=<a scratch folder> keeps a
 // picture of the window.

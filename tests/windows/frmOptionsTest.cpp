@@ -342,8 +342,10 @@ TEST_F(FrmOptions, LesDeuxBoutonsOuvrentConseilsEtMusiques) {
     lanceur.Reussit = false;
     Cliquer("CmdConseils");
     Cliquer("CmdMusiques");
+    // Nothing at all could show them: the player is told where they are.
     EXPECT_EQ(avertisseur.Messages,
-              (std::vector<std::string>{"Logiciel Notepad introuvable.", "Logiciel Explorer introuvable."}));
+              (std::vector<std::string>{"Logiciel Notepad introuvable.\n" + lanceur.Ouverts[0].substr(6),
+                                        "Logiciel Explorer introuvable.\n" + lanceur.Ouverts[1].substr(8)}));
     // Neither button closes the window nor writes anything.
     EXPECT_FALSE(fenetre.isNull());
     // Without the folder, the folder is named as missing, not the program.
