@@ -33,7 +33,7 @@ bool Suit(const ClsJeuPerso& p, std::int32_t chef) { return p.Invocateur == chef
 // A member acknowledges an order of its player with a chance of one in ten;
 // only the player's machine hears it.
 void Acquitter(EtatJeu& main, std::int32_t chef, std::int32_t m) {
-    const float r = main.GenerateurPlateforme.Suivant();
+    const float r = main.GenerateurPoste.Suivant();
     if (m != Perso(main, chef).NoMaison && r < 0.1f) Dire(main, Perso(main, m), 31);
 }
 

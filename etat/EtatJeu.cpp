@@ -2,6 +2,7 @@
 
 EtatJeu::EtatJeu(DossierJeu& dossier) : Dossier(dossier), Monde(dossier), Parametres(dossier) {
     GenerateurPlateforme.SemerHorloge();
+    GenerateurPoste.SemerHorloge();
     Aleatoire.Generateur().SemerHorloge();
 }
 

@@ -42,16 +42,24 @@ public:
     DossierJeu& Dossier;
     // The game's random source: every rule draws from it.
     ModRandom Aleatoire;
-    // The platform generator: draws that only one machine makes (character
-    // creation, acknowledgements, music, tips, speech lines).
+    // The platform generator of the draws every machine of a network game
+    // makes alike: the looks of a character when it is created, summoned
+    // creatures included. Seeded alike on every machine; nothing else
+    // moves it.
     GenerateurLocal GenerateurPlateforme;
+    // The draws this machine alone makes (tips, speech lines, the
+    // acknowledgements of its player's orders, the setup window's chance
+    // heroes): they may differ from machine to machine and never shift
+    // the looks above.
+    GenerateurLocal GenerateurPoste;
 
     ClsJeuMonde Monde;
     // The rules: read-only once loaded.
     ClsJeuParam Parametres;
 
-    // Speech lines (Ini_Commentaires), drawn from the platform generator.
-    ClsJeuCommentaires Commentaires{Dossier, GenerateurPlateforme};
+    // Speech lines (Ini_Commentaires): what a character says is shown,
+    // never part of the game's state, so each machine draws its own.
+    ClsJeuCommentaires Commentaires{Dossier, GenerateurPoste};
     // The clock's reading for the current pass, in seconds: the main loop
     // sets it, tests set it by hand. Speech lines are stamped with it.
     double Horloge = 0.0;

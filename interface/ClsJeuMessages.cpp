@@ -32,7 +32,7 @@ ClsJeuMessages::ClsJeuMessages(DossierJeu& Dossier, GenerateurLocal& Generateur,
 }
 
 ClsJeuMessages::ClsJeuMessages(Partie& Main)
-    : ClsJeuMessages(Main.Dossier, Main.GenerateurPlateforme, Main.Horloge) {}
+    : ClsJeuMessages(Main.Dossier, Main.GenerateurPoste, Main.Horloge) {}
 
 void ClsJeuMessages::Lire_Parametres() {
     ClsFicINI ini(*dossier_);

@@ -40,7 +40,7 @@ FrmMoteur2D::FrmMoteur2D(ModMain& Main, ClsJeu& Jeu, ClsPerEcran& Ecran, Graphiq
         // A broken sound or music settings file costs the sound, not the game.
         try {
             possedeSon_ = std::make_unique<ClsPerSon>(Main.Dossier);
-            possedeMusique_ = std::make_unique<ClsPerMusique>(Main.Dossier, Main.GenerateurPlateforme, sortieSon_);
+            possedeMusique_ = std::make_unique<ClsPerMusique>(Main.Dossier, Main.GenerateurPoste, sortieSon_);
         } catch (const ErreurFichier& e) {
             std::cerr << e.what() << "\n";
         }

@@ -145,7 +145,7 @@ void FrmParam::Form_Load() {
     perso.Equipe = 0;
     M.Maisons.assign(1, ClsJeuBatiment{});
     M.NoPersoJoueur = 0;
-    perso.Init(0, M.Parametres, M.GenerateurPlateforme);
+    perso.Init(0, M.Parametres, M.GenerateurPoste);
 
     Form_Load_Personnages();
     Actualiser_Liste_Persos();

@@ -437,7 +437,7 @@ void FrmParam::CmdCreerPerso_Click() {
     if (!Verifier_Nom(nom).empty() || !race) return;
     ModMain& M = *Principale_.Programme().Jeu_Monde;
     ClsJeuPerso& perso = Perso_Affiche();
-    perso.Init(M.NoPersoJoueur, M.Parametres, M.GenerateurPlateforme);
+    perso.Init(M.NoPersoJoueur, M.Parametres, M.GenerateurPoste);
     perso.Sexe = OptionSexe[1]->isChecked();
     perso.Changer_Race_Personnage(race->data(Qt::UserRole).toInt(), M.Parametres, false);
     // The race names a villager after itself: the hero keeps its own name.
@@ -489,7 +489,7 @@ void FrmParam::CmdGenererPersos_Click(int Index) {
     if (Index < 0 || Index > 2) return;
     const int nombre = Index == 0 ? 1 : Index == 1 ? 10 : 50;
     Demarrage& prog = Principale_.Programme();
-    GenerateurLocal& hasard = prog.Jeu_Monde->GenerateurPlateforme;
+    GenerateurLocal& hasard = prog.Jeu_Monde->GenerateurPoste;
     Principale_.Sablier(true);
     try {
         const std::vector<std::string> hommes = Lire_Noms(prog.Dossier.Chemin("\\Ini_NomsM.ini"));
@@ -677,7 +677,7 @@ void FrmParam::Perso_Invalide(int ligne, const std::string& message) {
         if (ligne >= 0 && ligne < LstPerso->count()) LstPerso->item(ligne)->setSelected(false);
     }
     ModMain& M = *Principale_.Programme().Jeu_Monde;
-    Perso_Affiche().Init(M.NoPersoJoueur, M.Parametres, M.GenerateurPlateforme);
+    Perso_Affiche().Init(M.NoPersoJoueur, M.Parametres, M.GenerateurPoste);
     for (QLabel* l : {LblNom, LblMetier, LblNiveau, LblNivPlus, LblSexe, LblRace, LblVie, LblEnergie, LblMagie, LblMoral,
                       LblAttaque, LblDefense})
         l->clear();
@@ -700,7 +700,7 @@ void FrmParam::Afficher_Fiche_Perso() {
     ModMain& M = *Principale_.Programme().Jeu_Monde;
     const ClsJeuParam& P = M.Parametres;
     ClsJeuPerso& perso = Perso_Affiche();
-    perso.Init(M.NoPersoJoueur, P, M.GenerateurPlateforme);
+    perso.Init(M.NoPersoJoueur, P, M.GenerateurPoste);
     try {
         M.SavPerso.Charger_Perso(courant->text().toStdString(), perso);
     } catch (const ErreurPerso& e) {

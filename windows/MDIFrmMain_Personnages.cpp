@@ -59,7 +59,7 @@ void MDIFrmMain::MenuPersonnageSelectionMeilleur_Click(int Index) {
     int gagnant = -1;
     std::vector<std::string> invalides;
     for (int i = 0; i < liste->count(); ++i) {
-        perso.Init(M.NoPersoJoueur, M.Parametres, M.GenerateurPlateforme);
+        perso.Init(M.NoPersoJoueur, M.Parametres, M.GenerateurPoste);
         try {
             M.SavPerso.Charger_Perso(liste->item(i)->text().toStdString(), perso);
         } catch (const ErreurPerso& e) {
@@ -85,7 +85,7 @@ void MDIFrmMain::MenuPersonnageSelectionMeilleur_Click(int Index) {
     }
     // The slot held the last hero read: it must not stay under the sheet
     // of another one, where an edit would be written into the wrong file.
-    perso.Init(M.NoPersoJoueur, M.Parametres, M.GenerateurPlateforme);
+    perso.Init(M.NoPersoJoueur, M.Parametres, M.GenerateurPoste);
     {
         const QSignalBlocker b(liste);
         liste->clearSelection();

@@ -141,6 +141,7 @@ void Reprendre_Hors_Monde(ModMain& A, ModMain& B) {
     B.NoPersoParJoueur = A.NoPersoParJoueur;
     B.Aleatoire = A.Aleatoire;
     B.GenerateurPlateforme = A.GenerateurPlateforme;
+    B.GenerateurPoste = A.GenerateurPoste;
     Resoudre_Scripts_IA(A);
     Resoudre_Scripts_IA(B);
     ModIA &a = A.IA, &b = B.IA;

@@ -131,7 +131,9 @@ TEST_F(DeuxMoteurs, ADivergenceEndsTheGameWithItsReason) {
     Passes(400);
     EXPECT_TRUE(a.Main->FinPartie);
     EXPECT_TRUE(b.Main->FinPartie);
-    ASSERT_FALSE(a.Main->MessagesPartie.empty());
-    EXPECT_NE(a.Main->MessagesPartie.back().find("personnages différents"), std::string::npos)
-        << a.Main->MessagesPartie.back();
+    // The reason waits among the session's notices for the setup window,
+    // where no box can hide it.
+    ASSERT_FALSE(ra->Annonces.empty());
+    EXPECT_NE(ra->Annonces.back().find("personnages différents"), std::string::npos) << ra->Annonces.back();
+    EXPECT_TRUE(a.Main->MessagesPartie.empty());
 }

@@ -8,7 +8,9 @@
 #include <random>
 #include <thread>
 
+#include "interface/ClsJeuMessages.h"
 #include "simulation/HachageEtat.h"
+#include "simulation/ModCapacites.h"
 #include "simulation/ModCommandes.h"
 #include "engine/ModMain.h"
 #include "network/PartieReseau.h"
@@ -85,7 +87,46 @@ protected:
         }
     }
 
-    bool Vivante(std::size_t i) const { return mondes[i] && m->reseaux[i]; }
+    bool Vivante(std::size_t i) const { return mondes[i] && m->reseaux[i] && parties[i]; }
+
+    // The next game of the same session, as the engine starts it: the host
+    // builds its world, opens the game, says "Com" and ends its first turn
+    // before any client has read a word; each client starts once the
+    // "Com" is read, its world built from the same choices.
+    void Partie_Suivante() {
+        const std::size_t n = mondes.size();
+        parties.clear();
+        SetupChoices c = ChoixPartieReseau(static_cast<int>(n));
+        for (std::size_t i = 0; i < n; ++i) {
+            ModMain& w = *mondes[i];
+            c.NumeroJoueurReseau = (*m)[i].Joueur_Local;
+            w.Creer_Partie(c);
+            ASSERT_FALSE(w.FinPartie);
+            parties.push_back(nullptr);
+        }
+        ClsComReseau& h = (*m)[0];
+        h.Reseau_EnJeu = true;
+        h.Partie_Debut();
+        h.Message_Envoyer(h.Joueur_Local, "Com");
+        parties[0] = std::make_unique<PartieReseau>(*mondes[0], h, 10);
+        Ordres(0, 0);
+        parties[0]->Terminer_Tour();
+        for (std::size_t i = 1; i < n; ++i) {
+            ClsComReseau& r = (*m)[i];
+            ASSERT_TRUE(m->Jusqua([&] { return r.CommencementDemande; })) << i;
+            r.CommencementDemande = false;
+            r.Reseau_EnJeu = true;
+            EXPECT_EQ(r.Partie_Debut(), h.Partie_Numero());
+            parties[i] = std::make_unique<PartieReseau>(*mondes[i], r, 10);
+            ASSERT_EQ(r.TourCourant(), 0);
+        }
+    }
+
+    // Machine i's player ends the game (from the host, everyone's).
+    void Finir(std::size_t i) {
+        (*m)[i].Partie_Fin(parties[i]->Numero(), true);
+        (*m)[i].Reseau_EnJeu = false;
+    }
 
     // Runs the turns; Lent: a machine that answers late.
     void Jouer(std::int32_t tours, int lent = -1, int tuee = -1, std::int32_t tourMort = -1,
@@ -100,6 +141,7 @@ protected:
             for (std::size_t i = 0; i < n; ++i) {
                 if (!Vivante(i)) continue;
                 ASSERT_EQ((*m)[i].TourCourant(), t);
+                if (parties[i]->EnCours()) continue;  // its end was sent early
                 if (static_cast<int>(i) == lent && t % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(3));
                 Ordres(i, t);
                 parties[i]->Terminer_Tour();
@@ -230,6 +272,7 @@ TEST_F(Reseau, JunkFromAPlayerChangesNothing) {
         Protocole::Paquet p;
         p.Type = Protocole::Genre::Message;
         p.ID = 1;  // claims to be the host
+        p.Partie = 1;
         p.Tour = tour;
         p.Noperso = noperso;
         p.Texte = texte;
@@ -278,4 +321,98 @@ TEST_F(Reseau, JunkFromAPlayerChangesNothing) {
     EXPECT_EQ((*m)[0].NombreJoueursConnectes, 3);
     EXPECT_FALSE((*m)[0].Joueurs[2].Parti);
     EXPECT_EQ((*m)[1].Joueurs[0].Nom, "J0");
+}
+
+TEST_F(Reseau, GameAfterGameInOneSessionEachStartsInStepAndEveryEndIsTold) {
+    Ouvrir(2);
+    ClsComReseau& h = (*m)[0];
+    ClsComReseau& c = (*m)[1];
+    Jouer(30);
+    // Game 1: the host's player ends it; the client's game stops at once
+    // with the reason, and both stay in the session.
+    parties[1]->Terminer_Tour();
+    Finir(0);
+    parties[0].reset();
+    ASSERT_TRUE(m->Jusqua([&] { return parties[1]->Tour_Pret(); }, std::chrono::seconds(3)));
+    EXPECT_FALSE(parties[1]->Tour_Suivant());
+    EXPECT_TRUE(parties[1]->FinHote);
+    EXPECT_EQ(parties[1]->Erreur, "L'hôte « J0 » a terminé la partie.");
+    EXPECT_NE(std::find(c.Annonces.begin(), c.Annonces.end(), "L'hôte « J0 » a terminé la partie."), c.Annonces.end());
+    Finir(1);
+    EXPECT_TRUE(c.Reseau_Actif);
+    EXPECT_FALSE(c.HotePerdu);
+
+    // Games 2 and 3: the same players, nobody joins again, the host's first
+    // turn is out before the client starts; 200 turns in step.
+    for (int partie = 2; partie <= 3; ++partie) {
+        SCOPED_TRACE(partie);
+        c.Annonces.clear();
+        h.Annonces.clear();
+        Partie_Suivante();
+        EXPECT_EQ(h.Partie_Numero(), partie);
+        Jouer(200);
+        ExpectEgales();
+        EXPECT_EQ(parties[0]->TicksJoues, 200);
+        if (partie == 2) {
+            // The client's player ends game 2: the host is told at once,
+            // not after a turn's timeout, and plays on without it.
+            h.Limites.TourMaxMs = 600000;
+            Finir(1);
+            parties[1].reset();
+            ASSERT_TRUE(m->Jusqua([&] { return h.Joueurs[1].Parti; }, std::chrono::seconds(3)));
+            EXPECT_EQ(h.Annonces.back(), "« J1 » a quitté la partie.");
+            for (std::int32_t t = 200; t < 220; ++t) {
+                parties[0]->Terminer_Tour();
+                ASSERT_TRUE(m->Jusqua([&] { return parties[0]->Tour_Pret(); }, std::chrono::seconds(3))) << t;
+                ASSERT_TRUE(parties[0]->Tour_Suivant()) << parties[0]->Erreur;
+            }
+            Finir(0);
+            // The client, back in its setup, hears of the end too.
+            ASSERT_TRUE(m->Jusqua([&] { return !c.Annonces.empty(); }));
+            EXPECT_EQ(c.Annonces.back(), "L'hôte « J0 » a terminé la partie.");
+        }
+    }
+    // Nobody was taken for a fault; both are listed once, still there.
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ((*m)[i].MessagesRefuses, 0) << i;
+        ASSERT_EQ((*m)[i].Joueurs.size(), 2u);
+        for (const auto& j : (*m)[i].Joueurs) EXPECT_FALSE(j.Parti) << i << " " << j.Nom;
+    }
+}
+
+TEST(ApparencesReseau, ASummonedCreatureLooksAlikeWhateverEachMachineDrewForItself) {
+    Machines m(2, "1", true);
+    std::vector<std::unique_ptr<ModMain>> mondes;
+    SetupChoices c = ChoixPartieReseau(2);
+    for (std::size_t i = 0; i < 2; ++i) {
+        mondes.push_back(std::make_unique<ModMain>(*m.jeux[i]));
+        mondes.back()->Charger_Parametres();
+        c.NumeroJoueurReseau = static_cast<std::int32_t>(i);
+        mondes.back()->Creer_Partie(c);
+        ASSERT_FALSE(mondes.back()->FinPartie);
+    }
+    // Machine 0 alone shows tips, says its character's lines and hears its
+    // acknowledgements; machine 1 draws nothing of its own.
+    ModMain& a = *mondes[0];
+    ClsJeuMessages conseils(a);
+    for (int k = 0; k < 7; ++k) conseils.Afficher_Conseil();
+    for (std::int16_t type = 0; type < 12; ++type) a.Commentaires.Message(type, a.Persos[0]);
+    const ClsJeuParam& P = a.Parametres;
+    ASSERT_GT(P.NombreRaces, 0);
+    for (std::int16_t race = 0; race < P.NombreRaces; ++race) {
+        std::vector<std::size_t> avant;
+        for (auto& w : mondes) {
+            avant.push_back(w->Persos.size());
+            ModCapacites::Invoquer(*w, race, 2, 0, -1);
+        }
+        ASSERT_EQ(mondes[0]->Persos.size(), mondes[1]->Persos.size()) << race;
+        for (std::size_t k = 0; k < mondes[0]->Persos.size(); ++k) {
+            const ClsJeuPerso& x = mondes[0]->Persos[k];
+            const ClsJeuPerso& y = mondes[1]->Persos[k];
+            EXPECT_EQ(x.ApparenceBase, y.ApparenceBase) << race << " " << k;
+            EXPECT_EQ(x.EtapeAnimation, y.EtapeAnimation) << race << " " << k;
+            EXPECT_EQ(x.FichierApparence, y.FichierApparence) << race << " " << k;
+        }
+    }
+    EXPECT_EQ(Hacher_Parties(*mondes[0]), Hacher_Parties(*mondes[1]));
 }
