@@ -26,9 +26,11 @@ ClsPerEcran::ClsPerEcran(DossierJeu& dossier) : dossier_(&dossier) {
     ModeFenetre = VersBooleen(ini.Parametre("ModeFenetre"));
     const double nombre = Arrondi(Val(ini.Parametre("NombreResolution")));
     const double choisie = Arrondi(Val(ini.Parametre("Resolution")));
-    if (nombre < 1 || nombre > 64)
-        erreurs.Ajouter("[Ecran] NombreResolution : il faut entre 1 et 64 résolutions.");
-    const int n = static_cast<int>(std::clamp(nombre, 0.0, 64.0));
+    // A count outside the table is the one fault told: the sections it
+    // would ask for are not read, nor told missing one by one.
+    const bool nombreValide = nombre >= 1 && nombre <= 64;
+    if (!nombreValide) erreurs.Ajouter("[Ecran] NombreResolution : il faut entre 1 et 64 résolutions.");
+    const int n = nombreValide ? static_cast<int>(nombre) : 0;
     for (int k = 1; k <= n; ++k) {
         ini.Section = "Resolution_" + std::to_string(k);
         auto lire = [&](const char* cle) -> std::int16_t {

@@ -15,7 +15,7 @@ class ErreurFichier : public std::runtime_error {
 public:
     // At most this many faults are listed; the rest are only counted, so
     // that a file of a million bad lines makes a message one can read.
-    static constexpr std::size_t MaxDetails = 50;
+    static constexpr std::size_t MaxDetails = 10;
 
     // fichier: the file's name as the player knows it ("Ini_Terrain.ini").
     // details: one line per fault found, each naming its place. Beyond

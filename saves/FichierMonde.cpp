@@ -128,10 +128,19 @@ public:
         return pos_ < nombre_ ? texte_.substr(curseur_, Fin_Ligne(curseur_).first - curseur_) : std::string_view();
     }
 
+    // "la valeur de Largeur", "la valeur du nombre de fiefs": the article
+    // of a field named in words contracts with "de", as French wants.
+    static std::string Valeur_De(const char* champ) {
+        const std::string_view c(champ);
+        if (c.substr(0, 3) == "le ") return "la valeur du " + std::string(c.substr(3));
+        if (c.substr(0, 4) == "les ") return "la valeur des " + std::string(c.substr(4));
+        return "la valeur de " + std::string(c);
+    }
+
     std::string_view Suivante(const char* champ) {
         if (pos_ >= nombre_)
             throw ErreurFichier(fichier_, "Le fichier s'arrête à la ligne " + std::to_string(nombre_) +
-                                              " alors qu'il manque encore la valeur de " + champ + ".");
+                                              " alors qu'il manque encore " + Valeur_De(champ) + ".");
         const auto [fin, suivante] = Fin_Ligne(curseur_);
         const std::string_view ligne = texte_.substr(curseur_, fin - curseur_);
         curseur_ = suivante;
@@ -142,7 +151,7 @@ public:
     double Nombre(const char* champ) {
         const std::string_view t = Suivante(champ);
         const std::optional<double> v = ValeurStricte(t);
-        if (!v) Erreur("la valeur de " + std::string(champ) + " (« " + Court(t) + " ») n'est pas un nombre.");
+        if (!v) Erreur(Valeur_De(champ) + " (« " + Court(t) + " ») n'est pas un nombre.");
         return *v;
     }
     long long Entier(const char* champ, long long min, long long max) {
@@ -173,7 +182,7 @@ public:
         else if (EgalSansCasse(t, "false")) v = false;
         else {
             const std::optional<double> d = ValeurStricte(t);
-            if (!d) Erreur("la valeur de " + std::string(c) + " (« " + Court(t) + " ») n'est ni True ni False.");
+            if (!d) Erreur(Valeur_De(c) + " (« " + Court(t) + " ») n'est ni True ni False.");
             v = *d != 0.0;
         }
     }

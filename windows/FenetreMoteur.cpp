@@ -19,7 +19,11 @@ QRect GeometrieFenetre(const QRect& libre, const QMargins& cadre, const QSize& t
     return dedans;
 }
 
-FenetreMoteur::FenetreMoteur(QWidget* parent) : QWidget(parent), ecran_(new WidgetEcran(this)) {
+FenetreMoteur::FenetreMoteur(QWidget* parent) : QWidget(parent) {
+    // The picture widget is made here, not among the initialisers: adding a
+    // child sends this window an event, and event() reads members that must
+    // already hold their values.
+    ecran_ = new WidgetEcran(this);
     setWindowTitle("Morvaine");
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);

@@ -41,7 +41,7 @@ private:
     // Sizes and places the window for the back buffer (windowed mode).
     void Placer();
 
-    WidgetEcran* ecran_;
+    WidgetEcran* ecran_ = nullptr;
     QSize tampon_;
     bool fenetre_ = false;
     // The frame the window was last placed with.

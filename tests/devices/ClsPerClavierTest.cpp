@@ -111,8 +111,9 @@ TEST_F(Clavier, CurseurDuPaveAccelereJusquA450) {
     EXPECT_EQ(Z, 0.0f);
     // The first steps: 47.5 and 55 pixels per second over a tenth of a
     // second, rounded half to even (4.75 -> 5, 5.5 -> 6).
-    ClsPerClavier k2;
+    // The device first: the keyboard reads it until it is gone.
     PeripheriqueScripte q;
+    ClsPerClavier k2;
     k2.Init(&q.Clavier(), 0.0);
     q.Touche(ClsPerClavier::Pave4, true);
     k2.Pression_Clavier(ctrl, shift, alt);

@@ -77,6 +77,8 @@ TEST(ClsPerEcran, FichierInvalide) {
         {Ecran("NombreResolution=1", "[Resolution_1]\nLargeur=800\nHauteur=60\n"), "[Resolution_1] Hauteur"},
         {Ecran("NombreResolution=0", ""), "[Ecran] NombreResolution"},
         {Ecran("", ""), "[Ecran] NombreResolution"},
+        {Ecran("NombreResolution=2147483647", DeuxResolutions), "[Ecran] NombreResolution"},
+        {Ecran("NombreResolution=65", DeuxResolutions), "[Ecran] NombreResolution"},
     };
     for (const auto& c : cas) {
         DossierTemporaire d;
@@ -90,6 +92,9 @@ TEST(ClsPerEcran, FichierInvalide) {
             const std::string m = e.what();
             EXPECT_EQ(m.rfind("Le fichier Ini_Ecran.ini est invalide.", 0), 0u) << m;
             EXPECT_NE(m.find(c.detail), std::string::npos) << m;
+            // A wrong count is the fault told, not the missing sections
+            // it would ask for.
+            EXPECT_LE(e.Details().size(), 3u) << m;
         }
     }
 }

@@ -511,7 +511,7 @@ TEST(FichierMonde, FichiersAbimesRefuses) {
         const char* attendu;
     };
     const std::vector<Cas> cas = {
-        {"vide", "", "s'arrête à la ligne 0"},
+        {"vide", "", "s'arrête à la ligne 0 alors qu'il manque encore la valeur du nombre de fiefs."},
         {"tronqué dans l'en-tête", tronque(5), "Ligne 3"},
         {"tronqué dans la grille", tronque(grille - 100), "demandent au moins"},
         {"tronqué dans les personnages", tronque(lignePerso + 50), "demandent au moins"},

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "platform/DossierJeu.h"
@@ -415,19 +416,21 @@ TEST_F(Regles, IndiceDeRaceEtBestiaire) {
 // answer is an empty row, with "none" for references, never a crash.
 TEST_F(Regles, IndicesHorsTable) {
     for (std::int32_t i : {-1, -32768, 5, 7, 1000, 2147483647}) {
+        // Ten further along, stopping at the largest index (no overflow).
+        const std::int32_t loin = i > std::numeric_limits<std::int32_t>::max() - 10 ? i : i + 10;
         EXPECT_EQ(p.Objet_Nom(i), "") << i;
         EXPECT_EQ(p.Objet_Invocation(i), -1) << i;
         EXPECT_EQ(p.Objet_Epoque(i), -1) << i;
         EXPECT_EQ(p.Objet_PrixRessources(i, 0), 0) << i;
         EXPECT_EQ(p.Race_Objet(i, 0), -1) << i;
         EXPECT_EQ(p.Race_Nom(i, true, true), "") << i;
-        EXPECT_EQ(p.Batiment_RessourceFabrique(i + 10), -1) << i;
-        EXPECT_EQ(p.Ressources_TypeMatierePremiere(i + 10), -1) << i;
-        EXPECT_EQ(p.Service_MatierePremiere(i + 10), "-1") << i;
-        EXPECT_EQ(p.Epoque_BonusVieChateau(i + 10), "0") << i;
+        EXPECT_EQ(p.Batiment_RessourceFabrique(loin), -1) << i;
+        EXPECT_EQ(p.Ressources_TypeMatierePremiere(loin), -1) << i;
+        EXPECT_EQ(p.Service_MatierePremiere(loin), "-1") << i;
+        EXPECT_EQ(p.Epoque_BonusVieChateau(loin), "0") << i;
         EXPECT_EQ(p.Peuples_MonstreIndice(1, i + 10), -1) << i;
-        EXPECT_EQ(p.Bestiaire_Ordre_Alpha(i + 10), -1) << i;
-        EXPECT_DOUBLE_EQ(p.Effet_DureeEtape(i + 10), 1.0) << i;
+        EXPECT_EQ(p.Bestiaire_Ordre_Alpha(loin), -1) << i;
+        EXPECT_DOUBLE_EQ(p.Effet_DureeEtape(loin), 1.0) << i;
     }
     ModRandom aleatoire;
     EXPECT_EQ(p.Batiment_TypeMatierePremiere(-1, aleatoire), -1);

@@ -31,6 +31,7 @@
 #include "simulation/HachageEtat.h"
 #include "engine/ModMain.h"
 #include "network/ClsComReseau.h"
+#include "network/PartieReseau.h"
 #include "platform/DossierJeu.h"
 #include "platform/Texte.h"
 #include "tests/network/Sessions.h"
@@ -162,25 +163,53 @@ bool Rejoindre(FrmParam& P) {
 
 // Plays the network game once it runs: the fingerprints of every tenth
 // turn, the host stalled once, until both have played ToursJoues turns.
+// Each turn is seen from inside the turn's first tick: a timer would miss
+// the turns a loaded machine plays back to back between two of its
+// events.
 struct Suivi {
     ProgrammeJoueur& prog;
     bool hote;
     std::ostringstream rapport;
     std::int32_t dernier = -1;
-    bool fini = false, arrete = false;
+    bool fini = false, arrete = false, branche = false;
     QTimer veille;
 
     Suivi(ProgrammeJoueur& p, bool h) : prog(p), hote(h) {
-        QObject::connect(&veille, &QTimer::timeout, [this] { Observer(); });
+        QObject::connect(&veille, &QTimer::timeout, [this] { Brancher(); });
         veille.start(1);
     }
 
-    void Observer() {
+    // Once the game's turns exist (before its first turn can be played:
+    // the engine waits a tick's time for it, letting events run), every
+    // tick goes through Tour_Vu.
+    void Brancher() {
         FrmMoteur2D* m = prog.F().Partie();
-        if (fini || !m || !m->Moteur().PartieLancee) return;
+        if (branche || !m || !m->Moteur().PartieLancee || !m->Moteur().Reseau) return;
+        branche = true;
+        veille.stop();
+        PartieReseau& r = *m->Moteur().Reseau;
+        r.Tick = [this, tick = r.Tick] {
+            Tour_Vu();
+            tick();
+        };
+    }
+
+    void Tour_Vu() {
+        FrmMoteur2D* m = prog.F().Partie();
         ModMain& M = *prog.p.Jeu_Monde;
         const std::int32_t t = prog.p.Reseau->TourCourant();
-        if (t == dernier) return;
+        if (fini) return;
+        if (t != dernier) Relever(M, m, t);
+        if (t < ToursJoues) return;
+        // The host leaves last, once the other has its turns: a host gone
+        // first would end the other's game before its last turn.
+        if (hote && !fs::exists(Env(VarAutre))) return;
+        fini = true;
+        M.FinPartie = true;
+    }
+
+    // What the report tells of turn t, at its first tick.
+    void Relever(ModMain& M, FrmMoteur2D* m, std::int32_t t) {
         dernier = t;
         if (t == 0) {
             rapport << "joueur " << M.NoPersoJoueur << "\n";
@@ -198,12 +227,6 @@ struct Suivi {
             arrete = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(ArretMs));
         }
-        if (t < ToursJoues) return;
-        // The host leaves last, once the other has its turns: a host gone
-        // first would end the other's game before its last turn.
-        if (hote && !fs::exists(Env(VarAutre))) return;
-        fini = true;
-        M.FinPartie = true;
     }
 };
 
