@@ -114,6 +114,16 @@ std::string TexteNombre(double x) {
     return std::string(tampon, fin);
 }
 
+std::string TexteChiffresFrancais(double x, int chiffres) {
+    char tampon[64];
+    auto [fin, err] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::general, chiffres);
+    std::string s = err == std::errc() ? std::string(tampon, fin) : "0";
+    if (s == "-0") s = "0";
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
 std::string TexteNombreFrancais(double x, int decimales) {
     std::string s;
     if (decimales < 0) {

@@ -40,3 +40,8 @@ inline bool VersBooleen(std::string_view texte) { return Val(texte) != 0.0; }
 std::string TexteNombre(double x);
 // Numbers shown to the player use the French decimal comma.
 std::string TexteNombreFrancais(double x, int decimales = -1);
+// A number shown in a window as the player reads it: its shortest form
+// within Chiffres significant digits (15 for a double, 7 for a single), so
+// that 30.048 computed in steps reads "30,048" and not the exact binary
+// value; nothing after the last significant digit, the French comma.
+std::string TexteChiffresFrancais(double x, int chiffres = 15);

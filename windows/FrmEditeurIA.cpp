@@ -988,7 +988,7 @@ void FrmEditeurIA::Afficher_Apercu() {
                 ImgApercu[cellule]->setPixmap(it->second);
                 ImgApercu[cellule]->setToolTip(
                     Q(Parametres.Objet_Nom(v) + " (Prix : " +
-                      TexteNombreFrancais(Parametres.Objet_PrixVente(v) * Parametres.CoefficientAchat) + ")"));
+                      TexteChiffresFrancais(Parametres.Objet_PrixVente(v) * Parametres.CoefficientAchat) + ")"));
                 ImgApercu[cellule]->show();
                 ++cellule;
             }

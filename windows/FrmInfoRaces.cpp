@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "platform/Nombres.h"
@@ -21,21 +20,10 @@ namespace {
 
 QString Q(const std::string& texte) { return QString::fromStdString(texte); }
 
-// A number as the player reads it: its shortest form within Chiffres
-// significant digits, nothing after the last significant digit, the French
-// decimal comma (12.5 -> "12,5", 120 -> "120").
-std::string Texte(double x, int chiffres) {
-    char tampon[64];
-    auto [fin, err] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::general, chiffres);
-    std::string s = err == std::errc() ? std::string(tampon, fin) : "0";
-    if (s == "-0") s = "0";
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
-}
 // Single-precision values (coefficients) keep 7 digits, double-precision
 // ones (quantities) 15.
-std::string TexteSimple(double x) { return Texte(x, 7); }
-std::string TexteDouble(double x) { return Texte(x, 15); }
+std::string TexteSimple(double x) { return TexteChiffresFrancais(x, 7); }
+std::string TexteDouble(double x) { return TexteChiffresFrancais(x, 15); }
 
 std::string Minuscules(const std::string& texte) { return Q(texte).toLower().toStdString(); }
 

@@ -725,7 +725,7 @@ void FrmParam::Afficher_Fiche_Perso() {
         case 0: {
             const double v[6] = {perso.Definir_MaxVie(), perso.Definir_MaxEnergie(), perso.Definir_MaxMagie(),
                                  perso.Definir_MaxMoral(), perso.Definir_MaxAttaque(), perso.Definir_MaxDefense()};
-            for (int i = 0; i < 6; ++i) carac[i]->setText(Q(TexteNombreFrancais(v[i])));
+            for (int i = 0; i < 6; ++i) carac[i]->setText(Q(TexteChiffresFrancais(v[i])));
             break;
         }
         case 1: {
@@ -736,7 +736,7 @@ void FrmParam::Afficher_Fiche_Perso() {
         }
         case 2: {
             const double v[4] = {perso.ExpVie, perso.ExpEnergie, perso.ExpMagie, perso.ExpMoral};
-            for (int i = 0; i < 4; ++i) carac[i]->setText(Q(TexteNombreFrancais(v[i])));
+            for (int i = 0; i < 4; ++i) carac[i]->setText(Q(TexteChiffresFrancais(v[i])));
             LblAttaque->setText(QString::number(static_cast<long long>(std::floor(perso.ExpAttaque / 20.0))));
             LblDefense->setText(QString::number(static_cast<long long>(std::floor(perso.ExpDefense / 20.0))));
             break;
@@ -790,6 +790,8 @@ void FrmParam::Afficher_Competences() {
         std::int16_t (ClsJeuPerso::*niveau)(std::int32_t) const;
         std::int16_t (ClsJeuPerso::*effectif)(std::int32_t) const;
         double (ClsJeuPerso::*experience)(std::int32_t) const;
+        // Service type 0 has no competence: competence k is service k + 1's.
+        int decalageNom = 0;
     };
     const Famille familles[4] = {
         {perso.Nombre_CompetencesSpeciales(), &ClsJeuParam::Speciales_NomCompetences, &ClsJeuPerso::Niveau_CompetenceSpeciales,
@@ -797,7 +799,7 @@ void FrmParam::Afficher_Competences() {
         {perso.Nombre_CompetencesRessources(), &ClsJeuParam::Ressources_NomCompetence, &ClsJeuPerso::Niveau_CompetenceRessources,
          &ClsJeuPerso::Definir_Niveau_CompetenceRessources, &ClsJeuPerso::Definir_ExpRessources},
         {perso.Nombre_CompetencesServices(), &ClsJeuParam::Service_NomCompetence, &ClsJeuPerso::Niveau_CompetenceServices,
-         &ClsJeuPerso::Definir_Niveau_CompetenceServices, &ClsJeuPerso::Definir_ExpServices},
+         &ClsJeuPerso::Definir_Niveau_CompetenceServices, &ClsJeuPerso::Definir_ExpServices, 1},
         {perso.Nombre_CompetencesObjets(), &ClsJeuParam::CompetenceObjet_Nom, &ClsJeuPerso::Niveau_CompetenceObjets,
          &ClsJeuPerso::Definir_Niveau_CompetenceObjets, &ClsJeuPerso::Definir_ExpObjets},
     };
@@ -809,9 +811,9 @@ void FrmParam::Afficher_Competences() {
             std::string valeur;
             if (mode == 0) valeur = std::to_string((perso.*f.effectif)(j));
             else if (mode == 1) valeur = std::to_string(niveau + 1);
-            else if (mode == 2) valeur = TexteNombreFrancais((perso.*f.experience)(j));
+            else if (mode == 2) valeur = TexteChiffresFrancais((perso.*f.experience)(j));
             else continue;
-            lignes.append(Q((P.*f.nom)(j) + " : " + valeur));
+            lignes.append(Q((P.*f.nom)(j + f.decalageNom) + " : " + valeur));
         }
     if (!lignes.isEmpty()) {
         const auto m = static_cast<std::int16_t>(mode);

@@ -55,3 +55,18 @@ TEST(Nombres, EcritureAllerRetour) {
     EXPECT_EQ(TexteNombreFrancais(2.5), "2,5");
     EXPECT_EQ(TexteNombreFrancais(1.0 / 3.0, 2), "0,33");
 }
+
+// What a window shows: the significant digits of the value's precision,
+// never the binary leftovers of a sum.
+TEST(Nombres, TexteAfficheAuPlusDeChiffres) {
+    struct Cas {
+        double x;
+        int chiffres;
+        const char* texte;
+    };
+    for (const Cas& c : {Cas{30.04800000000001, 15, "30,048"}, Cas{166.3164000410493, 15, "166,316400041049"},
+                         Cas{0.1 + 0.2, 15, "0,3"}, Cas{120, 7, "120"}, Cas{12.5, 7, "12,5"},
+                         Cas{static_cast<double>(1.1f) * 100, 7, "110"}, Cas{-0.0, 15, "0"}, Cas{-2.25, 15, "-2,25"}}) {
+        EXPECT_EQ(TexteChiffresFrancais(c.x, c.chiffres), c.texte) << c.x;
+    }
+}

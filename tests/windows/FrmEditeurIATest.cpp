@@ -614,7 +614,7 @@ TEST_F(EditeurIA, ApercuDeLEquipement) {
         EXPECT_TRUE(vu(img(k)));
         EXPECT_FALSE(img(k)->pixmap().isNull());
         EXPECT_EQ(img(k)->toolTip().toStdString(),
-                  P().Objet_Nom(0) + " (Prix : " + TexteNombreFrancais(P().Objet_PrixVente(0) * P().CoefficientAchat) + ")");
+                  P().Objet_Nom(0) + " (Prix : " + TexteChiffresFrancais(P().Objet_PrixVente(0) * P().CoefficientAchat) + ")");
     }
     EXPECT_EQ(lbl(4)->text(), "2 :");
     EXPECT_TRUE(vu(img(5)));

@@ -572,6 +572,51 @@ TEST(FrmParamPerso, FicheModesEtMeilleurPersonnage) {
     prog.F().MenuPartieQuitter->trigger();
 }
 
+// The sheet names service competence k after service k + 1, as every
+// other list of the game does, and shows a number computed in steps with
+// at most 15 significant digits, as the player reads it.
+TEST(FrmParamPerso, FicheServicesNommesEtChiffresLisibles) {
+    Application a;
+    Dossier dossier(false);
+    std::string t = dossier.d.Lire("Sauvegardes/Personnages/Aldric.per");
+    auto remplacer = [&t](const std::string& cle, const std::string& valeur) {
+        const std::size_t k = t.find("\n" + cle + "=") + 1, fin = t.find('\n', k);
+        t.replace(k, fin - k, cle + "=" + valeur);
+    };
+    remplacer("Energie", "30.04800000000001");
+    remplacer("CompétenceService1", "40.100000000000001");
+    remplacer("CompétenceService2", "0");
+    dossier.d.Ecrire("Sauvegardes/Personnages/Aldric.per", t);
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    FrmParam& p = prog.P();
+    MDIFrmMain& f = prog.F();
+    const ClsJeuParam& P = prog.p.Jeu_Monde->Parametres;
+    ASSERT_GE(P.NombreServices, 3);
+    Choisir(p, {"Aldric"});
+    Onglet(p.TabStripCompBest, 0);
+    f.MenuPersonnageCompetencesAffichage[2]->trigger();
+    EXPECT_EQ(p.LblEnergie->text().toStdString(), "30,048");
+    const std::vector<std::string> lignes = Textes(p.LstCompetences);
+    EXPECT_NE(std::find(lignes.begin(), lignes.end(), P.Service_NomCompetence(1) + " : 40,1"), lignes.end());
+    f.MenuPersonnageCompetencesAfficherToutes->trigger();
+    const std::vector<std::string> toutes = Textes(p.LstCompetences);
+    EXPECT_NE(std::find(toutes.begin(), toutes.end(), P.Service_NomCompetence(2) + " : 0"), toutes.end());
+    for (const std::string& l : toutes) EXPECT_NE(l.rfind(" : ", 0), 0u) << "a competence without a name";
+    // Every mode: no label and no line of more than 15 digits.
+    for (int mode = 0; mode < 3; ++mode) {
+        f.MenuPersonnageCompetencesAffichage[static_cast<std::size_t>(mode)]->trigger();
+        std::vector<std::string> textes = Textes(p.LstCompetences);
+        for (QLabel* l : {p.LblVie, p.LblEnergie, p.LblMagie, p.LblMoral, p.LblAttaque, p.LblDefense})
+            textes.push_back(l->text().toStdString());
+        for (const std::string& texte : textes)
+            EXPECT_LE(std::count_if(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; }), 15)
+                << mode << " " << texte;
+    }
+    f.MenuPersonnageCompetencesAfficherToutes->trigger();
+    prog.F().MenuPartieQuitter->trigger();
+}
+
 TEST(FrmParamPerso, FichierInvalideSignaleEtEcarte) {
     Application a;
     Dossier dossier(false);
