@@ -270,14 +270,41 @@ TEST(FrmParamPerso, GenerationSuppression) {
     EXPECT_GE(listes.size(), 70u);
 
     // Ten, then fifty: each a new file named from the lists, of a playable
-    // race.
+    // race. They join the roster, not the next game: the heroes chosen
+    // before are the ones chosen after.
+    const std::vector<std::string> choisisAvant = Choisis(p.LstPerso);
+    ASSERT_FALSE(choisisAvant.empty());
     QTest::mouseClick(p.CmdGenererPersos[1], Qt::LeftButton);
     std::set<std::string> apres = Fichiers_Persos(dossier);
     ASSERT_EQ(apres.size(), avant.size() + 10);
+    EXPECT_EQ(Choisis(p.LstPerso), choisisAvant);
     Onglet(p.TabStripPersonnage, 0);
     QTest::mouseClick(p.CmdGenererPersos[2], Qt::LeftButton);
     apres = Fichiers_Persos(dossier);
     ASSERT_EQ(apres.size(), avant.size() + 60);
+    EXPECT_EQ(Choisis(p.LstPerso), choisisAvant);
+    EXPECT_EQ(p.LblNom->text().toStdString(), choisisAvant.front());
+    EXPECT_FALSE(p.LblNombrePersos->isVisible());
+    // One clicked to be read is chosen, and the rest stay out.
+    std::string nouveau;
+    for (const std::string& n : apres)
+        if (!avant.count(n)) nouveau = n;
+    Clic(p.LstPerso, Ligne(p.LstPerso, nouveau));
+    EXPECT_EQ(p.LblNom->text().toStdString(), nouveau);
+    EXPECT_EQ(Choisis(p.LstPerso).size(), choisisAvant.size() + 1);
+    // Three chosen: the question says how many and which.
+    Choisir(p, {choisisAvant.front(), nouveau, *apres.begin() == nouveau ? *apres.rbegin() : *apres.begin()});
+    prog.dialogues.oui = false;
+    QTest::mouseClick(p.CmdSupprimerPerso, Qt::LeftButton);
+    {
+        const std::vector<std::string> trois = Choisis(p.LstPerso);
+        ASSERT_EQ(trois.size(), 3u);
+        EXPECT_EQ(prog.dialogues.questions.back(), "Etes-vous sûr de vouloir effacer les personnages sélectionés  ?\n3 personnages : " +
+                                                       trois[0] + ", " + trois[1] + " et " + trois[2] + ".");
+    }
+    EXPECT_EQ(Fichiers_Persos(dossier), apres) << "asked, not confirmed: nothing deleted";
+    prog.dialogues.oui = true;
+    Choisir(p, choisisAvant);
     std::set<std::int32_t> races;
     for (const std::string& n : apres) {
         if (avant.count(n)) continue;
@@ -332,15 +359,22 @@ TEST(FrmParamPerso, GenerationSuppression) {
     EXPECT_EQ(p.LblNombrePersos->text(), "2 personnages");
     fs::remove(dossier.d.Chemin() / "Sauvegardes" / "Personnages" / "Godefroy.per");
     QTest::mouseClick(p.CmdSupprimerPerso, Qt::LeftButton);
-    EXPECT_EQ(prog.dialogues.questions.back(), "Etes-vous sûr de vouloir effacer les personnages sélectionés  ?");
+    EXPECT_EQ(prog.dialogues.questions.back(),
+              "Etes-vous sûr de vouloir effacer les personnages sélectionés  ?\n2 personnages : Baudouin et Godefroy.");
     EXPECT_FALSE(Fichiers_Persos(dossier).count("Baudouin"));
     EXPECT_TRUE(prog.dialogues.erreurs.empty());
 
     // Everyone, through the character menu: the button goes grey, the page
     // of new heroes comes back.
     prog.F().MenuPersonnageSelectionnerTous->trigger();
-    EXPECT_EQ(Choisis(p.LstPerso).size(), static_cast<std::size_t>(p.LstPerso->count()));
+    const std::vector<std::string> tous = Choisis(p.LstPerso);
+    EXPECT_EQ(tous.size(), static_cast<std::size_t>(p.LstPerso->count()));
+    ASSERT_GT(tous.size(), 5u);
     prog.F().MenuPersonnageSupprimer->trigger();
+    EXPECT_EQ(prog.dialogues.questions.back(),
+              "Etes-vous sûr de vouloir effacer les personnages sélectionés  ?\n" + std::to_string(tous.size()) +
+                  " personnages : " + tous[0] + ", " + tous[1] + ", " + tous[2] + ", " + tous[3] + ", " + tous[4] +
+                  " et " + std::to_string(tous.size() - 5) + " autres.");
     EXPECT_TRUE(Fichiers_Persos(dossier).empty());
     EXPECT_EQ(p.LstPerso->count(), 0);
     EXPECT_FALSE(p.CmdSupprimerPerso->isEnabled());
