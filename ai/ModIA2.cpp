@@ -104,6 +104,7 @@ fs::path ModIA2::Chemin(std::string_view nom) const { return DossierIAs() / std:
 
 void ModIA2::Charger_IAs() {
     ErreursChargement.clear();
+    ErreursScripts.clear();
     AIs.assign(1, ClsJeuIA2{});
     const fs::path racine = DossierIAs();
     std::error_code ec;
@@ -141,6 +142,7 @@ void ModIA2::Charger_Dossier_IA(const fs::path& Dossier, std::int32_t& Compteur,
         } catch (const ErreurFichier& erreur) {
             // One bad script is left out; the rest of the game goes on.
             ErreursChargement.emplace_back(erreur.what());
+            if (EstJoueur) ErreursScripts[e.nom] = erreur.what();
             continue;
         }
         if (Compteur < 0) Compteur = 0;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,10 @@ public:
     // ("Le fichier IAs/x.ia est invalide." and its faulty lines). A bad
     // script is left out of AIs; the others load.
     std::vector<std::string> ErreursChargement;
+    // The fault of each player's script (root of the folder) that did not
+    // load, by file name: the editor and the game's start tell it again
+    // when that script is chosen.
+    std::map<std::string, std::string> ErreursScripts;
 
     // <game folder>/IAs
     std::filesystem::path DossierIAs() const;

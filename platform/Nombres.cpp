@@ -131,13 +131,13 @@ std::string TexteNombreFrancais(double x, int decimales) {
     return (err == std::errc()) ? VirguleFrancaise(std::string(tampon, fin)) : "0";
 }
 
-std::string TexteNombreFrancaisChiffres(double x, int Significatifs) {
+std::string TexteChiffresFrancais(double x, int chiffres) {
     if (!std::isfinite(x) || x == 0.0) return "0";
     // Rounded to its significant digits first, then written in full: the
     // fixed form of the rounded value has no trailing noise.
     char tampon[512];
     auto [fin, err] =
-        std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, Significatifs - 1);
+        std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, chiffres - 1);
     if (err != std::errc()) return "0";
     double arrondi = 0.0;
     std::from_chars(tampon, fin, arrondi);

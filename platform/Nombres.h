@@ -41,8 +41,9 @@ std::string TexteNombre(double x);
 // Numbers shown to the player use the French decimal comma: as few digits
 // as give the value back exactly, or a fixed number of decimals.
 std::string TexteNombreFrancais(double x, int decimales = -1);
-// A number shown to the player within Significatifs significant digits
-// (7 for a single, 15 for a double, as many as the type carries), with no
-// exponent and nothing after the last significant digit, so that 0.07 * 100
-// reads "7" and 12.5 reads "12,5". Not finite or zero reads "0".
-std::string TexteNombreFrancaisChiffres(double x, int Significatifs);
+// A number shown to the player within Chiffres significant digits (15 for
+// a double, 7 for a single, as many as the type carries), so that 30.048
+// computed in steps reads "30,048" and not the exact binary value: no
+// exponent, nothing after the last significant digit, the French comma.
+// Not finite or zero reads "0".
+std::string TexteChiffresFrancais(double x, int chiffres = 15);

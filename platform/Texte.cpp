@@ -63,6 +63,93 @@ std::string PremiereMajuscule(std::string_view s) {
     return r;
 }
 
+namespace {
+
+// The sorting key of a name: lower case, accents taken off the letters of
+// French (UTF-8 Latin-1 letters, "œ" and "Œ").
+std::string CleFrancaise(std::string_view s) {
+    const std::string m = MinusculesAscii(s);
+    std::string r;
+    r.reserve(m.size());
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        const auto c = static_cast<unsigned char>(m[i]);
+        const auto d = i + 1 < m.size() ? static_cast<unsigned char>(m[i + 1]) : 0;
+        if (c == 0xC3 && d >= 0xA0 && d <= 0xBF) {
+            // à..ÿ (lower case after the folding above)
+            static constexpr const char* lettres[32] = {"a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e",
+                                                        "e", "i", "i", "i", "i", "d", "n", "o", "o", "o", "o",
+                                                        "o", nullptr, "o", "u", "u", "u", "u", "y", "th", "y"};
+            if (const char* l = lettres[d - 0xA0]) {
+                r += l;
+                ++i;
+                continue;
+            }
+        } else if (c == 0xC5 && d == 0x93) {
+            r += "oe";
+            ++i;
+            continue;
+        } else if (c == 0xC3 && d == 0x9F) {
+            r += "ss";
+            ++i;
+            continue;
+        }
+        r += m[i];
+    }
+    return r;
+}
+
+}  // namespace
+
+bool AvantFrancais(std::string_view a, std::string_view b) {
+    if (const std::string ca = CleFrancaise(a), cb = CleFrancaise(b); ca != cb) return ca < cb;
+    if (const std::string ma = MinusculesAscii(a), mb = MinusculesAscii(b); ma != mb) return ma < mb;
+    return a < b;
+}
+
+void TrierFrancais(std::vector<std::string>& noms) {
+    // Each key once per name, not once per comparison.
+    std::vector<std::pair<std::string, std::size_t>> cles;
+    cles.reserve(noms.size());
+    for (std::size_t i = 0; i < noms.size(); ++i) cles.emplace_back(CleFrancaise(noms[i]), i);
+    std::sort(cles.begin(), cles.end(), [&noms](const auto& x, const auto& y) {
+        if (x.first != y.first) return x.first < y.first;
+        return AvantFrancais(noms[x.second], noms[y.second]);
+    });
+    std::vector<std::string> tries;
+    tries.reserve(noms.size());
+    for (const auto& c : cles) tries.push_back(std::move(noms[c.second]));
+    noms = std::move(tries);
+}
+
+std::vector<std::string> FichiersDossier(const std::filesystem::path& dossier) {
+    std::vector<std::string> noms;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dossier, ec);
+    if (ec) return noms;
+    for (const std::filesystem::directory_entry& e : it) {
+        std::error_code ec2;
+        if (!e.is_regular_file(ec2)) continue;
+        std::string nom = e.path().filename().string();
+        if (!nom.empty() && nom.front() != '.') noms.push_back(std::move(nom));
+    }
+    TrierFrancais(noms);
+    return noms;
+}
+
+std::string ListeNomsCourte(const std::vector<std::string>& noms, std::size_t Max) {
+    const std::size_t montres = noms.size() > Max ? Max : noms.size();
+    std::string r;
+    for (std::size_t i = 0; i < montres; ++i) {
+        if (i > 0) r += (i + 1 == montres && montres == noms.size()) ? " et " : ", ";
+        r += noms[i];
+    }
+    if (montres < noms.size()) {
+        const std::size_t autres = noms.size() - montres;
+        r += " et " + std::to_string(autres) + (autres > 1 ? " autres" : " autre");
+    }
+    return r;
+}
+
 bool EgalSansCasse(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     return MinusculesAscii(a) == MinusculesAscii(b);

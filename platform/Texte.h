@@ -25,6 +25,21 @@ std::size_t LongueurCaracteres(std::string_view s);
 // The first n characters of a UTF-8 text.
 std::string_view PremiersCaracteres(std::string_view s, std::size_t n);
 
+// Names in French order, as a player looks for them in a list: letter
+// case aside, an accented letter with its plain one ("Béatrice" before
+// "Brunhilde", "Élise" among the E), "œ" as "oe", "æ" as "ae"; names equal
+// so compare unaccented first, then lower case, then byte by byte, so that
+// the order is total and the same on every machine.
+bool AvantFrancais(std::string_view a, std::string_view b);
+void TrierFrancais(std::vector<std::string>& noms);
+// The names of the files of a folder, in French order: regular files only,
+// hidden ones (a leading ".") left out; none for a folder that cannot be
+// read.
+std::vector<std::string> FichiersDossier(const std::filesystem::path& dossier);
+// A few names of a list for a message: "Aldric, Brunhilde et Elowen", or
+// the first Max of them followed by " et N autres".
+std::string ListeNomsCourte(const std::vector<std::string>& noms, std::size_t Max = 5);
+
 // Percent-encoding: every byte that `garder` refuses becomes "%XX"
 // (upper-case hexadecimal), so that any byte can travel in a line or an
 // address. Decoding gives nothing for a "%" not followed by two hex digits.

@@ -32,8 +32,8 @@ const char* const SectionReglages = "Documents";
 std::string Nb(std::int64_t n) { return std::to_string(n); }
 std::string Nb(std::int32_t n) { return std::to_string(n); }
 std::string Nb(std::int16_t n) { return std::to_string(n); }
-std::string Nb(float x) { return TexteNombreFrancaisChiffres(x, 7); }
-std::string Nb(double x) { return TexteNombreFrancaisChiffres(x, 15); }
+std::string Nb(float x) { return TexteChiffresFrancais(x, 7); }
+std::string Nb(double x) { return TexteChiffresFrancais(x, 15); }
 
 // A single as its file wrote it (0.7, not 0.699999988): a coefficient times
 // a base then rounds down the way the player reckons it.

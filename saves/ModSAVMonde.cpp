@@ -43,20 +43,10 @@ fs::path ModSAVMonde::Dossier_Mondes(bool EstScenario) const {
 
 std::vector<std::string> ModSAVMonde::Liste_Fichiers(bool EstScenario) const {
     const std::string extension = EstScenario ? std::string(".snr") : ExtensionFichiersMonde;
-    std::vector<std::string> fichiers;
-    std::error_code ec;
-    fs::directory_iterator it(Dossier_Mondes(EstScenario), ec);
-    if (ec) return fichiers;
-    for (const fs::directory_entry& e : it) {
-        if (!e.is_regular_file(ec)) continue;
-        const std::string nom = e.path().filename().string();
-        if (nom.size() > extension.size() && nom.front() != '.' &&
-            EgalSansCasse(std::string_view(nom).substr(nom.size() - extension.size()), extension))
-            fichiers.push_back(nom);
-    }
-    std::sort(fichiers.begin(), fichiers.end(), [](const std::string& a, const std::string& b) {
-        const std::string ma = MinusculesAscii(a), mb = MinusculesAscii(b);
-        return ma != mb ? ma < mb : a < b;
+    std::vector<std::string> fichiers = FichiersDossier(Dossier_Mondes(EstScenario));
+    std::erase_if(fichiers, [&extension](const std::string& nom) {
+        return nom.size() <= extension.size() ||
+               !EgalSansCasse(std::string_view(nom).substr(nom.size() - extension.size()), extension);
     });
     return fichiers;
 }

@@ -253,12 +253,7 @@ fs::path ModSavPerso::Chemin_Perso(std::string_view Nom) const {
 
 std::vector<std::string> ModSavPerso::Liste_Persos() const {
     std::vector<std::string> noms;
-    std::error_code ec;
-    fs::directory_iterator it(dossier_.Chemin("\\" + CheminSavPerso), ec);
-    if (ec) return noms;
-    for (const fs::directory_entry& e : it) {
-        if (!e.is_regular_file(ec)) continue;
-        const std::string fichier = e.path().filename().string();
+    for (const std::string& fichier : FichiersDossier(dossier_.Chemin("\\" + CheminSavPerso))) {
         const std::size_t point = fichier.find('.');
         if (point == 0 || point == std::string::npos) continue;
         // Only "<name><extension>": a name holding a further "." would be
@@ -267,10 +262,8 @@ std::vector<std::string> ModSavPerso::Liste_Persos() const {
         std::string nom = fichier.substr(0, point);
         if (NomPersoValide(nom)) noms.push_back(std::move(nom));
     }
-    std::sort(noms.begin(), noms.end(), [](const std::string& a, const std::string& b) {
-        const std::string ma = MinusculesAscii(a), mb = MinusculesAscii(b);
-        return ma != mb ? ma < mb : a < b;
-    });
+    // In the order of the names the player reads, not of their files.
+    TrierFrancais(noms);
     return noms;
 }
 

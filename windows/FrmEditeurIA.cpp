@@ -72,26 +72,6 @@ QString UneLigne(const QString& texte) {
     return s;
 }
 
-// The player's script files: the regular files at the root of the scripts
-// folder, hidden ones left out, in the order the library loads them.
-std::vector<std::string> FichiersRacine(const fs::path& dossier) {
-    std::vector<std::string> noms;
-    std::error_code ec;
-    fs::directory_iterator it(dossier, ec);
-    if (ec) return noms;
-    for (const fs::directory_entry& e : it) {
-        std::string nom = e.path().filename().string();
-        std::error_code ec2;
-        if (nom.empty() || nom.front() == '.' || !e.is_regular_file(ec2)) continue;
-        noms.push_back(std::move(nom));
-    }
-    std::sort(noms.begin(), noms.end(), [](const std::string& a, const std::string& b) {
-        const std::string ma = MinusculesAscii(a), mb = MinusculesAscii(b);
-        return ma != mb ? ma < mb : a < b;
-    });
-    return noms;
-}
-
 bool Existe(const fs::path& p) {
     std::error_code ec;
     return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
@@ -123,6 +103,10 @@ FrmEditeurIA::FrmEditeurIA(ModIA2& IA2_, const ClsJeuParam& Parametres_, Dossier
 }
 
 FrmEditeurIA::~FrmEditeurIA() = default;
+
+void FrmEditeurIA::Definir_Utilisateurs(std::function<std::vector<std::string>(const std::string&)> Heros) {
+    Utilisateurs_ = std::move(Heros);
+}
 
 void FrmEditeurIA::Definir_APropos(std::function<void()> Ouvrir) {
     APropos_ = std::move(Ouvrir);
@@ -461,7 +445,15 @@ void FrmEditeurIA::Afficher_Script() {
         const QSignalBlocker b(TxtDescription);
         const ClsJeuIA2* s = Script();
         TxtDescription->setText(s ? Q(s->Description) : QString());
-        TxtDescription->setPlaceholderText(!s && !nom.empty() ? "Ce fichier n'a pas pu être chargé." : QString());
+        // A file that did not load says why, as the start-up box did: the
+        // file, the line and the fault (the whole message in the tooltip).
+        QString raison;
+        if (!s && !nom.empty()) {
+            const auto e = IA2.ErreursScripts.find(nom);
+            raison = e != IA2.ErreursScripts.end() ? Q(e->second) : QString("Ce fichier n'a pas pu être chargé.");
+        }
+        TxtDescription->setPlaceholderText(QString(raison).replace('\n', ' '));
+        TxtDescription->setToolTip(raison);
     }
     Afficher_Etapes();
 }
@@ -880,7 +872,16 @@ void FrmEditeurIA::Renommer_IA() {
 void FrmEditeurIA::Supprimer_IA() {
     const std::string nom = FichierChoisi();
     if (nom.empty()) return;
-    if (!Questions_->Question("Etes-vous sûr de vouloir supprimer " + nom + " ?", Legende)) return;
+    std::string question = "Etes-vous sûr de vouloir supprimer " + nom + " ?";
+    if (Utilisateurs_) {
+        // Heroes who follow it would play with the built-in behaviour: the
+        // player hears who before the file goes.
+        const std::vector<std::string> heros = Utilisateurs_(nom);
+        if (!heros.empty())
+            question += "\n" + ListeNomsCourte(heros) + (heros.size() == 1 ? " suit" : " suivent") +
+                        " ce script et" + (heros.size() == 1 ? " aura" : " auront") + " le comportement de base.";
+    }
+    if (!Questions_->Question(question, Legende)) return;
     if (!Proposer_Enregistrement()) return;
     if (ResultatCommandeIA r = IA2.Supprimer_IA(nom); !r) {
         Erreur(r.Titre, r.Message);
@@ -910,7 +911,7 @@ void FrmEditeurIA::Rafraichir_Liste_Fichiers() {
     {
         const QSignalBlocker b(FileIAs);
         FileIAs->clear();
-        for (const std::string& nom : FichiersRacine(IA2.DossierIAs())) FileIAs->addItem(Q(nom));
+        for (const std::string& nom : FichiersDossier(IA2.DossierIAs())) FileIAs->addItem(Q(nom));
         const int n = FileIAs->count();
         FileIAs->setCurrentRow(p >= 0 && p < n - 1 ? p : (n > 0 ? 0 : -1));
     }
@@ -989,7 +990,7 @@ void FrmEditeurIA::Afficher_Apercu() {
                 ImgApercu[cellule]->setPixmap(it->second);
                 ImgApercu[cellule]->setToolTip(
                     Q(Parametres.Objet_Nom(v) + " (Prix : " +
-                      TexteNombreFrancais(Parametres.Objet_PrixVente(v) * Parametres.CoefficientAchat) + ")"));
+                      TexteChiffresFrancais(Parametres.Objet_PrixVente(v) * Parametres.CoefficientAchat) + ")"));
                 ImgApercu[cellule]->show();
                 ++cellule;
             }

@@ -27,6 +27,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class AvertisseurErreur;
 class ClsJeuIA2;
@@ -68,6 +69,9 @@ public:
     // How "A propos" opens the about window; without it the entry is
     // disabled.
     void Definir_APropos(std::function<void()> Ouvrir);
+    // Which heroes follow a script (by its file name): deleting one of
+    // theirs names them first. Without it nobody is named.
+    void Definir_Utilisateurs(std::function<std::vector<std::string>(const std::string&)> Heros);
 
     // Index in the library of the script shown; -1 when the chosen file did
     // not load (or there is no script).
@@ -142,6 +146,7 @@ private:
     LanceurExterne* Lanceur_;
     AvertisseurErreur* Avertisseur_;
     std::function<void()> APropos_;
+    std::function<std::vector<std::string>(const std::string&)> Utilisateurs_;
 
     std::int32_t NoIA_ = 0;
     bool Modifie_ = false;

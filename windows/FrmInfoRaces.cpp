@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "platform/Nombres.h"
@@ -21,8 +20,10 @@ namespace {
 
 QString Q(const std::string& texte) { return QString::fromStdString(texte); }
 
-std::string TexteSimple(double x) { return TexteNombreFrancaisChiffres(x, 7); }
-std::string TexteDouble(double x) { return TexteNombreFrancaisChiffres(x, 15); }
+// Single-precision values (coefficients) keep 7 digits, double-precision
+// ones (quantities) 15.
+std::string TexteSimple(double x) { return TexteChiffresFrancais(x, 7); }
+std::string TexteDouble(double x) { return TexteChiffresFrancais(x, 15); }
 
 std::string Minuscules(const std::string& texte) { return Q(texte).toLower().toStdString(); }
 

@@ -508,6 +508,16 @@ SetupChoices FrmParam::Choix() {
 void FrmParam::CmdCommencer_Click() {
     // The start rule holds for every way in: button, menu item, F5.
     if (!pret_) return;
+    const SetupChoices choix = Choix();
+    Dialogues& d = Principale_.Programme().Dialogues();
+    // Told over this window, before the game's window opens: what to
+    // change is here.
+    if (const std::string refus = Verifier_Equipes_Heros(choix); !refus.empty()) {
+        d.Message(refus, "Erreur", Dialogues::Icone::Critique);
+        return;
+    }
+    if (const std::string scripts = Verifier_Scripts_Heros(choix); !scripts.empty())
+        d.Message(scripts, "Attention", Dialogues::Icone::Attention);
     TimerApparence->stop();
-    Principale_.Commencer_Partie();
+    Principale_.Commencer_Partie(choix);
 }

@@ -120,6 +120,19 @@ public:
     // current and selected one of the roster: the only file an edit of the
     // sheet may be written to. "" otherwise (nothing is then saved).
     std::string Fichier_Affiche() const;
+    // The sheet's script list read again from disk (the script editor
+    // saved, created, renamed or deleted scripts, or closed).
+    void Actualiser_Scripts();
+    // The heroes whose file names this script (letter case aside).
+    std::vector<std::string> Heros_Du_Script(const std::string& Script) const;
+    // Before a game: what stops it (a hero in a team the world does not
+    // have, or without room in its team), "" when nothing does. Known for
+    // a new world and a battle; a loaded world tells it once loaded.
+    std::string Verifier_Equipes_Heros(const SetupChoices& Choix) const;
+    // Before a game: the heroes whose AI script the game has not loaded
+    // (missing or broken file), with the reason, "" when there are none.
+    // They play with the built-in behaviour.
+    std::string Verifier_Scripts_Heros(const SetupChoices& Choix) const;
     // Called by the 250 ms tick while a network session may be open: the
     // network panel sets it to read the session's messages (a start
     // message received there runs the whole game inside the tick).
@@ -277,6 +290,8 @@ private:
     void Apercu_Apparence();
     // A hero file that fails to load: told once, its entry left out.
     void Perso_Invalide(int ligne, const std::string& message);
+    // The sheet shows no hero (its labels and lists emptied).
+    void Vider_Fiche();
     // Both players on one hero: the two-player box is disabled.
     void Verifier_Duo();
     // Keeps the roster's current entry on a hero that takes part.

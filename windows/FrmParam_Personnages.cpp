@@ -29,6 +29,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "devices/ClsPerMusique.h"
 #include "display/ClsPerEcran.h"
@@ -51,25 +53,6 @@ namespace fs = std::filesystem;
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The file names of a folder, sorted as the roster sorts (letter case
-// aside); folders and hidden files are left out.
-std::vector<std::string> Fichiers(const fs::path& dossier) {
-    std::vector<std::string> noms;
-    std::error_code ec;
-    fs::directory_iterator it(dossier, ec);
-    if (ec) return noms;
-    for (const fs::directory_entry& e : it) {
-        if (!e.is_regular_file(ec)) continue;
-        std::string nom = e.path().filename().string();
-        if (!nom.empty() && nom[0] != '.') noms.push_back(std::move(nom));
-    }
-    std::sort(noms.begin(), noms.end(), [](const std::string& a, const std::string& b) {
-        const std::string ma = MinusculesAscii(a), mb = MinusculesAscii(b);
-        return ma != mb ? ma < mb : a < b;
-    });
-    return noms;
-}
 
 void Remplir(QListWidget* liste, const std::vector<std::string>& noms) {
     const QSignalBlocker b(liste);
@@ -490,6 +473,12 @@ void FrmParam::CmdGenererPersos_Click(int Index) {
     const int nombre = Index == 0 ? 1 : Index == 1 ? 10 : 50;
     Demarrage& prog = Principale_.Programme();
     GenerateurLocal& hasard = prog.Jeu_Monde->GenerateurPoste;
+    // Several heroes made at once are added to the roster, not to the next
+    // game: the choice of heroes stays the player's own.
+    std::vector<QString> choisis;
+    for (int i = 0; i < LstPerso->count(); ++i)
+        if (LstPerso->item(i)->isSelected()) choisis.push_back(LstPerso->item(i)->text());
+    const QString courant = LstPerso->currentItem() ? LstPerso->currentItem()->text() : QString();
     Principale_.Sablier(true);
     try {
         const std::vector<std::string> hommes = Lire_Noms(prog.Dossier.Chemin("\\Ini_NomsM.ini"));
@@ -524,6 +513,20 @@ void FrmParam::CmdGenererPersos_Click(int Index) {
     } catch (const std::exception&) {
         // A generation that fails ends quietly; what was made stays.
     }
+    if (nombre > 1) {
+        {
+            const QSignalBlocker b(LstPerso);
+            for (int i = 0; i < LstPerso->count(); ++i) {
+                QListWidgetItem* item = LstPerso->item(i);
+                item->setSelected(std::find(choisis.begin(), choisis.end(), item->text()) != choisis.end());
+                if (item->text() == courant) LstPerso->setCurrentRow(i, QItemSelectionModel::NoUpdate);
+            }
+        }
+        // No hero chosen before: the sheet shows none (it showed the last
+        // one made, which takes no part).
+        if (choisis.empty()) Vider_Fiche();
+        LstPerso_Click();
+    }
     Principale_.Sablier(false);
 }
 
@@ -542,9 +545,13 @@ void FrmParam::CmdSupprimerPerso_Click() {
         if (!d.Confirmer("Etes-vous sûr de vouloir effacer " + nom + " ?", titre)) return;
         noms.push_back(nom);
     } else {
-        if (!d.Confirmer("Etes-vous sûr de vouloir effacer les personnages sélectionés  ?", titre)) return;
         for (int i = 0; i < LstPerso->count(); ++i)
             if (LstPerso->item(i)->isSelected()) noms.push_back(LstPerso->item(i)->text().toStdString());
+        // How many, and who: a selection can hold more than the list shows.
+        if (!d.Confirmer("Etes-vous sûr de vouloir effacer les personnages sélectionés  ?\n" +
+                             std::to_string(noms.size()) + " personnages : " + ListeNomsCourte(noms) + ".",
+                         titre))
+            return;
     }
     std::vector<std::string> restes;
     for (const std::string& nom : noms)
@@ -676,6 +683,11 @@ void FrmParam::Perso_Invalide(int ligne, const std::string& message) {
         const QSignalBlocker b(LstPerso);
         if (ligne >= 0 && ligne < LstPerso->count()) LstPerso->item(ligne)->setSelected(false);
     }
+    Vider_Fiche();
+    Principale_.Programme().Dialogues().Message(message, "Erreur", Dialogues::Icone::Critique);
+}
+
+void FrmParam::Vider_Fiche() {
     ModMain& M = *Principale_.Programme().Jeu_Monde;
     Perso_Affiche().Init(M.NoPersoJoueur, M.Parametres, M.GenerateurPoste);
     for (QLabel* l : {LblNom, LblMetier, LblNiveau, LblNivPlus, LblSexe, LblRace, LblVie, LblEnergie, LblMagie, LblMoral,
@@ -686,7 +698,6 @@ void FrmParam::Perso_Invalide(int ligne, const std::string& message) {
         l->clear();
     }
     CheckApparence->setEnabled(false);
-    Principale_.Programme().Dialogues().Message(message, "Erreur", Dialogues::Icone::Critique);
 }
 
 void FrmParam::Afficher_Fiche_Perso() {
@@ -725,7 +736,7 @@ void FrmParam::Afficher_Fiche_Perso() {
         case 0: {
             const double v[6] = {perso.Definir_MaxVie(), perso.Definir_MaxEnergie(), perso.Definir_MaxMagie(),
                                  perso.Definir_MaxMoral(), perso.Definir_MaxAttaque(), perso.Definir_MaxDefense()};
-            for (int i = 0; i < 6; ++i) carac[i]->setText(Q(TexteNombreFrancais(v[i])));
+            for (int i = 0; i < 6; ++i) carac[i]->setText(Q(TexteChiffresFrancais(v[i])));
             break;
         }
         case 1: {
@@ -736,7 +747,7 @@ void FrmParam::Afficher_Fiche_Perso() {
         }
         case 2: {
             const double v[4] = {perso.ExpVie, perso.ExpEnergie, perso.ExpMagie, perso.ExpMoral};
-            for (int i = 0; i < 4; ++i) carac[i]->setText(Q(TexteNombreFrancais(v[i])));
+            for (int i = 0; i < 4; ++i) carac[i]->setText(Q(TexteChiffresFrancais(v[i])));
             LblAttaque->setText(QString::number(static_cast<long long>(std::floor(perso.ExpAttaque / 20.0))));
             LblDefense->setText(QString::number(static_cast<long long>(std::floor(perso.ExpDefense / 20.0))));
             break;
@@ -758,8 +769,8 @@ void FrmParam::Afficher_Fiche_Perso() {
     }
     DossierFileApparence =
         Principale_.Programme().Dossier.Chemin(ListeApparences::CheminPerso() + P.Race_CheminApparence(perso.Race, perso.Sexe)).string();
-    Remplir(FileApparence, Fichiers(DossierFileApparence));
-    Remplir(FileIA, Fichiers(DossierFileIA));
+    Remplir(FileApparence, FichiersDossier(DossierFileApparence));
+    Remplir(FileIA, FichiersDossier(DossierFileIA));
     for (auto [liste, choix] : {std::pair{FileApparence, perso.FichierApparence}, std::pair{FileIA, perso.FichierIA}}) {
         const QSignalBlocker b(liste);
         liste->clearSelection();
@@ -790,6 +801,8 @@ void FrmParam::Afficher_Competences() {
         std::int16_t (ClsJeuPerso::*niveau)(std::int32_t) const;
         std::int16_t (ClsJeuPerso::*effectif)(std::int32_t) const;
         double (ClsJeuPerso::*experience)(std::int32_t) const;
+        // Service type 0 has no competence: competence k is service k + 1's.
+        int decalageNom = 0;
     };
     const Famille familles[4] = {
         {perso.Nombre_CompetencesSpeciales(), &ClsJeuParam::Speciales_NomCompetences, &ClsJeuPerso::Niveau_CompetenceSpeciales,
@@ -797,7 +810,7 @@ void FrmParam::Afficher_Competences() {
         {perso.Nombre_CompetencesRessources(), &ClsJeuParam::Ressources_NomCompetence, &ClsJeuPerso::Niveau_CompetenceRessources,
          &ClsJeuPerso::Definir_Niveau_CompetenceRessources, &ClsJeuPerso::Definir_ExpRessources},
         {perso.Nombre_CompetencesServices(), &ClsJeuParam::Service_NomCompetence, &ClsJeuPerso::Niveau_CompetenceServices,
-         &ClsJeuPerso::Definir_Niveau_CompetenceServices, &ClsJeuPerso::Definir_ExpServices},
+         &ClsJeuPerso::Definir_Niveau_CompetenceServices, &ClsJeuPerso::Definir_ExpServices, 1},
         {perso.Nombre_CompetencesObjets(), &ClsJeuParam::CompetenceObjet_Nom, &ClsJeuPerso::Niveau_CompetenceObjets,
          &ClsJeuPerso::Definir_Niveau_CompetenceObjets, &ClsJeuPerso::Definir_ExpObjets},
     };
@@ -809,9 +822,9 @@ void FrmParam::Afficher_Competences() {
             std::string valeur;
             if (mode == 0) valeur = std::to_string((perso.*f.effectif)(j));
             else if (mode == 1) valeur = std::to_string(niveau + 1);
-            else if (mode == 2) valeur = TexteNombreFrancais((perso.*f.experience)(j));
+            else if (mode == 2) valeur = TexteChiffresFrancais((perso.*f.experience)(j));
             else continue;
-            lignes.append(Q((P.*f.nom)(j) + " : " + valeur));
+            lignes.append(Q((P.*f.nom)(j + f.decalageNom) + " : " + valeur));
         }
     if (!lignes.isEmpty()) {
         const auto m = static_cast<std::int16_t>(mode);
@@ -1058,4 +1071,111 @@ void FrmParam::Verifier_Duo() {
         LblSelectionner2Personnages->clear();
         CheckJouera2->setEnabled(true);
     }
+}
+
+// ---- Scripts and teams, checked before a game ----
+
+void FrmParam::Actualiser_Scripts() {
+    // The sheet shows the files as they are now; its hero's choice is
+    // selected again, as when the sheet is shown (nothing is written).
+    if (!Fichier_Affiche().empty()) {
+        Afficher_Fiche_Perso();
+        return;
+    }
+    Remplir(FileIA, FichiersDossier(DossierFileIA));
+}
+
+std::vector<std::string> FrmParam::Heros_Du_Script(const std::string& Script) const {
+    ModMain& M = *Principale_.Programme().Jeu_Monde;
+    std::vector<std::string> heros;
+    for (const std::string& nom : M.SavPerso.Liste_Persos()) {
+        ClsJeuPerso lu(&M);
+        lu.Init(0, M.Parametres);
+        try {
+            M.SavPerso.Charger_Perso(nom, lu);
+        } catch (const ErreurPerso&) {
+            continue;  // a bad file is told when it is shown or played
+        }
+        if (lu.IA && EgalSansCasse(lu.FichierIA, Script)) heros.push_back(nom);
+    }
+    return heros;
+}
+
+std::string FrmParam::Verifier_Scripts_Heros(const SetupChoices& Choix) const {
+    ModMain& M = *Principale_.Programme().Jeu_Monde;
+    std::string texte;
+    for (const std::string& nom : Choix.Heros) {
+        ClsJeuPerso lu(&M);
+        lu.Init(0, M.Parametres);
+        try {
+            M.SavPerso.Charger_Perso(nom, lu);
+        } catch (const ErreurPerso&) {
+            continue;  // the game's start tells a bad file itself
+        }
+        if (!lu.IA || lu.FichierIA.empty() || M.IA2.Indice_IA(lu.FichierIA) >= 0) continue;
+        // The reason the start-up box gave for a broken file, or that the
+        // file is gone.
+        std::string raison = "Le fichier IAs/" + lu.FichierIA + " est introuvable.";
+        for (const auto& [fichier, erreur] : M.IA2.ErreursScripts)
+            if (EgalSansCasse(fichier, lu.FichierIA)) raison = erreur;
+        texte += "\n\n" + nom + " : " + raison;
+    }
+    if (texte.empty()) return texte;
+    return "Ces personnages n'ont pas leur IA et auront le comportement de base :" + texte;
+}
+
+std::string FrmParam::Verifier_Equipes_Heros(const SetupChoices& Choix) const {
+    // The sides of the world and how many characters each has: the fiefs'
+    // villagers of a new world, the two armies of a battle. A loaded
+    // world's are known once it is loaded.
+    std::map<std::int32_t, std::int32_t> places;
+    if (Choix.Mode == SetupChoices::NouveauMonde) {
+        for (const SetupChoices::Fief& f : Choix.Fiefs) places[f.Equipe + 1] += std::max(0, f.Villageois);
+    } else if (Choix.Mode == SetupChoices::NouvelleBataille) {
+        for (int a = 0; a < 2; ++a) places[a + 1] += std::max(0, Choix.Armees[a].Soldats);
+    } else {
+        return "";
+    }
+    ModSavPerso& sav = Principale_.Programme().Jeu_Monde->SavPerso;
+    std::vector<std::pair<std::string, std::int32_t>> camps;
+    std::set<std::string> vus;
+    for (const std::string& nom : Choix.Heros) {
+        if (!vus.insert(MinusculesAscii(nom)).second) continue;
+        try {
+            camps.emplace_back(nom, sav.Lire_Equipe(nom) + 1);
+        } catch (const ErreurFichier&) {
+            // the game's start tells a bad file and goes on without it
+        }
+    }
+    // The heroes in the order the game places them: the first that finds
+    // no room in its side stops the game, as it would once built.
+    std::map<std::int32_t, std::int32_t> pris;
+    for (const auto& [premier, camp] : camps) {
+        const auto p = places.find(camp);
+        const std::int32_t room = p == places.end() ? 0 : p->second;
+        if (++pris[camp] <= room) continue;
+        std::vector<std::string> noms;
+        for (const auto& [nom, c] : camps)
+            if (c == camp) noms.push_back(nom);
+        std::string texte = "Il n'y a pas assez de place pour tous vos personnages dans l'équipe " +
+                            std::to_string(camp) + ".\n";
+        if (p == places.end()) {
+            std::vector<std::string> equipes;
+            for (const auto& [c, n] : places) equipes.push_back(std::to_string(c));
+            texte += (equipes.size() == 1 ? "Ce monde n'a que l'équipe " : "Ce monde n'a que les équipes ") +
+                     ListeNomsCourte(equipes, equipes.size()) + " : choisissez une autre équipe sur la fiche de " +
+                     ListeNomsCourte(noms) +
+                     (Choix.Mode == SetupChoices::NouveauMonde
+                          ? ", ou donnez l'équipe " + std::to_string(camp) + " à un fief."
+                          : ".");
+        } else {
+            texte += "L'équipe " + std::to_string(camp) + " a " + std::to_string(room) + " place" +
+                     (room > 1 ? "s" : "") + " pour " + std::to_string(noms.size()) + " personnages (" +
+                     ListeNomsCourte(noms) + ") : " +
+                     (Choix.Mode == SetupChoices::NouveauMonde ? "donnez-lui plus de villageois, ou " : "") +
+                     "choisissez une autre équipe sur la fiche de certains d'entre eux.";
+        }
+        return texte;
+    }
+    return "";
 }

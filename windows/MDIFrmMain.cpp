@@ -203,9 +203,17 @@ void MDIFrmMain::Relier_Fenetres() {
         editeur_ = new FrmEditeurIA(*Programme_.Jeu_Monde, this, &Programme_.Dialogues(), &Programme_.Lanceur(),
                                     &Programme_.Avertisseur());
         editeur_->Definir_APropos([this] { Ouvrir_APropos(); });
-        // The setup window steps aside while scripts are edited.
+        editeur_->Definir_Utilisateurs(
+            [this](const std::string& Script) { return param_ ? param_->Heros_Du_Script(Script) : std::vector<std::string>{}; });
+        // The setup window steps aside while scripts are edited, and lists
+        // the scripts on disk when it comes back.
+        connect(editeur_, &FrmEditeurIA::ScriptsModifies, this, [this] {
+            if (param_) param_->Actualiser_Scripts();
+        });
         connect(editeur_, &FrmEditeurIA::Fermee, this, [this] {
-            if (param_) param_->show();
+            if (!param_) return;
+            param_->Actualiser_Scripts();
+            param_->show();
         });
         if (param_) param_->hide();
         editeur_->show();
@@ -304,6 +312,9 @@ void MDIFrmMain::Commencer_Partie(const SetupChoices& choix) {
     Sablier(true);
     Legende(" - déchargement...");
     param_->show();
+    // What stopped or spoiled the game is told over the setup window, where
+    // it can be mended, not over an empty screen.
+    if (!messages.empty()) show();
     QCoreApplication::processEvents();
     for (const std::string& m : messages) Programme_.Dialogues().Message(m, "Erreur", Dialogues::Icone::Critique);
     if (quitter) {

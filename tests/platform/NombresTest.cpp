@@ -57,8 +57,8 @@ TEST(Nombres, EcritureAllerRetour) {
     EXPECT_EQ(TexteNombreFrancais(1.0 / 3.0, 2), "0,33");
 }
 
-// Shown to the player within the type's significant digits: the noise of a
-// computed value is gone, nothing is written in exponent form.
+// What a window shows: the significant digits of the value's precision,
+// never the binary leftovers of a sum, and never an exponent.
 TEST(Nombres, TexteAuxChiffresDuType) {
     struct Cas {
         double x;
@@ -66,14 +66,18 @@ TEST(Nombres, TexteAuxChiffresDuType) {
         const char* attendu;
     };
     const Cas cas[] = {
+        {30.04800000000001, 15, "30,048"},
         {30.04800000000023, 15, "30,0480000000002"},
         {166.3164000410493, 15, "166,316400041049"},
+        {0.1 + 0.2, 15, "0,3"},
         {static_cast<float>(0.07) * 100.0f, 7, "7"},
-        {12.5, 15, "12,5"},
+        {static_cast<double>(1.1f) * 100, 7, "110"},
+        {12.5, 7, "12,5"},
         {120.0, 15, "120"},
+        {-2.25, 15, "-2,25"},
         {1e20, 15, "100000000000000000000"},
         {-0.0, 15, "0"},
         {std::numeric_limits<double>::infinity(), 15, "0"},
     };
-    for (const Cas& c : cas) EXPECT_EQ(TexteNombreFrancaisChiffres(c.x, c.chiffres), c.attendu) << c.x;
+    for (const Cas& c : cas) EXPECT_EQ(TexteChiffresFrancais(c.x, c.chiffres), c.attendu) << c.x;
 }

@@ -90,3 +90,38 @@ TEST(Chemins, NomsSurs) {
                                 "0123456789012345678901234567890123456789012345678901234567890123456789"})
         EXPECT_FALSE(NomFichierSur(mauvais)) << mauvais;
 }
+
+// Names as a French player looks for them: case aside, an accented letter
+// with its plain one; equal names in a fixed order.
+TEST(Texte, OrdreFrancaisDesNoms) {
+    std::vector<std::string> noms = {"Zoé",   "brunhilde", "Élise",  "Béatrice", "Aldric", "Œdipe",
+                                     "eric",  "Brunhilde", "Ève",    "oeil",     "Édith",  "Çà",
+                                     "carla", "Ysolde",    "Élodie", "Ulrich"};
+    TrierFrancais(noms);
+    EXPECT_EQ(noms, (std::vector<std::string>{"Aldric", "Béatrice", "Brunhilde", "brunhilde", "Çà", "carla", "Édith",
+                                              "Élise", "Élodie", "eric", "Ève", "Œdipe", "oeil", "Ulrich", "Ysolde",
+                                              "Zoé"}));
+    for (std::size_t i = 0; i + 1 < noms.size(); ++i) {
+        EXPECT_TRUE(AvantFrancais(noms[i], noms[i + 1])) << noms[i] << " " << noms[i + 1];
+        EXPECT_FALSE(AvantFrancais(noms[i + 1], noms[i])) << noms[i] << " " << noms[i + 1];
+    }
+    EXPECT_FALSE(AvantFrancais("Aldric", "Aldric"));
+}
+
+TEST(Texte, FichiersDUnDossierEnOrdreFrancais) {
+    DossierTemporaire d;
+    for (const char* n : {"Zoé.per", "Élise.per", "eric.per", ".cache", "Béatrice.per"}) d.Ecrire(n, "x");
+    std::filesystem::create_directories(d.Chemin() / "Amis");
+    EXPECT_EQ(FichiersDossier(d.Chemin()), (std::vector<std::string>{"Béatrice.per", "Élise.per", "eric.per", "Zoé.per"}));
+    EXPECT_TRUE(FichiersDossier(d.Chemin() / "absent").empty());
+}
+
+TEST(Texte, QuelquesNomsPourUnMessage) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(ListeNomsCourte(V{}), "");
+    EXPECT_EQ(ListeNomsCourte(V{"Aldric"}), "Aldric");
+    EXPECT_EQ(ListeNomsCourte(V{"Aldric", "Brunhilde"}), "Aldric et Brunhilde");
+    EXPECT_EQ(ListeNomsCourte(V{"A", "B", "C", "D", "E"}), "A, B, C, D et E");
+    EXPECT_EQ(ListeNomsCourte(V{"A", "B", "C", "D", "E", "F"}), "A, B, C, D, E et 1 autre");
+    EXPECT_EQ(ListeNomsCourte(V{"A", "B", "C", "D", "E", "F", "G"}, 2), "A, B et 5 autres");
+}

@@ -614,7 +614,7 @@ TEST_F(EditeurIA, ApercuDeLEquipement) {
         EXPECT_TRUE(vu(img(k)));
         EXPECT_FALSE(img(k)->pixmap().isNull());
         EXPECT_EQ(img(k)->toolTip().toStdString(),
-                  P().Objet_Nom(0) + " (Prix : " + TexteNombreFrancais(P().Objet_PrixVente(0) * P().CoefficientAchat) + ")");
+                  P().Objet_Nom(0) + " (Prix : " + TexteChiffresFrancais(P().Objet_PrixVente(0) * P().CoefficientAchat) + ")");
     }
     EXPECT_EQ(lbl(4)->text(), "2 :");
     EXPECT_TRUE(vu(img(5)));
@@ -774,6 +774,14 @@ TEST_F(EditeurIA, FichierIlliblePasEditable) {
     Fichier("Casse.ia");
     EXPECT_EQ(frm->NoIA(), -1);
     EXPECT_TRUE(W<QLineEdit>("TxtDescription")->text().isEmpty());
+    // Why, as the start-up box says it: the file, the line, the fault.
+    ASSERT_EQ(Main->IA2.ErreursScripts.count("Casse.ia"), 1u);
+    const std::string raison = Main->IA2.ErreursScripts.at("Casse.ia");
+    EXPECT_NE(raison.find("IAs/Casse.ia"), std::string::npos) << raison;
+    EXPECT_NE(raison.find("Ligne 4 : "), std::string::npos) << raison;
+    EXPECT_EQ(W<QLineEdit>("TxtDescription")->toolTip().toStdString(), raison);
+    EXPECT_EQ(W<QLineEdit>("TxtDescription")->placeholderText().toStdString(),
+              QString::fromStdString(raison).replace('\n', ' ').toStdString());
     EXPECT_FALSE(Actif("TxtDescription"));
     EXPECT_FALSE(Actif("CmdInserer"));
     EXPECT_EQ(Liste("LstActions")->count(), 0);

@@ -270,14 +270,41 @@ TEST(FrmParamPerso, GenerationSuppression) {
     EXPECT_GE(listes.size(), 70u);
 
     // Ten, then fifty: each a new file named from the lists, of a playable
-    // race.
+    // race. They join the roster, not the next game: the heroes chosen
+    // before are the ones chosen after.
+    const std::vector<std::string> choisisAvant = Choisis(p.LstPerso);
+    ASSERT_FALSE(choisisAvant.empty());
     QTest::mouseClick(p.CmdGenererPersos[1], Qt::LeftButton);
     std::set<std::string> apres = Fichiers_Persos(dossier);
     ASSERT_EQ(apres.size(), avant.size() + 10);
+    EXPECT_EQ(Choisis(p.LstPerso), choisisAvant);
     Onglet(p.TabStripPersonnage, 0);
     QTest::mouseClick(p.CmdGenererPersos[2], Qt::LeftButton);
     apres = Fichiers_Persos(dossier);
     ASSERT_EQ(apres.size(), avant.size() + 60);
+    EXPECT_EQ(Choisis(p.LstPerso), choisisAvant);
+    EXPECT_EQ(p.LblNom->text().toStdString(), choisisAvant.front());
+    EXPECT_FALSE(p.LblNombrePersos->isVisible());
+    // One clicked to be read is chosen, and the rest stay out.
+    std::string nouveau;
+    for (const std::string& n : apres)
+        if (!avant.count(n)) nouveau = n;
+    Clic(p.LstPerso, Ligne(p.LstPerso, nouveau));
+    EXPECT_EQ(p.LblNom->text().toStdString(), nouveau);
+    EXPECT_EQ(Choisis(p.LstPerso).size(), choisisAvant.size() + 1);
+    // Three chosen: the question says how many and which.
+    Choisir(p, {choisisAvant.front(), nouveau, *apres.begin() == nouveau ? *apres.rbegin() : *apres.begin()});
+    prog.dialogues.oui = false;
+    QTest::mouseClick(p.CmdSupprimerPerso, Qt::LeftButton);
+    {
+        const std::vector<std::string> trois = Choisis(p.LstPerso);
+        ASSERT_EQ(trois.size(), 3u);
+        EXPECT_EQ(prog.dialogues.questions.back(), "Etes-vous sûr de vouloir effacer les personnages sélectionés  ?\n3 personnages : " +
+                                                       trois[0] + ", " + trois[1] + " et " + trois[2] + ".");
+    }
+    EXPECT_EQ(Fichiers_Persos(dossier), apres) << "asked, not confirmed: nothing deleted";
+    prog.dialogues.oui = true;
+    Choisir(p, choisisAvant);
     std::set<std::int32_t> races;
     for (const std::string& n : apres) {
         if (avant.count(n)) continue;
@@ -332,15 +359,22 @@ TEST(FrmParamPerso, GenerationSuppression) {
     EXPECT_EQ(p.LblNombrePersos->text(), "2 personnages");
     fs::remove(dossier.d.Chemin() / "Sauvegardes" / "Personnages" / "Godefroy.per");
     QTest::mouseClick(p.CmdSupprimerPerso, Qt::LeftButton);
-    EXPECT_EQ(prog.dialogues.questions.back(), "Etes-vous sûr de vouloir effacer les personnages sélectionés  ?");
+    EXPECT_EQ(prog.dialogues.questions.back(),
+              "Etes-vous sûr de vouloir effacer les personnages sélectionés  ?\n2 personnages : Baudouin et Godefroy.");
     EXPECT_FALSE(Fichiers_Persos(dossier).count("Baudouin"));
     EXPECT_TRUE(prog.dialogues.erreurs.empty());
 
     // Everyone, through the character menu: the button goes grey, the page
     // of new heroes comes back.
     prog.F().MenuPersonnageSelectionnerTous->trigger();
-    EXPECT_EQ(Choisis(p.LstPerso).size(), static_cast<std::size_t>(p.LstPerso->count()));
+    const std::vector<std::string> tous = Choisis(p.LstPerso);
+    EXPECT_EQ(tous.size(), static_cast<std::size_t>(p.LstPerso->count()));
+    ASSERT_GT(tous.size(), 5u);
     prog.F().MenuPersonnageSupprimer->trigger();
+    EXPECT_EQ(prog.dialogues.questions.back(),
+              "Etes-vous sûr de vouloir effacer les personnages sélectionés  ?\n" + std::to_string(tous.size()) +
+                  " personnages : " + tous[0] + ", " + tous[1] + ", " + tous[2] + ", " + tous[3] + ", " + tous[4] +
+                  " et " + std::to_string(tous.size() - 5) + " autres.");
     EXPECT_TRUE(Fichiers_Persos(dossier).empty());
     EXPECT_EQ(p.LstPerso->count(), 0);
     EXPECT_FALSE(p.CmdSupprimerPerso->isEnabled());
@@ -569,6 +603,51 @@ TEST(FrmParamPerso, FicheModesEtMeilleurPersonnage) {
     QTest::keyClick(p.ComboEquipePerso, Qt::Key_Down);
     for (const std::string& n : Textes(p.LstPerso)) EXPECT_EQ(dossier.d.Lire("Sauvegardes/Personnages/" + n + ".per"), fichiers[n]);
     EXPECT_FALSE(fs::exists(dossier.d.Chemin() / "Sauvegardes" / "Personnages" / ".per"));
+    prog.F().MenuPartieQuitter->trigger();
+}
+
+// The sheet names service competence k after service k + 1, as every
+// other list of the game does, and shows a number computed in steps with
+// at most 15 significant digits, as the player reads it.
+TEST(FrmParamPerso, FicheServicesNommesEtChiffresLisibles) {
+    Application a;
+    Dossier dossier(false);
+    std::string t = dossier.d.Lire("Sauvegardes/Personnages/Aldric.per");
+    auto remplacer = [&t](const std::string& cle, const std::string& valeur) {
+        const std::size_t k = t.find("\n" + cle + "=") + 1, fin = t.find('\n', k);
+        t.replace(k, fin - k, cle + "=" + valeur);
+    };
+    remplacer("Energie", "30.04800000000001");
+    remplacer("CompétenceService1", "40.100000000000001");
+    remplacer("CompétenceService2", "0");
+    dossier.d.Ecrire("Sauvegardes/Personnages/Aldric.per", t);
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    FrmParam& p = prog.P();
+    MDIFrmMain& f = prog.F();
+    const ClsJeuParam& P = prog.p.Jeu_Monde->Parametres;
+    ASSERT_GE(P.NombreServices, 3);
+    Choisir(p, {"Aldric"});
+    Onglet(p.TabStripCompBest, 0);
+    f.MenuPersonnageCompetencesAffichage[2]->trigger();
+    EXPECT_EQ(p.LblEnergie->text().toStdString(), "30,048");
+    const std::vector<std::string> lignes = Textes(p.LstCompetences);
+    EXPECT_NE(std::find(lignes.begin(), lignes.end(), P.Service_NomCompetence(1) + " : 40,1"), lignes.end());
+    f.MenuPersonnageCompetencesAfficherToutes->trigger();
+    const std::vector<std::string> toutes = Textes(p.LstCompetences);
+    EXPECT_NE(std::find(toutes.begin(), toutes.end(), P.Service_NomCompetence(2) + " : 0"), toutes.end());
+    for (const std::string& l : toutes) EXPECT_NE(l.rfind(" : ", 0), 0u) << "a competence without a name";
+    // Every mode: no label and no line of more than 15 digits.
+    for (int mode = 0; mode < 3; ++mode) {
+        f.MenuPersonnageCompetencesAffichage[static_cast<std::size_t>(mode)]->trigger();
+        std::vector<std::string> textes = Textes(p.LstCompetences);
+        for (QLabel* l : {p.LblVie, p.LblEnergie, p.LblMagie, p.LblMoral, p.LblAttaque, p.LblDefense})
+            textes.push_back(l->text().toStdString());
+        for (const std::string& texte : textes)
+            EXPECT_LE(std::count_if(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; }), 15)
+                << mode << " " << texte;
+    }
+    f.MenuPersonnageCompetencesAfficherToutes->trigger();
     prog.F().MenuPartieQuitter->trigger();
 }
 

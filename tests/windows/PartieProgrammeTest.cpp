@@ -102,6 +102,33 @@ TEST(PartieProgramme, ScriptIAIllisibleSignaleAuDemarrage) {
     prog.F().MenuPartieQuitter->trigger();
 }
 
+// A hero whose script is gone is named, with the reason, before the game
+// starts; the game then runs, the hero with the built-in behaviour.
+TEST(PartieProgramme, HerosSansSonScriptNommeEtLaPartieTourne) {
+    Application a;
+    Dossier dossier(true);
+    std::string aldric = dossier.d.Lire("Sauvegardes/Personnages/Aldric.per");
+    const std::size_t k = aldric.find("FichierIA=");
+    ASSERT_NE(k, std::string::npos);
+    aldric.replace(k, aldric.find('\n', k) - k, "FichierIA=Perdu.ia");
+    dossier.d.Ecrire("Sauvegardes/Personnages/Aldric.per", aldric);
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    ASSERT_EQ(prog.P().Choix().Heros, std::vector<std::string>{"Aldric"});
+    bool sansScript = false;
+    EXPECT_TRUE(Jouer(prog, [&](FrmMoteur2D&) {
+        for (const ClsJeuPerso& perso : prog.p.Jeu_Monde->Persos)
+            if (perso.Nom == "Aldric" && perso.PersoFichier == 1) sansScript = !perso.IA;
+        return true;
+    }));
+    EXPECT_TRUE(sansScript);
+    ASSERT_EQ(prog.dialogues.messages.size(), 1u);
+    EXPECT_EQ(prog.dialogues.messages[0],
+              "Ces personnages n'ont pas leur IA et auront le comportement de base :\n\n"
+              "Aldric : Le fichier IAs/Perdu.ia est introuvable.");
+    prog.F().MenuPartieQuitter->trigger();
+}
+
 // The save key during a game: the world is saved, and the clipboard holds
 // the screen, the very picture kept as the save's preview.
 TEST(PartieProgramme, SauvegardeMetLEcranDansLePressePapiers) {

@@ -1,0 +1,169 @@
+// What the setup window tells the player before it is too late, worked
+// through the real windows: the sheet's script list follows the script
+// editor (a script made there is listed when it closes, a deleted one is
+// gone, and deleting a hero's script names the hero first), and a hero in
+// a team the world does not have is told over the setup window, before the
+// game's window opens.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "engine/ModMain.h"
+#include "tests/windows/ProgrammeEssai.h"
+#include "windows/FrmEditeurIA.h"
+
+using essai::Application;
+using essai::Dossier;
+using essai::Programme;
+using essai::Textes;
+
+namespace {
+
+void Clic(QListWidget* liste, const std::string& texte) {
+    const auto trouves = liste->findItems(QString::fromStdString(texte), Qt::MatchExactly);
+    ASSERT_FALSE(trouves.isEmpty()) << texte;
+    liste->scrollToItem(trouves.front());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, liste->visualItemRect(trouves.front()).center());
+}
+
+bool Contient(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+FrmEditeurIA* Editeur(Programme& prog) {
+    prog.F().MenuOptionEditeurIA->trigger();
+    auto* e = prog.F().findChild<FrmEditeurIA*>();
+    EXPECT_NE(e, nullptr);
+    return e;
+}
+
+}  // namespace
+
+TEST(FrmParamVerifications, LaFicheListeLesScriptsDuDisque) {
+    Application a;
+    Dossier dossier(false);
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    FrmParam& p = prog.P();
+    ASSERT_EQ(p.LblNom->text(), "Aldric");
+    QTest::mouseClick(p.TabStripFichiers, Qt::LeftButton, {}, p.TabStripFichiers->tabRect(1).center());
+    ASSERT_FALSE(Contient(Textes(p.FileIA), "Neuve.ia"));
+
+    // Made in the editor, listed by the sheet once the editor closes.
+    FrmEditeurIA* e = Editeur(prog);
+    ASSERT_NE(e, nullptr);
+    prog.dialogues.reponse = "Neuve.ia";
+    QTest::mouseClick(e->findChild<QPushButton*>("CmdNouveau"), Qt::LeftButton);
+    e->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_TRUE(Contient(Textes(p.FileIA), "Neuve.ia"));
+
+    // Aldric follows it; deleting it names him first, and a No keeps it.
+    Clic(p.FileIA, "Neuve.ia");
+    EXPECT_NE(dossier.d.Lire("Sauvegardes/Personnages/Aldric.per").find("FichierIA=Neuve.ia"), std::string::npos);
+    e = Editeur(prog);
+    Clic(e->findChild<QListWidget*>("FileIAs"), "Neuve.ia");
+    prog.dialogues.oui = false;
+    QTest::mouseClick(e->findChild<QPushButton*>("CmsSupprimerIA"), Qt::LeftButton);
+    EXPECT_EQ(prog.dialogues.questions.back(),
+              "Etes-vous sûr de vouloir supprimer Neuve.ia ?\nAldric suit ce script et aura le comportement de base.");
+    EXPECT_TRUE(std::filesystem::exists(dossier.d.Chemin() / "IAs" / "Neuve.ia"));
+    prog.dialogues.oui = true;
+    QTest::mouseClick(e->findChild<QPushButton*>("CmsSupprimerIA"), Qt::LeftButton);
+    EXPECT_FALSE(std::filesystem::exists(dossier.d.Chemin() / "IAs" / "Neuve.ia"));
+    e->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Contient(Textes(p.FileIA), "Neuve.ia"));
+
+    // A script nobody follows is deleted on the plain question.
+    e = Editeur(prog);
+    Clic(e->findChild<QListWidget*>("FileIAs"), "Pacifiste.ia");
+    prog.dialogues.oui = false;
+    QTest::mouseClick(e->findChild<QPushButton*>("CmsSupprimerIA"), Qt::LeftButton);
+    EXPECT_EQ(prog.dialogues.questions.back(), "Etes-vous sûr de vouloir supprimer Pacifiste.ia ?");
+    e->close();
+    prog.F().MenuPartieQuitter->trigger();
+}
+
+// Aldric in team 5 of a three-fief world: the box says so over the setup
+// window, with what to change, and no game starts.
+TEST(FrmParamVerifications, EquipeAbsenteDuMondeDiteAvantLaPartie) {
+    Application a;
+    Dossier dossier(false);
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    FrmParam& p = prog.P();
+    ASSERT_EQ(p.TypePartie(), SetupChoices::NouveauMonde);
+    p.SliderFiefs->setValue(3);
+    for (int f = 0; f < 3; ++f) p.ComboEquipe[static_cast<std::size_t>(f)]->setCurrentIndex(f);
+    ASSERT_EQ(p.Choix().Heros, std::vector<std::string>{"Aldric"});
+    ASSERT_GE(p.ComboEquipePerso->count(), 5);
+    p.ComboEquipePerso->setFocus();
+    while (p.ComboEquipePerso->currentIndex() < 4) QTest::keyClick(p.ComboEquipePerso, Qt::Key_Down);
+    ASSERT_NE(dossier.d.Lire("Sauvegardes/Personnages/Aldric.per").find("Equipe=4"), std::string::npos);
+
+    const int parties = prog.F().NombreParties();
+    QTest::mouseClick(p.CmdCommencer, Qt::LeftButton);
+    ASSERT_EQ(prog.dialogues.erreurs.size(), 1u);
+    EXPECT_EQ(prog.dialogues.erreurs[0],
+              "Il n'y a pas assez de place pour tous vos personnages dans l'équipe 5.\n"
+              "Ce monde n'a que les équipes 1, 2 et 3 : choisissez une autre équipe sur la fiche de Aldric, ou "
+              "donnez l'équipe 5 à un fief.");
+    EXPECT_EQ(prog.F().Partie(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prog.F().NombreParties(), parties);
+    EXPECT_TRUE(p.isVisible());
+
+    // Team 2 with one villager there and two heroes: no room.
+    while (p.ComboEquipePerso->currentIndex() > 1) QTest::keyClick(p.ComboEquipePerso, Qt::Key_Up);
+    SetupChoices choix = p.Choix();
+    choix.Heros = {"Aldric", "Brunhilde"};
+    prog.p.Jeu_Monde->SavPerso.Sauvegarder_Equipe("Brunhilde", 1);
+    choix.Fiefs[1].Villageois = 1;
+    EXPECT_EQ(p.Verifier_Equipes_Heros(choix),
+              "Il n'y a pas assez de place pour tous vos personnages dans l'équipe 2.\n"
+              "L'équipe 2 a 1 place pour 2 personnages (Aldric et Brunhilde) : donnez-lui plus de villageois, ou "
+              "choisissez une autre équipe sur la fiche de certains d'entre eux.");
+    choix.Fiefs[1].Villageois = 2;
+    EXPECT_EQ(p.Verifier_Equipes_Heros(choix), "");
+    // A battle has the teams 1 and 2.
+    choix.Mode = SetupChoices::NouvelleBataille;
+    prog.p.Jeu_Monde->SavPerso.Sauvegarder_Equipe("Brunhilde", 2);
+    EXPECT_EQ(p.Verifier_Equipes_Heros(choix),
+              "Il n'y a pas assez de place pour tous vos personnages dans l'équipe 3.\n"
+              "Ce monde n'a que les équipes 1 et 2 : choisissez une autre équipe sur la fiche de Brunhilde.");
+    // A loaded world's teams are known once it is loaded.
+    choix.Mode = SetupChoices::ChargerScenario;
+    EXPECT_EQ(p.Verifier_Equipes_Heros(choix), "");
+    prog.F().MenuPartieQuitter->trigger();
+}
+
+// The heroes and scripts in French order: an accented name with its
+// letter, letter case aside.
+TEST(FrmParamVerifications, ListesEnOrdreFrancais) {
+    Application a;
+    Dossier dossier(false);
+    const std::string aldric = dossier.d.Lire("Sauvegardes/Personnages/Aldric.per");
+    for (const char* n : {"Béatrice", "Élise", "zoé"}) dossier.d.Ecrire(std::string("Sauvegardes/Personnages/") + n + ".per", aldric);
+    dossier.d.Ecrire("IAs/Élan.ia", dossier.d.Lire("IAs/Defaut.ia"));
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    FrmParam& p = prog.P();
+    EXPECT_EQ(Textes(p.LstPerso), (std::vector<std::string>{"Aldric", "Béatrice", "Brunhilde", "Élise", "Elowen", "zoé"}));
+    const std::vector<std::string> scripts = Textes(p.FileIA);
+    const auto defaut = std::find(scripts.begin(), scripts.end(), "Defaut.ia");
+    ASSERT_NE(defaut, scripts.end());
+    EXPECT_EQ(*(defaut + 1), "Élan.ia");
+    prog.F().MenuPartieQuitter->trigger();
+}
