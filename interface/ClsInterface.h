@@ -134,6 +134,10 @@ public:
     bool Interieur_Boutons(const EntreeInterface& Entree, std::int16_t& CodeAction, std::int16_t& BoutonConstruire,
                            std::int32_t NoPerso, std::int32_t NoFief, std::int16_t& Touche, bool& SelectionActive,
                            ModDialogue::Groupe& Selection, Surface& SurfBack);
+    // True when the HUD drawn covers the screen point: an open window or
+    // the frame picture is there. The map under it is hidden: its tooltip
+    // would cover the interface's own help.
+    bool Couvre(std::int32_t X, std::int32_t Y) const;
     static bool Interieur_Rectangle(std::int32_t X, std::int32_t Y, std::int32_t Gauche, std::int32_t Haut,
                                     std::int32_t Largeur, std::int32_t Hauteur);
     void Defilement_Haut(std::int16_t NoFenetre, bool Fabrique = false);

@@ -39,6 +39,13 @@ bool ClsInterface::Interieur_Rectangle(std::int32_t X, std::int32_t Y, std::int3
     return X >= Gauche && Y >= Haut && X <= Gauche + Largeur && Y <= Haut + Hauteur;
 }
 
+bool ClsInterface::Couvre(std::int32_t X, std::int32_t Y) const {
+    for (const ClsIntFenetre& f : fenetres_)
+        if (f.Visible && Interieur_Rectangle(X, Y, f.PositionX, f.PositionY, LargeurFenetres, HauteurFenetres))
+            return true;
+    return AfficherCadre && AffCadre.Opaque(X, Y);
+}
+
 std::string ClsInterface::Info_Bulle_Construire(std::int16_t i, const ClsJeuPerso& Perso) const {
     const Partie& m = *main_;
     const ClsJeuParam& P = m.Parametres;

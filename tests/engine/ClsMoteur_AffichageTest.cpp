@@ -17,6 +17,16 @@ namespace {
 
 struct Passes : ::testing::Test, MoteurSansEcran {};
 
+// The game's interface, counting the map tooltips drawn through it.
+struct InterfaceCompteuse : InterfaceJoueur {
+    using InterfaceJoueur::InterfaceJoueur;
+    int bulles = 0;
+    void Afficher_Info_Bulles_Terrain(std::int32_t X, std::int32_t Y, std::string_view Texte, Surface& S) override {
+        ++bulles;
+        InterfaceJoueur::Afficher_Info_Bulles_Terrain(X, Y, Texte, S);
+    }
+};
+
 // The game folder the build assembled, with its generated pictures: the
 // engine loads every sheet from it as the program does.
 struct Trame : ::testing::Test {
@@ -39,7 +49,7 @@ struct Trame : ::testing::Test {
             ecran.Width(800);
             ecran.Height(600);
             M->CreerInterface = [this](std::int16_t joueur, std::int16_t nombre) -> std::unique_ptr<InterfaceMoteur> {
-                return std::make_unique<InterfaceJoueur>(Main, ecran, &dd, joueur, nombre);
+                return std::make_unique<InterfaceCompteuse>(Main, ecran, &dd, joueur, nombre);
             };
         }
         ASSERT_TRUE(M->Demarrer(MoteurSansEcran::Choix(joueurs), &dd, 800, 600));
@@ -52,7 +62,7 @@ struct Trame : ::testing::Test {
             M->SurfBack.DefinirGlyphes(g);
         }
     }
-    InterfaceJoueur& Joueur(std::size_t i) { return dynamic_cast<InterfaceJoueur&>(*M->Joueurs[i].Interface); }
+    InterfaceCompteuse& Joueur(std::size_t i) { return dynamic_cast<InterfaceCompteuse&>(*M->Joueurs[i].Interface); }
     // Share of the back buffer's pixels in [x1, x2) that are not black.
     double Couvert(std::int32_t x1, std::int32_t x2) const {
         std::size_t n = 0, total = 0;
@@ -227,6 +237,57 @@ TEST_F(Trame, LeFilDeMessagesPasseSurLesFenetresOuvertes) {
         }
     }
     EXPECT_GT(couvertes, 0) << "the layout puts windows under the feed";
+}
+
+// An enemy under the cursor gets its tooltip over the map only: over a
+// button, a status bar, an open window or the frame, the interface's own
+// help is not covered by the map's.
+TEST_F(Trame, PasDInfoBulleDeLaCarteSousLInterface) {
+    Demarrer(1, true);
+    InterfaceCompteuse& j = Joueur(0);
+    JoueurLocal& joueur = M->Joueurs[0];
+    const ClsJeuPerso& P = Main.Persos[static_cast<std::size_t>(Main.NoPersoParJoueur[0])];
+    std::size_t e = 0;
+    while (e < Main.Persos.size() && (Main.Persos[e].Camp == P.Camp || !Main.Persos[e].Vivant())) ++e;
+    ASSERT_LT(e, Main.Persos.size());
+    j.Interface.Actionner_Boutons_Infos(FenetrePersonnage);
+    const ClsIntFenetre& fenetre = j.Interface.Fenetres()[FenetrePersonnage];
+    const ClsIntBouton& info = j.Interface.BoutonsInfos()[0];
+    const ClsIntBouton& vie = j.Interface.BoutonsBarresStatut()[0];
+    // A point of the frame that no window and no button covers.
+    std::int32_t cx = -1, cy = -1;
+    for (std::int32_t y = 0; y < 120 && cx < 0; ++y)
+        for (std::int32_t x = 0; x < 300 && cx < 0; ++x)
+            if (j.Interface.Couvre(x, y) && y < fenetre.PositionY &&
+                !ClsInterface::Interieur_Rectangle(x, y, vie.PositionX, vie.PositionY, vie.Largeur, vie.Hauteur))
+                cx = x, cy = y;
+    ASSERT_GE(cx, 0) << "the frame";
+    struct Cas {
+        const char* nom;
+        std::int32_t x, y;
+        int bulles;
+    };
+    const Cas cas[] = {
+        {"la carte", 560, 330, 1},
+        {"un bouton d'information", info.PositionX + 4, info.PositionY + 4, 0},
+        {"la barre de vie", vie.PositionX + 2, vie.PositionY + 2, 0},
+        {"une fenêtre ouverte", fenetre.PositionX + 150, fenetre.PositionY + 300, 0},
+        {"le cadre", cx, cy, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        joueur.SourisX = c.x;
+        joueur.SourisY = c.y;
+        ClsJeuPerso& ennemi = Main.Persos[e];
+        ennemi.DansChateau = ennemi.DansChateauCible = ennemi.DansMaison = ennemi.DansMaisonCible = false;
+        ennemi.PositionX = joueur.VueX + c.x - ennemi.Largeur / 2;
+        ennemi.PositionY = joueur.VueY + c.y - ennemi.Hauteur / 2;
+        j.bulles = 0;
+        M->TempsActuel = 0;
+        M->Trame();
+        ASSERT_EQ(joueur.ModeCurseur, ModesCurseur::PersoEnnemi) << "an enemy under the cursor";
+        EXPECT_EQ(j.bulles, c.bulles);
+    }
 }
 
 TEST_F(Trame, ImageDeVictoireOuDeDefaiteAuCentre) {
