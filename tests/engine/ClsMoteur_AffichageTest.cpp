@@ -7,6 +7,7 @@
 #include "engine/InterfaceJoueur.h"
 #include "engine/ModesCurseur.h"
 #include "platform/CacheGlyphes.h"
+#include "characters/ClsJeuCommentaires.h"
 #include "platform/Graphique.h"
 #include "rules/ClsFicINI.h"
 #include "platform/Texte.h"
@@ -16,6 +17,15 @@
 namespace {
 
 struct Passes : ::testing::Test, MoteurSansEcran {};
+
+// Glyphs that ink their whole cell: a test sees where text lies.
+std::shared_ptr<const CacheGlyphes> GlyphesPleins() {
+    auto g = std::make_shared<CacheGlyphes>();
+    CacheGlyphes::Cellule plein;
+    plein.fill(255);
+    for (char32_t c : CacheGlyphes::Alphabet()) g->Ajouter(c, plein);
+    return g;
+}
 
 // The game's interface, counting the map tooltips drawn through it.
 struct InterfaceCompteuse : InterfaceJoueur {
@@ -55,11 +65,7 @@ struct Trame : ::testing::Test {
         ASSERT_TRUE(M->Demarrer(MoteurSansEcran::Choix(joueurs), &dd, 800, 600));
         ASSERT_TRUE(M->AffichageCharge);
         if (Interfaces) {
-            auto g = std::make_shared<CacheGlyphes>();
-            CacheGlyphes::Cellule plein;
-            plein.fill(255);
-            for (char32_t c : CacheGlyphes::Alphabet()) g->Ajouter(c, plein);
-            M->SurfBack.DefinirGlyphes(g);
+            M->SurfBack.DefinirGlyphes(GlyphesPleins());
         }
     }
     InterfaceCompteuse& Joueur(std::size_t i) { return dynamic_cast<InterfaceCompteuse&>(*M->Joueurs[i].Interface); }
@@ -178,6 +184,47 @@ TEST_F(Passes, UneParoleDureAutantDeFoisDureeQueDeCaracteres) {
     M->TempsActuel = 110.01;
     M->Afficher_Commentaires(0);
     EXPECT_TRUE(P.Definir_Commentaires().empty());
+}
+
+// In a split screen a speech line stays in its view: one that would run
+// over the split is moved back into its half, one of the right view that
+// would start in the left half is moved right of the split.
+TEST_F(Passes, EnEcranSepareChaqueParoleResteDansSaMoitie) {
+    ASSERT_TRUE(M->Demarrer(Choix(2), nullptr, 800, 600));
+    M->SurfBack.DefinirGlyphes(GlyphesPleins());
+    M->EcranSepare = true;
+    for (auto& j : M->Joueurs) j.VueX = j.VueY = 0;
+    M->Joueurs[1].VueX = 2000;
+    for (auto& p : Main->Persos) p.Definir_Commentaires("", 0.0);
+    const ClsJeuCommentaires& C = Main->Commentaires;
+    ASSERT_TRUE(C.Definir_Afficher());
+    // Two living characters whose lines would start at x 380, on rows 100
+    // and 300: the first seen by the left view, the second by the right one.
+    std::vector<std::size_t> vivants;
+    for (std::size_t k = 0; k < Main->Persos.size() && vivants.size() < 2; ++k)
+        if (Main->Persos[k].Vivant()) vivants.push_back(k);
+    ASSERT_EQ(vivants.size(), 2u);
+    ClsJeuPerso& a = Main->Persos[vivants[0]];
+    ClsJeuPerso& b = Main->Persos[vivants[1]];
+    a.PositionX = 380 - C.DecalageX;
+    a.PositionY = 100 - C.DecalageY;
+    b.PositionX = 2000 + 380 - 400 - C.DecalageX;
+    b.PositionY = 300 - C.DecalageY;
+    a.Definir_Commentaires("abcdefghij", 0.0);
+    b.Definir_Commentaires("abcdefghij", 0.0);
+    M->TempsActuel = 0;
+    M->Trame();
+    const std::uint16_t encre = Surface::Couleur565(static_cast<std::uint32_t>(C.Couleur));
+    auto Encre = [&](std::int32_t y, std::int32_t x0, std::int32_t x1) {
+        int n = 0;
+        for (std::int32_t x = x0; x < x1; ++x) n += M->SurfBack.Pixel(x, y) == encre;
+        return n;
+    };
+    // The split bar covers the half's last column.
+    EXPECT_EQ(Encre(108, 0, 399), 69) << "the whole line, in the left half";
+    EXPECT_EQ(Encre(108, 400, 800), 0);
+    EXPECT_EQ(Encre(308, 0, 400), 0);
+    EXPECT_EQ(Encre(308, 400, 800), 70) << "the whole line, in the right half";
 }
 
 TEST_F(Passes, TexteDeLInfoBulle) {
