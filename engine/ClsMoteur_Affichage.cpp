@@ -300,7 +300,9 @@ std::string ClsMoteur::Texte_Infos_Survol(std::int16_t p) const {
 
 void ClsMoteur::Afficher_Infos_Survol(std::int32_t X, std::int32_t Y, std::int16_t p) {
     const std::string texte = Texte_Infos_Survol(p);
-    if (!texte.empty()) Joueurs[0].Interface->Afficher_Info_Bulles_Terrain(X, Y, texte, SurfBack);
+    // Drawn by the player's own interface, which keeps it in the player's
+    // half of a two-player screen.
+    if (!texte.empty()) J(p).Interface->Afficher_Info_Bulles_Terrain(X, Y, texte, SurfBack);
 }
 
 void ClsMoteur::Afficher_Emplacement_Construction(std::int32_t X, std::int32_t Y, std::int16_t t, bool Verdict) {

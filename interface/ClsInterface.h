@@ -266,6 +266,10 @@ private:
     std::int32_t stastistiquesHaut_ = 0;
     bool boutonsConstruireSortis_ = false;
     Vue vueEcran_;
+    // Where tooltips are kept: the player's part of the screen (its
+    // DecalageVueX is the part's left edge).
+    Vue zoneBulles_;
+    std::int16_t numeroJoueur_ = 0, nombreJoueurs_ = 1;
     StyleInfoBulle style_;
     bool init2Fait_ = false;
 

@@ -88,7 +88,7 @@ bool ClsInterface::Interieur_Boutons(const EntreeInterface& E, std::int16_t& Cod
     const bool clic = E.ClicGauche || E.ClicDroit;
     const bool vivant = perso->Vivant();
     bool traite = false;
-    auto Bulle = [&](const ClsIntBouton& b) { b.Afficher_Info_Bulle(X, Y, AffTexte, SurfBack, vueEcran_); };
+    auto Bulle = [&](const ClsIntBouton& b) { b.Afficher_Info_Bulle(X, Y, AffTexte, SurfBack, zoneBulles_); };
     auto Dessus = [&](const ClsIntBouton& b, std::int32_t l, std::int32_t h) {
         return Interieur_Rectangle(X, Y, b.PositionX, b.PositionY, l, h);
     };
@@ -129,7 +129,7 @@ bool ClsInterface::Interieur_Boutons(const EntreeInterface& E, std::int16_t& Cod
             if (clic)
                 Actionner_Boutons_Infos(static_cast<std::int16_t>(k));
             else
-                f.BoutonFermer.Afficher_Info_Bulle(X, Y, AffTexte, SurfBack, vueEcran_);
+                f.BoutonFermer.Afficher_Info_Bulle(X, Y, AffTexte, SurfBack, zoneBulles_);
             CodeAction = ActionInterface_Traitee;
             traite = true;
         }
@@ -147,7 +147,7 @@ bool ClsInterface::Interieur_Boutons(const EntreeInterface& E, std::int16_t& Cod
             if (E.ClicGauche || E.ClicDroit)
                 ModCommandes::Commande(m, NoPerso, Ordre::ArgentMain, E.ClicGauche ? 0 : 1);
             else
-                f.BoutonArgentPrendre.Afficher_Info_Bulle(X, Y, AffTexte, SurfBack, vueEcran_);
+                f.BoutonArgentPrendre.Afficher_Info_Bulle(X, Y, AffTexte, SurfBack, zoneBulles_);
             CodeAction = ActionInterface_Traitee;
             traite = true;
             break;
