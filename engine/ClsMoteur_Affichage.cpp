@@ -12,6 +12,7 @@
 #include "engine/Horloge.h"
 #include "engine/ModMain.h"
 #include "engine/ModesCurseur.h"
+#include "platform/CacheGlyphes.h"
 #include "platform/Nombres.h"
 #include "platform/SortieEcran.h"
 #include "platform/Texte.h"
@@ -235,10 +236,18 @@ void ClsMoteur::Afficher_Commentaires(std::int16_t p) {
     for (ClsJeuPerso& c : Main.Persos) {
         const std::string& ligne = c.Definir_Commentaires();
         if (ligne.empty()) continue;
-        if (c.Vivant())
-            SurfBack.Texte(C.DecalageX - j.VueX + VueCourante.DecalageVueX + c.PositionX,
-                           C.DecalageY - j.VueY + VueCourante.DecalageVueY + c.PositionY, ligne,
-                           static_cast<std::uint32_t>(C.Couleur));
+        if (c.Vivant()) {
+            // A line stays inside its view: in a split screen the other
+            // half is the other player's. One that starts or ends in the
+            // view is moved in whole; one wholly outside is not shown.
+            const std::int32_t gauche = VueCourante.DecalageVueX, droite = gauche + VueCourante.LargeurVue;
+            const auto largeur = static_cast<std::int32_t>(LongueurCaracteres(ligne)) * CacheGlyphes::LargeurCellule;
+            std::int32_t x = C.DecalageX - j.VueX + gauche + c.PositionX;
+            const std::int32_t y = C.DecalageY - j.VueY + VueCourante.DecalageVueY + c.PositionY;
+            if (x < droite && x + largeur > gauche)
+                SurfBack.Texte(std::clamp(x, gauche, std::max(gauche, droite - largeur)), y, ligne,
+                               static_cast<std::uint32_t>(C.Couleur));
+        }
         // A line lives as many Duree as it has characters (strict test),
         // shown or not.
         const double longueur = static_cast<double>(LongueurCaracteres(ligne));
@@ -292,7 +301,9 @@ std::string ClsMoteur::Texte_Infos_Survol(std::int16_t p) const {
 
 void ClsMoteur::Afficher_Infos_Survol(std::int32_t X, std::int32_t Y, std::int16_t p) {
     const std::string texte = Texte_Infos_Survol(p);
-    if (!texte.empty()) Joueurs[0].Interface->Afficher_Info_Bulles_Terrain(X, Y, texte, SurfBack);
+    // Drawn by the player's own interface, which keeps it in the player's
+    // half of a two-player screen.
+    if (!texte.empty()) J(p).Interface->Afficher_Info_Bulles_Terrain(X, Y, texte, SurfBack);
 }
 
 void ClsMoteur::Afficher_Emplacement_Construction(std::int32_t X, std::int32_t Y, std::int16_t t, bool Verdict) {

@@ -332,7 +332,10 @@ void ClsMoteur::Trame() {
             b.Clique[k] = b.Relache[k] = false;
         }
         Couche_Curseur(i);
-        Afficher_Infos_Survol(curseur.X, curseur.Y, i);
+        // The map's tooltip only over the map: over the interface (a
+        // button, a bar, an open window, the frame) the interface's own
+        // help is what the player reads.
+        if (!j.SurInterface && !j.Interface->Couvre(curseur.X, curseur.Y)) Afficher_Infos_Survol(curseur.X, curseur.Y, i);
         // The frame-rate meter counts player 0's frames.
         if (i == 0) ++TramesComptees;
         if (std::abs(TempsActuel - DernierComptageFPS) > 1.0) {

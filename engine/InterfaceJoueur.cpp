@@ -7,11 +7,22 @@
 #include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
 
+namespace {
+
+// Pixels between the feed's longest line and the end of its part of the
+// screen.
+constexpr std::int32_t MargeMessages = 8;
+
+}  // namespace
+
 InterfaceJoueur::InterfaceJoueur(ModMain& Main, const ClsPerEcran& Ecran, Graphique* dd, std::int16_t Joueur,
                                  std::int16_t NombreJoueurs)
     : Interface(Main, Ecran), Messages(Main), Main_(Main) {
-    // The second player's feed sits in the right half of the screen.
-    Messages.Init(Main.Parametres, Sature16(Arrondi(Joueur * Ecran.Width() / 2.0)), 0);
+    // The second player's feed sits in the right half of the screen; each
+    // feed keeps a margin before the end of its player's part.
+    const double part = Ecran.Width() / double(std::max<std::int16_t>(NombreJoueurs, 1));
+    Messages.Init(Main.Parametres, Sature16(Arrondi(Joueur * part)), 0,
+                  Sature16(Arrondi((Joueur + 1) * part)) - MargeMessages);
     Interface.Init1(Joueur, NombreJoueurs);
     if (dd != nullptr)
         Interface.Init2(*dd, Ecran, Main.Parametres);

@@ -34,6 +34,7 @@ public:
     }
     bool Interieur_Boutons(const CurseurInterface& Curseur, ClsJeuPerso& Perso, const ClsJeuParam& P, Surface& SurfBack,
                            std::int32_t& CodeAction, std::int16_t& BoutonConstruction) override;
+    bool Couvre(std::int32_t X, std::int32_t Y) const override { return Interface.Couvre(X, Y); }
     bool Fenetres_Visible(std::int16_t f) const override { return Interface.Fenetres_Visible(f); }
     void Defilement_Haut(std::int16_t f, bool Fabrique) override { Interface.Defilement_Haut(f, Fabrique); }
     void Defilement_Bas(std::int16_t f, bool Fabrique) override { Interface.Defilement_Bas(f, Fabrique); }

@@ -68,6 +68,9 @@ public:
         (void)BoutonConstruction;
         return false;
     }
+    // True when the HUD drawn covers the screen point (an open window, the
+    // frame) although no button is there.
+    virtual bool Couvre(std::int32_t, std::int32_t) const { return false; }
     virtual bool Fenetres_Visible(std::int16_t) const { return false; }
     virtual void Defilement_Haut(std::int16_t, bool) {}
     virtual void Defilement_Bas(std::int16_t, bool) {}

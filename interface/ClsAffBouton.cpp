@@ -68,6 +68,13 @@ void ClsAffFenetre::Charger(Surface Image) {
     if (!Image.Vide()) sprite_.Charger(std::move(Image));
 }
 
+bool ClsAffFenetre::Opaque(std::int32_t X, std::int32_t Y, std::int16_t TypeFenetre) const {
+    const Surface* image = sprite_.Image();
+    if (image == nullptr || X < 0 || Y < 0 || X >= Largeur || Y >= Hauteur) return false;
+    const std::int32_t x = TypeFenetre * Largeur + X;
+    return x < image->Largeur() && Y < image->Hauteur() && image->Pixel(x, Y) != 0;
+}
+
 void ClsAffFenetre::Afficher(std::int32_t X, std::int32_t Y, Surface& SurfBack, std::int16_t TypeFenetre) {
     if (!sprite_.Charge() || Largeur <= 0 || Hauteur <= 0) return;
     sprite_.Selection(0, Hauteur, TypeFenetre * Largeur, (TypeFenetre + 1) * Largeur);

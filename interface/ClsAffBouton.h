@@ -59,6 +59,9 @@ public:
     // Column TypeFenetre at (X, Y), always colour-keyed.
     void Afficher(std::int32_t X, std::int32_t Y, Surface& SurfBack, std::int16_t TypeFenetre = 0);
     bool Charge() const { return sprite_.Charge(); }
+    // True when column TypeFenetre drawn at (0, 0) inks the point (X, Y):
+    // the point is in the cell and its pixel is not the colour key.
+    bool Opaque(std::int32_t X, std::int32_t Y, std::int16_t TypeFenetre = 0) const;
 
 private:
     ClsAffSprite sprite_;

@@ -71,10 +71,12 @@ void ClsIntBouton::Afficher_Info_Bulle(std::int32_t X, std::int32_t Y, ClsIntMes
     const std::int32_t W = m.Colonnes * ClsIntMessage::Largeur_Caractere();
     const std::int32_t H = m.Lignes * ClsIntMessage::Hauteur_Caractere();
     const std::int32_t B = style_.BordureRectangleFond;
-    if (x < 0)
-        x = 0;
-    else if (x + W + B > vue.LargeurVue)
-        x = vue.LargeurVue - W - B;
+    // Kept inside the view's columns, from its left edge DecalageVueX.
+    const std::int32_t gauche = vue.DecalageVueX, droite = vue.DecalageVueX + vue.LargeurVue;
+    if (x < gauche)
+        x = gauche;
+    else if (x + W + B > droite)
+        x = droite - W - B;
     if (y < 0)
         y = 0;
     else if (y + H + B > vue.HauteurVue)

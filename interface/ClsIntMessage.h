@@ -38,6 +38,12 @@ public:
     static std::vector<LigneTexte> Decouper(std::int32_t X, std::int32_t Y, std::string_view Message,
                                             std::uint32_t Base);
 
+    // Message with each of its "#" lines broken at spaces into lines of at
+    // most Colonnes characters (a word longer than that is cut); a broken
+    // line's colour mark ("&", "$") starts each of its parts. Colonnes < 1
+    // leaves the text as it is.
+    static std::string Replier(std::string_view Message, std::int32_t Colonnes);
+
     // 1 + the number of "#" (carriage returns are not counted).
     static std::int16_t Nombre_Lignes(std::string_view Chaine);
     static constexpr std::int32_t Largeur_Caractere() { return 7; }

@@ -37,6 +37,8 @@ bool ClsInterface::ModeDuoPossible(DossierJeu& Dossier, const ClsPerEcran& Ecran
 void ClsInterface::Init1(std::int16_t NumeroJoueur, std::int16_t NombreJoueurs) {
     fichierInterface_ = "Ini_Interface" + Decimal(ecran_->Width());
     if (NombreJoueurs != 1) fichierInterface_ += "_J" + Decimal(NumeroJoueur + 1);
+    numeroJoueur_ = NumeroJoueur;
+    nombreJoueurs_ = std::max<std::int16_t>(NombreJoueurs, 1);
     sectionInterface_ = "Interface";
 
     ClsFicINI ini(main_->Dossier);
@@ -221,6 +223,10 @@ void ClsInterface::Init2(const ClsPerEcran& Ecran, const ClsJeuParam& Parametres
 void ClsInterface::Init2_Boutons(const ClsJeuParam& Parametres, const ClsAffBouton::Tailles&) {
     style_ = StyleInfoBulle::Lire(main_->Dossier);
     vueEcran_ = Vue{ecran_->Width(), ecran_->Height(), 0, 0};
+    // Tooltips stay in the player's part of the screen: with two players,
+    // the other half is the other player's.
+    const std::int32_t part = ecran_->Width() / nombreJoueurs_;
+    zoneBulles_ = Vue{part, ecran_->Height(), numeroJoueur_ * part, 0};
     AffFenetres.Largeur = LargeurFenetres;
     AffFenetres.Hauteur = HauteurFenetres;
 

@@ -134,6 +134,10 @@ public:
     bool Interieur_Boutons(const EntreeInterface& Entree, std::int16_t& CodeAction, std::int16_t& BoutonConstruire,
                            std::int32_t NoPerso, std::int32_t NoFief, std::int16_t& Touche, bool& SelectionActive,
                            ModDialogue::Groupe& Selection, Surface& SurfBack);
+    // True when the HUD drawn covers the screen point: an open window or
+    // the frame picture is there. The map under it is hidden: its tooltip
+    // would cover the interface's own help.
+    bool Couvre(std::int32_t X, std::int32_t Y) const;
     static bool Interieur_Rectangle(std::int32_t X, std::int32_t Y, std::int32_t Gauche, std::int32_t Haut,
                                     std::int32_t Largeur, std::int32_t Hauteur);
     void Defilement_Haut(std::int16_t NoFenetre, bool Fabrique = false);
@@ -262,6 +266,10 @@ private:
     std::int32_t stastistiquesHaut_ = 0;
     bool boutonsConstruireSortis_ = false;
     Vue vueEcran_;
+    // Where tooltips are kept: the player's part of the screen (its
+    // DecalageVueX is the part's left edge).
+    Vue zoneBulles_;
+    std::int16_t numeroJoueur_ = 0, nombreJoueurs_ = 1;
     StyleInfoBulle style_;
     bool init2Fait_ = false;
 

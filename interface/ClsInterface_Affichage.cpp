@@ -72,7 +72,7 @@ void ClsInterface::Afficher_Info_Bulles_Terrain(std::int32_t X, std::int32_t Y, 
     // Drawn as order button 0's tooltip, in the buttons' style.
     ClsIntBouton b(style_);
     b.InfoBulle = Message;
-    b.Afficher_Info_Bulle(X, Y, AffTexte, SurfBack, vueEcran_, true);
+    b.Afficher_Info_Bulle(X, Y, AffTexte, SurfBack, zoneBulles_, true);
 }
 
 namespace {

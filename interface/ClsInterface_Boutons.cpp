@@ -30,6 +30,13 @@ bool ClsInterface::Interieur_Rectangle(std::int32_t X, std::int32_t Y, std::int3
     return X >= Gauche && Y >= Haut && X <= Gauche + Largeur && Y <= Haut + Hauteur;
 }
 
+bool ClsInterface::Couvre(std::int32_t X, std::int32_t Y) const {
+    for (const ClsIntFenetre& f : fenetres_)
+        if (f.Visible && Interieur_Rectangle(X, Y, f.PositionX, f.PositionY, LargeurFenetres, HauteurFenetres))
+            return true;
+    return AfficherCadre && AffCadre.Opaque(X, Y);
+}
+
 std::string ClsInterface::Info_Bulle_Construire(std::int16_t i, const ClsJeuPerso& Perso) const {
     const Partie& m = *main_;
     const ClsJeuParam& P = m.Parametres;
@@ -72,7 +79,7 @@ bool ClsInterface::Interieur_Boutons(const EntreeInterface& E, std::int16_t& Cod
     const bool clic = E.ClicGauche || E.ClicDroit;
     const bool vivant = perso->Vivant();
     bool traite = false;
-    auto Bulle = [&](const ClsIntBouton& b) { b.Afficher_Info_Bulle(X, Y, AffTexte, SurfBack, vueEcran_); };
+    auto Bulle = [&](const ClsIntBouton& b) { b.Afficher_Info_Bulle(X, Y, AffTexte, SurfBack, zoneBulles_); };
     auto Dessus = [&](const ClsIntBouton& b, std::int32_t l, std::int32_t h) {
         return Interieur_Rectangle(X, Y, b.PositionX, b.PositionY, l, h);
     };
@@ -113,7 +120,7 @@ bool ClsInterface::Interieur_Boutons(const EntreeInterface& E, std::int16_t& Cod
             if (clic)
                 Actionner_Boutons_Infos(static_cast<std::int16_t>(k));
             else
-                f.BoutonFermer.Afficher_Info_Bulle(X, Y, AffTexte, SurfBack, vueEcran_);
+                f.BoutonFermer.Afficher_Info_Bulle(X, Y, AffTexte, SurfBack, zoneBulles_);
             CodeAction = ActionInterface_Traitee;
             traite = true;
         }
@@ -131,7 +138,7 @@ bool ClsInterface::Interieur_Boutons(const EntreeInterface& E, std::int16_t& Cod
             if (E.ClicGauche || E.ClicDroit)
                 ModCommandes::Commande(m, NoPerso, Ordre::ArgentMain, E.ClicGauche ? 0 : 1);
             else
-                f.BoutonArgentPrendre.Afficher_Info_Bulle(X, Y, AffTexte, SurfBack, vueEcran_);
+                f.BoutonArgentPrendre.Afficher_Info_Bulle(X, Y, AffTexte, SurfBack, zoneBulles_);
             CodeAction = ActionInterface_Traitee;
             traite = true;
             break;

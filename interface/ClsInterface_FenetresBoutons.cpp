@@ -52,7 +52,7 @@ struct ClsInterface::CibleFenetres {
         return -1;
     }
     void Bulle(const ClsIntFenetre&, const ClsIntBouton& b) {
-        b.Afficher_Info_Bulle(E.X, E.Y, I.AffTexte, SurfBack, I.vueEcran_);
+        b.Afficher_Info_Bulle(E.X, E.Y, I.AffTexte, SurfBack, I.zoneBulles_);
     }
     // What changes the world goes as an order of the character: a network
     // game gives it on every machine.
@@ -412,7 +412,7 @@ bool ClsInterface::Emplacements_Objets(const EntreeInterface& E, std::int16_t& C
             if (occupe && tenu < 0) {
                 ClsIntBouton& bulle = f.BoutonsObjets[k];
                 bulle.InfoBulle = Description_Objet(type, Perso, true);
-                bulle.Afficher_Info_Bulle(E.X, E.Y, AffTexte, SurfBack, vueEcran_);
+                bulle.Afficher_Info_Bulle(E.X, E.Y, AffTexte, SurfBack, zoneBulles_);
                 // The slots where such an item goes are framed.
                 const std::int16_t c = categorie;
                 auto Cadre = [&](std::int16_t e) {
@@ -466,7 +466,7 @@ bool ClsInterface::Boutons_Defilement(const EntreeInterface& E, std::int16_t NoF
                     fenetres_[0].PremiereLigne = fenetres_[1].PremiereLigne = v;
             }
         } else {
-            f.BoutonsDefilement[static_cast<std::size_t>(k)].Afficher_Info_Bulle(E.X, E.Y, AffTexte, SurfBack, vueEcran_);
+            f.BoutonsDefilement[static_cast<std::size_t>(k)].Afficher_Info_Bulle(E.X, E.Y, AffTexte, SurfBack, zoneBulles_);
         }
         CodeAction = ActionInterface_Traitee;
         return true;

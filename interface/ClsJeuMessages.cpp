@@ -103,7 +103,8 @@ OPTION(AfficherSoldats, afficherSoldats_)
 OPTION(AfficherExperience, afficherExperience_)
 #undef OPTION
 
-void ClsJeuMessages::Init(const ClsJeuParam& Parametres, std::int16_t DeltaX, std::int16_t DeltaY) {
+void ClsJeuMessages::Init(const ClsJeuParam& Parametres, std::int16_t DeltaX, std::int16_t DeltaY,
+                          std::int32_t Droite) {
     DerniereMaison = -1;
     DernierArgent = 0.0;
     DernieresRessources.assign(Taille(Parametres.NombreRessources), 0.0);
@@ -115,10 +116,13 @@ void ClsJeuMessages::Init(const ClsJeuParam& Parametres, std::int16_t DeltaX, st
     DernieresCompetences[3].assign(Taille(Parametres.NombreCompetencesObjets), 0);
     PositionX = Sature16(static_cast<double>(PositionX) + DeltaX);
     PositionY = Sature16(static_cast<double>(PositionY) + DeltaY);
+    colonnes_ = Droite > 0 ? std::max<std::int32_t>(1, (Droite - PositionX) / ClsIntMessage::Largeur_Caractere()) : 0;
 }
 
-void ClsJeuMessages::Ajouter_Message(const std::string& Message) {
+void ClsJeuMessages::Ajouter_Message(const std::string& Texte) {
     if (ListeMessages.empty()) DernierRetrait = Maintenant();
+    // A line too long for the feed's room goes on below.
+    const std::string Message = ClsIntMessage::Replier(Texte, colonnes_);
     ListeMessages.push_back(Message);
     // A text of several lines keeps the next lines below it.
     const std::int16_t lignes = ClsIntMessage::Nombre_Lignes(Message);

@@ -40,7 +40,11 @@ public:
 
     // A new game: forgets the watched character, sizes the last-seen rows
     // from the rules, and shifts the feed (the second player's half).
-    void Init(const ClsJeuParam& Parametres, std::int16_t DeltaX = 0, std::int16_t DeltaY = 0);
+    // Droite: the screen column the feed's lines stop before (the end of
+    // the player's half, where the other player's interface starts), 0 for
+    // none; a longer line goes on below.
+    void Init(const ClsJeuParam& Parametres, std::int16_t DeltaX = 0, std::int16_t DeltaY = 0,
+              std::int32_t Droite = 0);
     // Watches the character, posts what changed and draws the feed.
     void Afficher_Messages(const ClsJeuPerso& Perso, const ClsInterface* Interface, const ClsJeuParam& Parametres,
                            Surface& SurfBack);
@@ -84,6 +88,8 @@ private:
     void Dessiner(Surface& SurfBack);
     double Maintenant() const { return *horloge_; }
 
+    // Characters a line of the feed may hold (0: no bound).
+    std::int32_t colonnes_ = 0;
     DossierJeu* dossier_;
     GenerateurLocal* generateur_;
     const double* horloge_;

@@ -7,6 +7,7 @@
 #include "engine/InterfaceJoueur.h"
 #include "engine/ModesCurseur.h"
 #include "platform/CacheGlyphes.h"
+#include "characters/ClsJeuCommentaires.h"
 #include "platform/Graphique.h"
 #include "platform/SortieEcran.h"
 #include "rules/ClsFicINI.h"
@@ -17,6 +18,25 @@
 namespace {
 
 struct Passes : ::testing::Test, MoteurSansEcran {};
+
+// Glyphs that ink their whole cell: a test sees where text lies.
+std::shared_ptr<const CacheGlyphes> GlyphesPleins() {
+    auto g = std::make_shared<CacheGlyphes>();
+    CacheGlyphes::Cellule plein;
+    plein.fill(255);
+    for (char32_t c : CacheGlyphes::Alphabet()) g->Ajouter(c, plein);
+    return g;
+}
+
+// The game's interface, counting the map tooltips drawn through it.
+struct InterfaceCompteuse : InterfaceJoueur {
+    using InterfaceJoueur::InterfaceJoueur;
+    int bulles = 0;
+    void Afficher_Info_Bulles_Terrain(std::int32_t X, std::int32_t Y, std::string_view Texte, Surface& S) override {
+        ++bulles;
+        InterfaceJoueur::Afficher_Info_Bulles_Terrain(X, Y, Texte, S);
+    }
+};
 
 // The game folder the build assembled, with its generated pictures: the
 // engine loads every sheet from it as the program does.
@@ -40,20 +60,16 @@ struct Trame : ::testing::Test {
             ecran.Width(800);
             ecran.Height(600);
             M->CreerInterface = [this](std::int16_t joueur, std::int16_t nombre) -> std::unique_ptr<InterfaceMoteur> {
-                return std::make_unique<InterfaceJoueur>(Main, ecran, &dd, joueur, nombre);
+                return std::make_unique<InterfaceCompteuse>(Main, ecran, &dd, joueur, nombre);
             };
         }
         ASSERT_TRUE(M->Demarrer(MoteurSansEcran::Choix(joueurs), &dd, 800, 600));
         ASSERT_TRUE(M->AffichageCharge);
         if (Interfaces) {
-            auto g = std::make_shared<CacheGlyphes>();
-            CacheGlyphes::Cellule plein;
-            plein.fill(255);
-            for (char32_t c : CacheGlyphes::Alphabet()) g->Ajouter(c, plein);
-            M->SurfBack.DefinirGlyphes(g);
+            M->SurfBack.DefinirGlyphes(GlyphesPleins());
         }
     }
-    InterfaceJoueur& Joueur(std::size_t i) { return dynamic_cast<InterfaceJoueur&>(*M->Joueurs[i].Interface); }
+    InterfaceCompteuse& Joueur(std::size_t i) { return dynamic_cast<InterfaceCompteuse&>(*M->Joueurs[i].Interface); }
     // Share of the back buffer's pixels in [x1, x2) that are not black.
     double Couvert(std::int32_t x1, std::int32_t x2) const {
         std::size_t n = 0, total = 0;
@@ -236,6 +252,47 @@ TEST_F(Passes, UneParoleDureAutantDeFoisDureeQueDeCaracteres) {
     EXPECT_TRUE(P.Definir_Commentaires().empty());
 }
 
+// In a split screen a speech line stays in its view: one that would run
+// over the split is moved back into its half, one of the right view that
+// would start in the left half is moved right of the split.
+TEST_F(Passes, EnEcranSepareChaqueParoleResteDansSaMoitie) {
+    ASSERT_TRUE(M->Demarrer(Choix(2), nullptr, 800, 600));
+    M->SurfBack.DefinirGlyphes(GlyphesPleins());
+    M->EcranSepare = true;
+    for (auto& j : M->Joueurs) j.VueX = j.VueY = 0;
+    M->Joueurs[1].VueX = 2000;
+    for (auto& p : Main->Persos) p.Definir_Commentaires("", 0.0);
+    const ClsJeuCommentaires& C = Main->Commentaires;
+    ASSERT_TRUE(C.Definir_Afficher());
+    // Two living characters whose lines would start at x 380, on rows 100
+    // and 300: the first seen by the left view, the second by the right one.
+    std::vector<std::size_t> vivants;
+    for (std::size_t k = 0; k < Main->Persos.size() && vivants.size() < 2; ++k)
+        if (Main->Persos[k].Vivant()) vivants.push_back(k);
+    ASSERT_EQ(vivants.size(), 2u);
+    ClsJeuPerso& a = Main->Persos[vivants[0]];
+    ClsJeuPerso& b = Main->Persos[vivants[1]];
+    a.PositionX = 380 - C.DecalageX;
+    a.PositionY = 100 - C.DecalageY;
+    b.PositionX = 2000 + 380 - 400 - C.DecalageX;
+    b.PositionY = 300 - C.DecalageY;
+    a.Definir_Commentaires("abcdefghij", 0.0);
+    b.Definir_Commentaires("abcdefghij", 0.0);
+    M->TempsActuel = 0;
+    M->Trame();
+    const std::uint16_t encre = Surface::Couleur565(static_cast<std::uint32_t>(C.Couleur));
+    auto Encre = [&](std::int32_t y, std::int32_t x0, std::int32_t x1) {
+        int n = 0;
+        for (std::int32_t x = x0; x < x1; ++x) n += M->SurfBack.Pixel(x, y) == encre;
+        return n;
+    };
+    // The split bar covers the half's last column.
+    EXPECT_EQ(Encre(108, 0, 399), 69) << "the whole line, in the left half";
+    EXPECT_EQ(Encre(108, 400, 800), 0);
+    EXPECT_EQ(Encre(308, 0, 400), 0);
+    EXPECT_EQ(Encre(308, 400, 800), 70) << "the whole line, in the right half";
+}
+
 TEST_F(Passes, TexteDeLInfoBulle) {
     ASSERT_TRUE(Demarrer());
     JoueurLocal& j = M->Joueurs[0];
@@ -293,6 +350,57 @@ TEST_F(Trame, LeFilDeMessagesPasseSurLesFenetresOuvertes) {
         }
     }
     EXPECT_GT(couvertes, 0) << "the layout puts windows under the feed";
+}
+
+// An enemy under the cursor gets its tooltip over the map only: over a
+// button, a status bar, an open window or the frame, the interface's own
+// help is not covered by the map's.
+TEST_F(Trame, PasDInfoBulleDeLaCarteSousLInterface) {
+    Demarrer(1, true);
+    InterfaceCompteuse& j = Joueur(0);
+    JoueurLocal& joueur = M->Joueurs[0];
+    const ClsJeuPerso& P = Main.Persos[static_cast<std::size_t>(Main.NoPersoParJoueur[0])];
+    std::size_t e = 0;
+    while (e < Main.Persos.size() && (Main.Persos[e].Camp == P.Camp || !Main.Persos[e].Vivant())) ++e;
+    ASSERT_LT(e, Main.Persos.size());
+    j.Interface.Actionner_Boutons_Infos(FenetrePersonnage);
+    const ClsIntFenetre& fenetre = j.Interface.Fenetres()[FenetrePersonnage];
+    const ClsIntBouton& info = j.Interface.BoutonsInfos()[0];
+    const ClsIntBouton& vie = j.Interface.BoutonsBarresStatut()[0];
+    // A point of the frame that no window and no button covers.
+    std::int32_t cx = -1, cy = -1;
+    for (std::int32_t y = 0; y < 120 && cx < 0; ++y)
+        for (std::int32_t x = 0; x < 300 && cx < 0; ++x)
+            if (j.Interface.Couvre(x, y) && y < fenetre.PositionY &&
+                !ClsInterface::Interieur_Rectangle(x, y, vie.PositionX, vie.PositionY, vie.Largeur, vie.Hauteur))
+                cx = x, cy = y;
+    ASSERT_GE(cx, 0) << "the frame";
+    struct Cas {
+        const char* nom;
+        std::int32_t x, y;
+        int bulles;
+    };
+    const Cas cas[] = {
+        {"la carte", 560, 330, 1},
+        {"un bouton d'information", info.PositionX + 4, info.PositionY + 4, 0},
+        {"la barre de vie", vie.PositionX + 2, vie.PositionY + 2, 0},
+        {"une fenêtre ouverte", fenetre.PositionX + 150, fenetre.PositionY + 300, 0},
+        {"le cadre", cx, cy, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        joueur.SourisX = c.x;
+        joueur.SourisY = c.y;
+        ClsJeuPerso& ennemi = Main.Persos[e];
+        ennemi.DansChateau = ennemi.DansChateauCible = ennemi.DansMaison = ennemi.DansMaisonCible = false;
+        ennemi.PositionX = joueur.VueX + c.x - ennemi.Largeur / 2;
+        ennemi.PositionY = joueur.VueY + c.y - ennemi.Hauteur / 2;
+        j.bulles = 0;
+        M->TempsActuel = 0;
+        M->Trame();
+        ASSERT_EQ(joueur.ModeCurseur, ModesCurseur::PersoEnnemi) << "an enemy under the cursor";
+        EXPECT_EQ(j.bulles, c.bulles);
+    }
 }
 
 TEST_F(Trame, ImageDeVictoireOuDeDefaiteAuCentre) {

@@ -32,6 +32,26 @@ INSTANTIATE_TEST_SUITE_P(
                       CasTexte{"a##b", {{10, 20, "a", Base}, {10, 36, "", Base}, {10, 52, "b", Base}}},
                       CasTexte{"&", {{10, 20, "", R}}}, CasTexte{"x&y", {{10, 20, "x&y", Base}}}));
 
+// A text folded to a width: whole words per line, a word longer than the
+// line cut, the colour mark of a folded line on each of its parts, accented
+// letters one character each.
+TEST(ClsIntMessage, RepliAUneLargeur) {
+    struct Cas {
+        const char* texte;
+        std::int32_t colonnes;
+        const char* replie;
+    } cas[] = {
+        {"> Gain : 12 pièces d'or.", 0, "> Gain : 12 pièces d'or."},
+        {"> Gain : 12 pièces d'or.", 24, "> Gain : 12 pièces d'or."},
+        {"> Gain : 12 pièces d'or.", 12, "> Gain : 12#pièces d'or."},
+        {"&Vous êtes mort.#Ressuscité bientôt", 10, "&Vous êtes#&mort.#Ressuscité#bientôt"},
+        {"$abcdefghijkl", 5, "$abcde#$fghij#$kl"},
+        {"un  deux", 4, "un#deux"}, {"un  deux", 3, "un#deu#x"},
+        {"", 4, ""},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(ClsIntMessage::Replier(c.texte, c.colonnes), c.replie) << c.texte << " / " << c.colonnes;
+}
+
 TEST(ClsIntMessage, NombreDeLignes) {
     EXPECT_EQ(ClsIntMessage::Nombre_Lignes(""), 1);
     EXPECT_EQ(ClsIntMessage::Nombre_Lignes("a#b#c"), 3);

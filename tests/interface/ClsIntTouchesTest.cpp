@@ -2,10 +2,15 @@
 // small world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
+#include "rules/ClsFicINI.h"
 #include "tests/interface/MondeInterface.h"
 
 namespace {
@@ -23,6 +28,69 @@ TEST(ClsIntTouchesFichier, LesDonneesLientChaqueToucheSansDoublon) {
     for (std::int16_t c = t.ToucheObjets; c < t.ToucheObjets + t.NombreTouchesObjets; ++c)
         EXPECT_FALSE(simples.count(c)) << c;
     for (std::int16_t k = 46; k < ClsIntTouches::NombreTouches; ++k) EXPECT_GT(t.Touche(k), 0);
+}
+
+// The key a layout's tooltip names in its first line's closing brackets
+// ("Bâtiment (B)"), or "" when it names none.
+std::string ToucheNommee(const std::string& InfoBulle) {
+    const std::string ligne = InfoBulle.substr(0, InfoBulle.find('#'));
+    if (ligne.empty() || ligne.back() != ')') return "";
+    const std::size_t debut = ligne.rfind('(');
+    return debut == std::string::npos ? "" : ligne.substr(debut + 1, ligne.size() - debut - 2);
+}
+
+// Each layout's tooltips name the keys of the player the layout belongs to
+// (the one-player layouts Ini_Touches', the two-player ones each player's
+// own file), and name no key where that player has none.
+TEST(ClsIntTouchesFichier, LesBullesNommentLesTouchesDeLeurJoueur) {
+    // The names of the keys the tooltips may name, as a French keyboard
+    // marks them.
+    const std::map<std::int16_t, std::string> noms = {
+        {1, "Échap"}, {19, "R"}, {20, "T"}, {21, "Y"}, {22, "U"}, {23, "I"}, {24, "O"}, {25, "P"}, {26, "^"},
+        {27, "$"}, {31, "S"}, {33, "F"}, {34, "G"}, {35, "H"}, {37, "K"}, {39, "M"}, {40, "ù"}, {43, "*"},
+        {46, "C"}, {48, "B"}, {49, "N"}, {50, ","}, {51, ";"}, {52, ":"}, {53, "!"}, {59, "F1"}, {60, "F2"},
+        {61, "F3"}, {62, "F4"}, {63, "F5"}, {64, "F6"}, {65, "F7"}, {66, "F8"}, {67, "F9"}, {68, "F10"},
+        {87, "F11"}, {88, "F12"}, {199, "Origine"}, {207, "Fin"}, {210, "Inser"},
+    };
+    // Each tooltip key and the binding it stands for.
+    std::vector<std::pair<std::string, std::string>> bulles = {
+        {"BoutonInfosInfoBulle1", "ToucheFenetreBatiment"},     {"BoutonInfosInfoBulle2", "ToucheFenetreRessources"},
+        {"BoutonInfosInfoBulle3", "ToucheFenetrePersonnage"},   {"BoutonInfosInfoBulle4", "ToucheFenetreCompetences"},
+        {"BoutonInfosInfoBulle5", "ToucheFenetreInventaire"},   {"BoutonInfosInfoBulle6", "ToucheFenetreBestiaire"},
+        {"BoutonInfosInfoBulle7", "ToucheMenu"},                {"BoutonMenuInfoBulle1", "ToucheSauvegarderMonde"},
+        {"BoutonMenuInfoBulle2", "ToucheQuitter"},              {"BoutonDeplacementInfoBulle1", "ToucheRetourChateau"},
+        {"BoutonDeplacementInfoBulle2", "ToucheRetourMaison"},
+    };
+    for (int k = 1; k <= 8; ++k)
+        bulles.emplace_back("BoutonDeplacementInfoBulle" + std::to_string(k + 2), "ToucheTrouverRessource" + std::to_string(k));
+    const char* ordres[] = {"ToucheTrouverAttaquerPerso", "ToucheTrouverAttaquerMaison", "ToucheTrouverAttaquerChateau",
+                            "ToucheTrouverTresor", "ToucheModeAuto", "ToucheAide", "ToucheArret", "ToucheChargez",
+                            "ToucheDefinirAttitude", "ToucheDefinirFormation"};
+    for (int k = 0; k < 10; ++k) bulles.emplace_back("BoutonDeplacementInfoBulle" + std::to_string(k + 11), ordres[k]);
+    const auto& cles = ClsIntTouches::Noms();
+    DossierJeu dossier(DonneesSource());
+    for (const char* largeur : {"800", "1024", "1280"})
+        for (std::int16_t nombre : {1, 2})
+            for (std::int16_t joueur = 0; joueur < nombre; ++joueur) {
+                const std::string touches = ClsIntTouches::Fichier_Joueur(joueur, nombre);
+                const ClsIntTouches t(dossier, touches);
+                ClsFicINI ini(dossier);
+                ini.NomFichier = std::string("Ini_Interface") + largeur + (nombre == 1 ? "" : "_J" + std::to_string(joueur + 1));
+                ini.Section = "Interface";
+                for (const auto& [bulle, cle] : bulles) {
+                    SCOPED_TRACE(ini.NomFichier + " " + bulle + " / " + touches);
+                    const auto i = std::find(cles.begin(), cles.end(), cle);
+                    ASSERT_NE(i, cles.end()) << cle;
+                    const std::int16_t code = t.Touche(static_cast<std::int16_t>(i - cles.begin()));
+                    const std::string nommee = ToucheNommee(ini.Parametre(bulle));
+                    if (code == 0) {
+                        EXPECT_EQ(nommee, "") << "the player has no key for it";
+                    } else if (!nommee.empty()) {
+                        ASSERT_TRUE(noms.count(code)) << "code " << code;
+                        EXPECT_EQ(nommee, noms.at(code));
+                    }
+                }
+            }
 }
 
 // Two players sharing the keyboard: no code acts for both of them, and

@@ -166,6 +166,38 @@ TEST_F(HitTest, UnClicSurUnBoutonConstruireDisponibleMontreSaBulle) {
     EXPECT_EQ(S.Pixel(bx + W / 2, by + H / 2), Surface::Couleur565(st.CouleurRectangleFond));
 }
 
+// With two players, a tooltip stays in its player's half: the first
+// player's build buttons stand at the end of its half, and their tooltip
+// is moved left of the split instead of running into the other half.
+TEST(DeuxJoueurs, LaBulleResteDansLaMoitieDuJoueur) {
+    MondeInterface M(1280, 1024);
+    for (std::int16_t joueur : {0, 1}) {
+        SCOPED_TRACE(joueur);
+        ClsInterface I(M.W.M(), *M.Ecran);
+        I.Init1(joueur, 2);
+        I.Init2(*M.Ecran, M.W.P());
+        Surface S(1280, 1024);
+        I.Afficher(M.Joueur, -1, S);
+        const ClsIntBouton& b = I.BoutonsConstruire()[1];
+        ASSERT_TRUE(b.Visible);
+        S.Remplir(0);
+        EntreeInterface e;
+        e.X = b.PositionX + 20;
+        e.Y = b.PositionY + 20;
+        std::int16_t code = 0, construire = 0, touche = 0;
+        bool selection = false;
+        ModDialogue::Groupe groupe;
+        EXPECT_TRUE(I.Interieur_Boutons(e, code, construire, M.Joueur, 0, touche, selection, groupe, S));
+        const std::uint16_t fond = Surface::Couleur565(b.Style().CouleurRectangleFond);
+        int dedans = 0, dehors = 0;
+        for (std::int32_t y = 0; y < 1024; ++y)
+            for (std::int32_t x = 0; x < 1280; ++x)
+                if (S.Pixel(x, y) == fond) (x / 640 == joueur ? dedans : dehors)++;
+        EXPECT_GT(dedans, 0);
+        EXPECT_EQ(dehors, 0);
+    }
+}
+
 TEST_F(HitTest, InfoBulleDesCouts) {
     // Exactly the cost is not red; one less is.
     const std::int32_t t = 0;

@@ -155,6 +155,27 @@ TEST_F(Messages, DecalageDuSecondJoueur) {
     EXPECT_EQ(second.PositionX, x + 512);
 }
 
+// The second player's feed stops before the screen's end, the first
+// player's before the second's half: a longer line goes on below, and every
+// line the feed lays out stays in its player's half.
+TEST_F(Messages, ChaqueFilResteDansSaMoitie) {
+    for (std::int16_t joueur : {0, 1}) {
+        SCOPED_TRACE(joueur);
+        ClsJeuMessages f(M.W.M());
+        f.Init(M.W.P(), static_cast<std::int16_t>(joueur * 512), 0, (joueur + 1) * 512 - 8);
+        f.Ajouter_Message("> Une ligne du fil de messages bien trop longue pour tenir dans la moitié de l'écran.");
+        f.Ajouter_Message("> Gain : 3 pièces d'or.");
+        ASSERT_GE(f.Disposition().size(), 3u) << "the long line goes on below";
+        for (const LigneTexte& l : f.Disposition()) {
+            EXPECT_GE(l.X, joueur * 512);
+            EXPECT_LE(l.X + static_cast<std::int32_t>(LongueurCaracteres(l.Texte)) * ClsIntMessage::Largeur_Caractere(),
+                      (joueur + 1) * 512 - 8)
+                << l.Texte;
+        }
+        EXPECT_EQ(f.ListeMessages.back(), "> Gain : 3 pièces d'or.");
+    }
+}
+
 TEST_F(Messages, InterrupteursEcritsDansLeFichier) {
     F().Definir_AfficherArgent(false);
     ClsJeuMessages relu(M.W.M());
