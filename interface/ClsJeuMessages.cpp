@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "characters/ClsJeuPerso.h"
 #include "simulation/Partie.h"
@@ -117,7 +118,13 @@ void ClsJeuMessages::Init(const ClsJeuParam& Parametres, std::int16_t DeltaX, st
     PositionY = Sature16(static_cast<double>(PositionY) + DeltaY);
 }
 
+double ClsJeuMessages::Prochain_Retrait() const {
+    if (ListeMessages.empty()) return std::numeric_limits<double>::infinity();
+    return DernierRetrait + Duree * static_cast<double>(LongueurCaracteres(ListeMessages.front()));
+}
+
 void ClsJeuMessages::Ajouter_Message(const std::string& Message) {
+    ++changements_;
     if (ListeMessages.empty()) DernierRetrait = Maintenant();
     ListeMessages.push_back(Message);
     // A text of several lines keeps the next lines below it.
@@ -128,7 +135,10 @@ void ClsJeuMessages::Ajouter_Message(const std::string& Message) {
 
 void ClsJeuMessages::Ajouter_Message_SauvegardeMonde() { Ajouter_Message(MessageSauvegardeMonde); }
 
-void ClsJeuMessages::Effacer() { ListeMessages.clear(); }
+void ClsJeuMessages::Effacer() {
+    ++changements_;
+    ListeMessages.clear();
+}
 
 void ClsJeuMessages::Afficher_Conseil() {
     if (!afficherConseil_) return;
@@ -308,6 +318,7 @@ void ClsJeuMessages::Dessiner(Surface& SurfBack) {
     if (ListeMessages.empty()) return;
     const auto maximum = static_cast<std::size_t>(std::max<std::int16_t>(nombreMaxMessages_, 0));
     while (ListeMessages.size() > maximum) {
+        ++changements_;
         ListeMessages.pop_front();
         DernierRetrait = Maintenant();
     }
@@ -321,6 +332,7 @@ void ClsJeuMessages::Dessiner(Surface& SurfBack) {
     if (ListeMessages.empty()) return;
     // The oldest line stays in proportion to its length.
     if (std::abs(Maintenant() - DernierRetrait) > Duree * static_cast<double>(LongueurCaracteres(ListeMessages.front()))) {
+        ++changements_;
         ListeMessages.pop_front();
         DernierRetrait = Maintenant();
     }

@@ -125,3 +125,56 @@ TEST(FenetreMoteur, TropGrandePourLEcranLImageEstReduite) {
     souris.Fermer();
     fenetre.Fermer();
 }
+
+// A frame the same as the one shown is not painted again; one pixel
+// changed is.
+TEST(FenetreMoteur, UneImageIdentiqueNEstPasRepeinte) {
+    Application a;
+    WidgetEcran ecran;
+    ecran.resize(320, 200);
+    Surface back(320, 200);
+    back.Remplir(0x406080);
+    ecran.Afficher(back);
+    EXPECT_EQ(ecran.Peintures(), 1);
+    ecran.Afficher(back);
+    EXPECT_EQ(ecran.Peintures(), 1);
+    EXPECT_EQ(ecran.Identiques(), 1);
+    back.DefinirPixel(319, 199, 0x1234);
+    ecran.Afficher(back);
+    EXPECT_EQ(ecran.Peintures(), 2);
+    EXPECT_EQ(ecran.Image().pixel(319, 199), VueQImage(back).pixel(319, 199));
+}
+
+// A 1280 x 1024 picture in a window a few pixels short of it (a frame and a
+// panel on a 1280 x 1024 desktop): it is fitted, proportions kept, each
+// pixel of the window taking the picture's pixel under its centre, the same
+// at every paint; far smaller, it is smoothed.
+TEST(FenetreMoteur, QuelquesPixelsDeMoinsSansLissage) {
+    Application a;
+    WidgetEcran ecran;
+    Surface back(1280, 1024);
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 1280; ++x) back.DefinirPixel(x, y, static_cast<std::uint16_t>(1 + (x * 31 + y * 1021) % 65000));
+    ecran.resize(1278, 1003);
+    ecran.Afficher(back);
+    const QRect cible = ecran.Cible();
+    EXPECT_EQ(cible.height(), 1003);
+    EXPECT_NEAR(cible.width() * 1024.0 / 1003.0, 1280, 2);
+    const QImage source = VueQImage(back);
+    for (int passe = 0; passe < 2; ++passe) {
+        const QImage vue = ecran.grab().toImage();
+        for (int y = 0; y < cible.height(); y += 7)
+            for (int x = 0; x < cible.width(); x += 5) {
+                const int sx = static_cast<int>((2LL * x + 1) * 1280 / (2LL * cible.width()));
+                const int sy = static_cast<int>((2LL * y + 1) * 1024 / (2LL * cible.height()));
+                ASSERT_EQ(vue.pixel(cible.left() + x, cible.top() + y), source.pixel(sx, sy)) << x << "," << y;
+            }
+        EXPECT_EQ(vue.pixel(0, 500), qRgb(0, 0, 0)) << "black band beside";
+    }
+    // Half the size: smoothed, the pixels are blends.
+    ecran.resize(640, 512);
+    const QImage moitie = ecran.grab().toImage();
+    int melanges = 0;
+    for (int x = 0; x < 640; ++x) melanges += moitie.pixel(x, 100) != source.pixel(2 * x, 200) && moitie.pixel(x, 100) != source.pixel(2 * x + 1, 200);
+    EXPECT_GT(melanges, 100);
+}
