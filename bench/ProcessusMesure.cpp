@@ -43,7 +43,7 @@ double Charge_Machine() {
 }
 
 MesureProcessus Lancer_Et_Mesurer(const std::string& Chemin, std::vector<std::string> Arguments,
-                                  std::vector<std::string> Environnement, bool Sorties) {
+                                  std::vector<std::string> Environnement, bool Erreurs) {
     std::vector<char*> argv, envp;
     for (std::string& a : Arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -51,10 +51,9 @@ MesureProcessus Lancer_Et_Mesurer(const std::string& Chemin, std::vector<std::st
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (!Sorties) {
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    }
+    // Its report would mix into this one's.
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (!Erreurs) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const auto t0 = std::chrono::steady_clock::now();
     const int erreur = posix_spawn(&pid, Chemin.c_str(), &actions, nullptr, argv.data(), envp.data());

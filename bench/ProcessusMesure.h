@@ -15,10 +15,11 @@ struct MesureProcessus {
 };
 
 // Runs Chemin with Arguments (the program's name first) in the environment
-// Environnement, its outputs thrown away unless Sorties, and waits for it.
+// Environnement, its output thrown away (its error output too unless
+// Erreurs), and waits for it.
 // Throws std::runtime_error when it cannot be started.
 MesureProcessus Lancer_Et_Mesurer(const std::string& Chemin, std::vector<std::string> Arguments,
-                                  std::vector<std::string> Environnement, bool Sorties = false);
+                                  std::vector<std::string> Environnement, bool Erreurs = false);
 
 // The environment of this process, one "NAME=value" a line.
 std::vector<std::string> Environnement_Courant();
