@@ -24,6 +24,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -168,10 +171,32 @@ void EnfantPartie(benchmark::State& state) {
         // pause, settle, measure paused, end.
         double debutMarche = 0, finMarche = 0, debutPause = 0, finPause = 0;
         double cpuMarche0 = 0, cpuMarche1 = 0, cpuPause0 = 0, cpuPause1 = 0, rss = 0;
+        // MORVAINE_BENCH_PARTIE_IMAGES=<folder>: what the screen shows at
+        // each loading picture, running and paused, for a look (the
+        // timings are then not to be trusted).
+        const char* images = std::getenv("MORVAINE_BENCH_PARTIE_IMAGES");
+        int chargementVu = 0;
+        bool marcheVue = false, pauseVue = false;
+        auto photo = [&](const std::string& nom) {
+            if (QScreen* e = QGuiApplication::primaryScreen())
+                e->grabWindow(0).save(QString::fromStdString((fs::path(images) / (mode + "-" + nom + ".png")).string()));
+        };
         QTimer script;
         QObject::connect(&script, &QTimer::timeout, [&] {
             FenetreMoteur& f = frm.Fenetre();
             if (f.isVisible() && f.size() != QSize(largeur, hauteur)) f.setFixedSize(largeur, hauteur);
+            if (images && obs.Premiere == 0.0 && obs.Chargement != chargementVu) {
+                chargementVu = obs.Chargement;
+                photo("chargement-" + std::to_string(chargementVu));
+            }
+            if (images && finMarche == 0 && debutMarche != 0 && !marcheVue) {
+                marcheVue = true;
+                photo("marche");
+            }
+            if (images && debutPause != 0 && !pauseVue) {
+                pauseVue = true;
+                photo("pause");
+            }
             if (obs.Premiere == 0.0) return;
             const double t = Horloge_s();
             if (debutMarche == 0 && t >= obs.Premiere + Installation) {
@@ -199,7 +224,7 @@ void EnfantPartie(benchmark::State& state) {
         for (auto _ : state) frm.MoteurJeu(Choix(mode));
         if (finPause == 0) throw std::runtime_error("la partie n'a pas fini ses mesures");
 
-        auto images = [&](double de, double a) {
+        auto cadence = [&](double de, double a) {
             std::vector<double> intervalles;
             double avant = 0;
             int n = 0;
@@ -211,8 +236,8 @@ void EnfantPartie(benchmark::State& state) {
             }
             return std::make_pair(n / (a - de), intervalles);
         };
-        const auto [marcheImages, marcheIntervalles] = images(debutMarche, finMarche);
-        const auto [pauseImages, pauseIntervalles] = images(debutPause, finPause);
+        const auto [marcheImages, marcheIntervalles] = cadence(debutMarche, finMarche);
+        const auto [pauseImages, pauseIntervalles] = cadence(debutPause, finPause);
         sortie << "premiere_ms " << (obs.Premiere - t0) * 1e3 << "\n"
                << "premiere_cpu_ms " << (obs.PremiereProcesseur - c0) * 1e3 << "\n"
                << "images_chargement " << obs.Chargement << "\n"

@@ -3,8 +3,8 @@
 // the widget is not the frame's size. The system cursor is hidden over it;
 // the game draws its own. A frame the same as the one shown is not painted
 // again; a picture a little larger than the widget (a window frame or a
-// panel short of a full-screen resolution) is fitted by dropping evenly
-// spread rows and columns, not smoothed at every frame.
+// panel short of a full-screen resolution) is fitted by mixing the few rows
+// and columns it loses into their neighbours, not smoothed at every frame.
 #pragma once
 
 #include <QImage>
@@ -34,12 +34,14 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    // The picture at the size of cible by dropped rows and columns.
+    // The picture at the size of cible, the rows and columns it loses
+    // mixed into their neighbours.
     void Reduire(const QSize& cible);
 
     QImage image_;
     QImage reduite_;
     bool reduiteAJour_ = false;
-    std::vector<int> colonnes_;
+    // Target columns that mix two source columns.
+    std::vector<int> doubles_;
     int peintures_ = 0, identiques_ = 0;
 };
