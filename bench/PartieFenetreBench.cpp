@@ -1,12 +1,14 @@
 // What the player waits for and what a game costs, in the real engine
 // window at 1280 x 1024: from the start of a game ("Commencer") to its
 // first frame on the screen, with the loading pictures shown on the way;
-// then the processor a running game takes, and a paused one, and the
-// resident memory. Goals: the first frame of a 48 x 48 world under 0.4 s
-// and of the largest world (160 x 160, 8 fiefs of 20 villagers) under 1 s
-// on a quiet machine, the loading screen presented a few dozen times at
-// most; a running small game under 15 % of one core and a paused one under
-// 5 %; the largest world under 160 MB.
+// then the processor a running game takes (the mouse still, then moving all
+// the time, so that every frame shows something new: the frames painted
+// and their intervals), and a paused one, and the resident memory. Goals:
+// the first frame of a 48 x 48 world under 0.4 s and of the largest world
+// (160 x 160, 8 fiefs of 20 villagers) under 1 s on a quiet machine, the
+// loading screen presented a few dozen times at most; a running small game
+// under 15 % of one core and a paused one under 5 %; the largest world
+// under 160 MB.
 //
 // The window's inside is 1278 x 1003, a few pixels short of the picture,
 // as on a 1280 x 1024 desktop with a window frame and a panel
@@ -15,16 +17,19 @@
 // (MORVAINE_BENCH_PARTIE), which plays the one game and writes its figures
 // into a file. MORVAINE_BENCH_AVANT may name another build's benchmark
 // program (the one before a change, with this file in it): its games are
-// played in the same turns, for a before/after in one run. Processor
-// times are the whole process's (every thread), so that a busy machine
-// does not hide them; the machine's load is reported beside them.
+// played in the same turns, for a before/after in one run;
+// MORVAINE_BENCH_PARTIE_TOURS sets the turns (3). Processor times are the
+// whole process's (every thread), so that a busy machine does not hide
+// them; the machine's load is reported beside them.
 // Under Xvfb: xvfb-run -a -s "-screen 0 1280x1024x24" ./morvaine_bench
 //   --benchmark_filter=PartieFenetre (one line); without a display the
 // helper uses the offscreen platform.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -167,16 +172,23 @@ void EnfantPartie(benchmark::State& state) {
         Observateur obs(frm);
         frm.Fenetre().Ecran()->installEventFilter(&obs);
 
-        // The phases, from the first frame on: settle, measure running,
-        // pause, settle, measure paused, end.
-        double debutMarche = 0, finMarche = 0, debutPause = 0, finPause = 0;
-        double cpuMarche0 = 0, cpuMarche1 = 0, cpuPause0 = 0, cpuPause1 = 0, rss = 0;
+        // The phases, from the first frame on, each a settling second then
+        // the measure: the game running with the mouse still, running with
+        // the mouse moving all the time (every frame shows something new),
+        // paused with the mouse still.
+        struct Phase {
+            const char* Nom;
+            double Debut = 0, Fin = 0, Cpu0 = 0, Cpu1 = 0;
+        };
+        Phase phases[] = {{"marche"}, {"souris"}, {"pause"}};
+        std::size_t enCours = 0;
+        double debutPhase = 0, rss = 0;
+        int pas = 0;
         // MORVAINE_BENCH_PARTIE_IMAGES=<folder>: what the screen shows at
-        // each loading picture, running and paused, for a look (the
-        // timings are then not to be trusted).
+        // each loading picture and in each phase, for a look (the timings
+        // are then not to be trusted).
         const char* images = std::getenv("MORVAINE_BENCH_PARTIE_IMAGES");
         int chargementVu = 0;
-        bool marcheVue = false, pauseVue = false;
         auto photo = [&](const std::string& nom) {
             if (QScreen* e = QGuiApplication::primaryScreen())
                 e->grabWindow(0).save(QString::fromStdString((fs::path(images) / (mode + "-" + nom + ".png")).string()));
@@ -189,31 +201,29 @@ void EnfantPartie(benchmark::State& state) {
                 chargementVu = obs.Chargement;
                 photo("chargement-" + std::to_string(chargementVu));
             }
-            if (images && finMarche == 0 && debutMarche != 0 && !marcheVue) {
-                marcheVue = true;
-                photo("marche");
-            }
-            if (images && debutPause != 0 && !pauseVue) {
-                pauseVue = true;
-                photo("pause");
-            }
-            if (obs.Premiere == 0.0) return;
+            if (obs.Premiere == 0.0 || enCours == std::size(phases)) return;
             const double t = Horloge_s();
-            if (debutMarche == 0 && t >= obs.Premiere + Installation) {
-                debutMarche = t;
-                cpuMarche0 = Processeur_s();
-            } else if (debutMarche != 0 && finMarche == 0 && t >= debutMarche + Mesure) {
-                finMarche = t;
-                cpuMarche1 = Processeur_s();
-                rss = Statut_Mo("VmRSS");
-                frm.Moteur().Jeu.Pause = true;
-            } else if (finMarche != 0 && debutPause == 0 && t >= finMarche + Installation) {
-                debutPause = t;
-                cpuPause0 = Processeur_s();
-            } else if (debutPause != 0 && finPause == 0 && t >= debutPause + Mesure) {
-                finPause = t;
-                cpuPause1 = Processeur_s();
-                Main.FinPartie = true;
+            Phase& p = phases[enCours];
+            if (debutPhase == 0) debutPhase = obs.Premiere;
+            if (std::string(p.Nom) == "souris") {
+                // Back and forth across the middle of the map.
+                QWidget* zone = frm.Fenetre().Ecran();
+                const QPointF point(600 + 40 * ((++pas / 20) % 2 ? 20 - pas % 20 : pas % 20), 500);
+                QMouseEvent e(QEvent::MouseMove, point, zone->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+                QApplication::sendEvent(zone, &e);
+            }
+            if (p.Debut == 0 && t >= debutPhase + Installation) {
+                p.Debut = t;
+                p.Cpu0 = Processeur_s();
+                if (images) photo(p.Nom);
+            } else if (p.Debut != 0 && t >= p.Debut + Mesure) {
+                p.Fin = t;
+                p.Cpu1 = Processeur_s();
+                if (enCours == 0) rss = Statut_Mo("VmRSS");
+                debutPhase = t;
+                if (++enCours == std::size(phases)) Main.FinPartie = true;
+                else if (std::string(phases[enCours].Nom) == "pause") frm.Moteur().Jeu.Pause = true;
             }
         });
         script.start(5);
@@ -222,33 +232,30 @@ void EnfantPartie(benchmark::State& state) {
 
         const double t0 = Horloge_s(), c0 = Processeur_s();
         for (auto _ : state) frm.MoteurJeu(Choix(mode));
-        if (finPause == 0) throw std::runtime_error("la partie n'a pas fini ses mesures");
+        if (enCours != std::size(phases)) throw std::runtime_error("la partie n'a pas fini ses mesures");
 
-        auto cadence = [&](double de, double a) {
-            std::vector<double> intervalles;
-            double avant = 0;
-            int n = 0;
-            for (double p : obs.Peintures) {
-                if (p < de || p >= a) continue;
-                if (avant != 0) intervalles.push_back((p - avant) * 1e3);
-                avant = p;
-                ++n;
-            }
-            return std::make_pair(n / (a - de), intervalles);
-        };
-        const auto [marcheImages, marcheIntervalles] = cadence(debutMarche, finMarche);
-        const auto [pauseImages, pauseIntervalles] = cadence(debutPause, finPause);
         sortie << "premiere_ms " << (obs.Premiere - t0) * 1e3 << "\n"
                << "premiere_cpu_ms " << (obs.PremiereProcesseur - c0) * 1e3 << "\n"
                << "images_chargement " << obs.Chargement << "\n"
-               << "marche_cpu_pct " << 100.0 * (cpuMarche1 - cpuMarche0) / (finMarche - debutMarche) << "\n"
-               << "pause_cpu_pct " << 100.0 * (cpuPause1 - cpuPause0) / (finPause - debutPause) << "\n"
-               << "marche_images_s " << marcheImages << "\n"
-               << "marche_intervalle_p50_ms " << Quantile(marcheIntervalles, 0.5) << "\n"
-               << "marche_intervalle_p99_ms " << Quantile(marcheIntervalles, 0.99) << "\n"
-               << "pause_images_s " << pauseImages << "\n"
                << "rss_Mo " << rss << "\n"
                << "crete_Mo " << Statut_Mo("VmHWM") << "\n";
+        for (const Phase& p : phases) {
+            // The frames painted in the phase and their intervals.
+            std::vector<double> intervalles;
+            double avant = 0;
+            int n = 0;
+            for (double t : obs.Peintures) {
+                if (t < p.Debut || t >= p.Fin) continue;
+                if (avant != 0) intervalles.push_back((t - avant) * 1e3);
+                avant = t;
+                ++n;
+            }
+            const std::string nom = p.Nom;
+            sortie << nom << "_cpu_pct " << 100.0 * (p.Cpu1 - p.Cpu0) / (p.Fin - p.Debut) << "\n"
+                   << nom << "_images_s " << n / (p.Fin - p.Debut) << "\n"
+                   << nom << "_intervalle_p50_ms " << Quantile(intervalles, 0.5) << "\n"
+                   << nom << "_intervalle_p99_ms " << Quantile(intervalles, 0.99) << "\n";
+        }
     }
     std::error_code ec;
     fs::remove_all(dossierJeu, ec);
@@ -307,7 +314,7 @@ void PartieFenetre(benchmark::State& state, const std::string& Mode) {
             state.counters[nom + "_" + cle + "_min"] = *std::min_element(v.begin(), v.end());
         }
     if (mesures.count("avant"))
-        for (const char* cle : {"premiere_ms", "premiere_cpu_ms", "marche_cpu_pct", "pause_cpu_pct", "rss_Mo"})
+        for (const char* cle : {"premiere_ms", "premiere_cpu_ms", "marche_cpu_pct", "souris_cpu_pct", "pause_cpu_pct", "rss_Mo"})
             state.counters[std::string("apres/avant_") + cle] = state.counters["apres_" + std::string(cle) + "_med"].value /
                                                                  state.counters["avant_" + std::string(cle) + "_med"].value;
     state.counters["charge"] = Charge_Machine();
