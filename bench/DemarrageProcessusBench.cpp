@@ -8,24 +8,19 @@
 // another build's game executable (the one before a change): it is started
 // in the same turns, for a before/after in one run. Reported: the median
 // and minimum wall and processor time of each, their peak memory, the
-// ratios of the medians to the bare window, and the machine's load.
+// ratios of the medians to the bare window, and the machine's load. The
+// peak memory is each started program's own (ProcessusMesure).
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "ProcessusMesure.h"
+
 
 namespace {
 
@@ -46,8 +41,7 @@ struct Programme {
 // own mode without one); the bare window is told the offscreen platform.
 std::vector<std::string> Environnement(bool FenetreNue) {
     std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string v = *e;
+    for (const std::string& v : Environnement_Courant()) {
         if (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") || v.starts_with("QT_QPA_PLATFORM=")) continue;
         env.push_back(v);
     }
@@ -56,30 +50,9 @@ std::vector<std::string> Environnement(bool FenetreNue) {
 }
 
 Mesure Lancer(const Programme& p) {
-    std::vector<std::string> env = Environnement(p.FenetreNue);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string chemin = p.Chemin;
-    char* argv[] = {chemin.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    // Their reports and warnings would mix into this one's.
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const auto t0 = std::chrono::steady_clock::now();
-    const int erreur = posix_spawn(&pid, chemin.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (erreur != 0) throw std::runtime_error(p.Nom + " ne démarre pas : " + chemin);
-    int statut = 0;
-    rusage r{};
-    wait4(pid, &statut, 0, &r);
-    const auto t1 = std::chrono::steady_clock::now();
-    if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0) throw std::runtime_error(p.Nom + " a échoué : " + chemin);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return {std::chrono::duration<double, std::milli>(t1 - t0).count(), ms(r.ru_utime) + ms(r.ru_stime),
-            r.ru_maxrss / 1024.0};
+    const MesureProcessus m = Lancer_Et_Mesurer(p.Chemin, {p.Chemin}, Environnement(p.FenetreNue));
+    if (!m.Reussi()) throw std::runtime_error(p.Nom + " a échoué : " + p.Chemin);
+    return {m.Mur_ms, m.Cpu_ms, m.Crete_Mio};
 }
 
 double Mediane(std::vector<double> v) {
@@ -91,13 +64,6 @@ std::vector<double> Valeurs(const Programme& p, double Mesure::*champ) {
     std::vector<double> v;
     for (const Mesure& m : p.Mesures) v.push_back(m.*champ);
     return v;
-}
-
-double Charge_Machine() {
-    std::ifstream f("/proc/loadavg");
-    double charge = 0.0;
-    f >> charge;
-    return charge;
 }
 
 void DemarrageProcessus(benchmark::State& state) {

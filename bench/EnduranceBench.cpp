@@ -15,6 +15,10 @@
 //   MORVAINE_ENDURANCE_TOURS=3000000 MORVAINE_ENDURANCE_RELEVE=100000
 //     ./morvaine_bench --benchmark_filter=Endurance
 // (both variables and the command on one line).
+//
+// The war is played in a fresh process (this program started again with
+// MORVAINE_ENDURANCE_SORTIE naming the file of its figures): the memory read
+// is the game's, not what the benchmarks run before it left behind.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -25,7 +29,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <random>
 #include <string>
+#include <vector>
+
+#include "ProcessusMesure.h"
 
 #include "engine/ModMain.h"
 #include "simulation/PlacementHeros.h"
@@ -82,7 +91,9 @@ struct Guerre {
     }
 };
 
-void Endurance(benchmark::State& state) {
+constexpr const char* VariableSortie = "MORVAINE_ENDURANCE_SORTIE";
+
+void Guerre_Mesuree(benchmark::State& state) {
     const long long tours = Parametre("MORVAINE_ENDURANCE_TOURS", 20000);
     const auto persos = static_cast<std::int32_t>(Parametre("MORVAINE_ENDURANCE_PERSOS", 2000));
     const long long releve = Parametre("MORVAINE_ENDURANCE_RELEVE", std::max(1LL, tours / 10));
@@ -109,14 +120,55 @@ void Endurance(benchmark::State& state) {
                          std::chrono::duration<double>(maintenant - debut).count(), mo, guerre.main.Tresors.Count(),
                          guerre.Objets_Au_Sol(), guerre.Morts(), ms);
         }
-        state.counters["Mo_premier_releve"] = premiere;
-        state.counters["Mo_max"] = maximum;
-        state.counters["Mo_fin"] = finale;
-        state.counters["tresors"] = guerre.main.Tresors.Count();
-        state.counters["morts"] = static_cast<double>(guerre.Morts());
-        state.counters["tours"] = static_cast<double>(tours);
+        std::ofstream(std::getenv(VariableSortie))
+            << "Mo_premier_releve " << premiere << "\n"
+            << "Mo_max " << maximum << "\n"
+            << "Mo_fin " << finale << "\n"
+            << "tresors " << guerre.main.Tresors.Count() << "\n"
+            << "morts " << guerre.Morts() << "\n"
+            << "tours " << tours << "\n"
+            << "secondes " << std::chrono::duration<double>(Horloge::now() - debut).count() << "\n";
     }
 }
-BENCHMARK(Endurance)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The helper mode runs the war itself; a plain run starts it.
+const bool GuerreEnregistree = [] {
+    if (std::getenv(VariableSortie) != nullptr)
+        benchmark::RegisterBenchmark("GuerreMesuree", Guerre_Mesuree)->Iterations(1)->Unit(benchmark::kSecond);
+    return true;
+}();
+
+void Endurance(benchmark::State& state) {
+    if (std::getenv(VariableSortie) != nullptr) {
+        state.SkipWithError("mode de mesure");
+        return;
+    }
+    const std::filesystem::path sortie =
+        std::filesystem::temp_directory_path() / ("morvaine-bench-endurance-" + std::to_string(std::random_device{}()));
+    std::map<std::string, double> valeurs;
+    for (auto _ : state) {
+        std::vector<std::string> env = Environnement_Courant();
+        env.push_back(std::string(VariableSortie) + "=" + sortie.string());
+        const std::string programme = std::filesystem::read_symlink("/proc/self/exe").string();
+        // The curve goes to the error output as it comes.
+        const MesureProcessus m = Lancer_Et_Mesurer(programme, {programme, "--benchmark_filter=^GuerreMesuree"},
+                                                    std::move(env), true);
+        std::ifstream f(sortie);
+        std::string cle;
+        double v = 0.0;
+        while (f >> cle >> v) valeurs[cle] = v;
+        if (!m.Reussi() || valeurs.empty()) {
+            state.SkipWithError("la guerre a échoué");
+            break;
+        }
+        state.SetIterationTime(valeurs["secondes"]);
+        valeurs["Mo_crete_processus"] = m.Crete_Mio * 1.048576;
+    }
+    std::error_code ec;
+    std::filesystem::remove(sortie, ec);
+    for (const auto& [cle, v] : valeurs)
+        if (cle != "secondes") state.counters[cle] = v;
+}
+BENCHMARK(Endurance)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -52,7 +52,8 @@ bool ClsMoteur::Demarrer(const SetupChoices& Choix, Graphique* dd, std::int32_t 
     Zoom = 1.0;
     ToucheTrame = 0;
     CompteurTours = 0;
-    CompteurTrames = 0;
+    CompteurTrames = TramesDues = 0;
+    EtatDessine_.reset();
     // The back buffer is the screen's size.
     LargeurEcran = std::max(1, Largeur);
     HauteurEcran = std::max(1, Hauteur);

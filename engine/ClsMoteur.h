@@ -213,7 +213,11 @@ public:
     std::int16_t NombreJoueursLocaux = 1;
     std::vector<JoueurLocal> Joueurs;
     std::int32_t CompteurTours = 0;
+    // Frames drawn and presented, and frames due: a due frame that would
+    // show the last one again (a paused game, a game waiting for the other
+    // machines) is not drawn.
     std::int32_t CompteurTrames = 0;
+    std::int32_t TramesDues = 0;
     // Clock readings in seconds. Double, not single precision: a game
     // left running for a day would lose its tick timing in a float.
     double TempsDernierTour = 0, TempsActuel = 0, TempsEcoule = 0;
@@ -279,6 +283,42 @@ private:
     Graphique* dd_ = nullptr;
     // A pause asked by this machine, waiting for its turn's replay.
     bool pauseDemandee_ = false;
+
+    // What a frame shows depends on besides the clock: the world's last
+    // tick or turn, the devices, the views and each player's interface
+    // state. A due frame is drawn when it differs from what it was after
+    // the last frame drawn, or when a deadline of the clock has passed.
+    struct EtatJoueurTrame {
+        std::int32_t VueX = 0, VueY = 0, SourisX = 0, SourisY = 0, DebutSelectionX = 0, DebutSelectionY = 0;
+        double SourisZ = 0;
+        bool SelectionEnCours = false, DeselectionEnCours = false, SelectionVisible = false, SurInterface = false;
+        bool Maintenu[2] = {false, false};
+        std::int16_t ModeCurseur = 0, BoutonConstruction = 0;
+        std::int32_t CibleCurseur = 0, CodeAction = 0;
+        std::vector<std::int32_t> Selection;
+        std::uint64_t Messages = 0;
+        bool operator==(const EtatJoueurTrame&) const = default;
+    };
+    struct EtatTrame {
+        double TempsDernierTour = 0, Zoom = 1;
+        bool Pause = false, EcranSepare = false, Ctrl = false, Shift = false, Alt = false;
+        std::int32_t NoPersoJoueur = 0;
+        std::vector<EtatJoueurTrame> Joueurs;
+        bool operator==(const EtatTrame&) const = default;
+    };
+    EtatTrame Etat_Trame() const;
+    // The clock reading after which the frame changes by itself: a line of
+    // a feed or a speech line leaving, the frame-rate meter, and at the
+    // latest a second after the last frame drawn.
+    double Prochain_Changement_Trame() const;
+    bool Trame_A_Dessiner() const;
+    // Moves the frame's time stamp on to the frame now due.
+    void Suivante_Trame_Au_Rythme();
+    // Draws the due frame when it would change, and notes what it shows.
+    // True when it was drawn.
+    bool Trame_Si_Changee();
+    std::optional<EtatTrame> EtatDessine_;
+    double InstantDessine_ = 0;
     // What the last loading picture presented showed, and when.
     struct EcranChargement {
         std::int16_t Pourcentage = 0;

@@ -38,6 +38,18 @@ bool A_Un_Front(const EtatBoutons& b) { return b.Clique[0] || b.Clique[1] || b.R
 
 }  // namespace
 
+void ClsMoteur::Suivante_Trame_Au_Rythme() {
+    // The next frame is due one interval after this one was, not after
+    // this pass came: the frames keep the set rate with even intervals
+    // whatever the wait's slack. A frame more than an interval late (a
+    // slow machine, a clock gone back) starts the count again from now.
+    const double f = Jeu.IntervalleTrame();
+    const double prevue = TempsDerniereTrame + f;
+    TempsDerniereTrame = (Jeu.Definir_AffichageRapide() || TempsActuel < prevue || TempsActuel - prevue > f)
+                             ? TempsActuel
+                             : prevue;
+}
+
 bool ClsMoteur::Entrees_Attendent_Trame() const {
     if (ToucheTrame != 0) return true;
     for (const JoueurLocal& j : Joueurs)
@@ -120,13 +132,13 @@ bool ClsMoteur::Passe() {
     // Frames keep their own time stamp: measured from the last tick, a
     // frame rate below the game speed would never draw a frame at all.
     // A click or a key waiting for the hit test draws a frame at once.
-    const bool trame = Trame_Due(TempsActuel - TempsDerniereTrame) || Entrees_Attendent_Trame();
-    if (trame) {
-        TempsDerniereTrame = TempsActuel;
-        Trame();
-    }
+    const bool aTemps = Trame_Due(TempsActuel - TempsDerniereTrame);
+    const bool trame = aTemps || Entrees_Attendent_Trame();
+    if (aTemps) Suivante_Trame_Au_Rythme();
+    if (trame) ++TramesDues;
+    const bool dessinee = trame && Trame_Si_Changee();
     // Window events are pumped by the loop's wait.
-    return trame;
+    return dessinee;
 }
 
 std::int32_t ClsMoteur::Capture_Ecran() {

@@ -46,6 +46,8 @@ public:
         Messages.Afficher_Messages(Perso, &Interface, P, SurfBack);
     }
     void Ajouter_Message(const std::string& Texte) override { Messages.Ajouter_Message(Texte); }
+    std::uint64_t Changements_Messages() const override { return Messages.Changements(); }
+    double Prochain_Retrait_Message() const override { return Messages.Prochain_Retrait(); }
     void Debut_Partie(const ClsJeuPerso& Perso) override;
     void Fin_Partie(const ClsJeuPerso& Perso) override;
     void Afficher_Barre_Statut(double Valeur, double ValeurReserve, double Maximum, std::int32_t X, std::int32_t Y,

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,11 @@ public:
     // A line for the player's feed that the game itself tells (a network
     // player left).
     virtual void Ajouter_Message(const std::string&) {}
+    // What the drawn feed depends on besides the world and the devices: a
+    // number that grows whenever it changes, and the clock reading after
+    // which it changes by itself (a line leaving).
+    virtual std::uint64_t Changements_Messages() const { return 0; }
+    virtual double Prochain_Retrait_Message() const { return std::numeric_limits<double>::infinity(); }
     // The start of a game, once the player's character is known: its
     // interface options from its file, a tip in the feed.
     virtual void Debut_Partie(const ClsJeuPerso&) {}

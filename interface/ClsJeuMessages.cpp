@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "characters/ClsJeuPerso.h"
 #include "simulation/Partie.h"
@@ -119,7 +120,13 @@ void ClsJeuMessages::Init(const ClsJeuParam& Parametres, std::int16_t DeltaX, st
     colonnes_ = Droite > 0 ? std::max<std::int32_t>(1, (Droite - PositionX) / ClsIntMessage::Largeur_Caractere()) : 0;
 }
 
+double ClsJeuMessages::Prochain_Retrait() const {
+    if (ListeMessages.empty()) return std::numeric_limits<double>::infinity();
+    return DernierRetrait + Duree * static_cast<double>(LongueurCaracteres(ListeMessages.front()));
+}
+
 void ClsJeuMessages::Ajouter_Message(const std::string& Texte) {
+    ++changements_;
     if (ListeMessages.empty()) DernierRetrait = Maintenant();
     // A line too long for the feed's room goes on below.
     const std::string Message = ClsIntMessage::Replier(Texte, colonnes_);
@@ -132,7 +139,10 @@ void ClsJeuMessages::Ajouter_Message(const std::string& Texte) {
 
 void ClsJeuMessages::Ajouter_Message_SauvegardeMonde() { Ajouter_Message(MessageSauvegardeMonde); }
 
-void ClsJeuMessages::Effacer() { ListeMessages.clear(); }
+void ClsJeuMessages::Effacer() {
+    ++changements_;
+    ListeMessages.clear();
+}
 
 void ClsJeuMessages::Afficher_Conseil() {
     if (!afficherConseil_) return;
@@ -312,6 +322,7 @@ void ClsJeuMessages::Dessiner(Surface& SurfBack) {
     if (ListeMessages.empty()) return;
     const auto maximum = static_cast<std::size_t>(std::max<std::int16_t>(nombreMaxMessages_, 0));
     while (ListeMessages.size() > maximum) {
+        ++changements_;
         ListeMessages.pop_front();
         DernierRetrait = Maintenant();
     }
@@ -325,6 +336,7 @@ void ClsJeuMessages::Dessiner(Surface& SurfBack) {
     if (ListeMessages.empty()) return;
     // The oldest line stays in proportion to its length.
     if (std::abs(Maintenant() - DernierRetrait) > Duree * static_cast<double>(LongueurCaracteres(ListeMessages.front()))) {
+        ++changements_;
         ListeMessages.pop_front();
         DernierRetrait = Maintenant();
     }

@@ -76,6 +76,12 @@ public:
     void Definir_AfficherExperience(bool Valeur);
 
     std::int16_t NombreMaxMessages() const { return nombreMaxMessages_; }
+    // Grows whenever a line comes or goes: the feed drawn is the same as
+    // long as it and the clock's deadline below are.
+    std::uint64_t Changements() const { return changements_; }
+    // The clock reading after which the oldest line leaves (infinity when
+    // the feed is empty).
+    double Prochain_Retrait() const;
     // Where each line of the feed is drawn, oldest first, and in which
     // colour ("&" and "$" marks applied).
     std::vector<LigneTexte> Disposition() const;
@@ -104,6 +110,7 @@ private:
         MessageDefense, MessageSoldat, MessageSoldats, MessageCompetence, MessageSauvegardeMonde;
 
     double DernierRetrait = 0.0;
+    std::uint64_t changements_ = 0;
     std::int32_t DerniereMaison = -1;
     bool DernierVivant = false;
     double DernierArgent = 0.0;

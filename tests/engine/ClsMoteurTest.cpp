@@ -15,33 +15,90 @@ struct Moteur : ::testing::Test, MoteurSansEcran {};
 TEST_F(Moteur, TicksEtTramesAUnTempsStrict) {
     ASSERT_TRUE(Demarrer());
     // Speed 10 (a tick after more than 0.1 s), 20 frames a second (more
-    // than 0.05 s since the last frame). Times in seconds of the clock.
+    // than 0.05 s since the last frame). Times in seconds of the clock. A
+    // due frame is drawn when it would show something new.
     struct Cas {
         double temps;
         bool pause;
         bool tour;
         bool trame;
+        bool dessinee;
     } cas[] = {
-        {0.05, false, false, false},     // exactly 1/FPS: no frame
-        {0.0501, false, false, true},
-        {0.1, false, false, false},      // exactly 1/Vitesse: no tick
-        {0.1002, false, true, true},
-        {0.5, true, false, true},        // paused: frames, no tick
-        {0.9, true, false, true},
-        {1.0, false, true, true},
-        {86399.5, false, true, true},
-        {0.01, false, true, true},       // midnight: the clock went back
-        {0.02, false, false, false},
+        {0.05, false, false, false, false},     // exactly 1/FPS: no frame
+        {0.0501, false, false, true, true},
+        {0.1, false, false, false, false},      // exactly 1/Vitesse: no tick
+        {0.1002, false, true, true, true},
+        {0.5, true, false, true, true},         // paused: frames, no tick
+        {0.9, true, false, true, false},        // nothing new to show
+        {1.0, false, true, true, true},
+        {86399.5, false, true, true, true},
+        {0.01, false, true, true, true},        // midnight: the clock went back
+        {0.02, false, false, false, false},
     };
     for (const auto& c : cas) {
         Jeu->Pause = c.pause;
         horloge.Temps = c.temps;
-        const int tours = M->CompteurTours, trames = M->CompteurTrames;
+        const int tours = M->CompteurTours, dues = M->TramesDues, trames = M->CompteurTrames;
         const bool dessinee = M->Passe();
         EXPECT_EQ(M->CompteurTours - tours, c.tour ? 1 : 0) << c.temps;
-        EXPECT_EQ(M->CompteurTrames - trames, c.trame ? 1 : 0) << c.temps;
-        EXPECT_EQ(dessinee, c.trame) << c.temps;
+        EXPECT_EQ(M->TramesDues - dues, c.trame ? 1 : 0) << c.temps;
+        EXPECT_EQ(M->CompteurTrames - trames, c.dessinee ? 1 : 0) << c.temps;
+        EXPECT_EQ(dessinee, c.dessinee) << c.temps;
     }
+}
+
+// A paused game draws a frame only when what it shows changes (here the
+// cursor moved), and at the latest once a second; the frames are due at the
+// set rate all the same.
+TEST_F(Moteur, EnPauseUneTrameNEstDessineeQueSiElleChange) {
+    ASSERT_TRUE(Demarrer());
+    AttenteSimulee attente(horloge);
+    M->Attente = &attente;
+    Jeu->Pause = true;
+    std::vector<double> dessinees;
+    double prochainMouvement = 3.0;
+    M->Presser_Touche = [&](std::int16_t, std::int16_t, bool, bool, bool, bool& fin) {
+        if (horloge.Temps >= 6.0) fin = true;
+        // A move of the mouse at 3 s.
+        if (horloge.Temps >= prochainMouvement) {
+            peripheriques.DX = 5;
+            prochainMouvement = 1e9;
+        }
+    };
+    const int trames0 = M->CompteurTrames;
+    while (!Main->FinPartie) {
+        const int avant = M->CompteurTrames;
+        M->Passe();
+        if (M->CompteurTrames != avant) dessinees.push_back(horloge.Temps);
+        attente.Attendre(M->Delai_Prochaine_Echeance() + 0.0005);
+    }
+    // About 6 s x 20 frames due, a handful drawn.
+    EXPECT_GE(M->TramesDues, 110);
+    EXPECT_LE(M->CompteurTrames - trames0, 16);
+    auto dessineeVers = [&](double t) {
+        return std::any_of(dessinees.begin(), dessinees.end(), [&](double d) { return d >= t && d < t + 0.06; });
+    };
+    EXPECT_TRUE(dessineeVers(3.0)) << "the cursor moved";
+    for (std::size_t k = 1; k < dessinees.size(); ++k)
+        EXPECT_LE(dessinees[k] - dessinees[k - 1], 1.06) << dessinees[k];
+}
+
+// A wait that always oversleeps a little (a busy machine's timer) does not
+// slow the frames: each is due one interval after the last was due.
+TEST_F(Moteur, LesTramesGardentLeurRythme) {
+    ASSERT_TRUE(Demarrer());
+    struct AttenteLente : AttenteSimulee {
+        using AttenteSimulee::AttenteSimulee;
+        void Attendre(double s) override { AttenteSimulee::Attendre(s + 0.012); }
+    } attente(horloge);
+    M->Attente = &attente;
+    M->Presser_Touche = [&](std::int16_t, std::int16_t, bool, bool, bool, bool& fin) {
+        if (horloge.Temps >= 4.0) fin = true;
+    };
+    M->Boucle();
+    // Four seconds at 20 frames a second.
+    EXPECT_GE(M->TramesDues, 78);
+    EXPECT_LE(M->TramesDues, 81);
 }
 
 TEST_F(Moteur, LaBoucleAttendSesEcheancesSansTourner) {
@@ -54,13 +111,16 @@ TEST_F(Moteur, LaBoucleAttendSesEcheancesSansTourner) {
         if (horloge.Temps >= 2.0) fin = true;
     };
     M->Boucle();
-    // Two seconds at 10 ticks and 20 frames a second.
+    // Two seconds at 10 ticks and 20 frames a second; with nothing else
+    // moving, a frame is drawn after each tick only.
     EXPECT_GE(M->CompteurTours, 18);
     EXPECT_LE(M->CompteurTours, 20);
-    EXPECT_GE(M->CompteurTrames, 36);
-    EXPECT_LE(M->CompteurTrames, 41);
+    EXPECT_GE(M->TramesDues, 36);
+    EXPECT_LE(M->TramesDues, 41);
+    EXPECT_GE(M->CompteurTrames, M->CompteurTours);
+    EXPECT_LE(M->CompteurTrames, 2 * M->CompteurTours + 2);
     // Every pass but the last found something due: nothing spins.
-    EXPECT_LE(passes, M->CompteurTours + M->CompteurTrames + 2);
+    EXPECT_LE(passes, M->CompteurTours + M->TramesDues + 2);
     EXPECT_EQ(attente.attentes, passes);
 }
 

@@ -2,6 +2,7 @@
 // leave, where they are drawn, and the tips.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "platform/Texte.h"
@@ -131,15 +132,23 @@ TEST_F(Messages, LeFilGardeAuPlusNombreMaxMessages) {
 TEST_F(Messages, LaPlusAncienneLigneSEffaceSelonSaLongueur) {
     double& t = M.W.M().Horloge;
     F().Duree = 0.5;
+    EXPECT_EQ(F().Prochain_Retrait(), std::numeric_limits<double>::infinity());
+    const std::uint64_t c0 = F().Changements();
     F().Ajouter_Message("abcd");  // 4 characters: 2 seconds
     F().Ajouter_Message("é");     // one character, not two bytes
+    EXPECT_EQ(F().Changements(), c0 + 2);
+    // The engine's deadline is the instant after which the line leaves.
+    EXPECT_DOUBLE_EQ(F().Prochain_Retrait(), t + 2.0);
     t += 2.0;
     Image();
     EXPECT_EQ(F().ListeMessages.size(), 2u) << "pas avant d'avoir dépassé la durée";
+    EXPECT_EQ(F().Changements(), c0 + 2);
     t += 0.01;
     Image();
     ASSERT_EQ(F().ListeMessages.size(), 1u);
+    EXPECT_EQ(F().Changements(), c0 + 3);
     // The next line's time runs from that removal.
+    EXPECT_DOUBLE_EQ(F().Prochain_Retrait(), t + 0.5);
     t += 0.5;
     Image();
     EXPECT_EQ(F().ListeMessages.size(), 1u);

@@ -125,3 +125,68 @@ TEST(FenetreMoteur, TropGrandePourLEcranLImageEstReduite) {
     souris.Fermer();
     fenetre.Fermer();
 }
+
+// A frame the same as the one shown is not painted again; one pixel
+// changed is.
+TEST(FenetreMoteur, UneImageIdentiqueNEstPasRepeinte) {
+    Application a;
+    WidgetEcran ecran;
+    ecran.resize(320, 200);
+    Surface back(320, 200);
+    back.Remplir(0x406080);
+    ecran.Afficher(back);
+    EXPECT_EQ(ecran.Peintures(), 1);
+    ecran.Afficher(back);
+    EXPECT_EQ(ecran.Peintures(), 1);
+    EXPECT_EQ(ecran.Identiques(), 1);
+    back.DefinirPixel(319, 199, 0x1234);
+    ecran.Afficher(back);
+    EXPECT_EQ(ecran.Peintures(), 2);
+    EXPECT_EQ(ecran.Image().pixel(319, 199), VueQImage(back).pixel(319, 199));
+}
+
+// A 1280 x 1024 picture in a window a few pixels short of it (a frame and a
+// panel on a 1280 x 1024 desktop): it is fitted, proportions kept, each
+// pixel of the window the picture's pixel under it, or the even mix of the
+// two (or four) pixels where the picture loses a row or a column, the same
+// at every paint; far smaller, it is smoothed.
+TEST(FenetreMoteur, QuelquesPixelsDeMoinsSansLissage) {
+    Application a;
+    WidgetEcran ecran;
+    Surface back(1280, 1024);
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 1280; ++x) back.DefinirPixel(x, y, static_cast<std::uint16_t>(1 + (x * 31 + y * 1021) % 65000));
+    ecran.resize(1278, 1003);
+    ecran.Afficher(back);
+    const QRect cible = ecran.Cible();
+    EXPECT_EQ(cible.height(), 1003);
+    EXPECT_NEAR(cible.width() * 1024.0 / 1003.0, 1280, 2);
+    const int l = cible.width(), h = cible.height();
+    auto debut = [](int i, int n, int N) { return static_cast<int>(static_cast<long long>(i) * N / n); };
+    Surface attendu(l, h);
+    int melanges = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < l; ++x) {
+            const int c = debut(x, l, 1280), r = debut(y, h, 1024);
+            const bool dc = debut(x + 1, l, 1280) - c == 2, dr = debut(y + 1, h, 1024) - r == 2;
+            auto ligne = [&](int rr) { return dc ? Melange565(back.Pixel(c, rr), back.Pixel(c + 1, rr)) : back.Pixel(c, rr); };
+            attendu.DefinirPixel(x, y, dr ? Melange565(ligne(r), ligne(r + 1)) : ligne(r));
+            melanges += dc || dr;
+        }
+    EXPECT_GT(melanges, 0);
+    const QImage modele = VueQImage(attendu);
+    for (int passe = 0; passe < 2; ++passe) {
+        const QImage vue = ecran.grab().toImage();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < l; ++x)
+                ASSERT_EQ(vue.pixel(cible.left() + x, cible.top() + y), modele.pixel(x, y)) << x << "," << y;
+        EXPECT_EQ(vue.pixel(0, 500), qRgb(0, 0, 0)) << "black band beside";
+    }
+    // Half the size: smoothed, the pixels are blends.
+    ecran.resize(640, 512);
+    const QImage source = VueQImage(back);
+    const QImage moitie = ecran.grab().toImage();
+    int lisses = 0;
+    for (int x = 0; x < 640; ++x) lisses += moitie.pixel(x, 100) != source.pixel(2 * x, 200) && moitie.pixel(x, 100) != source.pixel(2 * x + 1, 200);
+    EXPECT_GT(lisses, 100);
+}
