@@ -12,6 +12,7 @@
 #include "characters/ClsJeuPerso_Champs.h"
 #include "simulation/Partie.h"
 #include "platform/ErreurFichier.h"
+#include "platform/GrandesPages.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "rules/ModRandom.h"
@@ -20,33 +21,61 @@ namespace fs = std::filesystem;
 
 // ---- Value forms ----
 
-std::string Texte_Entier_Monde(long long Valeur) {
-    return (Valeur >= 0 ? " " : "") + std::to_string(Valeur) + " ";
-}
-
 namespace {
+
+// The value forms, each written into a small buffer and added to the text
+// in one piece: a save writes a few hundred thousand of them, and a string
+// made for each, then added in bits, cost more than the writing. A buffer
+// of Place characters holds any of them with the line's end.
+constexpr std::size_t Place = 64;
+
+char* Ecrire_Entier(char* t, long long Valeur) {
+    if (Valeur >= 0) *t++ = ' ';
+    t = std::to_chars(t, t + 24, Valeur).ptr;
+    *t++ = ' ';
+    return t;
+}
 
 // Shortest text giving the value back, then in the file's form: no zero
 // before the point, a capital E.
 template <class T>
-std::string TexteReel(T x) {
-    if (std::isnan(x) || x == 0) return " 0 ";
+char* Ecrire_Reel(char* t, T x) {
+    auto zero = [&] {
+        *t++ = ' ';
+        *t++ = '0';
+        *t++ = ' ';
+        return t;
+    };
+    if (std::isnan(x) || x == 0) return zero();
     if (std::isinf(x)) x = x > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::lowest();
-    char tampon[64];
+    char tampon[48];
     auto [fin, err] = std::to_chars(tampon, tampon + sizeof tampon, x);
-    if (err != std::errc()) return " 0 ";
-    std::string s(tampon, fin);
-    for (char& c : s)
-        if (c == 'e') c = 'E';
-    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
-    return (s[0] == '-' ? "" : " ") + s + " ";
+    if (err != std::errc()) return zero();
+    const char* c = tampon;
+    if (*c == '-') *t++ = *c++;
+    else *t++ = ' ';
+    if (fin - c >= 2 && c[0] == '0' && c[1] == '.') ++c;
+    for (; c != fin; ++c) *t++ = *c == 'e' ? 'E' : *c;
+    *t++ = ' ';
+    return t;
 }
 
 }  // namespace
 
-std::string Texte_Decimal_Monde(double Valeur) { return TexteReel(Valeur); }
-std::string Texte_Simple_Monde(float Valeur) { return TexteReel(Valeur); }
+std::string Texte_Entier_Monde(long long Valeur) {
+    char t[Place];
+    return std::string(t, Ecrire_Entier(t, Valeur));
+}
+
+std::string Texte_Decimal_Monde(double Valeur) {
+    char t[Place];
+    return std::string(t, Ecrire_Reel(t, Valeur));
+}
+
+std::string Texte_Simple_Monde(float Valeur) {
+    char t[Place];
+    return std::string(t, Ecrire_Reel(t, Valeur));
+}
 
 namespace {
 
@@ -70,32 +99,46 @@ public:
         Texte += t;
         Texte += "\r\n";
     }
-    void I32(const std::int32_t& v, const char*, long long = Min32, long long = Max32) { Ligne(Texte_Entier_Monde(v)); }
-    void I16(const std::int16_t& v, const char*, long long = Min16, long long = Max16) { Ligne(Texte_Entier_Monde(v)); }
-    void F64(const double& v, const char*) { Ligne(Texte_Decimal_Monde(v)); }
-    void F32(const float& v, const char*) { Ligne(Texte_Simple_Monde(v)); }
+    void Entier(long long v) {
+        char t[Place];
+        Fin_Ligne(t, Ecrire_Entier(t, v));
+    }
+    template <class T>
+    void Reel(T v) {
+        char t[Place];
+        Fin_Ligne(t, Ecrire_Reel(t, v));
+    }
+    void Fin_Ligne(char* debut, char* fin) {
+        *fin++ = '\r';
+        *fin++ = '\n';
+        Texte.append(debut, fin);
+    }
+    void I32(const std::int32_t& v, const char*, long long = Min32, long long = Max32) { Entier(v); }
+    void I16(const std::int16_t& v, const char*, long long = Min16, long long = Max16) { Entier(v); }
+    void F64(const double& v, const char*) { Reel(v); }
+    void F32(const float& v, const char*) { Reel(v); }
     void B(const bool& v, const char*) { Ligne(v ? "True" : "False"); }
     void S(const std::string& v, const char*) {
         // The format has no escape: a line break inside a text would shift
         // every later line.
-        std::string t = v;
-        for (char& c : t)
-            if (c == '\r' || c == '\n') c = ' ';
-        Ligne(t);
+        const std::size_t debut = Texte.size();
+        Ligne(v);
+        for (std::size_t k = debut; k < Texte.size() - 2; ++k)
+            if (Texte[k] == '\r' || Texte[k] == '\n') Texte[k] = ' ';
     }
     template <class G, class E>
-    void PF64(G lire, E, const char*) { Ligne(Texte_Decimal_Monde(lire())); }
+    void PF64(G lire, E, const char*) { Reel<double>(lire()); }
     template <class G, class E>
-    void PF32(G lire, E, const char*) { Ligne(Texte_Simple_Monde(lire())); }
+    void PF32(G lire, E, const char*) { Reel<float>(lire()); }
     template <class G, class E>
-    void PI32(G lire, E, const char*, long long = Min32, long long = Max32) { Ligne(Texte_Entier_Monde(lire())); }
+    void PI32(G lire, E, const char*, long long = Min32, long long = Max32) { Entier(lire()); }
     template <class G, class E>
-    void PI16(G lire, E, const char*, long long = Min16, long long = Max16) { Ligne(Texte_Entier_Monde(lire())); }
+    void PI16(G lire, E, const char*, long long = Min16, long long = Max16) { Entier(lire()); }
     template <class G, class E>
     void PS(G lire, E, const char* c) { S(lire(), c); }
     template <class G, class E>
-    void PF64Prefixe(G lire, E, const char*) { Ligne(Texte_Decimal_Monde(lire())); }
-    void Compte(const long long& v, const char*, long long) { Ligne(Texte_Entier_Monde(v)); }
+    void PF64Prefixe(G lire, E, const char*) { Reel<double>(lire()); }
+    void Compte(const long long& v, const char*, long long) { Entier(v); }
     template <class F>
     void Reste(long long, F) {}
     template <class F>
@@ -289,19 +332,21 @@ std::string Ecrire_Texte_Monde(const Partie& Main) {
     n.NF = static_cast<std::int32_t>(Main.Fiefs.size());
     n.NP = static_cast<std::int32_t>(Main.Persos.size());
     Ecrivain e;
+    // One block for the whole text, written once from end to end.
     e.Texte.reserve(4096 + Main.Persos.size() * 4096 + Main.Monde.TailleGrille() * 12);
+    Conseiller_Grandes_Pages(e.Texte.data(), e.Texte.capacity());
     const ClsJeuMonde& M = Main.Monde;
     const std::int32_t W = M.LargeurCarte, H = M.HauteurCarte;
     for (std::size_t c : {Main.Fiefs.size(), Main.Chateaux.size(), Main.Ressources.size(),
                           static_cast<std::size_t>(Main.Tresors.Count()), static_cast<std::size_t>(Main.Decors.Count()),
                           Main.Persos.size(), Main.Maisons.size()})
-        e.Ligne(Texte_Entier_Monde(static_cast<long long>(c)));
-    e.Ligne(Texte_Entier_Monde(W));
-    e.Ligne(Texte_Entier_Monde(H));
+        e.Entier(static_cast<long long>(c));
+    e.Entier(W);
+    e.Entier(H);
     const long long cellules = static_cast<long long>(W + 1) * (H + 1);
     for (long long c = 0; c < cellules; ++c) {
-        e.Ligne(Texte_Entier_Monde(M.Param_TerrainApparence(static_cast<std::int32_t>(c))));
-        e.Ligne(Texte_Entier_Monde(M.Param_TerrainCategorie(static_cast<std::int32_t>(c))));
+        e.Entier(M.Param_TerrainApparence(static_cast<std::int32_t>(c)));
+        e.Entier(M.Param_TerrainCategorie(static_cast<std::int32_t>(c)));
     }
     for (const ClsJeuFief& f : Main.Fiefs) Champs_Fief(e, const_cast<ClsJeuFief&>(f), P, n);
     for (const ClsJeuBatiment& c : Main.Chateaux) Champs_Chateau(e, const_cast<ClsJeuBatiment&>(c), n);
