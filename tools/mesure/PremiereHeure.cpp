@@ -174,6 +174,10 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
     const auto fin = static_cast<std::int64_t>(minutes * 60 * TicksParSeconde);
     std::int16_t action = 0;
     std::int32_t cible = -1;
+    // Who killed the villagers, per fief, until the first village falls.
+    std::vector<bool> vivants(M.Persos.size());
+    std::vector<std::map<std::string, int>> tueursFief(M.Fiefs.size());
+    for (std::size_t i = 0; i < M.Persos.size(); ++i) vivants[i] = M.Persos[i].Vivant();
     for (std::int64_t t = 1; t <= fin; ++t) {
         if (M.Persos[h].Vivant()) {
             action = M.Persos[h].Action;
@@ -195,6 +199,16 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
                             std::to_string(M.Persos[static_cast<std::size_t>(cible)].Equipe) + ")";
         }
         if (!std::isfinite(r.VillageVide)) {
+            for (std::size_t i = 0; i < M.Persos.size() && i < vivants.size(); ++i) {
+                const ClsJeuPerso& p = M.Persos[i];
+                if (vivants[i] && !p.Vivant() && p.Equipe >= 0 && static_cast<std::size_t>(p.Equipe) < tueursFief.size()) {
+                    std::string qui = "?";
+                    for (const ClsJeuPerso& a : M.Persos)
+                        if (a.Vivant() && a.CiblePerso == static_cast<std::int32_t>(i) && a.EnCombat()) qui = P.Race_Nom(a.Race);
+                    ++tueursFief[static_cast<std::size_t>(p.Equipe)][qui];
+                }
+                vivants[i] = p.Vivant();
+            }
             for (std::size_t f : villages) {
                 bool vivant = false, membre = false;
                 for (std::size_t i = 0; i < M.Persos.size(); ++i) {
@@ -208,7 +222,9 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
                 }
                 if (membre && !vivant) {
                     r.VillageVide = s;
-                    r.Detail += " fief " + std::to_string(f) + " (" + P.Peuples_Nom(M.Fiefs[f].Peuple) + ") vide à " + Temps(s);
+                    r.Detail += " fief " + std::to_string(f) + " (" + P.Peuples_Nom(M.Fiefs[f].Peuple) + ") vide à " + Temps(s) + " {";
+                    for (const auto& [qui, n] : tueursFief[f]) r.Detail += " " + qui + " " + std::to_string(n);
+                    r.Detail += " }";
                     break;
                 }
             }
