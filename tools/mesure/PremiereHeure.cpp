@@ -12,6 +12,11 @@
 //
 //   mesure_premiere_heure [--mondes N] [--minutes M] [--fils J] [--graine G]
 //                         [--villageois V] [--dossier DOSSIER] [--detail]
+//                         [--scenario FICHIER.snr] [--sans-ordre]
+//
+// With --scenario, the worlds are that shipped scenario built from each
+// seed, with the hero in it; --sans-ordre leaves the hero without orders
+// (the auto mode off), as a player who has not yet touched anything.
 //
 // The game folder defaults to the data set of the sources; it is copied
 // to a temporary folder first (the heroes are written there).
@@ -30,6 +35,7 @@
 #include <unistd.h>
 
 #include "platform/DossierJeu.h"
+#include "saves/ModScenario.h"
 #include "saves/PartieFichiers.h"
 #include "simulation/PlacementHeros.h"
 
@@ -47,6 +53,10 @@ struct Reglages {
     int Villageois = 5;
     fs::path Dossier = MORVAINE_SOURCE_DATA;
     bool Detail = false;
+    // A shipped scenario instead of custom worlds, and whether the hero is
+    // left to the auto mode or given no order at all.
+    std::string Scenario;
+    bool Auto = true;
 };
 
 // What the setup window offers by default, read from its own file.
@@ -137,7 +147,8 @@ std::string Temps(double s) {
 }
 
 Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& heros, std::int32_t bonus, std::uint64_t graine,
-               double minutes) {
+               const Reglages& R) {
+    const double minutes = R.Minutes;
     Resultat r;
     // A folder object of its own: it keeps what it read, for one game at
     // a time.
@@ -145,8 +156,13 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
     PartieFichiers M{d};
     M.Charger_Parametres();
     M.IA2.Charger_IAs();
+    ModScenario::Brancher(M);
     const ClsJeuParam& P = M.Parametres;
     SetupChoices c;
+    if (!R.Scenario.empty()) {
+        c.Mode = SetupChoices::ChargerScenario;
+        c.FichierMonde = R.Scenario;
+    }
     c.LargeurCarte = monde.Largeur;
     c.HauteurCarte = monde.Hauteur;
     c.NombreRessources = monde.Ressources;
@@ -159,13 +175,13 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
     c.Graine = graine;
     M.Creer_Partie(c);
     if (M.FinPartie) {
-        r.Detail = "partie impossible";
+        r.Detail = "partie impossible" + (M.MessagesPartie.empty() ? std::string() : " : " + M.MessagesPartie[0]);
         return r;
     }
     M.Debut_Partie();
     const auto h = static_cast<std::size_t>(M.NoPersoJoueur);
-    // The player switches the auto mode on.
-    M.Persos[h].IA_Active = true;
+    // The player switches the auto mode on, or gives no order at all.
+    M.Persos[h].IA_Active = R.Auto;
     // Villages: fiefs of a people without monsters.
     std::vector<std::size_t> villages;
     for (std::size_t f = 0; f < M.Fiefs.size(); ++f)
@@ -270,6 +286,8 @@ int main(int argc, char** argv) {
         else if (a == "--villageois") R.Villageois = std::atoi(suivant().c_str());
         else if (a == "--dossier") R.Dossier = suivant();
         else if (a == "--detail") R.Detail = true;
+        else if (a == "--scenario") R.Scenario = suivant();
+        else if (a == "--sans-ordre") R.Auto = false;
         else {
             std::fprintf(stderr, "Option inconnue : %s\n", a.c_str());
             return 2;
@@ -284,7 +302,9 @@ int main(int argc, char** argv) {
         fs::copy(e.path(), dossier / e.path().filename(), fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
     }
     DossierJeu d{dossier};
-    const Monde monde = Lire_Monde(d, R.Villageois);
+    Monde monde = Lire_Monde(d, R.Villageois);
+    // A scenario keeps the levels its file gives: one row.
+    if (!R.Scenario.empty()) monde.Difficultes = {{R.Scenario, 0}};
     const std::vector<std::string> heros = Creer_Heros(d);
     if (heros.empty() || monde.Difficultes.empty()) {
         std::fprintf(stderr, "Aucun héros jouable ou aucune difficulté dans %s.\n", R.Dossier.string().c_str());
@@ -312,7 +332,7 @@ int main(int argc, char** argv) {
                 // The same world for every difficulty: only the bonus differs.
                 const std::uint64_t graine = R.Graine + static_cast<std::uint64_t>(t.Monde);
                 resultats[n] = Jouer(dossier, monde, heros[static_cast<std::size_t>(t.Monde) % heros.size()],
-                                     monde.Difficultes[t.Difficulte].second, graine, R.Minutes);
+                                     monde.Difficultes[t.Difficulte].second, graine, R);
                 if (R.Detail) {
                     const std::lock_guard<std::mutex> l(sortie);
                     std::printf("  %s graine %llu : %s\n", monde.Difficultes[t.Difficulte].first.c_str(),
