@@ -12,11 +12,12 @@
 //
 //   mesure_premiere_heure [--mondes N] [--minutes M] [--fils J] [--graine G]
 //                         [--villageois V] [--dossier DOSSIER] [--detail]
-//                         [--scenario FICHIER.snr] [--sans-ordre]
+//                         [--scenario FICHIER.snr] [--sans-ordre] [--f9]
 //
 // With --scenario, the worlds are that shipped scenario built from each
 // seed, with the hero in it; --sans-ordre leaves the hero without orders
-// (the auto mode off), as a player who has not yet touched anything.
+// (the auto mode off), as a player who has not yet touched anything;
+// --f9 gives it the attack-the-nearest-enemy order after 30 s instead.
 //
 // The game folder defaults to the data set of the sources; it is copied
 // to a temporary folder first (the heroes are written there).
@@ -37,6 +38,7 @@
 #include "platform/DossierJeu.h"
 #include "saves/ModScenario.h"
 #include "saves/PartieFichiers.h"
+#include "simulation/ModCommandes.h"
 #include "simulation/PlacementHeros.h"
 
 namespace fs = std::filesystem;
@@ -57,6 +59,8 @@ struct Reglages {
     // left to the auto mode or given no order at all.
     std::string Scenario;
     bool Auto = true;
+    // The player's first order is F9: attack the nearest enemy.
+    bool F9 = false;
 };
 
 // What the setup window offers by default, read from its own file.
@@ -181,7 +185,16 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
     M.Debut_Partie();
     const auto h = static_cast<std::size_t>(M.NoPersoJoueur);
     // The player switches the auto mode on, or gives no order at all.
-    M.Persos[h].IA_Active = R.Auto;
+    M.Persos[h].IA_Active = R.Auto && !R.F9;
+    std::string cibleF9;
+    // F9 after half a minute, once the others have left their castles.
+    auto f9 = [&] {
+        ModCommandes::Commande(M, static_cast<std::int32_t>(h), ModCommandes::Ordre::AttaquerProche, 0, 0);
+        const std::int32_t k = M.Persos[h].CiblePerso;
+        if (M.Persos[h].Action == 300 && k >= 0 && static_cast<std::size_t>(k) < M.Persos.size())
+            cibleF9 = " F9 sur " + P.Race_Nom(M.Persos[static_cast<std::size_t>(k)].Race) + " (fief " +
+                      std::to_string(M.Persos[static_cast<std::size_t>(k)].Equipe) + ")";
+    };
     // Villages: fiefs of a people without monsters.
     std::vector<std::size_t> villages;
     for (std::size_t f = 0; f < M.Fiefs.size(); ++f)
@@ -199,6 +212,7 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
             action = M.Persos[h].Action;
             cible = M.Persos[h].CiblePerso;
         }
+        if (R.F9 && t == static_cast<std::int64_t>(30 * TicksParSeconde)) f9();
         M.Tour_Simulation();
         const double s = static_cast<double>(t) / TicksParSeconde;
         if (!std::isfinite(r.MortHeros) && !M.Persos[h].Vivant()) {
@@ -249,7 +263,7 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
     }
     std::string peuples;
     for (const ClsJeuFief& f : M.Fiefs) peuples += (peuples.empty() ? "" : "/") + P.Peuples_Nom(f.Peuple);
-    r.Detail = P.Race_Nom(M.Persos[h].Race) + " ; " + peuples + " ;" + r.Detail;
+    r.Detail = P.Race_Nom(M.Persos[h].Race) + " ; " + peuples + " ;" + cibleF9 + r.Detail;
     return r;
 }
 
@@ -288,6 +302,7 @@ int main(int argc, char** argv) {
         else if (a == "--detail") R.Detail = true;
         else if (a == "--scenario") R.Scenario = suivant();
         else if (a == "--sans-ordre") R.Auto = false;
+        else if (a == "--f9") R.F9 = true;
         else {
             std::fprintf(stderr, "Option inconnue : %s\n", a.c_str());
             return 2;
