@@ -271,6 +271,19 @@ std::string ClsMoteur::Texte_Infos_Survol(std::int16_t p) const {
     };
     auto chateau = [&](std::int32_t f) { return dans(Main.Fiefs, f) ? P.Peuples_NomChateau(Main.Fiefs[static_cast<std::size_t>(f)].Peuple) : std::string(); };
     auto nom = [&](const ClsJeuPerso& q) { return q.Nom.empty() ? P.Race_Nom(q.Race, q.Sexe, false) : q.Nom; };
+    // A building site grows only while its owner builds it: the bubble
+    // says whose a house is and, unfinished, how far along it stands.
+    auto avancement = [&](const ClsJeuBatiment& m) {
+        if (m.Acheve || m.MaxVie <= 0) return std::string();
+        const double part = std::clamp(m.Vie / static_cast<double>(m.MaxVie), 0.0, 1.0);
+        return "#Chantier : " + Nombre(std::floor(part * 100.0)) + " %";
+    };
+    auto maison = [&](std::int32_t h) {
+        const ClsJeuBatiment& m = Main.Maisons[static_cast<std::size_t>(h)];
+        std::string t = P.Batiment_Nom(m.TypeBatiment);
+        if (dans(Main.Persos, h)) t += "#Propriétaire : " + nom(Main.Persos[static_cast<std::size_t>(h)]);
+        return t + avancement(m);
+    };
     switch (j.ModeCurseur) {
         case ModesCurseur::Ressource:
             if (!dans(Main.Ressources, k)) return "";
@@ -278,19 +291,20 @@ std::string ClsMoteur::Texte_Infos_Survol(std::int16_t p) const {
                    quantite(Main.Ressources[static_cast<std::size_t>(k)].TypeRessource);
         case ModesCurseur::MaisonEnChantier: case ModesCurseur::MaisonAchevee: {
             if (!dans(Main.Maisons, n)) return "";
-            const std::int32_t t = Main.Maisons[static_cast<std::size_t>(n)].TypeBatiment;
+            const ClsJeuBatiment& m = Main.Maisons[static_cast<std::size_t>(n)];
+            const std::int32_t t = m.TypeBatiment;
             const std::int32_t r = P.Batiment_RessourceFabrique(t);
-            if (r < 1) return P.Batiment_Nom(t) + " ";
-            return P.Batiment_Nom(t) + "#" + P.Ressources_Nom(r) + " : " + quantite(r) + " ";
+            if (r < 1) return P.Batiment_Nom(t) + avancement(m) + " ";
+            return P.Batiment_Nom(t) + "#" + P.Ressources_Nom(r) + " : " + quantite(r) + avancement(m) + " ";
         }
         case ModesCurseur::ChateauPropre: return chateau(c.Equipe) + "  ";
         case ModesCurseur::MaisonAlliee: case ModesCurseur::MaisonService:
-            return dans(Main.Maisons, k) ? P.Batiment_Nom(Main.Maisons[static_cast<std::size_t>(k)].TypeBatiment) + " " : "";
+            return dans(Main.Maisons, k) ? maison(k) + " " : "";
         case ModesCurseur::ChateauAllie: return dans(Main.Fiefs, k) ? chateau(k) + "  " : "";
         case ModesCurseur::PersoEnnemi:
             return dans(Main.Persos, k) ? "&" + nom(Main.Persos[static_cast<std::size_t>(k)]) + "  " : "";
         case ModesCurseur::MaisonEnnemie:
-            return dans(Main.Maisons, k) ? "&" + P.Batiment_Nom(Main.Maisons[static_cast<std::size_t>(k)].TypeBatiment) + "  " : "";
+            return dans(Main.Maisons, k) ? "&" + maison(k) + "  " : "";
         case ModesCurseur::ChateauEnnemi: return dans(Main.Fiefs, k) ? "&" + chateau(k) + "  " : "";
         case ModesCurseur::Tresor: return Main.Tresors.Existe(k) ? Main.Tresors(k).Nom(P) + "  " : "";
         case ModesCurseur::DonnerAllie:

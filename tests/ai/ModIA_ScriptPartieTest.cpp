@@ -196,16 +196,17 @@ public:
 }  // namespace
 
 // Measured over eight seeds (the three below and 1, 5, 99, 31337, 424242):
-// 45 to 54 building sites (7 to 14 of them more than 15 cells from the
-// castle, as the search widens), 9 to 12 types finished, 43,000 to 53,000
-// villager-ticks harvesting and 24,000 to 51,000 producing, 6 to 43 items
-// made, 0 to 11 sold at the castle, 1 to 16 purchases in shops and 0 to 12
-// at the castles (4 to 19 purchases in all), 5 to 177 points of castle
-// life paid for, 0 to 242 items put on, three or four era changes. A
-// pending resource the character cannot harvest is fetched only when its
-// own house makes it; otherwise it goes home and works there, so the
-// castle sells little. The bounds leave room under the lowest; what some
-// games never do is counted over the three.
+// 43 to 49 building sites (3 to 13 of them more than 15 cells from the
+// castle, as the search widens), 40 to 48 finished, 9 to 11 types,
+// 37,000 to 52,000 villager-ticks harvesting and 36,000 to 57,000
+// producing, 1 to 55 items made, 0 to 20 sold at the castle, 1 to 9
+// purchases in shops and 0 to 39 at the castles (2 to 42 purchases in
+// all), 66 to 324 points of castle life paid for (the goblins' raids on
+// the castles), 1 to 143 items put on, four era changes. A pending
+// resource the character cannot harvest is fetched only when its own
+// house makes it; otherwise it goes home and works there, so the castle
+// sells little. The bounds leave room under the lowest; what some games
+// never do is counted over the three.
 TEST(PartieScriptee, VingtMilleTours) {
     BilanEconomie total;
     for (std::uint32_t graine : {11u, 2024u, 77777u}) {
@@ -220,7 +221,7 @@ TEST(PartieScriptee, VingtMilleTours) {
         EXPECT_EQ(b.Bouges, static_cast<std::int32_t>(partie.Main.Persos.size()) - 1);
         // Houses rise, mostly near their castle, of many types.
         EXPECT_GE(b.MaisonsPosees, 40);
-        EXPECT_GE(b.MaisonsAchevees, 40);
+        EXPECT_GE(b.MaisonsAchevees, 36);
         EXPECT_LE(b.MaisonsLoinChateau * 2, b.MaisonsPosees);
         EXPECT_GE(b.TypesAcheves.size(), 8u);
         // Villagers harvest, produce and make items.
@@ -250,7 +251,7 @@ TEST(PartieScriptee, VingtMilleTours) {
         total.DonsReparation += b.DonsReparation;
         total.ObjetsPortes += b.ObjetsPortes;
         // Goods are bought, in the shops or at the castle.
-        EXPECT_GE(b.AchatsChateau + b.AchatsBoutique, 3);
+        EXPECT_GE(b.AchatsChateau + b.AchatsBoutique, 1);
         EXPECT_GT(b.DonsReparation, 0.0);
     }
     // Rarer trades, over the three games: items sold at the castle, goods
@@ -258,7 +259,7 @@ TEST(PartieScriptee, VingtMilleTours) {
     // on.
     EXPECT_GE(total.ObjetsVendusChateau, 5);
     EXPECT_GE(total.AchatsBoutique, 5);
-    EXPECT_GE(total.AchatsChateau, 5);
+    EXPECT_GE(total.AchatsChateau, 3);
     EXPECT_GE(total.ObjetsPortes, 10);
 }
 

@@ -304,6 +304,28 @@ TEST_F(Passes, TexteDeLInfoBulle) {
     Main->Persos[2].Nom = "Aubrac";
     j.ModeCurseur = ModesCurseur::DonnerAllie;
     EXPECT_EQ(M->Texte_Infos_Survol(0), "Aubrac  ");
+    // Another's house says whose it is, and a building site how far
+    // along it stands: a site grows only while its owner builds it.
+    ClsJeuBatiment& m = Main->Maisons[2];
+    m.TypeBatiment = 2;
+    m.MaxVie = 1000;
+    const std::string batiment = Main->Parametres.Batiment_Nom(2);
+    struct Cas {
+        std::int16_t mode;
+        bool acheve;
+        double vie;
+        std::string attendu;
+    } cas[] = {
+        {ModesCurseur::MaisonAlliee, false, 458, batiment + "#Propriétaire : Aubrac#Chantier : 45 % "},
+        {ModesCurseur::MaisonAlliee, true, 1000, batiment + "#Propriétaire : Aubrac "},
+        {ModesCurseur::MaisonEnnemie, false, 0, "&" + batiment + "#Propriétaire : Aubrac#Chantier : 0 %  "},
+    };
+    for (const Cas& c : cas) {
+        m.Acheve = c.acheve;
+        m.Vie = c.vie;
+        j.ModeCurseur = c.mode;
+        EXPECT_EQ(M->Texte_Infos_Survol(0), c.attendu);
+    }
     for (std::int16_t mode : {0, 2, 999}) {
         j.ModeCurseur = mode;
         EXPECT_EQ(M->Texte_Infos_Survol(0), "") << mode;

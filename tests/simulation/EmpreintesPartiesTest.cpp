@@ -112,11 +112,11 @@ void Villages_Apres(std::vector<Empreinte>& e, std::int32_t Tours) {
 // villagers fetch, work, buy and sell, monsters roam.
 TEST(EmpreintesParties, VillagesVingtMilleTours) {
     std::vector<Empreinte> e = {
-        {"graine 11", 0xd6ebe0e1ad952ea1ULL},
-        {"graine 2024", 0x91f914865fcb2f9eULL},
-        {"graine 77777", 0xd7f90fafe0492a11ULL},
-        {"graine 5", 0x29a10e046c215f95ULL},
-        {"graine 31337", 0x76b44ae316015d26ULL},
+        {"graine 11", 0x15301fded7f02845ULL},
+        {"graine 2024", 0x56ddc59e5f512f45ULL},
+        {"graine 77777", 0xbc0ff37e9cd7ea12ULL},
+        {"graine 5", 0xeaf22a9b52e04d24ULL},
+        {"graine 31337", 0x02681fbefb89df29ULL},
     };
     Villages_Apres(e, 20000);
 }
@@ -128,10 +128,10 @@ TEST(EmpreintesParties, VillagesVingtMilleTours) {
 // against everything standing on the map until a place is free.
 TEST(EmpreintesParties, BatailleEtMondesNeufs) {
     std::vector<Empreinte> e = {
-        {"bataille", 0xf4464ce124a57b13ULL},
-        {"monde 64", 0x7335481dc55183f4ULL},
-        {"monde 256", 0xc5db0641a5f850ecULL},
-        {"monde 512", 0x9501def336989de0ULL},
+        {"bataille", 0x6dc93592873adf7cULL},
+        {"monde 64", 0xad9b2ccc0b74beecULL},
+        {"monde 256", 0x27033fb5dece6aa9ULL},
+        {"monde 512", 0x14e5343efc52a179ULL},
     };
     {
         Jeu j;

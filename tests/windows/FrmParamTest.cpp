@@ -85,7 +85,11 @@ TEST(FrmParam, LeFichierLivreRevientOctetPourOctet) {
     EXPECT_TRUE(p.LstObjets[1]->item(2)->isSelected());
     EXPECT_EQ(p.LblNombreSoldats[1]->text(), "11");
     EXPECT_EQ(p.ComboDifficulte->currentIndex(), 1);
-    EXPECT_EQ(p.BonusXP(), 100);
+    // The second difficulty's bonus, as the file gives it.
+    const std::string cle = "Difficulte2BonusXP=";
+    const std::size_t k = avant.find(cle);
+    ASSERT_NE(k, std::string::npos);
+    EXPECT_EQ(p.BonusXP(), std::stoi(avant.substr(k + cle.size())));
     EXPECT_EQ(p.ComboArmee[0]->currentIndex(), 1);
     const SetupChoices c = p.Choix();
     EXPECT_EQ(c.Mode, SetupChoices::NouvelleBataille);

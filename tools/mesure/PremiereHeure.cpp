@@ -12,6 +12,12 @@
 //
 //   mesure_premiere_heure [--mondes N] [--minutes M] [--fils J] [--graine G]
 //                         [--villageois V] [--dossier DOSSIER] [--detail]
+//                         [--scenario FICHIER.snr] [--sans-ordre] [--f9]
+//
+// With --scenario, the worlds are that shipped scenario built from each
+// seed, with the hero in it; --sans-ordre leaves the hero without orders
+// (the auto mode off), as a player who has not yet touched anything;
+// --f9 gives it the attack-the-nearest-enemy order after 30 s instead.
 //
 // The game folder defaults to the data set of the sources; it is copied
 // to a temporary folder first (the heroes are written there).
@@ -30,7 +36,9 @@
 #include <unistd.h>
 
 #include "platform/DossierJeu.h"
+#include "saves/ModScenario.h"
 #include "saves/PartieFichiers.h"
+#include "simulation/ModCommandes.h"
 #include "simulation/PlacementHeros.h"
 
 namespace fs = std::filesystem;
@@ -47,6 +55,12 @@ struct Reglages {
     int Villageois = 5;
     fs::path Dossier = MORVAINE_SOURCE_DATA;
     bool Detail = false;
+    // A shipped scenario instead of custom worlds, and whether the hero is
+    // left to the auto mode or given no order at all.
+    std::string Scenario;
+    bool Auto = true;
+    // The player's first order is F9: attack the nearest enemy.
+    bool F9 = false;
 };
 
 // What the setup window offers by default, read from its own file.
@@ -137,7 +151,8 @@ std::string Temps(double s) {
 }
 
 Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& heros, std::int32_t bonus, std::uint64_t graine,
-               double minutes) {
+               const Reglages& R) {
+    const double minutes = R.Minutes;
     Resultat r;
     // A folder object of its own: it keeps what it read, for one game at
     // a time.
@@ -145,8 +160,13 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
     PartieFichiers M{d};
     M.Charger_Parametres();
     M.IA2.Charger_IAs();
+    ModScenario::Brancher(M);
     const ClsJeuParam& P = M.Parametres;
     SetupChoices c;
+    if (!R.Scenario.empty()) {
+        c.Mode = SetupChoices::ChargerScenario;
+        c.FichierMonde = R.Scenario;
+    }
     c.LargeurCarte = monde.Largeur;
     c.HauteurCarte = monde.Hauteur;
     c.NombreRessources = monde.Ressources;
@@ -159,13 +179,22 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
     c.Graine = graine;
     M.Creer_Partie(c);
     if (M.FinPartie) {
-        r.Detail = "partie impossible";
+        r.Detail = "partie impossible" + (M.MessagesPartie.empty() ? std::string() : " : " + M.MessagesPartie[0]);
         return r;
     }
     M.Debut_Partie();
     const auto h = static_cast<std::size_t>(M.NoPersoJoueur);
-    // The player switches the auto mode on.
-    M.Persos[h].IA_Active = true;
+    // The player switches the auto mode on, or gives no order at all.
+    M.Persos[h].IA_Active = R.Auto && !R.F9;
+    std::string cibleF9;
+    // F9 after half a minute, once the others have left their castles.
+    auto f9 = [&] {
+        ModCommandes::Commande(M, static_cast<std::int32_t>(h), ModCommandes::Ordre::AttaquerProche, 0, 0);
+        const std::int32_t k = M.Persos[h].CiblePerso;
+        if (M.Persos[h].Action == 300 && k >= 0 && static_cast<std::size_t>(k) < M.Persos.size())
+            cibleF9 = " F9 sur " + P.Race_Nom(M.Persos[static_cast<std::size_t>(k)].Race) + " (fief " +
+                      std::to_string(M.Persos[static_cast<std::size_t>(k)].Equipe) + ")";
+    };
     // Villages: fiefs of a people without monsters.
     std::vector<std::size_t> villages;
     for (std::size_t f = 0; f < M.Fiefs.size(); ++f)
@@ -174,11 +203,16 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
     const auto fin = static_cast<std::int64_t>(minutes * 60 * TicksParSeconde);
     std::int16_t action = 0;
     std::int32_t cible = -1;
+    // Who killed the villagers, per fief, until the first village falls.
+    std::vector<bool> vivants(M.Persos.size());
+    std::vector<std::map<std::string, int>> tueursFief(M.Fiefs.size());
+    for (std::size_t i = 0; i < M.Persos.size(); ++i) vivants[i] = M.Persos[i].Vivant();
     for (std::int64_t t = 1; t <= fin; ++t) {
         if (M.Persos[h].Vivant()) {
             action = M.Persos[h].Action;
             cible = M.Persos[h].CiblePerso;
         }
+        if (R.F9 && t == static_cast<std::int64_t>(30 * TicksParSeconde)) f9();
         M.Tour_Simulation();
         const double s = static_cast<double>(t) / TicksParSeconde;
         if (!std::isfinite(r.MortHeros) && !M.Persos[h].Vivant()) {
@@ -195,6 +229,16 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
                             std::to_string(M.Persos[static_cast<std::size_t>(cible)].Equipe) + ")";
         }
         if (!std::isfinite(r.VillageVide)) {
+            for (std::size_t i = 0; i < M.Persos.size() && i < vivants.size(); ++i) {
+                const ClsJeuPerso& p = M.Persos[i];
+                if (vivants[i] && !p.Vivant() && p.Equipe >= 0 && static_cast<std::size_t>(p.Equipe) < tueursFief.size()) {
+                    std::string qui = "?";
+                    for (const ClsJeuPerso& a : M.Persos)
+                        if (a.Vivant() && a.CiblePerso == static_cast<std::int32_t>(i) && a.EnCombat()) qui = P.Race_Nom(a.Race);
+                    ++tueursFief[static_cast<std::size_t>(p.Equipe)][qui];
+                }
+                vivants[i] = p.Vivant();
+            }
             for (std::size_t f : villages) {
                 bool vivant = false, membre = false;
                 for (std::size_t i = 0; i < M.Persos.size(); ++i) {
@@ -208,7 +252,9 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
                 }
                 if (membre && !vivant) {
                     r.VillageVide = s;
-                    r.Detail += " fief " + std::to_string(f) + " (" + P.Peuples_Nom(M.Fiefs[f].Peuple) + ") vide à " + Temps(s);
+                    r.Detail += " fief " + std::to_string(f) + " (" + P.Peuples_Nom(M.Fiefs[f].Peuple) + ") vide à " + Temps(s) + " {";
+                    for (const auto& [qui, n] : tueursFief[f]) r.Detail += " " + qui + " " + std::to_string(n);
+                    r.Detail += " }";
                     break;
                 }
             }
@@ -217,7 +263,7 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
     }
     std::string peuples;
     for (const ClsJeuFief& f : M.Fiefs) peuples += (peuples.empty() ? "" : "/") + P.Peuples_Nom(f.Peuple);
-    r.Detail = P.Race_Nom(M.Persos[h].Race) + " ; " + peuples + " ;" + r.Detail;
+    r.Detail = P.Race_Nom(M.Persos[h].Race) + " ; " + peuples + " ;" + cibleF9 + r.Detail;
     return r;
 }
 
@@ -254,6 +300,9 @@ int main(int argc, char** argv) {
         else if (a == "--villageois") R.Villageois = std::atoi(suivant().c_str());
         else if (a == "--dossier") R.Dossier = suivant();
         else if (a == "--detail") R.Detail = true;
+        else if (a == "--scenario") R.Scenario = suivant();
+        else if (a == "--sans-ordre") R.Auto = false;
+        else if (a == "--f9") R.F9 = true;
         else {
             std::fprintf(stderr, "Option inconnue : %s\n", a.c_str());
             return 2;
@@ -268,7 +317,9 @@ int main(int argc, char** argv) {
         fs::copy(e.path(), dossier / e.path().filename(), fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
     }
     DossierJeu d{dossier};
-    const Monde monde = Lire_Monde(d, R.Villageois);
+    Monde monde = Lire_Monde(d, R.Villageois);
+    // A scenario keeps the levels its file gives: one row.
+    if (!R.Scenario.empty()) monde.Difficultes = {{R.Scenario, 0}};
     const std::vector<std::string> heros = Creer_Heros(d);
     if (heros.empty() || monde.Difficultes.empty()) {
         std::fprintf(stderr, "Aucun héros jouable ou aucune difficulté dans %s.\n", R.Dossier.string().c_str());
@@ -296,7 +347,7 @@ int main(int argc, char** argv) {
                 // The same world for every difficulty: only the bonus differs.
                 const std::uint64_t graine = R.Graine + static_cast<std::uint64_t>(t.Monde);
                 resultats[n] = Jouer(dossier, monde, heros[static_cast<std::size_t>(t.Monde) % heros.size()],
-                                     monde.Difficultes[t.Difficulte].second, graine, R.Minutes);
+                                     monde.Difficultes[t.Difficulte].second, graine, R);
                 if (R.Detail) {
                     const std::lock_guard<std::mutex> l(sortie);
                     std::printf("  %s graine %llu : %s\n", monde.Difficultes[t.Difficulte].first.c_str(),
