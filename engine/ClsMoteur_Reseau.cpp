@@ -46,7 +46,7 @@ void ClsMoteur::Tour_Reseau() {
     if (Main.FinPartie) return;
     // A player who left, or whom the host removed: the player reads it in
     // its feed while the game goes on.
-    for (auto& a = Main.Session()->Annonces; !a.empty(); a.pop_front())
+    for (auto& a = Main.Session()->AnnoncesJeu; !a.empty(); a.pop_front())
         if (!Joueurs.empty() && Joueurs[0].Interface) Joueurs[0].Interface->Ajouter_Message(a.front());
     ClsComReseau& session = *Main.Session();
     auto fin = [&] { return Reseau->Terminee() || session.HotePerdu; };

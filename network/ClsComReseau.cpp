@@ -722,6 +722,10 @@ void ClsComReseau::Surveiller_Tour() {
 }
 
 void ClsComReseau::Annoncer(std::string Texte) {
+    if (Reseau_EnJeu) {
+        AnnoncesJeu.push_back(Texte);
+        while (AnnoncesJeu.size() > AnnoncesMax) AnnoncesJeu.pop_front();
+    }
     Annonces.push_back(std::move(Texte));
     while (Annonces.size() > AnnoncesMax) Annonces.pop_front();
 }
@@ -877,6 +881,9 @@ void ClsComReseau::Traiter_Message(std::int32_t SenderID, std::int32_t NumeroPar
         // says nothing, it goes with the turn this machine is in.
         dernierTexte_ = Texte;
         partie_->Joueurs[SenderID].Ordres[partie_->Tour].Ajouter(Noperso, Texte, X, Y, Z);
+        // A line said to a machine in a game (by a player back in its
+        // setup window) shows in the game's feed and waits for the list.
+        if (Reseau_EnJeu && SenderID != IDJoueur) Annoncer(Texte);
         return;
     }
     if (Texte == "Com") {

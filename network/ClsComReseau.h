@@ -143,9 +143,12 @@ public:
     std::int32_t MessagesRefuses = 0;
     LimitesReseau Limites;
     // What the player should read about the session, oldest first: a
-    // player left, or was removed by the host and why. The setup window and
-    // the game's message feed take them out as they show them.
+    // player left, or was removed by the host and why, how a game ended.
+    // The setup window takes them out as it lists them.
     std::deque<std::string> Annonces;
+    // The same, said during a game, for the game's message feed, which
+    // takes them out as it shows them.
+    std::deque<std::string> AnnoncesJeu;
 
     // Run while a join or a listing waits for the host (the window's
     // events; in tests, the other sessions of the process).

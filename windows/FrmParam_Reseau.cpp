@@ -148,6 +148,9 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
 
     Sondage_Reseau = [this] { Sondage_Session(); };
     Actualiser_Boutons_Reseau();
+    // Made anew after each game: the session goes on, its players are
+    // listed at once.
+    CmdRafraichirJoueurs_Click();
 }
 
 void FrmParam::Choix_Reseau(SetupChoices& c) const {

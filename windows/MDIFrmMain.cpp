@@ -352,9 +352,14 @@ void MDIFrmMain::Brancher_Sauvegarde(FrmMoteur2D& Partie) {
 }
 
 void MDIFrmMain::Fin_Partie() {
+    // The session's chat and notices outlive the window made anew.
+    QStringList lignes;
+    if (param_)
+        for (int i = 0; i < param_->LstMessages->count(); ++i) lignes << param_->LstMessages->item(i)->text();
     Decharger_FrmParam();
     try {
         Charger_FrmParam();
+        param_->LstMessages->addItems(lignes);
     } catch (const ErreurChargementPartie& e) {
         Programme_.Dialogues().Message(e.what(), "Erreur", Dialogues::Icone::Critique);
         quitte_ = true;

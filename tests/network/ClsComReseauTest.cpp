@@ -86,6 +86,26 @@ TEST(ClsComReseau, ListingAndJoiningTalkOnlyToTheAddressGiven) {
     EXPECT_NE(autre[1].DerniereErreur.find("illisible"), std::string::npos);
 }
 
+TEST(ClsComReseau, ASecondPlayerOfTheSameNameIsRefusedWithTheReason) {
+    Machines m(3);
+    ASSERT_TRUE(m[0].Session_Creer());
+    for (const char* nom : {"J0", "j0"}) {
+        m[2].NomJoueur = nom;
+        m[2].Rafraichir_Parties();
+        EXPECT_FALSE(m[2].Session_Rejoindre(0)) << nom;
+        EXPECT_EQ(m[2].DerniereErreur,
+                  "Impossible d'établir la connexion\nle pseudo « J0 » est déjà pris dans cette session : "
+                  "choisissez-en un autre")
+            << nom;
+    }
+    // Another name is let in; the list names each player once.
+    m[2].NomJoueur = "J2";
+    m[2].Rafraichir_Parties();
+    ASSERT_TRUE(m[2].Session_Rejoindre(0)) << m[2].DerniereErreur;
+    ASSERT_TRUE(m.Jusqua([&] { return m[0].NombreJoueursConnectes == 2; }));
+    EXPECT_EQ(Ids(m[0]), Ids(m[2]));
+}
+
 TEST(ClsComReseau, JoinsAfterTheStartAndBeyondTheCountAreRefused) {
     Machines m(3);
     m[0].NombreJoueurs = 2;

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -36,6 +37,8 @@
 #include "platform/Texte.h"
 #include "tests/network/Sessions.h"
 #include "tests/windows/ProgrammeEssai.h"
+#include "engine/InterfaceJoueur.h"
+#include "platform/qt/WidgetEcran.h"
 #include "windows/FrmMoteur2D.h"
 
 using namespace essai;
@@ -230,6 +233,158 @@ struct Suivi {
     }
 };
 
+// An evening: three games in one session. Game 1 ends by the host's
+// Escape; game 2 by the client's window closed at its turn 200, the host
+// playing on alone for a while; game 3 by the host's Escape once both have
+// played 200 turns. Each end is photographed on both machines.
+constexpr std::int32_t ToursSoiree = 200;
+constexpr std::int32_t ToursPartie1 = 30;
+constexpr std::int32_t ToursSeul = 20;
+
+bool Dans_Fil(FrmMoteur2D& m, const std::string& texte) {
+    if (m.Moteur().Joueurs.empty()) return false;
+    auto* j = dynamic_cast<InterfaceJoueur*>(m.Moteur().Joueurs[0].Interface.get());
+    if (!j) return false;
+    const auto& l = j->Messages.ListeMessages;
+    return std::find(l.begin(), l.end(), texte) != l.end();
+}
+
+struct SuiviSoiree {
+    using Horloge = std::chrono::steady_clock;
+    ProgrammeJoueur& prog;
+    bool hote;
+    int partie;
+    std::ostringstream& rapport;
+    std::int32_t dernier = -1;
+    bool quitte = false;
+    Horloge::time_point dernierTour = Horloge::now();
+    // The host, game 2: when it reached the client's last turn, when it
+    // read that the client had left, and the turn it read it at.
+    std::optional<Horloge::time_point> tourFinal, departLu;
+    std::int32_t tourDepart = -1;
+    QTimer veille;
+
+    SuiviSoiree(ProgrammeJoueur& p, bool h, int n, std::ostringstream& r) : prog(p), hote(h), partie(n), rapport(r) {
+        QObject::connect(&veille, &QTimer::timeout, [this] { Observer(); });
+        veille.start(1);
+    }
+
+    void Observer() {
+        FrmMoteur2D* m = prog.F().Partie();
+        if (quitte || !m || !m->Moteur().PartieLancee || prog.p.Jeu_Monde->FinPartie) return;
+        ModMain& M = *prog.p.Jeu_Monde;
+        const std::int32_t t = prog.p.Reseau->TourCourant();
+        if (hote && partie == 2 && !departLu && Dans_Fil(*m, "« Client » a quitté la partie.")) {
+            departLu = Horloge::now();
+            tourDepart = t;
+        }
+        if (t == dernier) return;
+        dernier = t;
+        dernierTour = Horloge::now();
+        const std::string p = "p" + std::to_string(partie) + "_";
+        if (t % 10 == 0 && t <= ToursSoiree) {
+            rapport << p << "tour" << t;
+            for (std::uint64_t h : Hacher_Parties(M)) rapport << " " << h;
+            rapport << "\n";
+        }
+        QWidget* zone = m->Fenetre().Ecran();
+        auto echap = [&] {
+            quitte = true;
+            Photographier(m->Fenetre(), (std::string("soiree-") + (hote ? "hote" : "client") + "-jeu" +
+                                         std::to_string(partie) + ".png").c_str());
+            zone->setFocus();
+            QTest::keyClick(zone, Qt::Key_Escape);
+        };
+        if (hote && partie == 1 && t >= ToursPartie1) echap();
+        if (!hote && partie == 2 && t >= ToursSoiree) {
+            // The client's player closes the game's window.
+            quitte = true;
+            Photographier(m->Fenetre(), "soiree-client-jeu2.png");
+            m->Fenetre().close();
+        }
+        if (hote && partie == 2 && t >= ToursSoiree && !tourFinal) tourFinal = Horloge::now();
+        if (hote && partie == 2 && departLu && t >= tourDepart + ToursSeul) echap();
+        if (!hote && partie == 3 && t >= ToursSoiree && !fs::exists(Env(VarSortie) + ".200"))
+            std::ofstream(Env(VarSortie) + ".200") << t;
+        if (hote && partie == 3 && t >= ToursSoiree && fs::exists(Env(VarAutre) + ".200")) echap();
+    }
+};
+
+// The setup window is back after a game, the session still open.
+bool Retour_Setup(ProgrammeJoueur& prog) {
+    return QTest::qWaitFor(
+        [&] { return !prog.F().Partie() && prog.F().Param() && prog.F().Param()->isVisible(); }, 60000);
+}
+
+void Dire(FrmParam& P, const QString& texte) {
+    Taper(P.TxtMessage, texte);
+    QTest::mouseClick(P.CmdEnvoyerMessage, Qt::LeftButton);
+}
+
+void Soiree_Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
+    {
+        FrmParam& P = prog.P();
+        P.SliderNombreJoueurs->setValue(2);
+        QTest::mouseClick(P.CmdCreerServeur, Qt::LeftButton);
+        ASSERT_TRUE(prog.p.Reseau->Reseau_Serveur) << prog.p.Reseau->DerniereErreur;
+        const std::vector<std::string> joueurs{"Hote", "Client"};
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Textes(P.LstJoueurs) == joueurs; }, 60000));
+    }
+    for (int partie = 1; partie <= 3; ++partie) {
+        // The setup window is made anew after each game: the client's
+        // "ready" is read in the one shown now.
+        FrmParam& P = prog.P();
+        const std::string pret = "<Client> Pret " + std::to_string(partie);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(prog.P().LstMessages, pret); }, 120000)) << pret;
+        SuiviSoiree suivi(prog, true, partie, rapport);
+        QTest::mouseClick(P.CmdCommencer, Qt::LeftButton);
+        ASSERT_TRUE(Retour_Setup(prog));
+        QTest::qWait(300);
+        Photographier(prog.F(), ("soiree-hote-fin" + std::to_string(partie) + ".png").c_str());
+        rapport << "p" << partie << "_fin " << suivi.dernier << "\n";
+        rapport << "p" << partie << "_joueurs " << Textes(prog.P().LstJoueurs).size() << "\n";
+        if (partie == 2) {
+            rapport << "depart_lu " << (suivi.departLu ? 1 : 0) << "\n";
+            rapport << "depart_liste " << Contient(prog.P().LstMessages, "« Client » a quitté la partie.") << "\n";
+            if (suivi.departLu && suivi.tourFinal)
+                rapport << "depart_ms "
+                        << std::chrono::duration_cast<std::chrono::milliseconds>(*suivi.departLu - *suivi.tourFinal).count()
+                        << "\n";
+            rapport << "seul_tours " << suivi.dernier - suivi.tourDepart << "\n";
+        }
+    }
+    // The session stays open until the client has seen the last end.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(Env(VarAutre)); }, 60000));
+}
+
+void Soiree_Client(ProgrammeJoueur& prog, std::ostringstream& rapport) {
+    ASSERT_TRUE(Rejoindre(prog.P()));
+    ASSERT_TRUE(prog.p.Reseau->Reseau_Client) << prog.p.Reseau->DerniereErreur;
+    const std::string finHote = "L'hôte « Hote » a terminé la partie.";
+    for (int partie = 1; partie <= 3; ++partie) {
+        FrmParam& P = prog.P();
+        Dire(P, QString("Pret %1").arg(partie));
+        SuiviSoiree suivi(prog, false, partie, rapport);
+        // The host's "Com" starts the game from the setup window's poll;
+        // the game runs inside that event, and this wait sees it over.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return suivi.dernier >= 0 && !prog.F().Partie(); }, 120000)) << partie;
+        ASSERT_TRUE(Retour_Setup(prog));
+        const auto fin = SuiviSoiree::Horloge::now();
+        // Told in the setup window, still in the session.
+        const bool dit = QTest::qWaitFor([&] { return Contient(prog.P().LstMessages, finHote); }, 30000);
+        QTest::qWait(300);
+        Photographier(prog.F(), ("soiree-client-fin" + std::to_string(partie) + ".png").c_str());
+        rapport << "p" << partie << "_fin " << suivi.dernier << "\n";
+        rapport << "p" << partie << "_dit " << dit << "\n";
+        rapport << "p" << partie << "_client " << prog.p.Reseau->Reseau_Client << "\n";
+        rapport << "p" << partie << "_joueurs " << Textes(prog.P().LstJoueurs).size() << "\n";
+        // From its last turn to its game's end: the host's end was told.
+        if (partie != 2)
+            rapport << "p" << partie << "_arret_ms "
+                    << std::chrono::duration_cast<std::chrono::milliseconds>(fin - suivi.dernierTour).count() << "\n";
+    }
+}
+
 void Ecrire_Rapport(const std::string& texte) {
     std::ofstream(Env(VarSortie)) << texte;
 }
@@ -264,15 +419,16 @@ void Jouer(const Dossier& dh, const Dossier& dc, const char* roleHote, const cha
 TEST(DeuxProcessus, Programme) {
     const std::string role = Env(VarRole);
     if (role.empty()) GTEST_SKIP() << "lancé par DeuxProcessus.DeuxProgrammesJouentAuPas";
-    const bool hote = role == "hote" || role == "hote_seul";
+    const bool hote = role == "hote" || role == "hote_seul" || role == "hote_soiree";
     // The other's data differ: it is told at its join, and nothing starts.
     const bool refus = role == "hote_seul" || role == "client_refuse";
+    const bool soiree = role == "hote_soiree" || role == "client_soiree";
     Application a;
     ProgrammeJoueur prog;
     ASSERT_TRUE(prog.p.Main());
     const fs::path racine = DossierJeu::Trouver();
 
-    if (!refus) Partie_Solo(prog);
+    if (!refus && !soiree) Partie_Solo(prog);
     ASSERT_TRUE(QTest::qWaitFor([&] { return prog.F().Param() && prog.F().Param()->isVisible(); }, 20000));
     FrmParam& P = prog.P();
     P.TabStripMonde->setCurrentIndex(0);
@@ -280,7 +436,10 @@ TEST(DeuxProcessus, Programme) {
     const SetupChoices avant = P.Choix();
     rapport << "nom " << avant.NomJoueur << "\n";
 
-    if (hote && refus) {
+    if (soiree) {
+        if (role == "hote_soiree") Soiree_Hote(prog, rapport);
+        else Soiree_Client(prog, rapport);
+    } else if (hote && refus) {
         QTest::mouseClick(P.CmdCreerServeur, Qt::LeftButton);
         ASSERT_TRUE(prog.p.Reseau->Reseau_Serveur) << prog.p.Reseau->DerniereErreur;
         // Until the other has tried and given up.
@@ -399,6 +558,60 @@ TEST(DeuxProcessus, DesDonneesDifferentesSontNommeesEtRienNeCommence) {
     EXPECT_EQ(c["partie"], "0");
     EXPECT_EQ(h["partie"], "0");
     EXPECT_EQ(h["joueurs"], "1");
+    if (HasFailure())
+        std::cout << "--- hôte\n" << sorties.Lire("hote.txt") << "--- client\n" << sorties.Lire("client.txt");
+}
+
+// An evening of three games in one session, nobody joining again.
+TEST(DeuxProcessus, UneSoireeDeTroisPartiesDansLaMemeSession) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    const std::uint16_t port = PortLibre();
+    Dossier dh(true), dc(true);
+    Reseau(dh, "Hote", port);
+    Reseau(dc, "Client", port);
+    // As in the game above: the host plays Gauvain of the third team, the
+    // client Isaure, and the client's Gauvain is someone else.
+    dh.d.Ecrire("Sauvegardes/Personnages/Gauvain.per", Heros(dh.d.Chemin(), "Elowen", 2, 1));
+    dc.d.Ecrire("Sauvegardes/Personnages/Gauvain.per", Heros(dc.d.Chemin(), "Elowen", 0, 0));
+    dc.d.Ecrire("Sauvegardes/Personnages/Isaure.per", Heros(dc.d.Chemin(), "Brunhilde", 1, 0));
+    Coches(dh, 4, {0, 2, 3}, 3);
+    Coches(dc, 5, {1, 4}, 4);
+
+    DossierTemporaire sorties;
+    const fs::path rh = sorties.Chemin() / "hote.txt", rc = sorties.Chemin() / "client.txt";
+    Jouer(dh, dc, "hote_soiree", "client_soiree", rh, rc);
+    auto h = Lire_Rapport(rh), c = Lire_Rapport(rc);
+    // Game 1: the host's Escape; the client is told within a few seconds,
+    // back in its setup window, still in the session.
+    EXPECT_EQ(c["p1_dit"], "1");
+    EXPECT_EQ(c["p1_client"], "1");
+    ASSERT_FALSE(c["p1_arret_ms"].empty());
+    EXPECT_LT(std::stoi(c["p1_arret_ms"]), 5000);
+    // Games 2 and 3 start from "Commencer" without anyone joining again
+    // and play their 200 turns in step.
+    for (int partie = 1; partie <= 3; ++partie) {
+        const std::int32_t jusqua = partie == 1 ? ToursPartie1 : ToursSoiree;
+        for (std::int32_t t = 0; t <= jusqua; t += 10) {
+            const std::string cle = "p" + std::to_string(partie) + "_tour" + std::to_string(t);
+            EXPECT_FALSE(h[cle].empty()) << cle;
+            EXPECT_EQ(h[cle], c[cle]) << cle;
+        }
+        EXPECT_EQ(h["p" + std::to_string(partie) + "_joueurs"], "2") << partie;
+        EXPECT_EQ(c["p" + std::to_string(partie) + "_joueurs"], "2") << partie;
+    }
+    // Game 2: the client leaves; the host reads it at once (a turn's
+    // timeout would be 30 s) and plays on alone.
+    EXPECT_EQ(h["depart_lu"], "1");
+    EXPECT_EQ(h["depart_liste"], "1");
+    ASSERT_FALSE(h["depart_ms"].empty());
+    EXPECT_LT(std::stoi(h["depart_ms"]), 5000);
+    EXPECT_GE(std::stoi(h["seul_tours"]), ToursSeul);
+    EXPECT_EQ(c["p2_client"], "1");
+    // Game 3 ends by the host again, told the same way.
+    EXPECT_EQ(c["p3_dit"], "1");
+    EXPECT_EQ(c["p3_client"], "1");
+    for (const auto& [cle, v] : h) EXPECT_NE(cle, "message") << "hôte : " << v;
+    for (const auto& [cle, v] : c) EXPECT_NE(cle, "message") << "client : " << v;
     if (HasFailure())
         std::cout << "--- hôte\n" << sorties.Lire("hote.txt") << "--- client\n" << sorties.Lire("client.txt");
 }
