@@ -172,7 +172,15 @@ void MDIFrmMain::Relier_Fenetres() {
                                       [&documents](bool v) { documents.Definir_EnregistrerStastistiques(v); }};
         p.AfficherStastistiquesEnQuittant = {[&documents] { return documents.Definir_AfficherStastistiquesEnQuittant(); },
                                              [&documents](bool v) { documents.Definir_AfficherStastistiquesEnQuittant(v); }};
-        (new frmOptions(*Programme_.Jeu_Monde, std::move(p), this))->show();
+        // Modal: a game cannot start behind it (F5, the menu) and then
+        // have its settings changed mid-game by its OK.
+        if (options_) {
+            options_->raise();
+            return;
+        }
+        options_ = new frmOptions(*Programme_.Jeu_Monde, std::move(p), this);
+        options_->setWindowModality(Qt::ApplicationModal);
+        options_->show();
     });
     connect(MenuAideRaces, &QAction::triggered, this, [this] {
         // The window opens on the race the setup window shows (both lists
@@ -284,6 +292,9 @@ void MDIFrmMain::Commencer_Partie() {
 
 void MDIFrmMain::Commencer_Partie(const SetupChoices& choix) {
     if (!param_ || partie_) return;
+    // A game that starts without the player (a network host's start)
+    // closes the options unsaved: they are only written between games.
+    if (options_) options_->close();
     param_->hide();
     hide();
     bool quitter = false;

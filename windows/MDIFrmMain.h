@@ -21,6 +21,7 @@ class FrmAPropos2;
 class FrmEditeurIA;
 class FrmInfoRaces;
 class FrmParam;
+class frmOptions;
 
 class MDIFrmMain : public QMainWindow {
     Q_OBJECT
@@ -116,6 +117,7 @@ private:
     QPointer<FrmInfoRaces> races_;
     QPointer<FrmAPropos2> apropos_;
     QPointer<FrmEditeurIA> editeur_;
+    QPointer<frmOptions> options_;
     FrmMoteur2D* partie_ = nullptr;
     int parties_ = 0;
     bool quitte_ = false;

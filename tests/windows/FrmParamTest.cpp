@@ -171,7 +171,7 @@ TEST(FrmParam, UneTableFausseArreteUnChoixPerimeRetombe) {
              EXPECT_TRUE(p.FrameMode2Joueurs->isVisible());
          }},
         {"ValLargeur", "500", "", [](FrmParam& p) { EXPECT_EQ(p.LblLargeurCarte->text(), "160"); }},
-        {"ValFiefs", std::nullopt, "", [](FrmParam& p) { EXPECT_EQ(p.LblFiefs->text(), "1"); }},
+        {"ValFiefs", std::nullopt, "", [](FrmParam& p) { EXPECT_EQ(p.LblFiefs->text(), "2"); }},
         {"PeupleFief1", "5", "", [](FrmParam& p) { EXPECT_EQ(p.ComboPeuple[0]->currentText().toStdString(), "Aléatoire"); }},
         {"PeupleFief1", "6", "", [](FrmParam& p) { EXPECT_EQ(p.ComboPeuple[0]->currentIndex(), 0); }},
         {"EquipeFief2", "12", "", [](FrmParam& p) { EXPECT_EQ(p.ComboEquipe[1]->currentText(), "2"); }},

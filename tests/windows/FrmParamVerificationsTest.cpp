@@ -10,17 +10,20 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/ModMain.h"
 #include "tests/windows/ProgrammeEssai.h"
 #include "windows/FrmEditeurIA.h"
+#include "windows/frmOptions.h"
 
 using essai::Application;
 using essai::Dossier;
@@ -166,4 +169,56 @@ TEST(FrmParamVerifications, ListesEnOrdreFrancais) {
     ASSERT_NE(defaut, scripts.end());
     EXPECT_EQ(*(defaut + 1), "Élan.ia");
     prog.F().MenuPartieQuitter->trigger();
+}
+
+// The fewest fiefs the window offers, on their own teams as it sets them,
+// make at least two sides: a world with one side is won before it starts.
+TEST(FrmParamVerifications, LeMoinsDeFiefsFaitDeuxCamps) {
+    Application a;
+    Dossier dossier(false);
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    FrmParam& p = prog.P();
+    EXPECT_GE(p.SliderFiefs->minimum(), 2);
+    p.SliderFiefs->setFocus();
+    QTest::keyClick(p.SliderFiefs, Qt::Key_Home);
+    const SetupChoices choix = p.Choix();
+    ASSERT_EQ(static_cast<int>(choix.Fiefs.size()), p.SliderFiefs->minimum());
+    std::set<std::int32_t> camps;
+    for (const SetupChoices::Fief& f : choix.Fiefs) camps.insert(f.Equipe);
+    EXPECT_GE(camps.size(), 2u);
+    prog.F().MenuPartieQuitter->trigger();
+}
+
+// The options window holds the program while it is open: F5 starts no
+// game behind it; a game started without the player (a network host's
+// start) closes it unsaved first.
+TEST(FrmParamVerifications, LesOptionsNeChangentPasUnePartieEnCours) {
+    Application a;
+    Dossier dossier(false);
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    MDIFrmMain& f = prog.F();
+    f.MenuOptionParametres->trigger();
+    QPointer<frmOptions> options = f.findChild<frmOptions*>();
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(options));
+    EXPECT_EQ(options->windowModality(), Qt::ApplicationModal);
+    const int parties = f.NombreParties();
+    QTest::keyClick(options, Qt::Key_F5);
+    QTest::keyClick(&f, Qt::Key_F5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Partie(), nullptr);
+    EXPECT_EQ(f.NombreParties(), parties);
+    EXPECT_TRUE(options->isVisible());
+    // Asked again, the same window comes forward.
+    f.MenuOptionParametres->trigger();
+    EXPECT_EQ(f.findChildren<frmOptions*>().size(), 1);
+
+    const std::string jeu = dossier.d.Lire("Ini_Jeu.ini");
+    f.Commencer_Partie(prog.P().Choix());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return options.isNull(); }, 5000));
+    EXPECT_EQ(dossier.d.Lire("Ini_Jeu.ini"), jeu);
+    QTest::qWaitFor([&] { return f.NombreParties() == parties + 1; }, 10000);
+    f.MenuPartieQuitter->trigger();
 }
