@@ -153,8 +153,10 @@ void ClsAffTerrain::AfficheVeryFast(std::int32_t OrigineX, std::int32_t OrigineY
                   if (dansBloc.Vide()) return;
                   for (std::size_t c = DebutsAnimees_[k]; c < DebutsAnimees_[k + 1]; ++c) {
                       const CaseAnimee& a = CasesAnimees_[c];
+                      // An opaque cell's first frame is in the block already.
+                      if (a.Opaque && f == 0) continue;
                       SurfBack.Copier(x + a.X, y + a.Y, *feuille_, SourcesAnimees_[a.Sources + static_cast<std::size_t>(f)],
-                                      true, dansBloc);
+                                      !a.Opaque, dansBloc);
                   }
               });
 }
@@ -199,6 +201,25 @@ bool ClsAffTerrain::Modeliser_Carte(const ClsJeuMonde& Monde, const ProgresCharg
         if (r.Vide() || r.Droite > feuille.Droite || r.Bas > feuille.Bas) return Rectangle{};
         return r;
     };
+    // Whether a tile of the sheet has no transparent pixel, looked at once
+    // per tile (-1 not yet).
+    const std::int32_t colonnesFeuille = feuille.Droite / LargeurCase + 1;
+    std::vector<std::int8_t> tuilesOpaques(static_cast<std::size_t>((feuille.Bas / HauteurCase + 1) * colonnesFeuille), -1);
+    auto opaque = [&](const Rectangle& r) {
+        if (r.Vide()) return false;
+        std::int8_t& o =
+            tuilesOpaques[static_cast<std::size_t>((r.Haut / HauteurCase) * colonnesFeuille + r.Gauche / LargeurCase)];
+        if (o < 0) {
+            o = 1;
+            for (std::int32_t y = r.Haut; y < r.Bas && o == 1; ++y)
+                for (std::int32_t x = r.Gauche; x < r.Droite; ++x)
+                    if (feuille_->Pixel(x, y) == 0) {
+                        o = 0;
+                        break;
+                    }
+        }
+        return o == 1;
+    };
     for (std::int64_t by = 0; by < D; ++by)
         for (std::int64_t bx = 0; bx < A; ++bx) {
             DebutsAnimees_.push_back(CasesAnimees_.size());
@@ -217,9 +238,14 @@ bool ClsAffTerrain::Modeliser_Carte(const ClsJeuMonde& Monde, const ProgresCharg
                     const bool anime = F > 1 && categorie >= 0 && categorie <= Monde.NombreTypesTerrains() &&
                                        Monde.TypeTerrain(categorie).Animation;
                     if (anime) {
-                        CasesAnimees_.push_back({x, y, SourcesAnimees_.size()});
-                        for (std::int64_t f = 0; f < F; ++f) SourcesAnimees_.push_back(tuile(cx, cy, f));
-                        continue;
+                        const std::size_t sources = SourcesAnimees_.size();
+                        bool opaques = true;
+                        for (std::int64_t f = 0; f < F; ++f) {
+                            SourcesAnimees_.push_back(tuile(cx, cy, f));
+                            opaques = opaques && opaque(SourcesAnimees_.back());
+                        }
+                        CasesAnimees_.push_back({x, y, sources, opaques});
+                        if (!opaques) continue;
                     }
                     const Rectangle r = tuile(cx, cy, 0);
                     if (r.Vide()) continue;

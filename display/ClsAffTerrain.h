@@ -88,10 +88,14 @@ private:
     std::int16_t EtapeTerrain_ = 0;
     bool SensDescendant_ = false;
     // An animated cell of a block: its place in the block and its tile of
-    // each frame (empty when the sheet has none).
+    // each frame (empty when the sheet has none). When no tile of it has a
+    // transparent pixel, the still block holds its first frame and the
+    // others are copied over it whole; otherwise the block leaves it black
+    // and each frame is drawn over it with the colour key.
     struct CaseAnimee {
         std::int32_t X, Y;
         std::size_t Sources;  // first of blocsF_ rectangles in SourcesAnimees_
+        bool Opaque;
     };
 
     std::vector<Surface> Blocs_;

@@ -160,6 +160,8 @@ std::int32_t ClsMoteur::Capture_Ecran() {
     const std::int32_t n = GigaCapture(Main.Dossier.Racine(), Main.Monde, AffTerrain, SurfBack, Joueurs[0].VueX,
                                        Joueurs[0].VueY, couches);
     VueCourante = gardee;
+    // The screen shows the capture's last piece: the next frame is drawn.
+    EtatDessine_.reset();
     return n;
 }
 

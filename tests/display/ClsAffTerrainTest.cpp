@@ -123,12 +123,14 @@ TEST_F(Terrains, CasesDe32Sur16) {
 TEST_F(Terrains, BlocsEtTuilesDonnentLesMemesPixels) {
     Carte(40, 30);  // 1280 x 960: 3 x 2 blocks, the last ones partly empty
     // The blocks are made once, at whatever frame, and serve every frame;
-    // the second sheet has transparent pixels, other ones at each frame.
-    for (bool trous : {false, true}) {
+    // the second sheet has transparent pixels in every tile, other ones at
+    // each frame, the third in the tiles of every other column only.
+    for (int trous : {0, 1, 2}) {
       if (trous) {
           Surface f = FeuilleDistincte(16 * 32, ClsAffTerrain::NombreLignesFeuille(*monde) * 32);
           for (int y = 0; y < f.Hauteur(); ++y)
-              for (int x = y % 5; x < f.Largeur(); x += 5) f.DefinirPixel(x, y, 0);
+              for (int x = y % 5; x < f.Largeur(); x += 5)
+                  if (trous == 1 || (x / 32) % 2 == 0) f.DefinirPixel(x, y, 0);
           aff.Charger(std::move(f));
       }
       ASSERT_TRUE(aff.Modeliser_Carte(*monde));
