@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -237,7 +238,7 @@ TEST(FrmParamVerifications, LesOptionsNeChangentPasUnePartieEnCours) {
 // MORVAINE_SESSION_IMAGES=<a scratch folder> keeps a picture of each.
 TEST(FrmParamVerifications, ChaqueFenetreEtBoiteTientEn1024x768) {
     Application a;
-    Dossier dossier(false);
+    Dossier dossier(true);  // the looks' pictures, as the player has them
     Programme prog(dossier);
     ASSERT_TRUE(prog.p.Main());
     MDIFrmMain& f = prog.F();
@@ -254,8 +255,14 @@ TEST(FrmParamVerifications, ChaqueFenetreEtBoiteTientEn1024x768) {
         essai::Photographier(*w, image);
     };
 
-    // The sheet first, on the page a player reads it.
+    // The sheet first, on the page a player reads it, with its looks'
+    // preview.
+    f.showNormal();
+    f.resize(1024, 768);
     QTest::mouseClick(p.TabStripFichiers, Qt::LeftButton, {}, p.TabStripFichiers->tabRect(0).center());
+    if (!p.CheckApparence->isChecked() && p.CheckApparence->isEnabled())
+        QTest::mouseClick(p.CheckApparence, Qt::LeftButton, {}, QPoint(6, p.CheckApparence->height() / 2));
+    ASSERT_TRUE(p.CheckApparence->isChecked());
     QApplication::processEvents();
     const QPoint avant = p.TabStripCompBest->mapTo(&p, QPoint(0, 0));
     const QSize listeAvant = p.LstCompetences->size();
