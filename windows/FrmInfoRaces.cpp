@@ -58,21 +58,22 @@ FrmInfoRaces::FrmInfoRaces(const ClsJeuParam& Parametres, int PositionSetup, QWi
     }
     grille->setColumnStretch(1, 1);
 
-    auto liste = [this](QListWidget*& l, const char* nom) {
+    auto liste = [this](QListWidget*& l, const char* nom, int lignes) {
         l = new QListWidget(this);
         l->setObjectName(nom);
         l->setSelectionMode(QAbstractItemView::NoSelection);
-        // Room for the longest lists of the default races without scrolling.
-        l->setMinimumHeight(fontMetrics().lineSpacing() * 9);
+        // Room for the longest lists of the default races without
+        // scrolling, in a window that fits a 768-pixel screen.
+        l->setMinimumHeight(fontMetrics().lineSpacing() * lignes);
         return l;
     };
     auto* listes = new QGridLayout;
     listes->addWidget(new QLabel("Bonus :", this), 0, 0);
     listes->addWidget(new QLabel("Malus :", this), 0, 1);
-    listes->addWidget(liste(LstBonus, "LstBonus"), 1, 0);
-    listes->addWidget(liste(LstMalus, "LstMalus"), 1, 1);
+    listes->addWidget(liste(LstBonus, "LstBonus", 7), 1, 0);
+    listes->addWidget(liste(LstMalus, "LstMalus", 7), 1, 1);
     listes->addWidget(new QLabel(QString::fromUtf8("Particularité(s) :"), this), 2, 0, 1, 2);
-    listes->addWidget(liste(LstParticularite, "LstParticularite"), 3, 0, 1, 2);
+    listes->addWidget(liste(LstParticularite, "LstParticularite", 9), 3, 0, 1, 2);
 
     auto* droite = new QVBoxLayout;
     droite->addWidget(TxtDescription);
@@ -82,7 +83,9 @@ FrmInfoRaces::FrmInfoRaces(const ClsJeuParam& Parametres, int PositionSetup, QWi
     h->addWidget(LstRaces);
     h->addLayout(droite, 1);
     LstRaces->setMaximumWidth(fontMetrics().horizontalAdvance(QString(16, 'M')));
-    resize(fontMetrics().horizontalAdvance(QString(100, 'x')), sizeHint().height());
+    // As tall as its lists need, not as tall as their default hints: with
+    // its frame the window fits a 768-pixel screen.
+    resize(fontMetrics().horizontalAdvance(QString(100, 'x')), std::min(sizeHint().height(), minimumSizeHint().height() + 60));
 
     // Centred on the main window, along its top edge.
     if (parent) {

@@ -32,6 +32,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QSlider;
+class QStackedWidget;
 class QTabBar;
 class ClsFicINI;
 class MDIFrmMain;
@@ -224,6 +225,9 @@ public:
     QCheckBox* CheckApparence;
     QLabel* ImgApparence;
     QListWidget* FileIA;
+    // The pages of TabStripFichiers: the looks and their preview, the
+    // scripts.
+    QStackedWidget* PileFichiers;
     QTabBar* TabStripCompBest;
     QListWidget *LstCompetences, *LstBestiaire, *LstTalents, *LstPointsTalents;
     QTimer* TimerApparence;

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -223,16 +224,31 @@ void FrmParam::Construire_Personnages(QGroupBox* cadre) {
     ImgApparence->setAlignment(Qt::AlignCenter);
     FileIA = new QListWidget(FrameChargerPersonnage);
     FileIA->setObjectName("FileIA");
-    auto* apparence = new QHBoxLayout;
+    // The two pages share one place, as tall as the taller: switching
+    // them moves nothing below (where the player aims at the other tabs).
+    PileFichiers = new QStackedWidget(FrameChargerPersonnage);
+    auto* pageApparence = new QWidget(PileFichiers);
+    auto* apparence = new QHBoxLayout(pageApparence);
+    apparence->setContentsMargins(0, 0, 0, 0);
     apparence->addWidget(FileApparence, 1);
     auto* apercu = new QVBoxLayout;
     apercu->addWidget(CheckApparence);
     apercu->addWidget(ImgApparence, 0, Qt::AlignHCenter);
     apercu->addStretch(1);
     apparence->addLayout(apercu);
-    apparence->addWidget(FileIA, 1);
+    {
+        QSizePolicy p = ImgApparence->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        ImgApparence->setSizePolicy(p);
+    }
+    FileApparence->setParent(pageApparence);
+    CheckApparence->setParent(pageApparence);
+    ImgApparence->setParent(pageApparence);
+    FileIA->setParent(PileFichiers);
+    PileFichiers->addWidget(pageApparence);
+    PileFichiers->addWidget(FileIA);
     fichiers->addWidget(TabStripFichiers);
-    fichiers->addLayout(apparence, 1);
+    fichiers->addWidget(PileFichiers, 1);
 
     TabStripCompBest = new QTabBar(FrameChargerPersonnage);
     TabStripCompBest->addTab(QString::fromUtf8("Compétences"));
@@ -862,9 +878,7 @@ void FrmParam::TabStripPersonnage_Click() {
 
 void FrmParam::TabStripFichiers_Click() {
     const bool apparence = TabStripFichiers->currentIndex() == 0;
-    FileApparence->setVisible(apparence);
-    CheckApparence->setVisible(apparence);
-    FileIA->setVisible(!apparence);
+    PileFichiers->setCurrentIndex(apparence ? 0 : 1);
     CheckApparence_Click();
 }
 

@@ -426,7 +426,8 @@ void MDIFrmMain::MenuMondeRenommer_Click() {
     if (!nom.empty()) {
         const auto nouveau = Programme_.Dialogues().Saisie("Entrez le nouveau nom du monde : \n" + nom,
                                                           "Changer le nom du monde", nom);
-        if (nouveau && !nouveau->empty()) {
+        // The same name again changes nothing: no file to move, no error.
+        if (nouveau && !nouveau->empty() && *nouveau != nom) {
             std::string raison;
             if (!Programme_.SavMonde->Renommer_Monde(nom, *nouveau, Sur_Scenarios(), raison))
                 Programme_.Dialogues().Message(raison, "Erreur", Dialogues::Icone::Critique);

@@ -92,6 +92,9 @@ void frmOptions::Construire() {
     auto cadre = [this](const char* legende, std::initializer_list<QWidget*> controles) {
         auto* g = new QGroupBox(Q(legende), this);
         auto* v = new QVBoxLayout(g);
+        // Tight frames: the window, with its frame, fits a 1024 x 768 screen.
+        v->setContentsMargins(6, 2, 6, 4);
+        v->setSpacing(1);
         for (QWidget* c : controles) v->addWidget(c);
         return g;
     };
@@ -210,13 +213,16 @@ void frmOptions::Construire() {
         auto* w = new QWidget(this);
         auto* v = new QVBoxLayout(w);
         v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(4);
         for (QWidget* c : cadres) v->addWidget(c);
         v->addStretch(1);
         return w;
     };
     auto* colonnes = new QHBoxLayout;
-    colonnes->addWidget(colonne({FrameInterface, frameMessages}));
-    colonnes->addWidget(colonne({frameJeu, framePersonnages, frameTerrains, frameSauvegardes}));
+    // The two widest frames share a column: three columns of the widest
+    // caption each would not fit a 1024-pixel screen.
+    colonnes->addWidget(colonne({FrameInterface, frameMessages, frameSauvegardes}));
+    colonnes->addWidget(colonne({frameJeu, framePersonnages, frameTerrains}));
     colonnes->addWidget(colonne({frameAffichage, frameSons, frameStastistiques}));
 
     auto* ligne = new QFrame(this);
@@ -237,6 +243,9 @@ void frmOptions::Construire() {
     boutons->addWidget(cmdCancel);
 
     auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(8, 6, 8, 6);
+    v->setSpacing(4);
+    colonnes->setSpacing(6);
     v->addLayout(colonnes);
     v->addWidget(ligne);
     v->addWidget(note("(1) Si cette option est modifiée, relancez le programme pour prendre en compte les changements."));

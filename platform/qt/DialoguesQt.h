@@ -1,11 +1,16 @@
 // The player's questions as desktop message and input boxes, centred on
-// the window that asks.
+// the window that asks (the active window when none is given).
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 #include "platform/Dialogues.h"
+
+class QInputDialog;
+class QMessageBox;
 
 class DialoguesQt : public Dialogues {
 public:
@@ -17,6 +22,16 @@ public:
     std::optional<std::string> Saisie(const std::string& Invite, const std::string& Titre,
                                       const std::string& Defaut) override;
 
+    // The boxes as they are shown, not yet run (for their tests and
+    // pictures): wide enough for their whole title, a word too long for a
+    // line (a name of hundreds of characters) cut in its middle rather than
+    // the box stretched past the screen.
+    static std::unique_ptr<QMessageBox> Preparer_Message(QWidget* Parent, Icone icone, const std::string& Texte,
+                                                         const std::string& Titre);
+    static std::unique_ptr<QInputDialog> Preparer_Saisie(QWidget* Parent, const std::string& Invite,
+                                                         const std::string& Titre, const std::string& Defaut);
+
 private:
+    QWidget* Parent() const;
     QPointer<QWidget> parent_;
 };

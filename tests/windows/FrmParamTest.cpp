@@ -276,7 +276,7 @@ TEST(FrmParam, MondesListesDecritsRenommesSupprimesEtRegleDeDepart) {
 
     // Renaming: refused names leave every file; a good one moves them all.
     const fs::path mondes = dossier.d.Chemin() / "Sauvegardes" / "Mondes";
-    for (const char* refuse : {"Beta", "beta", "Gamma", "../Gamma", "a/b", "x\ty", "a.b"}) {
+    for (const char* refuse : {"Beta", "beta", "../Gamma", "a/b", "x\ty", "a.b"}) {
         SCOPED_TRACE(refuse);
         prog.dialogues.reponse = refuse;
         prog.dialogues.erreurs.clear();
@@ -286,6 +286,12 @@ TEST(FrmParam, MondesListesDecritsRenommesSupprimesEtRegleDeDepart) {
         EXPECT_TRUE(fs::exists(mondes / "Gamma.gif"));
     }
     EXPECT_EQ(prog.dialogues.questions.back(), "Entrez le nouveau nom du monde : \nGamma");
+    // Its own name again (the answer offered): nothing to do, no error.
+    prog.dialogues.reponse = "Gamma";
+    prog.dialogues.erreurs.clear();
+    f.MenuMondeRenommer->trigger();
+    EXPECT_TRUE(prog.dialogues.erreurs.empty());
+    EXPECT_TRUE(fs::exists(mondes / "Gamma.sav"));
     prog.dialogues.reponse = std::nullopt;
     f.MenuMondeRenommer->trigger();
     EXPECT_TRUE(fs::exists(mondes / "Gamma.sav"));

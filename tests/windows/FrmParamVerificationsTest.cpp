@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -24,6 +27,9 @@
 #include "tests/windows/ProgrammeEssai.h"
 #include "windows/FrmEditeurIA.h"
 #include "windows/frmOptions.h"
+#include "windows/FrmAPropos2.h"
+#include "windows/FrmInfoRaces.h"
+#include "platform/qt/DialoguesQt.h"
 
 using essai::Application;
 using essai::Dossier;
@@ -219,6 +225,91 @@ TEST(FrmParamVerifications, LesOptionsNeChangentPasUnePartieEnCours) {
     f.Commencer_Partie(prog.P().Choix());
     EXPECT_TRUE(QTest::qWaitFor([&] { return options.isNull(); }, 5000));
     EXPECT_EQ(dossier.d.Lire("Ini_Jeu.ini"), jeu);
-    QTest::qWaitFor([&] { return f.NombreParties() == parties + 1; }, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.NombreParties() == parties + 1; }, 10000));
+    f.MenuPartieQuitter->trigger();
+}
+
+// Every window and box fits a 1024 x 768 screen with its frame (a title
+// bar and borders of at most 40 and 8 pixels), is wide enough for its
+// whole title, and a name of hundreds of characters is cut in a box
+// rather than the box stretched past the screen. The sheet's
+// "Apparence" / "IA" tabs move nothing below them.
+// By hand under Xvfb (xvfb-run -s "-screen 0 1024x768x24", QT_QPA_PLATFORM=xcb),
+// MORVAINE_SESSION_IMAGES=<a scratch folder> keeps a picture of each.
+TEST(FrmParamVerifications, ChaqueFenetreEtBoiteTientEn1024x768) {
+    Application a;
+    Dossier dossier(true);  // the looks' pictures, as the player has them
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    MDIFrmMain& f = prog.F();
+    FrmParam& p = prog.P();
+    auto tient = [](QWidget* w, const char* image) {
+        ASSERT_NE(w, nullptr) << image;
+        QApplication::processEvents();
+        const QSize taille = w->size().expandedTo(w->minimumSizeHint());
+        EXPECT_LE(taille.width() + 16, 1024) << image;
+        EXPECT_LE(taille.height() + 48, 768) << image;
+        QFont gras = w->font();
+        gras.setBold(true);
+        EXPECT_GE(taille.width(), QFontMetrics(gras).horizontalAdvance(w->windowTitle()) + 100) << image;
+        essai::Photographier(*w, image);
+    };
+
+    // The sheet first, on the page a player reads it, with its looks'
+    // preview.
+    f.showNormal();
+    f.resize(1024, 768);
+    QTest::mouseClick(p.TabStripFichiers, Qt::LeftButton, {}, p.TabStripFichiers->tabRect(0).center());
+    if (!p.CheckApparence->isChecked() && p.CheckApparence->isEnabled())
+        QTest::mouseClick(p.CheckApparence, Qt::LeftButton, {}, QPoint(6, p.CheckApparence->height() / 2));
+    ASSERT_TRUE(p.CheckApparence->isChecked());
+    QApplication::processEvents();
+    const QPoint avant = p.TabStripCompBest->mapTo(&p, QPoint(0, 0));
+    const QSize listeAvant = p.LstCompetences->size();
+    QTest::mouseClick(p.TabStripFichiers, Qt::LeftButton, {}, p.TabStripFichiers->tabRect(1).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(p.FileIA->isVisible());
+    EXPECT_FALSE(p.FileApparence->isVisible());
+    EXPECT_EQ(p.TabStripCompBest->mapTo(&p, QPoint(0, 0)), avant);
+    EXPECT_EQ(p.LstCompetences->size(), listeAvant);
+    QTest::mouseClick(p.TabStripFichiers, Qt::LeftButton, {}, p.TabStripFichiers->tabRect(0).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(p.FileApparence->isVisible());
+    EXPECT_EQ(p.TabStripCompBest->mapTo(&p, QPoint(0, 0)), avant);
+
+    f.MenuAideRaces->trigger();
+    tient(f.findChild<FrmInfoRaces*>(), "races.png");
+    f.findChild<FrmInfoRaces*>()->close();
+    f.MenuAideAPropos->trigger();
+    tient(f.findChild<FrmAPropos2*>(), "apropos.png");
+    f.findChild<FrmAPropos2*>()->close();
+    f.MenuOptionParametres->trigger();
+    tient(f.findChild<frmOptions*>(), "options.png");
+    f.findChild<frmOptions*>()->close();
+    QApplication::processEvents();
+    FrmEditeurIA* e = Editeur(prog);
+    tient(e, "editeur.png");
+    e->close();
+
+    const std::string nomLong(300, 'M');
+    const auto boite = DialoguesQt::Preparer_Message(&f, Dialogues::Icone::Question,
+                                                     "Etes-vous sûr de vouloir effacer " + nomLong + " ?",
+                                                     "Confirmation de la suppression du monde");
+    boite->show();
+    tient(boite.get(), "boite-nom-long.png");
+    EXPECT_NE(boite->text().indexOf(QChar(0x2026)), -1);
+    EXPECT_TRUE(boite->text().startsWith("Etes-vous sûr de vouloir effacer MMM"));
+    boite->hide();
+    const auto saisie = DialoguesQt::Preparer_Saisie(&f, "Entrez le nouveau nom du monde : \n" + nomLong,
+                                                     "Changer le nom du monde", nomLong);
+    saisie->show();
+    tient(saisie.get(), "saisie-nom-long.png");
+    EXPECT_EQ(saisie->textValue().toStdString(), nomLong) << "the name itself is kept whole";
+    saisie->hide();
+    const auto courte = DialoguesQt::Preparer_Message(&f, Dialogues::Icone::Question, "Etes-vous sûr de vouloir supprimer A.ia ?",
+                                                      "Editeur d'Intelligence Artificielle");
+    courte->show();
+    tient(courte.get(), "boite-titre-long.png");
+    courte->hide();
     f.MenuPartieQuitter->trigger();
 }
