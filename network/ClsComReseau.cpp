@@ -978,6 +978,9 @@ std::int32_t ClsComReseau::Partie_Debut() {
     }
     partie_->EnCours = true;
     CommencementDemande = false;
+    // What was said in the last game's feed stays with it (the setup
+    // window has its own copy).
+    AnnoncesJeu.clear();
     Etats_Joueurs();
     return partie_->Numero;
 }
