@@ -163,7 +163,9 @@ void ClsComReseau::Pomper(std::uint32_t AttenteMs) {
     const auto avant = dernierPompage_;
     dernierPompage_ = Horloge::now();
     const auto arret = std::chrono::duration_cast<std::chrono::milliseconds>(dernierPompage_ - avant).count();
-    arret_.clear();
+    // Kept until the host is heard again: a host that let this machine go
+    // says nothing more, and the connection ends later, on this side's
+    // own wait.
     if (arret > static_cast<long long>(Limites.SilenceMaxMs))
         arret_ = "ce poste n'a rien reçu ni envoyé pendant " + Secondes(static_cast<std::uint32_t>(arret / 1000 * 1000));
     EvenementTransport e;
@@ -446,7 +448,9 @@ void ClsComReseau::Evenement_Hote(const EvenementTransport& e) {
     }
     if (e.Type == G::Deconnexion) {
         pairsEnAttente_.erase(e.Pair);
-        if (pairJoueur_.count(e.Pair)) Depart(e.Pair, "");
+        // Gone without a word: its machine stopped, or left the network.
+        if (pairJoueur_.count(e.Pair))
+            Depart(e.Pair, e.Silence ? "plus de réponse depuis " + Secondes(Limites.SilenceMaxMs) : "");
         return;
     }
     if (auto a = pairsEnAttente_.find(e.Pair); a != pairsEnAttente_.end()) {
@@ -753,6 +757,7 @@ void ClsComReseau::Evenement_Client(const EvenementTransport& e) {
         return;
     }
     if (e.Type != G::Reception) return;
+    arret_.clear();
     auto p = Protocole::Decoder(e.Donnees);
     if (!p) {
         ++MessagesRefuses;
@@ -978,6 +983,9 @@ std::int32_t ClsComReseau::Partie_Debut() {
     }
     partie_->EnCours = true;
     CommencementDemande = false;
+    // What was said in the last game's feed stays with it (the setup
+    // window has its own copy).
+    AnnoncesJeu.clear();
     Etats_Joueurs();
     return partie_->Numero;
 }

@@ -340,7 +340,7 @@ private:
     // When this machine last read the network: a client stopped longer
     // than the host waits has been dropped, not left by the host.
     Horloge::time_point dernierPompage_ = Horloge::now();
-    // Why, when this reading follows such a stop ("" otherwise).
+    // Why, after such a stop, until the host is heard again ("" otherwise).
     std::string arret_;
     std::vector<PartieTrouvee> parties_;
 

@@ -17,6 +17,8 @@ struct EvenementTransport {
     Genre Type = Genre::Reception;
     std::uint32_t Pair = 0;  // the transport's own handle of the peer
     std::vector<std::uint8_t> Donnees;
+    // Deconnexion: the peer stopped answering, without a goodbye.
+    bool Silence = false;
 };
 
 class TransportReseau {

@@ -11,6 +11,10 @@
 
 namespace {
 
+// What this side's disconnections carry, so that the other side tells a
+// goodbye from a timeout (ENet's carries 0).
+constexpr enet_uint32 AuRevoir = 0x4D52564E;
+
 // ENet's library set-up is once per process; it is never undone (the
 // process ends with it).
 std::once_flag InitialisationENet;
@@ -72,12 +76,14 @@ public:
         if (r <= 0) return false;
         switch (ev.type) {
         case ENET_EVENT_TYPE_CONNECT:
+            e.Silence = false;
             e.Type = EvenementTransport::Genre::Connexion;
             e.Pair = Nommer(ev.peer);
             Patienter(ev.peer);
             e.Donnees.clear();
             return true;
         case ENET_EVENT_TYPE_RECEIVE:
+            e.Silence = false;
             e.Type = EvenementTransport::Genre::Reception;
             e.Pair = Nommer(ev.peer);
             e.Donnees.assign(ev.packet->data, ev.packet->data + ev.packet->dataLength);
@@ -87,6 +93,8 @@ public:
             e.Type = EvenementTransport::Genre::Deconnexion;
             e.Pair = Nommer(ev.peer);
             e.Donnees.clear();
+            // A peer that left says so; ENet's own timeout carries nothing.
+            e.Silence = ev.data != AuRevoir;
             Oublier(ev.peer);
             return true;
         default: return false;
@@ -99,7 +107,7 @@ public:
         // The peer keeps its name until ENet says it is gone, so that the
         // session hears of it and may still cut it short.
         enet_host_flush(hote_);
-        enet_peer_disconnect_later(it->second, 0);
+        enet_peer_disconnect_later(it->second, AuRevoir);
         enet_host_flush(hote_);
     }
 
@@ -111,7 +119,7 @@ public:
         // peer's place is free on return, whether the other end answers or
         // not.
         enet_host_flush(hote_);
-        enet_peer_disconnect_now(p, 0);
+        enet_peer_disconnect_now(p, AuRevoir);
         Oublier(p);
     }
 
@@ -160,7 +168,7 @@ private:
         if (!hote_) return;
         // Tell the peers at once, so that they do not wait for the timeout.
         for (auto& [n, p] : pairs_) {
-            enet_peer_disconnect_now(p, 0);
+            enet_peer_disconnect_now(p, AuRevoir);
             p->data = nullptr;
         }
         pairs_.clear();

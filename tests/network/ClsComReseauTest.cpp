@@ -161,12 +161,40 @@ TEST(ClsComReseau, APlayerWhoLeavesIsMarkedAndReportedWithinTenSeconds) {
         // Its place is kept: indices of the others do not move.
         EXPECT_EQ(m[1].Joueur_Local, 1);
         EXPECT_FALSE(m[0].Joueurs[1].Parti);
-        // Both say who left.
+        // Both say who left, and a machine gone silent was removed for it.
+        const std::string dit = c.proprement ? "« J2 » a quitté la partie."
+                                             : "« J2 » a été retiré de la partie : plus de réponse depuis 2 s.";
         for (int i = 0; i < 2; ++i)
-            EXPECT_NE(std::find(m[i].Annonces.begin(), m[i].Annonces.end(), "« J2 » a quitté la partie."),
-                      m[i].Annonces.end())
-                << i;
+            EXPECT_NE(std::find(m[i].Annonces.begin(), m[i].Annonces.end(), dit), m[i].Annonces.end()) << i;
     }
+}
+
+TEST(ClsComReseau, AMachineThatStoppedLongerThanTheHostWaitsIsToldItWasRemoved) {
+    Machines m(2);
+    // A silence of 2 s stands for the game's 15 s.
+    LimitesReseau l;
+    l.SilenceMaxMs = 2000;
+    m.Limiter(l);
+    ASSERT_TRUE(m.Ouvrir());
+    // The client's machine stops dead; the host lets it go.
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (m[0].NombreJoueursConnectes != 1 && std::chrono::steady_clock::now() < fin) {
+        m[0].Message_Lire();
+        ::usleep(1000);
+    }
+    ASSERT_EQ(m[0].NombreJoueursConnectes, 1);
+    EXPECT_EQ(m[0].Annonces.back(), "« J1 » a été retiré de la session : plus de réponse depuis 2 s.");
+    // Back, it learns that it was removed, not that the host left.
+    const auto fin2 = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!m[1].HotePerdu && std::chrono::steady_clock::now() < fin2) {
+        m[0].Message_Lire();
+        m[1].Message_Lire();
+        ::usleep(1000);
+    }
+    ASSERT_TRUE(m[1].HotePerdu);
+    EXPECT_EQ(m[1].DerniereErreur.rfind("L'hôte vous a retiré de la session : ce poste n'a rien reçu ni envoyé pendant ", 0),
+              0u)
+        << m[1].DerniereErreur;
 }
 
 TEST(ClsComReseau, ABadServiceProviderLeavesNetworkPlayOff) {

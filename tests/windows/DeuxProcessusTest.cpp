@@ -292,6 +292,11 @@ struct SuiviSoiree {
             quitte = true;
             Photographier(m->Fenetre(), (std::string("soiree-") + (hote ? "hote" : "client") + "-jeu" +
                                          std::to_string(partie) + ".png").c_str());
+            // The player's key goes to the window it is looking at: on a
+            // desktop with two programs, the game's window is brought
+            // forward first.
+            m->Fenetre().activateWindow();
+            QTest::qWaitFor([&] { return m->Fenetre().isActiveWindow(); }, 5000);
             zone->setFocus();
             QTest::keyClick(zone, Qt::Key_Escape);
         };
@@ -413,6 +418,24 @@ void Jouer(const Dossier& dh, const Dossier& dc, const char* roleHote, const cha
     EXPECT_EQ(hote.exitCode(), 0);
 }
 
+// Two players' folders on one port, and their programs run in the roles
+// given. Heroes in name order: Aldric (team 0), Brunhilde (0), Elowen (1),
+// Gauvain, and on the client Isaure. The host plays Gauvain, of the third
+// team, with Aldric and Elowen ticked; the client plays Isaure with
+// Brunhilde, and its own Gauvain is someone else.
+void Jouer_Deux_Joueurs(const char* roleHote, const char* roleClient, const fs::path& rh, const fs::path& rc) {
+    const std::uint16_t port = PortLibre();
+    Dossier dh(true), dc(true);
+    Reseau(dh, "Hote", port);
+    Reseau(dc, "Client", port);
+    dh.d.Ecrire("Sauvegardes/Personnages/Gauvain.per", Heros(dh.d.Chemin(), "Elowen", 2, 1));
+    dc.d.Ecrire("Sauvegardes/Personnages/Gauvain.per", Heros(dc.d.Chemin(), "Elowen", 0, 0));
+    dc.d.Ecrire("Sauvegardes/Personnages/Isaure.per", Heros(dc.d.Chemin(), "Brunhilde", 1, 0));
+    Coches(dh, 4, {0, 2, 3}, 3);
+    Coches(dc, 5, {1, 4}, 4);
+    Jouer(dh, dc, roleHote, roleClient, rh, rc);
+}
+
 }  // namespace
 
 // One of the two programs; run only as a child of the test below.
@@ -496,23 +519,9 @@ TEST(DeuxProcessus, Programme) {
 
 TEST(DeuxProcessus, DeuxProgrammesJouentAuPas) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
-    const std::uint16_t port = PortLibre();
-    Dossier dh(true), dc(true);
-    Reseau(dh, "Hote", port);
-    Reseau(dc, "Client", port);
-    // Heroes in name order: Aldric (team 0), Brunhilde (0), Elowen (1),
-    // Gauvain, and on the client Isaure. The host plays Gauvain, of the
-    // third team, with Aldric and Elowen ticked; the client plays Isaure
-    // with Brunhilde, and its own Gauvain is someone else.
-    dh.d.Ecrire("Sauvegardes/Personnages/Gauvain.per", Heros(dh.d.Chemin(), "Elowen", 2, 1));
-    dc.d.Ecrire("Sauvegardes/Personnages/Gauvain.per", Heros(dc.d.Chemin(), "Elowen", 0, 0));
-    dc.d.Ecrire("Sauvegardes/Personnages/Isaure.per", Heros(dc.d.Chemin(), "Brunhilde", 1, 0));
-    Coches(dh, 4, {0, 2, 3}, 3);
-    Coches(dc, 5, {1, 4}, 4);
-
     DossierTemporaire sorties;
     const fs::path rh = sorties.Chemin() / "hote.txt", rc = sorties.Chemin() / "client.txt";
-    Jouer(dh, dc, "hote", "client", rh, rc);
+    Jouer_Deux_Joueurs("hote", "client", rh, rc);
     auto h = Lire_Rapport(rh), c = Lire_Rapport(rc);
     // The two setups really differ, and the host's hero is not among the
     // session's first characters.
@@ -565,21 +574,9 @@ TEST(DeuxProcessus, DesDonneesDifferentesSontNommeesEtRienNeCommence) {
 // An evening of three games in one session, nobody joining again.
 TEST(DeuxProcessus, UneSoireeDeTroisPartiesDansLaMemeSession) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
-    const std::uint16_t port = PortLibre();
-    Dossier dh(true), dc(true);
-    Reseau(dh, "Hote", port);
-    Reseau(dc, "Client", port);
-    // As in the game above: the host plays Gauvain of the third team, the
-    // client Isaure, and the client's Gauvain is someone else.
-    dh.d.Ecrire("Sauvegardes/Personnages/Gauvain.per", Heros(dh.d.Chemin(), "Elowen", 2, 1));
-    dc.d.Ecrire("Sauvegardes/Personnages/Gauvain.per", Heros(dc.d.Chemin(), "Elowen", 0, 0));
-    dc.d.Ecrire("Sauvegardes/Personnages/Isaure.per", Heros(dc.d.Chemin(), "Brunhilde", 1, 0));
-    Coches(dh, 4, {0, 2, 3}, 3);
-    Coches(dc, 5, {1, 4}, 4);
-
     DossierTemporaire sorties;
     const fs::path rh = sorties.Chemin() / "hote.txt", rc = sorties.Chemin() / "client.txt";
-    Jouer(dh, dc, "hote_soiree", "client_soiree", rh, rc);
+    Jouer_Deux_Joueurs("hote_soiree", "client_soiree", rh, rc);
     auto h = Lire_Rapport(rh), c = Lire_Rapport(rc);
     // Game 1: the host's Escape; the client is told within a few seconds,
     // back in its setup window, still in the session.
