@@ -193,6 +193,20 @@ bool EcrireFichierAtomique(const std::filesystem::path& chemin, std::string_view
     // System calls, not a stream: the reason of a failure (a full disk, a
     // read-only folder) is told to the player, and a stream forgets it.
     const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == ENOENT) {
+        // A folder missing, that its caller could not make: the first
+        // folder there is says why (a read-only disk, a denied folder)
+        // better than "missing" does.
+        std::error_code ec;
+        for (std::filesystem::path p = chemin.parent_path(); !p.empty(); p = p.parent_path()) {
+            if (std::filesystem::exists(p, ec)) {
+                if (::access(p.c_str(), W_OK) != 0) return echec(errno, false);
+                break;
+            }
+            if (p == p.parent_path()) break;
+        }
+        return echec(ENOENT, false);
+    }
     if (fd < 0) return echec(errno, false);
     std::size_t fait = 0;
     while (fait < contenu.size()) {
