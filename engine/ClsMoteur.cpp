@@ -31,7 +31,9 @@ ClsMoteur::~ClsMoteur() = default;
 namespace {
 // A long message cut at spaces into lines of the feed ("#" starts a line).
 std::string Lignes_Fil(const std::string& Message) {
-    constexpr std::size_t Largeur = 64;
+    // The feed starts left of the top buttons: at 800 pixels wide, about
+    // 46 characters fit between them.
+    constexpr std::size_t Largeur = 46;
     std::string r;
     std::size_t ligne = 0;
     std::size_t debut = 0;

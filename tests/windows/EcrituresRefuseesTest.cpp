@@ -150,7 +150,10 @@ TEST(EcrituresRefusees, Programme) {
             auto* j = dynamic_cast<InterfaceJoueur*>(m->Moteur().Joueurs[0].Interface.get());
             for (const std::string& l : j->Messages.ListeMessages)
                 if (l.find("Impossible d'enregistrer le monde") != std::string::npos) fil = l;
-            if (!fil.empty()) M.FinPartie = true;
+            if (!fil.empty()) {
+                Photographier(m->Fenetre(), ("ecriture-" + role + ".png").c_str());
+                M.FinPartie = true;
+            }
         });
         veille.start(10);
         QTimer::singleShot(60000, [&] { prog.p.Jeu_Monde->FinPartie = true; });
