@@ -292,8 +292,8 @@ fs::path DossierJeu::Trouver() {
 fs::path DossierJeu::Chemin(std::string_view relatif) const { return CheminJeu(racine_, relatif); }
 
 std::string DossierJeu::Essayer_Ecriture() const {
-    // A few kilobytes and a sync: a full disk takes an empty file, not
-    // its first block.
+    // A few kilobytes: a full disk takes an empty file, not its first
+    // block.
     const fs::path essai = racine_ / (".essai-ecriture.tmp" + std::to_string(::getpid()));
     std::string cause;
     if (!EcrireFichierAtomique(essai, std::string(4096, ' '), &cause)) return cause;

@@ -219,13 +219,9 @@ bool EcrireFichierAtomique(const std::filesystem::path& chemin, std::string_view
         }
         fait += static_cast<std::size_t>(n);
     }
-    // On disk before it replaces the old file: a power cut after the
-    // rename finds the new text, never an empty file.
-    if (::fsync(fd) != 0 && errno != EINVAL) {
-        const int erreur = errno;
-        ::close(fd);
-        return echec(erreur, true);
-    }
+    // No sync: settings and heroes are written a key at a time, and a
+    // sync each would stall the game; a full disk is told by write() or,
+    // on a network disk, by close().
     if (::close(fd) != 0) return echec(errno, true);
     if (AvantRenommage) AvantRenommage();
     if (::rename(temporaire.c_str(), chemin.c_str()) != 0) return echec(errno, true);
