@@ -17,14 +17,52 @@ ClsMoteur::ClsMoteur(ModMain& Main, ClsJeu& Jeu, Horloge& Horloge, Peripheriques
     : Main(Main), Jeu(Jeu), Horloge_(Horloge), Peripheriques_(Peripheriques) {
     Joueurs.resize(1);
     // The statistics page of the game's own documents; a page that cannot
-    // be written is told to the player with the game's other messages.
+    // be written is told to the player with the game's other messages,
+    // unless the page is shown at the game's end, which tells it then.
     Creer_Document_Stastistiques = [this] {
         std::string erreur = this->Main.Documents.Creer_Document_Stastistiques();
-        if (!erreur.empty()) this->Main.MessagesPartie.push_back(std::move(erreur));
+        if (!erreur.empty() && !this->Main.Documents.Definir_AfficherStastistiquesEnQuittant())
+            this->Main.MessagesPartie.push_back(std::move(erreur));
     };
 }
 
 ClsMoteur::~ClsMoteur() = default;
+
+namespace {
+// A long message cut at spaces into lines of the feed ("#" starts a line).
+std::string Lignes_Fil(const std::string& Message) {
+    // The feed starts left of the top buttons: at 800 pixels wide, about
+    // 46 characters fit between them.
+    constexpr std::size_t Largeur = 46;
+    std::string r;
+    std::size_t ligne = 0;
+    std::size_t debut = 0;
+    while (debut < Message.size()) {
+        std::size_t fin = Message.find(' ', debut);
+        if (fin == std::string::npos) fin = Message.size();
+        const std::string mot = Message.substr(debut, fin - debut);
+        if (ligne > 0 && ligne + 1 + mot.size() > Largeur) {
+            r += '#';
+            ligne = 0;
+        } else if (ligne > 0) {
+            r += ' ';
+            ++ligne;
+        }
+        r += mot;
+        ligne += mot.size();
+        debut = fin + 1;
+    }
+    return r;
+}
+}  // namespace
+
+void ClsMoteur::Signaler(const std::string& Message) {
+    if (PartieLancee && !Main.FinPartie && !Joueurs.empty() && Joueurs[0].Interface) {
+        Joueurs[0].Interface->Ajouter_Message(Lignes_Fil(Message));
+        return;
+    }
+    Main.MessagesPartie.push_back(Message);
+}
 
 bool ClsMoteur::PersoValide(std::int32_t i) const {
     return i >= 0 && static_cast<std::size_t>(i) < Main.Persos.size();
@@ -37,6 +75,7 @@ void ClsMoteur::Jouer(std::int32_t Situation, bool Garder) {
 bool ClsMoteur::Demarrer(const SetupChoices& Choix, Graphique* dd, std::int32_t Largeur, std::int32_t Hauteur) {
     dd_ = dd;
     PartieLancee = false;
+    herosNonEcrits_.clear();
     // A new game is neither over nor paused.
     Main.FinPartie = false;
     Jeu.Pause = false;
@@ -160,8 +199,12 @@ void ClsMoteur::Terminer() {
     // over the heroes' own key shortcuts and switches.
     if (!PartieLancee) return;
     // Heroes first: their interface options go into the same files.
-    for (const ClsJeuPerso& perso : Main.Persos)
-        if (perso.PersoFichier > 0) Main.SavPerso.Sauvegarder_Perso(perso);
+    // A hero that could not be written is told, with its file and why.
+    for (const ClsJeuPerso& perso : Main.Persos) {
+        std::string erreur;
+        if (perso.PersoFichier > 0 && !Main.SavPerso.Sauvegarder_Perso(perso, &erreur) && !erreur.empty())
+            Signaler(erreur);
+    }
     // Each player's feed is emptied; a hero's interface options go
     // into its file.
     for (std::size_t i = 0; i < Joueurs.size() && i < Main.NoPersoParJoueur.size(); ++i)

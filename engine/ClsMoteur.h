@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,6 +119,11 @@ public:
     // Makes the interface of local player Joueur of Nombre; without it each
     // player gets the plain one.
     std::function<std::unique_ptr<InterfaceMoteur>(std::int16_t Joueur, std::int16_t Nombre)> CreerInterface;
+
+    // Tells the player a failure (a file that could not be written) when it
+    // happens: in player 0's feed while the game runs, else with the
+    // messages shown once the game is over.
+    void Signaler(const std::string& Message);
 
     // ---- Start and end of a game ----
     // Sets up one game: players, views, the world from the setup choices,
@@ -328,4 +334,6 @@ private:
     };
     std::optional<EcranChargement> ChargementMontre_;
     double InstantChargementMontre_ = 0;
+    // Heroes whose periodic save failed in this game: told once.
+    std::set<std::string> herosNonEcrits_;
 };

@@ -180,8 +180,13 @@ void ClsMoteur::Entrees_Joueur(std::int16_t i) {
     if (!PersoValide(Main.NoPersoJoueur)) return;
     // Only a character that came from a file goes back to it: a villager
     // played in its place would otherwise become a new hero file.
-    if (const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)]; p.PersoFichier > 0)
-        Main.SavPerso.Sauvegarder_Perso_Periodique(p, TempsActuel);
+    if (const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)]; p.PersoFichier > 0) {
+        std::string erreur;
+        // Told once a game: the same failure every period would fill the feed.
+        if (!Main.SavPerso.Sauvegarder_Perso_Periodique(p, TempsActuel, &erreur) && !erreur.empty() &&
+            herosNonEcrits_.insert(p.Nom).second)
+            Signaler(erreur);
+    }
     // The mouse is the player's with one player, player 1's with two;
     // player 0 of two plays with the keyboard.
     const bool souris = NombreJoueursLocaux == 1 || i == 1;

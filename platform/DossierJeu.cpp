@@ -1,12 +1,14 @@
 #include "platform/DossierJeu.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <system_error>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Chemins.h"
 #include "platform/ErreurFichier.h"
@@ -247,7 +249,7 @@ struct DossierJeu::FichierINI {
 
     // Writes `nouvelles` as the file's lines. Once on disk, the text
     // written becomes the text the lines are views of.
-    bool Enregistrer(const std::vector<std::string_view>& nouvelles) {
+    bool Enregistrer(const std::vector<std::string_view>& nouvelles, std::string& cause) {
         std::string contenu;
         const std::string_view fin = crlf ? "\r\n" : "\n";
         std::size_t taille = 0;
@@ -262,7 +264,7 @@ struct DossierJeu::FichierINI {
         // meaning on the next read (a line behind a mark is no header).
         const std::string_view marque = "\xEF\xBB\xBF";
         const bool marquee = contenu.starts_with(marque);
-        if (!EcrireFichierAtomique(chemin, marquee ? std::string(marque) + contenu : contenu)) return false;
+        if (!EcrireFichierAtomique(chemin, marquee ? std::string(marque) + contenu : contenu, &cause)) return false;
         // Our own write needs no reload; the clock is read before the stamp
         // so that a write by someone else in the same tick stays unsure.
         lecture = Maintenant();
@@ -288,6 +290,45 @@ fs::path DossierJeu::Trouver() {
 }
 
 fs::path DossierJeu::Chemin(std::string_view relatif) const { return CheminJeu(racine_, relatif); }
+
+std::string DossierJeu::Essayer_Ecriture() const {
+    // A few kilobytes: a full disk takes an empty file, not its first
+    // block.
+    const fs::path essai = racine_ / (".essai-ecriture.tmp" + std::to_string(::getpid()));
+    std::string cause;
+    if (!EcrireFichierAtomique(essai, std::string(4096, ' '), &cause)) return cause;
+    std::error_code ec;
+    fs::remove(essai, ec);
+    return {};
+}
+
+std::size_t DossierJeu::Retirer_Temporaires() const {
+    std::size_t retires = 0;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(racine_, fs::directory_options::skip_permission_denied, ec), fin;
+         !ec && it != fin; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string nom = it->path().filename().string();
+        const auto tmp = nom.rfind(".tmp");
+        if (tmp == std::string::npos || tmp + 4 >= nom.size()) continue;
+        const std::string_view pid = std::string_view(nom).substr(tmp + 4);
+        if (!std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; }) || pid.size() > 9)
+            continue;
+        // A write of a program still running (another one in this folder)
+        // is left to finish.
+        const pid_t p = static_cast<pid_t>(std::stol(std::string(pid)));
+        if (p != ::getpid() && ::kill(p, 0) == 0) continue;
+        std::error_code e;
+        if (fs::remove(it->path(), e)) ++retires;
+    }
+    return retires;
+}
+
+std::string DossierJeu::Nom_Affiche(const fs::path& chemin) const {
+    const fs::path relatif = chemin.lexically_relative(racine_);
+    if (relatif.empty() || *relatif.begin() == "..") return chemin.string();
+    return relatif.string();
+}
 
 const std::optional<fs::path>& DossierJeu::RacineResolue() const {
     if (!racineResolueConnue_) {
@@ -358,7 +399,7 @@ bool DossierJeu::EcrireCle(std::string_view fichier, std::string_view section, s
         }
         nouvelles.insert(nouvelles.begin() + static_cast<std::ptrdiff_t>(position), nouvelleLigne);
     }
-    if (!f.Enregistrer(nouvelles)) {
+    if (!f.Enregistrer(nouvelles, causeEcriture_)) {
         // Nothing reached the disk: forget the change so that reads keep
         // telling the truth.
         f.connu = false;

@@ -32,11 +32,27 @@ public:
     // A path below the folder, written the game's way ("\Images\Persos.bmp").
     std::filesystem::path Chemin(std::string_view relatif) const;
 
+    // A file as the player finds it: its path below the folder, or the
+    // whole path when it lies elsewhere.
+    std::string Nom_Affiche(const std::filesystem::path& chemin) const;
+
     // Private-profile access to one INI file (name with its extension,
-    // relative to the folder).
+    // relative to the folder). A write that fails (false) leaves the file
+    // and what reads tell as they were; Cause_Ecriture() says why.
     std::string LireCle(std::string_view fichier, std::string_view section, std::string_view cle);
     bool EcrireCle(std::string_view fichier, std::string_view section, std::string_view cle,
                    std::string_view valeur);
+    // Whether the folder takes a file: "" when it does, else the system's
+    // reason (read-only, full, denied). Leaves nothing behind.
+    std::string Essayer_Ecriture() const;
+    // Removes, below the folder, the temporary files of writes that never
+    // reached their rename (the program was killed or the machine went
+    // down): ".NAME.tmpPID", and "NAME.tmpPID" of older saves, whose
+    // process is gone. Returns how many it removed.
+    std::size_t Retirer_Temporaires() const;
+
+    // The system's reason for the last write of a key that failed.
+    const std::string& Cause_Ecriture() const { return causeEcriture_; }
     // Every section name of a file, in file order.
     std::vector<std::string> Sections(std::string_view fichier);
     // The keys of a section (the section read, the first of its name),
@@ -73,6 +89,7 @@ private:
     FichierINI& Charger(std::string_view fichier, bool Verifier = false);
 
     std::filesystem::path racine_;
+    std::string causeEcriture_;
     mutable bool racineResolueConnue_ = false;
     mutable std::optional<std::filesystem::path> racineResolue_;
     std::map<std::string, std::unique_ptr<FichierINI>, std::less<>> fichiers_;

@@ -30,6 +30,13 @@ public:
     // The closing line of a list cut after MaxDetails faults.
     static std::string Suite(std::size_t autres);
 
+protected:
+    // A message of its own (not "... est invalide"), for errors that are no
+    // fault of the file's content.
+    struct MessageLibre {};
+    ErreurFichier(MessageLibre, std::string fichier, const std::string& message)
+        : std::runtime_error(message), fichier_(std::move(fichier)), details_{message} {}
+
 private:
     ErreurFichier(std::string fichier, std::vector<std::string> details, int);
     std::string fichier_;
@@ -39,6 +46,20 @@ private:
 // Collects the faults of one file so that the player learns of all of them
 // at once; Verifier() throws when there is any. Only the first MaxDetails
 // are kept: the others are counted.
+// A file the game could not write: the player's work it holds, the file
+// and the reason the system gave. Caught as an ErreurFichier.
+class ErreurEcriture : public ErreurFichier {
+public:
+    // Quoi: what was being saved ("le monde « Vallée »"); Chemin: the file
+    // as the player finds it; Cause: CauseSysteme's text.
+    ErreurEcriture(const std::string& Quoi, const std::string& Chemin, const std::string& Cause)
+        : ErreurFichier(MessageLibre{}, Chemin, Message(Quoi, Chemin, Cause)) {}
+    // "Impossible d'enregistrer <Quoi> dans « <Chemin> » : <Cause>."
+    static std::string Message(const std::string& Quoi, const std::string& Chemin, const std::string& Cause) {
+        return "Impossible d'enregistrer " + Quoi + " dans « " + Chemin + " » : " + Cause + ".";
+    }
+};
+
 class ErreursFichier {
 public:
     explicit ErreursFichier(std::string fichier) : fichier_(std::move(fichier)) {}

@@ -57,10 +57,10 @@ std::string EncoderBMP(const Surface& surface) {
     return s;
 }
 
-bool EcrireBMP(const Surface& surface, const std::filesystem::path& chemin) {
+bool EcrireBMP(const Surface& surface, const std::filesystem::path& chemin, std::string* Cause) {
     std::error_code ec;
     if (chemin.has_parent_path()) std::filesystem::create_directories(chemin.parent_path(), ec);
-    return EcrireFichierAtomique(chemin, EncoderBMP(surface));
+    return EcrireFichierAtomique(chemin, EncoderBMP(surface), Cause);
 }
 
 // ---------------------------------------------------------------------------

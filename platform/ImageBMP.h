@@ -15,7 +15,7 @@ class Surface;
 std::string EncoderBMP(const Surface& surface);
 // Creates the folders it needs, and writes through a temporary file renamed over the target; false when the
 // file could not be written (the old one, if any, is left untouched).
-bool EcrireBMP(const Surface& surface, const std::filesystem::path& chemin);
+bool EcrireBMP(const Surface& surface, const std::filesystem::path& chemin, std::string* Cause = nullptr);
 
 // Widest and tallest picture the game reads: ten times its largest screen.
 inline constexpr std::int64_t MaxCoteBMP = 16384;

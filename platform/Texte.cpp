@@ -236,32 +236,82 @@ std::vector<std::string_view> DecouperVues(std::string_view texte) {
     return lignes;
 }
 
-bool EcrireFichierAtomique(const std::filesystem::path& chemin, std::string_view contenu) {
+std::string CauseSysteme(int Erreur) {
+    switch (Erreur) {
+    case ENOSPC:
+    case EDQUOT:
+        return "le disque est plein";
+    case EROFS:
+        return "le disque est en lecture seule";
+    case EACCES:
+    case EPERM:
+        return "permission refusée";
+    case ENOENT:
+    case ENOTDIR:
+        return "le dossier n'existe pas";
+    case EIO:
+        return "erreur d'entrée-sortie du disque";
+    case ENAMETOOLONG:
+        return "le nom est trop long";
+    case EMFILE:
+    case ENFILE:
+        return "trop de fichiers ouverts";
+    case EISDIR:
+        return "un dossier porte ce nom";
+    default:
+        return "erreur du système " + std::to_string(Erreur) + " (" + std::strerror(Erreur) + ")";
+    }
+}
+
+bool EcrireFichierAtomique(const std::filesystem::path& chemin, std::string_view contenu, std::string* Cause,
+                           const std::function<void()>& AvantRenommage) {
     // A hidden name, so that a file left by a crash is never listed as a
-    // save, a script or a character.
+    // save, a script or a character; the next start removes it.
     std::string nom = ".";
     nom += chemin.filename().string();
     nom += ".tmp";
     nom += std::to_string(::getpid());
     const std::filesystem::path temporaire = chemin.parent_path() / nom;
-    {
-        std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            std::error_code ec;
-            std::filesystem::remove(temporaire, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporaire, chemin, ec);
-    if (ec) {
-        std::filesystem::remove(temporaire, ec);
+    auto echec = [&](int erreur, bool ouvert) {
+        if (ouvert) ::unlink(temporaire.c_str());
+        if (Cause) *Cause = CauseSysteme(erreur);
         return false;
+    };
+    // System calls, not a stream: the reason of a failure (a full disk, a
+    // read-only folder) is told to the player, and a stream forgets it.
+    const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == ENOENT) {
+        // A folder missing, that its caller could not make: the first
+        // folder there is says why (a read-only disk, a denied folder)
+        // better than "missing" does.
+        std::error_code ec;
+        for (std::filesystem::path p = chemin.parent_path(); !p.empty(); p = p.parent_path()) {
+            if (std::filesystem::exists(p, ec)) {
+                if (::access(p.c_str(), W_OK) != 0) return echec(errno, false);
+                break;
+            }
+            if (p == p.parent_path()) break;
+        }
+        return echec(ENOENT, false);
     }
+    if (fd < 0) return echec(errno, false);
+    std::size_t fait = 0;
+    while (fait < contenu.size()) {
+        const ssize_t n = ::write(fd, contenu.data() + fait, contenu.size() - fait);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int erreur = n < 0 ? errno : EIO;
+            ::close(fd);
+            return echec(erreur, true);
+        }
+        fait += static_cast<std::size_t>(n);
+    }
+    // No sync: settings and heroes are written a key at a time, and a
+    // sync each would stall the game; a full disk is told by write() or,
+    // on a network disk, by close().
+    if (::close(fd) != 0) return echec(errno, true);
+    if (AvantRenommage) AvantRenommage();
+    if (::rename(temporaire.c_str(), chemin.c_str()) != 0) return echec(errno, true);
     return true;
 }
 

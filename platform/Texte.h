@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,5 +57,11 @@ std::vector<std::string> DecouperLignes(std::string_view texte);
 std::vector<std::string_view> DecouperVues(std::string_view texte);
 // Writes the whole content to a temporary file beside the target and
 // renames it over the target, so that a crash never leaves half a file.
-// Returns false (and leaves the old file untouched) on failure.
-bool EcrireFichierAtomique(const std::filesystem::path& chemin, std::string_view contenu);
+// Returns false (and leaves the old file untouched) on failure, with the
+// system's reason in Cause when given. AvantRenommage (tests) runs between
+// the complete temporary file and the rename.
+bool EcrireFichierAtomique(const std::filesystem::path& chemin, std::string_view contenu,
+                           std::string* Cause = nullptr, const std::function<void()>& AvantRenommage = {});
+// The reason the system gave (an errno value), as the player reads it:
+// "le disque est plein", "le disque est en lecture seule"...
+std::string CauseSysteme(int Erreur);

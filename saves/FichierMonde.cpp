@@ -362,28 +362,15 @@ std::string Ecrire_Texte_Monde(const Partie& Main) {
     return std::move(e.Texte);
 }
 
-void Ecrire_Fichier_Monde(const Partie& Main, const fs::path& Chemin, const std::function<void()>& AvantRenommage) {
+void Ecrire_Fichier_Monde(const Partie& Main, const fs::path& Chemin, const std::function<void()>& AvantRenommage,
+                          const std::string& NomAffiche) {
     const std::string texte = Ecrire_Texte_Monde(Main);
-    const std::string nom = Chemin.filename().string();
     std::error_code ec;
     fs::create_directories(Chemin.parent_path(), ec);
-    const fs::path temporaire = Chemin.string() + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
-        if (f) f.write(texte.data(), static_cast<std::streamsize>(texte.size()));
-        f.flush();
-        if (!f) {
-            fs::remove(temporaire, ec);
-            throw ErreurFichier(nom, "Le monde n'a pas pu être écrit dans " + Chemin.parent_path().string() +
-                                         " (disque plein ou dossier protégé ?).");
-        }
-    }
-    if (AvantRenommage) AvantRenommage();
-    fs::rename(temporaire, Chemin, ec);
-    if (ec) {
-        fs::remove(temporaire, ec);
-        throw ErreurFichier(nom, "Le monde n'a pas pu remplacer l'ancienne sauvegarde.");
-    }
+    std::string cause;
+    if (!EcrireFichierAtomique(Chemin, texte, &cause, AvantRenommage))
+        throw ErreurEcriture("le monde « " + Chemin.stem().string() + " »",
+                             NomAffiche.empty() ? Chemin.string() : NomAffiche, cause);
 }
 
 // ---- Reader ----

@@ -31,10 +31,11 @@ std::string Ecrire_Texte_Monde(const Partie& Main);
 
 // Writes the world to Chemin through a temporary file beside it, renamed
 // over the old file only once complete; AvantRenommage (tests) runs between
-// the two. Throws ErreurFichier (naming the file) when it cannot be written;
-// the old save is then untouched.
+// the two. Throws ErreurEcriture (naming the file, NomAffiche when given,
+// and the system's reason) when it cannot be written; the old save is then
+// untouched.
 void Ecrire_Fichier_Monde(const Partie& Main, const std::filesystem::path& Chemin,
-                          const std::function<void()>& AvantRenommage = {});
+                          const std::function<void()>& AvantRenommage = {}, const std::string& NomAffiche = {});
 
 // Reads a save file's text into Main, replacing its world (fiefs, castles,
 // deposits, treasures, scenery, characters, houses, their effects and the

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/CheminConfine.h"
+#include "platform/ErreurFichier.h"
 #include "platform/Chemins.h"
 #include "platform/DossierJeu.h"
 #include "platform/ModVisionneurs.h"
@@ -228,9 +229,10 @@ std::string ModDocuments::Fin_Page(const std::string& NomFichier) {
     // The documents folder is the game's own: made when missing.
     std::error_code ec;
     fs::create_directories(chemin.parent_path(), ec);
-    if (!EcrireFichierAtomique(chemin, contenu))
-        return "Impossible d'écrire la page " + chemin.string() + " : le dossier n'existe pas ou n'accepte pas "
-               "l'écriture. L'ancienne page, s'il y en avait une, reste telle quelle.";
+    std::string cause;
+    if (!EcrireFichierAtomique(chemin, contenu, &cause))
+        return ErreurEcriture::Message("la page", Dossier.Nom_Affiche(chemin), cause) +
+               " L'ancienne page, s'il y en avait une, reste telle quelle.";
     return {};
 }
 
@@ -531,6 +533,7 @@ std::string ModDocuments::Ecrire_Document_Bestiaire() {
 // Statistics
 
 std::string ModDocuments::Creer_Document_Stastistiques() {
+    echecStatistiques_.clear();
     if (!EnregistrerStastistiques) return {};
     const ClsJeuParam& P = Parametres;
     const ClsJeuStastistiques& S = Statistiques;
@@ -588,10 +591,17 @@ std::string ModDocuments::Creer_Document_Stastistiques() {
         }
         EcrireCellule(bestiaire.Texte(), false, false);
     }
-    return Fin_Page(FichierDocumentStastistiques);
+    echecStatistiques_ = Fin_Page(FichierDocumentStastistiques);
+    return echecStatistiques_;
 }
 
 void ModDocuments::Afficher_Document_Stastistiques(LanceurExterne& Lanceur, AvertisseurErreur& Avertisseur) {
+    // The last game's page could not be written: that is what the player
+    // hears, not that no game recorded one.
+    if (!echecStatistiques_.empty()) {
+        Avertisseur.Erreur(echecStatistiques_);
+        return;
+    }
     const fs::path chemin = Chemin_Document(FichierDocumentStastistiques);
     // The page must be there and readable before the browser is asked.
     std::error_code ec;

@@ -77,7 +77,7 @@ public:
     void Creer_Document_Objets(LanceurExterne& Lanceur, AvertisseurErreur& Avertisseur);
     void Creer_Document_Bestiaire(LanceurExterne& Lanceur, AvertisseurErreur& Avertisseur);
     // Opens the statistics page of the last recorded game, or says it is
-    // missing.
+    // missing, or why it could not be written at the end of that game.
     void Afficher_Document_Stastistiques(LanceurExterne& Lanceur, AvertisseurErreur& Avertisseur);
 
     // ---- The pages alone. Each returns "" once the page is written, or
@@ -102,6 +102,8 @@ public:
     static std::string EchapperHTML(std::string_view Texte);
 
 private:
+    // Why the last game's page could not be written ("" when it was).
+    std::string echecStatistiques_;
     bool EnregistrerStastistiques = false;
     bool AfficherStastistiquesEnQuittant = false;
 

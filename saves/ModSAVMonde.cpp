@@ -41,6 +41,22 @@ fs::path ModSAVMonde::Dossier_Mondes(bool EstScenario) const {
     return dossier_.Chemin(EstScenario ? std::string(CheminScenarios) : "\\" + CheminSavMonde);
 }
 
+std::size_t ModSAVMonde::Retirer_Restes() const {
+    const fs::path dossier = Dossier_Mondes(false);
+    std::vector<fs::path> restes;
+    std::error_code ec;
+    for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const fs::path& f = it->path();
+        const std::string ext = f.extension().string();
+        if (!EgalSansCasse(ext, ExtensionFichiersTexte) && !EgalSansCasse(ext, ExtensionFichiersApercu)) continue;
+        if (f.filename().string().starts_with(".") || !it->is_regular_file(ec)) continue;
+        if (!fs::exists(CheminJeu(dossier, f.stem().string() + ExtensionFichiersMonde), ec)) restes.push_back(f);
+    }
+    std::size_t retires = 0;
+    for (const fs::path& f : restes) retires += fs::remove(f, ec) ? 1 : 0;
+    return retires;
+}
+
 std::vector<std::string> ModSAVMonde::Liste_Fichiers(bool EstScenario) const {
     const std::string extension = EstScenario ? std::string(".snr") : ExtensionFichiersMonde;
     std::vector<std::string> fichiers = FichiersDossier(Dossier_Mondes(EstScenario));
@@ -143,15 +159,16 @@ std::string ModSAVMonde::Texte_Resume(const Partie& Main, const std::tm& m) {
     return t;
 }
 
-std::string ModSAVMonde::Sauvegarder_Monde(const Partie& Main, std::string Nom, const Surface* Apercu) const {
+std::string ModSAVMonde::Sauvegarder_Monde(const Partie& Main, std::string Nom, const Surface* Apercu,
+                                           std::string* Avertissement) const {
     const std::time_t maintenant = std::time(nullptr);
     std::tm local{};
     localtime_r(&maintenant, &local);
-    return Sauvegarder_Monde(Main, std::move(Nom), Apercu, local);
+    return Sauvegarder_Monde(Main, std::move(Nom), Apercu, local, Avertissement);
 }
 
 std::string ModSAVMonde::Sauvegarder_Monde(const Partie& Main, std::string Nom, const Surface* Apercu,
-                                           const std::tm& Maintenant) const {
+                                           const std::tm& Maintenant, std::string* Avertissement) const {
     const fs::path dossier = Dossier_Mondes(false);
     std::error_code ec;
     if (Nom.empty()) {
@@ -164,13 +181,22 @@ std::string ModSAVMonde::Sauvegarder_Monde(const Partie& Main, std::string Nom, 
     if (!NomFichierSur(Nom) || Nom.find('.') != std::string::npos)
         throw ErreurFichier(Nom, "Le nom « " + Nom + " » ne peut pas être un nom de monde.");
     fs::create_directories(dossier, ec);
-    // The preview is a convenience: a save never fails for it.
-    if (Apercu && !Apercu->Vide()) EcrireBMP(*Apercu, dossier / (Nom + ExtensionFichiersApercu));
+    // The world first: until it is written, the summary and preview of an
+    // older save of the same name stay with it, and a save cut short
+    // leaves no summary or preview without its world.
+    const fs::path monde = dossier / (Nom + ExtensionFichiersMonde);
+    Ecrire_Fichier_Monde(Main, monde, {}, dossier_.Nom_Affiche(monde));
     const fs::path resume = dossier / (Nom + ExtensionFichiersTexte);
-    if (!EcrireFichierAtomique(resume, Texte_Resume(Main, Maintenant)))
-        throw ErreurFichier(resume.filename().string(), "Le résumé du monde n'a pas pu être écrit dans " +
-                                                            dossier.string() + ".");
-    Ecrire_Fichier_Monde(Main, dossier / (Nom + ExtensionFichiersMonde));
+    std::string cause;
+    if (!EcrireFichierAtomique(resume, Texte_Resume(Main, Maintenant), &cause))
+        throw ErreurEcriture("le résumé du monde « " + Nom + " »", dossier_.Nom_Affiche(resume), cause);
+    // The preview is a convenience: the world is saved without it, and
+    // the player is told it is missing.
+    if (Apercu && !Apercu->Vide()) {
+        const fs::path apercu = dossier / (Nom + ExtensionFichiersApercu);
+        if (!EcrireBMP(*Apercu, apercu, &cause) && Avertissement)
+            *Avertissement = ErreurEcriture::Message("l'aperçu du monde « " + Nom + " »", dossier_.Nom_Affiche(apercu), cause);
+    }
     return Nom;
 }
 

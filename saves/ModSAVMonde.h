@@ -35,6 +35,10 @@ public:
 
     // The folder of the saved worlds, or of the scenarios.
     std::filesystem::path Dossier_Mondes(bool EstScenario) const;
+    // A summary or preview whose world is not there (a save cut short
+    // before its world was written, or the world removed by hand) is
+    // removed from the worlds' folder. Returns how many files it removed.
+    std::size_t Retirer_Restes() const;
     // The files of that folder with the world (or ".snr") extension, in
     // name order; an absent folder lists nothing.
     std::vector<std::string> Liste_Fichiers(bool EstScenario) const;
@@ -54,15 +58,18 @@ public:
     // ---- Saving and loading a world ----
     // Saves the world of Main under Nom ("" gives a name from the date and
     // time, "09_12_2026__10_21", or "09_12_2026__10_21_2", "_3"... when a
-    // world of that minute is already there): the preview (a copy of Apercu, the game's
-    // back buffer; skipped without a message when there is none or it
-    // cannot be written), the summary, then the world file, each through a
-    // temporary file, so a failed save leaves the previous one whole.
-    // Returns the name used; throws ErreurFichier when the world or its
-    // summary cannot be written or Nom cannot be a file name.
-    std::string Sauvegarder_Monde(const Partie& Main, std::string Nom, const Surface* Apercu) const;
+    // world of that minute is already there): the world file, the summary,
+    // then the preview (a copy of Apercu, the game's back buffer, when
+    // there is one), each through a temporary file, so a failed save
+    // leaves the previous one whole. Returns the name used; throws
+    // ErreurEcriture (file and the system's reason) when the world or its
+    // summary cannot be written, ErreurFichier when Nom cannot be a file
+    // name. A preview that cannot be written leaves the save made and its
+    // reason in Avertissement.
     std::string Sauvegarder_Monde(const Partie& Main, std::string Nom, const Surface* Apercu,
-                                  const std::tm& Maintenant) const;
+                                  std::string* Avertissement = nullptr) const;
+    std::string Sauvegarder_Monde(const Partie& Main, std::string Nom, const Surface* Apercu,
+                                  const std::tm& Maintenant, std::string* Avertissement = nullptr) const;
     static std::string Nom_Date(const std::tm& Maintenant);
     // The ten lines of a world's summary.
     static std::string Texte_Resume(const Partie& Main, const std::tm& Maintenant);

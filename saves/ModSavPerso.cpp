@@ -389,7 +389,7 @@ std::int32_t ModSavPerso::Lire_Equipe(const std::string& Nom) const {
 
 // ---- Saving ----
 
-bool ModSavPerso::Sauvegarder_Perso(const ClsJeuPerso& Perso) const {
+bool ModSavPerso::Sauvegarder_Perso(const ClsJeuPerso& Perso, std::string* Erreur) const {
     if (Perso.Nom.empty() || !NomPersoValide(Perso.Nom)) return false;
     std::error_code ec;
     fs::create_directories(Chemin_Perso(Perso.Nom).parent_path(), ec);
@@ -434,10 +434,13 @@ bool ModSavPerso::Sauvegarder_Perso(const ClsJeuPerso& Perso) const {
         ecrire("CompétenceObjet" + Decimal(Parametres.CompetenceObjet_Numero(i)), TexteNombre(Perso.Definir_ExpObjets(i)));
     for (std::int16_t i = 0; i < Perso.Nombre_de_lignes_du_bestiaire(); ++i)
         ecrire("BestiaireMonstre" + Decimal(Parametres.Race_IndiceBestiaire(i)), Decimal(Perso.Definir_Bestiaire(i)));
+    if (!ecrit && Erreur)
+        *Erreur = ErreurEcriture::Message("le personnage « " + Perso.Nom + " »",
+                                          dossier_.Nom_Affiche(Chemin_Perso(Perso.Nom)), dossier_.Cause_Ecriture());
     return ecrit;
 }
 
-bool ModSavPerso::Sauvegarder_Perso_Periodique(const ClsJeuPerso& Perso, double Maintenant) {
+bool ModSavPerso::Sauvegarder_Perso_Periodique(const ClsJeuPerso& Perso, double Maintenant, std::string* Erreur) {
     if (!SauvegardePeriodique) return false;
     // Each character has its own time: with two local players, the second
     // is saved as often as the first. A clock that went back (midnight on
@@ -445,7 +448,7 @@ bool ModSavPerso::Sauvegarder_Perso_Periodique(const ClsJeuPerso& Perso, double 
     double& derniere = DernieresSauvegardes[Perso.Nom];
     if (!(std::fabs(Maintenant - derniere) > PeriodeSauvegarde)) return false;
     derniere = Maintenant;
-    return Sauvegarder_Perso(Perso);
+    return Sauvegarder_Perso(Perso, Erreur);
 }
 
 bool ModSavPerso::Sauvegarder_Equipe(const std::string& Nom, std::int32_t Equipe) const {

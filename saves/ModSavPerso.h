@@ -80,12 +80,14 @@ public:
     void Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) const;
     // Writes the character's keys into its file (the other keys of the
     // file stay). False when nothing was written: an empty or unusable
-    // name, or a write that failed.
-    bool Sauvegarder_Perso(const ClsJeuPerso& Perso) const;
+    // name, or a write that failed, whose French message (the file and the
+    // system's reason) goes into Erreur when given.
+    bool Sauvegarder_Perso(const ClsJeuPerso& Perso, std::string* Erreur = nullptr) const;
     // Saves when the switch is on and more than PeriodeSauvegarde seconds
     // went by since this character's last periodic save (each character
-    // has its own time). True when it saved.
-    bool Sauvegarder_Perso_Periodique(const ClsJeuPerso& Perso, double Maintenant);
+    // has its own time). True when it saved; a failed write says why in
+    // Erreur.
+    bool Sauvegarder_Perso_Periodique(const ClsJeuPerso& Perso, double Maintenant, std::string* Erreur = nullptr);
 
     // ---- Talents: the starting items chosen in the race's list ----
     // Gives each chosen item the character holds none of.

@@ -1,6 +1,7 @@
 #include "simulation/PlacementHeros.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -130,6 +131,29 @@ void Heros(Partie& Main, const SetupChoices& Choix, std::int32_t joueurs) {
     }
 }
 
+// Updates what the items give. A saved world's characters keep the current
+// values the file holds wherever the maximum comes out as it was: keeping
+// their share of an unchanged maximum (max * v / max) can still move their
+// last digit, and the world started would not be the world saved.
+void Actualiser_Bonus_Sauve(ClsJeuPerso& p) {
+    auto maxima = [&p] {
+        return std::array<double, 6>{p.Definir_MaxVie(),   p.Definir_MaxEnergie(), p.Definir_MaxMagie(),
+                                     p.Definir_MaxMoral(), p.Definir_MaxAttaque(), p.Definir_MaxDefense()};
+    };
+    // Each current value beside the maximum it is a share of.
+    const std::array<double*, 10> valeurs = {&p.Vie,        &p.Energie,        &p.Magie,        &p.Moral,
+                                             &p.ReserveVie, &p.ReserveEnergie, &p.ReserveMagie, &p.ReserveMoral,
+                                             &p.Attaque,    &p.Defense};
+    constexpr std::array<std::size_t, 10> maximum = {0, 1, 2, 3, 0, 1, 2, 3, 4, 5};
+    const std::array<double, 6> avant = maxima();
+    std::array<double, 10> gardees;
+    for (std::size_t k = 0; k < valeurs.size(); ++k) gardees[k] = *valeurs[k];
+    p.Actualiser_Bonus();
+    const std::array<double, 6> apres = maxima();
+    for (std::size_t k = 0; k < valeurs.size(); ++k)
+        if (apres[maximum[k]] == avant[maximum[k]]) *valeurs[k] = gardees[k];
+}
+
 // Scripts for the non-player characters of races that take one.
 // Both draws are made for every such character, whatever they give: the
 // network machines stay in step.
@@ -150,7 +174,10 @@ void Scripts(Partie& Main, const SetupChoices& Choix) {
                 }
             }
         }
-        perso.Actualiser_Bonus();
+        if (Choix.Mode == SetupChoices::ChargerMonde)
+            Actualiser_Bonus_Sauve(perso);
+        else
+            perso.Actualiser_Bonus();
     }
 }
 

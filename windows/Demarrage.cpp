@@ -149,6 +149,10 @@ bool Demarrage::Main() {
         Jeu_Monde->SavPerso.Charger_Parametres_SavPerso();
         SavMonde = std::make_unique<ModSAVMonde>(Dossier);
         SavMonde->Charger_Parametres_SavMonde();
+        // What a save or setting cut short by a kill or a power cut left:
+        // gone before anything lists the folder.
+        Dossier.Retirer_Temporaires();
+        SavMonde->Retirer_Restes();
         SavMonde->Brancher(*Jeu_Monde);
         ModScenario::Brancher(*Jeu_Monde);
         legende(" - chargement IAs");
@@ -173,5 +177,11 @@ bool Demarrage::Main() {
     f.Legende("");
     QCoreApplication::processEvents();
     f.Sablier(false);
+    // Told once, before the player makes anything the folder cannot keep.
+    if (const std::string cause = Dossier.Essayer_Ecriture(); !cause.empty())
+        Dialogues().Message("Le dossier du jeu « " + Dossier.Racine().string() + " » ne peut pas être écrit : " + cause +
+                                ". Les choix, les personnages, les mondes et les statistiques ne seront pas "
+                                "enregistrés.",
+                            "Erreur", ::Dialogues::Icone::Critique);
     return true;
 }

@@ -56,8 +56,9 @@ public:
     // on a bad configuration key; a remembered choice that no longer fits
     // falls back to its default.
     void Form_Load();
-    // Writes the remembered choices back into Ini_Partie.
-    void Form_Unload();
+    // Writes the choices into Ini_Partie.ini; "" when written, else the
+    // French message naming the file and the system's reason.
+    std::string Form_Unload();
 
     // ---- Public procedures ----
     void Actualiser_Liste_Mondes();

@@ -20,6 +20,8 @@
 #include <stdexcept>
 
 #include "engine/ModMain.h"
+#include "platform/DossierJeu.h"
+#include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
 #include "rules/ClsFicINI.h"
 #include "windows/Demarrage.h"
@@ -384,11 +386,20 @@ void FrmParam::Charger_Personnages(ClsFicINI& ini) {
     TabStripCompBest_Click();
 }
 
-void FrmParam::Form_Unload() {
+std::string FrmParam::Form_Unload() {
     Principale_.Legende(" - déchargement...");
-    ClsFicINI ini(Principale_.Programme().Dossier);
+    DossierJeu& dossier = Principale_.Programme().Dossier;
+    ClsFicINI ini(dossier);
     ini.NomFichier = FichierIni;
-    auto ecrire = [&](const std::string& cle, std::int64_t v) { ini.Parametre(cle, std::to_string(v)); };
+    // The first failure is the one told (each key is a whole-file write;
+    // the file keeps what it held).
+    std::string echec;
+    auto ecrire = [&](const std::string& cle, std::int64_t v) {
+        if (!ini.Parametre(cle, std::to_string(v)) && echec.empty())
+            echec = ErreurEcriture::Message("les choix de la partie",
+                                            dossier.Nom_Affiche(dossier.Chemin(FichierIni + ini.Extension)),
+                                            dossier.Cause_Ecriture());
+    };
 
     ini.Section = "Personnages";
     // The remembered choices follow the controls that show them now.
@@ -445,4 +456,5 @@ void FrmParam::Form_Unload() {
             for (int k = 0; k < LstObjets[a]->count(); ++k)
                 ecrire("Objet" + std::to_string(k), LstObjets[a]->item(k)->isSelected() ? 1 : 0);
     }
+    return echec;
 }

@@ -443,9 +443,11 @@ void FrmParam::CmdCreerPerso_Click() {
     perso.Nom = nom;
     perso.IA = true;
     perso.FichierIA = "_Defaut";
-    if (!M.SavPerso.Sauvegarder_Perso(perso)) {
+    if (std::string erreur; !M.SavPerso.Sauvegarder_Perso(perso, &erreur)) {
         Principale_.Programme().Dialogues().Message(
-            "Le personnage " + nom + " n'a pas pu être enregistré dans " + M.SavPerso.Chemin_Perso(nom).string() + ".",
+            !erreur.empty() ? erreur
+                            : "Le personnage " + nom + " n'a pas pu être enregistré dans " +
+                                  M.SavPerso.Chemin_Perso(nom).string() + ".",
             "Erreur", Dialogues::Icone::Critique);
         return;
     }
@@ -685,10 +687,11 @@ std::string FrmParam::Fichier_Affiche() const {
 void FrmParam::Sauvegarder_Affiche() {
     if (remplissage_ || Fichier_Affiche().empty()) return;
     ModMain& M = *Principale_.Programme().Jeu_Monde;
-    if (!M.SavPerso.Sauvegarder_Perso(Perso_Affiche()))
+    if (std::string erreur; !M.SavPerso.Sauvegarder_Perso(Perso_Affiche(), &erreur))
         Principale_.Programme().Dialogues().Message(
-            "Le personnage " + Perso_Affiche().Nom + " n'a pas pu être enregistré dans " +
-                M.SavPerso.Chemin_Perso(Perso_Affiche().Nom).string() + ".",
+            !erreur.empty() ? erreur
+                            : "Le personnage " + Perso_Affiche().Nom + " n'a pas pu être enregistré dans " +
+                                  M.SavPerso.Chemin_Perso(Perso_Affiche().Nom).string() + ".",
             "Erreur", Dialogues::Icone::Critique);
 }
 

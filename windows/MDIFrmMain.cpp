@@ -1,5 +1,7 @@
 #include "windows/MDIFrmMain.h"
 
+#include <iostream>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -275,7 +277,7 @@ void MDIFrmMain::Charger_FrmParam() {
 
 void MDIFrmMain::Decharger_FrmParam() {
     if (!param_) return;
-    param_->Form_Unload();
+    if (const std::string echec = param_->Form_Unload(); !echec.empty()) Dire_Erreur(echec);
     FrmParam* p = param_;
     param_ = nullptr;
     takeCentralWidget();
@@ -327,8 +329,8 @@ void MDIFrmMain::Commencer_Partie(const SetupChoices& choix) {
     // it can be mended, not over an empty screen.
     if (!messages.empty()) show();
     QCoreApplication::processEvents();
-    for (const std::string& m : messages) Programme_.Dialogues().Message(m, "Erreur", Dialogues::Icone::Critique);
-    if (quitter) {
+    for (const std::string& m : messages) Dire_Erreur(m);
+    if (quitter || finDemandee_) {
         // Alt + F4 during the game ends the program; the choices are kept.
         MenuPartieQuitter_Click();
         return;
@@ -351,13 +353,16 @@ void MDIFrmMain::Brancher_Sauvegarde(FrmMoteur2D& Partie) {
         try {
             // The screen goes to the clipboard too, as the preview it is.
             if (m.PressePapiersJeu) CopierEcranPressePapiers(m.SurfBack, *m.PressePapiersJeu);
-            sav->Sauvegarder_Monde(monde, Nom, &m.SurfBack);
+            std::string avertissement;
+            sav->Sauvegarder_Monde(monde, Nom, &m.SurfBack, &avertissement);
             if (!m.Joueurs.empty())
                 if (auto* j = dynamic_cast<InterfaceJoueur*>(m.Joueurs[0].Interface.get()))
                     j->Messages.Ajouter_Message_SauvegardeMonde();
+            if (!avertissement.empty()) m.Signaler(avertissement);
         } catch (const ErreurFichier& e) {
-            // Told once the game is over; the game goes on meanwhile.
-            monde.MessagesPartie.push_back(e.what());
+            // Told at once, in the game that goes on (or after it, when
+            // this is the save made on leaving).
+            m.Signaler(e.what());
         }
     };
 }
@@ -399,11 +404,30 @@ void MDIFrmMain::MenuPartieQuitter_Click() {
     if (quitte_) return;
     quitte_ = true;
     // The choices made since the window was built are kept, as closing it
-    // would keep them.
-    if (param_) param_->Form_Unload();
+    // would keep them; the player hears when they could not be.
+    if (param_)
+        if (const std::string echec = param_->Form_Unload(); !echec.empty()) Dire_Erreur(echec);
     if (Programme_.Musique) Programme_.Musique->StopSon();
     hide();
     QCoreApplication::exit(0);
+}
+
+void MDIFrmMain::Fin_Demandee() {
+    finDemandee_ = true;
+    // A game running ends first, its heroes written; the end of the game
+    // then quits (Commencer_Partie).
+    if (partie_) {
+        Programme_.Jeu_Monde->FinPartie = true;
+        return;
+    }
+    MenuPartieQuitter_Click();
+}
+
+void MDIFrmMain::Dire_Erreur(const std::string& Message) {
+    if (finDemandee_)
+        std::cerr << Message << std::endl;
+    else
+        Programme_.Dialogues().Message(Message, "Erreur", Dialogues::Icone::Critique);
 }
 
 void MDIFrmMain::closeEvent(QCloseEvent* e) {

@@ -42,7 +42,8 @@ public:
     // Builds the setup window inside this one and reads its settings.
     // Throws ErreurChargementPartie on a bad settings file.
     void Charger_FrmParam();
-    // Writes the setup window's settings and removes it.
+    // Writes the setup window's settings and removes it; a write that
+    // failed is told.
     void Decharger_FrmParam();
     FrmParam* Param() const { return param_; }
 
@@ -59,6 +60,13 @@ public:
     // ---- Menu handlers ----
     void MenuPartieMonde_Click(int Index);
     void MenuPartieQuitter_Click();
+    // The desktop asks the program to end (SIGTERM, SIGINT): it ends as
+    // "Quitter" does, a game running ended first (its heroes written), and
+    // what could not be written goes to the error output, not into a box
+    // nobody may be there to close.
+    void Fin_Demandee();
+    // The program has been asked to end (by the menu or the desktop).
+    bool Quitte() const { return quitte_; }
     void MenuMondeRenommer_Click();
     void MenuMondeCommentaires_Click();
     void MenuMondeEditer_Click();
@@ -100,6 +108,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Tells a failure: in a box, or on the error output once the desktop
+    // has asked the program to end.
+    void Dire_Erreur(const std::string& Message);
     // Gives the game its world saves: the save key and button, and the
     // automatic save when it ends.
     void Brancher_Sauvegarde(FrmMoteur2D& Partie);
@@ -121,4 +132,6 @@ private:
     FrmMoteur2D* partie_ = nullptr;
     int parties_ = 0;
     bool quitte_ = false;
+    // The desktop asked the program to end.
+    bool finDemandee_ = false;
 };

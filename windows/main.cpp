@@ -7,6 +7,7 @@
 #include "engine/ModMain.h"
 #include "windows/ApplicationJeu.h"
 #include "windows/Demarrage.h"
+#include "windows/FinParSignal.h"
 #include "windows/MDIFrmMain.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +20,13 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
 
     Demarrage programme(DossierJeu::Trouver());
+    // The desktop's end (logout, shutdown) is the player's "Quitter".
+    const FinParSignal fin([&programme] {
+        if (programme.FenetrePrincipale) programme.FenetrePrincipale->Fin_Demandee();
+    });
     if (!programme.Main()) return 1;
+    // Asked to end while it loaded: the loop would never hear it.
+    if (programme.FenetrePrincipale->Quitte()) return 0;
     if (sansEcran) {
         const ModMain& jeu = *programme.Jeu_Monde;
         std::cout << "Morvaine : dossier du jeu " << programme.Dossier.Racine().string() << ", "

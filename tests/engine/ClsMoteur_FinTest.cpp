@@ -87,7 +87,9 @@ TEST(FinDePartie, LaPageDesStatistiquesSuitLaPartieJoueeEtSeulementElle) {
     EXPECT_NE(p.d.Lire("Documents/Statistiques.html").find("<td align=center>Aldric</td>"), std::string::npos);
     EXPECT_TRUE(p.Main->MessagesPartie.empty());
 
-    // A page that cannot be written is told with the game's messages.
+    // A page that cannot be written is told with the game's messages
+    // (when the page is not shown at the end, which tells it then).
+    ASSERT_TRUE(p.Main->Documents.Definir_AfficherStastistiquesEnQuittant(false));
     ASSERT_TRUE(p.M->Demarrer(c, nullptr, 800, 600));
     std::filesystem::remove_all(p.d.Chemin() / "Documents");
     p.d.Ecrire("Documents", "un fichier");

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <random>
 
 #include "characters/Echanges.h"
 #include "simulation/HachageEtat.h"
@@ -580,4 +581,43 @@ TEST(FichierMonde, SauvegardeInterrompueGardeLAncienne) {
     // A save that goes through replaces it.
     Ecrire_Fichier_Monde(a.Main, chemin);
     EXPECT_EQ(Difference(*LireFichier(chemin), Ecrire_Texte_Monde(a.Main)), "");
+}
+
+// Worlds drawn from seeds, played some hundreds of ticks through the
+// engine, saved as the save key saves them and started again by the engine
+// from that file: right after the start, the world writes the very text of
+// the file. The start works nothing out again that the file holds.
+TEST(FichierMonde, MondeRedemarreParLeMoteurEstLeMondeSauve) {
+    for (std::uint32_t graine = 1; graine <= 16; ++graine) {
+        SCOPED_TRACE("graine " + std::to_string(graine));
+        std::mt19937 tirage(graine);
+        auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(tirage); };
+        SetupChoices c = MoteurSansEcran::Choix(1, entre(1, 4), entre(2, 6));
+        c.Mode = SetupChoices::NouveauMonde;
+        c.LargeurCarte = entre(32, 80);
+        c.HauteurCarte = entre(32, 80);
+        c.NombreRessources = entre(5, 30);
+        MoteurSansEcran a;
+        a.Main->IA2.Charger_IAs();
+        ASSERT_TRUE(a.M->Demarrer(c, nullptr, 800, 600));
+        a.Main->Aleatoire.TableActive = false;
+        a.Main->Aleatoire.Generateur().Semer(graine * 7919u);
+        const int ticks = entre(200, 500);
+        for (int t = 0; t < ticks; ++t) a.M->Tour();
+        ModSAVMonde sav(*a.dossier);
+        const std::string nom = sav.Sauvegarder_Monde(*a.Main, "Essai", nullptr);
+        const std::string fichier = *LireFichier(sav.Dossier_Mondes(false) / (nom + ".sav"));
+
+        MoteurSansEcran b;
+        b.Main->IA2.Charger_IAs();
+        ModSAVMonde savB(*b.dossier);
+        savB.Brancher(*b.Main);
+        std::filesystem::create_directories(savB.Dossier_Mondes(false));
+        std::ofstream(savB.Dossier_Mondes(false) / "Essai.sav", std::ios::binary) << fichier;
+        SetupChoices r = MoteurSansEcran::Choix();
+        r.Mode = SetupChoices::ChargerMonde;
+        r.FichierMonde = "Essai.sav";
+        ASSERT_TRUE(b.M->Demarrer(r, nullptr, 800, 600));
+        EXPECT_EQ(Difference(Ecrire_Texte_Monde(*b.Main), fichier), "");
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "platform/Chemins.h"
 #include "platform/Texte.h"
 #include "tests/Outils.h"
@@ -47,6 +49,25 @@ TEST(Texte, EcritureAtomiqueRemplaceSansResidu) {
     EXPECT_EQ(fichiers, 1);
     // A folder that does not exist: refused, nothing created.
     EXPECT_FALSE(EcrireFichierAtomique(d.Chemin() / "absent" / "f.txt", "x"));
+}
+
+// The reason of a failed write, as the player reads it.
+TEST(Texte, CauseDUneEcritureRefusee) {
+    const struct {
+        int erreur;
+        const char* texte;
+    } cas[] = {{ENOSPC, "le disque est plein"},       {EDQUOT, "le disque est plein"},
+               {EROFS, "le disque est en lecture seule"}, {EACCES, "permission refusée"},
+               {EPERM, "permission refusée"},          {ENOENT, "le dossier n'existe pas"}};
+    for (const auto& c : cas) EXPECT_EQ(CauseSysteme(c.erreur), c.texte) << c.erreur;
+    EXPECT_EQ(CauseSysteme(EXDEV).rfind("erreur du système " + std::to_string(EXDEV) + " (", 0), 0u);
+    // A write below a file: refused with its reason, the file untouched.
+    DossierTemporaire d;
+    d.Ecrire("f", "avant");
+    std::string cause;
+    EXPECT_FALSE(EcrireFichierAtomique(d.Chemin() / "f" / "g.txt", "x", &cause));
+    EXPECT_EQ(cause, "le dossier n'existe pas");
+    EXPECT_EQ(d.Lire("f"), "avant");
 }
 
 TEST(Texte, LectureRetireLaMarqueUtf8) {

@@ -304,8 +304,10 @@ TEST(Documents, UnePageQuiNePeutEtreEcriteEstSignaleeEtNonOuverte) {
     p.Docs().Creer_Document_Bestiaire(lanceur, avertisseur);
     EXPECT_TRUE(lanceur.pages.empty());
     ASSERT_EQ(avertisseur.messages.size(), 1u);
-    EXPECT_EQ(avertisseur.messages[0].rfind("Impossible d'écrire la page ", 0), 0u) << avertisseur.messages[0];
-    EXPECT_NE(avertisseur.messages[0].find("Bestiaire.html"), std::string::npos);
+    EXPECT_EQ(avertisseur.messages[0].rfind("Impossible d'enregistrer la page dans « Documents/Bestiaire.html » : "
+                                            "le dossier n'existe pas.", 0),
+              0u)
+        << avertisseur.messages[0];
     // Nothing half-written is left beside it.
     for (const auto& f : fs::directory_iterator(p.Dossier().Chemin()))
         EXPECT_EQ(f.path().filename().string().find(".tmp"), std::string::npos) << f.path();
@@ -353,6 +355,17 @@ TEST(Documents, LesEntreesDuMenuAideOuvrentLaPageEcrite) {
     d.Afficher_Document_Stastistiques(lanceur, avertisseur);
     ASSERT_EQ(lanceur.pages.size(), 6u);
     EXPECT_EQ(fs::path(lanceur.pages[5]), p.Dossier().Chemin() / "Documents" / "Statistiques.html");
+    // A game whose page could not be written: the player hears why, not
+    // that no game recorded one, and the older page is not opened as its.
+    fs::remove_all(p.Dossier().Chemin() / "Documents");
+    p.Dossier().Ecrire("Documents", "un fichier");
+    const std::string echec = d.Creer_Document_Stastistiques();
+    ASSERT_NE(echec, "");
+    d.Afficher_Document_Stastistiques(lanceur, avertisseur);
+    ASSERT_EQ(avertisseur.messages.size(), 3u);
+    EXPECT_EQ(avertisseur.messages[2], echec);
+    EXPECT_NE(echec.find("Documents/Statistiques.html"), std::string::npos) << echec;
+    EXPECT_EQ(lanceur.pages.size(), 6u);
 }
 
 TEST(Documents, LesImagesDesPagesDesDonneesParDefautSontCellesDuDossierDuJeu) {

@@ -1,0 +1,308 @@
+// What the player made, when the disk refuses it or the desktop ends the
+// program: the real program on a game folder made read-only, on a full
+// filesystem, killed by SIGTERM, and started over what a killed save left.
+// The read-only and full cases run in a child of this test binary, in a
+// mount namespace of its own (a read-only bind mount, a small tmpfs), so
+// that they refuse writes to root as well.
+#include <QComboBox>
+#include <QListWidget>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include "engine/InterfaceJoueur.h"
+#include "engine/ModMain.h"
+#include "platform/Texte.h"
+#include "saves/ModSAVMonde.h"
+#include "tests/windows/ProgrammeEssai.h"
+#include "windows/FenetreMoteur.h"
+#include "windows/FinParSignal.h"
+#include "windows/FrmMoteur2D.h"
+#include "platform/qt/WidgetEcran.h"
+
+using namespace essai;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* VarRole = "MORVAINE_ESSAI_ECRITURE";
+constexpr const char* VarDossier = "MORVAINE_ESSAI_DOSSIER";
+constexpr const char* VarPret = "MORVAINE_ESSAI_PRET";
+
+std::string Env(const char* nom) {
+    const char* v = std::getenv(nom);
+    return v ? v : "";
+}
+
+// Every file below the folder, with its bytes.
+std::map<std::string, std::string> Contenus(const fs::path& racine) {
+    std::map<std::string, std::string> r;
+    for (const auto& f : fs::recursive_directory_iterator(racine))
+        if (f.is_regular_file()) r[f.path().lexically_relative(racine).string()] = *LireFichier(f.path());
+    return r;
+}
+
+// Runs this binary's test Nom as a child with the environment given; its
+// exit code.
+int Enfant(const QStringList& avant, const std::string& nom, const std::map<std::string, std::string>& env) {
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const auto& [k, v] : env) e.insert(QString::fromStdString(k), QString::fromStdString(v));
+    p.setProcessEnvironment(e);
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    QStringList args = avant;
+    args << QString::fromStdString(fs::read_symlink("/proc/self/exe").string())
+         << QString::fromStdString("--gtest_filter=" + nom);
+    p.start(args.takeFirst(), args);
+    if (!p.waitForStarted(20000)) return -1;
+    p.waitForFinished(300000);
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+bool Espace_De_Noms_Possible() {
+    QProcess p;
+    p.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c", "mount -t tmpfs none /mnt || exit 7"});
+    return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Fills the filesystem of dossier until a write fails for lack of room.
+void Remplir(const fs::path& dossier) {
+    std::ofstream f(dossier / "Remplissage", std::ios::binary);
+    const std::string bloc(1 << 16, 'x');
+    while (f.write(bloc.data(), static_cast<std::streamsize>(bloc.size())) && f.flush()) {
+    }
+    f.clear();
+    while (f.put('x') && f.flush()) {
+    }
+}
+
+}  // namespace
+
+// The child: the game folder refused (role "lecture_seule" or "plein"), a
+// game played, saved with Insert and ended, then "Quitter".
+TEST(EcrituresRefusees, Programme) {
+    const std::string role = Env(VarRole);
+    if (role != "lecture_seule" && role != "plein") GTEST_SKIP() << "lancé par EcrituresRefusees.DossierRefuse";
+    Application a;
+    Dossier dossier(true);
+    const fs::path racine = dossier.d.Chemin();
+    if (role == "lecture_seule") {
+        ASSERT_EQ(mount(racine.c_str(), racine.c_str(), nullptr, MS_BIND | MS_REC, nullptr), 0);
+        ASSERT_EQ(mount(nullptr, racine.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    } else {
+        const fs::path copie = racine.string() + "-copie";
+        fs::copy(racine, copie, fs::copy_options::recursive);
+        ASSERT_EQ(mount("essai", racine.c_str(), "tmpfs", 0, "size=64m"), 0);
+        fs::copy(copie, racine, fs::copy_options::recursive);
+        fs::remove_all(copie);
+        Remplir(racine);
+    }
+    const std::string cause = role == "plein" ? "le disque est plein" : "le disque est en lecture seule";
+    const auto avant = Contenus(racine);
+    {
+        Programme prog(dossier);
+        ASSERT_TRUE(prog.p.Main());
+        // Told once at the start.
+        ASSERT_EQ(prog.dialogues.erreurs.size(), 1u);
+        EXPECT_EQ(prog.dialogues.erreurs[0], "Le dossier du jeu « " + racine.string() + " » ne peut pas être écrit : " +
+                                                 cause +
+                                                 ". Les choix, les personnages, les mondes et les statistiques ne "
+                                                 "seront pas enregistrés.");
+        prog.dialogues.erreurs.clear();
+        FrmParam& P = prog.P();
+        P.TabStripMonde->setCurrentIndex(0);
+        P.ComboTaille->setCurrentIndex((P.ComboTaille->currentIndex() + 1) % P.ComboTaille->count());
+        const std::string heros = P.Choix().NomJoueur;
+        ASSERT_FALSE(heros.empty());
+
+        // A game: the hero makes progress, Insert saves, the failure shows in
+        // the feed while the game goes on.
+        std::string fil;
+        bool presse = false;
+        QTimer veille;
+        QObject::connect(&veille, &QTimer::timeout, [&] {
+            FrmMoteur2D* m = prog.F().Partie();
+            if (!m || m->Moteur().CompteurTrames < 3) return;
+            ModMain& M = *prog.p.Jeu_Monde;
+            if (!presse) {
+                presse = true;
+                M.Persos[static_cast<std::size_t>(M.NoPersoJoueur)].ExpVie += 10;
+                QWidget* zone = m->Fenetre().Ecran();
+                zone->setFocus();
+                QTest::keyClick(zone, Qt::Key_Insert);
+                return;
+            }
+            auto* j = dynamic_cast<InterfaceJoueur*>(m->Moteur().Joueurs[0].Interface.get());
+            for (const std::string& l : j->Messages.ListeMessages)
+                if (l.find("Impossible d'enregistrer le monde") != std::string::npos) fil = l;
+            if (!fil.empty()) {
+                Photographier(m->Fenetre(), ("ecriture-" + role + ".png").c_str());
+                M.FinPartie = true;
+            }
+        });
+        veille.start(10);
+        QTimer::singleShot(60000, [&] { prog.p.Jeu_Monde->FinPartie = true; });
+        QTest::mouseClick(P.CmdCommencer, Qt::LeftButton);
+        veille.stop();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return prog.F().NombreParties() == 1; }, 10000));
+        std::replace(fil.begin(), fil.end(), '#', ' ');
+        EXPECT_NE(fil.find("Sauvegardes/Mondes/"), std::string::npos) << fil;
+        EXPECT_NE(fil.find(".sav » : " + cause + "."), std::string::npos) << fil;
+        EXPECT_EQ(fil.find("invalide"), std::string::npos) << fil;
+
+        // At the game's end: the hero and the choices, each with its file.
+        const std::string perso = "Impossible d'enregistrer le personnage « " + heros +
+                                  " » dans « Sauvegardes/Personnages/" + heros + ".per » : " + cause + ".";
+        const std::string choix =
+            "Impossible d'enregistrer les choix de la partie dans « Ini_Partie.ini » : " + cause + ".";
+        auto dit = [&](const std::string& m) {
+            return std::find(prog.dialogues.erreurs.begin(), prog.dialogues.erreurs.end(), m) !=
+                   prog.dialogues.erreurs.end();
+        };
+        EXPECT_TRUE(dit(perso)) << ::testing::PrintToString(prog.dialogues.erreurs);
+        EXPECT_TRUE(dit(choix)) << ::testing::PrintToString(prog.dialogues.erreurs);
+        for (const std::string& m : prog.dialogues.erreurs) EXPECT_EQ(m.find("invalide"), std::string::npos) << m;
+
+        // "Quitter" tells it again: the choices are still not written.
+        prog.dialogues.erreurs.clear();
+        prog.F().MenuPartieQuitter->trigger();
+        EXPECT_EQ(prog.dialogues.erreurs, std::vector<std::string>{choix});
+    }
+    // Nothing that was there changed, and nothing was added.
+    const auto apres = Contenus(racine);
+    EXPECT_EQ(apres.size(), avant.size());
+    for (const auto& [nom, texte] : avant) {
+        auto it = apres.find(nom);
+        ASSERT_NE(it, apres.end()) << nom;
+        EXPECT_TRUE(it->second == texte) << nom;
+    }
+    for (const auto& [nom, texte] : apres) EXPECT_TRUE(avant.count(nom)) << nom;
+    umount2(racine.c_str(), MNT_DETACH);
+}
+
+TEST(EcrituresRefusees, DossierRefuse) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    if (!Espace_De_Noms_Possible())
+        GTEST_SKIP() << "pas d'espace de noms utilisateur ici : un dossier refusé ne peut être simulé";
+    for (const char* role : {"lecture_seule", "plein"}) {
+        SCOPED_TRACE(role);
+        EXPECT_EQ(Enfant({"unshare", "--user", "--map-root-user", "--mount"}, "EcrituresRefusees.Programme",
+                         {{VarRole, role}}),
+                  0);
+    }
+}
+
+// The child: the program as main starts it, listening to the desktop's
+// end; a choice changed, then it waits in its event loop.
+TEST(EcrituresRefusees, ProgrammeSignal) {
+    if (Env(VarRole) != "signal") GTEST_SKIP() << "lancé par EcrituresRefusees.SigtermGardeLesChoix";
+    Application a;
+    FauxDialogues dialogues;
+    FauxLanceur lanceur;
+    Demarrage programme(Env(VarDossier), &dialogues, &lanceur);
+    const FinParSignal fin([&] { programme.FenetrePrincipale->Fin_Demandee(); });
+    ASSERT_TRUE(programme.Main());
+    FrmParam& P = *programme.FenetrePrincipale->Param();
+    P.ComboTaille->setCurrentIndex(std::atoi(Env("MORVAINE_ESSAI_TAILLE").c_str()));
+    std::ofstream(Env(VarPret)) << "pret";
+    EXPECT_EQ(a.app.exec(), 0);
+    EXPECT_TRUE(dialogues.erreurs.empty());
+}
+
+TEST(EcrituresRefusees, SigtermGardeLesChoix) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    Application a;
+    Dossier dossier(false);
+    int taille = 0;
+    {
+        Programme prog(dossier);
+        ASSERT_TRUE(prog.p.Main());
+        taille = (prog.P().ComboTaille->currentIndex() + 1) % prog.P().ComboTaille->count();
+        prog.F().MenuPartieQuitter->trigger();
+    }
+    DossierTemporaire sorties;
+    const fs::path pret = sorties.Chemin() / "pret";
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(VarRole, "signal");
+    e.insert(VarDossier, QString::fromStdString(dossier.d.Chemin().string()));
+    e.insert(VarPret, QString::fromStdString(pret.string()));
+    e.insert("MORVAINE_ESSAI_TAILLE", QString::number(taille));
+    p.setProcessEnvironment(e);
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QString::fromStdString(fs::read_symlink("/proc/self/exe").string()),
+            {"--gtest_filter=EcrituresRefusees.ProgrammeSignal"});
+    ASSERT_TRUE(p.waitForStarted(20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(pret) || p.state() == QProcess::NotRunning; }, 120000));
+    ASSERT_TRUE(fs::exists(pret));
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+
+    // The next start shows the choice.
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    EXPECT_EQ(prog.P().ComboTaille->currentIndex(), taille);
+    prog.F().MenuPartieQuitter->trigger();
+}
+
+// What a save killed mid-way leaves (temporary files of a process gone, a
+// summary and a preview whose world never came) is gone at the next
+// start: the list shows the older saves only, and they load.
+TEST(EcrituresRefusees, RestesDUneSauvegardeInterrompue) {
+    Application a;
+    Dossier dossier(true);
+    std::string attendu;
+    {
+        Programme prog(dossier);
+        ASSERT_TRUE(prog.p.Main());
+        fs::remove_all(prog.p.SavMonde->Dossier_Mondes(false));
+        prog.P().TabStripMonde->setCurrentIndex(0);
+        prog.p.Jeu_Monde->Creer_Partie(prog.P().Choix());
+        ASSERT_FALSE(prog.p.Jeu_Monde->FinPartie);
+        prog.p.SavMonde->Sauvegarder_Monde(*prog.p.Jeu_Monde, "Ancien", nullptr);
+        attendu = prog.p.SavMonde->Dossier_Mondes(false).string();
+        prog.F().MenuPartieQuitter->trigger();
+    }
+    const fs::path mondes = attendu;
+    const std::string ancien = *LireFichier(mondes / "Ancien.sav");
+    // No process has this number: above the largest the system gives.
+    const std::string pid = "4194305";
+    const std::vector<fs::path> restes = {
+        mondes / (".Nouveau.sav.tmp" + pid), mondes / ("Nouveau.sav.tmp" + pid), mondes / (".Nouveau.gif.tmp" + pid),
+        mondes / "Nouveau.txt",           mondes / "Nouveau.gif",         dossier.d.Chemin() / (".Ini_Partie.ini.tmp" + pid),
+        dossier.d.Chemin() / "Sauvegardes" / "Personnages" / (".Aldric.per.tmp" + pid)};
+    for (const fs::path& f : restes) std::ofstream(f) << "reste";
+    // A temporary file of a program still running is its own business.
+    const fs::path vivant = mondes / (".Autre.sav.tmp" + std::to_string(::getppid()));
+    std::ofstream(vivant) << "en cours";
+
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    for (const fs::path& f : restes) EXPECT_FALSE(fs::exists(f)) << f;
+    EXPECT_TRUE(fs::exists(vivant));
+    EXPECT_TRUE(prog.dialogues.erreurs.empty());
+    FrmParam& P = prog.P();
+    QTest::mouseClick(P.TabStripMonde, Qt::LeftButton, Qt::NoModifier, P.TabStripMonde->tabRect(3).center());
+    ASSERT_EQ(P.TabStripMonde->currentIndex(), 3);
+    EXPECT_EQ(Textes(P.LstMonde), std::vector<std::string>{"Ancien"});
+    EXPECT_EQ(*LireFichier(mondes / "Ancien.sav"), ancien);
+    EXPECT_TRUE(prog.p.SavMonde->Charger_Monde(*prog.p.Jeu_Monde, "Ancien.sav"));
+    prog.F().MenuPartieQuitter->trigger();
+}
