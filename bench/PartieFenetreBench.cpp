@@ -179,6 +179,7 @@ void EnfantPartie(benchmark::State& state) {
         struct Phase {
             const char* Nom;
             double Debut = 0, Fin = 0, Cpu0 = 0, Cpu1 = 0;
+            std::int32_t Tours0 = 0, Tours1 = 0;
         };
         Phase phases[] = {{"marche"}, {"souris"}, {"pause"}};
         std::size_t enCours = 0;
@@ -216,10 +217,12 @@ void EnfantPartie(benchmark::State& state) {
             if (p.Debut == 0 && t >= debutPhase + Installation) {
                 p.Debut = t;
                 p.Cpu0 = Processeur_s();
+                p.Tours0 = frm.Moteur().CompteurTours;
                 if (images) photo(p.Nom);
             } else if (p.Debut != 0 && t >= p.Debut + Mesure) {
                 p.Fin = t;
                 p.Cpu1 = Processeur_s();
+                p.Tours1 = frm.Moteur().CompteurTours;
                 if (enCours == 0) rss = Statut_Mo("VmRSS");
                 debutPhase = t;
                 if (++enCours == std::size(phases)) Main.FinPartie = true;
@@ -253,6 +256,7 @@ void EnfantPartie(benchmark::State& state) {
             const std::string nom = p.Nom;
             sortie << nom << "_cpu_pct " << 100.0 * (p.Cpu1 - p.Cpu0) / (p.Fin - p.Debut) << "\n"
                    << nom << "_images_s " << n / (p.Fin - p.Debut) << "\n"
+                   << nom << "_tours_s " << (p.Tours1 - p.Tours0) / (p.Fin - p.Debut) << "\n"
                    << nom << "_intervalle_p50_ms " << Quantile(intervalles, 0.5) << "\n"
                    << nom << "_intervalle_p99_ms " << Quantile(intervalles, 0.99) << "\n";
         }

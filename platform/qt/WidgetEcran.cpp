@@ -15,6 +15,22 @@ WidgetEcran::WidgetEcran(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
+namespace {
+
+// A 5-6-5 pixel in the 32-bit form of the window's own picture, each channel
+// widened by repeating its high bits (as Qt does): written out so that the
+// compiler converts many pixels at once.
+inline std::uint32_t Vers32(std::uint32_t c) {
+    return 0xFF000000u | (((c << 3) & 0xF8u) | ((c >> 2) & 0x7u)) | (((c << 5) & 0xFC00u) | ((c >> 1) & 0x300u)) |
+           (((c << 8) & 0xF80000u) | ((c << 3) & 0x70000u));
+}
+
+[[gnu::optimize("tree-vectorize")]] void Convertir(const std::uint16_t* s, std::uint32_t* d, int n) {
+    for (int i = 0; i < n; ++i) d[i] = Vers32(s[i]);
+}
+
+}  // namespace
+
 void WidgetEcran::Afficher(const Surface& back) {
     if (back.Vide()) return;
     const std::size_t octets = static_cast<std::size_t>(back.Largeur()) * 2;
@@ -30,7 +46,7 @@ void WidgetEcran::Afficher(const Surface& back) {
         }
     }
     for (int y = 0; y < back.Hauteur(); ++y) std::memcpy(image_.scanLine(y), back.Rangee(y), octets);
-    reduiteAJour_ = false;
+    montreeAJour_ = false;
     ++peintures_;
     repaint();
 }
@@ -41,36 +57,35 @@ QRect WidgetEcran::Cible() const {
     return QRect(QPoint((width() - taille.width()) / 2, (height() - taille.height()) / 2), taille);
 }
 
-void WidgetEcran::Reduire(const QSize& cible) {
-    if (reduite_.size() != cible) {
-        reduite_ = QImage(cible, QImage::Format_RGB16);
-        reduiteAJour_ = false;
+void WidgetEcran::Preparer(const QSize& cible) {
+    if (montree_.size() != cible) {
+        montree_ = QImage(cible, QImage::Format_RGB32);
+        montreeAJour_ = false;
     }
-    if (reduiteAJour_) return;
+    if (montreeAJour_) return;
     // Target pixel x covers source pixels [x L / l, (x + 1) L / l): one, or
     // two where the picture loses a column (or a row), which are then mixed
     // half and half so that a line one pixel thin never vanishes. The
-    // columns between two mixed ones are copied as they are.
+    // columns between two mixed ones are converted as they are.
     const int l = cible.width(), h = cible.height(), L = image_.width(), H = image_.height();
     auto debut = [](int i, int n, int N) { return static_cast<int>(static_cast<long long>(i) * N / n); };
     doubles_.clear();
     for (int x = 0; x < l; ++x)
         if (debut(x + 1, l, L) - debut(x, l, L) >= 2) doubles_.push_back(x);
-    auto ligne = [&](const std::uint16_t* a, const std::uint16_t* b, std::uint16_t* d) {
+    std::vector<std::uint16_t> melange;
+    auto ligne = [&](const std::uint16_t* a, const std::uint16_t* b, std::uint32_t* d) {
+        if (b != nullptr) {
+            melange.resize(static_cast<std::size_t>(L));
+            for (int i = 0; i < L; ++i) melange[static_cast<std::size_t>(i)] = Melange565(a[i], b[i]);
+            a = melange.data();
+        }
         int x = 0;
         for (std::size_t k = 0; k <= doubles_.size(); ++k) {
             const int fin = k < doubles_.size() ? doubles_[k] : l;
-            const int s = debut(x, l, L);
-            if (b == nullptr) {
-                std::memcpy(d + x, a + s, static_cast<std::size_t>(fin - x) * 2);
-            } else {
-                for (int i = 0; i < fin - x; ++i) d[x + i] = Melange565(a[s + i], b[s + i]);
-            }
+            Convertir(a + debut(x, l, L), d + x, fin - x);
             if (fin == l) break;
             const int c = debut(fin, l, L);
-            std::uint16_t v = Melange565(a[c], a[c + 1]);
-            if (b != nullptr) v = Melange565(v, Melange565(b[c], b[c + 1]));
-            d[fin] = v;
+            d[fin] = Vers32(Melange565(a[c], a[c + 1]));
             x = fin + 1;
         }
     };
@@ -79,9 +94,9 @@ void WidgetEcran::Reduire(const QSize& cible) {
         const auto* a = reinterpret_cast<const std::uint16_t*>(image_.constScanLine(r));
         const auto* b = debut(y + 1, h, H) - r >= 2 ? reinterpret_cast<const std::uint16_t*>(image_.constScanLine(r + 1))
                                                      : nullptr;
-        ligne(a, b, reinterpret_cast<std::uint16_t*>(reduite_.scanLine(y)));
+        ligne(a, b, reinterpret_cast<std::uint32_t*>(montree_.scanLine(y)));
     }
-    reduiteAJour_ = true;
+    montreeAJour_ = true;
 }
 
 void WidgetEcran::paintEvent(QPaintEvent*) {
@@ -89,15 +104,15 @@ void WidgetEcran::paintEvent(QPaintEvent*) {
     const QRect cible = Cible();
     if (cible != rect()) p.fillRect(rect(), Qt::black);
     if (image_.isNull()) return;
-    if (cible.size() == image_.size()) {
-        p.drawImage(cible.topLeft(), image_);
-    } else if (cible.width() < image_.width() && cible.width() >= image_.width() * EchelleSansLissage &&
-               cible.height() >= image_.height() * EchelleSansLissage) {
-        // Smoothing the whole frame costs a good part of a core at every
-        // frame; for a few pixels short, merging the lost rows and columns
-        // into their neighbours shows the same.
-        Reduire(cible.size());
-        p.drawImage(cible.topLeft(), reduite_);
+    if (cible.size() == image_.size() ||
+        (cible.width() < image_.width() && cible.width() >= image_.width() * EchelleSansLissage &&
+         cible.height() >= image_.height() * EchelleSansLissage)) {
+        // The window's picture is 32-bit: converted here once per frame,
+        // with the few rows and columns a picture slightly too large loses
+        // mixed into their neighbours (smoothing the whole frame would cost
+        // a good part of a core at every frame).
+        Preparer(cible.size());
+        p.drawImage(cible.topLeft(), montree_);
     } else {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(cible, image_);

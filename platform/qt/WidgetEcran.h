@@ -34,13 +34,14 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    // The picture at the size of cible, the rows and columns it loses
-    // mixed into their neighbours.
-    void Reduire(const QSize& cible);
+    // The picture shown at the size of cible, in the window's own 32-bit
+    // form: the frame itself, or, a few pixels smaller, with the rows and
+    // columns it loses mixed into their neighbours.
+    void Preparer(const QSize& cible);
 
     QImage image_;
-    QImage reduite_;
-    bool reduiteAJour_ = false;
+    QImage montree_;
+    bool montreeAJour_ = false;
     // Target columns that mix two source columns.
     std::vector<int> doubles_;
     int peintures_ = 0, identiques_ = 0;

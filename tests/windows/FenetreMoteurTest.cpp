@@ -143,6 +143,12 @@ TEST(FenetreMoteur, UneImageIdentiqueNEstPasRepeinte) {
     ecran.Afficher(back);
     EXPECT_EQ(ecran.Peintures(), 2);
     EXPECT_EQ(ecran.Image().pixel(319, 199), VueQImage(back).pixel(319, 199));
+    // At its size the frame is shown pixel for pixel.
+    for (int y = 0; y < 200; ++y) back.DefinirPixel(y, y, static_cast<std::uint16_t>(0x0841 * (y % 31) + y));
+    ecran.Afficher(back);
+    const QImage vue = ecran.grab().toImage(), source = VueQImage(back);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) ASSERT_EQ(vue.pixel(x, y), source.pixel(x, y)) << x << "," << y;
 }
 
 // A 1280 x 1024 picture in a window a few pixels short of it (a frame and a
@@ -169,8 +175,9 @@ TEST(FenetreMoteur, QuelquesPixelsDeMoinsSansLissage) {
         for (int x = 0; x < l; ++x) {
             const int c = debut(x, l, 1280), r = debut(y, h, 1024);
             const bool dc = debut(x + 1, l, 1280) - c == 2, dr = debut(y + 1, h, 1024) - r == 2;
-            auto ligne = [&](int rr) { return dc ? Melange565(back.Pixel(c, rr), back.Pixel(c + 1, rr)) : back.Pixel(c, rr); };
-            attendu.DefinirPixel(x, y, dr ? Melange565(ligne(r), ligne(r + 1)) : ligne(r));
+            // The two rows first, then the two columns.
+            auto colonne = [&](int cc) { return dr ? Melange565(back.Pixel(cc, r), back.Pixel(cc, r + 1)) : back.Pixel(cc, r); };
+            attendu.DefinirPixel(x, y, dc ? Melange565(colonne(c), colonne(c + 1)) : colonne(c));
             melanges += dc || dr;
         }
     EXPECT_GT(melanges, 0);
