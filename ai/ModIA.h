@@ -258,8 +258,9 @@ private:
     void Etape_Travailler(std::int32_t i, bool BatimentDefini);
     void Etape_Attaquer(std::int32_t i, bool Chateau);
     // During an AI pass no character moves: the sites are tested on a grid
-    // built at the pass's first search (Site_Libre), which a house built
-    // enters again (Maison_Placee), and the radius searches read the
+    // kept from pass to pass and brought in line with the world at the
+    // pass's first search (Site_Libre), which a house built enters again
+    // (Maison_Placee), and the radius searches read the
     // positions copied at the pass's first one (Positions_Passe). Outside
     // a pass, the world itself.
     struct PasseSites {

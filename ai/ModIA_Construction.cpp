@@ -171,8 +171,9 @@ bool ModIA::Site_Libre(std::int32_t i, std::int32_t X, std::int32_t Y, std::int3
     // may have moved since: the full scan.
     if (!EnPasse) return Emplacement_Libre(Main, i, X, Y, Largeur, Hauteur);
     if (!GrillePrete) {
+        // The grid of the last pass, brought in line with what moved since.
         if (Grille)
-            Grille->Reconstruire();
+            Grille->Actualiser();
         else
             Grille = std::make_unique<GrilleEmplacements>(Main);
         GrillePrete = true;
