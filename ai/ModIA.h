@@ -22,6 +22,7 @@ class ClsJeuPerso;
 class ModIA2;
 class EtatJeu;
 class GrilleEmplacements;
+class GrillePositions;
 
 class ModIA {
 public:
@@ -174,9 +175,15 @@ public:
         bool Actif = false;
         std::int64_t Recherches = 0;  // supply searches
         std::int64_t Types = 0;       // building types asked of a fief
-        std::int64_t Rayons = 0;      // characters within a radius
+        std::int64_t Rayons = 0;      // characters or houses within a radius
         std::int64_t Ecarts = 0;
     } ControleIndex;
+    // From this many characters (or houses) on, the radius searches of a
+    // pass look through a grid of their positions; below, filing them
+    // would cost more than the few searches of a small world's pass. At 0
+    // every search of a pass goes through the grids, however short its
+    // stretch: the tests check them against the walks so.
+    std::size_t SeuilGrilleRayons = 4096;
     // The first treasure (1-based) within a radius that grows at random.
     bool Chercher_Tresor_Rayon(ClsJeuPerso& Perso, std::int32_t Indice, std::int32_t& IndiceTresor);
     void Aller_Tresor_Proche(std::int32_t i);
@@ -258,8 +265,9 @@ private:
     void Etape_Travailler(std::int32_t i, bool BatimentDefini);
     void Etape_Attaquer(std::int32_t i, bool Chateau);
     // During an AI pass no character moves: the sites are tested on a grid
-    // built at the pass's first search (Site_Libre), which a house built
-    // enters again (Maison_Placee), and the radius searches read the
+    // kept from pass to pass and brought in line with the world at the
+    // pass's first search (Site_Libre), which a house built enters again
+    // (Maison_Placee), and the radius searches read the
     // positions copied at the pass's first one (Positions_Passe). Outside
     // a pass, the world itself.
     struct PasseSites {
@@ -275,6 +283,15 @@ private:
     const std::vector<std::pair<std::int32_t, std::int32_t>>& Positions_Passe();
     std::vector<std::pair<std::int32_t, std::int32_t>> PositionsPasse;
     bool PositionsPretes = false;
+    // In a large world the radius searches of a pass look through grids of
+    // the characters' positions (filed at the pass's first one) and of the
+    // houses' (kept in line with the houses the pass builds); null where
+    // walking the stretch costs less.
+    const GrillePositions* Grille_Persos_Passe();
+    const GrillePositions* Grille_Maisons_Passe();
+    std::unique_ptr<GrillePositions> GrillePersos, GrilleMaisons;
+    std::vector<std::pair<std::int32_t, std::int32_t>> PositionsMaisons;
+    bool GrillePersosPrete = false, GrilleMaisonsPrete = false;
     void Maison_Placee(std::int32_t i);
     std::unique_ptr<GrilleEmplacements> Grille;
     bool EnPasse = false, GrillePrete = false;

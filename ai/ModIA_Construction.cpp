@@ -10,6 +10,7 @@
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
 #include "etat/EtatJeu.h"
+#include "ai/GrillePositions.h"
 #include "etat/GrilleEmplacements.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
@@ -158,12 +159,16 @@ ModIA::PasseSites::PasseSites(ModIA& IA) : ia(IA) {
     ia.EnPasse = true;
     ia.GrillePrete = false;
     ia.PositionsPretes = false;
+    ia.GrillePersosPrete = false;
+    ia.GrilleMaisonsPrete = false;
 }
 
 ModIA::PasseSites::~PasseSites() {
     ia.EnPasse = false;
     ia.GrillePrete = false;
     ia.PositionsPretes = false;
+    ia.GrillePersosPrete = false;
+    ia.GrilleMaisonsPrete = false;
 }
 
 bool ModIA::Site_Libre(std::int32_t i, std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur) {
@@ -171,8 +176,9 @@ bool ModIA::Site_Libre(std::int32_t i, std::int32_t X, std::int32_t Y, std::int3
     // may have moved since: the full scan.
     if (!EnPasse) return Emplacement_Libre(Main, i, X, Y, Largeur, Hauteur);
     if (!GrillePrete) {
+        // The grid of the last pass, brought in line with what moved since.
         if (Grille)
-            Grille->Reconstruire();
+            Grille->Actualiser();
         else
             Grille = std::make_unique<GrilleEmplacements>(Main);
         GrillePrete = true;
@@ -191,4 +197,10 @@ bool ModIA::Site_Libre(std::int32_t i, std::int32_t X, std::int32_t Y, std::int3
 
 void ModIA::Maison_Placee(std::int32_t i) {
     if (EnPasse && GrillePrete && i >= 0) Grille->Deplacer_Maison(static_cast<std::size_t>(i));
+    const auto h = static_cast<std::size_t>(i);
+    if (EnPasse && GrilleMaisonsPrete && i >= 0 && h < PositionsMaisons.size()) {
+        const std::pair<std::int32_t, std::int32_t> ici{Main.Maisons[h].X, Main.Maisons[h].Y};
+        GrilleMaisons->Deplacer(i, PositionsMaisons[h].first, PositionsMaisons[h].second, ici.first, ici.second);
+        PositionsMaisons[h] = ici;
+    }
 }

@@ -199,6 +199,26 @@ public:
     std::int32_t LongueurPas = 0;
     std::int16_t PasDiagonalA = 0;
     std::int16_t PasDiagonalB = 0;
+
+private:
+    // What the last step length was worked out from, and what it gave: the
+    // next step keeps it while none of it changed (most steps of a walk
+    // stay on ground of the same kind at the same speed). Not part of the record:
+    // neither saved nor hashed, and always given back exactly.
+    struct MemoirePas {
+        bool Valide = false;
+        bool Vivant = false;
+        bool Sol = false;  // the ground counted (a walker with a world)
+        std::int32_t Vitesse = 0;
+        double Coef = 0.0;
+        float Terrain = 1.0f;
+        std::int32_t Longueur = 0;
+        std::int16_t DiagonalA = 0, DiagonalB = 0;
+    };
+    // Beside the lengths it keeps: a step reads both.
+    MemoirePas MemoirePas_;
+
+public:
     std::int32_t FragsPersos = 0;
     std::int32_t FragsMaisons = 0;
     std::int32_t FragsChateaux = 0;

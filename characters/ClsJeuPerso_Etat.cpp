@@ -168,21 +168,41 @@ void ClsJeuPerso::Calculer_Apparence_Maison(bool MaisonAchevee, std::int32_t Typ
 // ---- Step length ----
 
 void ClsJeuPerso::Calculer_Longueur_Pas() {
-    if (!Vivant()) {
+    MemoirePas& m = MemoirePas_;
+    const bool vivant = Vivant();
+    const bool sol = vivant && !Volant && Monde != nullptr;
+    float terrain = 1.0f;
+    // The terrain under the character's feet slows walkers, not fliers. It
+    // is read at every step: the map may change under a character.
+    if (sol) {
+        const ClsJeuMonde& carte = Monde->Terrain();
+        terrain = carte.CoefVitesse(PositionX, PositionY + Hauteur - carte.HauteurCase);
+    }
+    // The same inputs as last time, and the fields as that step left them:
+    // the same lengths.
+    if (m.Valide && m.Vivant == vivant && m.Sol == sol && m.Vitesse == VitesseTotale && m.Coef == CoefVitesse &&
+        m.Terrain == terrain && LongueurPas == m.Longueur && PasDiagonalA == m.DiagonalA &&
+        PasDiagonalB == m.DiagonalB)
+        return;
+    if (!vivant) {
         // The dead walk back to their castle at a fixed pace.
         LongueurPas = 6;
     } else {
-        double pas = std::floor(static_cast<double>(VitesseTotale) * CoefVitesse);
-        // The terrain under the character's feet slows walkers, not fliers.
-        if (!Volant && Monde != nullptr) {
-            const ClsJeuMonde& carte = Monde->Terrain();
-            const double terrain = carte.CoefVitesse(PositionX, PositionY + Hauteur - carte.HauteurCase);
-            pas = std::floor(pas * terrain);
-        }
+        double pas = Entier(static_cast<double>(VitesseTotale) * CoefVitesse);
+        if (sol) pas = Entier(pas * terrain);
         if (pas < 1.0) pas = 1.0;
         LongueurPas = Sature32(pas);
     }
     Calculer_Pas_Diagonaux();
+    m.Valide = true;
+    m.Vivant = vivant;
+    m.Sol = sol;
+    m.Vitesse = VitesseTotale;
+    m.Coef = CoefVitesse;
+    m.Terrain = terrain;
+    m.Longueur = LongueurPas;
+    m.DiagonalA = PasDiagonalA;
+    m.DiagonalB = PasDiagonalB;
 }
 
 void ClsJeuPerso::Calculer_Pas_Diagonaux() {

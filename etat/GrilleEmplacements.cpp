@@ -15,56 +15,154 @@ void GrilleEmplacements::Reconstruire() {
     hauteur_ = static_cast<std::int64_t>(Main.Monde.HauteurCarte) * Main.Monde.HauteurCase;
     colonnes_ = static_cast<std::int32_t>(std::clamp<std::int64_t>((largeur_ + Cote - 1) / Cote, 1, 4096));
     rangees_ = static_cast<std::int32_t>(std::clamp<std::int64_t>((hauteur_ + Cote - 1) / Cote, 1, 4096));
-    const std::size_t total = Main.Chateaux.size() + Main.Maisons.size() + Main.Ressources.size() + Main.Persos.size() +
+    Reconstruire_Fixes();
+    Reconstruire_Persos();
+    Entrer_Tresors();
+}
+
+void GrilleEmplacements::Reconstruire_Fixes() {
+    const EtatJeu& Main = main_;
+    const std::size_t total = Main.Chateaux.size() + Main.Maisons.size() + Main.Ressources.size() +
                               static_cast<std::size_t>(Main.Decors.Count());
     choses_.clear();
     choses_.reserve(total);
+    boitesEntrees_.clear();
+    boitesEntrees_.reserve(total);
+    entrees_.clear();
+    entrees_.reserve(total);
     boites_.clear();
     boites_.reserve(total);
     // Castles first: a site on a castle's square meets the castle before
-    // the crowd of characters inside it.
-    auto ajouter = [&](Sorte s, std::int32_t i, std::int32_t X, std::int32_t Y, std::int32_t l, std::int32_t h) {
+    // the houses around it.
+    auto ajouter = [&](Sorte s, std::int32_t i, bool entrer) {
         const auto k = static_cast<std::int32_t>(choses_.size());
         choses_.push_back({s, i});
-        boites_.push_back({X, Y, l, h, k});
+        const Boite b = Boite_Chose(choses_.back());
+        boitesEntrees_.push_back(b);
+        entrees_.push_back(entrer ? 1 : 0);
+        if (entrer) boites_.push_back({b.X, b.Y, b.Largeur, b.Hauteur, k});
         return k;
     };
     chateaux_ = Main.Chateaux.size();
-    for (std::size_t j = 0; j < Main.Chateaux.size(); ++j) {
-        const ClsJeuBatiment& c = Main.Chateaux[j];
-        ajouter(Sorte::Chateau, static_cast<std::int32_t>(j), c.X, c.Y, c.Largeur, c.Hauteur);
-    }
+    for (std::size_t j = 0; j < Main.Chateaux.size(); ++j) ajouter(Sorte::Chateau, static_cast<std::int32_t>(j), true);
     // A house not standing keeps no site from being free: it is entered
-    // when it is raised (Deplacer_Maison). Most of a big world's houses are
-    // not yet built.
+    // when it is raised. Most of a big world's houses are not yet built.
     maisons_.resize(Main.Maisons.size());
-    for (std::size_t h = 0; h < Main.Maisons.size(); ++h) {
-        const ClsJeuBatiment& m = Main.Maisons[h];
-        if (m.Visible()) {
-            maisons_[h] = ajouter(Sorte::Maison, static_cast<std::int32_t>(h), m.X, m.Y, m.Largeur, m.Hauteur);
-        } else {
-            maisons_[h] = static_cast<std::int32_t>(choses_.size());
-            choses_.push_back({Sorte::Maison, static_cast<std::int32_t>(h)});
-        }
-    }
+    for (std::size_t h = 0; h < Main.Maisons.size(); ++h)
+        maisons_[h] = ajouter(Sorte::Maison, static_cast<std::int32_t>(h), Main.Maisons[h].Visible());
     ressources_.resize(Main.Ressources.size());
-    for (std::size_t r = 0; r < Main.Ressources.size(); ++r) {
-        const ClsJeuRessources& d = Main.Ressources[r];
-        ressources_[r] = ajouter(Sorte::Ressource, static_cast<std::int32_t>(r), d.X, d.Y, ClsJeuRessources::Largeur,
-                                 ClsJeuRessources::Hauteur);
-    }
+    for (std::size_t r = 0; r < Main.Ressources.size(); ++r)
+        ressources_[r] = ajouter(Sorte::Ressource, static_cast<std::int32_t>(r), true);
     decors_ = Main.Decors.Count();
-    for (std::int32_t k = 1; k <= Main.Decors.Count(); ++k) {
-        const ClsJeuDecors& d = Main.Decors(k);
-        ajouter(Sorte::Decor, k, d.X, d.Y, d.Largeur, d.Hauteur);
-    }
-    persos_ = Main.Persos.size();
-    for (std::size_t i = 0; i < Main.Persos.size(); ++i) {
-        const ClsJeuPerso& p = Main.Persos[i];
-        ajouter(Sorte::Perso, static_cast<std::int32_t>(i), p.PositionX, p.PositionY, p.Largeur, p.Hauteur);
-    }
+    for (std::int32_t k = 1; k <= Main.Decors.Count(); ++k) ajouter(Sorte::Decor, k, true);
     Remplir(fixes_);
-    Entrer_Tresors();
+}
+
+void GrilleEmplacements::Reconstruire_Persos() {
+    const std::size_t carres = static_cast<std::size_t>(colonnes_) * static_cast<std::size_t>(rangees_);
+    carresPersos_.resize(carres);
+    for (auto& carre : carresPersos_) carre.clear();
+    persosPartout_.clear();
+    persos_ = main_.Persos.size();
+    boitesPersos_.resize(persos_);
+    plagesPersos_.resize(persos_);
+    for (std::size_t i = 0; i < persos_; ++i) {
+        boitesPersos_[i] = Boite_Perso(i);
+        plagesPersos_[i] = Plage_Boite(boitesPersos_[i]);
+        Poser_Perso(static_cast<std::int32_t>(i), plagesPersos_[i]);
+    }
+}
+
+void GrilleEmplacements::Actualiser() {
+    // Once the entries left behind by moves number half the grid's own,
+    // entering everything again costs less than looking at them.
+    if (Tailles_Changees() || fixes_.liens.size() > fixes_.entrees.size() / 2 + 64) {
+        Reconstruire();
+        return;
+    }
+    for (std::size_t k = 0; k < choses_.size(); ++k) {
+        const Chose& c = choses_[k];
+        // A house that does not stand keeps no site from being free, where
+        // ever it was entered.
+        if (c.sorte == Sorte::Maison && !main_.Maisons[static_cast<std::size_t>(c.indice)].Visible()) continue;
+        Reentrer(k, Boite_Chose(c));
+    }
+    for (std::size_t i = 0; i < persos_; ++i) {
+        const Boite b = Boite_Perso(i);
+        if (b == boitesPersos_[i]) continue;
+        boitesPersos_[i] = b;
+        const Plage p = Plage_Boite(b);
+        if (p == plagesPersos_[i]) continue;
+        Lever_Perso(static_cast<std::int32_t>(i), plagesPersos_[i]);
+        Poser_Perso(static_cast<std::int32_t>(i), p);
+        plagesPersos_[i] = p;
+    }
+    if (main_.Tresors.Changements_Tresors() != changementsTresors_) Entrer_Tresors();
+}
+
+void GrilleEmplacements::Reentrer(std::size_t k, const Boite& b) {
+    if (entrees_[k] && boitesEntrees_[k] == b) return;
+    entrees_[k] = 1;
+    boitesEntrees_[k] = b;
+    Ajouter(fixes_, {b.X, b.Y, b.Largeur, b.Hauteur, static_cast<std::int32_t>(k)});
+}
+
+GrilleEmplacements::Boite GrilleEmplacements::Boite_Chose(const Chose& c) const {
+    const auto i = static_cast<std::size_t>(c.indice);
+    switch (c.sorte) {
+    case Sorte::Chateau: {
+        const ClsJeuBatiment& b = main_.Chateaux[i];
+        return {b.X, b.Y, b.Largeur, b.Hauteur};
+    }
+    case Sorte::Maison: {
+        const ClsJeuBatiment& b = main_.Maisons[i];
+        return {b.X, b.Y, b.Largeur, b.Hauteur};
+    }
+    case Sorte::Ressource: {
+        const ClsJeuRessources& d = main_.Ressources[i];
+        return {d.X, d.Y, ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur};
+    }
+    case Sorte::Decor: {
+        const ClsJeuDecors& d = main_.Decors(c.indice);
+        return {d.X, d.Y, d.Largeur, d.Hauteur};
+    }
+    }
+    return {0, 0, -1, -1};
+}
+
+GrilleEmplacements::Boite GrilleEmplacements::Boite_Perso(std::size_t i) const {
+    const ClsJeuPerso& p = main_.Persos[i];
+    return {p.PositionX, p.PositionY, p.Largeur, p.Hauteur};
+}
+
+GrilleEmplacements::Plage GrilleEmplacements::Plage_Boite(const Boite& b) const {
+    if (b.Largeur < 0 || b.Hauteur < 0) return {0, 0, -1, -1};
+    return {Colonne(b.X), Rangee(b.Y), Colonne(static_cast<std::int64_t>(b.X) + b.Largeur),
+            Rangee(static_cast<std::int64_t>(b.Y) + b.Hauteur)};
+}
+
+void GrilleEmplacements::Poser_Perso(std::int32_t i, const Plage& p) {
+    if (p.Colonne1 < 0) {
+        persosPartout_.push_back(i);
+        return;
+    }
+    for (std::int32_t r = p.Rangee0; r <= p.Rangee1; ++r)
+        for (std::int32_t c = p.Colonne0; c <= p.Colonne1; ++c) carresPersos_[Carre(c, r)].push_back(i);
+}
+
+void GrilleEmplacements::Lever_Perso(std::int32_t i, const Plage& p) {
+    auto retirer = [i](std::vector<std::int32_t>& liste) {
+        const auto t = std::find(liste.begin(), liste.end(), i);
+        if (t == liste.end()) return;
+        *t = liste.back();
+        liste.pop_back();
+    };
+    if (p.Colonne1 < 0) {
+        retirer(persosPartout_);
+        return;
+    }
+    for (std::int32_t r = p.Rangee0; r <= p.Rangee1; ++r)
+        for (std::int32_t c = p.Colonne0; c <= p.Colonne1; ++c) retirer(carresPersos_[Carre(c, r)]);
 }
 
 void GrilleEmplacements::Entrer_Tresors() {
@@ -156,18 +254,18 @@ void GrilleEmplacements::Ajouter(Carres& c, const Entree& e) {
 // reads its place as it is now, so they only cost a look.
 void GrilleEmplacements::Deplacer_Ressource(std::size_t r) {
     if (r >= ressources_.size() || r >= main_.Ressources.size()) return;
-    const ClsJeuRessources& d = main_.Ressources[r];
-    Ajouter(fixes_, {d.X, d.Y, ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur, ressources_[r]});
+    const auto k = static_cast<std::size_t>(ressources_[r]);
+    Reentrer(k, Boite_Chose(choses_[k]));
 }
 
 void GrilleEmplacements::Deplacer_Maison(std::size_t h) {
     if (h >= maisons_.size() || h >= main_.Maisons.size()) return;
-    const ClsJeuBatiment& m = main_.Maisons[h];
-    Ajouter(fixes_, {m.X, m.Y, m.Largeur, m.Hauteur, maisons_[h]});
+    const auto k = static_cast<std::size_t>(maisons_[h]);
+    Reentrer(k, Boite_Chose(choses_[k]));
 }
 
-bool GrilleEmplacements::Touche(const Chose& c, std::int32_t camp, std::int32_t X, std::int32_t Y,
-                                std::int32_t Largeur, std::int32_t Hauteur) const {
+bool GrilleEmplacements::Touche(const Chose& c, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
+                                std::int32_t Hauteur) const {
     auto touche = [&](std::int32_t x2, std::int32_t y2, std::int32_t l2, std::int32_t h2) {
         return Collision_Rectangles(X, Y, x2, y2, Largeur, Hauteur, l2, h2);
     };
@@ -189,12 +287,15 @@ bool GrilleEmplacements::Touche(const Chose& c, std::int32_t camp, std::int32_t 
         const ClsJeuDecors& d = main_.Decors(c.indice);
         return touche(d.X, d.Y, d.Largeur, d.Hauteur);
     }
-    case Sorte::Perso: {
-        const ClsJeuPerso& p = main_.Persos[i];
-        return p.Camp != camp && touche(p.PositionX, p.PositionY, p.Largeur, p.Hauteur) && p.Attaquable();
-    }
     }
     return false;
+}
+
+bool GrilleEmplacements::Touche_Perso(std::size_t i, std::int32_t camp, std::int32_t X, std::int32_t Y,
+                                      std::int32_t Largeur, std::int32_t Hauteur) const {
+    const ClsJeuPerso& p = main_.Persos[i];
+    return p.Camp != camp && Collision_Rectangles(X, Y, p.PositionX, p.PositionY, Largeur, Hauteur, p.Largeur, p.Hauteur) &&
+           p.Attaquable();
 }
 
 bool GrilleEmplacements::Touche_Tresor(std::int32_t k, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
@@ -235,12 +336,15 @@ bool GrilleEmplacements::Libre(std::int32_t Perso, std::int32_t X, std::int32_t 
     else if (main_.Tresors.Changements_Tresors() != changementsTresors_)
         Entrer_Tresors();
     const std::int32_t camp = main_.Persos[static_cast<std::size_t>(Perso)].Camp;
-    auto chose = [&](std::int32_t k) { return Touche(choses_[static_cast<std::size_t>(k)], camp, X, Y, Largeur, Hauteur); };
+    auto chose = [&](std::int32_t k) { return Touche(choses_[static_cast<std::size_t>(k)], X, Y, Largeur, Hauteur); };
     auto tresor = [&](std::int32_t k) { return Touche_Tresor(k, X, Y, Largeur, Hauteur); };
+    auto perso = [&](std::int32_t i) { return Touche_Perso(static_cast<std::size_t>(i), camp, X, Y, Largeur, Hauteur); };
     for (const std::int32_t k : fixes_.partout)
         if (chose(k)) return false;
     for (const std::int32_t k : tresors_.partout)
         if (tresor(k)) return false;
+    for (const std::int32_t i : persosPartout_)
+        if (perso(i)) return false;
     // A site of negative size is not a range of squares either: every
     // thing is looked at.
     if (Largeur < 0 || Hauteur < 0) {
@@ -248,8 +352,22 @@ bool GrilleEmplacements::Libre(std::int32_t Perso, std::int32_t X, std::int32_t 
             if (chose(static_cast<std::int32_t>(k))) return false;
         for (std::int32_t k = 1; k <= main_.Tresors.Count(); ++k)
             if (tresor(k)) return false;
+        for (std::size_t i = 0; i < main_.Persos.size(); ++i)
+            if (perso(static_cast<std::int32_t>(i))) return false;
         return true;
     }
     if (Cherche(fixes_, X, Y, Largeur, Hauteur, chose)) return false;
-    return tresors_.debuts.empty() || !Cherche(tresors_, X, Y, Largeur, Hauteur, tresor);
+    if (!tresors_.debuts.empty() && Cherche(tresors_, X, Y, Largeur, Hauteur, tresor)) return false;
+    // The characters last: the box entered is the one the character has
+    // now (none moves while the grid serves), read side by side.
+    const std::int32_t c1 = Colonne(static_cast<std::int64_t>(X) + Largeur);
+    const std::int32_t r1 = Rangee(static_cast<std::int64_t>(Y) + Hauteur);
+    for (std::int32_t r = Rangee(Y); r <= r1; ++r)
+        for (std::int32_t col = Colonne(X); col <= c1; ++col)
+            for (const std::int32_t i : carresPersos_[Carre(col, r)]) {
+                const Boite& b = boitesPersos_[static_cast<std::size_t>(i)];
+                if (Collision_Rectangles(X, Y, b.X, b.Y, Largeur, Hauteur, b.Largeur, b.Hauteur) && perso(i))
+                    return false;
+            }
+    return true;
 }

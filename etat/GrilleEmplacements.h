@@ -4,18 +4,20 @@
 // instead of at every object of the world. Its verdict is the full scan's
 // (Emplacement_Libre), object for object.
 //
-// The grid holds where things stood when it was built, and looks at a
-// thing only when the site meets the box it was entered with. A deposit
-// given a new place, or a house a new place or size or raised from nothing
-// (a house not standing is left out), while the grid lives is entered
-// again (Deplacer_Ressource, Deplacer_Maison); the treasures are entered
-// again by the next test after any was added or taken out (the
-// collection's change count says so), and everything is, should an array
-// of the world change its length. Whether a building stands, whether a
-// character can be attacked and a character's side are read from the
-// world at each test. Nothing else may move while a grid is in use: it
-// serves one placement pass (the deposits of a new world, one AI pass,
-// during which no character moves).
+// The grid lives from pass to pass and is brought in line with the world
+// at the start of each (Actualiser): a character is moved from square to
+// square when it changed squares, a deposit, castle or piece of scenery
+// given a new place and a house given a new place or size or raised from
+// nothing (a house not standing is left out) is entered again where it
+// stands, the treasures are entered again after any was added or taken out
+// (the collection's change count says so), and everything is, should an
+// array of the world change its length or the map its size. During a pass
+// a house built or a deposit moved is entered at once (Deplacer_Maison,
+// Deplacer_Ressource). Whether a building stands, whether a character can
+// be attacked and a character's side are read from the world at each test.
+// Nothing else may move while a grid is in use: between two of its
+// updates it serves placement passes in which no character moves (the
+// deposits of a new world, the AI's passes).
 #pragma once
 
 #include <cstddef>
@@ -30,6 +32,10 @@ public:
 
     // Everything entered again where it stands now (the memory is kept).
     void Reconstruire();
+    // What moved since the last update entered again where it stands now;
+    // everything, when the arrays changed length, the map its size, or the
+    // entries left behind by moves pile up.
+    void Actualiser();
     // Emplacement_Libre(Main, Perso, X, Y, Largeur, Hauteur). Not const:
     // it first brings the treasures up to date.
     bool Libre(std::int32_t Perso, std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur);
@@ -43,10 +49,14 @@ public:
     static constexpr std::int32_t Cote = 128;
 
 private:
-    enum class Sorte : std::uint8_t { Chateau, Maison, Ressource, Decor, Perso };
+    enum class Sorte : std::uint8_t { Chateau, Maison, Ressource, Decor };
     struct Chose {
         Sorte sorte;
         std::int32_t indice;  // in its array (scenery from 1)
+    };
+    struct Boite {
+        std::int32_t X, Y, Largeur, Hauteur;
+        bool operator==(const Boite&) const = default;
     };
     // A thing in a square, with the box it had when entered: a site that
     // misses that box is not looked at further.
@@ -57,6 +67,12 @@ private:
     struct Lien {
         Entree entree;
         std::int32_t suivant;  // -1 ends a square's list
+    };
+    // The squares a box covers; Colonne1 < 0 for a box of negative size,
+    // which no square range describes (tested on every site).
+    struct Plage {
+        std::int32_t Colonne0 = 0, Rangee0 = 0, Colonne1 = -1, Rangee1 = -1;
+        bool operator==(const Plage&) const = default;
     };
     // The squares' contents: what was there when the grid was built, each
     // square's in one run of entrees (from debuts[square] to
@@ -77,10 +93,23 @@ private:
     // Enters e in c after the grid was built.
     void Ajouter(Carres& c, const Entree& e);
     void Entrer_Tresors();
+    // The castles, houses, deposits and scenery, and the characters,
+    // entered again from nothing.
+    void Reconstruire_Fixes();
+    void Reconstruire_Persos();
+    // Thing k now has box b: entered again when it differs from the box it
+    // was entered with.
+    void Reentrer(std::size_t k, const Boite& b);
+    Boite Boite_Chose(const Chose& c) const;
+    Boite Boite_Perso(std::size_t i) const;
+    Plage Plage_Boite(const Boite& b) const;
+    void Poser_Perso(std::int32_t i, const Plage& p);
+    void Lever_Perso(std::int32_t i, const Plage& p);
     // Whether what the arrays hold is still what was entered.
     bool Tailles_Changees() const;
-    bool Touche(const Chose& c, std::int32_t camp, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
-                std::int32_t Hauteur) const;
+    bool Touche(const Chose& c, std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur) const;
+    bool Touche_Perso(std::size_t i, std::int32_t camp, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
+                      std::int32_t Hauteur) const;
     bool Touche_Tresor(std::int32_t k, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
                        std::int32_t Hauteur) const;
     // Whether a thing of c that may meet the site does (Touche_Tresor for
@@ -97,12 +126,23 @@ private:
     const EtatJeu& main_;
     std::int32_t colonnes_ = 1, rangees_ = 1;
     std::vector<Chose> choses_;
+    // Each thing's box as last entered, and whether it is entered at all
+    // (a house not standing is not).
+    std::vector<Boite> boitesEntrees_;
+    std::vector<std::uint8_t> entrees_;
     std::vector<std::int32_t> ressources_;  // deposit r's thing
     std::vector<std::int32_t> maisons_;     // house h's thing
     Carres fixes_;
     // The treasures apart, by number: they come and go during a pass.
     Carres tresors_;
     std::uint64_t changementsTresors_ = 0;
+    // The characters apart, by index: each square's list (in no order: a
+    // site is free only when nothing meets it), each character's box and
+    // squares as last entered, and those of negative size.
+    std::vector<std::vector<std::int32_t>> carresPersos_;
+    std::vector<Boite> boitesPersos_;
+    std::vector<Plage> plagesPersos_;
+    std::vector<std::int32_t> persosPartout_;
     // The lengths of the arrays entered.
     std::size_t chateaux_ = 0, persos_ = 0;
     std::int32_t decors_ = 0;

@@ -74,14 +74,6 @@ std::optional<double> ValeurStricte(std::string_view texte) {
     return v;
 }
 
-double Arrondi(double x) {
-    // The default floating-point environment rounds to nearest-even, and
-    // nothing in the program changes it.
-    return std::nearbyint(x);
-}
-
-double Entier(double x) { return std::floor(x); }
-
 namespace {
 template <typename T>
 T VersEntierVerifie(double x) {
@@ -91,20 +83,10 @@ T VersEntierVerifie(double x) {
         throw std::range_error("dépassement de capacité");
     return static_cast<T>(r);
 }
-template <typename T>
-T VersEntierSature(double x) {
-    if (std::isnan(x)) return 0;
-    double r = Arrondi(x);
-    if (r <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
-    if (r >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
-    return static_cast<T>(r);
-}
 }  // namespace
 
 std::int16_t VersEntier16(double x) { return VersEntierVerifie<std::int16_t>(x); }
 std::int32_t VersEntier32(double x) { return VersEntierVerifie<std::int32_t>(x); }
-std::int16_t Sature16(double x) { return VersEntierSature<std::int16_t>(x); }
-std::int32_t Sature32(double x) { return VersEntierSature<std::int32_t>(x); }
 
 std::string TexteNombre(double x) {
     if (x == 0.0) return "0";

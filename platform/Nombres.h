@@ -2,7 +2,9 @@
 // game follows. Pure functions, no state.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,10 +20,23 @@ double Val(std::string_view texte);
 // players. Returns nothing when the text is not a number.
 std::optional<double> ValeurStricte(std::string_view texte);
 
-// Nearest whole number, halves to the even neighbour.
-double Arrondi(double x);
+// Nearest whole number, halves to the even neighbour. Inline, as the two
+// below and the saturating stores: every step of every character rounds a
+// few values. Adding and taking off 2^52 rounds in the default rounding
+// mode (to nearest, halves to even), which nothing in the program changes,
+// as std::nearbyint does, without the library call.
+inline double Arrondi(double x) {
+    constexpr double Deux52 = 4503599627370496.0;
+    const double a = std::fabs(x);
+    // Beyond 2^52 every double is whole; NaN and infinities pass through.
+    if (!(a < Deux52)) return x;
+    return std::copysign((a + Deux52) - Deux52, x);
+}
 // Int(x): the largest whole number not above x.
-double Entier(double x);
+inline double Entier(double x) {
+    const double r = Arrondi(x);
+    return r > x ? r - 1.0 : r;
+}
 
 // Storing a fractional value into a 16- or 32-bit field: rounded half to
 // even. The checked forms throw std::range_error when the value does not
@@ -29,8 +44,18 @@ double Entier(double x);
 // saturating forms clamp (game logic).
 std::int16_t VersEntier16(double x);
 std::int32_t VersEntier32(double x);
-std::int16_t Sature16(double x);
-std::int32_t Sature32(double x);
+namespace detail {
+template <typename T>
+inline T VersEntierSature(double x) {
+    if (std::isnan(x)) return 0;
+    const double r = Arrondi(x);
+    if (r <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+    if (r >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    return static_cast<T>(r);
+}
+}  // namespace detail
+inline std::int16_t Sature16(double x) { return detail::VersEntierSature<std::int16_t>(x); }
+inline std::int32_t Sature32(double x) { return detail::VersEntierSature<std::int32_t>(x); }
 
 // A Boolean read from a file: any value whose lenient conversion is not 0.
 inline bool VersBooleen(std::string_view texte) { return Val(texte) != 0.0; }

@@ -15,6 +15,7 @@
 #include "platform/GrandesPages.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
+#include "platform/VueFichier.h"
 #include "rules/ModRandom.h"
 
 namespace fs = std::filesystem;
@@ -562,7 +563,8 @@ void Lire_Fichier_Monde(Partie& Main, const fs::path& Chemin) {
     if (ec) throw ErreurFichier(nom, "Le fichier est introuvable ou illisible.");
     // A world of the largest map with many characters stays far below this.
     if (taille > 1024ULL * 1024 * 1024) throw ErreurFichier(nom, "Le fichier est trop gros pour une sauvegarde.");
-    const std::optional<std::string> texte = LireFichier(Chemin);
-    if (!texte) throw ErreurFichier(nom, "Le fichier est introuvable ou illisible.");
-    Lire_Texte_Monde(Main, *texte, nom);
+    // Read in place: the text is only looked at once, from end to end.
+    const VueFichier fichier(Chemin);
+    if (!fichier.Ouverte()) throw ErreurFichier(nom, "Le fichier est introuvable ou illisible.");
+    Lire_Texte_Monde(Main, fichier.Texte(), nom);
 }

@@ -77,19 +77,6 @@ ClsJeuMonde::ClsJeuMonde(DossierJeu& dossier) : dossier_(&dossier) {
     TerrainApparence_.assign(1, 0);
 }
 
-std::int32_t ClsJeuMonde::TerrainIndice(std::int32_t X, std::int32_t Y) const {
-    double ligne = Arrondi(static_cast<double>(Y) / HauteurCase);
-    double colonne = Arrondi(static_cast<double>(X) / LargeurCase);
-    return Sature32(ligne * LargeurCarte + colonne);
-}
-
-bool ClsJeuMonde::IndiceInterieur(std::int32_t i) const {
-    // Cell 0 and the grid's last cell are never inside: placement looks at
-    // the cells on either side of an index, and these two have a side off
-    // the grid.
-    return i >= 1 && static_cast<std::size_t>(i) < TerrainCategorie_.size() - 1;
-}
-
 bool ClsJeuMonde::Constructible(std::int32_t X, std::int32_t Y, std::int32_t l, std::int32_t H) const {
     if (l == 0 && H == 0) {
         std::int32_t i = TerrainIndice(X, Y);
@@ -102,14 +89,6 @@ bool ClsJeuMonde::Constructible(std::int32_t X, std::int32_t Y, std::int32_t l, 
         for (std::int32_t dy = 0; dy <= H; dy += HauteurCase)
             if (!Constructible(X + dx, Y + dy)) return false;
     return true;
-}
-
-float ClsJeuMonde::CoefVitesse(std::int32_t X, std::int32_t Y) const {
-    std::int32_t i = TerrainIndice(X, Y);
-    if (!IndiceInterieur(i)) return 1.0f;
-    std::int32_t t = TerrainCategorie_[static_cast<std::size_t>(i)];
-    if (t < 0 || t > NombreTypesTerrains_) return 1.0f;
-    return TypeTerrain_[static_cast<std::size_t>(t)].CoefVitesse;
 }
 
 std::int16_t ClsJeuMonde::ImgDecalageX(std::int32_t X, std::int32_t Y) const {

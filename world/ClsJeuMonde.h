@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Nombres.h"
+
 class DossierJeu;
 class ModRandom;
 
@@ -53,10 +55,21 @@ public:
     std::int32_t LargeurCarte = 0;
     std::int32_t HauteurCarte = 0;
 
-    // Pixel -> nearest cell corner, halves to even.
-    std::int32_t TerrainIndice(std::int32_t X, std::int32_t Y) const;
+    // Pixel -> nearest cell corner, halves to even. Inline with the pace
+    // below: every step of every walker asks for the ground under its feet.
+    std::int32_t TerrainIndice(std::int32_t X, std::int32_t Y) const {
+        const double ligne = Arrondi(static_cast<double>(Y) / HauteurCase);
+        const double colonne = Arrondi(static_cast<double>(X) / LargeurCase);
+        return Sature32(ligne * LargeurCarte + colonne);
+    }
     bool Constructible(std::int32_t X, std::int32_t Y, std::int32_t l = 0, std::int32_t H = 0) const;
-    float CoefVitesse(std::int32_t X, std::int32_t Y) const;
+    float CoefVitesse(std::int32_t X, std::int32_t Y) const {
+        const std::int32_t i = TerrainIndice(X, Y);
+        if (!IndiceInterieur(i)) return 1.0f;
+        const std::int32_t t = TerrainCategorie_[static_cast<std::size_t>(i)];
+        if (t < 0 || t > NombreTypesTerrains_) return 1.0f;
+        return TypeTerrain_[static_cast<std::size_t>(t)].CoefVitesse;
+    }
     std::int16_t ImgDecalageX(std::int32_t X, std::int32_t Y) const;
     std::int16_t ImgDecalageY(std::int32_t X, std::int32_t Y) const;
 
@@ -101,7 +114,12 @@ public:
 private:
     void Etendre_Terrain(std::int32_t t, ModRandom& aleatoire);
     std::int32_t TypeVoisin(std::int64_t i) const;
-    bool IndiceInterieur(std::int32_t i) const;
+    // Cell 0 and the grid's last cell are never inside: placement looks at
+    // the cells on either side of an index, and these two have a side off
+    // the grid.
+    bool IndiceInterieur(std::int32_t i) const {
+        return i >= 1 && static_cast<std::size_t>(i) < TerrainCategorie_.size() - 1;
+    }
     bool AgrandirJusque(std::vector<std::int32_t>& grille, std::int32_t i);
     void Ecrire(const char* cle, bool valeur);
 

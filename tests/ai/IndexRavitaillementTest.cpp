@@ -213,6 +213,7 @@ TEST(IndexRavitaillementPartie, ChaqueRechercheVerifiee) {
         Main.Aleatoire.TableActive = false;
         Main.Aleatoire.Generateur().Semer(21);
         Main.IA.ControleIndex.Actif = true;
+        Main.IA.SeuilGrilleRayons = c.bataille ? 0 : 4096;
 
         std::int32_t posees = 0;
         std::vector<std::int16_t> types;
@@ -265,6 +266,9 @@ TEST(IndexRavitaillementPartie, UnePartieApresLAutre) {
         Main.IA.PersosParTour = static_cast<std::int32_t>(Main.Persos.size() / 10);
         Main.IA.ControleIndex.Actif = true;
         Main.IA.VerifierGrille = true;
+        // The radius searches through the grids of positions, as in a
+        // large world, checked against the walks.
+        Main.IA.SeuilGrilleRayons = 0;
         for (std::int32_t t = 0; t < tours; ++t) ASSERT_NO_THROW(Main.Tour_Simulation()) << "tour " << t;
     };
 

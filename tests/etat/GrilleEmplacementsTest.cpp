@@ -132,3 +132,50 @@ TEST_F(MondeEncombre, LaGrilleDonneLeVerdictDuParcoursComplet) {
     Main.Maisons.emplace_back();
     comparer(grille);
 }
+
+TEST_F(MondeEncombre, LaGrilleSuitLeMondeDePasseEnPasse) {
+    // Between two passes characters walk, houses are raised, demolished and
+    // rebuilt elsewhere, deposits and castles move: brought in line with
+    // the world, the grid still gives the scan's verdict, also once the
+    // entries left behind have piled up far enough for a fresh start.
+    ASSERT_FALSE(Main.FinPartie);
+    GrilleEmplacements grille(Main);
+    for (int passe = 0; passe < 25; ++passe) {
+        for (std::size_t i = 0; i < Main.Persos.size(); ++i) {
+            ClsJeuPerso& p = Main.Persos[i];
+            if ((i + passe) % 3 == 0) {
+                // A step, or a long way (another square).
+                const std::int32_t pas = passe % 2 == 0 ? 5 : GrilleEmplacements::Cote + 7;
+                p.PositionX += (i % 2 == 0 ? pas : -pas);
+                p.PositionY += (i % 4 < 2 ? pas : -pas);
+            }
+            if ((i + passe) % 11 == 0) p.Largeur = static_cast<std::int16_t>(taille());
+            ClsJeuBatiment& m = Main.Maisons[i];
+            if ((i + passe) % 2 == 0) {
+                m.X = pos();
+                m.Y = pos();
+                m.Largeur = static_cast<std::int16_t>(taille());
+            }
+            if ((i + passe) % 4 == 0) m.Definir_Vie(m.Visible() ? 0 : 100);
+        }
+        for (std::size_t r = 0; r < Main.Ressources.size(); ++r) {
+            Main.Ressources[r].X = pos();
+            Main.Ressources[r].Y = pos();
+        }
+        Main.Chateaux[static_cast<std::size_t>(passe) % Main.Chateaux.size()].X += 40;
+        grille.Actualiser();
+        std::int32_t libres = 0, occupes = 0;
+        for (int essai = 0; essai < 2000; ++essai) {
+            const auto perso = static_cast<std::int32_t>(g() % Main.Persos.size());
+            const std::int32_t x = pos(), y = pos();
+            std::int32_t l = taille(), h = taille();
+            if (essai % 4 == 0) l = h = 0;
+            const bool attendu = Emplacement_Libre(Main, perso, x, y, l, h);
+            ASSERT_EQ(grille.Libre(perso, x, y, l, h), attendu)
+                << "passe " << passe << ", " << perso << " (" << x << ", " << y << ") " << l << " x " << h;
+            (attendu ? libres : occupes)++;
+        }
+        EXPECT_GT(libres, 200);
+        EXPECT_GT(occupes, 200);
+    }
+}

@@ -32,6 +32,23 @@ TEST(Nombres, ArrondiAuPairEtEntier) {
     EXPECT_EQ(Arrondi(2.5000001), 3);
     EXPECT_EQ(Entier(-0.5), -1);
     EXPECT_EQ(Entier(2.9), 2);
+    // The rounding written out is the library's, bit for bit (the sign of a
+    // zero included), for halves, neighbours of halves, the edges of the
+    // exact range and what lies beyond.
+    const double deux52 = 4503599627370496.0;
+    const double valeurs[] = {0.0, -0.0, 0.25, -0.25, 0.5, -0.5, 0.49999999999999994, 1.5, -1.5, 2.5, 3.5, -3.5,
+                              1e-300, -1e-300, 12345.5, -12346.5, 2147483647.5, deux52 - 0.5, deux52 - 1.5,
+                              deux52, deux52 + 1, -deux52 - 2, 1e300, -1e300, INFINITY, -INFINITY};
+    for (double v : valeurs) {
+        for (double x : {v, std::nextafter(v, INFINITY), std::nextafter(v, -INFINITY)}) {
+            EXPECT_EQ(std::signbit(Arrondi(x)), std::signbit(std::nearbyint(x))) << x;
+            EXPECT_EQ(Arrondi(x), std::nearbyint(x)) << x;
+            EXPECT_EQ(std::signbit(Entier(x)), std::signbit(std::floor(x))) << x;
+            EXPECT_EQ(Entier(x), std::floor(x)) << x;
+        }
+    }
+    EXPECT_TRUE(std::isnan(Arrondi(NAN)));
+    EXPECT_TRUE(std::isnan(Entier(NAN)));
 }
 
 TEST(Nombres, RangementDansUnChamp) {
