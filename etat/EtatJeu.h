@@ -40,7 +40,8 @@ public:
     EtatJeu& operator=(const EtatJeu&) = delete;
 
     DossierJeu& Dossier;
-    // The game's random source: every rule draws from it.
+    // The rules' random source: world creation, the tick, combat and the AI
+    // draw from it (the two generators below serve the other draws).
     ModRandom Aleatoire;
     // The platform generator of the draws every machine of a network game
     // makes alike: the looks of a character when it is created, summoned
