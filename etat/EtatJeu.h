@@ -44,9 +44,9 @@ public:
     // draw from it (the two generators below serve the other draws).
     ModRandom Aleatoire;
     // The platform generator of the draws every machine of a network game
-    // makes alike: the looks of a character when it is created, summoned
-    // creatures included. Seeded alike on every machine; nothing else
-    // moves it.
+    // makes alike: the base look and first animation step of a character
+    // when it is made, summoned creatures included. Seeded alike on every
+    // machine; nothing else moves it.
     GenerateurLocal GenerateurPlateforme;
     // The draws this machine alone makes (tips, speech lines, the
     // acknowledgements of its player's orders, the setup window's chance

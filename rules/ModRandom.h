@@ -3,13 +3,15 @@
 // in a fixed order per procedure; in a network game the fixed cycle of 17
 // values replaces the generator, which is seeded alike on every machine
 // too, so that every machine draws the same numbers.
-// Two kinds of draws never touch it. The looks of a character when it is
-// created come from the world's platform generator, seeded alike on every
-// machine of a network game. What only this machine shows (speech lines,
-// acknowledgements of orders, tips, music, the setup window's chance
-// heroes) comes from the world's GenerateurPoste, which may differ from
-// machine to machine. GenerateurLocal is the generator behind all three:
-// "local" as its state is its own, shared with nothing.
+// Two kinds of draws never touch it. The base look and first animation
+// step a character takes when it is made (ClsJeuPerso::Init) come from the
+// world's platform generator, seeded alike on every machine of a network
+// game; the look file drawn from a race's folder comes from here. What
+// only this machine shows (speech lines, acknowledgements of orders, tips,
+// music, the setup window's chance heroes) comes from the world's
+// GenerateurPoste, which may differ from machine to machine.
+// GenerateurLocal is the generator behind all three: "local" as its state
+// is its own, shared with nothing.
 #pragma once
 
 #include <array>
