@@ -30,8 +30,11 @@ void Redire(EtatJeu& main, ClsJeuPerso& perso, std::int16_t type) {
 
 bool Suit(const ClsJeuPerso& p, std::int32_t chef) { return p.Invocateur == chef && p.Vivant(); }
 
-// A member acknowledges an order of its player with a chance of one in ten;
-// only the player's machine hears it.
+// A member acknowledges an order of its player with a chance of one in ten.
+// Every machine replays the order and draws that chance from its own
+// generator: the line is only shown (the state hash leaves speech lines
+// out), so two machines may show different acknowledgements while their
+// worlds stay alike.
 void Acquitter(EtatJeu& main, std::int32_t chef, std::int32_t m) {
     const float r = main.GenerateurPoste.Suivant();
     if (m != Perso(main, chef).NoMaison && r < 0.1f) Dire(main, Perso(main, m), 31);

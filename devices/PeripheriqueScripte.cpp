@@ -41,9 +41,7 @@ bool PeripheriqueScripte::Souris_::Lire(EtatSouris& etat) {
         return false;
     }
     etat = attente;
-    attente.DeplacementX = attente.DeplacementY = attente.DeplacementZ = 0;
-    attente.Appuis.fill(0);
-    attente.Relachements.fill(0);
+    attente.Oublier_Evenements();
     return true;
 }
 

@@ -40,12 +40,13 @@ public:
     EtatJeu& operator=(const EtatJeu&) = delete;
 
     DossierJeu& Dossier;
-    // The game's random source: every rule draws from it.
+    // The rules' random source: world creation, the tick, combat and the AI
+    // draw from it (the two generators below serve the other draws).
     ModRandom Aleatoire;
     // The platform generator of the draws every machine of a network game
-    // makes alike: the looks of a character when it is created, summoned
-    // creatures included. Seeded alike on every machine; nothing else
-    // moves it.
+    // makes alike: the base look and first animation step of a character
+    // when it is made, summoned creatures included. Seeded alike on every
+    // machine; nothing else moves it.
     GenerateurLocal GenerateurPlateforme;
     // The draws this machine alone makes (tips, speech lines, the
     // acknowledgements of its player's orders, the setup window's chance

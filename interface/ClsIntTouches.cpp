@@ -115,16 +115,18 @@ void ClsIntTouches::Presser_Touche(std::int16_t Touche, Partie& Main, const ModS
         Touches_Soldats(Touche, Main, NoPerso, Interface, NumeroJoueur, SelectionActive, Selection))
         return;
 
-    ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(NoPerso)];
-    ClsJeuBatiment* maison =
-        static_cast<std::size_t>(NoPerso) < Main.Maisons.size() ? &Main.Maisons[static_cast<std::size_t>(NoPerso)] : nullptr;
-    ClsJeuBatiment* chateau = perso.Equipe >= 0 && static_cast<std::size_t>(perso.Equipe) < Main.Chateaux.size()
-                                  ? &Main.Chateaux[static_cast<std::size_t>(perso.Equipe)]
-                                  : nullptr;
-    const bool vivant = perso.Vivant();
-    const bool modificateur = Ctrl || Shift || Alt;
-    double* zoom = Interface.Moteur.Zoom;
+    // The families in this order: a code bound to two keys acts as the
+    // first of them.
+    if (Touches_Vue(Touche, Main, Interface, Messages)) return;
+    if (Touches_Ordres(Touche, Main, NoPerso, Ctrl, Shift, Alt, SelectionActive, Selection)) return;
+    if (Touches_Poste(Touche, Main, SavPerso, Interface, messages0, NoPerso, DernierPerso, Shift)) return;
+    if (Touches_Direction(Touche, Main, NoPerso)) return;
+    if (NombreTouchesObjets > 0 && Touche >= ToucheObjets && Touche < ToucheObjets + NombreTouchesObjets)
+        Touche_Objets(Touche, Main, NoPerso, interface0);
+}
 
+bool ClsIntTouches::Touches_Vue(std::int16_t Touche, Partie& Main, ClsInterface& Interface, ClsJeuMessages& Messages) {
+    double* zoom = Interface.Moteur.Zoom;
     if (Touche == ToucheQuitter) {
         Main.FinPartie = true;
     } else if (Touche == ToucheZoomNormal) {
@@ -148,9 +150,25 @@ void ClsIntTouches::Presser_Touche(std::int16_t Touche, Partie& Main, const ModS
     } else if (Touche == ToucheFenetresFermer) {
         Interface.Fermer_Toutes_les_fenetres();
         Messages.Effacer();
-    } else if (Touche == ToucheRetourChateau) {
-        // Orders that move the player's character go through the order
-        // layer, which a network game broadcasts.
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ClsIntTouches::Touches_Ordres(std::int16_t Touche, Partie& Main, std::int32_t NoPerso, bool Ctrl, bool Shift,
+                                   bool Alt, bool SelectionActive, const ModDialogue::Groupe& Selection) {
+    ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(NoPerso)];
+    ClsJeuBatiment* maison =
+        static_cast<std::size_t>(NoPerso) < Main.Maisons.size() ? &Main.Maisons[static_cast<std::size_t>(NoPerso)] : nullptr;
+    ClsJeuBatiment* chateau = perso.Equipe >= 0 && static_cast<std::size_t>(perso.Equipe) < Main.Chateaux.size()
+                                  ? &Main.Chateaux[static_cast<std::size_t>(perso.Equipe)]
+                                  : nullptr;
+    const bool vivant = perso.Vivant();
+    const bool modificateur = Ctrl || Shift || Alt;
+    // Orders that move the player's character go through the order layer,
+    // which a network game broadcasts.
+    if (Touche == ToucheRetourChateau) {
         if (chateau) ModCommandes::Commande_Rentrer_Chateau(Main, NoPerso, perso.Equipe);
     } else if (Touche == ToucheRetourMaison) {
         if (maison && (vivant || maison->Service == 1)) ModCommandes::Commande_Rentrer_Maison(Main, NoPerso, NoPerso);
@@ -203,8 +221,17 @@ void ClsIntTouches::Presser_Touche(std::int16_t Touche, Partie& Main, const ModS
         if (perso.DansMaison && maison) ModCommandes::Commande(Main, NoPerso, Ordre::ArgentPrendre, 2);
     } else if (Touche == ToucheDemolirMaison) {
         if (maison && maison->Visible() && vivant) ModCommandes::Commande(Main, NoPerso, Ordre::Demolir);
-    } else if (Touche == ToucheAfficherConseil) {
-        messages0.Afficher_Conseil();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ClsIntTouches::Touches_Poste(std::int16_t Touche, Partie& Main, const ModSavPerso& SavPerso,
+                                  ClsInterface& Interface, ClsJeuMessages& Messages0, std::int32_t& NoPerso,
+                                  std::int32_t DernierPerso, bool Shift) {
+    if (Touche == ToucheAfficherConseil) {
+        Messages0.Afficher_Conseil();
     } else if (Touche == ToucheMenu) {
         Interface.Actionner_Boutons_Infos(6);
     } else if (Touche == ToucheCaptureEcran) {
@@ -215,17 +242,26 @@ void ClsIntTouches::Presser_Touche(std::int16_t Touche, Partie& Main, const ModS
         Interface.Affichage_PleinEcran(!Interface.Affichage_PleinEcran());
     } else if (Touche == ToucheChangerPersonnage) {
         Changer_Personnage(Main, SavPerso, NoPerso, DernierPerso, Shift, Interface);
-    } else if (Touche == ToucheDirectionHaut) {
-        ModCommandes::Commande_Aller_A(Main, NoPerso, perso.PositionX, perso.PositionY - perso.LongueurPas);
-    } else if (Touche == ToucheDirectionBas) {
-        ModCommandes::Commande_Aller_A(Main, NoPerso, perso.PositionX, perso.PositionY + perso.LongueurPas);
-    } else if (Touche == ToucheDirectionGauche) {
-        ModCommandes::Commande_Aller_A(Main, NoPerso, perso.PositionX - perso.LongueurPas, perso.PositionY);
-    } else if (Touche == ToucheDirectionDroite) {
-        ModCommandes::Commande_Aller_A(Main, NoPerso, perso.PositionX + perso.LongueurPas, perso.PositionY);
-    } else if (NombreTouchesObjets > 0 && Touche >= ToucheObjets && Touche < ToucheObjets + NombreTouchesObjets) {
-        Touche_Objets(Touche, Main, NoPerso, interface0);
+    } else {
+        return false;
     }
+    return true;
+}
+
+bool ClsIntTouches::Touches_Direction(std::int16_t Touche, Partie& Main, std::int32_t NoPerso) {
+    const ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(NoPerso)];
+    const std::int32_t x = perso.PositionX, y = perso.PositionY, pas = perso.LongueurPas;
+    if (Touche == ToucheDirectionHaut)
+        ModCommandes::Commande_Aller_A(Main, NoPerso, x, y - pas);
+    else if (Touche == ToucheDirectionBas)
+        ModCommandes::Commande_Aller_A(Main, NoPerso, x, y + pas);
+    else if (Touche == ToucheDirectionGauche)
+        ModCommandes::Commande_Aller_A(Main, NoPerso, x - pas, y);
+    else if (Touche == ToucheDirectionDroite)
+        ModCommandes::Commande_Aller_A(Main, NoPerso, x + pas, y);
+    else
+        return false;
+    return true;
 }
 
 bool ClsIntTouches::Touches_Soldats(std::int16_t Touche, Partie& Main, std::int32_t NoPerso,

@@ -70,6 +70,16 @@ public:
     std::int16_t Touche(std::int16_t k) const;
 
 private:
+    // The families of keys Presser_Touche tries in turn; each returns true
+    // when the key is one of its own. Vue: quitting, zoom and windows.
+    // Ordres: the character's orders. Poste: this machine's services (tip,
+    // menu, screenshot, save, full view, changing character).
+    bool Touches_Vue(std::int16_t Touche, Partie& Main, ClsInterface& Interface, ClsJeuMessages& Messages);
+    bool Touches_Ordres(std::int16_t Touche, Partie& Main, std::int32_t NoPerso, bool Ctrl, bool Shift, bool Alt,
+                        bool SelectionActive, const ModDialogue::Groupe& Selection);
+    bool Touches_Poste(std::int16_t Touche, Partie& Main, const ModSavPerso& SavPerso, ClsInterface& Interface,
+                       ClsJeuMessages& Messages0, std::int32_t& NoPerso, std::int32_t DernierPerso, bool Shift);
+    bool Touches_Direction(std::int16_t Touche, Partie& Main, std::int32_t NoPerso);
     bool Touches_Soldats(std::int16_t Touche, Partie& Main, std::int32_t NoPerso, ClsInterface& Interface,
                          std::int16_t NumeroJoueur, bool& SelectionActive, ModDialogue::Groupe& Selection);
     void Touche_Objets(std::int16_t Touche, Partie& Main, std::int32_t NoPerso, const ClsInterface& Interface0);

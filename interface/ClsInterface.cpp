@@ -34,6 +34,18 @@ bool ClsInterface::ModeDuoPossible(DossierJeu& Dossier, const ClsPerEcran& Ecran
     return std::filesystem::is_regular_file(chemin, ec) && !ec;
 }
 
+// The layout file being read: each key read in turn, every fault kept
+// for the one message that lists them all.
+struct ClsInterface::LectureDisposition {
+    ClsFicINI& Ini;
+    ErreursFichier& Erreurs;
+    std::int16_t N(const std::string& Cle) { return LectureIni::Entier16(Ini, Cle, Erreurs); }
+    std::uint32_t C(const std::string& Cle) { return LectureIni::Couleur(Ini, Cle, Erreurs); }
+    bool B(const std::string& Cle) { return LectureIni::Booleen(Ini, Cle, Erreurs); }
+    std::string S(const std::string& Cle) { return Ini.Parametre(Cle); }
+    void Erreur(std::string Detail) { Erreurs.Ajouter(std::move(Detail)); }
+};
+
 void ClsInterface::Init1(std::int16_t NumeroJoueur, std::int16_t NombreJoueurs) {
     fichierInterface_ = "Ini_Interface" + Decimal(ecran_->Width());
     if (NombreJoueurs != 1) fichierInterface_ += "_J" + Decimal(NumeroJoueur + 1);
@@ -50,120 +62,15 @@ void ClsInterface::Init1(std::int16_t NumeroJoueur, std::int16_t NombreJoueurs) 
         e.Ajouter("Le fichier est introuvable.");
         e.Verifier();
     }
-    auto N = [&](const std::string& cle) { return LectureIni::Entier16(ini, cle, e); };
-    auto C = [&](const std::string& cle) { return LectureIni::Couleur(ini, cle, e); };
-    auto B = [&](const std::string& cle) { return LectureIni::Booleen(ini, cle, e); };
-    auto S = [&](const std::string& cle) { return ini.Parametre(cle); };
-
-    RectangleSelectionMinX = N("RectangleSelectionMinX");
-    RectangleSelectionMinY = N("RectangleSelectionMinY");
-    AfficherCadre = B("AfficherCadre");
-    BordureGauche = N("BordureGauche");
-    BordureDroite = N("BordureDroite");
-    BordureHaut = N("BordureHaut");
-    BordureBas = N("BordureBas");
-    NombreFenetres = N("NombreFenetres");
-    // The drawing addresses windows 0 to 5 by number.
-    if (NombreFenetres != 6) e.Ajouter("[Interface] NombreFenetres : 6 fenêtres attendues.");
-    LargeurFenetres = N("LargeurFenetres");
-    HauteurFenetres = N("HauteurFenetres");
-    FenetresPositionX.assign(6, 0);
-    FenetresPositionY.assign(6, 0);
-    for (std::int32_t n = 1; n <= 6; ++n) {
-        FenetresPositionX[static_cast<std::size_t>(n - 1)] = N("Fenetre" + Decimal(n) + "PositionX");
-        FenetresPositionY[static_cast<std::size_t>(n - 1)] = N("Fenetre" + Decimal(n) + "PositionY");
-    }
-    AfficherEpoques = B("AfficherEpoques");
-    EpoquePositionX = N("EpoquePositionX");
-    EpoquePositionY = N("EpoquePositionY");
-    AfficherFPS = B("AfficherFPS");
-    FPSCouleur = C("FPSCouleur");
-    FPSMessage = S("FPSMessage");
-    FPSPositionX = N("FPSPositionX");
-    FPSPositionY = N("FPSPositionY");
-    AfficherAction = B("AfficherAction");
-    MessageActionPositionX = N("MessageActionPositionX");
-    MessageActionPositionY = N("MessageActionPositionY");
-    MessageActionCouleur = N("MessageActionCouleur");
-    ViePositionX = N("ViePositionX");
-    ViePositionY = N("ViePositionY");
-    EnergiePositionX = N("EnergiePositionX");
-    EnergiePositionY = N("EnergiePositionY");
-    MagiePositionX = N("MagiePositionX");
-    MagiePositionY = N("MagiePositionY");
-    MoralPositionX = N("MoralPositionX");
-    MoralPositionY = N("MoralPositionY");
-    AfficherBarresStatut = B("AfficherBarresStatut");
-    NombreBoutonsBarresStatut = N("NombreBoutonsBarresStatut");
-    // Set-up places exactly four status-bar buttons.
-    if (NombreBoutonsBarresStatut != 4) e.Ajouter("[Interface] NombreBoutonsBarresStatut : 4 boutons attendus.");
-    BarresStatutDecalageX = N("BarresStatutDecalageX");
-    BarresStatutDecalageY = N("BarresStatutDecalageY");
-    BarresStatutLargeur = N("BarresStatutLargeur");
-    BarresStatutHauteur = N("BarresStatutHauteur");
-    BarresStatutContourEpaisseur = N("BarresStatutContourEpaisseur");
-    BarresStatutContourCouleur = C("BarresStatutContourCouleur");
-    BarresStatutFormatCarac = S("BarresStatutFormatCarac");
-    AfficherBoutonsConstruire = B("AfficherBoutonsConstruire");
-    BoutonDemolirEtiquette = S("BoutonDemolirEtiquette");
-    BoutonConstruirePositionX = N("BoutonConstruirePositionX");
-    BoutonConstruirePositionY = N("BoutonConstruirePositionY");
-    BoutonConstruireIntervalX = N("BoutonConstruireIntervalX");
-    BoutonConstruireIntervalY = N("BoutonConstruireIntervalY");
-    BoutonConstruireNombreColonnes = N("BoutonConstruireNombreColonnes");
-    if (BoutonConstruireNombreColonnes < 1) e.Ajouter("[Interface] BoutonConstruireNombreColonnes : au moins 1.");
-    BoutonConstruireColonneIntervalX = N("BoutonConstruireColonneIntervalX");
-    BoutonConstruireColonneIntervalY = N("BoutonConstruireColonneIntervalY");
-    MasquerAutoBoutonsConstruire = B("MasquerAutoBoutonsConstruire");
-    MasquerAutoBoutonsConstruireDecalageX = N("MasquerAutoBoutonsConstruireDecalageX");
-    MasquerAutoBoutonsConstruireDecalageY = N("MasquerAutoBoutonsConstruireDecalageY");
-    MasquerAutoBoutonsConstruireDuree = N("MasquerAutoBoutonsConstruireDuree");
-    if (MasquerAutoBoutonsConstruireDuree < 1) e.Ajouter("[Interface] MasquerAutoBoutonsConstruireDuree : au moins 1.");
-    AfficherBoutonsInfos = B("AfficherBoutonsInfos");
-    NombreBoutonsInfos = N("NombreBoutonsInfos");
-    // Buttons 0 to 5 toggle the windows and 6 pauses; the menu reads 6.
-    if (NombreBoutonsInfos < 7) e.Ajouter("[Interface] NombreBoutonsInfos : au moins 7 boutons attendus.");
-    BoutonInfosTransparents = B("BoutonInfosTransparents");
-    BoutonInfosPositionX = N("BoutonInfosPositionX");
-    BoutonInfosPositionY = N("BoutonInfosPositionY");
-    BoutonInfosIntervalX = N("BoutonInfosIntervalX");
-    BoutonInfosIntervalY = N("BoutonInfosIntervalY");
-    BoutonInfosInfoBulle.clear();
-    for (std::int32_t n = 1; n <= NombreBoutonsInfos; ++n) BoutonInfosInfoBulle.push_back(S("BoutonInfosInfoBulle" + Decimal(n)));
-    AfficherBoutonsMenu = B("AfficherBoutonsMenu");
-    NombreBoutonsMenu = N("NombreBoutonsMenu");
-    if (NombreBoutonsMenu < 0) e.Ajouter("[Interface] NombreBoutonsMenu : nombre négatif.");
-    BoutonMenuTransparents = B("BoutonMenuTransparents");
-    BoutonMenuPositionX = N("BoutonMenuPositionX");
-    BoutonMenuPositionY = N("BoutonMenuPositionY");
-    BoutonMenuIntervalX = N("BoutonMenuIntervalX");
-    BoutonMenuIntervalY = N("BoutonMenuIntervalY");
-    BoutonMenuInfoBulle.clear();
-    for (std::int32_t n = 1; n <= NombreBoutonsMenu; ++n) BoutonMenuInfoBulle.push_back(S("BoutonMenuInfoBulle" + Decimal(n)));
-    AfficherBoutonsDeplacement = B("AfficherBoutonsDeplacement");
-    NombreBoutonsDeplacement = N("NombreBoutonsDeplacement");
-    if (NombreBoutonsDeplacement < 0) e.Ajouter("[Interface] NombreBoutonsDeplacement : nombre négatif.");
-    BoutonDeplacementPositionX = N("BoutonDeplacementPositionX");
-    BoutonDeplacementPositionY = N("BoutonDeplacementPositionY");
-    BoutonDeplacementIntervalX = N("BoutonDeplacementIntervalX");
-    BoutonDeplacementIntervalY = N("BoutonDeplacementIntervalY");
-    BoutonDeplacementNombreColonnes = N("BoutonDeplacementNombreColonnes");
-    if (BoutonDeplacementNombreColonnes < 1) e.Ajouter("[Interface] BoutonDeplacementNombreColonnes : au moins 1.");
-    BoutonDeplacementColonneIntervalX = N("BoutonDeplacementColonneIntervalX");
-    BoutonDeplacementColonneIntervalY = N("BoutonDeplacementColonneIntervalY");
-    BoutonDeplacementInfoBulle.clear();
-    for (std::int32_t n = 1; n <= NombreBoutonsDeplacement; ++n)
-        BoutonDeplacementInfoBulle.push_back(S("BoutonDeplacementInfoBulle" + Decimal(n)));
-    AfficherMessageModeAuto = B("AfficherMessageModeAuto");
-    MessageModeAutoCouleur = C("MessageModeAutoCouleur");
-    MessageModeAutoMessage = S("MessageModeAutoMessage");
-    MessageModeAutoPositionX = N("MessageModeAutoPositionX");
-    MessageModeAutoPositionY = N("MessageModeAutoPositionY");
-    AfficherInfoBulleTerrain = B("AfficherInfoBulleTerrain");
-    AfficherStastistiques = B("AfficherStastistiques");
-    CouleurStastistiques = C("CouleurStastistiques");
-    StastistiquesPositionX = N("StastistiquesPositionX");
-    StastistiquesPositionY = N("StastistiquesPositionY");
+    // The keys in the file's order, which is the order of the faults listed.
+    LectureDisposition L{ini, e};
+    Lire_Disposition_Ecran(L);
+    Lire_Disposition_Textes(L);
+    Lire_Disposition_Barres(L);
+    Lire_Disposition_Construire(L);
+    Lire_Disposition_Infos_Menu(L);
+    Lire_Disposition_Deplacement(L);
+    Lire_Disposition_Messages(L);
     e.Verifier();
 
     FileFabricationObjets.clear();
@@ -173,6 +80,145 @@ void ClsInterface::Init1(std::int16_t NumeroJoueur, std::int16_t NombreJoueurs) 
     pleinEcran_ = false;
     Options.NombreBoutonsBarresStatut = NombreBoutonsBarresStatut;
     Options.AutoRecuperation.assign(static_cast<std::size_t>(NombreBoutonsBarresStatut), false);
+}
+
+// The selection rectangle, the frame, the borders and the windows.
+void ClsInterface::Lire_Disposition_Ecran(LectureDisposition& L) {
+    RectangleSelectionMinX = L.N("RectangleSelectionMinX");
+    RectangleSelectionMinY = L.N("RectangleSelectionMinY");
+    AfficherCadre = L.B("AfficherCadre");
+    BordureGauche = L.N("BordureGauche");
+    BordureDroite = L.N("BordureDroite");
+    BordureHaut = L.N("BordureHaut");
+    BordureBas = L.N("BordureBas");
+    NombreFenetres = L.N("NombreFenetres");
+    // The drawing addresses windows 0 to 5 by number.
+    if (NombreFenetres != 6) L.Erreur("[Interface] NombreFenetres : 6 fenêtres attendues.");
+    LargeurFenetres = L.N("LargeurFenetres");
+    HauteurFenetres = L.N("HauteurFenetres");
+    FenetresPositionX.assign(6, 0);
+    FenetresPositionY.assign(6, 0);
+    for (std::int32_t n = 1; n <= 6; ++n) {
+        FenetresPositionX[static_cast<std::size_t>(n - 1)] = L.N("Fenetre" + Decimal(n) + "PositionX");
+        FenetresPositionY[static_cast<std::size_t>(n - 1)] = L.N("Fenetre" + Decimal(n) + "PositionY");
+    }
+}
+
+// The era, the frame rate and the action line.
+void ClsInterface::Lire_Disposition_Textes(LectureDisposition& L) {
+    AfficherEpoques = L.B("AfficherEpoques");
+    EpoquePositionX = L.N("EpoquePositionX");
+    EpoquePositionY = L.N("EpoquePositionY");
+    AfficherFPS = L.B("AfficherFPS");
+    FPSCouleur = L.C("FPSCouleur");
+    FPSMessage = L.S("FPSMessage");
+    FPSPositionX = L.N("FPSPositionX");
+    FPSPositionY = L.N("FPSPositionY");
+    AfficherAction = L.B("AfficherAction");
+    MessageActionPositionX = L.N("MessageActionPositionX");
+    MessageActionPositionY = L.N("MessageActionPositionY");
+    MessageActionCouleur = L.N("MessageActionCouleur");
+}
+
+// The status bars and their buttons.
+void ClsInterface::Lire_Disposition_Barres(LectureDisposition& L) {
+    ViePositionX = L.N("ViePositionX");
+    ViePositionY = L.N("ViePositionY");
+    EnergiePositionX = L.N("EnergiePositionX");
+    EnergiePositionY = L.N("EnergiePositionY");
+    MagiePositionX = L.N("MagiePositionX");
+    MagiePositionY = L.N("MagiePositionY");
+    MoralPositionX = L.N("MoralPositionX");
+    MoralPositionY = L.N("MoralPositionY");
+    AfficherBarresStatut = L.B("AfficherBarresStatut");
+    NombreBoutonsBarresStatut = L.N("NombreBoutonsBarresStatut");
+    // Set-up places exactly four status-bar buttons.
+    if (NombreBoutonsBarresStatut != 4) L.Erreur("[Interface] NombreBoutonsBarresStatut : 4 boutons attendus.");
+    BarresStatutDecalageX = L.N("BarresStatutDecalageX");
+    BarresStatutDecalageY = L.N("BarresStatutDecalageY");
+    BarresStatutLargeur = L.N("BarresStatutLargeur");
+    BarresStatutHauteur = L.N("BarresStatutHauteur");
+    BarresStatutContourEpaisseur = L.N("BarresStatutContourEpaisseur");
+    BarresStatutContourCouleur = L.C("BarresStatutContourCouleur");
+    BarresStatutFormatCarac = L.S("BarresStatutFormatCarac");
+}
+
+// The build buttons and their slide.
+void ClsInterface::Lire_Disposition_Construire(LectureDisposition& L) {
+    AfficherBoutonsConstruire = L.B("AfficherBoutonsConstruire");
+    BoutonDemolirEtiquette = L.S("BoutonDemolirEtiquette");
+    BoutonConstruirePositionX = L.N("BoutonConstruirePositionX");
+    BoutonConstruirePositionY = L.N("BoutonConstruirePositionY");
+    BoutonConstruireIntervalX = L.N("BoutonConstruireIntervalX");
+    BoutonConstruireIntervalY = L.N("BoutonConstruireIntervalY");
+    BoutonConstruireNombreColonnes = L.N("BoutonConstruireNombreColonnes");
+    if (BoutonConstruireNombreColonnes < 1) L.Erreur("[Interface] BoutonConstruireNombreColonnes : au moins 1.");
+    BoutonConstruireColonneIntervalX = L.N("BoutonConstruireColonneIntervalX");
+    BoutonConstruireColonneIntervalY = L.N("BoutonConstruireColonneIntervalY");
+    MasquerAutoBoutonsConstruire = L.B("MasquerAutoBoutonsConstruire");
+    MasquerAutoBoutonsConstruireDecalageX = L.N("MasquerAutoBoutonsConstruireDecalageX");
+    MasquerAutoBoutonsConstruireDecalageY = L.N("MasquerAutoBoutonsConstruireDecalageY");
+    MasquerAutoBoutonsConstruireDuree = L.N("MasquerAutoBoutonsConstruireDuree");
+    if (MasquerAutoBoutonsConstruireDuree < 1) L.Erreur("[Interface] MasquerAutoBoutonsConstruireDuree : au moins 1.");
+}
+
+// The info buttons (windows and pause) and the pause menu.
+void ClsInterface::Lire_Disposition_Infos_Menu(LectureDisposition& L) {
+    AfficherBoutonsInfos = L.B("AfficherBoutonsInfos");
+    NombreBoutonsInfos = L.N("NombreBoutonsInfos");
+    // Buttons 0 to 5 toggle the windows and 6 pauses; the menu reads 6.
+    if (NombreBoutonsInfos < 7) L.Erreur("[Interface] NombreBoutonsInfos : au moins 7 boutons attendus.");
+    BoutonInfosTransparents = L.B("BoutonInfosTransparents");
+    BoutonInfosPositionX = L.N("BoutonInfosPositionX");
+    BoutonInfosPositionY = L.N("BoutonInfosPositionY");
+    BoutonInfosIntervalX = L.N("BoutonInfosIntervalX");
+    BoutonInfosIntervalY = L.N("BoutonInfosIntervalY");
+    BoutonInfosInfoBulle.clear();
+    for (std::int32_t n = 1; n <= NombreBoutonsInfos; ++n)
+        BoutonInfosInfoBulle.push_back(L.S("BoutonInfosInfoBulle" + Decimal(n)));
+    AfficherBoutonsMenu = L.B("AfficherBoutonsMenu");
+    NombreBoutonsMenu = L.N("NombreBoutonsMenu");
+    if (NombreBoutonsMenu < 0) L.Erreur("[Interface] NombreBoutonsMenu : nombre négatif.");
+    BoutonMenuTransparents = L.B("BoutonMenuTransparents");
+    BoutonMenuPositionX = L.N("BoutonMenuPositionX");
+    BoutonMenuPositionY = L.N("BoutonMenuPositionY");
+    BoutonMenuIntervalX = L.N("BoutonMenuIntervalX");
+    BoutonMenuIntervalY = L.N("BoutonMenuIntervalY");
+    BoutonMenuInfoBulle.clear();
+    for (std::int32_t n = 1; n <= NombreBoutonsMenu; ++n)
+        BoutonMenuInfoBulle.push_back(L.S("BoutonMenuInfoBulle" + Decimal(n)));
+}
+
+// The order buttons.
+void ClsInterface::Lire_Disposition_Deplacement(LectureDisposition& L) {
+    AfficherBoutonsDeplacement = L.B("AfficherBoutonsDeplacement");
+    NombreBoutonsDeplacement = L.N("NombreBoutonsDeplacement");
+    if (NombreBoutonsDeplacement < 0) L.Erreur("[Interface] NombreBoutonsDeplacement : nombre négatif.");
+    BoutonDeplacementPositionX = L.N("BoutonDeplacementPositionX");
+    BoutonDeplacementPositionY = L.N("BoutonDeplacementPositionY");
+    BoutonDeplacementIntervalX = L.N("BoutonDeplacementIntervalX");
+    BoutonDeplacementIntervalY = L.N("BoutonDeplacementIntervalY");
+    BoutonDeplacementNombreColonnes = L.N("BoutonDeplacementNombreColonnes");
+    if (BoutonDeplacementNombreColonnes < 1) L.Erreur("[Interface] BoutonDeplacementNombreColonnes : au moins 1.");
+    BoutonDeplacementColonneIntervalX = L.N("BoutonDeplacementColonneIntervalX");
+    BoutonDeplacementColonneIntervalY = L.N("BoutonDeplacementColonneIntervalY");
+    BoutonDeplacementInfoBulle.clear();
+    for (std::int32_t n = 1; n <= NombreBoutonsDeplacement; ++n)
+        BoutonDeplacementInfoBulle.push_back(L.S("BoutonDeplacementInfoBulle" + Decimal(n)));
+}
+
+// The automatic-mode message, the map tooltips and the statistics.
+void ClsInterface::Lire_Disposition_Messages(LectureDisposition& L) {
+    AfficherMessageModeAuto = L.B("AfficherMessageModeAuto");
+    MessageModeAutoCouleur = L.C("MessageModeAutoCouleur");
+    MessageModeAutoMessage = L.S("MessageModeAutoMessage");
+    MessageModeAutoPositionX = L.N("MessageModeAutoPositionX");
+    MessageModeAutoPositionY = L.N("MessageModeAutoPositionY");
+    AfficherInfoBulleTerrain = L.B("AfficherInfoBulleTerrain");
+    AfficherStastistiques = L.B("AfficherStastistiques");
+    CouleurStastistiques = L.C("CouleurStastistiques");
+    StastistiquesPositionX = L.N("StastistiquesPositionX");
+    StastistiquesPositionY = L.N("StastistiquesPositionY");
 }
 
 void ClsInterface::Init2(Graphique& dd, const ClsPerEcran& Ecran, const ClsJeuParam& Parametres) {

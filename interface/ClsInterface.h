@@ -291,6 +291,15 @@ private:
     std::vector<ClsIntFenetre> fenetres_;
 
     void texte_Stastistiques(const std::string& Texte, std::int32_t Lignes);
+    // The parts of the layout file Init1 reads, in the file's order.
+    struct LectureDisposition;
+    void Lire_Disposition_Ecran(LectureDisposition& L);
+    void Lire_Disposition_Textes(LectureDisposition& L);
+    void Lire_Disposition_Barres(LectureDisposition& L);
+    void Lire_Disposition_Construire(LectureDisposition& L);
+    void Lire_Disposition_Infos_Menu(LectureDisposition& L);
+    void Lire_Disposition_Deplacement(LectureDisposition& L);
+    void Lire_Disposition_Messages(LectureDisposition& L);
     // Set-up steps shared by both Init2.
     void Init2_Boutons(const ClsJeuParam& Parametres, const ClsAffBouton::Tailles& Tailles);
     void Ecrire_Option(const char* Cle, bool Valeur);
@@ -326,6 +335,17 @@ public:
 
 private:
     std::string Info_Bulle_Construire(std::int16_t i, const ClsJeuPerso& Perso) const;
+    // The families of the hit test (ClsInterface_Boutons.cpp), in the
+    // order Interieur_Boutons tries them; each returns true when the
+    // cursor is over one of its elements.
+    struct PasseBoutons;
+    bool Interieur_Boutons_Menu(PasseBoutons& Passe);
+    bool Interieur_Boutons_Fermer(PasseBoutons& Passe);
+    bool Interieur_Argent_Main(PasseBoutons& Passe);
+    bool Interieur_Boutons_Construire(PasseBoutons& Passe, std::int16_t& BoutonConstruire);
+    bool Interieur_Boutons_Deplacement(PasseBoutons& Passe, bool& SelectionActive, ModDialogue::Groupe& Selection);
+    bool Interieur_Boutons_Infos(PasseBoutons& Passe);
+    bool Interieur_Barres_Statut(PasseBoutons& Passe);
     void Action_Bouton_Deplacement(std::int16_t i, const EntreeInterface& E, std::int16_t& CodeAction,
                                    ClsJeuPerso& Perso, std::int32_t NoPerso, bool& SelectionActive,
                                    ModDialogue::Groupe& Selection);

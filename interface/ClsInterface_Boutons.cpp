@@ -66,171 +66,195 @@ std::string ClsInterface::Info_Bulle_Construire(std::int16_t i, const ClsJeuPers
     return texte;
 }
 
+// One pass of the hit test: the cursor, what the pass writes back, and
+// what every family asks of a button.
+struct ClsInterface::PasseBoutons {
+    ClsInterface& I;
+    const EntreeInterface& E;
+    std::int16_t& CodeAction;
+    Surface& SurfBack;
+    ClsJeuPerso& Perso;
+    std::int32_t NoPerso;
+    // Read once at the start of the pass, before any order it gives.
+    bool Vivant;
+
+    bool Clic() const { return E.ClicGauche || E.ClicDroit; }
+    bool Dessus(const ClsIntBouton& b, std::int32_t l, std::int32_t h) const {
+        return Interieur_Rectangle(E.X, E.Y, b.PositionX, b.PositionY, l, h);
+    }
+    void Bulle(const ClsIntBouton& b) const { b.Afficher_Info_Bulle(E.X, E.Y, I.AffTexte, SurfBack, I.zoneBulles_); }
+    // The family under the cursor took the event.
+    bool Traitee() {
+        CodeAction = ActionInterface_Traitee;
+        return true;
+    }
+};
+
 bool ClsInterface::Interieur_Boutons(const EntreeInterface& E, std::int16_t& CodeAction,
                                      std::int16_t& BoutonConstruire, std::int32_t NoPerso, std::int32_t NoFief,
                                      std::int16_t& Touche, bool& SelectionActive, ModDialogue::Groupe& Selection,
                                      Surface& SurfBack) {
-    Partie& m = *main_;
-    ClsJeuPerso* perso = Element(m.Persos, NoPerso);
+    ClsJeuPerso* perso = Element(main_->Persos, NoPerso);
     SourisSurObjet = false;
     if (!perso || !init2Fait_) return false;
+    PasseBoutons passe{*this, E, CodeAction, SurfBack, *perso, NoPerso, perso->Vivant()};
 
-    const std::int32_t X = E.X, Y = E.Y;
-    const bool clic = E.ClicGauche || E.ClicDroit;
-    const bool vivant = perso->Vivant();
-    bool traite = false;
-    auto Bulle = [&](const ClsIntBouton& b) { b.Afficher_Info_Bulle(X, Y, AffTexte, SurfBack, zoneBulles_); };
-    auto Dessus = [&](const ClsIntBouton& b, std::int32_t l, std::int32_t h) {
-        return Interieur_Rectangle(X, Y, b.PositionX, b.PositionY, l, h);
-    };
-
-    // Menu buttons, alive only while the game is paused.
-    if (AfficherBoutonsMenu && boutonsInfos_.size() > 6 && boutonsInfos_[6].Actif) {
-        for (std::size_t k = 0; k < boutonsMenu_.size(); ++k) {
-            ClsIntBouton& b = boutonsMenu_[k];
-            if (!Dessus(b, AffBoutonsMenu.Largeur, AffBoutonsMenu.Hauteur)) {
-                b.Actif = false;
-                continue;
-            }
-            if (!clic) {
-                Bulle(b);
-                b.Actif = true;
-            } else if (k == 0) {
-                if (Moteur.Sauvegarder_Monde) Moteur.Sauvegarder_Monde();
-            } else if (k == 1) {
-                m.FinPartie = true;
-            }
-            CodeAction = ActionInterface_Traitee;
-            traite = true;
-            break;
-        }
-    }
-
-    // Window buttons.
+    bool traite = Interieur_Boutons_Menu(passe);
     traite = Interieur_Fenetres(E, CodeAction, *perso, NoPerso, NoFief, Touche, traite, SurfBack);
-
-    // Close buttons.
-    if (!traite) {
-        for (std::size_t k = 0; k < fenetres_.size() && !traite; ++k) {
-            const ClsIntFenetre& f = fenetres_[k];
-            if (!f.Visible) continue;
-            if (!Interieur_Rectangle(X, Y, f.BoutonFermer_PositionX(), f.BoutonFermer_PositionY(),
-                                     f.BoutonFermer_Largeur(), f.BoutonFermer_Hauteur()))
-                continue;
-            if (clic)
-                Actionner_Boutons_Infos(static_cast<std::int16_t>(k));
-            else
-                f.BoutonFermer.Afficher_Info_Bulle(X, Y, AffTexte, SurfBack, zoneBulles_);
-            CodeAction = ActionInterface_Traitee;
-            traite = true;
-        }
-    }
-
-    // Money taken at the cursor, from the resources and inventory windows.
-    if (!traite) {
-        for (std::size_t k : {std::size_t{1}, std::size_t{4}}) {
-            if (k >= fenetres_.size() || !fenetres_[k].Visible) continue;
-            const ClsIntFenetre& f = fenetres_[k];
-            if (!Interieur_Rectangle(X, Y, f.BoutonArgentBoutonsPrendre_PositionX(),
-                                     f.BoutonArgentBoutonsPrendre_PositionY(), f.BoutonArgentBoutonsPrendre_Largeur(),
-                                     f.BoutonArgentBoutonsPrendre_Hauteur()))
-                continue;
-            if (E.ClicGauche || E.ClicDroit)
-                ModCommandes::Commande(m, NoPerso, Ordre::ArgentMain, E.ClicGauche ? 0 : 1);
-            else
-                f.BoutonArgentPrendre.Afficher_Info_Bulle(X, Y, AffTexte, SurfBack, zoneBulles_);
-            CodeAction = ActionInterface_Traitee;
-            traite = true;
-            break;
-        }
-    }
-
+    if (!traite) traite = Interieur_Boutons_Fermer(passe);
+    if (!traite) traite = Interieur_Argent_Main(passe);
     // Build buttons, whatever the families above found.
-    if (AfficherBoutonsConstruire) {
-        boutonsConstruireSortis_ = false;
-        for (std::size_t i = 0; i < boutonsConstruire_.size(); ++i) {
-            ClsIntBouton& b = boutonsConstruire_[i];
-            if (!b.Visible || !Dessus(b, AffBoutonsConstruire.Largeur, AffBoutonsConstruire.Hauteur)) continue;
-            boutonsConstruireSortis_ = true;
-            const bool disponible = b.Actif;
-            if (disponible && i >= 1 && E.ClicGauche) {
-                CodeAction = static_cast<std::int16_t>(i);
-                BoutonConstruire = static_cast<std::int16_t>(i);
-            } else if (i == 0 || !disponible) {
-                CodeAction = ActionInterface_Traitee;
-            }
-            if (E.ClicGauche && disponible && i == 0) {
-                if (Element(m.Maisons, NoPerso)) ModCommandes::Commande(m, NoPerso, Ordre::Demolir);
-            } else if (E.ClicDroit) {
-                // The demolish button stands for no house type.
-                if (i >= 1) ModCommandes::Commande(m, NoPerso, Ordre::MaisonSuivante, static_cast<std::int32_t>(i - 1));
-            } else {
-                // Hovered or clicked, the button says what it costs (a
-                // click on an unavailable one, what it lacks).
-                b.InfoBulle = Info_Bulle_Construire(static_cast<std::int16_t>(i), *perso);
-                Bulle(b);
-            }
-            traite = true;
-            break;
-        }
-    }
-
-    // Order buttons.
-    if (!traite && AfficherBoutonsDeplacement) {
-        for (std::size_t i = 0; i < boutonsDeplacement_.size(); ++i) {
-            const ClsIntBouton& b = boutonsDeplacement_[i];
-            if (!b.Visible || !Dessus(b, AffBoutonsDeplacement.Largeur, AffBoutonsDeplacement.Hauteur)) continue;
-            Action_Bouton_Deplacement(static_cast<std::int16_t>(i), E, CodeAction, *perso, NoPerso, SelectionActive,
-                                      Selection);
-            if (!E.ClicGauche) Bulle(b);
-            traite = true;
-            break;
-        }
-    }
-
-    // Info buttons.
-    if (!traite && AfficherBoutonsInfos) {
-        for (std::size_t i = 0; i < boutonsInfos_.size(); ++i) {
-            const ClsIntBouton& b = boutonsInfos_[i];
-            if (!Dessus(b, AffBoutonsInfos.Largeur, AffBoutonsInfos.Hauteur)) continue;
-            if (clic)
-                Actionner_Boutons_Infos(static_cast<std::int16_t>(i));
-            else
-                Bulle(b);
-            CodeAction = ActionInterface_Traitee;
-            traite = true;
-            break;
-        }
-    }
-
-    // Status bars: a right click switches automatic recovery, a left
-    // click eats for that characteristic now.
-    if (!traite && AfficherBarresStatut) {
-        for (std::size_t k = 0; k < boutonsBarresStatut_.size(); ++k) {
-            const ClsIntBouton& b = boutonsBarresStatut_[k];
-            if (!Dessus(b, b.Largeur, b.Hauteur)) continue;
-            const auto kk = static_cast<std::int16_t>(k);
-            if (E.ClicDroit) {
-                AutoRecuperation_Carac(kk, !AutoRecuperation_Carac(kk));
-            } else if (E.ClicGauche) {
-                // Eats when the characteristic is below its maximum.
-                if (vivant && k < 4) ModCommandes::Commande(m, NoPerso, Ordre::Recuperer, static_cast<std::int32_t>(k));
-            } else {
-                Bulle(b);
-            }
-            CodeAction = ActionInterface_Traitee;
-            traite = true;
-            break;
-        }
-    }
-
+    if (AfficherBoutonsConstruire && Interieur_Boutons_Construire(passe, BoutonConstruire)) traite = true;
+    if (!traite && AfficherBoutonsDeplacement) traite = Interieur_Boutons_Deplacement(passe, SelectionActive, Selection);
+    if (!traite && AfficherBoutonsInfos) traite = Interieur_Boutons_Infos(passe);
+    if (!traite && AfficherBarresStatut) traite = Interieur_Barres_Statut(passe);
     // The screen's borders belong to the interface.
-    if (!traite) {
-        if (X >= vueEcran_.LargeurVue - BordureDroite || X <= BordureGauche || Y <= BordureHaut ||
-            Y >= vueEcran_.HauteurVue - BordureBas)
-            traite = true;
-    }
+    if (!traite)
+        traite = E.X >= vueEcran_.LargeurVue - BordureDroite || E.X <= BordureGauche || E.Y <= BordureHaut ||
+                 E.Y >= vueEcran_.HauteurVue - BordureBas;
     return traite;
+}
+
+// Menu buttons, alive only while the game is paused.
+bool ClsInterface::Interieur_Boutons_Menu(PasseBoutons& Passe) {
+    if (!AfficherBoutonsMenu || boutonsInfos_.size() <= 6 || !boutonsInfos_[6].Actif) return false;
+    for (std::size_t k = 0; k < boutonsMenu_.size(); ++k) {
+        ClsIntBouton& b = boutonsMenu_[k];
+        if (!Passe.Dessus(b, AffBoutonsMenu.Largeur, AffBoutonsMenu.Hauteur)) {
+            b.Actif = false;
+            continue;
+        }
+        if (!Passe.Clic()) {
+            Passe.Bulle(b);
+            b.Actif = true;
+        } else if (k == 0) {
+            if (Moteur.Sauvegarder_Monde) Moteur.Sauvegarder_Monde();
+        } else if (k == 1) {
+            main_->FinPartie = true;
+        }
+        return Passe.Traitee();
+    }
+    return false;
+}
+
+// The close buttons of the open windows.
+bool ClsInterface::Interieur_Boutons_Fermer(PasseBoutons& Passe) {
+    const EntreeInterface& E = Passe.E;
+    for (std::size_t k = 0; k < fenetres_.size(); ++k) {
+        const ClsIntFenetre& f = fenetres_[k];
+        if (!f.Visible) continue;
+        if (!Interieur_Rectangle(E.X, E.Y, f.BoutonFermer_PositionX(), f.BoutonFermer_PositionY(),
+                                 f.BoutonFermer_Largeur(), f.BoutonFermer_Hauteur()))
+            continue;
+        if (Passe.Clic())
+            Actionner_Boutons_Infos(static_cast<std::int16_t>(k));
+        else
+            Passe.Bulle(f.BoutonFermer);
+        return Passe.Traitee();
+    }
+    return false;
+}
+
+// Money taken at the cursor, from the resources and inventory windows.
+bool ClsInterface::Interieur_Argent_Main(PasseBoutons& Passe) {
+    const EntreeInterface& E = Passe.E;
+    for (std::size_t k : {std::size_t{1}, std::size_t{4}}) {
+        if (k >= fenetres_.size() || !fenetres_[k].Visible) continue;
+        const ClsIntFenetre& f = fenetres_[k];
+        if (!Interieur_Rectangle(E.X, E.Y, f.BoutonArgentBoutonsPrendre_PositionX(),
+                                 f.BoutonArgentBoutonsPrendre_PositionY(), f.BoutonArgentBoutonsPrendre_Largeur(),
+                                 f.BoutonArgentBoutonsPrendre_Hauteur()))
+            continue;
+        if (Passe.Clic())
+            ModCommandes::Commande(*main_, Passe.NoPerso, Ordre::ArgentMain, E.ClicGauche ? 0 : 1);
+        else
+            Passe.Bulle(f.BoutonArgentPrendre);
+        return Passe.Traitee();
+    }
+    return false;
+}
+
+// Build buttons: button 0 demolishes the player's house, button i chooses
+// house type i - 1 for the next click on the map.
+bool ClsInterface::Interieur_Boutons_Construire(PasseBoutons& Passe, std::int16_t& BoutonConstruire) {
+    const EntreeInterface& E = Passe.E;
+    boutonsConstruireSortis_ = false;
+    for (std::size_t i = 0; i < boutonsConstruire_.size(); ++i) {
+        ClsIntBouton& b = boutonsConstruire_[i];
+        if (!b.Visible || !Passe.Dessus(b, AffBoutonsConstruire.Largeur, AffBoutonsConstruire.Hauteur)) continue;
+        boutonsConstruireSortis_ = true;
+        const bool disponible = b.Actif;
+        if (disponible && i >= 1 && E.ClicGauche) {
+            Passe.CodeAction = static_cast<std::int16_t>(i);
+            BoutonConstruire = static_cast<std::int16_t>(i);
+        } else if (i == 0 || !disponible) {
+            Passe.CodeAction = ActionInterface_Traitee;
+        }
+        if (E.ClicGauche && disponible && i == 0) {
+            if (Element(main_->Maisons, Passe.NoPerso)) ModCommandes::Commande(*main_, Passe.NoPerso, Ordre::Demolir);
+        } else if (E.ClicDroit) {
+            // The demolish button stands for no house type.
+            if (i >= 1)
+                ModCommandes::Commande(*main_, Passe.NoPerso, Ordre::MaisonSuivante, static_cast<std::int32_t>(i - 1));
+        } else {
+            // Hovered or clicked, the button says what it costs (a
+            // click on an unavailable one, what it lacks).
+            b.InfoBulle = Info_Bulle_Construire(static_cast<std::int16_t>(i), Passe.Perso);
+            Passe.Bulle(b);
+        }
+        return true;
+    }
+    return false;
+}
+
+// Order buttons.
+bool ClsInterface::Interieur_Boutons_Deplacement(PasseBoutons& Passe, bool& SelectionActive,
+                                                 ModDialogue::Groupe& Selection) {
+    for (std::size_t i = 0; i < boutonsDeplacement_.size(); ++i) {
+        const ClsIntBouton& b = boutonsDeplacement_[i];
+        if (!b.Visible || !Passe.Dessus(b, AffBoutonsDeplacement.Largeur, AffBoutonsDeplacement.Hauteur)) continue;
+        Action_Bouton_Deplacement(static_cast<std::int16_t>(i), Passe.E, Passe.CodeAction, Passe.Perso, Passe.NoPerso,
+                                  SelectionActive, Selection);
+        if (!Passe.E.ClicGauche) Passe.Bulle(b);
+        return true;
+    }
+    return false;
+}
+
+// Info buttons: the windows and the pause.
+bool ClsInterface::Interieur_Boutons_Infos(PasseBoutons& Passe) {
+    for (std::size_t i = 0; i < boutonsInfos_.size(); ++i) {
+        const ClsIntBouton& b = boutonsInfos_[i];
+        if (!Passe.Dessus(b, AffBoutonsInfos.Largeur, AffBoutonsInfos.Hauteur)) continue;
+        if (Passe.Clic())
+            Actionner_Boutons_Infos(static_cast<std::int16_t>(i));
+        else
+            Passe.Bulle(b);
+        return Passe.Traitee();
+    }
+    return false;
+}
+
+// Status bars: a right click switches automatic recovery, a left click
+// eats for that characteristic now.
+bool ClsInterface::Interieur_Barres_Statut(PasseBoutons& Passe) {
+    const EntreeInterface& E = Passe.E;
+    for (std::size_t k = 0; k < boutonsBarresStatut_.size(); ++k) {
+        const ClsIntBouton& b = boutonsBarresStatut_[k];
+        if (!Passe.Dessus(b, b.Largeur, b.Hauteur)) continue;
+        const auto kk = static_cast<std::int16_t>(k);
+        if (E.ClicDroit) {
+            AutoRecuperation_Carac(kk, !AutoRecuperation_Carac(kk));
+        } else if (E.ClicGauche) {
+            // Eats when the characteristic is below its maximum.
+            if (Passe.Vivant && k < 4)
+                ModCommandes::Commande(*main_, Passe.NoPerso, Ordre::Recuperer, static_cast<std::int32_t>(k));
+        } else {
+            Passe.Bulle(b);
+        }
+        return Passe.Traitee();
+    }
+    return false;
 }
 
 void ClsInterface::Action_Bouton_Deplacement(std::int16_t i, const EntreeInterface& E, std::int16_t& CodeAction,

@@ -18,6 +18,14 @@ struct EtatSouris {
     // click made and let go between two reads shows only here.
     std::array<std::uint8_t, 4> Appuis{};
     std::array<std::uint8_t, 4> Relachements{};
+
+    // Forgets what was counted since the previous read (movement, presses,
+    // releases); the buttons held stay held.
+    void Oublier_Evenements() {
+        DeplacementX = DeplacementY = DeplacementZ = 0;
+        Appuis.fill(0);
+        Relachements.fill(0);
+    }
 };
 
 // The 256 keys, indexed by the DirectInput key codes the key bindings use

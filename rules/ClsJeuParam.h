@@ -612,6 +612,14 @@ private:
     void Analyser_Ligne(std::string_view Ligne, std::string& Section, std::int32_t& Rang, EtatAnalyse& Etat);
     void Ouvrir_Rang_Objet(std::int32_t Rang);
     void Ouvrir_Rang_Race(std::int32_t Rang);
+    // One key of an item or race row being stored, and what stores each
+    // key the row knows (nothing for another key).
+    struct AffectationObjet;
+    struct AffectationRace;
+    using AffecteurObjet = void (*)(AffectationObjet&);
+    using AffecteurRace = void (*)(AffectationRace&);
+    static AffecteurObjet Affecteur_Objet(std::string_view Cle);
+    static AffecteurRace Affecteur_Race(std::string_view Cle);
     // Store one key of the current row; a key the table does not name is
     // ignored.
     void Affecter_Cle_Objet(std::string_view Cle, std::string_view CleEcrite, std::string_view Valeur,

@@ -56,6 +56,18 @@ std::string CheminSur(const Conversion& a, std::string_view valeur) {
     return std::string(valeur);
 }
 
+// The value of one key of an item or race row: the index in parentheses,
+// the value and where it stands, for the faults.
+struct ValeurCle {
+    std::int32_t indice;
+    std::string_view valeur;
+    Conversion conv;
+    std::int16_t E16() const { return conv.Souple16(valeur); }
+    std::int32_t E32() const { return conv.Souple32(valeur); }
+    bool B() const { return VersBooleen(valeur); }
+    std::string Chemin() const { return CheminSur(conv, valeur); }
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -216,21 +228,15 @@ void ClsJeuParam::Ouvrir_Rang_Objet(std::int32_t Rang) {
     o.Invocation = -1;
 }
 
-void ClsJeuParam::Affecter_Cle_Objet(std::string_view Cle, std::string_view CleEcrite, std::string_view Valeur,
-                                     std::int32_t Rang, EtatAnalyse& Etat) {
-    struct A {
-        ClsJeuParam& p;
-        ParamObjet& o;
-        std::int32_t indice;
-        std::string_view valeur;
-        Conversion conv;
-        std::int16_t E16() const { return conv.Souple16(valeur); }
-        std::int32_t E32() const { return conv.Souple32(valeur); }
-        bool B() const { return VersBooleen(valeur); }
-        std::string Chemin() const { return CheminSur(conv, valeur); }
-    };
-    using Affecteur = void (*)(A&);
-    static const std::unordered_map<std::string_view, Affecteur> table = {
+// One key of an item row: the rules and the row it is stored into.
+struct ClsJeuParam::AffectationObjet : ValeurCle {
+    ClsJeuParam& p;
+    ParamObjet& o;
+};
+
+ClsJeuParam::AffecteurObjet ClsJeuParam::Affecteur_Objet(std::string_view Cle) {
+    using A = AffectationObjet;
+    static const std::unordered_map<std::string_view, AffecteurObjet> table = {
         {"Nom", [](A& a) { a.o.Nom = a.valeur; }},
         {"Image", [](A& a) { a.o.Image = a.Chemin(); }},
         {"NomPluriel", [](A& a) { a.o.NomPluriel = a.valeur; }},
@@ -323,9 +329,14 @@ void ClsJeuParam::Affecter_Cle_Objet(std::string_view Cle, std::string_view CleE
         {"SelfResurrection", [](A& a) { a.o.SelfResurrection = a.B(); }},
         {"PrixTalents", [](A& a) { a.o.PrixTalents = a.E16(); }},
     };
+    const auto it = table.find(Cle);
+    return it == table.end() ? nullptr : it->second;
+}
 
-    auto it = table.find(Cle);
-    if (it == table.end()) return;  // keys are compared exactly: others are not item keys
+void ClsJeuParam::Affecter_Cle_Objet(std::string_view Cle, std::string_view CleEcrite, std::string_view Valeur,
+                                     std::int32_t Rang, EtatAnalyse& Etat) {
+    const AffecteurObjet affecter = Affecteur_Objet(Cle);
+    if (!affecter) return;  // keys are compared exactly: others are not item keys
     if (Etat.EtatRang == EtatAnalyse::Rangee::Invalide) return;
     if (Etat.EtatRang == EtatAnalyse::Rangee::AvantEntete || Rang < 0 || Rang >= NombreTypesObjets) {
         Etat.Erreur(CleEcrite, "clé placée avant toute section [Objet_n].");
@@ -336,8 +347,8 @@ void ClsJeuParam::Affecter_Cle_Objet(std::string_view Cle, std::string_view CleE
         Etat.Erreur(CleEcrite, "l'indice entre parenthèses n'est pas un nombre entier.");
         return;
     }
-    A a{*this, ListeObjets[static_cast<std::size_t>(Rang)], *indice, Valeur, Etat.A(CleEcrite)};
-    it->second(a);
+    AffectationObjet a{{*indice, Valeur, Etat.A(CleEcrite)}, *this, ListeObjets[static_cast<std::size_t>(Rang)]};
+    affecter(a);
 }
 
 // ---------------------------------------------------------------------------
@@ -355,37 +366,31 @@ void ClsJeuParam::Ouvrir_Rang_Race(std::int32_t Rang) {
     NombreRaces = static_cast<std::int16_t>(Rang + 1);
 }
 
-void ClsJeuParam::Affecter_Cle_Race(std::string_view Cle, std::string_view CleEcrite, std::string_view Valeur,
-                                    std::int32_t Rang, EtatAnalyse& Etat) {
-    struct A {
-        ClsJeuParam& p;
-        ParamRace& r;
-        std::int32_t indice;
-        std::string_view valeur;
-        Conversion conv;
-        std::int16_t E16() const { return conv.Souple16(valeur); }
-        std::int32_t E32() const { return conv.Souple32(valeur); }
-        bool B() const { return VersBooleen(valeur); }
-        std::string Chemin() const { return CheminSur(conv, valeur); }
-        // A list whose count key came earlier in the row.
-        void Entree(std::vector<std::int16_t>& liste, std::string_view cleNombre) {
-            if (liste.empty()) {
-                conv.Erreur(std::string(cleNombre) + " doit être donné, et plus grand que 0, avant cette clé.");
-                return;
-            }
-            if (auto* e = Position(liste, indice, 1, conv))
-                *e = Reference(conv, valeur, std::max<std::int32_t>(p.NombreTypesObjets, 0), false, "aucun objet");
+// One key of a race row, or of the [Races] part (its common item list).
+struct ClsJeuParam::AffectationRace : ValeurCle {
+    ClsJeuParam& p;
+    ParamRace& r;
+    // A list whose count key came earlier in the row.
+    void Entree(std::vector<std::int16_t>& liste, std::string_view cleNombre) {
+        if (liste.empty()) {
+            conv.Erreur(std::string(cleNombre) + " doit être donné, et plus grand que 0, avant cette clé.");
+            return;
         }
-        // A count that creates its list, entries not yet given.
-        std::int16_t Nombre(std::vector<std::int16_t>& liste) {
-            std::int16_t n = E16();
-            if (!conv.AuMoins(n, 0)) n = 0;
-            liste.assign(static_cast<std::size_t>(n), NonDonne);
-            return n;
-        }
-    };
-    using Affecteur = void (*)(A&);
-    static const std::unordered_map<std::string_view, Affecteur> table = {
+        if (auto* e = Position(liste, indice, 1, conv))
+            *e = Reference(conv, valeur, std::max<std::int32_t>(p.NombreTypesObjets, 0), false, "aucun objet");
+    }
+    // A count that creates its list, entries not yet given.
+    std::int16_t Nombre(std::vector<std::int16_t>& liste) {
+        std::int16_t n = E16();
+        if (!conv.AuMoins(n, 0)) n = 0;
+        liste.assign(static_cast<std::size_t>(n), NonDonne);
+        return n;
+    }
+};
+
+ClsJeuParam::AffecteurRace ClsJeuParam::Affecteur_Race(std::string_view Cle) {
+    using A = AffectationRace;
+    static const std::unordered_map<std::string_view, AffecteurRace> table = {
         {"NomM", [](A& a) { a.r.NomM = a.valeur; }},
         {"NomF", [](A& a) { a.r.NomF = a.valeur; }},
         {"NomMPluriel", [](A& a) { a.r.NomMPluriel = a.valeur; }},
@@ -464,7 +469,12 @@ void ClsJeuParam::Affecter_Cle_Race(std::string_view Cle, std::string_view CleEc
         {"Equipement", [](A& a) { a.Entree(a.r.Equipement, "NombreEquipement"); }},
         {"IndiceBestiaire", [](A& a) { a.r.IndiceBestiaire = a.E16(); }},
     };
+    const auto it = table.find(Cle);
+    return it == table.end() ? nullptr : it->second;
+}
 
+void ClsJeuParam::Affecter_Cle_Race(std::string_view Cle, std::string_view CleEcrite, std::string_view Valeur,
+                                    std::int32_t Rang, EtatAnalyse& Etat) {
     if (Etat.EtatRang == EtatAnalyse::Rangee::Invalide) return;
     Conversion conv = Etat.A(CleEcrite);
     // List-wide keys, wherever they stand in the file.
@@ -476,8 +486,8 @@ void ClsJeuParam::Affecter_Cle_Race(std::string_view Cle, std::string_view CleEc
         JouerToutesLesRaces = VersBooleen(Valeur);
         return;
     }
-    auto it = table.find(Cle);
-    if (it == table.end()) return;
+    const AffecteurRace affecter = Affecteur_Race(Cle);
+    if (!affecter) return;
     auto indice = Lire_Indice(CleEcrite);
     if (!indice) {
         conv.Erreur("l'indice entre parenthèses n'est pas un nombre entier.");
@@ -486,7 +496,7 @@ void ClsJeuParam::Affecter_Cle_Race(std::string_view Cle, std::string_view CleEc
     if (Rang < 0) {
         // The [Races] part: the common item list, given to every race.
         ParamRace rien;
-        A a{*this, rien, *indice, Valeur, conv};
+        AffectationRace a{{*indice, Valeur, conv}, *this, rien};
         if (Cle == "NombreObjets")
             NombreObjetsCommuns = a.Nombre(ObjetsCommuns);
         else if (Cle == "Objet")
@@ -499,6 +509,6 @@ void ClsJeuParam::Affecter_Cle_Race(std::string_view Cle, std::string_view CleEc
         conv.Erreur("clé placée avant toute section [Race_n].");
         return;
     }
-    A a{*this, ListeRaces[static_cast<std::size_t>(Rang)], *indice, Valeur, conv};
-    it->second(a);
+    AffectationRace a{{*indice, Valeur, conv}, *this, ListeRaces[static_cast<std::size_t>(Rang)]};
+    affecter(a);
 }

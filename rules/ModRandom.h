@@ -1,8 +1,17 @@
-// The game's random source. Every rule draws from Nombre_Aleatoire, in a
-// fixed order per procedure: in a network game the fixed cycle of 17 values
-// replaces the generator, so that every machine draws the same numbers.
-// GenerateurLocal serves draws that only one machine makes (character
-// creation, acknowledgements, music, tips) and never touches the cycle.
+// The game's random sources. ModRandom is the world's own (its Aleatoire):
+// world creation, the tick, combat and the AI draw from Nombre_Aleatoire,
+// in a fixed order per procedure; in a network game the fixed cycle of 17
+// values replaces the generator, which is seeded alike on every machine
+// too, so that every machine draws the same numbers.
+// Two kinds of draws never touch it. The base look and first animation
+// step a character takes when it is made (ClsJeuPerso::Init) come from the
+// world's platform generator, seeded alike on every machine of a network
+// game; the look file drawn from a race's folder comes from here. What
+// only this machine shows (speech lines, acknowledgements of orders, tips,
+// music, the setup window's chance heroes) comes from the world's
+// GenerateurPoste, which may differ from machine to machine.
+// GenerateurLocal is the generator behind all three: "local" as its state
+// is its own, shared with nothing.
 #pragma once
 
 #include <array>

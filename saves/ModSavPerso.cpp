@@ -251,6 +251,22 @@ fs::path ModSavPerso::Chemin_Perso(std::string_view Nom) const {
     return dossier_.Chemin(NomRelatif(Nom) + ExtensionFichiersPerso);
 }
 
+ClsFicINI ModSavPerso::Fichier_Perso(std::string_view Nom, const std::string& Section) const {
+    ClsFicINI ini(dossier_);
+    ini.NomFichier = NomRelatif(Nom);
+    ini.Extension = ExtensionFichiersPerso;
+    ini.Section = Section;
+    return ini;
+}
+
+ClsFicINI ModSavPerso::Fichier_Perso_Ecriture(std::string_view Nom, const std::string& Section) const {
+    // The heroes' folder may not exist yet; a failure here shows as the
+    // write's own.
+    std::error_code ec;
+    fs::create_directories(Chemin_Perso(Nom).parent_path(), ec);
+    return Fichier_Perso(Nom, Section);
+}
+
 std::vector<std::string> ModSavPerso::Liste_Persos() const {
     std::vector<std::string> noms;
     for (const std::string& fichier : FichiersDossier(dossier_.Chemin("\\" + CheminSavPerso))) {
@@ -287,11 +303,8 @@ void ModSavPerso::Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) cons
     if (section == structure.cles.end())
         fautes.push_back("Section [" + SectionPerso + "] absente (fichier vide ou tronqué ?).");
 
-    ClsFicINI ini(dossier_);
+    ClsFicINI ini = Fichier_Perso(Nom, SectionPerso);
     ini.RefuserNombresTronques = false;  // the reader reports cut numbers with the other faults
-    ini.NomFichier = NomRelatif(Nom);
-    ini.Extension = ExtensionFichiersPerso;
-    ini.Section = SectionPerso;
     Lecteur lire(ini, section == structure.cles.end() ? nullptr : &section->second, fautes);
     if (section != structure.cles.end())
         for (const char* cle : ClesRequises) lire.Requise(cle);
@@ -376,10 +389,7 @@ std::int32_t ModSavPerso::Lire_Equipe(const std::string& Nom) const {
     const std::string fichier = Nom + ExtensionFichiersPerso;
     if (!NomPersoValide(Nom))
         throw ErreurPerso(Nom, fichier, {"Ce nom ne peut pas être celui d'un fichier de personnage."});
-    ClsFicINI ini(dossier_);
-    ini.NomFichier = NomRelatif(Nom);
-    ini.Extension = ExtensionFichiersPerso;
-    ini.Section = SectionPerso;
+    ClsFicINI ini = Fichier_Perso(Nom, SectionPerso);
     std::vector<std::string> fautes;
     Lecteur lire(ini, nullptr, fautes);
     auto equipe = lire.EntierBorne<std::int32_t>("Equipe", 0.0);
@@ -391,13 +401,7 @@ std::int32_t ModSavPerso::Lire_Equipe(const std::string& Nom) const {
 
 bool ModSavPerso::Sauvegarder_Perso(const ClsJeuPerso& Perso, std::string* Erreur) const {
     if (Perso.Nom.empty() || !NomPersoValide(Perso.Nom)) return false;
-    std::error_code ec;
-    fs::create_directories(Chemin_Perso(Perso.Nom).parent_path(), ec);
-
-    ClsFicINI ini(dossier_);
-    ini.NomFichier = NomRelatif(Perso.Nom);
-    ini.Extension = ExtensionFichiersPerso;
-    ini.Section = SectionPerso;
+    ClsFicINI ini = Fichier_Perso_Ecriture(Perso.Nom, SectionPerso);
     // Each key goes to disk through a whole-file replacement: a crash
     // never leaves a half-written file. The first failure stops the save.
     bool ecrit = true;
@@ -453,12 +457,7 @@ bool ModSavPerso::Sauvegarder_Perso_Periodique(const ClsJeuPerso& Perso, double 
 
 bool ModSavPerso::Sauvegarder_Equipe(const std::string& Nom, std::int32_t Equipe) const {
     if (!NomPersoValide(Nom)) return false;
-    std::error_code ec;
-    fs::create_directories(Chemin_Perso(Nom).parent_path(), ec);
-    ClsFicINI ini(dossier_);
-    ini.NomFichier = NomRelatif(Nom);
-    ini.Extension = ExtensionFichiersPerso;
-    ini.Section = SectionPerso;
+    ClsFicINI ini = Fichier_Perso_Ecriture(Nom, SectionPerso);
     return Ecrire(ini, "Equipe", Decimal(Equipe));
 }
 
@@ -475,10 +474,7 @@ bool ModSavPerso::Supprimer_Perso(std::string_view Nom) const {
 
 void ModSavPerso::Appliquer_Talents(ClsJeuPerso& Perso, ClsJeuCommentaires& Commentaires) const {
     if (!NomPersoValide(Perso.Nom)) return;
-    ClsFicINI ini(dossier_);
-    ini.NomFichier = NomRelatif(Perso.Nom);
-    ini.Extension = ExtensionFichiersPerso;
-    ini.Section = SectionTalents;
+    ClsFicINI ini = Fichier_Perso(Perso.Nom, SectionTalents);
     const std::int16_t n = Parametres.Race_NombreObjets(Perso.Race);
     for (std::int16_t k = 1; k <= n; ++k) {
         const std::int16_t t = Parametres.Race_Objet(Perso.Race, k - 1);
@@ -494,10 +490,7 @@ void ModSavPerso::Lire_Talents(const ClsJeuPerso& Perso, std::vector<bool>& Tale
     const std::int16_t n = std::max<std::int16_t>(Parametres.Race_NombreObjets(Perso.Race), 0);
     Talents.assign(static_cast<std::size_t>(n) + 1, false);
     if (n == 0 || !NomPersoValide(Perso.Nom)) return;
-    ClsFicINI ini(dossier_);
-    ini.NomFichier = NomRelatif(Perso.Nom);
-    ini.Extension = ExtensionFichiersPerso;
-    ini.Section = SectionTalents;
+    ClsFicINI ini = Fichier_Perso(Perso.Nom, SectionTalents);
     for (std::int16_t k = 1; k <= n; ++k)
         Talents[static_cast<std::size_t>(k - 1)] = Val(ini.Parametre("Tresor" + Decimal(k))) != 0.0;
 }
@@ -508,12 +501,7 @@ bool ModSavPerso::Sauvegarder_Talents(ClsJeuPerso& Perso, const std::vector<bool
     const std::int16_t n = Parametres.Race_NombreObjets(Perso.Race);
     bool ecrit = true;
     if (n > 0) {
-        std::error_code ec;
-        fs::create_directories(Chemin_Perso(Perso.Nom).parent_path(), ec);
-        ClsFicINI ini(dossier_);
-        ini.NomFichier = NomRelatif(Perso.Nom);
-        ini.Extension = ExtensionFichiersPerso;
-        ini.Section = SectionTalents;
+        ClsFicINI ini = Fichier_Perso_Ecriture(Perso.Nom, SectionTalents);
         for (std::int16_t k = 1; k <= n && ecrit; ++k) {
             const auto i = static_cast<std::size_t>(k - 1);
             ecrit = Ecrire(ini, "Tresor" + Decimal(k), i < Talents.size() && Talents[i] ? "1" : "0");
@@ -531,10 +519,7 @@ void ModSavPerso::Charger_Options_Interface(const ClsJeuPerso& Perso, OptionsInt
     Interface.AutoRecuperation.assign(boutons, false);
     Interface.TouchesRaccourciObjets.assign(types, -1);
     if (!NomPersoValide(Perso.Nom)) return;
-    ClsFicINI ini(dossier_);
-    ini.NomFichier = NomRelatif(Perso.Nom);
-    ini.Extension = ExtensionFichiersPerso;
-    ini.Section = SectionPerso;
+    ClsFicINI ini = Fichier_Perso(Perso.Nom, SectionPerso);
     for (std::size_t k = 1; k <= boutons; ++k)
         Interface.AutoRecuperation[k - 1] = Val(ini.Parametre("AutoRecuperationCarac" + Decimal(static_cast<std::int64_t>(k)))) != 0.0;
     for (std::size_t k = 1; k <= types; ++k) {
@@ -547,12 +532,7 @@ void ModSavPerso::Charger_Options_Interface(const ClsJeuPerso& Perso, OptionsInt
 
 bool ModSavPerso::Sauvegarder_Options_Interface(const ClsJeuPerso& Perso, const OptionsInterface& Interface) const {
     if (!NomPersoValide(Perso.Nom)) return false;
-    std::error_code ec;
-    fs::create_directories(Chemin_Perso(Perso.Nom).parent_path(), ec);
-    ClsFicINI ini(dossier_);
-    ini.NomFichier = NomRelatif(Perso.Nom);
-    ini.Extension = ExtensionFichiersPerso;
-    ini.Section = SectionPerso;
+    ClsFicINI ini = Fichier_Perso_Ecriture(Perso.Nom, SectionPerso);
     bool ecrit = true;
     for (std::int32_t k = 1; k <= Interface.NombreBoutonsBarresStatut && ecrit; ++k)
         ecrit = Ecrire(ini, "AutoRecuperationCarac" + Decimal(k), Interface.AutoRecuperation_Carac(k - 1) ? "1" : "0");

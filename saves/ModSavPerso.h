@@ -19,6 +19,7 @@
 #include "platform/ErreurFichier.h"
 #include "simulation/SourceHeros.h"
 
+class ClsFicINI;
 class ClsJeuCommentaires;
 class ClsJeuParam;
 class ClsJeuPerso;
@@ -132,6 +133,10 @@ private:
     // Relative name of the file without its extension, as ClsFicINI takes
     // it.
     std::string NomRelatif(std::string_view Nom) const;
+    // The file of hero Nom opened at Section; for writing, its folder is
+    // made first.
+    ClsFicINI Fichier_Perso(std::string_view Nom, const std::string& Section) const;
+    ClsFicINI Fichier_Perso_Ecriture(std::string_view Nom, const std::string& Section) const;
 
     DossierJeu& dossier_;
     const ClsJeuParam& Parametres;

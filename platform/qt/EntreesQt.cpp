@@ -113,9 +113,7 @@ bool EntreesQt::Souris_::Acquerir() {
     perdue = false;
     // Movement and clicks made while the mouse was not the game's are not
     // the game's.
-    attente.DeplacementX = attente.DeplacementY = attente.DeplacementZ = 0;
-    attente.Appuis.fill(0);
-    attente.Relachements.fill(0);
+    attente.Oublier_Evenements();
     entrees.dernierConnu_ = false;
     entrees.Recentrer();
     return true;
@@ -130,9 +128,7 @@ bool EntreesQt::Souris_::Lire(EtatSouris& etat) {
         return false;
     }
     etat = attente;
-    attente.DeplacementX = attente.DeplacementY = attente.DeplacementZ = 0;
-    attente.Appuis.fill(0);
-    attente.Relachements.fill(0);
+    attente.Oublier_Evenements();
     return true;
 }
 
