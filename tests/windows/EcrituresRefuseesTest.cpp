@@ -176,6 +176,10 @@ TEST(EcrituresRefusees, Programme) {
         };
         EXPECT_TRUE(dit(perso)) << ::testing::PrintToString(prog.dialogues.erreurs);
         EXPECT_TRUE(dit(choix)) << ::testing::PrintToString(prog.dialogues.erreurs);
+        // The game's statistics page, shown at its end: why it is missing.
+        EXPECT_TRUE(dit("Impossible d'enregistrer la page dans « Documents/Statistiques.html » : " + cause +
+                        ". L'ancienne page, s'il y en avait une, reste telle quelle."))
+            << ::testing::PrintToString(prog.dialogues.erreurs);
         for (const std::string& m : prog.dialogues.erreurs) EXPECT_EQ(m.find("invalide"), std::string::npos) << m;
 
         // "Quitter" tells it again: the choices are still not written.
