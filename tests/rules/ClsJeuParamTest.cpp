@@ -428,7 +428,7 @@ TEST_F(Regles, IndicesHorsTable) {
         EXPECT_EQ(p.Ressources_TypeMatierePremiere(loin), -1) << i;
         EXPECT_EQ(p.Service_MatierePremiere(loin), "-1") << i;
         EXPECT_EQ(p.Epoque_BonusVieChateau(loin), "0") << i;
-        EXPECT_EQ(p.Peuples_MonstreIndice(1, i + 10), -1) << i;
+        EXPECT_EQ(p.Peuples_MonstreIndice(1, loin), -1) << i;
         EXPECT_EQ(p.Bestiaire_Ordre_Alpha(loin), -1) << i;
         EXPECT_DOUBLE_EQ(p.Effet_DureeEtape(loin), 1.0) << i;
     }

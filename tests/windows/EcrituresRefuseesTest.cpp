@@ -27,6 +27,7 @@
 
 #include "engine/InterfaceJoueur.h"
 #include "engine/ModMain.h"
+#include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "saves/ModSAVMonde.h"
 #include "tests/windows/ProgrammeEssai.h"
@@ -176,6 +177,10 @@ TEST(EcrituresRefusees, Programme) {
         };
         EXPECT_TRUE(dit(perso)) << ::testing::PrintToString(prog.dialogues.erreurs);
         EXPECT_TRUE(dit(choix)) << ::testing::PrintToString(prog.dialogues.erreurs);
+        // The game's statistics page, shown at its end: why it is missing.
+        EXPECT_TRUE(dit("Impossible d'enregistrer la page dans « Documents/Statistiques.html » : " + cause +
+                        ". L'ancienne page, s'il y en avait une, reste telle quelle."))
+            << ::testing::PrintToString(prog.dialogues.erreurs);
         for (const std::string& m : prog.dialogues.erreurs) EXPECT_EQ(m.find("invalide"), std::string::npos) << m;
 
         // "Quitter" tells it again: the choices are still not written.
@@ -208,58 +213,92 @@ TEST(EcrituresRefusees, DossierRefuse) {
 }
 
 // The child: the program as main starts it, listening to the desktop's
-// end; a choice changed, then it waits in its event loop.
+// end; a choice changed, then it waits in its event loop (role "signal"),
+// or starts a game from there, where the hero makes progress (role
+// "signal_partie"). It says it is ready through a file.
 TEST(EcrituresRefusees, ProgrammeSignal) {
-    if (Env(VarRole) != "signal") GTEST_SKIP() << "lancé par EcrituresRefusees.SigtermGardeLesChoix";
+    const std::string role = Env(VarRole);
+    if (role != "signal" && role != "signal_partie") GTEST_SKIP() << "lancé par EcrituresRefusees.SigtermCommeQuitter";
     Application a;
     FauxDialogues dialogues;
     FauxLanceur lanceur;
     Demarrage programme(Env(VarDossier), &dialogues, &lanceur);
     const FinParSignal fin([&] { programme.FenetrePrincipale->Fin_Demandee(); });
     ASSERT_TRUE(programme.Main());
-    FrmParam& P = *programme.FenetrePrincipale->Param();
+    MDIFrmMain& F = *programme.FenetrePrincipale;
+    FrmParam& P = *F.Param();
+    P.TabStripMonde->setCurrentIndex(0);
     P.ComboTaille->setCurrentIndex(std::atoi(Env("MORVAINE_ESSAI_TAILLE").c_str()));
-    std::ofstream(Env(VarPret)) << "pret";
+    QTimer veille;
+    if (role == "signal") {
+        std::ofstream(Env(VarPret)) << "pret";
+    } else {
+        QObject::connect(&veille, &QTimer::timeout, [&] {
+            FrmMoteur2D* m = F.Partie();
+            if (!m || m->Moteur().CompteurTrames < 3) return;
+            veille.stop();
+            ModMain& M = *programme.Jeu_Monde;
+            ClsJeuPerso& heros = M.Persos[static_cast<std::size_t>(M.NoPersoJoueur)];
+            heros.ExpVie += 1000;
+            std::ofstream(Env(VarPret)) << heros.Nom << " " << TexteNombre(heros.ExpVie);
+        });
+        veille.start(10);
+        QTimer::singleShot(0, [&] { QTest::mouseClick(P.CmdCommencer, Qt::LeftButton); });
+    }
     EXPECT_EQ(a.app.exec(), 0);
     EXPECT_TRUE(dialogues.erreurs.empty());
 }
 
-TEST(EcrituresRefusees, SigtermGardeLesChoix) {
+// SIGTERM, as the desktop sends at logout, ends the program as "Quitter"
+// does: the choice changed in the setup window is there at the next
+// start; in a game, the hero's progress is in its file too.
+TEST(EcrituresRefusees, SigtermCommeQuitter) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     Application a;
-    Dossier dossier(false);
-    int taille = 0;
-    {
+    for (const char* role : {"signal", "signal_partie"}) {
+        SCOPED_TRACE(role);
+        Dossier dossier(std::string(role) == "signal_partie");
+        int taille = 0;
+        {
+            Programme prog(dossier);
+            ASSERT_TRUE(prog.p.Main());
+            taille = (prog.P().ComboTaille->currentIndex() + 1) % prog.P().ComboTaille->count();
+            prog.F().MenuPartieQuitter->trigger();
+        }
+        DossierTemporaire sorties;
+        const fs::path pret = sorties.Chemin() / "pret";
+        QProcess p;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(VarRole, role);
+        e.insert(VarDossier, QString::fromStdString(dossier.d.Chemin().string()));
+        e.insert(VarPret, QString::fromStdString(pret.string()));
+        e.insert("MORVAINE_ESSAI_TAILLE", QString::number(taille));
+        p.setProcessEnvironment(e);
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(QString::fromStdString(fs::read_symlink("/proc/self/exe").string()),
+                {"--gtest_filter=EcrituresRefusees.ProgrammeSignal"});
+        ASSERT_TRUE(p.waitForStarted(20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(pret) || p.state() == QProcess::NotRunning; }, 120000));
+        ASSERT_TRUE(fs::exists(pret));
+        const std::string heros = *LireFichier(pret);
+        ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0);
+
+        // The next start shows the choice; the hero's file has its progress.
         Programme prog(dossier);
         ASSERT_TRUE(prog.p.Main());
-        taille = (prog.P().ComboTaille->currentIndex() + 1) % prog.P().ComboTaille->count();
+        EXPECT_EQ(prog.P().ComboTaille->currentIndex(), taille);
+        if (std::string(role) == "signal_partie") {
+            const auto espace = heros.find(' ');
+            ASSERT_NE(espace, std::string::npos) << heros;
+            const std::string fichier =
+                dossier.d.Lire("Sauvegardes/Personnages/" + heros.substr(0, espace) + ".per");
+            EXPECT_NE(fichier.find("\nVie=" + heros.substr(espace + 1) + "\n"), std::string::npos) << heros;
+        }
         prog.F().MenuPartieQuitter->trigger();
     }
-    DossierTemporaire sorties;
-    const fs::path pret = sorties.Chemin() / "pret";
-    QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert(VarRole, "signal");
-    e.insert(VarDossier, QString::fromStdString(dossier.d.Chemin().string()));
-    e.insert(VarPret, QString::fromStdString(pret.string()));
-    e.insert("MORVAINE_ESSAI_TAILLE", QString::number(taille));
-    p.setProcessEnvironment(e);
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(QString::fromStdString(fs::read_symlink("/proc/self/exe").string()),
-            {"--gtest_filter=EcrituresRefusees.ProgrammeSignal"});
-    ASSERT_TRUE(p.waitForStarted(20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(pret) || p.state() == QProcess::NotRunning; }, 120000));
-    ASSERT_TRUE(fs::exists(pret));
-    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0);
-
-    // The next start shows the choice.
-    Programme prog(dossier);
-    ASSERT_TRUE(prog.p.Main());
-    EXPECT_EQ(prog.P().ComboTaille->currentIndex(), taille);
-    prog.F().MenuPartieQuitter->trigger();
 }
 
 // What a save killed mid-way leaves (temporary files of a process gone, a
