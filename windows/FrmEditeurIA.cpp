@@ -72,6 +72,12 @@ QString UneLigne(const QString& texte) {
     return s;
 }
 
+QPushButton* Bouton(const char* texte, const char* nom, QWidget* parent) {
+    auto* b = new QPushButton(texte, parent);
+    b->setObjectName(nom);
+    return b;
+}
+
 bool Existe(const fs::path& p) {
     std::error_code ec;
     return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
@@ -119,33 +125,54 @@ void FrmEditeurIA::Construire_Controles() {
     auto* centre = new QWidget(this);
     setCentralWidget(centre);
     auto* grille = new QGridLayout(centre);
+    grille->addWidget(Construire_Panneau_Fichiers(centre), 0, 0, 3, 1);
+    grille->addLayout(Construire_Panneau_Epoque(centre), 0, 1, 1, 3);
+    grille->addWidget(Construire_Panneau_Etapes(centre), 1, 1, 2, 1);
+    grille->addWidget(Construire_Panneau_Categories(centre), 1, 2, 2, 1);
+    auto* droite = new QVBoxLayout;
+    droite->addWidget(Construire_Panneau_Designation(centre), 1);
+    droite->addWidget(Construire_Panneau_Quantite(centre));
+    grille->addLayout(droite, 1, 3, 2, 1);
+    grille->addWidget(Construire_Panneau_Apercu(centre), 3, 0, 1, 4);
 
-    // Files.
-    auto* cadreFichiers = new QGroupBox("Fichiers IAs", centre);
-    auto* vf = new QVBoxLayout(cadreFichiers);
-    FileIAs = new QListWidget(cadreFichiers);
+    auto* attention = new QLabel(Avertissement, centre);
+    attention->setObjectName("LblAvertissement");
+    attention->setWordWrap(true);
+    grille->addWidget(attention, 4, 0, 1, 4);
+    grille->setRowStretch(1, 1);
+    // Panes that come and go with the step's category keep their place,
+    // so that the window does not jump from one step to the next.
+    for (QWidget* w : {static_cast<QWidget*>(FrameDesignation), static_cast<QWidget*>(FrameQuantite)}) {
+        QSizePolicy sp = w->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(sp);
+    }
+    FrameDesignation->setMinimumWidth(260);
+    resize(980, 640);
+}
+
+QGroupBox* FrmEditeurIA::Construire_Panneau_Fichiers(QWidget* centre) {
+    auto* cadre = new QGroupBox("Fichiers IAs", centre);
+    auto* vf = new QVBoxLayout(cadre);
+    FileIAs = new QListWidget(cadre);
     FileIAs->setObjectName("FileIAs");
     FileIAs->setContextMenuPolicy(Qt::CustomContextMenu);
     vf->addWidget(FileIAs);
-    auto* boutonsFichiers = new QGridLayout;
-    auto bouton = [](const char* texte, const char* nom, QWidget* parent) {
-        auto* b = new QPushButton(texte, parent);
-        b->setObjectName(nom);
-        return b;
-    };
-    CmdNouveau = bouton("Nouveau", "CmdNouveau", cadreFichiers);
-    CmdDuppliquer = bouton("Duppliquer", "CmdDuppliquer", cadreFichiers);
-    CmdRenommer = bouton("Renommer", "CmdRenommer", cadreFichiers);
-    CmsSupprimerIA = bouton("Supprimer", "CmsSupprimerIA", cadreFichiers);
-    boutonsFichiers->addWidget(CmdNouveau, 0, 0);
-    boutonsFichiers->addWidget(CmdDuppliquer, 0, 1);
-    boutonsFichiers->addWidget(CmdRenommer, 1, 0);
-    boutonsFichiers->addWidget(CmsSupprimerIA, 1, 1);
-    vf->addLayout(boutonsFichiers);
-    cadreFichiers->setFixedWidth(180);
-    grille->addWidget(cadreFichiers, 0, 0, 3, 1);
+    auto* boutons = new QGridLayout;
+    CmdNouveau = Bouton("Nouveau", "CmdNouveau", cadre);
+    CmdDuppliquer = Bouton("Duppliquer", "CmdDuppliquer", cadre);
+    CmdRenommer = Bouton("Renommer", "CmdRenommer", cadre);
+    CmsSupprimerIA = Bouton("Supprimer", "CmsSupprimerIA", cadre);
+    boutons->addWidget(CmdNouveau, 0, 0);
+    boutons->addWidget(CmdDuppliquer, 0, 1);
+    boutons->addWidget(CmdRenommer, 1, 0);
+    boutons->addWidget(CmsSupprimerIA, 1, 1);
+    vf->addLayout(boutons);
+    cadre->setFixedWidth(180);
+    return cadre;
+}
 
-    // Description and era.
+QVBoxLayout* FrmEditeurIA::Construire_Panneau_Epoque(QWidget* centre) {
     auto* haut = new QVBoxLayout;
     haut->addWidget(new QLabel("Commentaire général :", centre));
     TxtDescription = new QLineEdit(centre);
@@ -168,9 +195,10 @@ void FrmEditeurIA::Construire_Controles() {
     TxtCommentaire->setObjectName("TxtCommentaire");
     ge->addWidget(TxtCommentaire, 1, 0, 1, 3);
     haut->addWidget(FrameEpoque);
-    grille->addLayout(haut, 0, 1, 1, 3);
+    return haut;
+}
 
-    // Steps of the era.
+QGroupBox* FrmEditeurIA::Construire_Panneau_Etapes(QWidget* centre) {
     FrameActions = new QGroupBox("Liste des actions de l'époque", centre);
     FrameActions->setObjectName("FrameActions");
     auto* ga = new QGridLayout(FrameActions);
@@ -186,15 +214,16 @@ void FrmEditeurIA::Construire_Controles() {
         CmdDeplacer[s]->setToolTip(s == 0 ? "Précédent" : "Suivant");
         ga->addWidget(CmdDeplacer[s], s, 1);
     }
-    auto* boutonsEtapes = new QHBoxLayout;
-    CmdInserer = bouton("Ajouter", "CmdInserer", FrameActions);
-    CmdSupprimer = bouton("Supprimer", "CmdSupprimer", FrameActions);
-    boutonsEtapes->addWidget(CmdInserer);
-    boutonsEtapes->addWidget(CmdSupprimer);
-    ga->addLayout(boutonsEtapes, 4, 0, 1, 2);
-    grille->addWidget(FrameActions, 1, 1, 2, 1);
+    auto* boutons = new QHBoxLayout;
+    CmdInserer = Bouton("Ajouter", "CmdInserer", FrameActions);
+    CmdSupprimer = Bouton("Supprimer", "CmdSupprimer", FrameActions);
+    boutons->addWidget(CmdInserer);
+    boutons->addWidget(CmdSupprimer);
+    ga->addLayout(boutons, 4, 0, 1, 2);
+    return FrameActions;
+}
 
-    // Category of the selected step.
+QGroupBox* FrmEditeurIA::Construire_Panneau_Categories(QWidget* centre) {
     FrameCategories = new QGroupBox(centre);
     FrameCategories->setObjectName("FrameCategories");
     auto* vc = new QVBoxLayout(FrameCategories);
@@ -206,10 +235,10 @@ void FrmEditeurIA::Construire_Controles() {
         vc->addWidget(OptionAction[i]);
     }
     vc->addStretch();
-    grille->addWidget(FrameCategories, 1, 2, 2, 1);
+    return FrameCategories;
+}
 
-    // Value and quantity.
-    auto* droite = new QVBoxLayout;
+QGroupBox* FrmEditeurIA::Construire_Panneau_Designation(QWidget* centre) {
     FrameDesignation = new QGroupBox("Désignation", centre);
     FrameDesignation->setObjectName("FrameDesignation");
     auto* vd = new QVBoxLayout(FrameDesignation);
@@ -219,7 +248,10 @@ void FrmEditeurIA::Construire_Controles() {
         LstValeur[l]->setMinimumWidth(240);
         vd->addWidget(LstValeur[l]);
     }
-    droite->addWidget(FrameDesignation, 1);
+    return FrameDesignation;
+}
+
+QGroupBox* FrmEditeurIA::Construire_Panneau_Quantite(QWidget* centre) {
     FrameQuantite = new QGroupBox("Quantité", centre);
     FrameQuantite->setObjectName("FrameQuantite");
     auto* gq = new QGridLayout(FrameQuantite);
@@ -251,14 +283,15 @@ void FrmEditeurIA::Construire_Controles() {
         // Each set of presets takes the same row: only one set is shown.
         gq->addWidget(CmdQuantite[k], 1, k % 4);
     }
-    droite->addWidget(FrameQuantite);
-    grille->addLayout(droite, 1, 3, 2, 1);
+    return FrameQuantite;
+}
 
-    // Preview of the equipment, era by era: cell k lies right of cell k - 1,
-    // and cell 17 starts a second row.
-    auto* cadreApercu = new QGroupBox("Aperçu de l'équipement selon les époques :", centre);
-    auto* va = new QVBoxLayout(cadreApercu);
-    auto* zone = new QWidget(cadreApercu);
+// Preview of the equipment, era by era: cell k lies right of cell k - 1,
+// and cell 17 starts a second row.
+QGroupBox* FrmEditeurIA::Construire_Panneau_Apercu(QWidget* centre) {
+    auto* cadre = new QGroupBox("Aperçu de l'équipement selon les époques :", centre);
+    auto* va = new QVBoxLayout(cadre);
+    auto* zone = new QWidget(cadre);
     zone->setFixedSize(CellulesParLigne * CelluleLargeur, 2 * CelluleHauteur);
     for (int k = 0; k < NombreCellules; ++k) {
         const int x = (k % CellulesParLigne) * CelluleLargeur, y = (k / CellulesParLigne) * CelluleHauteur;
@@ -274,23 +307,8 @@ void FrmEditeurIA::Construire_Controles() {
         LblApercu[k]->hide();
     }
     va->addWidget(zone);
-    cadreApercu->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    grille->addWidget(cadreApercu, 3, 0, 1, 4);
-
-    auto* attention = new QLabel(Avertissement, centre);
-    attention->setObjectName("LblAvertissement");
-    attention->setWordWrap(true);
-    grille->addWidget(attention, 4, 0, 1, 4);
-    grille->setRowStretch(1, 1);
-    // Panes that come and go with the step's category keep their place,
-    // so that the window does not jump from one step to the next.
-    for (QWidget* w : {static_cast<QWidget*>(FrameDesignation), static_cast<QWidget*>(FrameQuantite)}) {
-        QSizePolicy sp = w->sizePolicy();
-        sp.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(sp);
-    }
-    FrameDesignation->setMinimumWidth(260);
-    resize(980, 640);
+    cadre->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return cadre;
 }
 
 void FrmEditeurIA::Construire_Menus() {

@@ -50,6 +50,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QToolButton;
+class QVBoxLayout;
 
 class FrmEditeurIA : public QMainWindow {
     Q_OBJECT
@@ -92,7 +93,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The window's panes, left to right and top to bottom; each builder
+    // gives its pane to the driver, which places it.
     void Construire_Controles();
+    QGroupBox* Construire_Panneau_Fichiers(QWidget* centre);
+    QVBoxLayout* Construire_Panneau_Epoque(QWidget* centre);
+    QGroupBox* Construire_Panneau_Etapes(QWidget* centre);
+    QGroupBox* Construire_Panneau_Categories(QWidget* centre);
+    QGroupBox* Construire_Panneau_Designation(QWidget* centre);
+    QGroupBox* Construire_Panneau_Quantite(QWidget* centre);
+    QGroupBox* Construire_Panneau_Apercu(QWidget* centre);
     void Construire_Menus();
     void Connecter();
     void Charger();
