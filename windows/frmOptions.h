@@ -26,6 +26,7 @@ class ModMain;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -80,8 +81,30 @@ public:
     void Appliquer();
 
 private:
+    // The frames, each by its builder, in three columns over the notes and
+    // the buttons; then the handlers.
     void Construire();
+    QGroupBox* Construire_Panneau_Interface();
+    QGroupBox* Construire_Panneau_Messages();
+    QGroupBox* Construire_Panneau_Jeu();
+    QGroupBox* Construire_Panneau_Personnages();
+    QGroupBox* Construire_Panneau_Terrains();
+    QGroupBox* Construire_Panneau_Sauvegardes();
+    QGroupBox* Construire_Panneau_Stastistiques();
+    QGroupBox* Construire_Panneau_Affichage();
+    QGroupBox* Construire_Panneau_Sons();
+    void Construire_Bas(QHBoxLayout* colonnes);
+    void Connecter();
+    // Reads the owners the window was not handed, then fills every control
+    // from its owner, signals blocked.
     void Charger();
+    void Lire_Proprietaires();
+    void Remplir_Interface();
+    void Remplir_Commentaires();
+    void Remplir_Modules();
+    void Remplir_Messages();
+    void Remplir_Vitesse();
+    void Remplir_Affichage();
     void CheckAffichageRapide_Click();
     void CheckMessagesAfficher_Click();
     void SliderDureeCommentaires_Change();
