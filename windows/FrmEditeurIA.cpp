@@ -63,13 +63,20 @@ constexpr int CelluleLargeur = 34, CelluleHauteur = 34, CellulesParLigne = 17;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A description or a comment is one line of the script file: a line break
-// typed or pasted in would cut the file. Control characters become blanks.
-QString UneLigne(const QString& texte) {
+// typed or pasted in would cut the file. Control characters become blanks,
+// in the field too, its cursor left where it was.
+std::string RamenerAUneLigne(QLineEdit* champ, const QString& texte) {
     QString s = texte;
     for (QChar& c : s)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             c = QLatin1Char(' ');
-    return s;
+    if (s != texte) {
+        const QSignalBlocker b(champ);
+        const int curseur = champ->cursorPosition();
+        champ->setText(s);
+        champ->setCursorPosition(curseur);
+    }
+    return s.toStdString();
 }
 
 QPushButton* Bouton(const char* texte, const char* nom, QWidget* parent) {
@@ -784,30 +791,18 @@ void FrmEditeurIA::Supprimer_Etape() {
 }
 
 void FrmEditeurIA::Description_Changee(const QString& Texte) {
-    const QString propre = UneLigne(Texte);
-    if (propre != Texte) {
-        const QSignalBlocker b(TxtDescription);
-        const int curseur = TxtDescription->cursorPosition();
-        TxtDescription->setText(propre);
-        TxtDescription->setCursorPosition(curseur);
-    }
+    const std::string propre = RamenerAUneLigne(TxtDescription, Texte);
     ClsJeuIA2* s = Script();
-    if (!s || s->Description == propre.toStdString()) return;
-    s->Description = propre.toStdString();
+    if (!s || s->Description == propre) return;
+    s->Description = propre;
     Modifie_ = true;
 }
 
 void FrmEditeurIA::Commentaire_Changee(const QString& Texte) {
-    const QString propre = UneLigne(Texte);
-    if (propre != Texte) {
-        const QSignalBlocker b(TxtCommentaire);
-        const int curseur = TxtCommentaire->cursorPosition();
-        TxtCommentaire->setText(propre);
-        TxtCommentaire->setCursorPosition(curseur);
-    }
+    const std::string propre = RamenerAUneLigne(TxtCommentaire, Texte);
     ClsJeuIA2* s = Script();
-    if (!s || s->Definir_Commentaire(Age()) == propre.toStdString()) return;
-    s->Definir_Commentaire(Age(), propre.toStdString());
+    if (!s || s->Definir_Commentaire(Age()) == propre) return;
+    s->Definir_Commentaire(Age(), propre);
     Modifie_ = true;
 }
 

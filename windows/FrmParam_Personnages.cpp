@@ -213,27 +213,30 @@ QVBoxLayout* FrmParam::Construire_Liste_Personnages() {
 // The sheet: two columns of captions and values, and the team.
 QGridLayout* FrmParam::Construire_Fiche_Personnage() {
     auto* fiche = new QGridLayout;
-    auto etiquette = [&](int ligne, int colonne, const char* texte) {
-        auto* valeur = new QLabel(FrameChargerPersonnage);
-        fiche->addWidget(new QLabel(QString::fromUtf8(texte), FrameChargerPersonnage), ligne, colonne);
-        fiche->addWidget(valeur, ligne, colonne + 1);
-        return valeur;
+    // A column of captions, each with its value on its right.
+    auto colonne = [&](int c, std::initializer_list<std::pair<QLabel**, const char*>> lignes) {
+        int ligne = 0;
+        for (const auto& [valeur, texte] : lignes) {
+            *valeur = new QLabel(FrameChargerPersonnage);
+            fiche->addWidget(new QLabel(QString::fromUtf8(texte), FrameChargerPersonnage), ligne, c);
+            fiche->addWidget(*valeur, ligne++, c + 1);
+        }
     };
-    LblNom = etiquette(0, 0, "Nom :");
-    LblMetier = etiquette(1, 0, "Métier :");
-    LblNiveau = etiquette(2, 0, "Niveau :");
-    LblNivPlus = etiquette(3, 0, "Progrès :");
-    LblSexe = etiquette(4, 0, "Sexe :");
-    LblRace = etiquette(5, 0, "Race :");
+    colonne(0, {{&LblNom, "Nom :"},
+                {&LblMetier, "Métier :"},
+                {&LblNiveau, "Niveau :"},
+                {&LblNivPlus, "Progrès :"},
+                {&LblSexe, "Sexe :"},
+                {&LblRace, "Race :"}});
     ComboEquipePerso = new QComboBox(FrameChargerPersonnage);
     fiche->addWidget(new QLabel("Equipe :", FrameChargerPersonnage), 6, 0);
     fiche->addWidget(ComboEquipePerso, 6, 1);
-    LblVie = etiquette(0, 2, "Vie :");
-    LblEnergie = etiquette(1, 2, "Energie :");
-    LblMagie = etiquette(2, 2, "Magie :");
-    LblMoral = etiquette(3, 2, "Moral :");
-    LblAttaque = etiquette(4, 2, "Attaque :");
-    LblDefense = etiquette(5, 2, "Défense :");
+    colonne(2, {{&LblVie, "Vie :"},
+                {&LblEnergie, "Energie :"},
+                {&LblMagie, "Magie :"},
+                {&LblMoral, "Moral :"},
+                {&LblAttaque, "Attaque :"},
+                {&LblDefense, "Défense :"}});
     fiche->setColumnStretch(1, 1);
     fiche->setColumnStretch(3, 1);
     return fiche;
