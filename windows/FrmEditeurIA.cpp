@@ -79,10 +79,16 @@ std::string RamenerAUneLigne(QLineEdit* champ, const QString& texte) {
     return s.toStdString();
 }
 
+// A control under the name the tests find it by: "Nom", or "Nom_i" for
+// control i of a row.
+template <typename Controle>
+Controle* Nomme(Controle* c, const char* nom, int i = -1) {
+    c->setObjectName(i < 0 ? QString(nom) : QString("%1_%2").arg(nom).arg(i));
+    return c;
+}
+
 QPushButton* Bouton(const char* texte, const char* nom, QWidget* parent) {
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(nom);
-    return b;
+    return Nomme(new QPushButton(texte, parent), nom);
 }
 
 bool Existe(const fs::path& p) {
@@ -142,8 +148,7 @@ void FrmEditeurIA::Construire_Controles() {
     grille->addLayout(droite, 1, 3, 2, 1);
     grille->addWidget(Construire_Panneau_Apercu(centre), 3, 0, 1, 4);
 
-    auto* attention = new QLabel(Avertissement, centre);
-    attention->setObjectName("LblAvertissement");
+    auto* attention = Nomme(new QLabel(Avertissement, centre), "LblAvertissement");
     attention->setWordWrap(true);
     grille->addWidget(attention, 4, 0, 1, 4);
     grille->setRowStretch(1, 1);
@@ -161,8 +166,7 @@ void FrmEditeurIA::Construire_Controles() {
 QGroupBox* FrmEditeurIA::Construire_Panneau_Fichiers(QWidget* centre) {
     auto* cadre = new QGroupBox("Fichiers IAs", centre);
     auto* vf = new QVBoxLayout(cadre);
-    FileIAs = new QListWidget(cadre);
-    FileIAs->setObjectName("FileIAs");
+    FileIAs = Nomme(new QListWidget(cadre), "FileIAs");
     FileIAs->setContextMenuPolicy(Qt::CustomContextMenu);
     vf->addWidget(FileIAs);
     auto* boutons = new QGridLayout;
@@ -182,41 +186,33 @@ QGroupBox* FrmEditeurIA::Construire_Panneau_Fichiers(QWidget* centre) {
 QVBoxLayout* FrmEditeurIA::Construire_Panneau_Epoque(QWidget* centre) {
     auto* haut = new QVBoxLayout;
     haut->addWidget(new QLabel("Commentaire général :", centre));
-    TxtDescription = new QLineEdit(centre);
-    TxtDescription->setObjectName("TxtDescription");
+    TxtDescription = Nomme(new QLineEdit(centre), "TxtDescription");
     haut->addWidget(TxtDescription);
-    FrameEpoque = new QGroupBox("Epoque", centre);
-    FrameEpoque->setObjectName("FrameEpoque");
+    FrameEpoque = Nomme(new QGroupBox("Epoque", centre), "FrameEpoque");
     auto* ge = new QGridLayout(FrameEpoque);
     ge->addWidget(new QLabel("Changer :", FrameEpoque), 0, 0);
-    SliderEpoque = new QSlider(Qt::Horizontal, FrameEpoque);
-    SliderEpoque->setObjectName("SliderEpoque");
+    SliderEpoque = Nomme(new QSlider(Qt::Horizontal, FrameEpoque), "SliderEpoque");
     SliderEpoque->setTickPosition(QSlider::TicksBelow);
     SliderEpoque->setPageStep(1);
     ge->addWidget(SliderEpoque, 0, 1);
-    LblEpoque = new QLabel(FrameEpoque);
-    LblEpoque->setObjectName("LblEpoque");
+    LblEpoque = Nomme(new QLabel(FrameEpoque), "LblEpoque");
     LblEpoque->setMinimumWidth(120);
     ge->addWidget(LblEpoque, 0, 2);
-    TxtCommentaire = new QLineEdit(FrameEpoque);
-    TxtCommentaire->setObjectName("TxtCommentaire");
+    TxtCommentaire = Nomme(new QLineEdit(FrameEpoque), "TxtCommentaire");
     ge->addWidget(TxtCommentaire, 1, 0, 1, 3);
     haut->addWidget(FrameEpoque);
     return haut;
 }
 
 QGroupBox* FrmEditeurIA::Construire_Panneau_Etapes(QWidget* centre) {
-    FrameActions = new QGroupBox("Liste des actions de l'époque", centre);
-    FrameActions->setObjectName("FrameActions");
+    FrameActions = Nomme(new QGroupBox("Liste des actions de l'époque", centre), "FrameActions");
     auto* ga = new QGridLayout(FrameActions);
-    LstActions = new QListWidget(FrameActions);
-    LstActions->setObjectName("LstActions");
+    LstActions = Nomme(new QListWidget(FrameActions), "LstActions");
     LstActions->setContextMenuPolicy(Qt::CustomContextMenu);
     LstActions->setMinimumWidth(200);
     ga->addWidget(LstActions, 0, 0, 4, 1);
     for (int s = 0; s < 2; ++s) {
-        CmdDeplacer[s] = new QToolButton(FrameActions);
-        CmdDeplacer[s]->setObjectName(QString("CmdDeplacer_%1").arg(s));
+        CmdDeplacer[s] = Nomme(new QToolButton(FrameActions), "CmdDeplacer", s);
         CmdDeplacer[s]->setArrowType(s == 0 ? Qt::UpArrow : Qt::DownArrow);
         CmdDeplacer[s]->setToolTip(s == 0 ? "Précédent" : "Suivant");
         ga->addWidget(CmdDeplacer[s], s, 1);
@@ -231,13 +227,11 @@ QGroupBox* FrmEditeurIA::Construire_Panneau_Etapes(QWidget* centre) {
 }
 
 QGroupBox* FrmEditeurIA::Construire_Panneau_Categories(QWidget* centre) {
-    FrameCategories = new QGroupBox(centre);
-    FrameCategories->setObjectName("FrameCategories");
+    FrameCategories = Nomme(new QGroupBox(centre), "FrameCategories");
     auto* vc = new QVBoxLayout(FrameCategories);
     GroupeOptions = new QButtonGroup(this);
     for (int i = 0; i < 9; ++i) {
-        OptionAction[i] = new QRadioButton(Categories[i], FrameCategories);
-        OptionAction[i]->setObjectName(QString("OptionAction_%1").arg(i));
+        OptionAction[i] = Nomme(new QRadioButton(Categories[i], FrameCategories), "OptionAction", i);
         GroupeOptions->addButton(OptionAction[i], i);
         vc->addWidget(OptionAction[i]);
     }
@@ -246,12 +240,10 @@ QGroupBox* FrmEditeurIA::Construire_Panneau_Categories(QWidget* centre) {
 }
 
 QGroupBox* FrmEditeurIA::Construire_Panneau_Designation(QWidget* centre) {
-    FrameDesignation = new QGroupBox("Désignation", centre);
-    FrameDesignation->setObjectName("FrameDesignation");
+    FrameDesignation = Nomme(new QGroupBox("Désignation", centre), "FrameDesignation");
     auto* vd = new QVBoxLayout(FrameDesignation);
     for (int l = 0; l < 2; ++l) {
-        LstValeur[l] = new QListWidget(FrameDesignation);
-        LstValeur[l]->setObjectName(QString("LstValeur_%1").arg(l));
+        LstValeur[l] = Nomme(new QListWidget(FrameDesignation), "LstValeur", l);
         LstValeur[l]->setMinimumWidth(240);
         vd->addWidget(LstValeur[l]);
     }
@@ -259,32 +251,27 @@ QGroupBox* FrmEditeurIA::Construire_Panneau_Designation(QWidget* centre) {
 }
 
 QGroupBox* FrmEditeurIA::Construire_Panneau_Quantite(QWidget* centre) {
-    FrameQuantite = new QGroupBox("Quantité", centre);
-    FrameQuantite->setObjectName("FrameQuantite");
+    FrameQuantite = Nomme(new QGroupBox("Quantité", centre), "FrameQuantite");
     auto* gq = new QGridLayout(FrameQuantite);
     for (int s = 0; s < 2; ++s) {
-        SliderQuantite[s] = new QSlider(Qt::Horizontal, FrameQuantite);
-        SliderQuantite[s]->setObjectName(QString("SliderQuantite_%1").arg(s));
+        SliderQuantite[s] = Nomme(new QSlider(Qt::Horizontal, FrameQuantite), "SliderQuantite", s);
         SliderQuantite[s]->setRange(0, MaxQuantite[s]);
         SliderQuantite[s]->setSingleStep(1);
         SliderQuantite[s]->setPageStep(5);
         // Only one slider is shown at a time: both take the same row.
         gq->addWidget(SliderQuantite[s], 0, 0, 1, 4);
     }
-    LblQuantite = new QLabel(FrameQuantite);
-    LblQuantite->setObjectName("LblQuantite");
+    LblQuantite = Nomme(new QLabel(FrameQuantite), "LblQuantite");
     LblQuantite->setMinimumWidth(48);
     LblQuantite->setAlignment(Qt::AlignCenter);
     gq->addWidget(LblQuantite, 0, 4);
     for (int s = 0; s < 2; ++s) {
-        CmdModifierQuantite[s] = new QPushButton(s == 0 ? "+" : "-", FrameQuantite);
-        CmdModifierQuantite[s]->setObjectName(QString("CmdModifierQuantite_%1").arg(s));
+        CmdModifierQuantite[s] = Nomme(new QPushButton(s == 0 ? "+" : "-", FrameQuantite), "CmdModifierQuantite", s);
         CmdModifierQuantite[s]->setMaximumWidth(40);
         gq->addWidget(CmdModifierQuantite[s], 0, 5 + s);
     }
     for (int k = 0; k < 8; ++k) {
-        CmdQuantite[k] = new QPushButton(Presets[k], FrameQuantite);
-        CmdQuantite[k]->setObjectName(QString("CmdQuantite_%1").arg(k));
+        CmdQuantite[k] = Nomme(new QPushButton(Presets[k], FrameQuantite), "CmdQuantite", k);
         CmdQuantite[k]->setMinimumWidth(44);
         CmdQuantite[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         // Each set of presets takes the same row: only one set is shown.
@@ -302,12 +289,10 @@ QGroupBox* FrmEditeurIA::Construire_Panneau_Apercu(QWidget* centre) {
     zone->setFixedSize(CellulesParLigne * CelluleLargeur, 2 * CelluleHauteur);
     for (int k = 0; k < NombreCellules; ++k) {
         const int x = (k % CellulesParLigne) * CelluleLargeur, y = (k / CellulesParLigne) * CelluleHauteur;
-        ImgApercu[k] = new QLabel(zone);
-        ImgApercu[k]->setObjectName(QString("ImgApercu_%1").arg(k));
+        ImgApercu[k] = Nomme(new QLabel(zone), "ImgApercu", k);
         ImgApercu[k]->setGeometry(x, y, CelluleLargeur, CelluleHauteur);
         ImgApercu[k]->setAlignment(Qt::AlignCenter);
-        LblApercu[k] = new QLabel(zone);
-        LblApercu[k]->setObjectName(QString("LblApercu_%1").arg(k));
+        LblApercu[k] = Nomme(new QLabel(zone), "LblApercu", k);
         LblApercu[k]->setGeometry(x, y, CelluleLargeur, CelluleHauteur);
         LblApercu[k]->setAlignment(Qt::AlignCenter);
         ImgApercu[k]->hide();

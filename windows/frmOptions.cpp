@@ -169,9 +169,11 @@ QGroupBox* frmOptions::Construire_Panneau_Interface() {
         this, "Interface",
         {Case(this, CheckMasquerAutoBoutonsConstruire, "CheckMasquerAutoBoutonsConstruire",
               "Masquer automatiquement les boutons de construction"),
-         Case(this, CheckAfficherInfoBulleTerrain, "CheckAfficherInfoBulleTerrain", "Afficher les infos bulles sur le terrain"),
+         Case(this, CheckAfficherInfoBulleTerrain, "CheckAfficherInfoBulleTerrain",
+              "Afficher les infos bulles sur le terrain"),
          Case(this, CheckAfficherMessageModeAuto, "CheckAfficherMessageModeAuto", "Afficher le mode auto"),
-         Case(this, CheckAfficherBoutonsDeplacement, "CheckAfficherBoutonsDeplacement", "Afficher les boutons de déplacement"),
+         Case(this, CheckAfficherBoutonsDeplacement, "CheckAfficherBoutonsDeplacement",
+              "Afficher les boutons de déplacement"),
          Case(this, CheckAfficherBoutonsInfos, "CheckAfficherBoutonsInfos", "Afficher les boutons d'information"),
          Case(this, CheckAfficherBarresStatut, "CheckAfficherBarresStatut", "Afficher les barres de statut"),
          Case(this, CheckAfficherAction, "CheckAfficherAction", "Afficher les actions"),
@@ -185,18 +187,22 @@ QGroupBox* frmOptions::Construire_Panneau_Interface() {
 QGroupBox* frmOptions::Construire_Panneau_Messages() {
     FrameDetailsMessages = Cadre(
         this, "Détails des messages",
-        {Case(this, CheckMessagesAfficherConseil, "CheckMessagesAfficherConseil", "Afficher un conseil en début de partie"),
+        {Case(this, CheckMessagesAfficherConseil, "CheckMessagesAfficherConseil",
+              "Afficher un conseil en début de partie"),
          Case(this, CheckMessagesAfficherVie, "CheckMessagesAfficherVie", "Afficher Vie/Mort"),
          Case(this, CheckMessagesAfficherBestiaire, "CheckMessagesAfficherBestiaire", "Afficher combats gagnés"),
          Case(this, CheckMessagesAfficherArgent, "CheckMessagesAfficherArgent", "Afficher gains/pertes argent"),
-         Case(this, CheckMessagesAfficherRessources, "CheckMessagesAfficherRessources", "Afficher gains/pertes ressources"),
+         Case(this, CheckMessagesAfficherRessources, "CheckMessagesAfficherRessources",
+              "Afficher gains/pertes ressources"),
          Case(this, CheckMessagesAfficherObjets, "CheckMessagesAfficherObjets", "Afficher gains/pertes objets"),
          Case(this, CheckMessagesAfficherSoldats, "CheckMessagesAfficherSoldats", "Afficher gains/pertes soldats"),
-         Case(this, CheckMessagesAfficherExperience, "CheckMessagesAfficherExperience", "Afficher niveaux supérieures"),
+         Case(this, CheckMessagesAfficherExperience, "CheckMessagesAfficherExperience",
+              "Afficher niveaux supérieures"),
          Bouton(this, CmdConseils, "CmdConseils", "&Consulter les conseils")});
     FrameDetailsMessages->setObjectName("FrameDetailsMessages");
     return Cadre(this, "Messages d'information",
-                 {Case(this, CheckAfficherStastistiques, "CheckAfficherStastistiques", "Afficher les informations des fiefs"),
+                 {Case(this, CheckAfficherStastistiques, "CheckAfficherStastistiques",
+                       "Afficher les informations des fiefs"),
                   Case(this, CheckMessagesAfficher, "CheckMessagesAfficher", "Afficher les messages d'information"),
                   FrameDetailsMessages});
 }
@@ -213,7 +219,8 @@ QGroupBox* frmOptions::Construire_Panneau_Jeu() {
     lignes->addWidget(LblFPSMax, 1, 0);
     lignes->addWidget(Curseur(this, SliderFPS, "SliderFPS"), 1, 1);
     lignes->addWidget(Valeur(this, LblFPS, "LblFPS"), 1, 2);
-    return Cadre(this, "Jeu", {Case(this, CheckAffichageRapide, "CheckAffichageRapide", "Désactiver la limite de FPS"), w});
+    return Cadre(this, "Jeu",
+                 {Case(this, CheckAffichageRapide, "CheckAffichageRapide", "Désactiver la limite de FPS"), w});
 }
 
 QGroupBox* frmOptions::Construire_Panneau_Personnages() {
@@ -241,7 +248,8 @@ QGroupBox* frmOptions::Construire_Panneau_Sauvegardes() {
 
 QGroupBox* frmOptions::Construire_Panneau_Stastistiques() {
     return Cadre(this, "Stastistiques",
-                 {Case(this, CheckEnregistrerStastistiques, "CheckEnregistrerStastistiques", "Enregistrer les stastistiques"),
+                 {Case(this, CheckEnregistrerStastistiques, "CheckEnregistrerStastistiques",
+                       "Enregistrer les stastistiques"),
                   Case(this, CheckAfficherStastistiquesEnQuittant, "CheckAfficherStastistiquesEnQuittant",
                        "Afficher les stastistiques en quittant")});
 }
@@ -372,19 +380,38 @@ void frmOptions::Lire_Proprietaires() {
             {CheckMessagesAfficher, FrameDetailsMessages});
 }
 
+std::vector<frmOptions::Interrupteur<ClsInterface>> frmOptions::Interrupteurs_Interface() const {
+    using I = ClsInterface;
+    return {{CheckAfficherEpoques, &I::Definir_AfficherEpoques, &I::Definir_AfficherEpoques},
+            {CheckAfficherFPS, &I::Definir_AfficherFPS, &I::Definir_AfficherFPS},
+            {CheckAfficherAction, &I::Definir_AfficherAction, &I::Definir_AfficherAction},
+            {CheckAfficherInfoBulleTerrain, &I::Definir_AfficherInfoBulleTerrain, &I::Definir_AfficherInfoBulleTerrain},
+            {CheckAfficherBarresStatut, &I::Definir_AfficherBarresStatut, &I::Definir_AfficherBarresStatut},
+            {CheckAfficherBoutonsInfos, &I::Definir_AfficherBoutonsInfos, &I::Definir_AfficherBoutonsInfos},
+            {CheckAfficherBoutonsDeplacement, &I::Definir_AfficherBoutonsDeplacement,
+             &I::Definir_AfficherBoutonsDeplacement},
+            {CheckMasquerAutoBoutonsConstruire, &I::Definir_MasquerAutoBoutonsConstruire,
+             &I::Definir_MasquerAutoBoutonsConstruire},
+            {CheckAfficherMessageModeAuto, &I::Definir_AfficherMessageModeAuto, &I::Definir_AfficherMessageModeAuto}};
+}
+
+std::vector<frmOptions::Interrupteur<ClsJeuMessages>> frmOptions::Interrupteurs_Messages() const {
+    using M = ClsJeuMessages;
+    return {{CheckMessagesAfficher, &M::Definir_Afficher, &M::Definir_Afficher},
+            {CheckMessagesAfficherConseil, &M::Definir_AfficherConseil, &M::Definir_AfficherConseil},
+            {CheckMessagesAfficherVie, &M::Definir_AfficherVie, &M::Definir_AfficherVie},
+            {CheckMessagesAfficherBestiaire, &M::Definir_AfficherBestiaire, &M::Definir_AfficherBestiaire},
+            {CheckMessagesAfficherArgent, &M::Definir_AfficherArgent, &M::Definir_AfficherArgent},
+            {CheckMessagesAfficherRessources, &M::Definir_AfficherRessources, &M::Definir_AfficherRessources},
+            {CheckMessagesAfficherObjets, &M::Definir_AfficherObjets, &M::Definir_AfficherObjets},
+            {CheckMessagesAfficherSoldats, &M::Definir_AfficherSoldats, &M::Definir_AfficherSoldats},
+            {CheckMessagesAfficherExperience, &M::Definir_AfficherExperience, &M::Definir_AfficherExperience}};
+}
+
 void frmOptions::Remplir_Interface() {
     if (!interface_) return;
-    ClsInterface& I = *interface_;
-    I.Affichage_PleinEcran(false);
-    CheckAfficherEpoques->setChecked(I.Definir_AfficherEpoques());
-    CheckAfficherFPS->setChecked(I.Definir_AfficherFPS());
-    CheckAfficherAction->setChecked(I.Definir_AfficherAction());
-    CheckAfficherInfoBulleTerrain->setChecked(I.Definir_AfficherInfoBulleTerrain());
-    CheckAfficherBarresStatut->setChecked(I.Definir_AfficherBarresStatut());
-    CheckAfficherBoutonsInfos->setChecked(I.Definir_AfficherBoutonsInfos());
-    CheckAfficherBoutonsDeplacement->setChecked(I.Definir_AfficherBoutonsDeplacement());
-    CheckMasquerAutoBoutonsConstruire->setChecked(I.Definir_MasquerAutoBoutonsConstruire());
-    CheckAfficherMessageModeAuto->setChecked(I.Definir_AfficherMessageModeAuto());
+    interface_->Affichage_PleinEcran(false);
+    for (const auto& i : Interrupteurs_Interface()) i.Case->setChecked((interface_->*i.Lire)());
 }
 
 // The speech switch, and its duration in steps of DureeIntervale.
@@ -420,17 +447,8 @@ void frmOptions::Remplir_Modules() {
 
 void frmOptions::Remplir_Messages() {
     if (!messages_) return;
-    const ClsJeuMessages& M = *messages_;
-    CheckMessagesAfficher->setChecked(M.Definir_Afficher());
+    for (const auto& i : Interrupteurs_Messages()) i.Case->setChecked((messages_->*i.Lire)());
     CheckMessagesAfficher_Click();
-    CheckMessagesAfficherConseil->setChecked(M.Definir_AfficherConseil());
-    CheckMessagesAfficherVie->setChecked(M.Definir_AfficherVie());
-    CheckMessagesAfficherBestiaire->setChecked(M.Definir_AfficherBestiaire());
-    CheckMessagesAfficherArgent->setChecked(M.Definir_AfficherArgent());
-    CheckMessagesAfficherRessources->setChecked(M.Definir_AfficherRessources());
-    CheckMessagesAfficherObjets->setChecked(M.Definir_AfficherObjets());
-    CheckMessagesAfficherSoldats->setChecked(M.Definir_AfficherSoldats());
-    CheckMessagesAfficherExperience->setChecked(M.Definir_AfficherExperience());
 }
 
 void frmOptions::Remplir_Vitesse() {
@@ -504,18 +522,8 @@ void frmOptions::CmdMusiques_Click() {
 }
 
 void frmOptions::Appliquer() {
-    if (interface_) {
-        ClsInterface& I = *interface_;
-        I.Definir_AfficherEpoques(CheckAfficherEpoques->isChecked());
-        I.Definir_AfficherFPS(CheckAfficherFPS->isChecked());
-        I.Definir_AfficherAction(CheckAfficherAction->isChecked());
-        I.Definir_AfficherInfoBulleTerrain(CheckAfficherInfoBulleTerrain->isChecked());
-        I.Definir_AfficherBarresStatut(CheckAfficherBarresStatut->isChecked());
-        I.Definir_AfficherBoutonsInfos(CheckAfficherBoutonsInfos->isChecked());
-        I.Definir_AfficherBoutonsDeplacement(CheckAfficherBoutonsDeplacement->isChecked());
-        I.Definir_MasquerAutoBoutonsConstruire(CheckMasquerAutoBoutonsConstruire->isChecked());
-        I.Definir_AfficherMessageModeAuto(CheckAfficherMessageModeAuto->isChecked());
-    }
+    if (interface_)
+        for (const auto& i : Interrupteurs_Interface()) (interface_->*i.Ecrire)(i.Case->isChecked());
     P_.Jeu.Definir_AfficherFantomesPNJ(CheckAfficherFantomes->isChecked());
     Main_.Commentaires.Definir_Afficher(CheckAfficherCommentaires->isChecked());
     Main_.Commentaires.Definir_Duree(DureeCommentaires(SliderDureeCommentaires->value()));
@@ -528,18 +536,8 @@ void frmOptions::Appliquer() {
     P_.EnregistrerStastistiques.Ecrire(CheckEnregistrerStastistiques->isChecked());
     P_.AfficherStastistiquesEnQuittant.Ecrire(CheckAfficherStastistiquesEnQuittant->isChecked());
     if (interface_) interface_->Definir_AfficherStastistiques(CheckAfficherStastistiques->isChecked());
-    if (messages_) {
-        ClsJeuMessages& M = *messages_;
-        M.Definir_Afficher(CheckMessagesAfficher->isChecked());
-        M.Definir_AfficherConseil(CheckMessagesAfficherConseil->isChecked());
-        M.Definir_AfficherVie(CheckMessagesAfficherVie->isChecked());
-        M.Definir_AfficherBestiaire(CheckMessagesAfficherBestiaire->isChecked());
-        M.Definir_AfficherArgent(CheckMessagesAfficherArgent->isChecked());
-        M.Definir_AfficherRessources(CheckMessagesAfficherRessources->isChecked());
-        M.Definir_AfficherObjets(CheckMessagesAfficherObjets->isChecked());
-        M.Definir_AfficherSoldats(CheckMessagesAfficherSoldats->isChecked());
-        M.Definir_AfficherExperience(CheckMessagesAfficherExperience->isChecked());
-    }
+    if (messages_)
+        for (const auto& i : Interrupteurs_Messages()) (messages_->*i.Ecrire)(i.Case->isChecked());
     P_.Jeu.Definir_Vitesse(Sature16(SliderVitesse->value()));
     P_.Jeu.Definir_FPS(Sature16(SliderFPS->value()));
     P_.Jeu.Definir_AffichageRapide(CheckAffichageRapide->isChecked());

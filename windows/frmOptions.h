@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class AvertisseurErreur;
 class ClsIntBouton;
@@ -99,6 +100,16 @@ private:
     // from its owner, signals blocked.
     void Charger();
     void Lire_Proprietaires();
+    // A check box and the switch of its owner that it shows: read when the
+    // window fills, written by "&OK", in the table's order.
+    template <typename Proprietaire>
+    struct Interrupteur {
+        QCheckBox* Case;
+        bool (Proprietaire::*Lire)() const;
+        void (Proprietaire::*Ecrire)(bool);
+    };
+    std::vector<Interrupteur<ClsInterface>> Interrupteurs_Interface() const;
+    std::vector<Interrupteur<ClsJeuMessages>> Interrupteurs_Messages() const;
     void Remplir_Interface();
     void Remplir_Commentaires();
     void Remplir_Modules();
