@@ -555,97 +555,10 @@ void FrmEditeurIA::Afficher_Edition_Etape() {
     const std::int16_t v = etape ? s->Definir_Valeur(a, j) : 0;
     const std::int16_t q = etape ? s->Definir_Quantite(a, j) : 0;
 
-    {
-        const QSignalBlocker b(GroupeOptions);
-        // An exclusive group keeps one button checked: lift that rule to
-        // show a step of a category the editor has no button for.
-        GroupeOptions->setExclusive(false);
-        for (int i = 0; i < 9; ++i) {
-            const QSignalBlocker bi(OptionAction[i]);
-            OptionAction[i]->setChecked(i == c);
-        }
-        GroupeOptions->setExclusive(true);
-    }
-    // The sliders show the quantity within their range; the step keeps its
-    // own value until the player changes it.
-    for (int i = 0; i < 2; ++i) {
-        const QSignalBlocker b(SliderQuantite[i]);
-        SliderQuantite[i]->setValue(std::clamp<int>(q, 0, MaxQuantite[i]));
-    }
-    LblQuantite->setText(QString::number(q));
-
-    // The value lists, with the line to select (-1: none).
-    int liste = 0, choisie = -1;
-    {
-        const QSignalBlocker b0(LstValeur[0]), b1(LstValeur[1]);
-        LstValeur[0]->clear();
-        LstValeur[1]->clear();
-        auto batiments = [&](bool metier) {
-            for (std::int32_t i = 0; i < Parametres.NombreTypeBatiments; ++i) {
-                // The building types are listed era by era: the first type of
-                // a later era ends the list.
-                if (Parametres.Batiment_NoEpoque(i) > a + 1) break;
-                std::string ligne;
-                if (metier) {
-                    ligne = Parametres.Batiment_Metier(i, false) + " (" + Parametres.Batiment_Nom(i) + ")";
-                } else {
-                    std::string prix;
-                    for (std::int32_t r = 0; r < Parametres.NombreRessources; ++r) {
-                        const std::int32_t p = Parametres.Batiment_Prix(i, r);
-                        if (p < 1) continue;
-                        if (!prix.empty()) prix += ", ";
-                        prix += std::to_string(p) + " " + Parametres.Ressources_Nom(r);
-                    }
-                    ligne = Parametres.Batiment_Nom(i) + " (" + prix + ")";
-                }
-                LstValeur[0]->addItem(Q(ligne));
-            }
-        };
-        switch (c) {
-        case ClsJeuIA2::CategorieRessource:
-            for (std::int32_t i = 0; i < Parametres.NombreRessources; ++i)
-                if (Parametres.Ressources_Epoque(i) <= a) LstValeur[0]->addItem(Q(Parametres.Ressources_Nom(i)));
-            for (int l = 0; l < LstValeur[0]->count() && choisie < 0; ++l)
-                if (LstValeur[0]->item(l)->text() == Q(Parametres.Ressources_Nom(v))) choisie = l;
-            break;
-        case ClsJeuIA2::CategorieBatiment:
-            batiments(false);
-            if (LstValeur[0]->count() > 0) choisie = v >= 0 && v < LstValeur[0]->count() ? v : 0;
-            break;
-        case ClsJeuIA2::CategorieObjet:
-            liste = 1;
-            for (std::int32_t i = 0; i < std::max<std::int32_t>(Parametres.NombreTypesObjets, 0); ++i) {
-                const std::int16_t e = Parametres.Objet_Epoque(i);
-                if (e >= 0 && e <= a + 1) LstValeur[1]->addItem(Q(Parametres.Objet_Nom(i)));
-            }
-            for (int l = 0; l < LstValeur[1]->count() && choisie < 0; ++l)
-                if (LstValeur[1]->item(l)->text() == Q(Parametres.Objet_Nom(v))) choisie = l;
-            break;
-        case ClsJeuIA2::CategorieChangerMode:
-            LstValeur[0]->addItem(TexteModePacifiste);
-            LstValeur[0]->addItem(TexteModeCombatif);
-            choisie = v >= 0 && v < 2 ? v : 0;
-            break;
-        case ClsJeuIA2::CategorieGagnerArgent:
-            batiments(true);
-            if (v >= 0 && v < LstValeur[0]->count()) choisie = v;
-            break;
-        default: break;
-        }
-        LstValeur[0]->setVisible(liste == 0);
-        LstValeur[1]->setVisible(liste == 1);
-        LstValeur[liste]->setCurrentRow(choisie);
-        if (choisie >= 0) LstValeur[liste]->scrollToItem(LstValeur[liste]->item(choisie));
-    }
-
-    const bool quantite = c == 0 || c == 2 || c == 8;
-    FrameDesignation->setVisible(c == 0 || c == 1 || c == 2 || c == 7 || c == 8);
-    FrameQuantite->setVisible(quantite);
-    const int curseur = c == 8 ? 1 : 0;
-    for (int i = 0; i < 2; ++i) {
-        SliderQuantite[i]->setVisible(i == curseur);
-        for (int k = 0; k < 4; ++k) CmdQuantite[4 * i + k]->setVisible(i == curseur);
-    }
+    Afficher_Categorie(c);
+    Afficher_Quantite(q);
+    const auto [liste, choisie] = Remplir_Valeurs(c, v, a);
+    Afficher_Panneaux(c);
 
     const std::int32_t n = s ? s->Definir_NombreEtapes(a) : 0;
     CmdDeplacer[0]->setEnabled(etape && j > 0);
@@ -655,6 +568,104 @@ void FrmEditeurIA::Afficher_Edition_Etape() {
     // Selecting a line is a choice of value: a building or mode beyond the
     // list becomes the first line's.
     if (choisie >= 0) Choisir_Valeur(liste);
+}
+
+void FrmEditeurIA::Afficher_Categorie(int c) {
+    const QSignalBlocker b(GroupeOptions);
+    // An exclusive group keeps one button checked: lift that rule to
+    // show a step of a category the editor has no button for.
+    GroupeOptions->setExclusive(false);
+    for (int i = 0; i < 9; ++i) {
+        const QSignalBlocker bi(OptionAction[i]);
+        OptionAction[i]->setChecked(i == c);
+    }
+    GroupeOptions->setExclusive(true);
+}
+
+void FrmEditeurIA::Afficher_Quantite(std::int16_t q) {
+    // The sliders show the quantity within their range; the step keeps its
+    // own value until the player changes it.
+    for (int i = 0; i < 2; ++i) {
+        const QSignalBlocker b(SliderQuantite[i]);
+        SliderQuantite[i]->setValue(std::clamp<int>(q, 0, MaxQuantite[i]));
+    }
+    LblQuantite->setText(QString::number(q));
+}
+
+std::pair<int, int> FrmEditeurIA::Remplir_Valeurs(int c, std::int16_t v, std::int32_t a) {
+    int liste = 0, choisie = -1;
+    const QSignalBlocker b0(LstValeur[0]), b1(LstValeur[1]);
+    LstValeur[0]->clear();
+    LstValeur[1]->clear();
+    switch (c) {
+    case ClsJeuIA2::CategorieRessource:
+        for (std::int32_t i = 0; i < Parametres.NombreRessources; ++i)
+            if (Parametres.Ressources_Epoque(i) <= a) LstValeur[0]->addItem(Q(Parametres.Ressources_Nom(i)));
+        for (int l = 0; l < LstValeur[0]->count() && choisie < 0; ++l)
+            if (LstValeur[0]->item(l)->text() == Q(Parametres.Ressources_Nom(v))) choisie = l;
+        break;
+    case ClsJeuIA2::CategorieBatiment:
+        Lister_Batiments(a, false);
+        if (LstValeur[0]->count() > 0) choisie = v >= 0 && v < LstValeur[0]->count() ? v : 0;
+        break;
+    case ClsJeuIA2::CategorieObjet:
+        liste = 1;
+        for (std::int32_t i = 0; i < std::max<std::int32_t>(Parametres.NombreTypesObjets, 0); ++i) {
+            const std::int16_t e = Parametres.Objet_Epoque(i);
+            if (e >= 0 && e <= a + 1) LstValeur[1]->addItem(Q(Parametres.Objet_Nom(i)));
+        }
+        for (int l = 0; l < LstValeur[1]->count() && choisie < 0; ++l)
+            if (LstValeur[1]->item(l)->text() == Q(Parametres.Objet_Nom(v))) choisie = l;
+        break;
+    case ClsJeuIA2::CategorieChangerMode:
+        LstValeur[0]->addItem(TexteModePacifiste);
+        LstValeur[0]->addItem(TexteModeCombatif);
+        choisie = v >= 0 && v < 2 ? v : 0;
+        break;
+    case ClsJeuIA2::CategorieGagnerArgent:
+        Lister_Batiments(a, true);
+        if (v >= 0 && v < LstValeur[0]->count()) choisie = v;
+        break;
+    default: break;
+    }
+    LstValeur[0]->setVisible(liste == 0);
+    LstValeur[1]->setVisible(liste == 1);
+    LstValeur[liste]->setCurrentRow(choisie);
+    if (choisie >= 0) LstValeur[liste]->scrollToItem(LstValeur[liste]->item(choisie));
+    return {liste, choisie};
+}
+
+void FrmEditeurIA::Lister_Batiments(std::int32_t a, bool Metier) {
+    for (std::int32_t i = 0; i < Parametres.NombreTypeBatiments; ++i) {
+        // The building types are listed era by era: the first type of a
+        // later era ends the list.
+        if (Parametres.Batiment_NoEpoque(i) > a + 1) break;
+        std::string ligne;
+        if (Metier) {
+            ligne = Parametres.Batiment_Metier(i, false) + " (" + Parametres.Batiment_Nom(i) + ")";
+        } else {
+            std::string prix;
+            for (std::int32_t r = 0; r < Parametres.NombreRessources; ++r) {
+                const std::int32_t p = Parametres.Batiment_Prix(i, r);
+                if (p < 1) continue;
+                if (!prix.empty()) prix += ", ";
+                prix += std::to_string(p) + " " + Parametres.Ressources_Nom(r);
+            }
+            ligne = Parametres.Batiment_Nom(i) + " (" + prix + ")";
+        }
+        LstValeur[0]->addItem(Q(ligne));
+    }
+}
+
+void FrmEditeurIA::Afficher_Panneaux(int c) {
+    const bool quantite = c == 0 || c == 2 || c == 8;
+    FrameDesignation->setVisible(c == 0 || c == 1 || c == 2 || c == 7 || c == 8);
+    FrameQuantite->setVisible(quantite);
+    const int curseur = c == 8 ? 1 : 0;
+    for (int i = 0; i < 2; ++i) {
+        SliderQuantite[i]->setVisible(i == curseur);
+        for (int k = 0; k < 4; ++k) CmdQuantite[4 * i + k]->setVisible(i == curseur);
+    }
 }
 
 void FrmEditeurIA::Choisir_Categorie(int i) {

@@ -27,6 +27,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class AvertisseurErreur;
@@ -113,7 +114,15 @@ private:
     void Changer_Epoque(int Sens);
     void Afficher_Etapes();
     void Afficher_Texte_Etape(std::int32_t j);
+    // The selected step's category, quantity, value list and panes.
     void Afficher_Edition_Etape();
+    void Afficher_Categorie(int c);
+    void Afficher_Quantite(std::int16_t q);
+    // Fills the value list of category c for age a and selects value v:
+    // which list shows, and its selected line (-1: none).
+    std::pair<int, int> Remplir_Valeurs(int c, std::int16_t v, std::int32_t a);
+    void Lister_Batiments(std::int32_t a, bool Metier);
+    void Afficher_Panneaux(int c);
     void Choisir_Categorie(int i);
     void Choisir_Valeur(int Liste);
     void Quantite_Changee(int i, bool Forcer);
