@@ -94,7 +94,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The window's panes, left to right and top to bottom; each builder
+    // The window's panes, made in the order Tab walks them; each builder
     // gives its pane to the driver, which places it.
     void Construire_Controles();
     QGroupBox* Construire_Panneau_Fichiers(QWidget* centre);

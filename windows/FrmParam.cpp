@@ -99,8 +99,8 @@ void FrmParam::Construire() {
     Construire_Reseau(contenu);
 }
 
-// The page in the scrolled view: left, what the game is played on (one
-// panel a tab shows at a time); right, the heroes.
+// The page in the scrolled view: left, what the game is played on (the
+// game-type tab shows the panels it needs); right, the heroes.
 QBoxLayout* FrmParam::Construire_Page(QScrollArea* defilement) {
     auto* page = new QWidget(defilement);
     auto* contenu = new DispositionPage(page);
@@ -167,8 +167,9 @@ QGroupBox* FrmParam::Construire_Panneau_Monde() {
     return FrameMonde;
 }
 
-// The fiefs of a new world: how many, balanced or not, and a row per fief
-// (added as the rows are read, by Ajouter_Ligne_Fief).
+// The fiefs of a new world: how many, balanced or not, and the rows of
+// the fiefs, one for each up to the most the settings allow (added by
+// Ajouter_Ligne_Fief when the settings are read).
 QGroupBox* FrmParam::Construire_Panneau_Fiefs() {
     FrameFiefs = new QGroupBox("Fiefs", this);
     auto* gf = new QVBoxLayout(FrameFiefs);

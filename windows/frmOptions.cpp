@@ -133,8 +133,8 @@ frmOptions::frmOptions(ModMain& Main, ProprietairesOptions Proprietaires, QWidge
 frmOptions::~frmOptions() = default;
 
 void frmOptions::Construire() {
-    // Built in the order of the tab chain: down each column, column after
-    // column once placed.
+    // Tab walks the frames in the order they are made here, not column by
+    // column: moving a frame to another column keeps its place in the walk.
     QGroupBox* interface = Construire_Panneau_Interface();
     QGroupBox* messages = Construire_Panneau_Messages();
     QGroupBox* jeu = Construire_Panneau_Jeu();
