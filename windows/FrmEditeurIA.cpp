@@ -63,13 +63,32 @@ constexpr int CelluleLargeur = 34, CelluleHauteur = 34, CellulesParLigne = 17;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A description or a comment is one line of the script file: a line break
-// typed or pasted in would cut the file. Control characters become blanks.
-QString UneLigne(const QString& texte) {
+// typed or pasted in would cut the file. Control characters become blanks,
+// in the field too, its cursor left where it was.
+std::string RamenerAUneLigne(QLineEdit* champ, const QString& texte) {
     QString s = texte;
     for (QChar& c : s)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             c = QLatin1Char(' ');
-    return s;
+    if (s != texte) {
+        const QSignalBlocker b(champ);
+        const int curseur = champ->cursorPosition();
+        champ->setText(s);
+        champ->setCursorPosition(curseur);
+    }
+    return s.toStdString();
+}
+
+// A control under the name the tests find it by: "Nom", or "Nom_i" for
+// control i of a row.
+template <typename Controle>
+Controle* Nomme(Controle* c, const char* nom, int i = -1) {
+    c->setObjectName(i < 0 ? QString(nom) : QString("%1_%2").arg(nom).arg(i));
+    return c;
+}
+
+QPushButton* Bouton(const char* texte, const char* nom, QWidget* parent) {
+    return Nomme(new QPushButton(texte, parent), nom);
 }
 
 bool Existe(const fs::path& p) {
@@ -119,166 +138,17 @@ void FrmEditeurIA::Construire_Controles() {
     auto* centre = new QWidget(this);
     setCentralWidget(centre);
     auto* grille = new QGridLayout(centre);
-
-    // Files.
-    auto* cadreFichiers = new QGroupBox("Fichiers IAs", centre);
-    auto* vf = new QVBoxLayout(cadreFichiers);
-    FileIAs = new QListWidget(cadreFichiers);
-    FileIAs->setObjectName("FileIAs");
-    FileIAs->setContextMenuPolicy(Qt::CustomContextMenu);
-    vf->addWidget(FileIAs);
-    auto* boutonsFichiers = new QGridLayout;
-    auto bouton = [](const char* texte, const char* nom, QWidget* parent) {
-        auto* b = new QPushButton(texte, parent);
-        b->setObjectName(nom);
-        return b;
-    };
-    CmdNouveau = bouton("Nouveau", "CmdNouveau", cadreFichiers);
-    CmdDuppliquer = bouton("Duppliquer", "CmdDuppliquer", cadreFichiers);
-    CmdRenommer = bouton("Renommer", "CmdRenommer", cadreFichiers);
-    CmsSupprimerIA = bouton("Supprimer", "CmsSupprimerIA", cadreFichiers);
-    boutonsFichiers->addWidget(CmdNouveau, 0, 0);
-    boutonsFichiers->addWidget(CmdDuppliquer, 0, 1);
-    boutonsFichiers->addWidget(CmdRenommer, 1, 0);
-    boutonsFichiers->addWidget(CmsSupprimerIA, 1, 1);
-    vf->addLayout(boutonsFichiers);
-    cadreFichiers->setFixedWidth(180);
-    grille->addWidget(cadreFichiers, 0, 0, 3, 1);
-
-    // Description and era.
-    auto* haut = new QVBoxLayout;
-    haut->addWidget(new QLabel("Commentaire général :", centre));
-    TxtDescription = new QLineEdit(centre);
-    TxtDescription->setObjectName("TxtDescription");
-    haut->addWidget(TxtDescription);
-    FrameEpoque = new QGroupBox("Epoque", centre);
-    FrameEpoque->setObjectName("FrameEpoque");
-    auto* ge = new QGridLayout(FrameEpoque);
-    ge->addWidget(new QLabel("Changer :", FrameEpoque), 0, 0);
-    SliderEpoque = new QSlider(Qt::Horizontal, FrameEpoque);
-    SliderEpoque->setObjectName("SliderEpoque");
-    SliderEpoque->setTickPosition(QSlider::TicksBelow);
-    SliderEpoque->setPageStep(1);
-    ge->addWidget(SliderEpoque, 0, 1);
-    LblEpoque = new QLabel(FrameEpoque);
-    LblEpoque->setObjectName("LblEpoque");
-    LblEpoque->setMinimumWidth(120);
-    ge->addWidget(LblEpoque, 0, 2);
-    TxtCommentaire = new QLineEdit(FrameEpoque);
-    TxtCommentaire->setObjectName("TxtCommentaire");
-    ge->addWidget(TxtCommentaire, 1, 0, 1, 3);
-    haut->addWidget(FrameEpoque);
-    grille->addLayout(haut, 0, 1, 1, 3);
-
-    // Steps of the era.
-    FrameActions = new QGroupBox("Liste des actions de l'époque", centre);
-    FrameActions->setObjectName("FrameActions");
-    auto* ga = new QGridLayout(FrameActions);
-    LstActions = new QListWidget(FrameActions);
-    LstActions->setObjectName("LstActions");
-    LstActions->setContextMenuPolicy(Qt::CustomContextMenu);
-    LstActions->setMinimumWidth(200);
-    ga->addWidget(LstActions, 0, 0, 4, 1);
-    for (int s = 0; s < 2; ++s) {
-        CmdDeplacer[s] = new QToolButton(FrameActions);
-        CmdDeplacer[s]->setObjectName(QString("CmdDeplacer_%1").arg(s));
-        CmdDeplacer[s]->setArrowType(s == 0 ? Qt::UpArrow : Qt::DownArrow);
-        CmdDeplacer[s]->setToolTip(s == 0 ? "Précédent" : "Suivant");
-        ga->addWidget(CmdDeplacer[s], s, 1);
-    }
-    auto* boutonsEtapes = new QHBoxLayout;
-    CmdInserer = bouton("Ajouter", "CmdInserer", FrameActions);
-    CmdSupprimer = bouton("Supprimer", "CmdSupprimer", FrameActions);
-    boutonsEtapes->addWidget(CmdInserer);
-    boutonsEtapes->addWidget(CmdSupprimer);
-    ga->addLayout(boutonsEtapes, 4, 0, 1, 2);
-    grille->addWidget(FrameActions, 1, 1, 2, 1);
-
-    // Category of the selected step.
-    FrameCategories = new QGroupBox(centre);
-    FrameCategories->setObjectName("FrameCategories");
-    auto* vc = new QVBoxLayout(FrameCategories);
-    GroupeOptions = new QButtonGroup(this);
-    for (int i = 0; i < 9; ++i) {
-        OptionAction[i] = new QRadioButton(Categories[i], FrameCategories);
-        OptionAction[i]->setObjectName(QString("OptionAction_%1").arg(i));
-        GroupeOptions->addButton(OptionAction[i], i);
-        vc->addWidget(OptionAction[i]);
-    }
-    vc->addStretch();
-    grille->addWidget(FrameCategories, 1, 2, 2, 1);
-
-    // Value and quantity.
+    grille->addWidget(Construire_Panneau_Fichiers(centre), 0, 0, 3, 1);
+    grille->addLayout(Construire_Panneau_Epoque(centre), 0, 1, 1, 3);
+    grille->addWidget(Construire_Panneau_Etapes(centre), 1, 1, 2, 1);
+    grille->addWidget(Construire_Panneau_Categories(centre), 1, 2, 2, 1);
     auto* droite = new QVBoxLayout;
-    FrameDesignation = new QGroupBox("Désignation", centre);
-    FrameDesignation->setObjectName("FrameDesignation");
-    auto* vd = new QVBoxLayout(FrameDesignation);
-    for (int l = 0; l < 2; ++l) {
-        LstValeur[l] = new QListWidget(FrameDesignation);
-        LstValeur[l]->setObjectName(QString("LstValeur_%1").arg(l));
-        LstValeur[l]->setMinimumWidth(240);
-        vd->addWidget(LstValeur[l]);
-    }
-    droite->addWidget(FrameDesignation, 1);
-    FrameQuantite = new QGroupBox("Quantité", centre);
-    FrameQuantite->setObjectName("FrameQuantite");
-    auto* gq = new QGridLayout(FrameQuantite);
-    for (int s = 0; s < 2; ++s) {
-        SliderQuantite[s] = new QSlider(Qt::Horizontal, FrameQuantite);
-        SliderQuantite[s]->setObjectName(QString("SliderQuantite_%1").arg(s));
-        SliderQuantite[s]->setRange(0, MaxQuantite[s]);
-        SliderQuantite[s]->setSingleStep(1);
-        SliderQuantite[s]->setPageStep(5);
-        // Only one slider is shown at a time: both take the same row.
-        gq->addWidget(SliderQuantite[s], 0, 0, 1, 4);
-    }
-    LblQuantite = new QLabel(FrameQuantite);
-    LblQuantite->setObjectName("LblQuantite");
-    LblQuantite->setMinimumWidth(48);
-    LblQuantite->setAlignment(Qt::AlignCenter);
-    gq->addWidget(LblQuantite, 0, 4);
-    for (int s = 0; s < 2; ++s) {
-        CmdModifierQuantite[s] = new QPushButton(s == 0 ? "+" : "-", FrameQuantite);
-        CmdModifierQuantite[s]->setObjectName(QString("CmdModifierQuantite_%1").arg(s));
-        CmdModifierQuantite[s]->setMaximumWidth(40);
-        gq->addWidget(CmdModifierQuantite[s], 0, 5 + s);
-    }
-    for (int k = 0; k < 8; ++k) {
-        CmdQuantite[k] = new QPushButton(Presets[k], FrameQuantite);
-        CmdQuantite[k]->setObjectName(QString("CmdQuantite_%1").arg(k));
-        CmdQuantite[k]->setMinimumWidth(44);
-        CmdQuantite[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        // Each set of presets takes the same row: only one set is shown.
-        gq->addWidget(CmdQuantite[k], 1, k % 4);
-    }
-    droite->addWidget(FrameQuantite);
+    droite->addWidget(Construire_Panneau_Designation(centre), 1);
+    droite->addWidget(Construire_Panneau_Quantite(centre));
     grille->addLayout(droite, 1, 3, 2, 1);
+    grille->addWidget(Construire_Panneau_Apercu(centre), 3, 0, 1, 4);
 
-    // Preview of the equipment, era by era: cell k lies right of cell k - 1,
-    // and cell 17 starts a second row.
-    auto* cadreApercu = new QGroupBox("Aperçu de l'équipement selon les époques :", centre);
-    auto* va = new QVBoxLayout(cadreApercu);
-    auto* zone = new QWidget(cadreApercu);
-    zone->setFixedSize(CellulesParLigne * CelluleLargeur, 2 * CelluleHauteur);
-    for (int k = 0; k < NombreCellules; ++k) {
-        const int x = (k % CellulesParLigne) * CelluleLargeur, y = (k / CellulesParLigne) * CelluleHauteur;
-        ImgApercu[k] = new QLabel(zone);
-        ImgApercu[k]->setObjectName(QString("ImgApercu_%1").arg(k));
-        ImgApercu[k]->setGeometry(x, y, CelluleLargeur, CelluleHauteur);
-        ImgApercu[k]->setAlignment(Qt::AlignCenter);
-        LblApercu[k] = new QLabel(zone);
-        LblApercu[k]->setObjectName(QString("LblApercu_%1").arg(k));
-        LblApercu[k]->setGeometry(x, y, CelluleLargeur, CelluleHauteur);
-        LblApercu[k]->setAlignment(Qt::AlignCenter);
-        ImgApercu[k]->hide();
-        LblApercu[k]->hide();
-    }
-    va->addWidget(zone);
-    cadreApercu->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    grille->addWidget(cadreApercu, 3, 0, 1, 4);
-
-    auto* attention = new QLabel(Avertissement, centre);
-    attention->setObjectName("LblAvertissement");
+    auto* attention = Nomme(new QLabel(Avertissement, centre), "LblAvertissement");
     attention->setWordWrap(true);
     grille->addWidget(attention, 4, 0, 1, 4);
     grille->setRowStretch(1, 1);
@@ -291,6 +161,146 @@ void FrmEditeurIA::Construire_Controles() {
     }
     FrameDesignation->setMinimumWidth(260);
     resize(980, 640);
+}
+
+QGroupBox* FrmEditeurIA::Construire_Panneau_Fichiers(QWidget* centre) {
+    auto* cadre = new QGroupBox("Fichiers IAs", centre);
+    auto* vf = new QVBoxLayout(cadre);
+    FileIAs = Nomme(new QListWidget(cadre), "FileIAs");
+    FileIAs->setContextMenuPolicy(Qt::CustomContextMenu);
+    vf->addWidget(FileIAs);
+    auto* boutons = new QGridLayout;
+    CmdNouveau = Bouton("Nouveau", "CmdNouveau", cadre);
+    CmdDuppliquer = Bouton("Duppliquer", "CmdDuppliquer", cadre);
+    CmdRenommer = Bouton("Renommer", "CmdRenommer", cadre);
+    CmsSupprimerIA = Bouton("Supprimer", "CmsSupprimerIA", cadre);
+    boutons->addWidget(CmdNouveau, 0, 0);
+    boutons->addWidget(CmdDuppliquer, 0, 1);
+    boutons->addWidget(CmdRenommer, 1, 0);
+    boutons->addWidget(CmsSupprimerIA, 1, 1);
+    vf->addLayout(boutons);
+    cadre->setFixedWidth(180);
+    return cadre;
+}
+
+QVBoxLayout* FrmEditeurIA::Construire_Panneau_Epoque(QWidget* centre) {
+    auto* haut = new QVBoxLayout;
+    haut->addWidget(new QLabel("Commentaire général :", centre));
+    TxtDescription = Nomme(new QLineEdit(centre), "TxtDescription");
+    haut->addWidget(TxtDescription);
+    FrameEpoque = Nomme(new QGroupBox("Epoque", centre), "FrameEpoque");
+    auto* ge = new QGridLayout(FrameEpoque);
+    ge->addWidget(new QLabel("Changer :", FrameEpoque), 0, 0);
+    SliderEpoque = Nomme(new QSlider(Qt::Horizontal, FrameEpoque), "SliderEpoque");
+    SliderEpoque->setTickPosition(QSlider::TicksBelow);
+    SliderEpoque->setPageStep(1);
+    ge->addWidget(SliderEpoque, 0, 1);
+    LblEpoque = Nomme(new QLabel(FrameEpoque), "LblEpoque");
+    LblEpoque->setMinimumWidth(120);
+    ge->addWidget(LblEpoque, 0, 2);
+    TxtCommentaire = Nomme(new QLineEdit(FrameEpoque), "TxtCommentaire");
+    ge->addWidget(TxtCommentaire, 1, 0, 1, 3);
+    haut->addWidget(FrameEpoque);
+    return haut;
+}
+
+QGroupBox* FrmEditeurIA::Construire_Panneau_Etapes(QWidget* centre) {
+    FrameActions = Nomme(new QGroupBox("Liste des actions de l'époque", centre), "FrameActions");
+    auto* ga = new QGridLayout(FrameActions);
+    LstActions = Nomme(new QListWidget(FrameActions), "LstActions");
+    LstActions->setContextMenuPolicy(Qt::CustomContextMenu);
+    LstActions->setMinimumWidth(200);
+    ga->addWidget(LstActions, 0, 0, 4, 1);
+    for (int s = 0; s < 2; ++s) {
+        CmdDeplacer[s] = Nomme(new QToolButton(FrameActions), "CmdDeplacer", s);
+        CmdDeplacer[s]->setArrowType(s == 0 ? Qt::UpArrow : Qt::DownArrow);
+        CmdDeplacer[s]->setToolTip(s == 0 ? "Précédent" : "Suivant");
+        ga->addWidget(CmdDeplacer[s], s, 1);
+    }
+    auto* boutons = new QHBoxLayout;
+    CmdInserer = Bouton("Ajouter", "CmdInserer", FrameActions);
+    CmdSupprimer = Bouton("Supprimer", "CmdSupprimer", FrameActions);
+    boutons->addWidget(CmdInserer);
+    boutons->addWidget(CmdSupprimer);
+    ga->addLayout(boutons, 4, 0, 1, 2);
+    return FrameActions;
+}
+
+QGroupBox* FrmEditeurIA::Construire_Panneau_Categories(QWidget* centre) {
+    FrameCategories = Nomme(new QGroupBox(centre), "FrameCategories");
+    auto* vc = new QVBoxLayout(FrameCategories);
+    GroupeOptions = new QButtonGroup(this);
+    for (int i = 0; i < 9; ++i) {
+        OptionAction[i] = Nomme(new QRadioButton(Categories[i], FrameCategories), "OptionAction", i);
+        GroupeOptions->addButton(OptionAction[i], i);
+        vc->addWidget(OptionAction[i]);
+    }
+    vc->addStretch();
+    return FrameCategories;
+}
+
+QGroupBox* FrmEditeurIA::Construire_Panneau_Designation(QWidget* centre) {
+    FrameDesignation = Nomme(new QGroupBox("Désignation", centre), "FrameDesignation");
+    auto* vd = new QVBoxLayout(FrameDesignation);
+    for (int l = 0; l < 2; ++l) {
+        LstValeur[l] = Nomme(new QListWidget(FrameDesignation), "LstValeur", l);
+        LstValeur[l]->setMinimumWidth(240);
+        vd->addWidget(LstValeur[l]);
+    }
+    return FrameDesignation;
+}
+
+QGroupBox* FrmEditeurIA::Construire_Panneau_Quantite(QWidget* centre) {
+    FrameQuantite = Nomme(new QGroupBox("Quantité", centre), "FrameQuantite");
+    auto* gq = new QGridLayout(FrameQuantite);
+    for (int s = 0; s < 2; ++s) {
+        SliderQuantite[s] = Nomme(new QSlider(Qt::Horizontal, FrameQuantite), "SliderQuantite", s);
+        SliderQuantite[s]->setRange(0, MaxQuantite[s]);
+        SliderQuantite[s]->setSingleStep(1);
+        SliderQuantite[s]->setPageStep(5);
+        // Only one slider is shown at a time: both take the same row.
+        gq->addWidget(SliderQuantite[s], 0, 0, 1, 4);
+    }
+    LblQuantite = Nomme(new QLabel(FrameQuantite), "LblQuantite");
+    LblQuantite->setMinimumWidth(48);
+    LblQuantite->setAlignment(Qt::AlignCenter);
+    gq->addWidget(LblQuantite, 0, 4);
+    for (int s = 0; s < 2; ++s) {
+        CmdModifierQuantite[s] = Nomme(new QPushButton(s == 0 ? "+" : "-", FrameQuantite), "CmdModifierQuantite", s);
+        CmdModifierQuantite[s]->setMaximumWidth(40);
+        gq->addWidget(CmdModifierQuantite[s], 0, 5 + s);
+    }
+    for (int k = 0; k < 8; ++k) {
+        CmdQuantite[k] = Nomme(new QPushButton(Presets[k], FrameQuantite), "CmdQuantite", k);
+        CmdQuantite[k]->setMinimumWidth(44);
+        CmdQuantite[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        // Each set of presets takes the same row: only one set is shown.
+        gq->addWidget(CmdQuantite[k], 1, k % 4);
+    }
+    return FrameQuantite;
+}
+
+// Preview of the equipment, era by era: cell k lies right of cell k - 1,
+// and cell 17 starts a second row.
+QGroupBox* FrmEditeurIA::Construire_Panneau_Apercu(QWidget* centre) {
+    auto* cadre = new QGroupBox("Aperçu de l'équipement selon les époques :", centre);
+    auto* va = new QVBoxLayout(cadre);
+    auto* zone = new QWidget(cadre);
+    zone->setFixedSize(CellulesParLigne * CelluleLargeur, 2 * CelluleHauteur);
+    for (int k = 0; k < NombreCellules; ++k) {
+        const int x = (k % CellulesParLigne) * CelluleLargeur, y = (k / CellulesParLigne) * CelluleHauteur;
+        ImgApercu[k] = Nomme(new QLabel(zone), "ImgApercu", k);
+        ImgApercu[k]->setGeometry(x, y, CelluleLargeur, CelluleHauteur);
+        ImgApercu[k]->setAlignment(Qt::AlignCenter);
+        LblApercu[k] = Nomme(new QLabel(zone), "LblApercu", k);
+        LblApercu[k]->setGeometry(x, y, CelluleLargeur, CelluleHauteur);
+        LblApercu[k]->setAlignment(Qt::AlignCenter);
+        ImgApercu[k]->hide();
+        LblApercu[k]->hide();
+    }
+    va->addWidget(zone);
+    cadre->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return cadre;
 }
 
 void FrmEditeurIA::Construire_Menus() {
@@ -545,97 +555,10 @@ void FrmEditeurIA::Afficher_Edition_Etape() {
     const std::int16_t v = etape ? s->Definir_Valeur(a, j) : 0;
     const std::int16_t q = etape ? s->Definir_Quantite(a, j) : 0;
 
-    {
-        const QSignalBlocker b(GroupeOptions);
-        // An exclusive group keeps one button checked: lift that rule to
-        // show a step of a category the editor has no button for.
-        GroupeOptions->setExclusive(false);
-        for (int i = 0; i < 9; ++i) {
-            const QSignalBlocker bi(OptionAction[i]);
-            OptionAction[i]->setChecked(i == c);
-        }
-        GroupeOptions->setExclusive(true);
-    }
-    // The sliders show the quantity within their range; the step keeps its
-    // own value until the player changes it.
-    for (int i = 0; i < 2; ++i) {
-        const QSignalBlocker b(SliderQuantite[i]);
-        SliderQuantite[i]->setValue(std::clamp<int>(q, 0, MaxQuantite[i]));
-    }
-    LblQuantite->setText(QString::number(q));
-
-    // The value lists, with the line to select (-1: none).
-    int liste = 0, choisie = -1;
-    {
-        const QSignalBlocker b0(LstValeur[0]), b1(LstValeur[1]);
-        LstValeur[0]->clear();
-        LstValeur[1]->clear();
-        auto batiments = [&](bool metier) {
-            for (std::int32_t i = 0; i < Parametres.NombreTypeBatiments; ++i) {
-                // The building types are listed era by era: the first type of
-                // a later era ends the list.
-                if (Parametres.Batiment_NoEpoque(i) > a + 1) break;
-                std::string ligne;
-                if (metier) {
-                    ligne = Parametres.Batiment_Metier(i, false) + " (" + Parametres.Batiment_Nom(i) + ")";
-                } else {
-                    std::string prix;
-                    for (std::int32_t r = 0; r < Parametres.NombreRessources; ++r) {
-                        const std::int32_t p = Parametres.Batiment_Prix(i, r);
-                        if (p < 1) continue;
-                        if (!prix.empty()) prix += ", ";
-                        prix += std::to_string(p) + " " + Parametres.Ressources_Nom(r);
-                    }
-                    ligne = Parametres.Batiment_Nom(i) + " (" + prix + ")";
-                }
-                LstValeur[0]->addItem(Q(ligne));
-            }
-        };
-        switch (c) {
-        case ClsJeuIA2::CategorieRessource:
-            for (std::int32_t i = 0; i < Parametres.NombreRessources; ++i)
-                if (Parametres.Ressources_Epoque(i) <= a) LstValeur[0]->addItem(Q(Parametres.Ressources_Nom(i)));
-            for (int l = 0; l < LstValeur[0]->count() && choisie < 0; ++l)
-                if (LstValeur[0]->item(l)->text() == Q(Parametres.Ressources_Nom(v))) choisie = l;
-            break;
-        case ClsJeuIA2::CategorieBatiment:
-            batiments(false);
-            if (LstValeur[0]->count() > 0) choisie = v >= 0 && v < LstValeur[0]->count() ? v : 0;
-            break;
-        case ClsJeuIA2::CategorieObjet:
-            liste = 1;
-            for (std::int32_t i = 0; i < std::max<std::int32_t>(Parametres.NombreTypesObjets, 0); ++i) {
-                const std::int16_t e = Parametres.Objet_Epoque(i);
-                if (e >= 0 && e <= a + 1) LstValeur[1]->addItem(Q(Parametres.Objet_Nom(i)));
-            }
-            for (int l = 0; l < LstValeur[1]->count() && choisie < 0; ++l)
-                if (LstValeur[1]->item(l)->text() == Q(Parametres.Objet_Nom(v))) choisie = l;
-            break;
-        case ClsJeuIA2::CategorieChangerMode:
-            LstValeur[0]->addItem(TexteModePacifiste);
-            LstValeur[0]->addItem(TexteModeCombatif);
-            choisie = v >= 0 && v < 2 ? v : 0;
-            break;
-        case ClsJeuIA2::CategorieGagnerArgent:
-            batiments(true);
-            if (v >= 0 && v < LstValeur[0]->count()) choisie = v;
-            break;
-        default: break;
-        }
-        LstValeur[0]->setVisible(liste == 0);
-        LstValeur[1]->setVisible(liste == 1);
-        LstValeur[liste]->setCurrentRow(choisie);
-        if (choisie >= 0) LstValeur[liste]->scrollToItem(LstValeur[liste]->item(choisie));
-    }
-
-    const bool quantite = c == 0 || c == 2 || c == 8;
-    FrameDesignation->setVisible(c == 0 || c == 1 || c == 2 || c == 7 || c == 8);
-    FrameQuantite->setVisible(quantite);
-    const int curseur = c == 8 ? 1 : 0;
-    for (int i = 0; i < 2; ++i) {
-        SliderQuantite[i]->setVisible(i == curseur);
-        for (int k = 0; k < 4; ++k) CmdQuantite[4 * i + k]->setVisible(i == curseur);
-    }
+    Afficher_Categorie(c);
+    Afficher_Quantite(q);
+    const auto [liste, choisie] = Remplir_Valeurs(c, v, a);
+    Afficher_Panneaux(c);
 
     const std::int32_t n = s ? s->Definir_NombreEtapes(a) : 0;
     CmdDeplacer[0]->setEnabled(etape && j > 0);
@@ -645,6 +568,104 @@ void FrmEditeurIA::Afficher_Edition_Etape() {
     // Selecting a line is a choice of value: a building or mode beyond the
     // list becomes the first line's.
     if (choisie >= 0) Choisir_Valeur(liste);
+}
+
+void FrmEditeurIA::Afficher_Categorie(int c) {
+    const QSignalBlocker b(GroupeOptions);
+    // An exclusive group keeps one button checked: lift that rule to
+    // show a step of a category the editor has no button for.
+    GroupeOptions->setExclusive(false);
+    for (int i = 0; i < 9; ++i) {
+        const QSignalBlocker bi(OptionAction[i]);
+        OptionAction[i]->setChecked(i == c);
+    }
+    GroupeOptions->setExclusive(true);
+}
+
+void FrmEditeurIA::Afficher_Quantite(std::int16_t q) {
+    // The sliders show the quantity within their range; the step keeps its
+    // own value until the player changes it.
+    for (int i = 0; i < 2; ++i) {
+        const QSignalBlocker b(SliderQuantite[i]);
+        SliderQuantite[i]->setValue(std::clamp<int>(q, 0, MaxQuantite[i]));
+    }
+    LblQuantite->setText(QString::number(q));
+}
+
+std::pair<int, int> FrmEditeurIA::Remplir_Valeurs(int c, std::int16_t v, std::int32_t a) {
+    int liste = 0, choisie = -1;
+    const QSignalBlocker b0(LstValeur[0]), b1(LstValeur[1]);
+    LstValeur[0]->clear();
+    LstValeur[1]->clear();
+    switch (c) {
+    case ClsJeuIA2::CategorieRessource:
+        for (std::int32_t i = 0; i < Parametres.NombreRessources; ++i)
+            if (Parametres.Ressources_Epoque(i) <= a) LstValeur[0]->addItem(Q(Parametres.Ressources_Nom(i)));
+        for (int l = 0; l < LstValeur[0]->count() && choisie < 0; ++l)
+            if (LstValeur[0]->item(l)->text() == Q(Parametres.Ressources_Nom(v))) choisie = l;
+        break;
+    case ClsJeuIA2::CategorieBatiment:
+        Lister_Batiments(a, false);
+        if (LstValeur[0]->count() > 0) choisie = v >= 0 && v < LstValeur[0]->count() ? v : 0;
+        break;
+    case ClsJeuIA2::CategorieObjet:
+        liste = 1;
+        for (std::int32_t i = 0; i < std::max<std::int32_t>(Parametres.NombreTypesObjets, 0); ++i) {
+            const std::int16_t e = Parametres.Objet_Epoque(i);
+            if (e >= 0 && e <= a + 1) LstValeur[1]->addItem(Q(Parametres.Objet_Nom(i)));
+        }
+        for (int l = 0; l < LstValeur[1]->count() && choisie < 0; ++l)
+            if (LstValeur[1]->item(l)->text() == Q(Parametres.Objet_Nom(v))) choisie = l;
+        break;
+    case ClsJeuIA2::CategorieChangerMode:
+        LstValeur[0]->addItem(TexteModePacifiste);
+        LstValeur[0]->addItem(TexteModeCombatif);
+        choisie = v >= 0 && v < 2 ? v : 0;
+        break;
+    case ClsJeuIA2::CategorieGagnerArgent:
+        Lister_Batiments(a, true);
+        if (v >= 0 && v < LstValeur[0]->count()) choisie = v;
+        break;
+    default: break;
+    }
+    LstValeur[0]->setVisible(liste == 0);
+    LstValeur[1]->setVisible(liste == 1);
+    LstValeur[liste]->setCurrentRow(choisie);
+    if (choisie >= 0) LstValeur[liste]->scrollToItem(LstValeur[liste]->item(choisie));
+    return {liste, choisie};
+}
+
+void FrmEditeurIA::Lister_Batiments(std::int32_t a, bool Metier) {
+    for (std::int32_t i = 0; i < Parametres.NombreTypeBatiments; ++i) {
+        // The building types are listed era by era: the first type of a
+        // later era ends the list.
+        if (Parametres.Batiment_NoEpoque(i) > a + 1) break;
+        std::string ligne;
+        if (Metier) {
+            ligne = Parametres.Batiment_Metier(i, false) + " (" + Parametres.Batiment_Nom(i) + ")";
+        } else {
+            std::string prix;
+            for (std::int32_t r = 0; r < Parametres.NombreRessources; ++r) {
+                const std::int32_t p = Parametres.Batiment_Prix(i, r);
+                if (p < 1) continue;
+                if (!prix.empty()) prix += ", ";
+                prix += std::to_string(p) + " " + Parametres.Ressources_Nom(r);
+            }
+            ligne = Parametres.Batiment_Nom(i) + " (" + prix + ")";
+        }
+        LstValeur[0]->addItem(Q(ligne));
+    }
+}
+
+void FrmEditeurIA::Afficher_Panneaux(int c) {
+    const bool quantite = c == 0 || c == 2 || c == 8;
+    FrameDesignation->setVisible(c == 0 || c == 1 || c == 2 || c == 7 || c == 8);
+    FrameQuantite->setVisible(quantite);
+    const int curseur = c == 8 ? 1 : 0;
+    for (int i = 0; i < 2; ++i) {
+        SliderQuantite[i]->setVisible(i == curseur);
+        for (int k = 0; k < 4; ++k) CmdQuantite[4 * i + k]->setVisible(i == curseur);
+    }
 }
 
 void FrmEditeurIA::Choisir_Categorie(int i) {
@@ -766,30 +787,18 @@ void FrmEditeurIA::Supprimer_Etape() {
 }
 
 void FrmEditeurIA::Description_Changee(const QString& Texte) {
-    const QString propre = UneLigne(Texte);
-    if (propre != Texte) {
-        const QSignalBlocker b(TxtDescription);
-        const int curseur = TxtDescription->cursorPosition();
-        TxtDescription->setText(propre);
-        TxtDescription->setCursorPosition(curseur);
-    }
+    const std::string propre = RamenerAUneLigne(TxtDescription, Texte);
     ClsJeuIA2* s = Script();
-    if (!s || s->Description == propre.toStdString()) return;
-    s->Description = propre.toStdString();
+    if (!s || s->Description == propre) return;
+    s->Description = propre;
     Modifie_ = true;
 }
 
 void FrmEditeurIA::Commentaire_Changee(const QString& Texte) {
-    const QString propre = UneLigne(Texte);
-    if (propre != Texte) {
-        const QSignalBlocker b(TxtCommentaire);
-        const int curseur = TxtCommentaire->cursorPosition();
-        TxtCommentaire->setText(propre);
-        TxtCommentaire->setCursorPosition(curseur);
-    }
+    const std::string propre = RamenerAUneLigne(TxtCommentaire, Texte);
     ClsJeuIA2* s = Script();
-    if (!s || s->Definir_Commentaire(Age()) == propre.toStdString()) return;
-    s->Definir_Commentaire(Age(), propre.toStdString());
+    if (!s || s->Definir_Commentaire(Age()) == propre) return;
+    s->Definir_Commentaire(Age(), propre);
     Modifie_ = true;
 }
 

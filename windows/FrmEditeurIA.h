@@ -27,6 +27,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class AvertisseurErreur;
@@ -50,6 +51,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QToolButton;
+class QVBoxLayout;
 
 class FrmEditeurIA : public QMainWindow {
     Q_OBJECT
@@ -92,7 +94,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The window's panes, made in the order Tab walks them; each builder
+    // gives its pane to the driver, which places it.
     void Construire_Controles();
+    QGroupBox* Construire_Panneau_Fichiers(QWidget* centre);
+    QVBoxLayout* Construire_Panneau_Epoque(QWidget* centre);
+    QGroupBox* Construire_Panneau_Etapes(QWidget* centre);
+    QGroupBox* Construire_Panneau_Categories(QWidget* centre);
+    QGroupBox* Construire_Panneau_Designation(QWidget* centre);
+    QGroupBox* Construire_Panneau_Quantite(QWidget* centre);
+    QGroupBox* Construire_Panneau_Apercu(QWidget* centre);
     void Construire_Menus();
     void Connecter();
     void Charger();
@@ -103,7 +114,15 @@ private:
     void Changer_Epoque(int Sens);
     void Afficher_Etapes();
     void Afficher_Texte_Etape(std::int32_t j);
+    // The selected step's category, quantity, value list and panes.
     void Afficher_Edition_Etape();
+    void Afficher_Categorie(int c);
+    void Afficher_Quantite(std::int16_t q);
+    // Fills the value list of category c for age a and selects value v:
+    // which list shows, and its selected line (-1: none).
+    std::pair<int, int> Remplir_Valeurs(int c, std::int16_t v, std::int32_t a);
+    void Lister_Batiments(std::int32_t a, bool Metier);
+    void Afficher_Panneaux(int c);
     void Choisir_Categorie(int i);
     void Choisir_Valeur(int Liste);
     void Quantite_Changee(int i, bool Forcer);

@@ -83,16 +83,58 @@ void FrmParam::Construire() {
     defilement->setObjectName("DefilementPage");
     defilement->setWidgetResizable(true);
     defilement->setFrameShape(QFrame::NoFrame);
+    QBoxLayout* contenu = Construire_Page(defilement);
+    racine->addWidget(defilement, 1);
+
+    // ---- The start, under the heroes ----
+    auto* bas = new QHBoxLayout;
+    CmdCommencer = new QPushButton("Commencer", this);
+    CmdCommencer->setMinimumSize(200, 36);
+    bas->addStretch(1);
+    bas->addWidget(CmdCommencer);
+    racine->addLayout(bas);
+
+    Connecter_Controles();
+    // The network panel goes under the columns, in the page.
+    Construire_Reseau(contenu);
+}
+
+// The page in the scrolled view: left, what the game is played on (the
+// game-type tab shows the panels it needs); right, the heroes.
+QBoxLayout* FrmParam::Construire_Page(QScrollArea* defilement) {
     auto* page = new QWidget(defilement);
     auto* contenu = new DispositionPage(page);
     contenu->setContentsMargins(0, 0, 0, 0);
     auto* colonnes = new QHBoxLayout;
     contenu->addLayout(colonnes, 1);
-    // Left: what the game is played on; right: the heroes.
     auto* gauche = new QVBoxLayout;
     colonnes->addLayout(gauche, 2);
+    gauche->addWidget(Construire_Panneau_Monde());
+    gauche->addWidget(Construire_Panneau_Fiefs(), 1);
 
-    // ---- The world to generate ----
+    FrameArmees = new QGroupBox("Armées", this);
+    // One army above the other: side by side they would not fit the width
+    // of a small screen beside the world and the heroes.
+    // Its content is built the first time the battle's tab or a game's
+    // start needs it: most starts never show it.
+    new QVBoxLayout(FrameArmees);
+    gauche->addWidget(FrameArmees, 1);
+
+    gauche->addWidget(Construire_Panneau_Charger_Monde(), 1);
+
+    FrameMode2Joueurs = new QGroupBox("Mode 2 joueurs", this);
+    Construire_Duo(FrameMode2Joueurs);
+    gauche->addWidget(FrameMode2Joueurs, 1);
+
+    FramePersonnages = new QGroupBox("Personnages", this);
+    Construire_Personnages(FramePersonnages);
+    colonnes->addWidget(FramePersonnages, 3);
+    defilement->setWidget(page);
+    return contenu;
+}
+
+// The world to generate.
+QGroupBox* FrmParam::Construire_Panneau_Monde() {
     FrameMonde = new QGroupBox("Monde", this);
     auto* gm = new QGridLayout(FrameMonde);
     ComboTaille = new QComboBox(FrameMonde);
@@ -122,10 +164,13 @@ void FrmParam::Construire() {
     rangee("Epoque :", ComboEpoque);
     rangee("Difficulté :", ComboDifficulte);
     gm->setRowStretch(ligne, 1);
-    gauche->addWidget(FrameMonde);
+    return FrameMonde;
+}
 
-    // ---- Under it: fiefs, armies, worlds to load, two players ----
-
+// The fiefs of a new world: how many, balanced or not, and the rows of
+// the fiefs, one for each up to the most the settings allow (added by
+// Ajouter_Ligne_Fief when the settings are read).
+QGroupBox* FrmParam::Construire_Panneau_Fiefs() {
     FrameFiefs = new QGroupBox("Fiefs", this);
     auto* gf = new QVBoxLayout(FrameFiefs);
     auto* hautFiefs = new QHBoxLayout;
@@ -152,16 +197,12 @@ void FrmParam::Construire() {
     total->addWidget(LblTotalVillageois);
     gf->addLayout(total);
     gf->addStretch(1);
-    gauche->addWidget(FrameFiefs, 1);
+    return FrameFiefs;
+}
 
-    FrameArmees = new QGroupBox("Armées", this);
-    // One army above the other: side by side they would not fit the width
-    // of a small screen beside the world and the heroes.
-    // Its content is built the first time the battle's tab or a game's
-    // start needs it: most starts never show it.
-    new QVBoxLayout(FrameArmees);
-    gauche->addWidget(FrameArmees, 1);
-
+// A saved world or scenario to load: the list, its description and its
+// picture.
+QGroupBox* FrmParam::Construire_Panneau_Charger_Monde() {
     FrameChargerMonde = new QGroupBox(QString::fromUtf8("Sélectionnez un monde"), this);
     auto* gc = new QVBoxLayout(FrameChargerMonde);
     LstMonde = new QListWidget(FrameChargerMonde);
@@ -175,27 +216,10 @@ void FrmParam::Construire() {
     gc->addWidget(LstMonde, 1);
     gc->addWidget(LblDescriptionMonde);
     gc->addWidget(ImgApercu, 0, Qt::AlignHCenter);
-    gauche->addWidget(FrameChargerMonde, 1);
+    return FrameChargerMonde;
+}
 
-    FrameMode2Joueurs = new QGroupBox("Mode 2 joueurs", this);
-    Construire_Duo(FrameMode2Joueurs);
-    gauche->addWidget(FrameMode2Joueurs, 1);
-
-    // ---- Right column: the heroes ----
-    FramePersonnages = new QGroupBox("Personnages", this);
-    Construire_Personnages(FramePersonnages);
-    colonnes->addWidget(FramePersonnages, 3);
-    defilement->setWidget(page);
-    racine->addWidget(defilement, 1);
-
-    // ---- The start, under the heroes ----
-    auto* bas = new QHBoxLayout;
-    CmdCommencer = new QPushButton("Commencer", this);
-    CmdCommencer->setMinimumSize(200, 36);
-    bas->addStretch(1);
-    bas->addWidget(CmdCommencer);
-    racine->addLayout(bas);
-
+void FrmParam::Connecter_Controles() {
     // User actions only: filling the controls blocks their signals and runs
     // the handlers itself where the game wants them.
     connect(TabStripMonde, &QTabBar::currentChanged, this, [this] { TabStripMonde_Click(); });
@@ -211,8 +235,6 @@ void FrmParam::Construire() {
     LstPerso->viewport()->installEventFilter(this);
     LstCompetences->viewport()->installEventFilter(this);
     connect(CmdCommencer, &QPushButton::clicked, this, [this] { CmdCommencer_Click(); });
-    // The network panel goes under the columns, in the page.
-    Construire_Reseau(contenu);
 }
 
 bool FrmParam::eventFilter(QObject* objet, QEvent* evenement) {

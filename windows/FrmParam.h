@@ -24,9 +24,11 @@ class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+class QScrollArea;
 class QTimer;
 class ClsJeuPerso;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -34,6 +36,7 @@ class QPushButton;
 class QSlider;
 class QStackedWidget;
 class QTabBar;
+class QVBoxLayout;
 class ClsFicINI;
 class MDIFrmMain;
 
@@ -266,7 +269,14 @@ private:
     // A warning's text colour, through the palette: a style sheet would
     // give the label a style engine of its own to build and polish.
     static void Alerte(QLabel* Etiquette, const char* Couleur);
+    // The tab strip, the scrolled page with its panels, each by its
+    // builder, and the start button.
     void Construire();
+    QBoxLayout* Construire_Page(QScrollArea* defilement);
+    QGroupBox* Construire_Panneau_Monde();
+    QGroupBox* Construire_Panneau_Fiefs();
+    QGroupBox* Construire_Panneau_Charger_Monde();
+    void Connecter_Controles();
     void Ajouter_Ligne_Fief(int i);
     void Charger_Monde(ClsFicINI& ini);
     void Charger_Fiefs(ClsFicINI& ini);
@@ -284,7 +294,15 @@ private:
     ArmeeLue armeesLues_[2];
     bool armeesConstruites_ = false;
     void Charger_Personnages(ClsFicINI& ini);
+    // The heroes' panel: its two tabs' pages, each by its builder.
     void Construire_Personnages(QGroupBox* cadre);
+    QGroupBox* Construire_Panneau_Nouveau_Personnage(QGroupBox* cadre);
+    QWidget* Construire_Panneau_Charger_Personnages(QGroupBox* cadre);
+    QVBoxLayout* Construire_Liste_Personnages();
+    QGridLayout* Construire_Fiche_Personnage();
+    void Construire_Fichiers_Personnage(QVBoxLayout* fichiers);
+    void Construire_Competences_Personnage(QVBoxLayout* fichiers);
+    void Connecter_Personnages();
     void Construire_Duo(QGroupBox* cadre);
     void Form_Load_Personnages();
     void Afficher_Talents();

@@ -122,8 +122,16 @@ void FrmParam::Construire_Personnages(QGroupBox* cadre) {
     TabStripPersonnage->addTab("Charger personnages");
     TabStripPersonnage->setExpanding(false);
     gp->addWidget(TabStripPersonnage);
+    gp->addWidget(Construire_Panneau_Nouveau_Personnage(cadre), 1);
+    gp->addWidget(Construire_Panneau_Charger_Personnages(cadre), 1);
+    TimerApparence = new QTimer(this);
+    TimerApparence->setInterval(250);
+    Connecter_Personnages();
+}
 
-    // -- New character --
+// The creation page: name and its check, race and its description, sex,
+// and the three generate buttons.
+QGroupBox* FrmParam::Construire_Panneau_Nouveau_Personnage(QGroupBox* cadre) {
     FrameNouveauPersonnage = new QGroupBox(QString::fromUtf8("Créez un nouveau personnage"), cadre);
     auto* gn = new QGridLayout(FrameNouveauPersonnage);
     TxtNomPerso = new QLineEdit(FrameNouveauPersonnage);
@@ -167,51 +175,76 @@ void FrmParam::Construire_Personnages(QGroupBox* cadre) {
         connect(CmdGenererPersos[i], &QPushButton::clicked, this, [this, i] { CmdGenererPersos_Click(i); });
     }
     gn->setRowStretch(3, 1);
-    gp->addWidget(FrameNouveauPersonnage, 1);
+    return FrameNouveauPersonnage;
+}
 
-    // -- Loaded characters: roster and sheet --
+// The loaded heroes' page: the roster on the left; right of it the sheet,
+// and under the sheet the hero's files and its competences.
+QWidget* FrmParam::Construire_Panneau_Charger_Personnages(QGroupBox* cadre) {
     FrameChargerPersonnage = new QWidget(cadre);
     auto* gc = new QGridLayout(FrameChargerPersonnage);
     gc->setContentsMargins(0, 0, 0, 0);
+    gc->addLayout(Construire_Liste_Personnages(), 0, 0, 2, 1);
+    gc->addLayout(Construire_Fiche_Personnage(), 0, 1);
+    auto* fichiers = new QVBoxLayout;
+    Construire_Fichiers_Personnage(fichiers);
+    Construire_Competences_Personnage(fichiers);
+    gc->addLayout(fichiers, 1, 1);
+    gc->setColumnStretch(0, 2);
+    gc->setColumnStretch(1, 3);
+    gc->setRowStretch(1, 1);
+    return FrameChargerPersonnage;
+}
+
+QVBoxLayout* FrmParam::Construire_Liste_Personnages() {
     LstPerso = new QListWidget(FrameChargerPersonnage);
     LstPerso->setObjectName("LstPerso");
     LstPerso->setSelectionMode(QAbstractItemView::MultiSelection);
     LblNombrePersos = new QLabel(FrameChargerPersonnage);
     LblNombrePersos->hide();
     CmdSupprimerPerso = new QPushButton("&Supprimer", FrameChargerPersonnage);
-    auto* gauche = new QVBoxLayout;
-    gauche->addWidget(LstPerso, 1);
-    gauche->addWidget(LblNombrePersos);
-    gauche->addWidget(CmdSupprimerPerso);
-    gc->addLayout(gauche, 0, 0, 2, 1);
+    auto* liste = new QVBoxLayout;
+    liste->addWidget(LstPerso, 1);
+    liste->addWidget(LblNombrePersos);
+    liste->addWidget(CmdSupprimerPerso);
+    return liste;
+}
 
+// The sheet: two columns of captions and values, and the team.
+QGridLayout* FrmParam::Construire_Fiche_Personnage() {
     auto* fiche = new QGridLayout;
-    auto etiquette = [&](int ligne, int colonne, const char* texte) {
-        auto* valeur = new QLabel(FrameChargerPersonnage);
-        fiche->addWidget(new QLabel(QString::fromUtf8(texte), FrameChargerPersonnage), ligne, colonne);
-        fiche->addWidget(valeur, ligne, colonne + 1);
-        return valeur;
+    // A column of captions, each with its value on its right.
+    auto colonne = [&](int c, std::initializer_list<std::pair<QLabel**, const char*>> lignes) {
+        int ligne = 0;
+        for (const auto& [valeur, texte] : lignes) {
+            *valeur = new QLabel(FrameChargerPersonnage);
+            fiche->addWidget(new QLabel(QString::fromUtf8(texte), FrameChargerPersonnage), ligne, c);
+            fiche->addWidget(*valeur, ligne++, c + 1);
+        }
     };
-    LblNom = etiquette(0, 0, "Nom :");
-    LblMetier = etiquette(1, 0, "Métier :");
-    LblNiveau = etiquette(2, 0, "Niveau :");
-    LblNivPlus = etiquette(3, 0, "Progrès :");
-    LblSexe = etiquette(4, 0, "Sexe :");
-    LblRace = etiquette(5, 0, "Race :");
+    colonne(0, {{&LblNom, "Nom :"},
+                {&LblMetier, "Métier :"},
+                {&LblNiveau, "Niveau :"},
+                {&LblNivPlus, "Progrès :"},
+                {&LblSexe, "Sexe :"},
+                {&LblRace, "Race :"}});
     ComboEquipePerso = new QComboBox(FrameChargerPersonnage);
     fiche->addWidget(new QLabel("Equipe :", FrameChargerPersonnage), 6, 0);
     fiche->addWidget(ComboEquipePerso, 6, 1);
-    LblVie = etiquette(0, 2, "Vie :");
-    LblEnergie = etiquette(1, 2, "Energie :");
-    LblMagie = etiquette(2, 2, "Magie :");
-    LblMoral = etiquette(3, 2, "Moral :");
-    LblAttaque = etiquette(4, 2, "Attaque :");
-    LblDefense = etiquette(5, 2, "Défense :");
+    colonne(2, {{&LblVie, "Vie :"},
+                {&LblEnergie, "Energie :"},
+                {&LblMagie, "Magie :"},
+                {&LblMoral, "Moral :"},
+                {&LblAttaque, "Attaque :"},
+                {&LblDefense, "Défense :"}});
     fiche->setColumnStretch(1, 1);
     fiche->setColumnStretch(3, 1);
-    gc->addLayout(fiche, 0, 1);
+    return fiche;
+}
 
-    auto* fichiers = new QVBoxLayout;
+// The hero's files: its looks with their preview, and its script, on two
+// tabs.
+void FrmParam::Construire_Fichiers_Personnage(QVBoxLayout* fichiers) {
     TabStripFichiers = new QTabBar(FrameChargerPersonnage);
     TabStripFichiers->addTab("Apparence");
     TabStripFichiers->addTab("IA");
@@ -249,7 +282,10 @@ void FrmParam::Construire_Personnages(QGroupBox* cadre) {
     PileFichiers->addWidget(FileIA);
     fichiers->addWidget(TabStripFichiers);
     fichiers->addWidget(PileFichiers, 1);
+}
 
+// The hero's competences, bestiary and treasures (talents), on three tabs.
+void FrmParam::Construire_Competences_Personnage(QVBoxLayout* fichiers) {
     TabStripCompBest = new QTabBar(FrameChargerPersonnage);
     TabStripCompBest->addTab(QString::fromUtf8("Compétences"));
     TabStripCompBest->addTab("Bestiaire");
@@ -267,15 +303,9 @@ void FrmParam::Construire_Personnages(QGroupBox* cadre) {
     fichiers->addWidget(LstBestiaire, 2);
     fichiers->addWidget(LstPointsTalents);
     fichiers->addWidget(LstTalents, 2);
-    gc->addLayout(fichiers, 1, 1);
-    gc->setColumnStretch(0, 2);
-    gc->setColumnStretch(1, 3);
-    gc->setRowStretch(1, 1);
-    gp->addWidget(FrameChargerPersonnage, 1);
+}
 
-    TimerApparence = new QTimer(this);
-    TimerApparence->setInterval(250);
-
+void FrmParam::Connecter_Personnages() {
     // Player actions only: filling a list blocks its signals, and the code
     // runs the handlers it wants itself.
     connect(TabStripPersonnage, &QTabBar::currentChanged, this, [this] { TabStripPersonnage_Click(); });

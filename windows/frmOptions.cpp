@@ -52,6 +52,55 @@ int Decimales(float pas) {
     return point == std::string_view::npos ? 0 : static_cast<int>(s.size() - point - 1);
 }
 
+// The controls of the window, each under the name the tests and the
+// handlers find it by.
+QCheckBox* Case(QWidget* parent, QCheckBox*& c, const char* nom, const char* legende) {
+    c = new QCheckBox(Q(legende), parent);
+    c->setObjectName(nom);
+    return c;
+}
+
+QPushButton* Bouton(QWidget* parent, QPushButton*& b, const char* nom, const char* legende) {
+    b = new QPushButton(Q(legende), parent);
+    b->setObjectName(nom);
+    return b;
+}
+
+QSlider* Curseur(QWidget* parent, QSlider*& s, const char* nom) {
+    s = new QSlider(Qt::Horizontal, parent);
+    s->setObjectName(nom);
+    return s;
+}
+
+// A slider's value, as wide as the widest it shows.
+QLabel* Valeur(QWidget* parent, QLabel*& l, const char* nom) {
+    l = new QLabel(parent);
+    l->setObjectName(nom);
+    l->setMinimumWidth(parent->fontMetrics().horizontalAdvance(Q("0000,00")));
+    return l;
+}
+
+// A frame of controls one under the other.
+QGroupBox* Cadre(QWidget* parent, const char* legende, std::initializer_list<QWidget*> controles) {
+    auto* g = new QGroupBox(Q(legende), parent);
+    auto* v = new QVBoxLayout(g);
+    // Tight frames: the window, with its frame, fits a 1024 x 768 screen.
+    v->setContentsMargins(6, 2, 6, 4);
+    v->setSpacing(1);
+    for (QWidget* c : controles) v->addWidget(c);
+    return g;
+}
+
+// A row of a frame that holds more than one control, without margins of
+// its own: its layout, on a new widget.
+template <typename Disposition>
+Disposition* Ligne(QWidget* parent) {
+    auto* w = new QWidget(parent);
+    auto* d = new Disposition(w);
+    d->setContentsMargins(0, 0, 0, 0);
+    return d;
+}
+
 }  // namespace
 
 ReglageOuiNon ReglageOuiNon::Cle(DossierJeu& Dossier, std::string Fichier, std::string Section, std::string Cle) {
@@ -84,130 +133,17 @@ frmOptions::frmOptions(ModMain& Main, ProprietairesOptions Proprietaires, QWidge
 frmOptions::~frmOptions() = default;
 
 void frmOptions::Construire() {
-    auto check = [this](QCheckBox*& c, const char* nom, const char* legende) {
-        c = new QCheckBox(Q(legende), this);
-        c->setObjectName(nom);
-        return c;
-    };
-    auto cadre = [this](const char* legende, std::initializer_list<QWidget*> controles) {
-        auto* g = new QGroupBox(Q(legende), this);
-        auto* v = new QVBoxLayout(g);
-        // Tight frames: the window, with its frame, fits a 1024 x 768 screen.
-        v->setContentsMargins(6, 2, 6, 4);
-        v->setSpacing(1);
-        for (QWidget* c : controles) v->addWidget(c);
-        return g;
-    };
-    auto curseur = [this](QSlider*& s, const char* nom) {
-        s = new QSlider(Qt::Horizontal, this);
-        s->setObjectName(nom);
-        return s;
-    };
-    auto valeur = [this](QLabel*& l, const char* nom) {
-        l = new QLabel(this);
-        l->setObjectName(nom);
-        l->setMinimumWidth(fontMetrics().horizontalAdvance(Q("0000,00")));
-        return l;
-    };
-    auto bouton = [this](QPushButton*& b, const char* nom, const char* legende) {
-        b = new QPushButton(Q(legende), this);
-        b->setObjectName(nom);
-        return b;
-    };
-
-    // Interface and messages.
-    FrameInterface = cadre(
-        "Interface",
-        {check(CheckMasquerAutoBoutonsConstruire, "CheckMasquerAutoBoutonsConstruire",
-               "Masquer automatiquement les boutons de construction"),
-         check(CheckAfficherInfoBulleTerrain, "CheckAfficherInfoBulleTerrain", "Afficher les infos bulles sur le terrain"),
-         check(CheckAfficherMessageModeAuto, "CheckAfficherMessageModeAuto", "Afficher le mode auto"),
-         check(CheckAfficherBoutonsDeplacement, "CheckAfficherBoutonsDeplacement", "Afficher les boutons de déplacement"),
-         check(CheckAfficherBoutonsInfos, "CheckAfficherBoutonsInfos", "Afficher les boutons d'information"),
-         check(CheckAfficherBarresStatut, "CheckAfficherBarresStatut", "Afficher les barres de statut"),
-         check(CheckAfficherAction, "CheckAfficherAction", "Afficher les actions"),
-         check(CheckAfficherFPS, "CheckAfficherFPS", "Afficher les frames par secondes"),
-         check(CheckAfficherEpoques, "CheckAfficherEpoques", "Afficher les époques")});
-    FrameInterface->setObjectName("FrameInterface");
-
-    FrameDetailsMessages = cadre(
-        "Détails des messages",
-        {check(CheckMessagesAfficherConseil, "CheckMessagesAfficherConseil", "Afficher un conseil en début de partie"),
-         check(CheckMessagesAfficherVie, "CheckMessagesAfficherVie", "Afficher Vie/Mort"),
-         check(CheckMessagesAfficherBestiaire, "CheckMessagesAfficherBestiaire", "Afficher combats gagnés"),
-         check(CheckMessagesAfficherArgent, "CheckMessagesAfficherArgent", "Afficher gains/pertes argent"),
-         check(CheckMessagesAfficherRessources, "CheckMessagesAfficherRessources", "Afficher gains/pertes ressources"),
-         check(CheckMessagesAfficherObjets, "CheckMessagesAfficherObjets", "Afficher gains/pertes objets"),
-         check(CheckMessagesAfficherSoldats, "CheckMessagesAfficherSoldats", "Afficher gains/pertes soldats"),
-         check(CheckMessagesAfficherExperience, "CheckMessagesAfficherExperience", "Afficher niveaux supérieures"),
-         bouton(CmdConseils, "CmdConseils", "&Consulter les conseils")});
-    FrameDetailsMessages->setObjectName("FrameDetailsMessages");
-    auto* frameMessages = cadre(
-        "Messages d'information",
-        {check(CheckAfficherStastistiques, "CheckAfficherStastistiques", "Afficher les informations des fiefs"),
-         check(CheckMessagesAfficher, "CheckMessagesAfficher", "Afficher les messages d'information"),
-         FrameDetailsMessages});
-
-    // Game pace and characters.
-    auto* lignePas = [&] {
-        auto* w = new QWidget(this);
-        auto* g = new QGridLayout(w);
-        g->setContentsMargins(0, 0, 0, 0);
-        g->addWidget(new QLabel(Q("Vitesse :"), w), 0, 0);
-        g->addWidget(curseur(SliderVitesse, "SliderVitesse"), 0, 1);
-        g->addWidget(valeur(LblVitesse, "LblVitesse"), 0, 2);
-        LblFPSMax = new QLabel(Q("FPS Max :"), w);
-        LblFPSMax->setObjectName("LblFPSMax");
-        g->addWidget(LblFPSMax, 1, 0);
-        g->addWidget(curseur(SliderFPS, "SliderFPS"), 1, 1);
-        g->addWidget(valeur(LblFPS, "LblFPS"), 1, 2);
-        return w;
-    }();
-    auto* frameJeu = cadre("Jeu", {check(CheckAffichageRapide, "CheckAffichageRapide", "Désactiver la limite de FPS"),
-                                   lignePas});
-    auto* ligneDuree = [&] {
-        auto* w = new QWidget(this);
-        auto* h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new QLabel(Q("Durée :"), w));
-        h->addWidget(curseur(SliderDureeCommentaires, "SliderDureeCommentaires"), 1);
-        h->addWidget(valeur(LblDureeCommentaires, "LblDureeCommentaires"));
-        h->addWidget(new QLabel(Q("s"), w));
-        return w;
-    }();
-    auto* framePersonnages =
-        cadre("Personnages",
-              {check(CheckAfficherFantomes, "CheckAfficherFantomes", "Afficher les fantômes alliés (2)"),
-               check(CheckAfficherCommentaires, "CheckAfficherCommentaires", "Afficher les commentaires"), ligneDuree});
-    auto* frameTerrains = cadre("Terrains", {check(CheckTerrainAnime, "CheckTerrainAnime", "Surface animée (1)")});
-    auto* frameSauvegardes =
-        cadre("Sauvegardes", {check(CheckSAVPersoPeriodique, "CheckSAVPersoPeriodique",
-                                    "Sauvegarder le personnage actif toutes les minutes."),
-                              check(CheckSavMondeEnQuittant, "CheckSavMondeEnQuittant", "Sauvegarder la partie en quittant")});
-    auto* frameStastistiques =
-        cadre("Stastistiques",
-              {check(CheckEnregistrerStastistiques, "CheckEnregistrerStastistiques", "Enregistrer les stastistiques"),
-               check(CheckAfficherStastistiquesEnQuittant, "CheckAfficherStastistiquesEnQuittant",
-                     "Afficher les stastistiques en quittant")});
-
-    // Display and sound.
-    auto* ligneResolution = [&] {
-        auto* w = new QWidget(this);
-        auto* h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new QLabel(Q("Résolution (1) :"), w));
-        ComboResolution = new QComboBox(w);
-        ComboResolution->setObjectName("ComboResolution");
-        h->addWidget(ComboResolution, 1);
-        return w;
-    }();
-    auto* frameAffichage =
-        cadre("Affichage", {check(CheckOptimiserAffichage, "CheckOptimiserAffichage", "Optimiser l'affichage (3)"),
-                            check(CheckAfficherInfosBulles, "CheckAfficherInfosBulles", "Afficher les infos bulles"),
-                            ligneResolution});
-    auto* frameSons = cadre("Sons", {check(CheckJouerBruitages, "CheckJouerBruitages", "Jouer les bruitages"),
-                                     check(CheckJouerMusiques, "CheckJouerMusiques", "Jouer les musiques"),
-                                     bouton(CmdMusiques, "CmdMusiques", "Accéder aux &musiques")});
+    // Tab walks the frames in the order they are made here, not column by
+    // column: moving a frame to another column keeps its place in the walk.
+    QGroupBox* interface = Construire_Panneau_Interface();
+    QGroupBox* messages = Construire_Panneau_Messages();
+    QGroupBox* jeu = Construire_Panneau_Jeu();
+    QGroupBox* personnages = Construire_Panneau_Personnages();
+    QGroupBox* terrains = Construire_Panneau_Terrains();
+    QGroupBox* sauvegardes = Construire_Panneau_Sauvegardes();
+    QGroupBox* statistiques = Construire_Panneau_Stastistiques();
+    QGroupBox* affichage = Construire_Panneau_Affichage();
+    QGroupBox* sons = Construire_Panneau_Sons();
 
     auto colonne = [this](std::initializer_list<QWidget*> cadres) {
         auto* w = new QWidget(this);
@@ -221,10 +157,125 @@ void frmOptions::Construire() {
     auto* colonnes = new QHBoxLayout;
     // The two widest frames share a column: three columns of the widest
     // caption each would not fit a 1024-pixel screen.
-    colonnes->addWidget(colonne({FrameInterface, frameMessages, frameSauvegardes}));
-    colonnes->addWidget(colonne({frameJeu, framePersonnages, frameTerrains}));
-    colonnes->addWidget(colonne({frameAffichage, frameSons, frameStastistiques}));
+    colonnes->addWidget(colonne({interface, messages, sauvegardes}));
+    colonnes->addWidget(colonne({jeu, personnages, terrains}));
+    colonnes->addWidget(colonne({affichage, sons, statistiques}));
+    Construire_Bas(colonnes);
+    Connecter();
+}
 
+QGroupBox* frmOptions::Construire_Panneau_Interface() {
+    FrameInterface = Cadre(
+        this, "Interface",
+        {Case(this, CheckMasquerAutoBoutonsConstruire, "CheckMasquerAutoBoutonsConstruire",
+              "Masquer automatiquement les boutons de construction"),
+         Case(this, CheckAfficherInfoBulleTerrain, "CheckAfficherInfoBulleTerrain",
+              "Afficher les infos bulles sur le terrain"),
+         Case(this, CheckAfficherMessageModeAuto, "CheckAfficherMessageModeAuto", "Afficher le mode auto"),
+         Case(this, CheckAfficherBoutonsDeplacement, "CheckAfficherBoutonsDeplacement",
+              "Afficher les boutons de déplacement"),
+         Case(this, CheckAfficherBoutonsInfos, "CheckAfficherBoutonsInfos", "Afficher les boutons d'information"),
+         Case(this, CheckAfficherBarresStatut, "CheckAfficherBarresStatut", "Afficher les barres de statut"),
+         Case(this, CheckAfficherAction, "CheckAfficherAction", "Afficher les actions"),
+         Case(this, CheckAfficherFPS, "CheckAfficherFPS", "Afficher les frames par secondes"),
+         Case(this, CheckAfficherEpoques, "CheckAfficherEpoques", "Afficher les époques")});
+    FrameInterface->setObjectName("FrameInterface");
+    return FrameInterface;
+}
+
+// The message feed's switch, and under it the kinds of messages it shows.
+QGroupBox* frmOptions::Construire_Panneau_Messages() {
+    FrameDetailsMessages = Cadre(
+        this, "Détails des messages",
+        {Case(this, CheckMessagesAfficherConseil, "CheckMessagesAfficherConseil",
+              "Afficher un conseil en début de partie"),
+         Case(this, CheckMessagesAfficherVie, "CheckMessagesAfficherVie", "Afficher Vie/Mort"),
+         Case(this, CheckMessagesAfficherBestiaire, "CheckMessagesAfficherBestiaire", "Afficher combats gagnés"),
+         Case(this, CheckMessagesAfficherArgent, "CheckMessagesAfficherArgent", "Afficher gains/pertes argent"),
+         Case(this, CheckMessagesAfficherRessources, "CheckMessagesAfficherRessources",
+              "Afficher gains/pertes ressources"),
+         Case(this, CheckMessagesAfficherObjets, "CheckMessagesAfficherObjets", "Afficher gains/pertes objets"),
+         Case(this, CheckMessagesAfficherSoldats, "CheckMessagesAfficherSoldats", "Afficher gains/pertes soldats"),
+         Case(this, CheckMessagesAfficherExperience, "CheckMessagesAfficherExperience",
+              "Afficher niveaux supérieures"),
+         Bouton(this, CmdConseils, "CmdConseils", "&Consulter les conseils")});
+    FrameDetailsMessages->setObjectName("FrameDetailsMessages");
+    return Cadre(this, "Messages d'information",
+                 {Case(this, CheckAfficherStastistiques, "CheckAfficherStastistiques",
+                       "Afficher les informations des fiefs"),
+                  Case(this, CheckMessagesAfficher, "CheckMessagesAfficher", "Afficher les messages d'information"),
+                  FrameDetailsMessages});
+}
+
+// The game's pace: the frame-rate switch, the speed and the frame rate.
+QGroupBox* frmOptions::Construire_Panneau_Jeu() {
+    auto* lignes = Ligne<QGridLayout>(this);
+    QWidget* w = lignes->parentWidget();
+    lignes->addWidget(new QLabel(Q("Vitesse :"), w), 0, 0);
+    lignes->addWidget(Curseur(this, SliderVitesse, "SliderVitesse"), 0, 1);
+    lignes->addWidget(Valeur(this, LblVitesse, "LblVitesse"), 0, 2);
+    LblFPSMax = new QLabel(Q("FPS Max :"), w);
+    LblFPSMax->setObjectName("LblFPSMax");
+    lignes->addWidget(LblFPSMax, 1, 0);
+    lignes->addWidget(Curseur(this, SliderFPS, "SliderFPS"), 1, 1);
+    lignes->addWidget(Valeur(this, LblFPS, "LblFPS"), 1, 2);
+    return Cadre(this, "Jeu",
+                 {Case(this, CheckAffichageRapide, "CheckAffichageRapide", "Désactiver la limite de FPS"), w});
+}
+
+QGroupBox* frmOptions::Construire_Panneau_Personnages() {
+    auto* duree = Ligne<QHBoxLayout>(this);
+    QWidget* w = duree->parentWidget();
+    duree->addWidget(new QLabel(Q("Durée :"), w));
+    duree->addWidget(Curseur(this, SliderDureeCommentaires, "SliderDureeCommentaires"), 1);
+    duree->addWidget(Valeur(this, LblDureeCommentaires, "LblDureeCommentaires"));
+    duree->addWidget(new QLabel(Q("s"), w));
+    return Cadre(this, "Personnages",
+                 {Case(this, CheckAfficherFantomes, "CheckAfficherFantomes", "Afficher les fantômes alliés (2)"),
+                  Case(this, CheckAfficherCommentaires, "CheckAfficherCommentaires", "Afficher les commentaires"), w});
+}
+
+QGroupBox* frmOptions::Construire_Panneau_Terrains() {
+    return Cadre(this, "Terrains", {Case(this, CheckTerrainAnime, "CheckTerrainAnime", "Surface animée (1)")});
+}
+
+QGroupBox* frmOptions::Construire_Panneau_Sauvegardes() {
+    return Cadre(this, "Sauvegardes",
+                 {Case(this, CheckSAVPersoPeriodique, "CheckSAVPersoPeriodique",
+                       "Sauvegarder le personnage actif toutes les minutes."),
+                  Case(this, CheckSavMondeEnQuittant, "CheckSavMondeEnQuittant", "Sauvegarder la partie en quittant")});
+}
+
+QGroupBox* frmOptions::Construire_Panneau_Stastistiques() {
+    return Cadre(this, "Stastistiques",
+                 {Case(this, CheckEnregistrerStastistiques, "CheckEnregistrerStastistiques",
+                       "Enregistrer les stastistiques"),
+                  Case(this, CheckAfficherStastistiquesEnQuittant, "CheckAfficherStastistiquesEnQuittant",
+                       "Afficher les stastistiques en quittant")});
+}
+
+QGroupBox* frmOptions::Construire_Panneau_Affichage() {
+    auto* resolution = Ligne<QHBoxLayout>(this);
+    QWidget* w = resolution->parentWidget();
+    resolution->addWidget(new QLabel(Q("Résolution (1) :"), w));
+    ComboResolution = new QComboBox(w);
+    ComboResolution->setObjectName("ComboResolution");
+    resolution->addWidget(ComboResolution, 1);
+    return Cadre(this, "Affichage",
+                 {Case(this, CheckOptimiserAffichage, "CheckOptimiserAffichage", "Optimiser l'affichage (3)"),
+                  Case(this, CheckAfficherInfosBulles, "CheckAfficherInfosBulles", "Afficher les infos bulles"), w});
+}
+
+QGroupBox* frmOptions::Construire_Panneau_Sons() {
+    return Cadre(this, "Sons",
+                 {Case(this, CheckJouerBruitages, "CheckJouerBruitages", "Jouer les bruitages"),
+                  Case(this, CheckJouerMusiques, "CheckJouerMusiques", "Jouer les musiques"),
+                  Bouton(this, CmdMusiques, "CmdMusiques", "Accéder aux &musiques")});
+}
+
+// Under the columns: a rule, the notes the captions' numbers refer to,
+// and the two buttons.
+void frmOptions::Construire_Bas(QHBoxLayout* colonnes) {
     auto* ligne = new QFrame(this);
     ligne->setFrameShape(QFrame::HLine);
     ligne->setFrameShadow(QFrame::Sunken);
@@ -234,8 +285,8 @@ void frmOptions::Construire() {
         return l;
     };
 
-    bouton(cmdOK, "cmdOK", "&OK");
-    bouton(cmdCancel, "cmdCancel", "&Annuler");
+    Bouton(this, cmdOK, "cmdOK", "&OK");
+    Bouton(this, cmdCancel, "cmdCancel", "&Annuler");
     cmdOK->setDefault(true);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch(1);
@@ -253,7 +304,9 @@ void frmOptions::Construire() {
     v->addWidget(note("(3) Cette option accélère l'affichage, utilise énormement de mémoire et ralentit les temps de "
                       "chargement. Si vous activez cette option, il est conseiller de désactiver \"Surface animée\"."));
     v->addLayout(boutons);
+}
 
+void frmOptions::Connecter() {
     connect(CheckAffichageRapide, &QCheckBox::clicked, this, [this] { CheckAffichageRapide_Click(); });
     connect(CheckMessagesAfficher, &QCheckBox::clicked, this, [this] { CheckMessagesAfficher_Click(); });
     connect(SliderDureeCommentaires, &QSlider::valueChanged, this, [this] { SliderDureeCommentaires_Change(); });
@@ -270,6 +323,29 @@ void frmOptions::Construire() {
 }
 
 void frmOptions::Charger() {
+    Lire_Proprietaires();
+
+    // Centred on the screen.
+    adjustSize();
+    if (const QScreen* ecran = screen()) {
+        const QRect r = ecran->availableGeometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+
+    // Filling runs no handler; those that the filling must run are called
+    // by name.
+    const QList<QWidget*> controles = findChildren<QWidget*>();
+    std::vector<std::unique_ptr<QSignalBlocker>> bloqueurs;
+    for (QWidget* c : controles) bloqueurs.push_back(std::make_unique<QSignalBlocker>(c));
+    Remplir_Interface();
+    Remplir_Commentaires();
+    Remplir_Modules();
+    Remplir_Messages();
+    Remplir_Vitesse();
+    Remplir_Affichage();
+}
+
+void frmOptions::Lire_Proprietaires() {
     // The objects of their own files; one that cannot be read leaves its
     // controls locked (and never written) rather than closing the window.
     auto lire = [this](auto creer, std::initializer_list<QWidget*> controles) {
@@ -302,36 +378,45 @@ void frmOptions::Charger() {
                 messages_ = messagesPropres_.get();
             },
             {CheckMessagesAfficher, FrameDetailsMessages});
+}
 
-    // Centred on the screen.
-    adjustSize();
-    if (const QScreen* ecran = screen()) {
-        const QRect r = ecran->availableGeometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+std::vector<frmOptions::Interrupteur<ClsInterface>> frmOptions::Interrupteurs_Interface() const {
+    using I = ClsInterface;
+    return {{CheckAfficherEpoques, &I::Definir_AfficherEpoques, &I::Definir_AfficherEpoques},
+            {CheckAfficherFPS, &I::Definir_AfficherFPS, &I::Definir_AfficherFPS},
+            {CheckAfficherAction, &I::Definir_AfficherAction, &I::Definir_AfficherAction},
+            {CheckAfficherInfoBulleTerrain, &I::Definir_AfficherInfoBulleTerrain, &I::Definir_AfficherInfoBulleTerrain},
+            {CheckAfficherBarresStatut, &I::Definir_AfficherBarresStatut, &I::Definir_AfficherBarresStatut},
+            {CheckAfficherBoutonsInfos, &I::Definir_AfficherBoutonsInfos, &I::Definir_AfficherBoutonsInfos},
+            {CheckAfficherBoutonsDeplacement, &I::Definir_AfficherBoutonsDeplacement,
+             &I::Definir_AfficherBoutonsDeplacement},
+            {CheckMasquerAutoBoutonsConstruire, &I::Definir_MasquerAutoBoutonsConstruire,
+             &I::Definir_MasquerAutoBoutonsConstruire},
+            {CheckAfficherMessageModeAuto, &I::Definir_AfficherMessageModeAuto, &I::Definir_AfficherMessageModeAuto}};
+}
 
-    // Filling runs no handler; those that the filling must run are called
-    // by name below.
-    const QList<QWidget*> controles = findChildren<QWidget*>();
-    std::vector<std::unique_ptr<QSignalBlocker>> bloqueurs;
-    for (QWidget* c : controles) bloqueurs.push_back(std::make_unique<QSignalBlocker>(c));
+std::vector<frmOptions::Interrupteur<ClsJeuMessages>> frmOptions::Interrupteurs_Messages() const {
+    using M = ClsJeuMessages;
+    return {{CheckMessagesAfficher, &M::Definir_Afficher, &M::Definir_Afficher},
+            {CheckMessagesAfficherConseil, &M::Definir_AfficherConseil, &M::Definir_AfficherConseil},
+            {CheckMessagesAfficherVie, &M::Definir_AfficherVie, &M::Definir_AfficherVie},
+            {CheckMessagesAfficherBestiaire, &M::Definir_AfficherBestiaire, &M::Definir_AfficherBestiaire},
+            {CheckMessagesAfficherArgent, &M::Definir_AfficherArgent, &M::Definir_AfficherArgent},
+            {CheckMessagesAfficherRessources, &M::Definir_AfficherRessources, &M::Definir_AfficherRessources},
+            {CheckMessagesAfficherObjets, &M::Definir_AfficherObjets, &M::Definir_AfficherObjets},
+            {CheckMessagesAfficherSoldats, &M::Definir_AfficherSoldats, &M::Definir_AfficherSoldats},
+            {CheckMessagesAfficherExperience, &M::Definir_AfficherExperience, &M::Definir_AfficherExperience}};
+}
 
-    if (interface_) {
-        ClsInterface& I = *interface_;
-        I.Affichage_PleinEcran(false);
-        CheckAfficherEpoques->setChecked(I.Definir_AfficherEpoques());
-        CheckAfficherFPS->setChecked(I.Definir_AfficherFPS());
-        CheckAfficherAction->setChecked(I.Definir_AfficherAction());
-        CheckAfficherInfoBulleTerrain->setChecked(I.Definir_AfficherInfoBulleTerrain());
-        CheckAfficherBarresStatut->setChecked(I.Definir_AfficherBarresStatut());
-        CheckAfficherBoutonsInfos->setChecked(I.Definir_AfficherBoutonsInfos());
-        CheckAfficherBoutonsDeplacement->setChecked(I.Definir_AfficherBoutonsDeplacement());
-        CheckMasquerAutoBoutonsConstruire->setChecked(I.Definir_MasquerAutoBoutonsConstruire());
-        CheckAfficherMessageModeAuto->setChecked(I.Definir_AfficherMessageModeAuto());
-    }
+void frmOptions::Remplir_Interface() {
+    if (!interface_) return;
+    interface_->Affichage_PleinEcran(false);
+    for (const auto& i : Interrupteurs_Interface()) i.Case->setChecked((interface_->*i.Lire)());
+}
+
+// The speech switch, and its duration in steps of DureeIntervale.
+void frmOptions::Remplir_Commentaires() {
     CheckAfficherCommentaires->setChecked(Main_.Commentaires.Definir_Afficher());
-
-    // The speech duration in steps of DureeIntervale.
     const ClsJeuCommentaires& C = Main_.Commentaires;
     const double pas = C.Definir_DureeIntervale();
     dureeReglable_ = std::isfinite(pas) && pas > 0;
@@ -344,7 +429,10 @@ void frmOptions::Charger() {
         SliderDureeCommentaires->setEnabled(false);
     }
     SliderDureeCommentaires_Change();
+}
 
+// The one-switch settings of the other modules.
+void frmOptions::Remplir_Modules() {
     CheckAfficherFantomes->setChecked(P_.Jeu.Definir_AfficherFantomesPNJ());
     if (bouton_) CheckAfficherInfosBulles->setChecked(bouton_->Definir_AfficherInfoBulle());
     CheckTerrainAnime->setChecked(Main_.Monde.Definir_TerrainAnime());
@@ -355,21 +443,15 @@ void frmOptions::Charger() {
     CheckEnregistrerStastistiques->setChecked(P_.EnregistrerStastistiques.Lire());
     CheckAfficherStastistiquesEnQuittant->setChecked(P_.AfficherStastistiquesEnQuittant.Lire());
     if (interface_) CheckAfficherStastistiques->setChecked(interface_->Definir_AfficherStastistiques());
+}
 
-    if (messages_) {
-        const ClsJeuMessages& M = *messages_;
-        CheckMessagesAfficher->setChecked(M.Definir_Afficher());
-        CheckMessagesAfficher_Click();
-        CheckMessagesAfficherConseil->setChecked(M.Definir_AfficherConseil());
-        CheckMessagesAfficherVie->setChecked(M.Definir_AfficherVie());
-        CheckMessagesAfficherBestiaire->setChecked(M.Definir_AfficherBestiaire());
-        CheckMessagesAfficherArgent->setChecked(M.Definir_AfficherArgent());
-        CheckMessagesAfficherRessources->setChecked(M.Definir_AfficherRessources());
-        CheckMessagesAfficherObjets->setChecked(M.Definir_AfficherObjets());
-        CheckMessagesAfficherSoldats->setChecked(M.Definir_AfficherSoldats());
-        CheckMessagesAfficherExperience->setChecked(M.Definir_AfficherExperience());
-    }
+void frmOptions::Remplir_Messages() {
+    if (!messages_) return;
+    for (const auto& i : Interrupteurs_Messages()) i.Case->setChecked((messages_->*i.Lire)());
+    CheckMessagesAfficher_Click();
+}
 
+void frmOptions::Remplir_Vitesse() {
     // A speed or a frame rate of 0 would stop the game's clock (ticks and
     // frames are counted per second): the sliders start at 1.
     const ClsJeu& J = P_.Jeu;
@@ -384,13 +466,14 @@ void frmOptions::Charger() {
     SliderFPS_Change();
     CheckAffichageRapide->setChecked(J.Definir_AffichageRapide());
     CheckAffichageRapide_Click();
+}
 
+void frmOptions::Remplir_Affichage() {
     const ClsPerEcran& E = P_.Ecran;
     for (int k = 0; k < E.Nombre_Resolutions(); ++k)
         ComboResolution->addItem(QString::number(E.Definir_ResolutionX(k)) + " * " +
                                  QString::number(E.Definir_ResolutionY(k)));
     ComboResolution->setCurrentIndex(std::clamp<int>(E.Definir_Resolution(), 0, ComboResolution->count() - 1));
-
     CheckOptimiserAffichage->setChecked(Main_.Monde.Definir_TerrainOptimise());
 }
 
@@ -439,18 +522,8 @@ void frmOptions::CmdMusiques_Click() {
 }
 
 void frmOptions::Appliquer() {
-    if (interface_) {
-        ClsInterface& I = *interface_;
-        I.Definir_AfficherEpoques(CheckAfficherEpoques->isChecked());
-        I.Definir_AfficherFPS(CheckAfficherFPS->isChecked());
-        I.Definir_AfficherAction(CheckAfficherAction->isChecked());
-        I.Definir_AfficherInfoBulleTerrain(CheckAfficherInfoBulleTerrain->isChecked());
-        I.Definir_AfficherBarresStatut(CheckAfficherBarresStatut->isChecked());
-        I.Definir_AfficherBoutonsInfos(CheckAfficherBoutonsInfos->isChecked());
-        I.Definir_AfficherBoutonsDeplacement(CheckAfficherBoutonsDeplacement->isChecked());
-        I.Definir_MasquerAutoBoutonsConstruire(CheckMasquerAutoBoutonsConstruire->isChecked());
-        I.Definir_AfficherMessageModeAuto(CheckAfficherMessageModeAuto->isChecked());
-    }
+    if (interface_)
+        for (const auto& i : Interrupteurs_Interface()) (interface_->*i.Ecrire)(i.Case->isChecked());
     P_.Jeu.Definir_AfficherFantomesPNJ(CheckAfficherFantomes->isChecked());
     Main_.Commentaires.Definir_Afficher(CheckAfficherCommentaires->isChecked());
     Main_.Commentaires.Definir_Duree(DureeCommentaires(SliderDureeCommentaires->value()));
@@ -463,18 +536,8 @@ void frmOptions::Appliquer() {
     P_.EnregistrerStastistiques.Ecrire(CheckEnregistrerStastistiques->isChecked());
     P_.AfficherStastistiquesEnQuittant.Ecrire(CheckAfficherStastistiquesEnQuittant->isChecked());
     if (interface_) interface_->Definir_AfficherStastistiques(CheckAfficherStastistiques->isChecked());
-    if (messages_) {
-        ClsJeuMessages& M = *messages_;
-        M.Definir_Afficher(CheckMessagesAfficher->isChecked());
-        M.Definir_AfficherConseil(CheckMessagesAfficherConseil->isChecked());
-        M.Definir_AfficherVie(CheckMessagesAfficherVie->isChecked());
-        M.Definir_AfficherBestiaire(CheckMessagesAfficherBestiaire->isChecked());
-        M.Definir_AfficherArgent(CheckMessagesAfficherArgent->isChecked());
-        M.Definir_AfficherRessources(CheckMessagesAfficherRessources->isChecked());
-        M.Definir_AfficherObjets(CheckMessagesAfficherObjets->isChecked());
-        M.Definir_AfficherSoldats(CheckMessagesAfficherSoldats->isChecked());
-        M.Definir_AfficherExperience(CheckMessagesAfficherExperience->isChecked());
-    }
+    if (messages_)
+        for (const auto& i : Interrupteurs_Messages()) (messages_->*i.Ecrire)(i.Case->isChecked());
     P_.Jeu.Definir_Vitesse(Sature16(SliderVitesse->value()));
     P_.Jeu.Definir_FPS(Sature16(SliderFPS->value()));
     P_.Jeu.Definir_AffichageRapide(CheckAffichageRapide->isChecked());

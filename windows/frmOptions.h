@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class AvertisseurErreur;
 class ClsIntBouton;
@@ -26,6 +27,7 @@ class ModMain;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -80,8 +82,40 @@ public:
     void Appliquer();
 
 private:
+    // The frames, each by its builder, in three columns over the notes and
+    // the buttons; then the handlers.
     void Construire();
+    QGroupBox* Construire_Panneau_Interface();
+    QGroupBox* Construire_Panneau_Messages();
+    QGroupBox* Construire_Panneau_Jeu();
+    QGroupBox* Construire_Panneau_Personnages();
+    QGroupBox* Construire_Panneau_Terrains();
+    QGroupBox* Construire_Panneau_Sauvegardes();
+    QGroupBox* Construire_Panneau_Stastistiques();
+    QGroupBox* Construire_Panneau_Affichage();
+    QGroupBox* Construire_Panneau_Sons();
+    void Construire_Bas(QHBoxLayout* colonnes);
+    void Connecter();
+    // Reads the owners the window was not handed, then fills every control
+    // from its owner, signals blocked.
     void Charger();
+    void Lire_Proprietaires();
+    // A check box and the switch of its owner that it shows: read when the
+    // window fills, written by "&OK", in the table's order.
+    template <typename Proprietaire>
+    struct Interrupteur {
+        QCheckBox* Case;
+        bool (Proprietaire::*Lire)() const;
+        void (Proprietaire::*Ecrire)(bool);
+    };
+    std::vector<Interrupteur<ClsInterface>> Interrupteurs_Interface() const;
+    std::vector<Interrupteur<ClsJeuMessages>> Interrupteurs_Messages() const;
+    void Remplir_Interface();
+    void Remplir_Commentaires();
+    void Remplir_Modules();
+    void Remplir_Messages();
+    void Remplir_Vitesse();
+    void Remplir_Affichage();
     void CheckAffichageRapide_Click();
     void CheckMessagesAfficher_Click();
     void SliderDureeCommentaires_Change();
