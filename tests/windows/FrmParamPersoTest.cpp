@@ -293,7 +293,10 @@ TEST(FrmParamPerso, GenerationSuppression) {
     EXPECT_EQ(p.LblNom->text().toStdString(), nouveau);
     EXPECT_EQ(Choisis(p.LstPerso).size(), choisisAvant.size() + 1);
     // Three chosen: the question says how many and which.
-    Choisir(p, {choisisAvant.front(), nouveau, *apres.begin() == nouveau ? *apres.rbegin() : *apres.begin()});
+    std::string troisieme;
+    for (const std::string& n : apres)
+        if (n != nouveau && n != choisisAvant.front()) troisieme = n;
+    Choisir(p, {choisisAvant.front(), nouveau, troisieme});
     prog.dialogues.oui = false;
     QTest::mouseClick(p.CmdSupprimerPerso, Qt::LeftButton);
     {
