@@ -97,7 +97,9 @@ void GrilleEmplacements::Actualiser() {
         Poser_Perso(static_cast<std::int32_t>(i), p);
         plagesPersos_[i] = p;
     }
-    if (main_.Tresors.Changements_Tresors() != changementsTresors_) Entrer_Tresors();
+    // The treasures, entered again at every update: another game's
+    // collection may have the same change count.
+    Entrer_Tresors();
 }
 
 void GrilleEmplacements::Reentrer(std::size_t k, const Boite& b) {

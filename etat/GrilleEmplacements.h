@@ -9,9 +9,10 @@
 // square when it changed squares, a deposit, castle or piece of scenery
 // given a new place and a house given a new place or size or raised from
 // nothing (a house not standing is left out) is entered again where it
-// stands, the treasures are entered again after any was added or taken out
-// (the collection's change count says so), and everything is, should an
-// array of the world change its length or the map its size. During a pass
+// stands, the treasures are entered again (and during a pass after any was
+// added or taken out: the collection's change count says so), and
+// everything is, should an array of the world change its length or the
+// map its size. During a pass
 // a house built or a deposit moved is entered at once (Deplacer_Maison,
 // Deplacer_Ressource). Whether a building stands, whether a character can
 // be attacked and a character's side are read from the world at each test.

@@ -163,6 +163,15 @@ TEST_F(MondeEncombre, LaGrilleSuitLeMondeDePasseEnPasse) {
             Main.Ressources[r].Y = pos();
         }
         Main.Chateaux[static_cast<std::size_t>(passe) % Main.Chateaux.size()].X += 40;
+        // Treasures of another collection (as a new game's), as many
+        // changes made as the old one had seen.
+        if (passe % 6 == 5) {
+            for (int k = 0; k < 120; ++k) Main.Tresors.Ajouter_Tresor(pos(), pos(), Main.Parametres);
+            grille.Actualiser();
+            const std::uint64_t vus = Main.Tresors.Changements_Tresors();
+            Main.Tresors = ModTresors();
+            while (Main.Tresors.Changements_Tresors() < vus) Main.Tresors.Ajouter_Tresor(pos(), pos(), Main.Parametres);
+        }
         grille.Actualiser();
         std::int32_t libres = 0, occupes = 0;
         for (int essai = 0; essai < 2000; ++essai) {
