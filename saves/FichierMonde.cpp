@@ -378,6 +378,13 @@ void Ecrire_Fichier_Monde(const Partie& Main, const fs::path& Chemin, const std:
 
 namespace {
 
+// The seven counts of the header, in the file's order.
+struct EnTeteMonde {
+    long long NF = 0, NC = 0, ND = 0, NT = 0, NS = 0, NP = 0, NM = 0;
+};
+
+// The world as read so far, kept aside from the running one until the
+// file has been read to its end.
 struct MondeLu {
     std::int32_t W = 0, H = 0;
     std::vector<std::int16_t> Apparences, Categories;
@@ -388,139 +395,169 @@ struct MondeLu {
     ModDecors Decors;
     std::vector<ClsJeuPerso> Persos;
     std::vector<ClsJeuBatiment> Maisons;
+    bool Suite = false;  // the file has the final section
+    std::int16_t TypeMonde = 0;
 };
 
-}  // namespace
+// The header's counts as messages name them.
+constexpr const char* NomsComptes[7] = {"le nombre de fiefs",       "le nombre de châteaux",
+                                        "le nombre de gisements",   "le nombre de trésors",
+                                        "le nombre de décors",      "le nombre de personnages",
+                                        "le nombre de maisons"};
 
-void Lire_Texte_Monde(Partie& Main, std::string_view Texte, const std::string& NomFichier) {
-    const ClsJeuParam& P = Main.Parametres;
-    ComptesMonde n(P);
-    Lecteur L(Texte, NomFichier);
+// The seven counts, each within the lines of the file, and the rules that
+// bind them (lines 1 to 7); then the map size (lines 8 and 9).
+EnTeteMonde Lire_En_Tete(Lecteur& L, MondeLu& m) {
     const long long lignes = static_cast<long long>(L.NombreLignes());
-
-    // Header: the seven counts, then the map size.
-    static const char* const Noms[7] = {"le nombre de fiefs", "le nombre de châteaux", "le nombre de gisements",
-                                         "le nombre de trésors", "le nombre de décors", "le nombre de personnages",
-                                         "le nombre de maisons"};
     long long c[7];
     for (int k = 0; k < 7; ++k) {
-        const double v = Arrondi(L.Prefixe(Noms[k]));
+        const double v = Arrondi(L.Prefixe(NomsComptes[k]));
         if (!(v >= 0 && v <= static_cast<double>(std::min<long long>(lignes, Max32))))
-            L.Erreur(std::string(Noms[k]) + " (" + TexteNombre(v) + ") ne tient pas dans le fichier.");
+            L.Erreur(std::string(NomsComptes[k]) + " (" + TexteNombre(v) + ") ne tient pas dans le fichier.");
         c[k] = static_cast<long long>(v);
     }
-    const long long NF = c[0], NC = c[1], ND = c[2], NT = c[3], NS = c[4], NP = c[5], NM = c[6];
-    if (NF < 1) L.Erreur(1, "un monde a au moins un fief.");
-    if (NC != NF) L.Erreur(2, "il faut un château par fief (" + std::to_string(NF) + "), pas " + std::to_string(NC) + ".");
-    if (NP < 1) L.Erreur(6, "un monde a au moins un personnage.");
-    if (NM != NP)
-        L.Erreur(7, "il faut une maison par personnage (" + std::to_string(NP) + "), pas " + std::to_string(NM) + ".");
-    n.NF = static_cast<std::int32_t>(NF);
-    n.NP = static_cast<std::int32_t>(NP);
-    MondeLu m;
+    const EnTeteMonde e{c[0], c[1], c[2], c[3], c[4], c[5], c[6]};
+    if (e.NF < 1) L.Erreur(1, "un monde a au moins un fief.");
+    if (e.NC != e.NF)
+        L.Erreur(2, "il faut un château par fief (" + std::to_string(e.NF) + "), pas " + std::to_string(e.NC) + ".");
+    if (e.NP < 1) L.Erreur(6, "un monde a au moins un personnage.");
+    if (e.NM != e.NP)
+        L.Erreur(7,
+                 "il faut une maison par personnage (" + std::to_string(e.NP) + "), pas " + std::to_string(e.NM) + ".");
     L.I32(m.W, "Largeur", 1, 2048);
     L.I32(m.H, "Hauteur", 1, 2048);
+    return e;
+}
 
-    // Slot counts of a character of these rules.
-    GenerateurLocal generateur;
-    generateur.Semer(0);
-    long long emplacements = 0;
-    {
-        ClsJeuPerso essai;
-        essai.Init(0, P, generateur);
-        emplacements = essai.Nombre_Objets_Equipes() + essai.Nombre_Objets_Inventaire();
-    }
-    // Every record has at least its fixed lines: a count the file cannot
-    // hold is refused before anything is reserved.
+// Slot counts (equipped and carried) of a character of these rules, from a
+// character made with the generator the records are then made with.
+long long Emplacements_Perso(const ClsJeuParam& P, GenerateurLocal& generateur) {
+    ClsJeuPerso essai;
+    essai.Init(0, P, generateur);
+    return essai.Nombre_Objets_Equipes() + essai.Nombre_Objets_Inventaire();
+}
+
+// Every record has at least its fixed lines: a count the file cannot hold
+// is refused before anything is reserved.
+void Verifier_Lignes_Minimum(const Lecteur& L, const EnTeteMonde& e, const MondeLu& m, const ComptesMonde& n,
+                             long long emplacements) {
+    const long long lignes = static_cast<long long>(L.NombreLignes());
     const long long cellules = static_cast<long long>(m.W + 1) * (m.H + 1);
-    const long long minimum = 9 + 2 * cellules + NF * (7 + n.NR) + NC * 12 + ND * 7 + NT * (5 + n.NR) + NS * 7 +
-                              NP * Lignes_Perso(n, emplacements) + NM * 19;
+    const long long minimum = 9 + 2 * cellules + e.NF * (7 + n.NR) + e.NC * 12 + e.ND * 7 + e.NT * (5 + n.NR) +
+                              e.NS * 7 + e.NP * Lignes_Perso(n, emplacements) + e.NM * 19;
     if (minimum > lignes)
-        throw ErreurFichier(NomFichier, "Les nombres de l'en-tête (lignes 1 à 9) demandent au moins " +
-                                            std::to_string(minimum) + " lignes, mais le fichier n'en a que " +
-                                            std::to_string(lignes) + " : il est tronqué ou n'est pas une sauvegarde "
-                                                                     "faite avec ces règles.");
+        throw ErreurFichier(L.Fichier(), "Les nombres de l'en-tête (lignes 1 à 9) demandent au moins " +
+                                             std::to_string(minimum) + " lignes, mais le fichier n'en a que " +
+                                             std::to_string(lignes) + " : il est tronqué ou n'est pas une "
+                                                                      "sauvegarde faite avec ces règles.");
+}
 
-    m.Apparences.resize(static_cast<std::size_t>(cellules));
-    m.Categories.resize(static_cast<std::size_t>(cellules));
-    const std::int16_t typesTerrains = Main.Monde.NombreTypesTerrains();
-    for (long long i = 0; i < cellules; ++i) {
-        L.I16(m.Apparences[static_cast<std::size_t>(i)], "TerrainApparence", 0, Max16);
-        L.I16(m.Categories[static_cast<std::size_t>(i)], "TerrainCategorie", 0, typesTerrains);
+// Two lines a cell: its look, then its kind of ground.
+void Lire_Terrain(Lecteur& L, MondeLu& m, std::int16_t typesTerrains) {
+    const std::size_t cellules = static_cast<std::size_t>(m.W + 1) * static_cast<std::size_t>(m.H + 1);
+    m.Apparences.resize(cellules);
+    m.Categories.resize(cellules);
+    for (std::size_t i = 0; i < cellules; ++i) {
+        L.I16(m.Apparences[i], "TerrainApparence", 0, Max16);
+        L.I16(m.Categories[i], "TerrainCategorie", 0, typesTerrains);
     }
+}
 
-    m.Fiefs.resize(static_cast<std::size_t>(NF));
+// Fiefs, castles and deposits, each in its own block.
+void Lire_Fiefs_Chateaux_Gisements(Lecteur& L, MondeLu& m, const EnTeteMonde& e, const ClsJeuParam& P,
+                                   const ComptesMonde& n) {
+    m.Fiefs.resize(static_cast<std::size_t>(e.NF));
     for (ClsJeuFief& f : m.Fiefs) {
         f.Init(P);
         Champs_Fief(L, f, P, n);
     }
-    m.Chateaux.resize(static_cast<std::size_t>(NC));
+    m.Chateaux.resize(static_cast<std::size_t>(e.NC));
     for (ClsJeuBatiment& b : m.Chateaux) Champs_Chateau(L, b, n);
-    m.Ressources.resize(static_cast<std::size_t>(ND));
+    m.Ressources.resize(static_cast<std::size_t>(e.ND));
     for (ClsJeuRessources& r : m.Ressources) Champs_Ressource(L, r, n);
+}
 
-    for (long long t = 0; t < NT; ++t) Champs_Tresor(L, m.Tresors(m.Tresors.Ajouter_Tresor(0, 0, P)), P, n);
-    for (long long s = 0; s < NS; ++s) {
+// Treasures and scenery, added as the game adds them so that their
+// indexes on the map are built too.
+void Lire_Tresors_Decors(Lecteur& L, MondeLu& m, const EnTeteMonde& e, const ClsJeuParam& P, const ComptesMonde& n) {
+    for (long long t = 0; t < e.NT; ++t) Champs_Tresor(L, m.Tresors(m.Tresors.Ajouter_Tresor(0, 0, P)), P, n);
+    for (long long s = 0; s < e.NS; ++s) {
         ClsJeuDecors d;
         Champs_Decor(L, d, P);
         ClsJeuDecors& nouveau = m.Decors(m.Decors.Ajouter_Decor(d.Categorie, d.X, d.Y, P));
         nouveau = d;
     }
+}
 
-    m.Persos.reserve(static_cast<std::size_t>(NP));
-    for (long long i = 0; i < NP; ++i) {
+// One character's record into p, made anew with the rules' defaults.
+void Lire_Perso(Lecteur& L, ClsJeuPerso& p, const ClsJeuParam& P, const ComptesMonde& n) {
+    p.EquipementDecrit = true;
+    Champs_Perso_Debut(L, p, P, n);
+    // The bonus updates below rescale the current values and the
+    // reserves to the new maxima; the file holds them as they stood.
+    const double vie = p.Vie, energie = p.Energie, magie = p.Magie, moral = p.Moral, attaque = p.Attaque,
+                 defense = p.Defense;
+    const double reserves[4] = {p.ReserveVie, p.ReserveEnergie, p.ReserveMagie, p.ReserveMoral};
+    p.Gestion_Tous_Niveaux();
+    p.Ajuster_Bonus();
+    Champs_Perso_Fabrication(L, p, P);
+    Champs_Perso_Objets(L, p, P);
+    // What the race gives and the file does not hold.
+    p.VitesseRegenerationVie = P.Race_VitesseRegenerationVie(p.Race);
+    p.VitesseRegenerationEnergie = P.Race_VitesseRegenerationEnergie(p.Race);
+    p.VitesseRegenerationMagie = P.Race_VitesseRegenerationMagie(p.Race);
+    p.VitesseRegenerationMoral = P.Race_VitesseRegenerationMoral(p.Race);
+    p.Actualiser_Bonus();
+    // Current values above their maximum come down to it. They are not
+    // rescaled by the race coefficients: the values were saved as they
+    // stood, and rescaling them would change them at every load.
+    p.Vie = std::min(vie, p.Definir_MaxVie());
+    p.Energie = std::min(energie, p.Definir_MaxEnergie());
+    p.Magie = std::min(magie, p.Definir_MaxMagie());
+    p.Moral = std::min(moral, p.Definir_MaxMoral());
+    p.Attaque = std::min(attaque, p.Definir_MaxAttaque());
+    p.Defense = std::min(defense, p.Definir_MaxDefense());
+    p.ReserveVie = reserves[0];
+    p.ReserveEnergie = reserves[1];
+    p.ReserveMagie = reserves[2];
+    p.ReserveMoral = reserves[3];
+    Champs_Perso_Fin(L, p, n);
+}
+
+// The characters, each made with the next draws of generateur, then the
+// houses, one a character.
+void Lire_Persos_Maisons(Lecteur& L, MondeLu& m, const EnTeteMonde& e, Partie& Main, GenerateurLocal& generateur,
+                         const ComptesMonde& n) {
+    const ClsJeuParam& P = Main.Parametres;
+    m.Persos.reserve(static_cast<std::size_t>(e.NP));
+    for (long long i = 0; i < e.NP; ++i) {
         ClsJeuPerso& p = m.Persos.emplace_back(&Main);
         p.Init(static_cast<std::int32_t>(i), P, generateur);
-        p.EquipementDecrit = true;
-        Champs_Perso_Debut(L, p, P, n);
-        // The bonus updates below rescale the current values and the
-        // reserves to the new maxima; the file holds them as they stood.
-        const double vie = p.Vie, energie = p.Energie, magie = p.Magie, moral = p.Moral, attaque = p.Attaque,
-                     defense = p.Defense;
-        const double reserves[4] = {p.ReserveVie, p.ReserveEnergie, p.ReserveMagie, p.ReserveMoral};
-        p.Gestion_Tous_Niveaux();
-        p.Ajuster_Bonus();
-        Champs_Perso_Fabrication(L, p, P);
-        Champs_Perso_Objets(L, p, P);
-        // What the race gives and the file does not hold.
-        p.VitesseRegenerationVie = P.Race_VitesseRegenerationVie(p.Race);
-        p.VitesseRegenerationEnergie = P.Race_VitesseRegenerationEnergie(p.Race);
-        p.VitesseRegenerationMagie = P.Race_VitesseRegenerationMagie(p.Race);
-        p.VitesseRegenerationMoral = P.Race_VitesseRegenerationMoral(p.Race);
-        p.Actualiser_Bonus();
-        // Current values above their maximum come down to it. They are not
-        // rescaled by the race coefficients: the values were saved as they
-        // stood, and rescaling them would change them at every load.
-        p.Vie = std::min(vie, p.Definir_MaxVie());
-        p.Energie = std::min(energie, p.Definir_MaxEnergie());
-        p.Magie = std::min(magie, p.Definir_MaxMagie());
-        p.Moral = std::min(moral, p.Definir_MaxMoral());
-        p.Attaque = std::min(attaque, p.Definir_MaxAttaque());
-        p.Defense = std::min(defense, p.Definir_MaxDefense());
-        p.ReserveVie = reserves[0];
-        p.ReserveEnergie = reserves[1];
-        p.ReserveMagie = reserves[2];
-        p.ReserveMoral = reserves[3];
-        Champs_Perso_Fin(L, p, n);
+        Lire_Perso(L, p, P, n);
     }
-
-    m.Maisons.resize(static_cast<std::size_t>(NM));
+    m.Maisons.resize(static_cast<std::size_t>(e.NM));
     for (std::size_t i = 0; i < m.Maisons.size(); ++i) Champs_Maison(L, m.Maisons[i], i, P, n);
+}
 
-    // The final section, which a file of the first layout does not have.
-    const bool suite = L.Position() < L.NombreLignes() && Rogner(L.Regarder()) == MarqueSuite;
-    std::int16_t typeMonde = 0;
-    if (suite) {
+// The final section, which a file of the first layout does not have; then
+// nothing may follow.
+void Lire_Section_Finale(Lecteur& L, MondeLu& m) {
+    m.Suite = L.Position() < L.NombreLignes() && Rogner(L.Regarder()) == MarqueSuite;
+    if (m.Suite) {
         L.Suivante("la section finale");
-        Champs_Monde_Suite(L, typeMonde);
+        Champs_Monde_Suite(L, m.TypeMonde);
         for (ClsJeuPerso& p : m.Persos) Champs_Perso_Suite(L, p);
     }
     if (L.Position() < L.NombreLignes())
         L.Erreur(L.Position() + 1, std::string("des données suivent ") +
-                                       (suite ? "la section finale" : "la dernière maison") +
+                                       (m.Suite ? "la section finale" : "la dernière maison") +
                                        " : le fichier n'est pas une sauvegarde de monde faite avec ces règles.");
+}
 
-    // The whole file is read: the world is handed over.
+// The whole file is read: the world is handed over to Main, and what
+// follows from the saved values is worked out.
+void Remettre_Monde(Partie& Main, MondeLu& m) {
+    const ClsJeuParam& P = Main.Parametres;
     for (std::size_t i = 0; i < m.Persos.size(); ++i) m.Persos[i].Calculer_Apparence(m.Maisons[i], P);
     ClsJeuMonde& M = Main.Monde;
     M.LargeurCarte = m.W;
@@ -539,8 +576,8 @@ void Lire_Texte_Monde(Partie& Main, std::string_view Texte, const std::string& N
     Main.Maisons = std::move(m.Maisons);
     Main.EffetsPersos.assign(Main.Persos.size(), ClsJeuEffet{});
     Main.EffetsMaisons.assign(Main.Maisons.size(), ClsJeuEffet{});
-    if (suite) {
-        M.TypeMonde = typeMonde;
+    if (m.Suite) {
+        M.TypeMonde = m.TypeMonde;
         // The diagonal steps follow from the saved pace alone.
         for (ClsJeuPerso& p : Main.Persos) p.Calculer_Pas_Diagonaux();
     } else {
@@ -554,6 +591,29 @@ void Lire_Texte_Monde(Partie& Main, std::string_view Texte, const std::string& N
             p.Calculer_Longueur_Pas();
         }
     }
+}
+
+}  // namespace
+
+void Lire_Texte_Monde(Partie& Main, std::string_view Texte, const std::string& NomFichier) {
+    const ClsJeuParam& P = Main.Parametres;
+    Lecteur L(Texte, NomFichier);
+    MondeLu m;
+    const EnTeteMonde e = Lire_En_Tete(L, m);
+    ComptesMonde n(P);
+    n.NF = static_cast<std::int32_t>(e.NF);
+    n.NP = static_cast<std::int32_t>(e.NP);
+    // One generator makes the sample character, then every record, so
+    // that a file loads to the same world whichever machine reads it.
+    GenerateurLocal generateur;
+    generateur.Semer(0);
+    Verifier_Lignes_Minimum(L, e, m, n, Emplacements_Perso(P, generateur));
+    Lire_Terrain(L, m, Main.Monde.NombreTypesTerrains());
+    Lire_Fiefs_Chateaux_Gisements(L, m, e, P, n);
+    Lire_Tresors_Decors(L, m, e, P, n);
+    Lire_Persos_Maisons(L, m, e, Main, generateur, n);
+    Lire_Section_Finale(L, m);
+    Remettre_Monde(Main, m);
 }
 
 void Lire_Fichier_Monde(Partie& Main, const fs::path& Chemin) {
