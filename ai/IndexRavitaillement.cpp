@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "characters/ClsJeuPerso.h"
-#include "etat/EtatJeu.h"
+#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 

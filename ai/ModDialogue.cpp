@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "characters/ClsJeuPerso.h"
-#include "etat/EtatJeu.h"
+#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 

@@ -9,7 +9,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "ai/ModDialogue.h"
 #include "ai/RechercheProche.h"
-#include "etat/EtatJeu.h"
+#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 

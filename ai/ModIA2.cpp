@@ -48,7 +48,7 @@ std::vector<Entree> Lister(const fs::path& dossier, std::error_code& ec) {
         entrees.push_back(std::move(x));
     }
     std::sort(entrees.begin(), entrees.end(), [](const Entree& a, const Entree& b) {
-        const std::string ma = MinusculesAscii(a.nom), mb = MinusculesAscii(b.nom);
+        const std::string ma = EnMinuscules(a.nom), mb = EnMinuscules(b.nom);
         return ma != mb ? ma < mb : a.nom < b.nom;
     });
     return entrees;
@@ -230,8 +230,8 @@ ResultatCommandeIA ModIA2::Sauvegarder_IAs() {
 
 std::int32_t ModIA2::Indice_IA(std::string_view NomFichier) const {
     if (NomFichier.empty()) return -1;
-    const std::string cle = MinusculesAscii(NomFichier);
+    const std::string cle = EnMinuscules(NomFichier);
     for (std::size_t i = 0; i < AIs.size(); ++i)
-        if (MinusculesAscii(AIs[i].NomFichier) == cle) return static_cast<std::int32_t>(i);
+        if (EnMinuscules(AIs[i].NomFichier) == cle) return static_cast<std::int32_t>(i);
     return -1;
 }

@@ -3,7 +3,7 @@
 // purse and whether its own building lacks raw material.
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
-#include "etat/EtatJeu.h"
+#include "state/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 #include "world/ClsJeuTresors.h"

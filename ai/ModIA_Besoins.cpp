@@ -8,7 +8,7 @@
 #include "ai/ModIA.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
-#include "etat/EtatJeu.h"
+#include "state/EtatJeu.h"
 
 void ModIA::Gestion_Besoins(std::int32_t i) {
     if (!PersoValide(i)) return;

@@ -6,7 +6,7 @@
 #include "ai/ModIA.h"
 #include "ai/RechercheProche.h"
 #include "characters/ClsJeuPerso.h"
-#include "etat/EtatJeu.h"
+#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuRessources.h"
 

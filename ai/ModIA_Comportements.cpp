@@ -2,7 +2,7 @@
 // idle patrol, and the guard duty of a summoned creature at a building.
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
-#include "etat/EtatJeu.h"
+#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 

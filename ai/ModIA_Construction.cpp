@@ -9,13 +9,13 @@
 
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
-#include "etat/EtatJeu.h"
+#include "state/EtatJeu.h"
 #include "ai/GrillePositions.h"
-#include "etat/GrilleEmplacements.h"
+#include "state/GrilleEmplacements.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
-#include "etat/ModEmplacement.h"
+#include "state/ModEmplacement.h"
 
 namespace {
 

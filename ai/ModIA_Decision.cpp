@@ -4,7 +4,7 @@
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/Echanges.h"
-#include "etat/EtatJeu.h"
+#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"

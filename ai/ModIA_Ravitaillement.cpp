@@ -9,7 +9,7 @@
 #include "ai/ModIA.h"
 #include "ai/RechercheProche.h"
 #include "characters/ClsJeuPerso.h"
-#include "etat/EtatJeu.h"
+#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuTresors.h"

@@ -12,7 +12,7 @@
 #include "ai/GrillePositions.h"
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
-#include "etat/EtatJeu.h"
+#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 

@@ -14,7 +14,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "ai/ModDialogue.h"
 #include "characters/Echanges.h"
-#include "etat/EtatJeu.h"
+#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "characters/ClsJeuPerso.h"
-#include "etat/EtatJeu.h"
+#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
 
 namespace RechercheProche {

@@ -22,7 +22,7 @@ constexpr const char* ClesDossiers[ClsPerMusique::NombreSituations] = {
 // compared as written: one written in capitals matches nothing. An empty
 // ending would match every file, so it matches none.
 bool Accepte(const std::string& nom, const std::array<std::string, 3>& extensions) {
-    const std::string minuscules = MinusculesAscii(nom);
+    const std::string minuscules = EnMinuscules(nom);
     for (const auto& ext : extensions) {
         if (ext.empty() || ext.size() > minuscules.size()) continue;
         if (minuscules.compare(minuscules.size() - ext.size(), ext.size(), ext) == 0) return true;

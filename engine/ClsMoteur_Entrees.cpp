@@ -15,7 +15,7 @@
 #include "engine/ModesCurseur.h"
 #include "interface/ClsInterface.h"
 #include "platform/Nombres.h"
-#include "etat/ModEmplacement.h"
+#include "state/ModEmplacement.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "etat/ModEmplacement.h"
+#include "state/ModEmplacement.h"
 
 // What a local player's cursor points at or is doing: the picture of the
 // cursor sheet it shows, its tooltip and what a click orders. Most are the

@@ -55,7 +55,7 @@ std::string ClsInterface::Info_Bulle_Construire(std::int16_t i, const ClsJeuPers
         const std::int32_t cout = P.Batiment_Prix(t, r);
         if (cout <= 0) continue;
         const double tenu = Perso.Definir_Ressources(r);
-        const std::string nom = MinusculesAscii(P.Ressources_Nom(r));
+        const std::string nom = EnMinuscules(P.Ressources_Nom(r));
         // Red only when the holding is strictly below the cost.
         if (tenu < cout)
             texte += "\r&(" + TexteNombre(Entier(tenu)) + " / " + std::to_string(cout) + " " + nom + ")";

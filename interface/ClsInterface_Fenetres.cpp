@@ -442,7 +442,7 @@ void ClsInterface::Afficher_Fabrication(ClsIntFenetre& f, const ClsJeuPerso& Per
             const double tenu = Perso.Definir_Ressources(r);
             fabriquer.InfoBulle += "\r" + std::string(prix > tenu ? "&" : "") + "(" +
                                    (prix > tenu ? Ent(tenu) + " / " : std::string()) + std::to_string(prix) + " " +
-                                   MinusculesAscii(P.Ressources_Nom(r)) + ")";
+                                   EnMinuscules(P.Ressources_Nom(r)) + ")";
         }
     }
     if (n > 6) {

@@ -203,7 +203,7 @@ void ClsJeuMessages::Surveiller(const ClsJeuPerso& Perso, const ClsJeuParam& P) 
             const double d = n - DernierBestiaire[r];
             if (d >= 1.0)
                 Ajouter_Message(PrefixeMessage + MessageBestiaire + PartieEntiere(d) + " " +
-                                MinusculesAscii(P.Race_Nom(static_cast<std::int32_t>(r), false, d > 1.0)) + ".");
+                                EnMinuscules(P.Race_Nom(static_cast<std::int32_t>(r), false, d > 1.0)) + ".");
             DernierBestiaire[r] = n;
         }
     }
@@ -236,7 +236,7 @@ void ClsJeuMessages::Surveiller(const ClsJeuPerso& Perso, const ClsJeuParam& P) 
                 const double d = passe == 0 ? q - DernieresRessources[r] : DernieresRessources[r] - q;
                 if (d < 1.0) continue;
                 texte += texte.empty() ? (passe == 0 ? MessageGain : MessagePerte) : std::string(", ");
-                texte += PartieEntiere(d) + " " + MinusculesAscii(P.Ressources_Nom(static_cast<std::int32_t>(r)));
+                texte += PartieEntiere(d) + " " + EnMinuscules(P.Ressources_Nom(static_cast<std::int32_t>(r)));
             }
             if (!texte.empty()) Ajouter_Message(PrefixeMessage + texte + ".");
         }
@@ -254,7 +254,7 @@ void ClsJeuMessages::Surveiller(const ClsJeuPerso& Perso, const ClsJeuParam& P) 
                 texte += texte.empty() ? (passe == 0 ? MessageGain : MessagePerte) : std::string(", ");
                 const std::string nom = d >= 2 ? P.Objet_NomPluriel(static_cast<std::int32_t>(t))
                                                : P.Objet_Nom(static_cast<std::int32_t>(t));
-                texte += std::to_string(d) + " " + MinusculesAscii(nom);
+                texte += std::to_string(d) + " " + EnMinuscules(nom);
             }
             if (!texte.empty()) Ajouter_Message(PrefixeMessage + texte + ".");
         }
@@ -286,7 +286,7 @@ void ClsJeuMessages::Surveiller(const ClsJeuPerso& Perso, const ClsJeuParam& P) 
                                             : f == 2 ? P.Service_NomCompetence(i + 1)
                                                      : P.CompetenceObjet_Nom(i);
                     Ajouter_Message(PrefixeExperience + MessageGain + std::to_string(d) + MessageCompetence +
-                                    MinusculesAscii(nom) + ".");
+                                    EnMinuscules(nom) + ".");
                 }
                 DernieresCompetences[f][k] = n;
             }

@@ -14,9 +14,9 @@ fs::path CheminJeu(const fs::path& base, std::string_view relatif) {
         fs::path exact = resultat / composant;
         std::error_code ec;
         if (!fs::exists(exact, ec) && fs::is_directory(resultat, ec)) {
-            const std::string cherche = MinusculesAscii(composant);
+            const std::string cherche = EnMinuscules(composant);
             for (const auto& entree : fs::directory_iterator(resultat, ec)) {
-                if (MinusculesAscii(entree.path().filename().string()) == cherche) {
+                if (EnMinuscules(entree.path().filename().string()) == cherche) {
                     exact = entree.path();
                     break;
                 }

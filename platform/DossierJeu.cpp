@@ -28,7 +28,7 @@ decltype(auto) AvecMinuscules(std::string_view s, F&& f) {
         MinusculesDans(s, court);
         return f(std::string_view(court, s.size()));
     }
-    const std::string long_ = MinusculesAscii(s);
+    const std::string long_ = EnMinuscules(s);
     return f(std::string_view(long_));
 }
 
@@ -424,7 +424,7 @@ std::vector<std::string> DossierJeu::Cles(std::string_view fichier, std::string_
     auto fin = std::partition_point(debut, f.cles.end(),
                                     [&](const FichierINI::Nom& n) { return n.section == s->ligne; });
     cles.reserve(static_cast<std::size_t>(fin - debut));
-    for (auto it = debut; it != fin; ++it) cles.push_back(MinusculesAscii(it->nom));
+    for (auto it = debut; it != fin; ++it) cles.push_back(EnMinuscules(it->nom));
     return cles;
 }
 

@@ -39,7 +39,7 @@ void MinusculesDans(std::string_view s, char* r) {
     }
 }
 
-std::string MinusculesAscii(std::string_view s) {
+std::string EnMinuscules(std::string_view s) {
     std::string r(s.size(), '\0');
     MinusculesDans(s, r.data());
     return r;
@@ -68,7 +68,7 @@ namespace {
 // The sorting key of a name: lower case, accents taken off the letters of
 // French (UTF-8 Latin-1 letters, "œ" and "Œ").
 std::string CleFrancaise(std::string_view s) {
-    const std::string m = MinusculesAscii(s);
+    const std::string m = EnMinuscules(s);
     std::string r;
     r.reserve(m.size());
     for (std::size_t i = 0; i < m.size(); ++i) {
@@ -102,7 +102,7 @@ std::string CleFrancaise(std::string_view s) {
 
 bool AvantFrancais(std::string_view a, std::string_view b) {
     if (const std::string ca = CleFrancaise(a), cb = CleFrancaise(b); ca != cb) return ca < cb;
-    if (const std::string ma = MinusculesAscii(a), mb = MinusculesAscii(b); ma != mb) return ma < mb;
+    if (const std::string ma = EnMinuscules(a), mb = EnMinuscules(b); ma != mb) return ma < mb;
     return a < b;
 }
 
@@ -152,7 +152,7 @@ std::string ListeNomsCourte(const std::vector<std::string>& noms, std::size_t Ma
 
 bool EgalSansCasse(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    return MinusculesAscii(a) == MinusculesAscii(b);
+    return EnMinuscules(a) == EnMinuscules(b);
 }
 
 std::size_t LongueurCaracteres(std::string_view s) {

@@ -12,10 +12,10 @@
 // Blanks are spaces and tabs.
 std::string_view Rogner(std::string_view s);
 // ASCII letters, the accented capitals of Latin-1 (UTF-8 "É" -> "é"), "Œ"
-// and "Ÿ" folded to lower case: every letter of French, so that keys compare
-// as the Windows functions did and names read well once lowered. Despite
-// "Ascii" in its name (older than the accented letters), it lowers them all.
-std::string MinusculesAscii(std::string_view s);
+// and "Ÿ" folded to lower case: every letter of French, so that keys and
+// file names compare without regard to case and names read well once
+// lowered.
+std::string EnMinuscules(std::string_view s);
 // The same folding written into `sortie`, which holds s.size() bytes: the
 // folded text is always as long as the text.
 void MinusculesDans(std::string_view s, char* sortie);

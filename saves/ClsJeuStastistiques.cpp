@@ -1,6 +1,6 @@
 #include "saves/ClsJeuStastistiques.h"
 
-#include "etat/EtatJeu.h"
+#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "rules/ClsJeuParam.h"
 #include "saves/ModSavPerso.h"

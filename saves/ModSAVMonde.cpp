@@ -83,7 +83,7 @@ bool ModSAVMonde::Renommer_Monde(const std::string& Nom, const std::string& Nouv
     }
     // Copying a world onto itself and then deleting the "old" files would
     // lose it; so would copying onto another world's files.
-    if (MinusculesAscii(Nom) == MinusculesAscii(NouveauNom)) {
+    if (EnMinuscules(Nom) == EnMinuscules(NouveauNom)) {
         Raison = "Le monde s'appelle déjà « " + NouveauNom + " ».";
         return false;
     }

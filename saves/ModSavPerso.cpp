@@ -71,7 +71,7 @@ Structure Analyser(std::string_view texte) {
                 courante = nullptr;
                 continue;
             }
-            const std::string nom = MinusculesAscii(Rogner(t.substr(1, fin - 1)));
+            const std::string nom = EnMinuscules(Rogner(t.substr(1, fin - 1)));
             courante = vues.insert(nom).second ? &s.cles[nom] : nullptr;
             continue;
         }
@@ -81,7 +81,7 @@ Structure Analyser(std::string_view texte) {
                                " » n'est pas une ligne clé=valeur (fichier tronqué ?).");
             continue;
         }
-        if (courante) courante->insert(MinusculesAscii(Rogner(t.substr(0, egal))));
+        if (courante) courante->insert(EnMinuscules(Rogner(t.substr(0, egal))));
     }
     return s;
 }
@@ -100,7 +100,7 @@ public:
     }
 
     void Requise(const std::string& cle) {
-        if (presentes_ && !presentes_->count(MinusculesAscii(cle))) Faute(cle, "valeur absente (fichier tronqué ?).");
+        if (presentes_ && !presentes_->count(EnMinuscules(cle))) Faute(cle, "valeur absente (fichier tronqué ?).");
     }
 
     // An empty value (a key the file does not hold) reads as 0; anything
@@ -299,7 +299,7 @@ void ModSavPerso::Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) cons
 
     Structure structure = Analyser(*texte);
     std::vector<std::string>& fautes = structure.fautes;
-    const auto section = structure.cles.find(MinusculesAscii(Rogner(SectionPerso)));
+    const auto section = structure.cles.find(EnMinuscules(Rogner(SectionPerso)));
     if (section == structure.cles.end())
         fautes.push_back("Section [" + SectionPerso + "] absente (fichier vide ou tronqué ?).");
 
@@ -574,7 +574,7 @@ std::vector<SetupChoices::FichierHeros> ModSavPerso::Fichiers_Heros(const std::v
     std::vector<SetupChoices::FichierHeros> r;
     std::set<std::string> vus;
     for (const std::string& nom : Noms) {
-        if (!NomPersoValide(nom) || !vus.insert(MinusculesAscii(nom)).second) continue;
+        if (!NomPersoValide(nom) || !vus.insert(EnMinuscules(nom)).second) continue;
         try {
             if (auto texte = LireFichierBorne(Chemin_Perso(nom), TailleFichierMax::Perso, nom))
                 r.push_back({nom, std::move(*texte)});

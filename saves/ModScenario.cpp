@@ -11,7 +11,7 @@
 #include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
-#include "etat/ModEmplacement.h"
+#include "state/ModEmplacement.h"
 #include "simulation/ModGenererMonde.h"
 
 namespace fs = std::filesystem;
@@ -46,7 +46,7 @@ public:
         const std::vector<std::string> lignes = DecouperLignes(texte);
         for (std::size_t n = 0; n < lignes.size(); ++n) {
             ligne_ = n + 1;
-            Ligne(MinusculesAscii(lignes[n]));
+            Ligne(EnMinuscules(lignes[n]));
         }
         Fin_Du_Fichier();
     }

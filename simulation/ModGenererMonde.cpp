@@ -184,8 +184,8 @@ GrillePoints Repartir_Points(std::int32_t rmin, std::int32_t rmax, std::int32_t 
 // ---- Population of a new world ----
 
 #include "simulation/Partie.h"
-#include "etat/GrilleEmplacements.h"
-#include "etat/ModEmplacement.h"
+#include "state/GrilleEmplacements.h"
+#include "state/ModEmplacement.h"
 
 void Choisir_Race_Perso(Partie& Main, std::int32_t Perso, std::int16_t Peuple, std::int16_t Monstre, bool Drapeau) {
     if (Perso < 0 || static_cast<std::size_t>(Perso) >= Main.Persos.size()) return;

@@ -12,7 +12,7 @@
 
 #include "ai/ModIA.h"
 #include "ai/ModIA2.h"
-#include "etat/EtatJeu.h"
+#include "state/EtatJeu.h"
 #include "simulation/CanalOrdres.h"
 #include "simulation/ModCombat.h"
 #include "simulation/SetupChoices.h"

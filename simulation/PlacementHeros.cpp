@@ -66,7 +66,7 @@ void Heros(Partie& Main, const SetupChoices& Choix, std::int32_t joueurs) {
     // both written back to the same file.
     std::set<std::string> places;
     for (const std::string& nom : Choix.Heros) {
-        if (!places.insert(MinusculesAscii(nom)).second) continue;
+        if (!places.insert(EnMinuscules(nom)).second) continue;
         std::int32_t camp = 0;
         try {
             if (!Main.Heros) throw ErreurFichier(nom, std::string("Aucun fichier de personnage n'est disponible."));

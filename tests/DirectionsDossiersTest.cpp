@@ -23,14 +23,14 @@ namespace {
 
 // From the bottom up. platform/ holds the portable services, the Qt, SDL
 // and ENet adapters and the interfaces they implement; then the rules, the
-// world's objects and the characters; the game state (etat/) holds them
+// world's objects and the characters; the game state (state/) holds them
 // all; the AI and what else acts on the whole world (simulation/: combat,
 // world creation, the tick, the state hash, the order layer) sit on it;
 // then the file formats, the network session, what draws, plays and reads
 // input, the in-game interface, the engine window and the windows; the
 // image and sound generators and the benchmarks build on everything.
 const std::vector<std::string> Couches = {
-    "platform", "rules",   "world",   "characters", "etat",   "ai",    "simulation", "saves",
+    "platform", "rules",   "world",   "characters", "state",  "ai",    "simulation", "saves",
     "network",  "display", "devices", "interface",  "engine", "windows", "tools",     "bench",
 };
 

@@ -1187,7 +1187,7 @@ std::string FrmParam::Verifier_Equipes_Heros(const SetupChoices& Choix) const {
     std::vector<std::pair<std::string, std::int32_t>> camps;
     std::set<std::string> vus;
     for (const std::string& nom : Choix.Heros) {
-        if (!vus.insert(MinusculesAscii(nom)).second) continue;
+        if (!vus.insert(EnMinuscules(nom)).second) continue;
         try {
             camps.emplace_back(nom, sav.Lire_Equipe(nom) + 1);
         } catch (const ErreurFichier&) {

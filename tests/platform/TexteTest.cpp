@@ -25,10 +25,10 @@ TEST(Texte, LignesQuelleQueSoitLaFin) {
 TEST(Texte, CasseEtLongueurUtf8) {
     EXPECT_TRUE(EgalSansCasse("ÉPOQUE_1", "époque_1"));
     EXPECT_FALSE(EgalSansCasse("Epoque", "Époque"));
-    EXPECT_EQ(MinusculesAscii("Épée Œil ÀÇÊ ×"), "épée œil àçê ×");
+    EXPECT_EQ(EnMinuscules("Épée Œil ÀÇÊ ×"), "épée œil àçê ×");
     // Every letter of French, and back for a first letter.
     const std::string capitales = "ÀÂÆÇÈÉÊËÎÏÔŒÙÛÜŸ", minuscules = "àâæçèéêëîïôœùûüÿ";
-    EXPECT_EQ(MinusculesAscii(capitales), minuscules);
+    EXPECT_EQ(EnMinuscules(capitales), minuscules);
     for (std::size_t i = 0; i < minuscules.size(); i += 2)
         EXPECT_EQ(PremiereMajuscule(minuscules.substr(i, 2) + "x"), capitales.substr(i, 2) + "x") << minuscules.substr(i, 2);
     for (const char* reste : {"", "Élise", "1er", "÷", "z"})

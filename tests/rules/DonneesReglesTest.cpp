@@ -381,7 +381,7 @@ TEST_F(DonneesRegles, FichiersUtf8SansCleInconnue) {
         std::set<std::string> vues;
         for (const Section& s : fichier.sections) {
             std::string lieu = fichier.nom + ", [" + s.nom + "]";
-            f.Si(!s.nom.empty() && !vues.insert(MinusculesAscii(s.nom)).second, lieu, "section en double");
+            f.Si(!s.nom.empty() && !vues.insert(EnMinuscules(s.nom)).second, lieu, "section en double");
             f.Si(s.nom.empty() && !s.entrees.empty(), fichier.nom, "clé avant la première section");
             const std::set<std::string>* connues = ClesDeSection(s.nom);
             f.Si(!s.nom.empty() && !connues, lieu, "section inconnue");
@@ -389,7 +389,7 @@ TEST_F(DonneesRegles, FichiersUtf8SansCleInconnue) {
             for (const Entree& e : s.entrees) {
                 std::string place = lieu + ", " + e.cle + " (ligne " + std::to_string(e.ligne) + ")";
                 f.Si(connues && !connues->count(SeparerCle(e.cle).nom), place, "clé inconnue");
-                f.Si(!clesVues.insert(MinusculesAscii(e.cle)).second, place, "clé en double");
+                f.Si(!clesVues.insert(EnMinuscules(e.cle)).second, place, "clé en double");
                 f.Si(LongueurCaracteres(e.valeur) > 254, place, "valeur de plus de 254 caractères");
             }
         }

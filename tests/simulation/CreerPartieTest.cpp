@@ -5,7 +5,7 @@
 
 #include "saves/PartieFichiers.h"
 #include "tests/Outils.h"
-#include "etat/ModEmplacement.h"
+#include "state/ModEmplacement.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "windows/ApplicationJeu.h"
 #include "engine/ModesCurseur.h"
 #include "tests/windows/FenetreJeuEssai.h"
-#include "etat/ModEmplacement.h"
+#include "state/ModEmplacement.h"
 
 namespace fs = std::filesystem;
 

@@ -215,7 +215,7 @@ bool Contient(const std::string& nom, std::initializer_list<const char*> mots) {
 }  // namespace
 
 Tampon Bruitage(const std::string& nomFichier) {
-    std::string nom = MinusculesAscii(nomFichier);
+    std::string nom = EnMinuscules(nomFichier);
     if (auto p = nom.find_last_of("/\\"); p != std::string::npos) nom = nom.substr(p + 1);
     if (auto p = nom.rfind('.'); p != std::string::npos) nom = nom.substr(0, p);
     const std::uint32_t h = Hachage(nom);

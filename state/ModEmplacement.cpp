@@ -1,6 +1,6 @@
-#include "etat/ModEmplacement.h"
+#include "state/ModEmplacement.h"
 
-#include "etat/EtatJeu.h"
+#include "state/EtatJeu.h"
 #include "world/ClsJeuRessources.h"
 #include "world/ClsJeuTresors.h"
 

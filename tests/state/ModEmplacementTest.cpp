@@ -2,7 +2,7 @@
 
 #include "saves/PartieFichiers.h"
 #include "tests/Outils.h"
-#include "etat/ModEmplacement.h"
+#include "state/ModEmplacement.h"
 #include "simulation/ModGenererMonde.h"
 
 #include <set>

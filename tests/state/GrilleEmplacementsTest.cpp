@@ -8,10 +8,10 @@
 
 #include <random>
 
-#include "etat/GrilleEmplacements.h"
+#include "state/GrilleEmplacements.h"
 #include "saves/PartieFichiers.h"
 #include "tests/Outils.h"
-#include "etat/ModEmplacement.h"
+#include "state/ModEmplacement.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "etat/GrilleEmplacements.h"
+#include "state/GrilleEmplacements.h"
 
 #include <algorithm>
 
-#include "etat/EtatJeu.h"
-#include "etat/ModEmplacement.h"
+#include "state/EtatJeu.h"
+#include "state/ModEmplacement.h"
 #include "world/ClsJeuRessources.h"
 #include "world/ClsJeuTresors.h"
 

@@ -1,4 +1,4 @@
-#include "etat/EtatJeu.h"
+#include "state/EtatJeu.h"
 
 EtatJeu::EtatJeu(DossierJeu& dossier) : Dossier(dossier), Monde(dossier), Parametres(dossier) {
     GenerateurPlateforme.SemerHorloge();
