@@ -268,6 +268,9 @@ bool ClsComReseau::Session_Rejoindre(std::int32_t Index) {
     }
     transport_ = fabrique_();
     transport_->Limiter(Limites.SilenceMaxMs, Protocole::TaillePaquetMax);
+    // A stop counts from the session's start, not from the program's.
+    dernierPompage_ = Horloge::now();
+    arret_.clear();
     hoteDeconnecte_ = false;
     reponseHote_.reset();
     renvoi_.clear();
@@ -995,7 +998,7 @@ void ClsComReseau::Partie_Fin(std::int32_t Numero, bool Dire) {
     if (Dire && Reseau_Actif && !HotePerdu) Message_Envoyer(Joueur_Local, "Fin");
     partie_ = std::make_unique<EnPartie>();
     partie_->Numero = Numero + 1;
-    if (Reseau_Serveur) {
+    if (Reseau_Serveur && !liste_.empty()) {
         // Whoever left the session during the game leaves the list now.
         const auto avant = liste_.size();
         liste_.erase(std::remove_if(liste_.begin() + 1, liste_.end(), [](const auto& j) { return j.Parti; }),

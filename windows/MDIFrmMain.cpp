@@ -16,6 +16,7 @@
 #include "devices/ClsPerMusique.h"
 #include "devices/ModCapture.h"
 #include "display/ClsPerEcran.h"
+#include "network/ClsComReseau.h"
 #include "windows/Demarrage.h"
 #include "windows/FrmAPropos2.h"
 #include "windows/FrmEditeurIA.h"
@@ -44,6 +45,17 @@ MDIFrmMain::MDIFrmMain(Demarrage& Programme) : Programme_(Programme) {
     setObjectName("MDIFrmMain");
     setWindowTitle(Titre);
     Creer_Menus();
+    // Between games the session is kept alive whatever box is open (a
+    // message after a game, a file that failed): its packets are taken in
+    // and wait for the setup window, so that the others never drop this
+    // machine for a box nobody has closed yet.
+    auto* veille = new QTimer(this);
+    veille->setInterval(250);
+    connect(veille, &QTimer::timeout, this, [this] {
+        ClsComReseau* r = Programme_.Reseau.get();
+        if (r && r->Reseau_Actif && !r->Reseau_EnJeu) r->Pomper(0);
+    });
+    veille->start();
 }
 
 MDIFrmMain::~MDIFrmMain() = default;
