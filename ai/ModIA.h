@@ -171,7 +171,7 @@ public:
     // pass's positions (supply houses, a fief's building types, characters
     // within a radius) is checked against the plain walk through the world,
     // the index against a fresh one, and the disagreements counted.
-    struct {
+    struct Controles {
         bool Actif = false;
         std::int64_t Recherches = 0;  // supply searches
         std::int64_t Types = 0;       // building types asked of a fief
@@ -276,6 +276,9 @@ private:
         ModIA& ia;
     };
     bool Site_Libre(std::int32_t i, std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur);
+    // For the tests (VerifierGrille): the grid's verdict against the full scan.
+    void Verifier_Verdict_Grille(std::int32_t i, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
+                                 std::int32_t Hauteur, bool Libre);
     // The characters' positions as the pass found them, side by side: a
     // radius search looks at thousands of characters, each a read of its
     // own record otherwise. Read at the pass's first radius search, and

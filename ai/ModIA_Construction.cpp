@@ -184,15 +184,18 @@ bool ModIA::Site_Libre(std::int32_t i, std::int32_t X, std::int32_t Y, std::int3
         GrillePrete = true;
     }
     const bool libre = Grille->Libre(i, X, Y, Largeur, Hauteur);
-    if (VerifierGrille) {
-        ++VerdictsVerifies;
-        if (libre != Emplacement_Libre(Main, i, X, Y, Largeur, Hauteur))
-            throw std::logic_error("grille des emplacements : verdict " + std::string(libre ? "libre" : "occupé") +
-                                   " contraire au parcours complet, personnage " + std::to_string(i) + ", site (" +
-                                   std::to_string(X) + ", " + std::to_string(Y) + ") " + std::to_string(Largeur) +
-                                   " x " + std::to_string(Hauteur));
-    }
+    if (VerifierGrille) Verifier_Verdict_Grille(i, X, Y, Largeur, Hauteur, libre);
     return libre;
+}
+
+void ModIA::Verifier_Verdict_Grille(std::int32_t i, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
+                                    std::int32_t Hauteur, bool Libre) {
+    ++VerdictsVerifies;
+    if (Libre != Emplacement_Libre(Main, i, X, Y, Largeur, Hauteur))
+        throw std::logic_error("grille des emplacements : verdict " + std::string(Libre ? "libre" : "occupé") +
+                               " contraire au parcours complet, personnage " + std::to_string(i) + ", site (" +
+                               std::to_string(X) + ", " + std::to_string(Y) + ") " + std::to_string(Largeur) + " x " +
+                               std::to_string(Hauteur));
 }
 
 void ModIA::Maison_Placee(std::int32_t i) {

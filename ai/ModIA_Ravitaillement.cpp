@@ -35,14 +35,17 @@ bool ModIA::Chercher_Maison_Ravitaillement(ClsJeuPerso& Perso, std::int32_t Indi
                                                 distance, IndiceMaison);
     // Houses that came with characters since the pass began.
     if (!IndexMaisons.Accorde(Main)) IndexMaisons.Valider(Main);
-    if (!ControleIndex.Actif)
+    auto indexee = [&](std::int32_t& c, std::int32_t& d, std::int32_t& m) {
         return Chercher_Maisons_Indexees(Main, IndexMaisons, NombreParRecherche, Perso, Ressource, TypeBesoin, Service,
-                                         curseur, distance, IndiceMaison);
+                                         c, d, m);
+    };
+    if (!ControleIndex.Actif) return indexee(curseur, distance, IndiceMaison);
+    // For the tests: the plain walk on copies, then the index, and the
+    // index against a fresh one.
     std::int32_t c = curseur, d = distance, m = -1;
     const bool attendu =
         Parcourir_Maisons_Ravitaillement(Main, NombreParRecherche, Perso, Ressource, TypeBesoin, Service, c, d, m);
-    const bool trouve = Chercher_Maisons_Indexees(Main, IndexMaisons, NombreParRecherche, Perso, Ressource, TypeBesoin,
-                                                  Service, curseur, distance, IndiceMaison);
+    const bool trouve = indexee(curseur, distance, IndiceMaison);
     ++ControleIndex.Recherches;
     if (trouve != attendu || IndiceMaison != m || curseur != c || distance != d || !IndexMaisons.Conforme(Main))
         ++ControleIndex.Ecarts;

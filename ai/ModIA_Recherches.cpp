@@ -112,6 +112,20 @@ auto Premier_Grille(const ClsJeuPerso& p, const GrillePositions& grille, bool To
     };
 }
 
+// For the tests: the plain walk through the world on copies of the cursor
+// and radius, then the search the pass uses; a disagreement in any of the
+// four is counted. Kept apart so that a search itself reads as it runs.
+template <class Marche, class Rapide>
+bool Controler_Rayon(ModIA::Controles& c, std::int32_t& Curseur, std::int32_t& Rayon, std::int32_t& Trouve,
+                     Marche marche, Rapide rapide) {
+    std::int32_t curseur = Curseur, rayon = Rayon, attenduTrouve = -1;
+    const bool attendu = marche(curseur, rayon, attenduTrouve);
+    const bool resultat = rapide(Curseur, Rayon, Trouve);
+    ++c.Rayons;
+    if (resultat != attendu || Trouve != attenduTrouve || Curseur != curseur || Rayon != rayon) ++c.Ecarts;
+    return resultat;
+}
+
 }  // namespace
 
 const std::vector<std::pair<std::int32_t, std::int32_t>>& ModIA::Positions_Passe() {
@@ -189,13 +203,10 @@ bool ModIA::Chercher_Perso_Rayon(std::int32_t i, std::int32_t& Trouve) {
                                  : chercher(Premier_Parcours(p, accepter, lues), curseur, rayon, trouve);
     };
     if (!ControleIndex.Actif) return rapide(CurseurPerso[k], RayonPerso[k], Trouve);
-    // For the tests: the walk through the world first, on copies.
-    std::int32_t c = CurseurPerso[k], r = RayonPerso[k], t = -1;
-    const bool attendu = chercher(Premier_Parcours(p, accepter, dans_le_monde), c, r, t);
-    const bool trouve = rapide(CurseurPerso[k], RayonPerso[k], Trouve);
-    ++ControleIndex.Rayons;
-    if (trouve != attendu || Trouve != t || CurseurPerso[k] != c || RayonPerso[k] != r) ++ControleIndex.Ecarts;
-    return trouve;
+    auto marche = [&](std::int32_t& curseur, std::int32_t& rayon, std::int32_t& trouve) {
+        return chercher(Premier_Parcours(p, accepter, dans_le_monde), curseur, rayon, trouve);
+    };
+    return Controler_Rayon(ControleIndex, CurseurPerso[k], RayonPerso[k], Trouve, marche, rapide);
 }
 
 bool ModIA::Chercher_Maison_Rayon(std::int32_t i, std::int32_t& Trouve) {
@@ -215,16 +226,14 @@ bool ModIA::Chercher_Maison_Rayon(std::int32_t i, std::int32_t& Trouve) {
     const GrillePositions* grille = EnPasse ? Grille_Maisons_Passe() : nullptr;
     if (grille == nullptr)
         return chercher(Premier_Parcours(p, accepter, position), CurseurMaisonEnnemie[k], RayonMaison[k], Trouve);
-    if (!ControleIndex.Actif)
-        return chercher(Premier_Grille(p, *grille, SeuilGrilleRayons == 0, accepter, position), CurseurMaisonEnnemie[k], RayonMaison[k], Trouve);
-    // For the tests: the walk first, on copies.
-    std::int32_t c = CurseurMaisonEnnemie[k], r = RayonMaison[k], t = -1;
-    const bool attendu = chercher(Premier_Parcours(p, accepter, position), c, r, t);
-    const bool trouve =
-        chercher(Premier_Grille(p, *grille, SeuilGrilleRayons == 0, accepter, position), CurseurMaisonEnnemie[k], RayonMaison[k], Trouve);
-    ++ControleIndex.Rayons;
-    if (trouve != attendu || Trouve != t || CurseurMaisonEnnemie[k] != c || RayonMaison[k] != r) ++ControleIndex.Ecarts;
-    return trouve;
+    auto rapide = [&](std::int32_t& curseur, std::int32_t& rayon, std::int32_t& trouve) {
+        return chercher(Premier_Grille(p, *grille, SeuilGrilleRayons == 0, accepter, position), curseur, rayon, trouve);
+    };
+    if (!ControleIndex.Actif) return rapide(CurseurMaisonEnnemie[k], RayonMaison[k], Trouve);
+    auto marche = [&](std::int32_t& curseur, std::int32_t& rayon, std::int32_t& trouve) {
+        return chercher(Premier_Parcours(p, accepter, position), curseur, rayon, trouve);
+    };
+    return Controler_Rayon(ControleIndex, CurseurMaisonEnnemie[k], RayonMaison[k], Trouve, marche, rapide);
 }
 
 bool ModIA::Chercher_Chateau_Rayon(std::int32_t i, std::int32_t& Trouve) {
