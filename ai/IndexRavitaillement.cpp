@@ -9,6 +9,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "state/EtatJeu.h"
 #include "platform/Nombres.h"
+#include "platform/Prechargement.h"
 #include "world/ClsJeuBatiment.h"
 
 namespace {
@@ -18,6 +19,8 @@ constexpr std::int32_t DistanceDepart = 96;
 // Past this many changed houses, rebuilding every list costs less than
 // moving each house from list to list.
 constexpr std::size_t MaxMisesAJour = 64;
+// How many records ahead the walk over the houses' owners asks for.
+constexpr std::size_t AvancePersos = 24;
 
 const std::vector<std::int32_t> ListeVide;
 
@@ -121,6 +124,12 @@ void IndexRavitaillement::Valider(const EtatJeu& Main) {
     Natures.resize(n);
     std::size_t changees = 0;
     for (std::size_t h = 0; h < n; ++h) {
+        // Each house's owner is a character record of its own: the team of
+        // those ahead is asked for while this house is read.
+        if (h + AvancePersos < n) {
+            const std::int32_t& equipe = Main.Persos[h + AvancePersos].Equipe;
+            Precharger(&equipe, &equipe);
+        }
         if (Lire(Main, h) == Natures[h]) continue;
         if (++changees <= MaxMisesAJour) Maison_Changee(Main, static_cast<std::int32_t>(h));
         else Natures[h] = Lire(Main, h);

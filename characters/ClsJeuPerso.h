@@ -55,7 +55,9 @@ enum : std::int16_t {
 };
 }  // namespace Actions
 
-class ClsJeuPerso {
+// Each record starts a cache line, so that its first line is always the
+// one the passes over every character read.
+class alignas(64) ClsJeuPerso {
 public:
     // Monde may be null for a character that lives outside a world (the
     // setup window's display character, tests): it then has no fief, house
@@ -74,11 +76,14 @@ public:
     std::int32_t DestinationX = 0;
     std::int32_t DestinationY = 0;
     std::int32_t NoMaison = 0;
-    std::string Nom;
     std::int16_t Largeur = 0;
     std::int16_t Hauteur = 0;
     std::int32_t Equipe = 0;
     std::int32_t Camp = 0;
+    // The name comes here in the save, before the size: it is kept out of
+    // the record's first cache line, which holds what every pass over all
+    // the characters reads (place, size, team, side).
+    std::string Nom;
     std::int32_t Invocateur = -1;
     bool IA_Incommandable = false;
     std::int32_t DecalageFormationX = 0;

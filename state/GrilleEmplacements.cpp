@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/Prechargement.h"
 #include "state/EtatJeu.h"
 #include "state/ModEmplacement.h"
 #include "world/ClsJeuRessources.h"
 #include "world/ClsJeuTresors.h"
+
+namespace {
+
+// How many records ahead the walks over the characters ask for.
+constexpr std::size_t Avance = 24;
+
+}  // namespace
 
 GrilleEmplacements::GrilleEmplacements(const EtatJeu& Main) : main_(Main) { Reconstruire(); }
 
@@ -88,6 +96,12 @@ void GrilleEmplacements::Actualiser() {
         Reentrer(k, Boite_Chose(c));
     }
     for (std::size_t i = 0; i < persos_; ++i) {
+        // One look at each character's place and size: the records ahead
+        // are asked for while this one is compared.
+        if (i + Avance < persos_) {
+            const ClsJeuPerso& apres = main_.Persos[i + Avance];
+            Precharger(&apres.PositionX, &apres.Hauteur);
+        }
         const Boite b = Boite_Perso(i);
         if (b == boitesPersos_[i]) continue;
         boitesPersos_[i] = b;
