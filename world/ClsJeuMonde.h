@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Nombres.h"
+#include "platform/Prechargement.h"
 
 class DossierJeu;
 class ModRandom;
@@ -69,6 +70,14 @@ public:
         const std::int32_t t = TerrainCategorie_[static_cast<std::size_t>(i)];
         if (t < 0 || t > NombreTypesTerrains_) return 1.0f;
         return TypeTerrain_[static_cast<std::size_t>(t)].CoefVitesse;
+    }
+    // The cell CoefVitesse(X, Y) reads, asked for ahead: a hint, nothing
+    // is read.
+    void Precharger_CoefVitesse(std::int32_t X, std::int32_t Y) const {
+        const std::int32_t i = TerrainIndice(X, Y);
+        if (!IndiceInterieur(i)) return;
+        const std::int32_t& cellule = TerrainCategorie_[static_cast<std::size_t>(i)];
+        Precharger(&cellule, &cellule);
     }
     std::int16_t ImgDecalageX(std::int32_t X, std::int32_t Y) const;
     std::int16_t ImgDecalageY(std::int32_t X, std::int32_t Y) const;
