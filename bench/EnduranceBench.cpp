@@ -143,29 +143,20 @@ void Endurance(benchmark::State& state) {
         state.SkipWithError("mode de mesure");
         return;
     }
-    const std::filesystem::path sortie =
-        std::filesystem::temp_directory_path() / ("morvaine-bench-endurance-" + std::to_string(std::random_device{}()));
     std::map<std::string, double> valeurs;
     for (auto _ : state) {
-        std::vector<std::string> env = Environnement_Courant();
-        env.push_back(std::string(VariableSortie) + "=" + sortie.string());
-        const std::string programme = std::filesystem::read_symlink("/proc/self/exe").string();
-        // The curve goes to the error output as it comes.
-        const MesureProcessus m = Lancer_Et_Mesurer(programme, {programme, "--benchmark_filter=^GuerreMesuree"},
-                                                    std::move(env), true);
-        std::ifstream f(sortie);
-        std::string cle;
-        double v = 0.0;
-        while (f >> cle >> v) valeurs[cle] = v;
-        if (!m.Reussi() || valeurs.empty()) {
+        MesureProcessus m;
+        try {
+            // The curve goes to the error output as it comes.
+            valeurs = Lancer_Enfant_Chiffres(std::filesystem::read_symlink("/proc/self/exe").string(),
+                                             "^GuerreMesuree", VariableSortie, {}, &m, true);
+        } catch (const std::runtime_error&) {
             state.SkipWithError("la guerre a échoué");
             break;
         }
         state.SetIterationTime(valeurs["secondes"]);
         valeurs["Mo_crete_processus"] = m.Crete_Mio * 1.048576;
     }
-    std::error_code ec;
-    std::filesystem::remove(sortie, ec);
     for (const auto& [cle, v] : valeurs)
         if (cle != "secondes") state.counters[cle] = v;
 }

@@ -9,10 +9,7 @@
 // load (one-minute average) is reported beside them.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,11 +24,11 @@
 #include <string>
 #include <vector>
 
+#include "ProcessusMesure.h"
 #include "engine/ModMain.h"
 #include "platform/DossierJeu.h"
 #include "saves/FichierMonde.h"
 
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -118,39 +115,8 @@ const bool EnfantEnregistre = [] {
 // ---- The parent: starts the helper and reads its figures ----
 
 std::map<std::string, double> Lancer_Enfant(const std::string& Mode, const std::string& Fichier) {
-    std::random_device rd;
-    const fs::path sortie = fs::temp_directory_path() / ("morvaine-bench-mesure-" + std::to_string(rd()));
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
-    env.push_back(std::string(VariableMode) + "=" + Mode);
-    env.push_back(std::string(VariableFichier) + "=" + Fichier);
-    env.push_back(std::string(VariableSortie) + "=" + sortie.string());
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string programme = fs::read_symlink("/proc/self/exe").string();
-    std::string filtre = "--benchmark_filter=^EnfantMorvaine";
-    char* argv[] = {programme.data(), filtre.data(), nullptr};
-    pid_t pid = 0;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    // The helper's own report would mix into this one's.
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    const int erreur = posix_spawn(&pid, programme.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (erreur != 0) throw std::runtime_error("le programme de mesure ne démarre pas");
-    int statut = 0;
-    waitpid(pid, &statut, 0);
-    std::map<std::string, double> valeurs;
-    std::ifstream f(sortie);
-    std::string cle;
-    double v = 0.0;
-    while (f >> cle >> v) valeurs[cle] = v;
-    std::error_code ec;
-    fs::remove(sortie, ec);
-    if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0 || valeurs.empty())
-        throw std::runtime_error("la mesure a échoué");
-    return valeurs;
+    return Lancer_Enfant_Chiffres(fs::read_symlink("/proc/self/exe").string(), "^EnfantMorvaine", VariableSortie,
+                                  {std::string(VariableMode) + "=" + Mode, std::string(VariableFichier) + "=" + Fichier});
 }
 
 double Mediane(std::vector<double> v) {

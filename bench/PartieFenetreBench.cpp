@@ -275,20 +275,9 @@ const bool EnfantEnregistre = [] {
 // ---- The parent: plays each game in a helper and reads its figures ----
 
 std::map<std::string, double> Jouer_Partie(const std::string& Programme, const std::string& Mode) {
-    const fs::path sortie = fs::temp_directory_path() / ("morvaine-bench-partie-mesure-" + std::to_string(std::random_device{}()));
-    std::vector<std::string> env = Environnement_Courant();
-    env.push_back(std::string(VariableMode) + "=" + Mode);
-    env.push_back(std::string(VariableSortie) + "=" + sortie.string());
-    const MesureProcessus m =
-        Lancer_Et_Mesurer(Programme, {Programme, "--benchmark_filter=^EnfantPartie"}, std::move(env));
-    std::map<std::string, double> valeurs;
-    std::ifstream f(sortie);
-    std::string cle;
-    double v = 0.0;
-    while (f >> cle >> v) valeurs[cle] = v;
-    std::error_code ec;
-    fs::remove(sortie, ec);
-    if (!m.Reussi() || valeurs.empty()) throw std::runtime_error("la partie a échoué : " + Programme);
+    MesureProcessus m;
+    std::map<std::string, double> valeurs = Lancer_Enfant_Chiffres(
+        Programme, "^EnfantPartie", VariableSortie, {std::string(VariableMode) + "=" + Mode}, &m);
     valeurs["processus_crete_Mo"] = m.Crete_Mio * 1.048576;
     return valeurs;
 }

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 extern char** environ;
@@ -84,4 +86,28 @@ MesureProcessus Lancer_Et_Mesurer(const std::string& Chemin, std::vector<std::st
     if (!suivi || m.Crete_Mio == 0.0) m.Crete_Mio = r.ru_maxrss / 1024.0;
     m.Statut = statut;
     return m;
+}
+
+std::map<std::string, double> Lancer_Enfant_Chiffres(const std::string& Programme, const std::string& Filtre,
+                                                     const char* VariableSortie, std::vector<std::string> Variables,
+                                                     MesureProcessus* Mesure, bool Erreurs) {
+    namespace fs = std::filesystem;
+    const fs::path sortie =
+        fs::temp_directory_path() / ("morvaine-bench-mesure-" + std::to_string(std::random_device{}()));
+    std::vector<std::string> env = Environnement_Courant();
+    for (std::string& v : Variables) env.push_back(std::move(v));
+    env.push_back(std::string(VariableSortie) + "=" + sortie.string());
+    const MesureProcessus m = Lancer_Et_Mesurer(Programme, {Programme, "--benchmark_filter=" + Filtre}, std::move(env), Erreurs);
+    std::map<std::string, double> valeurs;
+    {
+        std::ifstream f(sortie);
+        std::string cle;
+        double v = 0.0;
+        while (f >> cle >> v) valeurs[cle] = v;
+    }
+    std::error_code ec;
+    fs::remove(sortie, ec);
+    if (!m.Reussi() || valeurs.empty()) throw std::runtime_error("la mesure a échoué : " + Programme);
+    if (Mesure != nullptr) *Mesure = m;
+    return valeurs;
 }

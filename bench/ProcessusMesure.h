@@ -4,6 +4,7 @@
 // large one inherits from it).
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,3 +27,13 @@ std::vector<std::string> Environnement_Courant();
 
 // The one-minute load average of the machine.
 double Charge_Machine();
+
+// Runs benchmark Filtre of the benchmark program Programme in a child with
+// this process's environment, the variables Variables added and
+// VariableSortie naming a temporary file into which the child writes its
+// figures, one "name value" a line. Returns those figures; Mesure, when
+// given, receives the child's measure; Erreurs keeps its error output.
+// Throws std::runtime_error when the child fails or writes no figure.
+std::map<std::string, double> Lancer_Enfant_Chiffres(const std::string& Programme, const std::string& Filtre,
+                                                     const char* VariableSortie, std::vector<std::string> Variables,
+                                                     MesureProcessus* Mesure = nullptr, bool Erreurs = false);
