@@ -60,13 +60,16 @@ double ClsMoteur::Prochain_Changement_Trame() const {
 
 bool ClsMoteur::Trame_A_Dessiner() const {
     if (!EtatDessine_ || Jeu.Definir_AffichageRapide() || Entrees_Attendent_Trame()) return true;
-    // A clock that went back, or a deadline passed (the tests of the
-    // deadlines are strict, as the frame's own are).
-    if (TempsActuel < InstantDessine_ || TempsActuel > Prochain_Changement_Trame()) return true;
+    if (TempsActuel < InstantDessine_) return true;  // a clock that went back
     // The end pictures ask for their music at every frame.
     for (const JoueurLocal& j : Joueurs)
         if (j.Victoire || j.Defaite) return true;
-    return !(*EtatDessine_ == Etat_Trame());
+    // A running game changes at every tick: the walk over the speech lines
+    // of the deadlines is left to the frames that show nothing new.
+    if (!(*EtatDessine_ == Etat_Trame())) return true;
+    // A deadline passed (the tests of the deadlines are strict, as the
+    // frame's own are).
+    return TempsActuel > Prochain_Changement_Trame();
 }
 
 bool ClsMoteur::Trame_Si_Changee() {
