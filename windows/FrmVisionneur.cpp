@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -181,7 +181,12 @@ bool FrmVisionneur::Montrer_Fichier(const QString& Chemin) {
         QStringDecoder decodeur(QStringDecoder::Utf8);
         const QString texte = decodeur(f.readAll());
         Page->Base = base;
-        Page->document()->setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        // The game's own monospaced font (installed with it) first: the
+        // desktop's "fixed" font may be any font that claims to be one.
+        QFont police(Q("DejaVu Sans Mono"));
+        police.setStyleHint(QFont::Monospace);
+        police.setFixedPitch(true);
+        Page->document()->setDefaultFont(police);
         Page->setPlainText(texte);
         setWindowTitle(info.fileName() + " - " + Q(TitreJeu));
     }
