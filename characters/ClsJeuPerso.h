@@ -4,10 +4,12 @@
 // tick by tick (movement, work, trade, combat) is written as member
 // functions in the other ClsJeuPerso_*.cpp files.
 //
-// The public fields are declared in the order the world save lists them:
-// keep that order when adding a field (add new ones at the end of the
-// public block). The character reaches the world only through Monde (its
-// MondePerso) and by index; an invalid index means "no object".
+// The fields that every tick reads for every character come first, side by
+// side, in a few cache lines; the others follow, in the order the world
+// save lists them (the save and the state hash name each field, so the
+// order of the declarations is free). The character reaches the world only
+// through Monde (its MondePerso) and by index; an invalid index means "no
+// object".
 #pragma once
 
 #include <cstdint>
@@ -55,8 +57,8 @@ enum : std::int16_t {
 };
 }  // namespace Actions
 
-// Each record starts a cache line, so that its first line is always the
-// one the passes over every character read.
+// Each record starts a cache line, so that its first lines are always the
+// ones the passes over every character read.
 class alignas(64) ClsJeuPerso {
 public:
     // Monde may be null for a character that lives outside a world (the
@@ -66,13 +68,18 @@ public:
 
     MondePerso* Monde = nullptr;
 
-    // ======== Public fields, in the world save's order ========
+    // ======== What every tick reads of every character ========
+    // The step, the upkeep, the site and supply searches walk all the
+    // characters at every tick: what they read lies here, in the record's
+    // first cache lines, so that a big world's walk reads a few lines of
+    // each record instead of most of them. The place, size, team and side
+    // come first: the passes over all the characters that read nothing else
+    // read one line.
     std::int32_t PositionX = 0;
     std::int32_t PositionY = 0;
     std::int32_t Vitesse = 0;
     std::int32_t VitesseTotale = 0;
     std::int16_t EtapeAnimation = 0;
-    std::int16_t ApparenceBase = 0;
     std::int32_t DestinationX = 0;
     std::int32_t DestinationY = 0;
     std::int32_t NoMaison = 0;
@@ -80,130 +87,62 @@ public:
     std::int16_t Hauteur = 0;
     std::int32_t Equipe = 0;
     std::int32_t Camp = 0;
-    // The name comes here in the save, before the size: it is kept out of
-    // the record's first cache line, which holds what every pass over all
-    // the characters reads (place, size, team, side).
-    std::string Nom;
-    std::int32_t Invocateur = -1;
-    bool IA_Incommandable = false;
-    std::int32_t DecalageFormationX = 0;
-    std::int32_t DecalageFormationY = 0;
-    std::int16_t Attitude = 0;
-    std::int16_t Formation = 0;
-    bool IA_Active = false;
-    std::int32_t NombreInvocations = 0;
-    std::int16_t Race = 0;
-    bool Parole = false;
+    std::int16_t Action = Actions::Attente;
+    std::int16_t Direction = 0;  // 0 standing, 1 up, 2 right, 3 down, 4 left
+    bool EnMarche = false;
     bool Volant = false;
-    bool Apparence = false;  // the race (or an item) fixes the sprite
-    std::string FichierApparence;
-    // Sprite set the display loaded from FichierApparence (the summoning and
-    // file code call it IndiceApparence), then the sprite drawn this frame.
-    std::int16_t ApparenceFichier = 0;
-    std::int16_t ApparenceAffichee = 0;
-    bool Sexe = false;  // true: feminine
     bool Experience = false;
-    double DelaiResurrection = 0.0;
-    bool ParoleSpecifique = false;
-    std::int16_t CommentairesSpecifique = -1;
-    double HeureCommentaire = 0.0;
-
+    bool IA_Active = false;
+    bool IA = false;
+    bool DansMaisonCible = false;
+    bool DansMaison = false;
+    bool DansChateauCible = false;
+    bool DansChateau = false;
+    std::int16_t CapaciteEnAttente = -1;  // item whose ability waits for the abilities step
+    std::int32_t Invocateur = -1;
+    std::int32_t CibleMaison = 0;
+    std::int32_t CibleRessource = 0;
+    std::int32_t CibleChateau = 0;
+    std::int32_t CiblePerso = 0;
+    std::int32_t RessourceEnCours = -1;
+    std::int32_t LongueurPas = 0;
+    std::int16_t PasDiagonalA = 0;
+    std::int16_t PasDiagonalB = 0;
+    double CoefVitesse = 0.0;  // fatigue factor, 0.1 to 1, 0 when dead
+    double DureeImmobilisation = 0.0;
     double Vie = 0.0;
-    std::int32_t VieBase = 0;
     double ReserveVie = 0.0;
-    double ExpVie = 0.0;
-    std::int32_t NiveauVie = 0;
-    double ExpNivVie = 0.0;
-    double ExpNivPlusVie = 0.0;
-
     double Energie = 0.0;
-    std::int32_t EnergieBase = 0;
     double ReserveEnergie = 0.0;
+    double Magie = 0.0;
+    double ReserveMagie = 0.0;
+    double Moral = 0.0;
+    double ReserveMoral = 0.0;
+    double Attaque = 0.0;
+    double Defense = 0.0;
+    std::int32_t AttaqueBase = 0;
+    std::int32_t DefenseBase = 0;
+    // Walking tires: the energy's training is read at most steps.
+    std::int32_t EnergieBase = 0;
     double ExpEnergie = 0.0;
     std::int32_t NiveauEnergie = 0;
     double ExpNivEnergie = 0.0;
     double ExpNivPlusEnergie = 0.0;
-
-    double Magie = 0.0;
-    std::int32_t MagieBase = 0;
-    double ReserveMagie = 0.0;
-    double ExpMagie = 0.0;
-    std::int32_t NiveauMagie = 0;
-    double ExpNivMagie = 0.0;
-    double ExpNivPlusMagie = 0.0;
-
-    double Moral = 0.0;
-    std::int32_t MoralBase = 0;
-    double ReserveMoral = 0.0;
-    double ExpMoral = 0.0;
-    std::int32_t NiveauMoral = 0;
-    double ExpNivMoral = 0.0;
-    double ExpNivPlusMoral = 0.0;
-
-    double Attaque = 0.0;
-    std::int32_t AttaqueBase = 0;
-    double ExpAttaque = 0.0;
-    std::int32_t NiveauAttaque = 0;
-    double ExpNivAttaque = 0.0;
-    double ExpNivPlusAttaque = 0.0;
-    std::int16_t PorteeAttaque = 0;
-    std::int16_t EffetAttaque = -1;
-    bool PremierCoup = false;
-    bool Kamikaze = false;
-
-    double Defense = 0.0;
-    std::int32_t DefenseBase = 0;
-    double ExpDefense = 0.0;
-    std::int32_t NiveauDefense = 0;
-    double ExpNivDefense = 0.0;
-    double ExpNivPlusDefense = 0.0;
-    std::int16_t Armure = 0;
-
-    bool IA = false;
-    std::string FichierIA;
-    bool Equiper = false;
-    bool IA_Manger = false;
-    bool IA_Pacifique = false;
-    bool IA_Temeraire = false;
-    bool IA_Berserk = false;
-    std::int16_t Suivre = 0;  // 0 follows its leader, 1 sent to a house, 2 to a castle
-    std::int16_t IndiceIA = -1;
-    bool Joueur = false;  // a local human player's character
-
-    std::int16_t Action = Actions::Attente;
-    std::int16_t Direction = 0;  // 0 standing, 1 up, 2 right, 3 down, 4 left
-    double DureeImmobilisation = 0.0;
-    bool DansMaisonCible = false;
-    bool DansMaison = false;
-    std::int32_t CibleMaison = 0;
-    bool DansChateauCible = false;
-    bool DansChateau = false;
-    std::int32_t CibleRessource = 0;
-    std::int32_t CibleChateau = 0;
-    std::int32_t CiblePerso = 0;
-    std::int32_t CibleTresor = 0;
-    std::int32_t RessourceEnCours = -1;
-    std::int32_t ServiceEnCours = 0;  // service being prepared (from 1)
-
     float CoefVie = 1.0f;
     float CoefEnergie = 1.0f;
     float CoefMagie = 1.0f;
     float CoefMoral = 1.0f;
     float CoefAttaque = 1.0f;
     float CoefDefense = 1.0f;
-
-    std::int16_t ObjetEnCours = 0;
-    std::int16_t IndiceObjetSelectionne = -1;
-    double ProgressionFabrication = 0.0;
-
-    // ======== Public fields the world save does not keep ========
-    bool EnMarche = false;
-    double ArgentSelectionne = 0.0;
-    bool SelectionRessources = false;
-    double CoefVitesse = 0.0;  // fatigue factor, 0.1 to 1, 0 when dead
-    std::int32_t LongueurPas = 0;
-    std::int16_t PasDiagonalA = 0;
-    std::int16_t PasDiagonalB = 0;
+    float RegenerationVie = 0.0f;
+    float RegenerationEnergie = 0.0f;
+    float RegenerationMagie = 0.0f;
+    float RegenerationMoral = 0.0f;
+    // Item types that found no room (full inventory, displaced by another
+    // item, race equipment, restoration, a cleared selection) and wait to be
+    // put on the ground as a treasure at the character's position. Nothing
+    // an item operation cannot place is ever destroyed.
+    std::vector<std::int16_t> ObjetsEnAttenteSol;
 
 private:
     // What the last step length was worked out from, and what it gave: the
@@ -220,10 +159,97 @@ private:
         std::int32_t Longueur = 0;
         std::int16_t DiagonalA = 0, DiagonalB = 0;
     };
-    // Beside the lengths it keeps: a step reads both.
     MemoirePas MemoirePas_;
+    // Maxima with the items (see Actualiser_Bonus).
+    std::int32_t VieMax = 0;
+    std::int32_t EnergieMax = 0;
+    std::int32_t MagieMax = 0;
+    std::int32_t MoralMax = 0;
+    std::int32_t AttaqueMax = 0;
+    std::int32_t DefenseMax = 0;
+    std::int16_t PorteeAttaqueTotale = 0;
+    bool GainsObjets = false;
 
 public:
+    // ======== Public fields, in the world save's order ========
+    std::int16_t ApparenceBase = 0;
+    std::string Nom;
+    bool IA_Incommandable = false;
+    std::int32_t DecalageFormationX = 0;
+    std::int32_t DecalageFormationY = 0;
+    std::int16_t Attitude = 0;
+    std::int16_t Formation = 0;
+    std::int32_t NombreInvocations = 0;
+    std::int16_t Race = 0;
+    bool Parole = false;
+    bool Apparence = false;  // the race (or an item) fixes the sprite
+    std::string FichierApparence;
+    // Sprite set the display loaded from FichierApparence (the summoning and
+    // file code call it IndiceApparence), then the sprite drawn this frame.
+    std::int16_t ApparenceFichier = 0;
+    std::int16_t ApparenceAffichee = 0;
+    bool Sexe = false;  // true: feminine
+    double DelaiResurrection = 0.0;
+    bool ParoleSpecifique = false;
+    std::int16_t CommentairesSpecifique = -1;
+    double HeureCommentaire = 0.0;
+
+    std::int32_t VieBase = 0;
+    double ExpVie = 0.0;
+    std::int32_t NiveauVie = 0;
+    double ExpNivVie = 0.0;
+    double ExpNivPlusVie = 0.0;
+
+
+    std::int32_t MagieBase = 0;
+    double ExpMagie = 0.0;
+    std::int32_t NiveauMagie = 0;
+    double ExpNivMagie = 0.0;
+    double ExpNivPlusMagie = 0.0;
+
+    std::int32_t MoralBase = 0;
+    double ExpMoral = 0.0;
+    std::int32_t NiveauMoral = 0;
+    double ExpNivMoral = 0.0;
+    double ExpNivPlusMoral = 0.0;
+
+    double ExpAttaque = 0.0;
+    std::int32_t NiveauAttaque = 0;
+    double ExpNivAttaque = 0.0;
+    double ExpNivPlusAttaque = 0.0;
+    std::int16_t PorteeAttaque = 0;
+    std::int16_t EffetAttaque = -1;
+    bool PremierCoup = false;
+    bool Kamikaze = false;
+
+    double ExpDefense = 0.0;
+    std::int32_t NiveauDefense = 0;
+    double ExpNivDefense = 0.0;
+    double ExpNivPlusDefense = 0.0;
+    std::int16_t Armure = 0;
+
+    std::string FichierIA;
+    bool Equiper = false;
+    bool IA_Manger = false;
+    bool IA_Pacifique = false;
+    bool IA_Temeraire = false;
+    bool IA_Berserk = false;
+    std::int16_t Suivre = 0;  // 0 follows its leader, 1 sent to a house, 2 to a castle
+    std::int16_t IndiceIA = -1;
+    bool Joueur = false;  // a local human player's character
+
+    std::int32_t CibleTresor = 0;
+    std::int32_t ServiceEnCours = 0;  // service being prepared (from 1)
+
+
+    std::int16_t ObjetEnCours = 0;
+    std::int16_t IndiceObjetSelectionne = -1;
+    double ProgressionFabrication = 0.0;
+
+    // ======== Public fields the world save does not keep ========
+    double ArgentSelectionne = 0.0;
+    bool SelectionRessources = false;
+
     std::int32_t FragsPersos = 0;
     std::int32_t FragsMaisons = 0;
     std::int32_t FragsChateaux = 0;
@@ -236,23 +262,13 @@ public:
     // equipment. Read only there, so neither saved nor hashed.
     bool EquipementDecrit = false;
     std::int32_t NiveauObjetsDepart = 0;  // reference level of item scaling
-    std::int16_t CapaciteEnAttente = -1;  // item whose ability waits for the abilities step
     float VitesseRegenerationVie = 0.0f;
     float VitesseRegenerationEnergie = 0.0f;
     float VitesseRegenerationMagie = 0.0f;
     float VitesseRegenerationMoral = 0.0f;
-    float RegenerationVie = 0.0f;
-    float RegenerationEnergie = 0.0f;
-    float RegenerationMagie = 0.0f;
-    float RegenerationMoral = 0.0f;
     // Resource and quantity one blow consumes (ammunition).
     std::int16_t RessourceAttaque = 0;
     double CoutAttaque = 0.0;
-    // Item types that found no room (full inventory, displaced by another
-    // item, race equipment, restoration, a cleared selection) and wait to be
-    // put on the ground as a treasure at the character's position. Nothing
-    // an item operation cannot place is ever destroyed.
-    std::vector<std::int16_t> ObjetsEnAttenteSol;
 
     // ======== Record and orders (ClsJeuPerso.cpp) ========
     // Resets the object to a fresh character of slot Indice. The sprite and
@@ -559,22 +575,14 @@ private:
     std::vector<ClsJeuObjet> ObjetsInventaire;
 
     // ---- Maxima and what the equipped items give ----
-    std::int32_t VieMax = 0;
-    std::int32_t EnergieMax = 0;
-    std::int32_t MagieMax = 0;
-    std::int32_t MoralMax = 0;
-    std::int32_t AttaqueMax = 0;
-    std::int32_t DefenseMax = 0;
     std::int16_t SurfaceAttaqueBase = 0;
     std::int16_t SurfaceAttaqueTotale = 0;
-    std::int16_t PorteeAttaqueTotale = 0;
     double CoutCoupVie = 0.0;
     double CoutCoupEnergie = 0.0;
     double CoutCoupMagie = 0.0;
     double CoutCoupMoral = 0.0;
     double CoutCoupArgent = 0.0;
     std::int16_t ArmureTotale = 0;
-    bool GainsObjets = false;
     float GainArgentObjets = 0.0f;
     std::vector<float> GainRessourcesObjets;
 
