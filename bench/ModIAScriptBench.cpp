@@ -5,6 +5,12 @@
 // (houses rising, harvests, trade). Goal, on one core: under 2.5 ms at
 // 10,000 characters and under 15 ms at 50,000, that is within 1.2 times
 // of linear growth from 10,000.
+//
+// Every size measures the same stretch of game time, the 1,000 ticks that
+// follow the first 600, in a world built again for each repetition: left
+// to run as long as the timer wants, the small world would be measured
+// over tens of thousands of ticks, long after its houses stand and a third
+// of its people have died, against the large ones' first minute.
 #include <benchmark/benchmark.h>
 
 #include "engine/ModMain.h"
@@ -44,6 +50,12 @@ void TourScripte(benchmark::State& state) {
     state.counters["persos"] = static_cast<double>(monde.main.Persos.size());
     state.counters["scriptes"] = scriptes;
 }
-BENCHMARK(TourScripte)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(TourScripte)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1000)
+    ->Repetitions(3);
 
 }  // namespace

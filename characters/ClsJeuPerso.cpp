@@ -51,7 +51,7 @@ void ClsJeuPerso::Init(std::int32_t Indice, const ClsJeuParam& Parametres, Gener
     FichierApparence.clear();
     Invocateur = -1;
     EquipementDecrit = false;
-    CapaciteEnAttente = -1;
+    CapaciteEnAttente_ = -1;
     IndiceObjetSelectionne = -1;
     SelectionRessources = false;
 
@@ -166,6 +166,11 @@ void ClsJeuPerso::Init_Carac(const ClsJeuParam& Parametres) {
 }
 
 // ---- Orders ----
+
+void ClsJeuPerso::CapaciteEnAttente(std::int16_t Objet) {
+    CapaciteEnAttente_ = Objet;
+    if (Objet >= 0 && Monde != nullptr) Monde->Capacite_Annoncee();
+}
 
 void ClsJeuPerso::Aller_A(std::int32_t X, std::int32_t Y) {
     DestinationX = X;

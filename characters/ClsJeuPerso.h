@@ -98,7 +98,6 @@ public:
     bool DansMaison = false;
     bool DansChateauCible = false;
     bool DansChateau = false;
-    std::int16_t CapaciteEnAttente = -1;  // item whose ability waits for the abilities step
     std::int32_t Invocateur = -1;
     std::int32_t CibleMaison = 0;
     std::int32_t CibleRessource = 0;
@@ -169,8 +168,14 @@ private:
     std::int32_t DefenseMax = 0;
     std::int16_t PorteeAttaqueTotale = 0;
     bool GainsObjets = false;
+    std::int16_t CapaciteEnAttente_ = -1;  // item whose ability waits for the abilities step
 
 public:
+    // The item whose ability waits for the abilities step, -1 for none.
+    // Setting one tells the world, whose abilities step otherwise skips
+    // the walk over the characters.
+    std::int16_t CapaciteEnAttente() const { return CapaciteEnAttente_; }
+    void CapaciteEnAttente(std::int16_t Objet);
     // ======== Public fields, in the world save's order ========
     std::int16_t ApparenceBase = 0;
     std::string Nom;

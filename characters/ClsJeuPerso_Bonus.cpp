@@ -41,7 +41,7 @@ bool ClsJeuPerso::Objet_Equiper(std::int16_t Indice, const ClsJeuParam& Parametr
 
     const bool vivant = Vivant();
     if (!(vivant || Parametres.Objet_UtilisationMort(T))) return false;
-    if (CapaciteEnAttente != -1) return false;
+    if (CapaciteEnAttente_ != -1) return false;
     if (vivant && Parametres.Objet_SelfResurrection(T) != 0) return false;
 
     // The tests are strict: with 0 energy even a free item cannot be used.
@@ -63,7 +63,7 @@ bool ClsJeuPerso::Objet_Equiper(std::int16_t Indice, const ClsJeuParam& Parametr
         return false;
     }
 
-    CapaciteEnAttente = T;
+    CapaciteEnAttente(T);
     Gagner_Experience_CompetenceObjet(Parametres.Objet_Competence(T), Parametres.Objet_Experience(T));
     Definir_Vie(Vie - Parametres.Objet_PerteVie(T));
     Definir_Energie(Energie - Parametres.Objet_PerteEnergie(T));

@@ -93,7 +93,7 @@ void ClsJeuPerso::Hacher(HacheurEtat& h, const ClsJeuParam& P, const ComptesMond
     a.I16(PasDiagonalB, "PasDiagonalB");
     a.I32(PersoFichier, "PersoFichier");
     a.I32(NiveauObjetsDepart, "NiveauObjetsDepart");
-    a.I16(CapaciteEnAttente, "CapaciteEnAttente");
+    a.I16(CapaciteEnAttente_, "CapaciteEnAttente");
     a.F32(VitesseRegenerationVie, "VitesseRegenerationVie");
     a.F32(VitesseRegenerationEnergie, "VitesseRegenerationEnergie");
     a.F32(VitesseRegenerationMagie, "VitesseRegenerationMagie");

@@ -39,6 +39,9 @@ public:
     virtual GenerateurLocal& Generateur_Machine() = 0;
     virtual ClsJeuCommentaires& Commentaires_Monde() = 0;
     virtual CombatPerso& Combat_Monde() = 0;
+    // A character's item ability now waits for the abilities step: that
+    // step walks the characters only in the ticks that follow such news.
+    virtual void Capacite_Annoncee() = 0;
 
 protected:
     ~MondePerso() = default;

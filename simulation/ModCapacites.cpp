@@ -52,11 +52,17 @@ namespace ModCapacites {
 
 void Capacites_Speciales(Partie& Main) {
     const ClsJeuParam& P = Main.Parametres;
+    // No ability announced since the last walk: none waits, and a big
+    // world's walk would read a cache line of every character for nothing.
+    // Cleared before the walk, so that an ability announced during it (a
+    // summoned creature's, another's) is walked over at the next tick.
+    if (!Main.CapacitesAnnoncees) return;
+    Main.CapacitesAnnoncees = false;
     // Creatures summoned during the step wait for the next one.
     const std::size_t nombre = Main.Persos.size();
     for (std::size_t n = 0; n < nombre; ++n) {
         const auto i = static_cast<std::int32_t>(n);
-        const std::int16_t o = Perso(Main, i).CapaciteEnAttente;
+        const std::int16_t o = Perso(Main, i).CapaciteEnAttente();
         if (o < 0) continue;
         const std::int16_t c = P.Objet_Competence(o);
 
@@ -88,7 +94,7 @@ void Capacites_Speciales(Partie& Main) {
                        Sature16(P.Objet_Resurrection(o)), L.Objet_Equipe_BonusSup(c, P.Objet_Quantite(o)),
                        P.Objet_EffetAttaque(o));
         }
-        Perso(Main, i).CapaciteEnAttente = -1;
+        Perso(Main, i).CapaciteEnAttente(-1);
     }
 }
 

@@ -1,6 +1,9 @@
 // The per-tick world step.
 #include "simulation/ModMonde.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "simulation/ModCapacites.h"
 #include "simulation/Partie.h"
 
@@ -55,7 +58,19 @@ void Deplacer_Persos(Partie& Main) {
 }
 
 void Animer_Maisons(Partie& Main) {
-    for (ClsJeuBatiment& maison : Main.Maisons) maison.Actualiser_NumeroAnimation(Main.Parametres);
+    // Each type's number of steps, read once: the rules' lookup is a call
+    // with its own bounds test, and a big world has thousands of houses.
+    const ClsJeuParam& P = Main.Parametres;
+    const auto types = static_cast<std::int32_t>(std::max<std::int16_t>(P.NombreTypeBatiments, 0));
+    std::vector<std::int32_t> etapes(static_cast<std::size_t>(types));
+    for (std::int32_t t = 0; t < types; ++t) etapes[static_cast<std::size_t>(t)] = P.Batiment_NombreEtapeAnimation(t);
+    for (ClsJeuBatiment& maison : Main.Maisons) {
+        const std::int32_t t = maison.TypeBatiment;
+        if (t >= 0 && t < types)
+            maison.Actualiser_NumeroAnimation(etapes[static_cast<std::size_t>(t)]);
+        else
+            maison.Actualiser_NumeroAnimation(P);
+    }
 }
 
 void Animer_Decors(Partie& Main) {
@@ -65,10 +80,11 @@ void Animer_Decors(Partie& Main) {
 void Animer_Effets(Partie& Main) {
     // The effect arrays mirror Maisons and Persos: their bounds come from
     // those, within what the effect arrays hold.
+    // Most effects are idle: the test is made here, without a call.
     for (std::size_t k = 0; k < Main.Maisons.size() && k < Main.EffetsMaisons.size(); ++k)
-        Main.EffetsMaisons[k].Etape_Suivante();
+        if (Main.EffetsMaisons[k].Actif) Main.EffetsMaisons[k].Etape_Suivante();
     for (std::size_t k = 0; k < Main.Persos.size() && k < Main.EffetsPersos.size(); ++k)
-        Main.EffetsPersos[k].Etape_Suivante();
+        if (Main.EffetsPersos[k].Actif) Main.EffetsPersos[k].Etape_Suivante();
 }
 
 void Pas_Monde(Partie& Main) {

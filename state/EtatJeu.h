@@ -101,6 +101,13 @@ public:
     double Heure_Horloge() const override { return Horloge; }
     GenerateurLocal& Generateur_Machine() override { return GenerateurPlateforme; }
     ClsJeuCommentaires& Commentaires_Monde() override { return Commentaires; }
+    void Capacite_Annoncee() override { CapacitesAnnoncees = true; }
+
+    // Whether an item ability may wait since the abilities step last
+    // walked the characters (set on every announcement; the step clears it
+    // before it walks). Not part of the state: a world where it is set
+    // plays exactly as one where it is not, only the walk is skipped.
+    bool CapacitesAnnoncees = false;
 
 private:
     template <class T>

@@ -45,10 +45,7 @@ std::int16_t ClsJeuBatiment::Etat(const ClsJeuParam& Parametres) const {
 }
 
 void ClsJeuBatiment::Actualiser_NumeroAnimation(const ClsJeuParam& Parametres) {
-    const std::int32_t suivant = static_cast<std::int32_t>(NumeroAnimation) + 1;
-    NumeroAnimation = suivant > Parametres.Batiment_NombreEtapeAnimation(TypeBatiment) - 1
-                          ? 0
-                          : static_cast<std::int16_t>(suivant);
+    Actualiser_NumeroAnimation(static_cast<std::int32_t>(Parametres.Batiment_NombreEtapeAnimation(TypeBatiment)));
 }
 
 void ClsJeuBatiment::Definir_Stock(double Valeur) { Stock = std::min(Valeur, MaxStock); }

@@ -9,13 +9,15 @@ class ClsJeuParam;
 
 class ClsJeuEffet {
 public:
-    // ---- Public fields, in their declared order ----
-    std::int16_t TypeEffet = 0;
+    // ---- Public fields ----
+    // Widest first, so that the record takes 32 bytes, not 48: every tick
+    // walks the effects of every house and character.
+    double DureeEtape = 1.0;  // ticks per animation step
+    double Etape = 0.0;
     std::int32_t X = 0;
     std::int32_t Y = 0;
-    double DureeEtape = 1.0;  // ticks per animation step
+    std::int16_t TypeEffet = 0;
     std::int16_t NombreEtapes = 0;
-    double Etape = 0.0;
     bool Actif = false;
 
     // Starts effect Type centred on the rectangle, unless one is running

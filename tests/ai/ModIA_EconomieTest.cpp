@@ -63,7 +63,7 @@ TEST_F(EconomieIA, EquiperAutoPotionsRaceEtCurseur) {
     IA().EmplacementAleatoire = 500;
     IA().Equiper_Auto(0);
     EXPECT_FALSE(p.Objet_Inventaire_Actif(0));
-    EXPECT_EQ(p.CapaciteEnAttente, PotionDeSoin);
+    EXPECT_EQ(p.CapaciteEnAttente(), PotionDeSoin);
     EXPECT_EQ(IA().EmplacementAleatoire, 6);
 
     Peupler(1);
@@ -84,7 +84,7 @@ TEST_F(EconomieIA, ObjetsDesMorts) {
         p.Vivant(false);
         IA().EmplacementAleatoire = 0;
         IA().Utiliser_Objets_Mort(0);
-        EXPECT_EQ(p.CapaciteEnAttente, equiper ? PlumeDePhenix : -1);
+        EXPECT_EQ(p.CapaciteEnAttente(), equiper ? PlumeDePhenix : -1);
     }
 }
 

@@ -261,7 +261,7 @@ TEST_F(PersoObjets, MasqueFixeLApparenceEtLaRendEnPartant) {
 TEST_F(PersoObjets, BoireUnePotion) {
     Ajouter(Potion);
     EXPECT_TRUE(UtiliserSlot(0));
-    EXPECT_EQ(p_.CapaciteEnAttente, Potion);
+    EXPECT_EQ(p_.CapaciteEnAttente(), Potion);
     EXPECT_FALSE(p_.Objet_Inventaire_Actif(0));  // single use
     EXPECT_EQ(p_.Definir_ExpObjets(2), 4.0);      // its competence learns
 }
@@ -272,7 +272,7 @@ TEST_F(PersoObjets, UnObjetGratuitExigeQuandMemeUnPeuDeChaqueForce) {
     EXPECT_FALSE(UtiliserSlot(0));
     EXPECT_EQ(p_.Definir_Commentaires(), "genre 19");
     EXPECT_TRUE(p_.Objet_Inventaire_Actif(0));
-    EXPECT_EQ(p_.CapaciteEnAttente, -1);
+    EXPECT_EQ(p_.CapaciteEnAttente(), -1);
 }
 
 TEST_F(PersoObjets, RefusDansLOrdreDesControles) {
@@ -297,10 +297,10 @@ TEST_F(PersoObjets, RefusDansLOrdreDesControles) {
 }
 
 TEST_F(PersoObjets, UneCapaciteEnAttenteBloqueLesAutres) {
-    p_.CapaciteEnAttente = Cor;
+    p_.CapaciteEnAttente(Cor);
     Ajouter(Potion);
     EXPECT_FALSE(UtiliserSlot(0));
-    EXPECT_EQ(p_.CapaciteEnAttente, Cor);
+    EXPECT_EQ(p_.CapaciteEnAttente(), Cor);
     EXPECT_TRUE(p_.Objet_Inventaire_Actif(0));
 }
 
@@ -309,8 +309,8 @@ TEST_F(PersoObjets, TalismanSeulementApresLaMort) {
     EXPECT_FALSE(UtiliserSlot(0));
     p_.Vivant(false);
     EXPECT_TRUE(UtiliserSlot(0));  // a dead user skips the life test
-    EXPECT_EQ(p_.CapaciteEnAttente, Talisman);
-    p_.CapaciteEnAttente = -1;
+    EXPECT_EQ(p_.CapaciteEnAttente(), Talisman);
+    p_.CapaciteEnAttente(-1);
     EXPECT_FALSE(Equiper(Potion));  // not usable when dead
 }
 

@@ -38,7 +38,7 @@ TEST_F(PersoEnregistrement, InitPrepareUnPersonnageNeuf) {
     EXPECT_EQ(p.CiblePerso, 5);
     EXPECT_EQ(p.CibleChateau, 3);  // the team the record had
     EXPECT_EQ(p.Invocateur, -1);
-    EXPECT_EQ(p.CapaciteEnAttente, -1);
+    EXPECT_EQ(p.CapaciteEnAttente(), -1);
     EXPECT_EQ(p.IndiceObjetSelectionne, -1);
     EXPECT_GE(p.ApparenceBase, 0);
     EXPECT_LT(p.ApparenceBase, 4);

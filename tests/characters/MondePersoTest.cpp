@@ -52,6 +52,7 @@ public:
     GenerateurLocal& Generateur_Machine() override { return Generateur; }
     ClsJeuCommentaires& Commentaires_Monde() override { return Commentaires; }
     CombatPerso& Combat_Monde() override { return *this; }
+    void Capacite_Annoncee() override {}  // this world has no abilities step
 
     double Coefficient_Degats() const override { return 1.0; }
     void Combat_Perso(ClsJeuPerso&, ClsJeuPerso&) override {}

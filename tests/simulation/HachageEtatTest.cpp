@@ -101,11 +101,11 @@ public:
             }
         }
         if (t % 200 == 50)
-            for (std::int32_t i : invocateurs) W.Pe(i).CapaciteEnAttente = ObjetCombat::CorLoups;
+            for (std::int32_t i : invocateurs) W.Pe(i).CapaciteEnAttente(ObjetCombat::CorLoups);
         if (t % 100 == 25)
-            for (std::int32_t i : soigneurs) W.Pe(i).CapaciteEnAttente = ObjetCombat::BaguetteSoin;
+            for (std::int32_t i : soigneurs) W.Pe(i).CapaciteEnAttente(ObjetCombat::BaguetteSoin);
         if (t % 250 == 125)
-            for (std::int32_t i : releveurs) W.Pe(i).CapaciteEnAttente = ObjetCombat::Parchemin;
+            for (std::int32_t i : releveurs) W.Pe(i).CapaciteEnAttente(ObjetCombat::Parchemin);
         ModMonde::Pas_Monde(m);
     }
 

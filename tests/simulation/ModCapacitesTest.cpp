@@ -30,10 +30,10 @@ protected:
 // ---- Summoning ----
 
 TEST_F(Capacites, AHornSummonsTwoWolvesIntoNewSlots) {
-    S().CapaciteEnAttente = ObjetCombat::CorLoups;
+    S().CapaciteEnAttente(ObjetCombat::CorLoups);
     S().Aller_A(1200, 1000);
     ModCapacites::Capacites_Speciales(M());
-    EXPECT_EQ(S().CapaciteEnAttente, -1);
+    EXPECT_EQ(S().CapaciteEnAttente(), -1);
     ASSERT_EQ(M().Persos.size(), 3u);
     EXPECT_EQ(M().Maisons.size(), 3u);
     EXPECT_EQ(M().EffetsPersos.size(), 3u);
@@ -149,7 +149,7 @@ TEST_F(Capacites, AWandHealsTheNearestWoundedAlliesInTurn) {
     W.Pe(mort).Vivant(false);
     const std::int32_t ennemi = Blesse(1005, 1000, 50, 1);
     S().Vie = 10;  // the bearer is never its own target
-    S().CapaciteEnAttente = ObjetCombat::BaguetteSoin;
+    S().CapaciteEnAttente(ObjetCombat::BaguetteSoin);
     ModCapacites::Capacites_Speciales(M());
     EXPECT_DOUBLE_EQ(W.Pe(b).ReserveVie, 30);
     EXPECT_DOUBLE_EQ(W.Pe(c).ReserveVie, 30);
@@ -176,7 +176,7 @@ TEST_F(Capacites, ReachMustBeStrictlyGreaterThanTheDistance) {
 
 TEST_F(Capacites, AWandWithoutGainsPlaysNothing) {
     const std::int32_t b = Blesse(1050, 1000, 50);
-    S().CapaciteEnAttente = ObjetCombat::BaguetteEteinte;
+    S().CapaciteEnAttente(ObjetCombat::BaguetteEteinte);
     ModCapacites::Capacites_Speciales(M());
     EXPECT_DOUBLE_EQ(W.Pe(b).ReserveVie, 0);
     EXPECT_FALSE(M().EffetsPersos[static_cast<std::size_t>(b)].Actif);
@@ -192,7 +192,7 @@ TEST_F(Capacites, AScrollRaisesTheNearestDeadAllyNeverACreature) {
     W.Pe(pres).Vivant(false);
     const std::int32_t ennemi = Blesse(1001, 1000, 0, 1);
     W.Pe(ennemi).Vivant(false);
-    S().CapaciteEnAttente = ObjetCombat::Parchemin;
+    S().CapaciteEnAttente(ObjetCombat::Parchemin);
     ModCapacites::Capacites_Speciales(M());
     EXPECT_TRUE(W.Pe(pres).Vivant());
     EXPECT_DOUBLE_EQ(W.Pe(pres).Vie, 5);
@@ -218,7 +218,7 @@ TEST_F(Capacites, RaisingGivesFivePerCentAndTheRestToRegain) {
 
 TEST_F(Capacites, TheBearersOwnAbility) {
     // A potion: 30 life to regain; its effect is none (-1): nothing plays.
-    S().CapaciteEnAttente = ObjetCombat::Potion;
+    S().CapaciteEnAttente(ObjetCombat::Potion);
     ModCapacites::Capacites_Speciales(M());
     EXPECT_DOUBLE_EQ(S().ReserveVie, 30);
     EXPECT_FALSE(M().EffetsPersos[static_cast<std::size_t>(s)].Actif);
@@ -226,10 +226,24 @@ TEST_F(Capacites, TheBearersOwnAbility) {
     // A feather raises its dead bearer.
     S().ReserveVie = 0;
     S().Vivant(false);
-    S().CapaciteEnAttente = ObjetCombat::Plume;
+    S().CapaciteEnAttente(ObjetCombat::Plume);
     ModCapacites::Capacites_Speciales(M());
     EXPECT_TRUE(S().Vivant());
     EXPECT_DOUBLE_EQ(S().Vie, 5);
+}
+
+TEST_F(Capacites, AnItemUsedInPlayIsCarriedOutAtTheNextStepOnly) {
+    // Each use goes through the character's own procedure, which tells the
+    // world that an ability waits; the steps between uses find none.
+    for (int usage = 1; usage <= 2; ++usage) {
+        S().Objet_Inventaire_Charger(0, ObjetCombat::Potion, W.P());
+        ASSERT_TRUE(S().Objet_Equiper(0, W.P(), M().Commentaires, true, false));
+        ModCapacites::Capacites_Speciales(M());
+        EXPECT_EQ(S().CapaciteEnAttente(), -1);
+        EXPECT_DOUBLE_EQ(S().ReserveVie, 30.0 * usage);
+        ModCapacites::Capacites_Speciales(M());
+        EXPECT_DOUBLE_EQ(S().ReserveVie, 30.0 * usage);
+    }
 }
 
 TEST_F(Capacites, OnlyTheCharactersOfTheStepsStartAreVisited) {
@@ -237,12 +251,12 @@ TEST_F(Capacites, OnlyTheCharactersOfTheStepsStartAreVisited) {
     // even with an ability pending in a reused slot's old record.
     ModCapacites::Invoquer(M(), RaceCombat::Loup, 1, s, -1);
     W.Pe(1).Vivant(false);
-    W.Pe(1).CapaciteEnAttente = ObjetCombat::Potion;
-    S().CapaciteEnAttente = ObjetCombat::CorLoups;
+    W.Pe(1).CapaciteEnAttente(ObjetCombat::Potion);
+    S().CapaciteEnAttente(ObjetCombat::CorLoups);
     ModCapacites::Capacites_Speciales(M());
     // Slot 1 was reused by the horn (a fresh record), then one new slot.
     EXPECT_EQ(M().Persos.size(), 3u);
-    EXPECT_EQ(W.Pe(1).CapaciteEnAttente, -1);
+    EXPECT_EQ(W.Pe(1).CapaciteEnAttente(), -1);
     EXPECT_DOUBLE_EQ(W.Pe(1).ReserveVie, 0);
 }
 

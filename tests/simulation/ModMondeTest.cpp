@@ -94,7 +94,7 @@ TEST_F(PasMonde, AnimationsAdvanceHousesSceneryAndEffects) {
 
 TEST_F(PasMonde, AbilitiesRunAfterTheCharactersInTheSameTick) {
     const std::int32_t s = W.Perso(RaceCombat::Humain, 0, 500, 500);
-    W.Pe(s).CapaciteEnAttente = ObjetCombat::CorLoups;
+    W.Pe(s).CapaciteEnAttente(ObjetCombat::CorLoups);
     ModMonde::Pas_Monde(W.M());
     EXPECT_EQ(W.M().Persos.size(), 3u);
     EXPECT_EQ(W.M().EffetsPersos.size(), 3u);
