@@ -133,10 +133,9 @@ void IndexRavitaillement::Valider(const EtatJeu& Main) {
         if (change) Changees.push_back(static_cast<std::int32_t>(h));
     }
     const std::size_t premiereEquipe = Changees.size();
-    // One record after another at a fixed stride: the processor's own
-    // prefetcher follows it at least as well as asking ahead does.
-    for (std::size_t h = 0; h < avant; ++h)
-        if (Main.Persos[h].Equipe != Natures[h].Equipe) Changees.push_back(static_cast<std::int32_t>(h));
+    if (Equipes_Changees(Main, avant))
+        for (std::size_t h = 0; h < avant; ++h)
+            if (Main.Persos[h].Equipe != Natures[h].Equipe) Changees.push_back(static_cast<std::int32_t>(h));
     if (premiereEquipe > 0 && Changees.size() > premiereEquipe) {
         std::inplace_merge(Changees.begin(), Changees.begin() + static_cast<std::ptrdiff_t>(premiereEquipe),
                            Changees.end());
@@ -155,6 +154,22 @@ void IndexRavitaillement::Valider(const EtatJeu& Main) {
     }
     for (const std::int32_t h : Changees) Natures[static_cast<std::size_t>(h)] = Lire(Main, static_cast<std::size_t>(h));
     Reconstruire_Listes();
+}
+
+bool IndexRavitaillement::Equipes_Changees(const EtatJeu& Main, std::size_t n) const {
+    // Four runs of records walked side by side, each at a fixed stride that
+    // the processor's own prefetcher follows (asking ahead gains nothing),
+    // keep more records on their way from memory than one run does; teams
+    // seldom change, and where is looked for only when one did.
+    constexpr std::size_t Runs = 4;
+    const std::size_t pas = n / Runs;
+    const ClsJeuPerso* persos = Main.Persos.data();
+    const Nature* natures = Natures.data();
+    bool change = false;
+    for (std::size_t h = 0; h < pas; ++h)
+        for (std::size_t k = 0; k < Runs; ++k) change |= persos[h + k * pas].Equipe != natures[h + k * pas].Equipe;
+    for (std::size_t h = pas * Runs; h < n; ++h) change |= persos[h].Equipe != natures[h].Equipe;
+    return change;
 }
 
 bool IndexRavitaillement::Accorde(const EtatJeu& Main) const {

@@ -85,6 +85,9 @@ private:
     template <class F>
     static void Pour_Listes(const Nature& N, F&& f);
     void Reconstruire_Listes();
+    // Whether the owner of one of houses 0..n - 1 changed teams since its
+    // nature was read.
+    bool Equipes_Changees(const EtatJeu& Main, std::size_t n) const;
     static std::int64_t Cle_Type(const Nature& N);
 
     bool AValider = false;

@@ -179,7 +179,7 @@ TEST_F(IndexTest, SuitLesChangements) {
 }
 
 // Every field the index reads, changed alone and unannounced between two
-// validations, at the first, a middle and the last house; and changes the
+// validations, at the first, middle houses and the last; and changes the
 // two walks of a validation both see (a house whose type and owner's team
 // changed), types outside the rules' table, and more changed houses than
 // are moved one by one.
@@ -217,7 +217,7 @@ TEST_F(IndexTest, ChaqueChampLuEstSuivi) {
         // The house of the last case is outside the rules' table before its
         // owner changes sides.
         const bool equipeEnSuite = std::string(c.nom) == "équipe d'une maison hors des règles";
-        for (std::int32_t h : {0, nMaisons / 2, nMaisons - 1}) {
+        for (std::int32_t h : {0, nMaisons / 2, nMaisons * 3 / 4, nMaisons - 1}) {
             SCOPED_TRACE(h);
             IndexRavitaillement index;
             index.Valider(Main);
