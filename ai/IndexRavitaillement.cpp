@@ -9,7 +9,6 @@
 #include "characters/ClsJeuPerso.h"
 #include "state/EtatJeu.h"
 #include "platform/Nombres.h"
-#include "platform/Prechargement.h"
 #include "world/ClsJeuBatiment.h"
 
 namespace {
@@ -19,8 +18,6 @@ constexpr std::int32_t DistanceDepart = 96;
 // Past this many changed houses, rebuilding every list costs less than
 // moving each house from list to list.
 constexpr std::size_t MaxMisesAJour = 64;
-// How many records ahead the walk over the houses' owners asks for.
-constexpr std::size_t AvancePersos = 24;
 
 const std::vector<std::int32_t> ListeVide;
 
@@ -102,6 +99,7 @@ void IndexRavitaillement::Reconstruire_Listes() {
 }
 
 void IndexRavitaillement::Valider(const EtatJeu& Main) {
+    AValider = false;
     const ClsJeuParam& P = Main.Parametres;
     // The rules' products, compared in place: they change only with the
     // rules, and a pass comes every tick.
@@ -118,28 +116,69 @@ void IndexRavitaillement::Valider(const EtatJeu& Main) {
         Reconstruire_Listes();
         return;
     }
-    // The houses of new characters start in no list, as an empty slot is,
-    // and are counted with the default nature until read below.
-    if (n > Natures.size()) Types_Equipe[Cle_Type(Nature{})] += static_cast<std::int32_t>(n - Natures.size());
-    Natures.resize(n);
-    std::size_t changees = 0;
-    for (std::size_t h = 0; h < n; ++h) {
-        // Each house's owner is a character record of its own: the team of
-        // those ahead is asked for while this house is read.
-        if (h + AvancePersos < n) {
-            const std::int32_t& equipe = Main.Persos[h + AvancePersos].Equipe;
-            Precharger(&equipe, &equipe);
-        }
-        if (Lire(Main, h) == Natures[h]) continue;
-        if (++changees <= MaxMisesAJour) Maison_Changee(Main, static_cast<std::int32_t>(h));
-        else Natures[h] = Lire(Main, h);
+    // With the products unchanged, a house's nature changes only with the
+    // fields it is read from: those are compared, in two walks in the
+    // order memory lies (the houses side by side, then their owners'
+    // records far apart), which the processor streams far better than one
+    // walk mixing both.
+    Changees.clear();
+    const std::size_t avant = std::min(Natures.size(), n);
+    for (std::size_t h = 0; h < avant; ++h) {
+        const ClsJeuBatiment& m = Main.Maisons[h];
+        const Nature& N = Natures[h];
+        const bool change =
+            m.TypeBatiment != N.Type || m.Service != N.Service || m.Magasin != N.Magasin || m.Fabrique != N.Fabrique ||
+            // A type outside the rules' table has its product read anew.
+            (static_cast<std::size_t>(static_cast<std::uint16_t>(m.TypeBatiment)) >= nombreTypes && Lire(Main, h) != N);
+        if (change) Changees.push_back(static_cast<std::int32_t>(h));
     }
-    if (changees > MaxMisesAJour) Reconstruire_Listes();
+    const std::size_t premiereEquipe = Changees.size();
+    if (Equipes_Changees(Main, avant))
+        for (std::size_t h = 0; h < avant; ++h)
+            if (Main.Persos[h].Equipe != Natures[h].Equipe) Changees.push_back(static_cast<std::int32_t>(h));
+    if (premiereEquipe > 0 && Changees.size() > premiereEquipe) {
+        std::inplace_merge(Changees.begin(), Changees.begin() + static_cast<std::ptrdiff_t>(premiereEquipe),
+                           Changees.end());
+        Changees.erase(std::unique(Changees.begin(), Changees.end()), Changees.end());
+    }
+    // The houses of new characters start in no list, as an empty slot is,
+    // counted with the default nature, and are read whatever they hold.
+    if (n > Natures.size()) {
+        Types_Equipe[Cle_Type(Nature{})] += static_cast<std::int32_t>(n - Natures.size());
+        for (std::size_t h = Natures.size(); h < n; ++h) Changees.push_back(static_cast<std::int32_t>(h));
+        Natures.resize(n);
+    }
+    if (Changees.size() <= MaxMisesAJour) {
+        for (const std::int32_t h : Changees) Maison_Changee(Main, h);
+        return;
+    }
+    for (const std::int32_t h : Changees) Natures[static_cast<std::size_t>(h)] = Lire(Main, static_cast<std::size_t>(h));
+    Reconstruire_Listes();
 }
 
-bool IndexRavitaillement::Accorde(const EtatJeu& Main) const { return Natures.size() == Nombre_Maisons(Main); }
+bool IndexRavitaillement::Equipes_Changees(const EtatJeu& Main, std::size_t n) const {
+    // Four runs of records walked side by side, each at a fixed stride that
+    // the processor's own prefetcher follows (asking ahead gains nothing),
+    // keep more records on their way from memory than one run does; teams
+    // seldom change, and where is looked for only when one did.
+    constexpr std::size_t Runs = 4;
+    const std::size_t pas = n / Runs;
+    const ClsJeuPerso* persos = Main.Persos.data();
+    const Nature* natures = Natures.data();
+    bool change = false;
+    for (std::size_t h = 0; h < pas; ++h)
+        for (std::size_t k = 0; k < Runs; ++k) change |= persos[h + k * pas].Equipe != natures[h + k * pas].Equipe;
+    for (std::size_t h = pas * Runs; h < n; ++h) change |= persos[h].Equipe != natures[h].Equipe;
+    return change;
+}
+
+bool IndexRavitaillement::Accorde(const EtatJeu& Main) const {
+    return !AValider && Natures.size() == Nombre_Maisons(Main);
+}
 
 void IndexRavitaillement::Maison_Changee(const EtatJeu& Main, std::int32_t h) {
+    // A validation to come reads every house anyway.
+    if (AValider) return;
     if (h < 0 || static_cast<std::size_t>(h) >= Natures.size() || static_cast<std::size_t>(h) >= Nombre_Maisons(Main))
         return;
     Nature& ancienne = Natures[static_cast<std::size_t>(h)];

@@ -26,10 +26,16 @@ public:
 
     // Brings the index in line with the world: the houses' type fields,
     // their owners' teams, the rules' products and gains, the number of
-    // houses. Linear in the houses; the lists are only rebuilt where a
-    // house changed.
+    // houses. Linear in the houses, reading one field group of each house
+    // and the team of each owner; the lists are only rebuilt where a house
+    // changed.
     void Valider(const EtatJeu& Main);
-    // The index was validated for the world as large as it is now.
+    // The world may have changed since the last validation (a new AI
+    // pass): the index is validated again before its next question, and
+    // not at all in a pass that asks none.
+    void Invalider() { AValider = true; }
+    // The index was validated for the world as large as it is now, and
+    // not invalidated since: callers validate it before asking otherwise.
     bool Accorde(const EtatJeu& Main) const;
     // House h has just been built: its lists follow its new type.
     void Maison_Changee(const EtatJeu& Main, std::int32_t h);
@@ -79,13 +85,20 @@ private:
     template <class F>
     static void Pour_Listes(const Nature& N, F&& f);
     void Reconstruire_Listes();
+    // Whether the owner of one of houses 0..n - 1 changed teams since its
+    // nature was read.
+    bool Equipes_Changees(const EtatJeu& Main, std::size_t n) const;
     static std::int64_t Cle_Type(const Nature& N);
 
+    bool AValider = false;
     std::vector<Produit> Types;
     std::vector<Nature> Natures;
     std::map<Cle, std::vector<std::int32_t>> Listes;
     // Per (team, building type) the number of houses, as the natures say.
     std::unordered_map<std::int64_t, std::int32_t> Types_Equipe;
+    // The houses a validation found changed, ascending (kept to spare an
+    // allocation per pass).
+    std::vector<std::int32_t> Changees;
 };
 
 // The search of ModIA::Chercher_Maison_Ravitaillement over the houses

@@ -57,9 +57,10 @@ void ModIA::Gestion_IA() {
     const PasseSites passe(*this);
     if (DernierPerso < 0) return;
     // The supply searches of the pass read the house index: brought in line
-    // with the world here, kept so by the AI's own builds, and set aside
-    // after the pass (orders, summons and loads come between passes).
-    IndexMaisons.Valider(Main);
+    // with the world at the pass's first question (a pass that asks none
+    // does not walk the houses), kept so by the AI's own builds, and set
+    // aside after the pass (orders, summons and loads come between passes).
+    IndexMaisons.Invalider();
     IndexMaisons.Actif = true;
     struct FinPasse {
         IndexRavitaillement& Index;

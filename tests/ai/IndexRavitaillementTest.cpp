@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -175,6 +176,171 @@ TEST_F(IndexTest, SuitLesChangements) {
     index.Valider(Main);
     EXPECT_TRUE(index.Conforme(Main)) << "maisons retirées";
     Comparer(index, "maisons retirées");
+}
+
+// Every field the index reads, changed alone and unannounced between two
+// validations, at the first, middle houses and the last; and changes the
+// two walks of a validation both see (a house whose type and owner's team
+// changed), types outside the rules' table, and more changed houses than
+// are moved one by one.
+TEST_F(IndexTest, ChaqueChampLuEstSuivi) {
+    const std::int32_t nMaisons = 90;
+    auto autreType = [&](std::int16_t t) { return static_cast<std::int16_t>((t + 1) % P().NombreTypeBatiments); };
+    auto autreEquipe = [&](std::int32_t h) { Perso(h).Equipe = (Perso(h).Equipe + 1) % 3; };
+    struct Cas {
+        const char* nom;
+        std::function<void(std::int32_t)> changer;
+    };
+    const std::int16_t horsTable = static_cast<std::int16_t>(P().NombreTypeBatiments + 3);
+    const Cas cas[] = {
+        {"type", [&](std::int32_t h) { Maison(h).TypeBatiment = autreType(Maison(h).TypeBatiment); }},
+        {"service", [&](std::int32_t h) { Maison(h).Service = static_cast<std::int16_t>(Maison(h).Service + 1); }},
+        {"magasin", [&](std::int32_t h) { Maison(h).Magasin = !Maison(h).Magasin; }},
+        {"atelier", [&](std::int32_t h) { Maison(h).Fabrique = !Maison(h).Fabrique; }},
+        {"équipe du propriétaire", autreEquipe},
+        {"type et équipe",
+         [&](std::int32_t h) {
+             Maison(h).TypeBatiment = autreType(Maison(h).TypeBatiment);
+             autreEquipe(h);
+         }},
+        {"type hors des règles", [&](std::int32_t h) { Maison(h).TypeBatiment = horsTable; }},
+        {"type négatif", [&](std::int32_t h) { Maison(h).TypeBatiment = -2; }},
+        {"équipe d'une maison hors des règles",
+         [&](std::int32_t h) {
+             Maison(h).TypeBatiment = horsTable;
+             Maison(h).Magasin = true;
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Remplir(nMaisons, 3, nMaisons);
+        // The house of the last case is outside the rules' table before its
+        // owner changes sides.
+        const bool equipeEnSuite = std::string(c.nom) == "équipe d'une maison hors des règles";
+        for (std::int32_t h : {0, nMaisons / 2, nMaisons * 3 / 4, nMaisons - 1}) {
+            SCOPED_TRACE(h);
+            IndexRavitaillement index;
+            index.Valider(Main);
+            c.changer(h);
+            if (equipeEnSuite) {
+                index.Valider(Main);
+                ASSERT_TRUE(index.Conforme(Main));
+                autreEquipe(h);
+            }
+            EXPECT_FALSE(index.Conforme(Main)) << "le changement ne touche pas l'index";
+            index.Valider(Main);
+            EXPECT_TRUE(index.Conforme(Main));
+        }
+        IndexRavitaillement index;
+        index.Valider(Main);
+        // Past the one-by-one limit: one house in two by the case's change,
+        // one in three by its owner's team, many by both.
+        for (std::int32_t h = 0; h < nMaisons; ++h) {
+            if (h % 2 == 0) c.changer(h);
+            if (h % 3 == 0) autreEquipe(h);
+        }
+        index.Valider(Main);
+        EXPECT_TRUE(index.Conforme(Main)) << "beaucoup de changements";
+        Comparer(index, c.nom);
+    }
+}
+
+// An invalidated index (a new AI pass) answers only after a validation:
+// builds announced meanwhile are left to it, changes unannounced are seen
+// by it; an AI pass that asks nothing leaves it to the next question.
+TEST_F(IndexTest, InvalideJusquALaValidation) {
+    Remplir(120, 3, 120);
+    IndexRavitaillement index;
+    index.Valider(Main);
+    ASSERT_TRUE(index.Accorde(Main));
+    index.Invalider();
+    EXPECT_FALSE(index.Accorde(Main));
+    for (std::int32_t h : {3, 60, 119}) {
+        Rebatir(h);
+        index.Maison_Changee(Main, h);
+    }
+    Perso(7).Equipe = (Perso(7).Equipe + 2) % 3;
+    Maison(8).Service = 3;
+    index.Valider(Main);
+    EXPECT_TRUE(index.Accorde(Main));
+    EXPECT_TRUE(index.Conforme(Main));
+    Comparer(index, "après invalidation");
+
+    // Nobody acts in this pass: no question, no validation.
+    for (ClsJeuPerso& p : Main.Persos) p.IA_Active = false;
+    IA().IndexMaisons.Valider(Main);
+    IA().Gestion_IA();
+    EXPECT_FALSE(IA().IndexMaisons.Accorde(Main));
+    EXPECT_FALSE(IA().IndexMaisons.Actif);
+    Rebatir(30);
+    Perso(31).Equipe = (Perso(31).Equipe + 1) % 3;
+    IA().IndexMaisons.Valider(Main);
+    EXPECT_TRUE(IA().IndexMaisons.Conforme(Main));
+}
+
+// Many drawn steps: each changes a few houses or owners at random (fields,
+// rebuilds, types outside the rules, teams), grows or shrinks the world,
+// announces some builds and invalidates now and then; after each
+// validation, or builds all announced, the index is what a fresh one makes
+// of the world, and its searches those of the plain walk.
+TEST_F(IndexTest, PasTiresAuHasard) {
+    Remplir(100, 3, 100);
+    IndexRavitaillement index;
+    index.Valider(Main);
+    for (std::int32_t pas = 0; pas < 400; ++pas) {
+        const auto nMaisons = static_cast<std::int32_t>(std::min(Main.Maisons.size(), Main.Persos.size()));
+        const std::int32_t changements = Hasard(6) == 0 ? 40 + Hasard(80) : Hasard(5);
+        // Announced builds alone keep a validated index exact.
+        bool annonces = true;
+        for (std::int32_t k = 0; k < changements && nMaisons > 0; ++k) {
+            const std::int32_t h = Hasard(nMaisons);
+            ClsJeuBatiment& m = Maison(h);
+            switch (Hasard(7)) {
+            case 0: Rebatir(h); break;
+            case 1: m.TypeBatiment = static_cast<std::int16_t>(Hasard(P().NombreTypeBatiments + 4) - 1); break;
+            case 2: m.Service = static_cast<std::int16_t>(Hasard(5) - 1); break;
+            case 3: m.Magasin = !m.Magasin; break;
+            case 4: m.Fabrique = !m.Fabrique; break;
+            default: Perso(h).Equipe = Hasard(3); break;
+            }
+            if (Hasard(2) == 0) index.Maison_Changee(Main, h);
+            else annonces = false;
+        }
+        const std::int32_t monde = Hasard(20);
+        if (monde <= 2) annonces = false;
+        switch (monde) {
+        case 0: {  // a character comes, with a house or not
+            const auto i = static_cast<std::int32_t>(Main.Persos.size());
+            ClsJeuPerso& p = Main.Persos.emplace_back(&Main);
+            p.Init(i, P(), Main.GenerateurPlateforme);
+            p.Equipe = Hasard(3);
+            p.PositionX = Hasard(1200);
+            p.PositionY = Hasard(1200);
+            IA().Redimensionner_Tableaux_IA(i + 1);
+            if (Main.Maisons.size() == static_cast<std::size_t>(i) && Hasard(2) == 0) {
+                Main.Maisons.emplace_back().Proprietaire = i;
+                Rebatir(i);
+            }
+            break;
+        }
+        case 1:  // houses taken away
+            Main.Maisons.resize(Main.Maisons.size() - std::min<std::size_t>(Main.Maisons.size(), Hasard(4)));
+            break;
+        case 2:  // houses given back to the characters without one
+            while (Main.Maisons.size() < Main.Persos.size()) {
+                const auto h = static_cast<std::int32_t>(Main.Maisons.size());
+                Main.Maisons.emplace_back().Proprietaire = h;
+                if (Hasard(2) == 0) Rebatir(h);
+            }
+            break;
+        default: break;
+        }
+        if (Hasard(4) == 0) index.Invalider();
+        if (!index.Accorde(Main) || !annonces || Hasard(2) == 0) index.Valider(Main);
+        ASSERT_TRUE(index.Accorde(Main)) << "pas " << pas;
+        ASSERT_TRUE(index.Conforme(Main)) << "pas " << pas;
+        if (pas % 80 == 79) Comparer(index, "pas " + std::to_string(pas));
+    }
 }
 
 // Whole games on the default data and scripts: every supply search, every
