@@ -35,9 +35,9 @@ enum class Scene { Economie, Melee, Zone };
 
 // What the world holds, to put it back as it was.
 struct Etat {
-    std::vector<ClsJeuPerso> Persos;
+    RangeePersos Persos;
     std::vector<ClsJeuFief> Fiefs;
-    std::vector<ClsJeuBatiment> Chateaux, Maisons;
+    RangeeBatiments Chateaux, Maisons;
     std::vector<ClsJeuRessources> Ressources;
     std::vector<ClsJeuEffet> EffetsPersos, EffetsMaisons;
     ModTresors Tresors;

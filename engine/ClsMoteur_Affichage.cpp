@@ -150,7 +150,7 @@ void ClsMoteur::Afficher_Marque_Selection(std::int32_t NoPerso, std::int16_t p) 
     const ClsJeuPerso& c = Main.Persos[static_cast<std::size_t>(NoPerso)];
     const std::uint32_t couleur = c.EnCombat() ? 0xFF : (!c.Inactif() ? 0xC00000 : 0xFFFFFF);
     std::int32_t x = c.PositionX, y = c.PositionY, l = c.Largeur, h = c.Hauteur;
-    auto batiment = [&](const std::vector<ClsJeuBatiment>& v, std::int32_t k) {
+    auto batiment = [&](const RangeeBatiments& v, std::int32_t k) {
         if (k < 0 || static_cast<std::size_t>(k) >= v.size()) return false;
         const ClsJeuBatiment& b = v[static_cast<std::size_t>(k)];
         x = b.X, y = b.Y, l = b.Largeur, h = b.Hauteur;

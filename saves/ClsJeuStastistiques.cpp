@@ -27,7 +27,7 @@ void ClsJeuStastistiques::Vider() {
 void ClsJeuStastistiques::Init(const ClsJeuParam& Parametres) {
     Vider();
     if (!Main) return;
-    const std::vector<ClsJeuPerso>& Persos = Main->Persos;
+    const RangeePersos& Persos = Main->Persos;
 
     for (std::size_t k = 0; k < Persos.size(); ++k)
         if (Persos[k].PersoFichier > 0) IndicesPersos.push_back(static_cast<std::int32_t>(k));

@@ -389,12 +389,12 @@ struct MondeLu {
     std::int32_t W = 0, H = 0;
     std::vector<std::int16_t> Apparences, Categories;
     std::vector<ClsJeuFief> Fiefs;
-    std::vector<ClsJeuBatiment> Chateaux;
+    RangeeBatiments Chateaux;
     std::vector<ClsJeuRessources> Ressources;
     ModTresors Tresors;
     ModDecors Decors;
-    std::vector<ClsJeuPerso> Persos;
-    std::vector<ClsJeuBatiment> Maisons;
+    RangeePersos Persos;
+    RangeeBatiments Maisons;
     bool Suite = false;  // the file has the final section
     std::int16_t TypeMonde = 0;
 };

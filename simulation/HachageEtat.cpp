@@ -10,8 +10,8 @@
 namespace {
 
 // A list of records: its length, then each record at its place.
-template <class T, class F>
-void Liste(HacheurEtat& h, const char* nom, const std::vector<T>& v, F f) {
+template <class T, class A, class F>
+void Liste(HacheurEtat& h, const char* nom, const std::vector<T, A>& v, F f) {
     h.Situer([&] { return std::string(nom); });
     h.Nommer("Nombre");
     h.Ajouter(static_cast<std::uint64_t>(v.size()));

@@ -11,8 +11,8 @@
 
 namespace {
 
-template <class T>
-T* Element(std::vector<T>& v, std::int32_t i) {
+template <class T, class A>
+T* Element(std::vector<T, A>& v, std::int32_t i) {
     return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)] : nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/MondePerso.h"
+#include "platform/AllocateurGrandesPages.h"
 #include "platform/DossierJeu.h"
 #include "rules/ClsJeuParam.h"
 #include "rules/ListeApparences.h"
@@ -28,6 +29,10 @@
 #include "world/ClsJeuRessources.h"
 #include "world/ModDecors.h"
 #include "world/ModTresors.h"
+
+// The characters and the buildings: the arrays every tick walks whole.
+using RangeePersos = std::vector<ClsJeuPerso, AllocateurGrandesPages<ClsJeuPerso>>;
+using RangeeBatiments = std::vector<ClsJeuBatiment, AllocateurGrandesPages<ClsJeuBatiment>>;
 
 class EtatJeu : public MondePerso {
 public:
@@ -65,13 +70,13 @@ public:
     // sets it, tests set it by hand. Speech lines are stamped with it.
     double Horloge = 0.0;
 
-    std::vector<ClsJeuPerso> Persos;
+    RangeePersos Persos;
 
     // World objects of the game being played; castle f belongs to fief f,
     // house i and house effect i to character i.
     std::vector<ClsJeuFief> Fiefs;
-    std::vector<ClsJeuBatiment> Chateaux;
-    std::vector<ClsJeuBatiment> Maisons;
+    RangeeBatiments Chateaux;
+    RangeeBatiments Maisons;
     std::vector<ClsJeuRessources> Ressources;
     std::vector<ClsJeuEffet> EffetsPersos;
     std::vector<ClsJeuEffet> EffetsMaisons;
@@ -110,8 +115,8 @@ public:
     bool CapacitesAnnoncees = false;
 
 private:
-    template <class T>
-    static T* Element(std::vector<T>& Rangee, std::int32_t Indice) {
+    template <class T, class A>
+    static T* Element(std::vector<T, A>& Rangee, std::int32_t Indice) {
         if (Indice < 0 || static_cast<std::size_t>(Indice) >= Rangee.size()) return nullptr;
         return &Rangee[static_cast<std::size_t>(Indice)];
     }
