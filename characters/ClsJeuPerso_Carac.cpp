@@ -171,10 +171,11 @@ void ClsJeuPerso::Calculer_Coef_Vitesse() {
     }
     CoefVitesse = 1.0;
     // With no maximum there is nothing to be tired of: the share counts full.
-    // A value at its maximum (most of the time) needs no division: the
-    // share is then at least 1, whatever the rounding.
+    // A value at half its maximum or more (nearly always) needs no
+    // division: the quotient is then at least 0.5 whatever the rounding,
+    // since rounding keeps order and 0.5 is exact.
     auto retenue = [](double courant, double maximum) {
-        if (maximum > 0.0 && courant >= maximum) return 0.0;
+        if (maximum > 0.0 && courant >= 0.5 * maximum) return 0.0;
         const double r = maximum != 0.0 ? courant / maximum : 1.0;
         if (r < 0.1) return 0.45;
         if (r < 0.25) return 0.25;
