@@ -12,6 +12,7 @@
 // object".
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -632,6 +633,39 @@ private:
     // reaches, each followed by Actualiser_Bonus.
     void Gagner_Experience(std::int32_t& Compteur, double Valeur, double& Exp, std::int32_t& Niveau,
                            double& ExpNiv, double& ExpNivPlus, std::int16_t Categorie);
+    // Gagner_Experience's usual way, inline: the setters train on every
+    // loss, and walking loses energy at every step. Experience added short
+    // of the next level is stored here; anything else (a level reached, a
+    // value that is not finite, a character that gains none, an unknown
+    // category) goes through Gagner_Experience.
+    void Ajouter_Experience(std::int32_t& Compteur, double Valeur, double& Exp, std::int32_t& Niveau,
+                            double& ExpNiv, double& ExpNivPlus, std::int16_t Categorie) {
+        const double exp = Exp + Valeur;
+        if (Experience && Categorie >= 0 && Categorie <= 9 && Niveau >= 0 && exp < ExpNivPlus &&
+            std::isfinite(Valeur) && std::isfinite(exp))
+            Exp = exp;
+        else
+            Gagner_Experience(Compteur, Valeur, Exp, Niveau, ExpNiv, ExpNivPlus, Categorie);
+    }
+    // The characteristic setters with a value not below the current one
+    // (regeneration, reserves flowing in): there is no loss to train on,
+    // only the bounds to keep, so the upkeep does it inline for every
+    // character at every tick. A drop, or a value that is not a number,
+    // goes through the setter.
+    void Relever_Vie(double Valeur) {
+        if (!(Valeur >= Vie)) return Definir_Vie(Valeur);
+        Vie = Valeur;
+        if (Vie > VieMax) Vie = VieMax;
+    }
+    void Relever_Energie(double Valeur) { Relever(Energie, Valeur, EnergieMax, &ClsJeuPerso::Definir_Energie); }
+    void Relever_Magie(double Valeur) { Relever(Magie, Valeur, MagieMax, &ClsJeuPerso::Definir_Magie); }
+    void Relever_Moral(double Valeur) { Relever(Moral, Valeur, MoralMax, &ClsJeuPerso::Definir_Moral); }
+    void Relever(double& Courant, double Valeur, std::int32_t Maximum, void (ClsJeuPerso::*Definir)(double)) {
+        if (!(Valeur >= Courant)) return (this->*Definir)(Valeur);
+        Courant = Valeur;
+        if (Courant > Maximum) Courant = Maximum;
+        if (Courant < 0.0) Courant = 0.0;
+    }
 public:
     // Which bonus of an equipped item a training looks at.
     enum class GenreBonus : std::int16_t { Vie, Energie, Magie, Moral, Attaque, Defense, Speciale, Ressource, Service, Objet };

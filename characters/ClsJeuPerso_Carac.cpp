@@ -71,7 +71,7 @@ void ClsJeuPerso::Definir_Vie(double Valeur) {
     }
     if (Valeur < C) {
         const double perte = C - Valeur;
-        Gagner_Experience(VieBase, Rapport(perte, VieBase, VieMax), ExpVie, NiveauVie, ExpNivVie, ExpNivPlusVie, 0);
+        Ajouter_Experience(VieBase, Rapport(perte, VieBase, VieMax), ExpVie, NiveauVie, ExpNivVie, ExpNivPlusVie, 0);
         if (Definir_BonusVie() > 0)
             Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusVie; },
                                       [&] { return Rapport(perte, VieBase, VieMax) * 0.2; });
@@ -86,7 +86,7 @@ void ClsJeuPerso::Definir_Energie(double Valeur) {
     const double C = Energie;
     if (Valeur < C) {
         const double perte = C - Valeur;
-        Gagner_Experience(EnergieBase, perte, ExpEnergie, NiveauEnergie, ExpNivEnergie, ExpNivPlusEnergie, 1);
+        Ajouter_Experience(EnergieBase, perte, ExpEnergie, NiveauEnergie, ExpNivEnergie, ExpNivPlusEnergie, 1);
         if (Definir_BonusEnergie() > 0)
             Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusEnergie; },
                                       [&] { return perte * 2.0; });
@@ -101,7 +101,7 @@ void ClsJeuPerso::Definir_Magie(double Valeur) {
     const double C = Magie;
     if (Valeur < C) {
         const double perte = C - Valeur;
-        Gagner_Experience(MagieBase, Rapport(perte, MagieBase, MagieMax), ExpMagie, NiveauMagie, ExpNivMagie,
+        Ajouter_Experience(MagieBase, Rapport(perte, MagieBase, MagieMax), ExpMagie, NiveauMagie, ExpNivMagie,
                           ExpNivPlusMagie, 2);
         if (Definir_BonusMagie() > 0)
             Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusMagie; },
@@ -117,7 +117,7 @@ void ClsJeuPerso::Definir_Moral(double Valeur) {
     const double C = Moral;
     if (Valeur < C) {
         const double perte = C - Valeur;
-        Gagner_Experience(MoralBase, perte, ExpMoral, NiveauMoral, ExpNivMoral, ExpNivPlusMoral, 3);
+        Ajouter_Experience(MoralBase, perte, ExpMoral, NiveauMoral, ExpNivMoral, ExpNivPlusMoral, 3);
         if (Definir_BonusMoral() > 0)
             Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusMoral; },
                                       [&] { return perte * 10.0; });
@@ -134,7 +134,7 @@ void ClsJeuPerso::Definir_Attaque(double Valeur) {
     if (Valeur > Definir_MaxAttaque()) Valeur = Definir_MaxAttaque();
     if (Valeur < C) {
         const double perte = C - Valeur;
-        Gagner_Experience(AttaqueBase, Rapport(perte, AttaqueBase, AttaqueMax), ExpAttaque, NiveauAttaque,
+        Ajouter_Experience(AttaqueBase, Rapport(perte, AttaqueBase, AttaqueMax), ExpAttaque, NiveauAttaque,
                           ExpNivAttaque, ExpNivPlusAttaque, 4);
         if (Definir_BonusAttaque() > 0)
             Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusAttaque; },
@@ -153,7 +153,7 @@ void ClsJeuPerso::Definir_Defense(double Valeur) {
         Valeur = Definir_MaxDefense();
     if (Valeur < C) {
         const double perte = C - Valeur;
-        Gagner_Experience(DefenseBase, Rapport(perte, DefenseBase, DefenseMax), ExpDefense, NiveauDefense,
+        Ajouter_Experience(DefenseBase, Rapport(perte, DefenseBase, DefenseMax), ExpDefense, NiveauDefense,
                           ExpNivDefense, ExpNivPlusDefense, 5);
         if (Definir_BonusDefense() > 0)
             Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusDefense; },
@@ -171,7 +171,11 @@ void ClsJeuPerso::Calculer_Coef_Vitesse() {
     }
     CoefVitesse = 1.0;
     // With no maximum there is nothing to be tired of: the share counts full.
+    // A value at half its maximum or more (nearly always) needs no
+    // division: the quotient is then at least 0.5 whatever the rounding,
+    // since rounding keeps order and 0.5 is exact.
     auto retenue = [](double courant, double maximum) {
+        if (maximum > 0.0 && courant >= 0.5 * maximum) return 0.0;
         const double r = maximum != 0.0 ? courant / maximum : 1.0;
         if (r < 0.1) return 0.45;
         if (r < 0.25) return 0.25;

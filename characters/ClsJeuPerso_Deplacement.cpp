@@ -11,6 +11,7 @@
 #include "characters/Echanges.h"
 #include "characters/MondePerso.h"
 #include "platform/Nombres.h"
+#include "platform/Prechargement.h"
 #include "rules/ClsJeuParam.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
@@ -38,6 +39,9 @@ void Dire(ClsJeuPerso& Qui, std::int16_t Type, ClsJeuCommentaires& Commentaires)
 void ClsJeuPerso::Deplacement(ClsJeuRessources* Ressource, ClsJeuPerso* T, ClsJeuBatiment* Maison,
                               ClsJeuBatiment* Chateau, ClsJeuFief* Fief, std::int16_t& Code,
                               ClsJeuCommentaires& Commentaires, const ClsJeuParam& Parametres) {
+    // The step marks the target house as no longer being worked on: its
+    // record is asked for now, while the tick works on this one.
+    if (Maison != nullptr) Precharger(Maison, Maison);
     Calculer_Coef_Vitesse();
     Suivre_Cible(T, Maison, Chateau, Commentaires);
     const bool contact = Contact_Cible(T, Maison, Chateau);
@@ -293,39 +297,45 @@ void ClsJeuPerso::Arriver_A_Destination() {
 void ClsJeuPerso::Travailler_A_Destination(ClsJeuRessources* Ressource, ClsJeuBatiment* Maison,
                                            ClsJeuBatiment* Chateau, ClsJeuFief* Fief, std::int16_t& Code,
                                            ClsJeuCommentaires& Commentaires, const ClsJeuParam& Parametres) {
-    ClsJeuBatiment* chateauPropre = Monde != nullptr ? Monde->Chateau_Indice(Equipe) : nullptr;
-    ClsJeuBatiment* maisonPropre = Monde != nullptr ? Monde->Maison_Indice(NoMaison) : nullptr;
+    // The character's own castle and house, looked up in the world only by
+    // the works that need them.
+    auto chateauPropre = [this] { return Monde != nullptr ? Monde->Chateau_Indice(Equipe) : nullptr; };
+    auto maisonPropre = [this] { return Monde != nullptr ? Monde->Maison_Indice(NoMaison) : nullptr; };
     switch (Action) {
     case Actions::Attente:
         RessourceEnCours = -1;
-        if (!Debout(chateauPropre)) DansChateau = false;
+        if (!Debout(chateauPropre())) DansChateau = false;
         if (!Debout(Chateau)) DansChateauCible = false;
         if (!Debout(Maison) || !Maison->Acheve) DansMaisonCible = false;
-        Definir_Vie(Vie + 0.00005 * Definir_MaxVie());
-        Definir_Energie(Energie + 0.00005 * Definir_MaxEnergie());
-        Definir_Magie(Magie + 0.00005 * Definir_MaxMagie());
-        Definir_Moral(Moral + 0.00005 * Definir_MaxMoral());
+        Relever_Vie(Vie + 0.00005 * Definir_MaxVie());
+        Relever_Energie(Energie + 0.00005 * Definir_MaxEnergie());
+        Relever_Magie(Magie + 0.00005 * Definir_MaxMagie());
+        Relever_Moral(Moral + 0.00005 * Definir_MaxMoral());
         break;
-    case Actions::Recolter:
+    case Actions::Recolter: {
         // No deposit or no house to bring the harvest to: nothing
         // to harvest.
-        if (Ressource == nullptr || maisonPropre == nullptr) {
+        ClsJeuBatiment* maison = maisonPropre();
+        if (Ressource == nullptr || maison == nullptr) {
             Arreter();
             break;
         }
         RessourceEnCours = Ressource->TypeRessource;
-        Recolter_Ressources(RessourceEnCours, *maisonPropre, Code, Parametres);
+        Recolter_Ressources(RessourceEnCours, *maison, Code, Parametres);
         DansMaisonCible = false;
         break;
-    case Actions::Construire:
-        if (!Debout(Maison) || Fief == nullptr || chateauPropre == nullptr) {
+    }
+    case Actions::Construire: {
+        ClsJeuBatiment* chateau = chateauPropre();
+        if (!Debout(Maison) || Fief == nullptr || chateau == nullptr) {
             Arreter();
             break;
         }
         RessourceEnCours = -1;
         Maison->Endommage = true;
-        Batir_Maison(*Fief, *chateauPropre, *Maison, Parametres);
+        Batir_Maison(*Fief, *chateau, *Maison, Parametres);
         break;
+    }
     case Actions::Repos:
         if (Debout(Maison)) {
             DansMaison = true;
@@ -333,10 +343,10 @@ void ClsJeuPerso::Travailler_A_Destination(ClsJeuRessources* Ressource, ClsJeuBa
         } else {
             DansMaison = false;
         }
-        Definir_Vie(Vie + 0.0001 * Definir_MaxVie());
-        Definir_Energie(Energie + 0.0001 * Definir_MaxEnergie());
-        Definir_Magie(Magie + 0.0001 * Definir_MaxMagie());
-        Definir_Moral(Moral + 0.000025 * Definir_MaxMoral());
+        Relever_Vie(Vie + 0.0001 * Definir_MaxVie());
+        Relever_Energie(Energie + 0.0001 * Definir_MaxEnergie());
+        Relever_Magie(Magie + 0.0001 * Definir_MaxMagie());
+        Relever_Moral(Moral + 0.000025 * Definir_MaxMoral());
         break;
     case Actions::RentrerMaison:
     case Actions::ProduireMaison:
@@ -363,7 +373,7 @@ void ClsJeuPerso::Travailler_A_Destination(ClsJeuRessources* Ressource, ClsJeuBa
         Arreter();
         break;
     case Actions::RetournerChateau:
-        DansChateau = Debout(chateauPropre);
+        DansChateau = Debout(chateauPropre());
         Action = Actions::Attente;
         break;
     case Actions::AllerChateau:
@@ -377,14 +387,16 @@ void ClsJeuPerso::Travailler_A_Destination(ClsJeuRessources* Ressource, ClsJeuBa
         DansMaison = false;
         Arreter();
         break;
-    case Actions::Fabriquer:
-        if (!Debout(Maison) || maisonPropre == nullptr) {
+    case Actions::Fabriquer: {
+        ClsJeuBatiment* maison = maisonPropre();
+        if (!Debout(Maison) || maison == nullptr) {
             DansMaison = false;
             Arreter();
         } else {
-            Fabriquer_Etape(Parametres, *maisonPropre, Code);
+            Fabriquer_Etape(Parametres, *maison, Code);
         }
         break;
+    }
     default:
         RessourceEnCours = -1;
         break;

@@ -5,6 +5,7 @@
 
 #include "characters/ClsJeuPerso.h"
 #include "characters/MondePerso.h"
+#include "platform/Prechargement.h"
 #include "rules/ClsJeuParam.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
@@ -29,15 +30,23 @@ double Rapport(double maximum, double base) { return base > 0.0 ? maximum / base
 }  // namespace
 
 void ClsJeuPerso::Recuperation(ClsJeuFief& Fief) {
+    // A builder's work, later in this tick, reads its competences and
+    // trains its morale, far into the record: in a big world those lines
+    // are seldom in the cache. Asked for now, they arrive while the upkeep
+    // and the step run.
+    if (Action == Actions::Construire) {
+        Precharger(&MoralBase, &ExpNivPlusMoral);
+        Precharger(&CompSpeciales, &CoefRaceCompSpeciales);
+    }
     // Items that found no room earlier are never kept hanging: they lie on
     // the ground from this tick on.
     if (!ObjetsEnAttenteSol.empty()) Poser_Objets_En_Attente_Sol();
 
     if (Vivant()) {
-        Verser_Reserve(ReserveVie, 0.0025 * Definir_MaxVie(), Vie, [this](double v) { Definir_Vie(v); });
-        Verser_Reserve(ReserveEnergie, 0.005 * Definir_MaxEnergie(), Energie, [this](double v) { Definir_Energie(v); });
-        Verser_Reserve(ReserveMagie, 0.005 * Definir_MaxMagie(), Magie, [this](double v) { Definir_Magie(v); });
-        Verser_Reserve(ReserveMoral, 0.0025 * Definir_MaxMoral(), Moral, [this](double v) { Definir_Moral(v); });
+        Verser_Reserve(ReserveVie, 0.0025 * Definir_MaxVie(), Vie, [this](double v) { Relever_Vie(v); });
+        Verser_Reserve(ReserveEnergie, 0.005 * Definir_MaxEnergie(), Energie, [this](double v) { Relever_Energie(v); });
+        Verser_Reserve(ReserveMagie, 0.005 * Definir_MaxMagie(), Magie, [this](double v) { Relever_Magie(v); });
+        Verser_Reserve(ReserveMoral, 0.0025 * Definir_MaxMoral(), Moral, [this](double v) { Relever_Moral(v); });
 
         if (Attaque < Definir_MaxAttaque()) {
             Definir_Attaque(Attaque + 1.25 * CoefVitesse * Rapport(Definir_MaxAttaque(), AttaqueBase));
@@ -50,10 +59,10 @@ void ClsJeuPerso::Recuperation(ClsJeuFief& Fief) {
             Definir_Moral(Moral - 0.0025 * CoefVitesse);
         }
 
-        Definir_Vie(Vie + RegenerationVie * Definir_MaxVie());
-        Definir_Energie(Energie + RegenerationEnergie * Definir_MaxEnergie());
-        Definir_Magie(Magie + RegenerationMagie * Definir_MaxMagie());
-        Definir_Moral(Moral + RegenerationMoral * Definir_MaxMoral());
+        Relever_Vie(Vie + RegenerationVie * Definir_MaxVie());
+        Relever_Energie(Energie + RegenerationEnergie * Definir_MaxEnergie());
+        Relever_Magie(Magie + RegenerationMagie * Definir_MaxMagie());
+        Relever_Moral(Moral + RegenerationMoral * Definir_MaxMoral());
 
         Appliquer_Gains();
         return;
