@@ -463,9 +463,9 @@ TEST_F(PersoCarac, LExperienceDUnePerteDonneCeQueDonneLaRoutineDesNiveaux) {
 }
 
 // The fatigue factor divides each value by its maximum; a value at its
-// maximum skips the division. Every value and maximum gives the share's
-// rule, zero and negative maxima included.
-TEST_F(PersoCarac, LeFacteurDeFatigueSuitLaRegleDesParts) {
+// maximum skips the division. Every value and maximum gives the
+// rule of the quotients, zero and negative maxima included.
+TEST_F(PersoCarac, LeFacteurDeFatigueSuitLaRegleDesQuotients) {
     Tirages t(46);
     auto retenue = [](double courant, double maximum) {
         const double r = maximum != 0.0 ? courant / maximum : 1.0;
