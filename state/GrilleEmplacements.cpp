@@ -13,6 +13,8 @@ namespace {
 // How many records ahead the walk over the characters asks for: enough to
 // keep many reads in flight while each record costs a few instructions.
 constexpr std::size_t Avance = 24;
+// And over the houses and deposits, smaller records read one after another.
+constexpr std::size_t AvanceFixes = 16;
 
 // Calls f(column, row) for each square of p, row by row; once with
 // (0, 0) for a range that is none (the list of those of negative size).
@@ -120,14 +122,20 @@ void GrilleEmplacements::Actualiser_Fixes() {
         const ClsJeuBatiment& b = Main.Chateaux[j];
         Reentrer(j, {b.X, b.Y, b.Largeur, b.Hauteur});
     }
-    for (std::size_t h = 0; h < maisons_.size(); ++h) {
+    // The houses and deposits are read in order: a few records ahead are
+    // asked for, which a busy memory may not do by itself soon enough.
+    const std::size_t maisons = maisons_.size();
+    for (std::size_t h = 0; h < maisons; ++h) {
+        if (h + AvanceFixes < maisons) Precharger(&Main.Maisons[h + AvanceFixes].X, &Main.Maisons[h + AvanceFixes].Vie);
         // A house that does not stand keeps no site from being free, where
         // ever it was entered.
         const ClsJeuBatiment& b = Main.Maisons[h];
         if (!b.Visible()) continue;
         Reentrer(static_cast<std::size_t>(maisons_[h]), {b.X, b.Y, b.Largeur, b.Hauteur});
     }
-    for (std::size_t r = 0; r < ressources_.size(); ++r) {
+    const std::size_t ressources = ressources_.size();
+    for (std::size_t r = 0; r < ressources; ++r) {
+        if (r + AvanceFixes < ressources) Precharger(&Main.Ressources[r + AvanceFixes].X, &Main.Ressources[r + AvanceFixes].Y);
         const ClsJeuRessources& d = Main.Ressources[r];
         Reentrer(static_cast<std::size_t>(ressources_[r]), {d.X, d.Y, ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur});
     }
@@ -160,6 +168,7 @@ void GrilleEmplacements::Actualiser_Persos() {
         bouges += avant == b ? 0 : 1;
         avant = b;
     }
+    // Then those that changed squares.
     for (std::size_t k = 0; k < bouges; ++k) {
         const auto i = static_cast<std::size_t>(bouges_[k]);
         const Plage p = Plage_Boite(boitesPersos_[i]);
