@@ -88,13 +88,12 @@ void GrilleEmplacements::Reconstruire_Persos() {
     persosPartout_.clear();
     persos_ = main_.Persos.size();
     boitesPersos_.resize(persos_);
-    plagesPersos_.resize(persos_);
-    placesPersos_.resize(persos_);
+    carresPerso_.resize(persos_);
     for (std::size_t i = 0; i < persos_; ++i) {
         const ClsJeuPerso& p = main_.Persos[i];
         boitesPersos_[i] = {p.PositionX, p.PositionY, p.Largeur, p.Hauteur};
-        plagesPersos_[i] = Plage_Boite(boitesPersos_[i]);
-        Poser_Perso(static_cast<std::int32_t>(i), plagesPersos_[i]);
+        carresPerso_[i].plage = Plage_Boite(boitesPersos_[i]);
+        Poser_Perso(static_cast<std::int32_t>(i), carresPerso_[i].plage);
     }
 }
 
@@ -172,9 +171,9 @@ void GrilleEmplacements::Actualiser_Persos() {
     for (std::size_t k = 0; k < bouges; ++k) {
         const auto i = static_cast<std::size_t>(bouges_[k]);
         const Plage p = Plage_Boite(boitesPersos_[i]);
-        if (p == plagesPersos_[i]) continue;
-        Lever_Perso(static_cast<std::int32_t>(i), plagesPersos_[i]);
-        plagesPersos_[i] = p;
+        if (p == carresPerso_[i].plage) continue;
+        Lever_Perso(static_cast<std::int32_t>(i), carresPerso_[i].plage);
+        carresPerso_[i].plage = p;
         Poser_Perso(static_cast<std::int32_t>(i), p);
     }
 }
@@ -209,7 +208,7 @@ GrilleEmplacements::Boite GrilleEmplacements::Boite_Chose(const Chose& c) const 
 }
 
 void GrilleEmplacements::Poser_Perso(std::int32_t i, const Plage& p) {
-    Places& places = placesPersos_[static_cast<std::size_t>(i)];
+    Places& places = carresPerso_[static_cast<std::size_t>(i)].places;
     Pour_Carres(p, [&](std::int32_t c, std::int32_t r) {
         std::vector<std::int32_t>& liste = Liste_Perso(c, r, p);
         if (const std::size_t rang = Rang(c, r, p); rang < PlacesNotees) places[rang] = static_cast<std::int32_t>(liste.size());
@@ -220,7 +219,7 @@ void GrilleEmplacements::Poser_Perso(std::int32_t i, const Plage& p) {
 // The last of the list takes the place left: its own place in that list
 // changes with it.
 void GrilleEmplacements::Lever_Perso(std::int32_t i, const Plage& p) {
-    const Places& places = placesPersos_[static_cast<std::size_t>(i)];
+    const Places& places = carresPerso_[static_cast<std::size_t>(i)].places;
     Pour_Carres(p, [&](std::int32_t c, std::int32_t r) {
         std::vector<std::int32_t>& liste = Liste_Perso(c, r, p);
         const std::size_t rang = Rang(c, r, p);
@@ -237,7 +236,7 @@ void GrilleEmplacements::Lever_Perso(std::int32_t i, const Plage& p) {
         liste.pop_back();
         if (dernier == i) return;
         const auto d = static_cast<std::size_t>(dernier);
-        if (const std::size_t rangDernier = Rang(c, r, plagesPersos_[d]); rangDernier < PlacesNotees) placesPersos_[d][rangDernier] = static_cast<std::int32_t>(place);
+        if (const std::size_t rangDernier = Rang(c, r, carresPerso_[d].plage); rangDernier < PlacesNotees) carresPerso_[d].places[rangDernier] = static_cast<std::int32_t>(place);
     });
 }
 
@@ -247,15 +246,15 @@ bool GrilleEmplacements::Persos_Conformes() const {
     for (std::size_t i = 0; i < persos_; ++i) {
         const ClsJeuPerso& p = main_.Persos[i];
         const Boite b{p.PositionX, p.PositionY, p.Largeur, p.Hauteur};
-        if (!(boitesPersos_[i] == b) || !(plagesPersos_[i] == Plage_Boite(b))) return false;
+        if (!(boitesPersos_[i] == b) || !(carresPerso_[i].plage == Plage_Boite(b))) return false;
         bool present = true;
-        const Plage& plage = plagesPersos_[i];
+        const Plage& plage = carresPerso_[i].plage;
         Pour_Carres(plage, [&](std::int32_t c, std::int32_t r) {
             const std::vector<std::int32_t>& liste = Liste_Perso(c, r, plage);
             const std::size_t rang = Rang(c, r, plage);
             ++places;
             if (rang < PlacesNotees) {
-                const auto k = static_cast<std::size_t>(placesPersos_[i][rang]);
+                const auto k = static_cast<std::size_t>(carresPerso_[i].places[rang]);
                 present = present && k < liste.size() && liste[k] == static_cast<std::int32_t>(i);
             } else {
                 present = present && std::count(liste.begin(), liste.end(), static_cast<std::int32_t>(i)) == 1;

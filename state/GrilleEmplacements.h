@@ -200,8 +200,13 @@ private:
     // negative size.
     std::vector<std::vector<std::int32_t>> carresPersos_;
     std::vector<Boite> boitesPersos_;
-    std::vector<Plage> plagesPersos_;
-    std::vector<Places> placesPersos_;
+    // A character's squares and its places in their lists side by side:
+    // a change reads both.
+    struct CarresPerso {
+        Plage plage;
+        Places places;
+    };
+    std::vector<CarresPerso> carresPerso_;
     std::vector<std::int32_t> persosPartout_;
     // The characters whose box changed, found by the update's first walk.
     std::vector<std::int32_t> bouges_;
