@@ -275,7 +275,8 @@ private:
         ~PasseSites();
         ModIA& ia;
     };
-    void Ouvrir_Passe(bool Ouverte);
+    // A pass begins or ends: nothing of the last one is taken as up to date.
+    void Marquer_Passe(bool EnCours);
     // The site grid, its characters brought in line with the world once a
     // pass, and with Fixes the rest too (built at the first call).
     GrilleEmplacements& Grille_Passe(bool Fixes);

@@ -155,12 +155,12 @@ bool ModIA::Chercher_Emplacement_Maison(std::int32_t i, std::int32_t& X, std::in
 ModIA::ModIA(EtatJeu& Main, const ModIA2& IA2) : Main(Main), IA2(IA2) {}
 ModIA::~ModIA() = default;
 
-ModIA::PasseSites::PasseSites(ModIA& IA) : ia(IA) { ia.Ouvrir_Passe(true); }
+ModIA::PasseSites::PasseSites(ModIA& IA) : ia(IA) { ia.Marquer_Passe(true); }
 
-ModIA::PasseSites::~PasseSites() { ia.Ouvrir_Passe(false); }
+ModIA::PasseSites::~PasseSites() { ia.Marquer_Passe(false); }
 
-void ModIA::Ouvrir_Passe(bool Ouverte) {
-    EnPasse = Ouverte;
+void ModIA::Marquer_Passe(bool EnCours) {
+    EnPasse = EnCours;
     GrillePrete = false;
     GrillePersosAJour = false;
     PositionsPretes = false;
