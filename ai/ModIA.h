@@ -267,22 +267,28 @@ private:
     // During an AI pass no character moves: the sites are tested on a grid
     // kept from pass to pass and brought in line with the world at the
     // pass's first search (Site_Libre), which a house built enters again
-    // (Maison_Placee), and the radius searches read the
-    // positions copied at the pass's first one (Positions_Passe). Outside
-    // a pass, the world itself.
+    // (Maison_Placee), and the radius searches read the positions the
+    // grid's walk over the characters found (Positions_Passe). Outside a
+    // pass, the world itself.
     struct PasseSites {
         explicit PasseSites(ModIA& IA);
         ~PasseSites();
         ModIA& ia;
     };
+    // A pass begins or ends: nothing of the last one is taken as up to date.
+    void Marquer_Passe(bool EnCours);
+    // The site grid, its characters brought in line with the world once a
+    // pass, and with Fixes the rest too (built at the first call).
+    GrilleEmplacements& Grille_Passe(bool Fixes);
     bool Site_Libre(std::int32_t i, std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur);
     // For the tests (VerifierGrille): the grid's verdict against the full scan.
     void Verifier_Verdict_Grille(std::int32_t i, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
                                  std::int32_t Hauteur, bool Libre);
     // The characters' positions as the pass found them, side by side: a
     // radius search looks at thousands of characters, each a read of its
-    // own record otherwise. Read at the pass's first radius search, and
-    // the characters added since at each later one.
+    // own record otherwise. Copied from the site grid at the pass's first
+    // radius search (one walk over the records serves both), and the
+    // characters added since read at each later one.
     const std::vector<std::pair<std::int32_t, std::int32_t>>& Positions_Passe();
     std::vector<std::pair<std::int32_t, std::int32_t>> PositionsPasse;
     bool PositionsPretes = false;
@@ -297,7 +303,7 @@ private:
     bool GrillePersosPrete = false, GrilleMaisonsPrete = false;
     void Maison_Placee(std::int32_t i);
     std::unique_ptr<GrilleEmplacements> Grille;
-    bool EnPasse = false, GrillePrete = false;
+    bool EnPasse = false, GrillePrete = false, GrillePersosAJour = false;
     // Index i names an element of an array of n.
     static bool IndiceDans(std::int32_t i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i) < n; }
 

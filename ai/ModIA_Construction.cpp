@@ -155,35 +155,43 @@ bool ModIA::Chercher_Emplacement_Maison(std::int32_t i, std::int32_t& X, std::in
 ModIA::ModIA(EtatJeu& Main, const ModIA2& IA2) : Main(Main), IA2(IA2) {}
 ModIA::~ModIA() = default;
 
-ModIA::PasseSites::PasseSites(ModIA& IA) : ia(IA) {
-    ia.EnPasse = true;
-    ia.GrillePrete = false;
-    ia.PositionsPretes = false;
-    ia.GrillePersosPrete = false;
-    ia.GrilleMaisonsPrete = false;
+ModIA::PasseSites::PasseSites(ModIA& IA) : ia(IA) { ia.Marquer_Passe(true); }
+
+ModIA::PasseSites::~PasseSites() { ia.Marquer_Passe(false); }
+
+void ModIA::Marquer_Passe(bool EnCours) {
+    EnPasse = EnCours;
+    GrillePrete = false;
+    GrillePersosAJour = false;
+    PositionsPretes = false;
+    GrillePersosPrete = false;
+    GrilleMaisonsPrete = false;
 }
 
-ModIA::PasseSites::~PasseSites() {
-    ia.EnPasse = false;
-    ia.GrillePrete = false;
-    ia.PositionsPretes = false;
-    ia.GrillePersosPrete = false;
-    ia.GrilleMaisonsPrete = false;
+GrilleEmplacements& ModIA::Grille_Passe(bool Fixes) {
+    if (!Grille) {
+        Grille = std::make_unique<GrilleEmplacements>(Main);
+        GrillePrete = GrillePersosAJour = true;
+    }
+    // The grid of the last pass, brought in line with what moved since:
+    // the characters once a pass, for the first site or radius search, the
+    // rest for the first site search.
+    if (Fixes && !GrillePrete) {
+        Grille->Actualiser_Fixes();
+        GrillePrete = true;
+    }
+    if (!GrillePersosAJour) {
+        Grille->Actualiser_Persos();
+        GrillePersosAJour = true;
+    }
+    return *Grille;
 }
 
 bool ModIA::Site_Libre(std::int32_t i, std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur) {
     // Outside a pass (the tests, a scenario placing its houses) anything
     // may have moved since: the full scan.
     if (!EnPasse) return Emplacement_Libre(Main, i, X, Y, Largeur, Hauteur);
-    if (!GrillePrete) {
-        // The grid of the last pass, brought in line with what moved since.
-        if (Grille)
-            Grille->Actualiser();
-        else
-            Grille = std::make_unique<GrilleEmplacements>(Main);
-        GrillePrete = true;
-    }
-    const bool libre = Grille->Libre(i, X, Y, Largeur, Hauteur);
+    const bool libre = Grille_Passe(true).Libre(i, X, Y, Largeur, Hauteur);
     if (VerifierGrille) Verifier_Verdict_Grille(i, X, Y, Largeur, Hauteur, libre);
     return libre;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ai/GrillePositions.h"
+#include "state/GrilleEmplacements.h"
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
 #include "state/EtatJeu.h"
@@ -130,7 +131,11 @@ bool Controler_Rayon(ModIA::Controles& c, std::int32_t& Curseur, std::int32_t& R
 
 const std::vector<std::pair<std::int32_t, std::int32_t>>& ModIA::Positions_Passe() {
     if (!PositionsPretes) {
-        PositionsPasse.clear();
+        // The site grid's walk over the characters reads their places once
+        // a pass for both: its copy of them lies side by side.
+        const GrilleEmplacements& grille = Grille_Passe(false);
+        PositionsPasse.resize(grille.Nombre_Persos());
+        for (std::size_t j = 0; j < PositionsPasse.size(); ++j) PositionsPasse[j] = grille.Position_Perso(j);
         PositionsPretes = true;
         GrillePersosPrete = false;
     }

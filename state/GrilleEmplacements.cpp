@@ -10,8 +10,23 @@
 
 namespace {
 
-// How many records ahead the walks over the characters ask for.
+// How many records ahead the walk over the characters asks for: enough to
+// keep many reads in flight while each record costs a few instructions.
 constexpr std::size_t Avance = 24;
+// And over the houses and deposits, smaller records read one after another.
+constexpr std::size_t AvanceFixes = 16;
+
+// Calls f(column, row) for each square of p, row by row; once with
+// (0, 0) for a range that is none (the list of those of negative size).
+template <class F>
+void Pour_Carres(const auto& p, F&& f) {
+    if (p.Colonne1 < 0) {
+        f(0, 0);
+        return;
+    }
+    for (std::int32_t r = p.Rangee0; r <= p.Rangee1; ++r)
+        for (std::int32_t c = p.Colonne0; c <= p.Colonne1; ++c) f(c, r);
+}
 
 }  // namespace
 
@@ -73,51 +88,97 @@ void GrilleEmplacements::Reconstruire_Persos() {
     persosPartout_.clear();
     persos_ = main_.Persos.size();
     boitesPersos_.resize(persos_);
-    plagesPersos_.resize(persos_);
+    carresPerso_.resize(persos_);
     for (std::size_t i = 0; i < persos_; ++i) {
-        boitesPersos_[i] = Boite_Perso(i);
-        plagesPersos_[i] = Plage_Boite(boitesPersos_[i]);
-        Poser_Perso(static_cast<std::int32_t>(i), plagesPersos_[i]);
+        const ClsJeuPerso& p = main_.Persos[i];
+        boitesPersos_[i] = {p.PositionX, p.PositionY, p.Largeur, p.Hauteur};
+        carresPerso_[i].plage = Plage_Boite(boitesPersos_[i]);
+        Poser_Perso(static_cast<std::int32_t>(i), carresPerso_[i].plage);
     }
 }
 
 void GrilleEmplacements::Actualiser() {
-    // Once the entries left behind by moves number half the grid's own,
-    // entering everything again costs less than looking at them.
-    if (Tailles_Changees() || fixes_.liens.size() > fixes_.entrees.size() / 2 + 64) {
+    Actualiser_Fixes();
+    Actualiser_Persos();
+}
+
+void GrilleEmplacements::Actualiser_Fixes() {
+    if (Tailles_Changees()) {
         Reconstruire();
         return;
     }
-    for (std::size_t k = 0; k < choses_.size(); ++k) {
-        const Chose& c = choses_[k];
+    // Once the entries left behind by moves number half the grid's own,
+    // entering everything again costs less than looking at them.
+    if (fixes_.liens.size() > fixes_.entrees.size() / 2 + 64) {
+        Reconstruire_Fixes();
+        Entrer_Tresors();
+        return;
+    }
+    // Each array walked in turn, in the order of the things (castles,
+    // houses, deposits, scenery).
+    const EtatJeu& Main = main_;
+    for (std::size_t j = 0; j < chateaux_; ++j) {
+        const ClsJeuBatiment& b = Main.Chateaux[j];
+        Reentrer(j, {b.X, b.Y, b.Largeur, b.Hauteur});
+    }
+    // The houses and deposits are read in order: a few records ahead are
+    // asked for, which a busy memory may not do by itself soon enough.
+    const std::size_t maisons = maisons_.size();
+    for (std::size_t h = 0; h < maisons; ++h) {
+        if (h + AvanceFixes < maisons) Precharger(&Main.Maisons[h + AvanceFixes].X, &Main.Maisons[h + AvanceFixes].Vie);
         // A house that does not stand keeps no site from being free, where
         // ever it was entered.
-        if (c.sorte == Sorte::Maison && !main_.Maisons[static_cast<std::size_t>(c.indice)].Visible()) continue;
-        Reentrer(k, Boite_Chose(c));
+        const ClsJeuBatiment& b = Main.Maisons[h];
+        if (!b.Visible()) continue;
+        Reentrer(static_cast<std::size_t>(maisons_[h]), {b.X, b.Y, b.Largeur, b.Hauteur});
     }
-    for (std::size_t i = 0; i < persos_; ++i) {
-        // One look at each character's place and size: the records ahead
-        // are asked for while this one is compared.
-        if (i + Avance < persos_) {
-            const ClsJeuPerso& apres = main_.Persos[i + Avance];
-            Precharger(&apres.PositionX, &apres.Hauteur);
-        }
-        const Boite b = Boite_Perso(i);
-        if (b == boitesPersos_[i]) continue;
-        boitesPersos_[i] = b;
-        const Plage p = Plage_Boite(b);
-        if (p == plagesPersos_[i]) continue;
-        Lever_Perso(static_cast<std::int32_t>(i), plagesPersos_[i]);
-        Poser_Perso(static_cast<std::int32_t>(i), p);
-        plagesPersos_[i] = p;
+    const std::size_t ressources = ressources_.size();
+    for (std::size_t r = 0; r < ressources; ++r) {
+        if (r + AvanceFixes < ressources) Precharger(&Main.Ressources[r + AvanceFixes].X, &Main.Ressources[r + AvanceFixes].Y);
+        const ClsJeuRessources& d = Main.Ressources[r];
+        Reentrer(static_cast<std::size_t>(ressources_[r]), {d.X, d.Y, ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur});
     }
+    for (std::size_t k = chateaux_ + maisons_.size() + ressources_.size(); k < choses_.size(); ++k)
+        Reentrer(k, Boite_Chose(choses_[k]));
     // The treasures, entered again at every update: another game's
     // collection may have the same change count.
     Entrer_Tresors();
 }
 
-void GrilleEmplacements::Reentrer(std::size_t k, const Boite& b) {
-    if (entrees_[k] && boitesEntrees_[k] == b) return;
+void GrilleEmplacements::Actualiser_Persos() {
+    if (Tailles_Changees()) {
+        Reconstruire();
+        return;
+    }
+    // First one look at each character's place and size, and nothing else,
+    // so that many records are on their way at once: the records ahead
+    // are asked for while this one is read. Most characters move between
+    // two passes, few change squares.
+    const ClsJeuPerso* const persos = main_.Persos.data();
+    const std::size_t n = persos_;
+    bouges_.resize(n);
+    std::size_t bouges = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + Avance < n) Precharger(&persos[i + Avance].PositionX, &persos[i + Avance].Hauteur);
+        const ClsJeuPerso& p = persos[i];
+        const Boite b{p.PositionX, p.PositionY, p.Largeur, p.Hauteur};
+        Boite& avant = boitesPersos_[i];
+        bouges_[bouges] = static_cast<std::int32_t>(i);
+        bouges += avant == b ? 0 : 1;
+        avant = b;
+    }
+    // Then those that changed squares.
+    for (std::size_t k = 0; k < bouges; ++k) {
+        const auto i = static_cast<std::size_t>(bouges_[k]);
+        const Plage p = Plage_Boite(boitesPersos_[i]);
+        if (p == carresPerso_[i].plage) continue;
+        Lever_Perso(static_cast<std::int32_t>(i), carresPerso_[i].plage);
+        carresPerso_[i].plage = p;
+        Poser_Perso(static_cast<std::int32_t>(i), p);
+    }
+}
+
+void GrilleEmplacements::Entrer_De_Nouveau(std::size_t k, const Boite& b) {
     entrees_[k] = 1;
     boitesEntrees_[k] = b;
     Ajouter(fixes_, {b.X, b.Y, b.Largeur, b.Hauteur, static_cast<std::int32_t>(k)});
@@ -146,39 +207,64 @@ GrilleEmplacements::Boite GrilleEmplacements::Boite_Chose(const Chose& c) const 
     return {0, 0, -1, -1};
 }
 
-GrilleEmplacements::Boite GrilleEmplacements::Boite_Perso(std::size_t i) const {
-    const ClsJeuPerso& p = main_.Persos[i];
-    return {p.PositionX, p.PositionY, p.Largeur, p.Hauteur};
-}
-
-GrilleEmplacements::Plage GrilleEmplacements::Plage_Boite(const Boite& b) const {
-    if (b.Largeur < 0 || b.Hauteur < 0) return {0, 0, -1, -1};
-    return {Colonne(b.X), Rangee(b.Y), Colonne(static_cast<std::int64_t>(b.X) + b.Largeur),
-            Rangee(static_cast<std::int64_t>(b.Y) + b.Hauteur)};
-}
-
 void GrilleEmplacements::Poser_Perso(std::int32_t i, const Plage& p) {
-    if (p.Colonne1 < 0) {
-        persosPartout_.push_back(i);
-        return;
-    }
-    for (std::int32_t r = p.Rangee0; r <= p.Rangee1; ++r)
-        for (std::int32_t c = p.Colonne0; c <= p.Colonne1; ++c) carresPersos_[Carre(c, r)].push_back(i);
+    Places& places = carresPerso_[static_cast<std::size_t>(i)].places;
+    Pour_Carres(p, [&](std::int32_t c, std::int32_t r) {
+        std::vector<std::int32_t>& liste = Liste_Perso(c, r, p);
+        if (const std::size_t rang = Rang(c, r, p); rang < PlacesNotees) places[rang] = static_cast<std::int32_t>(liste.size());
+        liste.push_back(i);
+    });
 }
 
+// The last of the list takes the place left: its own place in that list
+// changes with it.
 void GrilleEmplacements::Lever_Perso(std::int32_t i, const Plage& p) {
-    auto retirer = [i](std::vector<std::int32_t>& liste) {
-        const auto t = std::find(liste.begin(), liste.end(), i);
-        if (t == liste.end()) return;
-        *t = liste.back();
+    const Places& places = carresPerso_[static_cast<std::size_t>(i)].places;
+    Pour_Carres(p, [&](std::int32_t c, std::int32_t r) {
+        std::vector<std::int32_t>& liste = Liste_Perso(c, r, p);
+        const std::size_t rang = Rang(c, r, p);
+        std::size_t place = 0;
+        if (rang < PlacesNotees) {
+            place = static_cast<std::size_t>(places[rang]);
+        } else {
+            const auto t = std::find(liste.begin(), liste.end(), i);
+            if (t == liste.end()) return;
+            place = static_cast<std::size_t>(t - liste.begin());
+        }
+        const std::int32_t dernier = liste.back();
+        liste[place] = dernier;
         liste.pop_back();
-    };
-    if (p.Colonne1 < 0) {
-        retirer(persosPartout_);
-        return;
+        if (dernier == i) return;
+        const auto d = static_cast<std::size_t>(dernier);
+        if (const std::size_t rangDernier = Rang(c, r, carresPerso_[d].plage); rangDernier < PlacesNotees) carresPerso_[d].places[rangDernier] = static_cast<std::int32_t>(place);
+    });
+}
+
+bool GrilleEmplacements::Persos_Conformes() const {
+    if (persos_ != main_.Persos.size()) return false;
+    std::size_t places = 0;
+    for (std::size_t i = 0; i < persos_; ++i) {
+        const ClsJeuPerso& p = main_.Persos[i];
+        const Boite b{p.PositionX, p.PositionY, p.Largeur, p.Hauteur};
+        if (!(boitesPersos_[i] == b) || !(carresPerso_[i].plage == Plage_Boite(b))) return false;
+        bool present = true;
+        const Plage& plage = carresPerso_[i].plage;
+        Pour_Carres(plage, [&](std::int32_t c, std::int32_t r) {
+            const std::vector<std::int32_t>& liste = Liste_Perso(c, r, plage);
+            const std::size_t rang = Rang(c, r, plage);
+            ++places;
+            if (rang < PlacesNotees) {
+                const auto k = static_cast<std::size_t>(carresPerso_[i].places[rang]);
+                present = present && k < liste.size() && liste[k] == static_cast<std::int32_t>(i);
+            } else {
+                present = present && std::count(liste.begin(), liste.end(), static_cast<std::int32_t>(i)) == 1;
+            }
+        });
+        if (!present) return false;
     }
-    for (std::int32_t r = p.Rangee0; r <= p.Rangee1; ++r)
-        for (std::int32_t c = p.Colonne0; c <= p.Colonne1; ++c) retirer(carresPersos_[Carre(c, r)]);
+    std::size_t tenues = persosPartout_.size();
+    for (const auto& carre : carresPersos_) tenues += carre.size();
+    return tenues == places;
 }
 
 void GrilleEmplacements::Entrer_Tresors() {
@@ -237,15 +323,6 @@ bool GrilleEmplacements::Tailles_Changees() const {
            Main.Decors.Count() != decors_ ||
            static_cast<std::int64_t>(Main.Monde.LargeurCarte) * Main.Monde.LargeurCase != largeur_ ||
            static_cast<std::int64_t>(Main.Monde.HauteurCarte) * Main.Monde.HauteurCase != hauteur_;
-}
-
-// Integer division truncates towards 0, which still grows with x: a thing
-// left of the map falls in the first column, as a site there does.
-std::int32_t GrilleEmplacements::Colonne(std::int64_t x) const {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(x / Cote, 0, colonnes_ - 1));
-}
-std::int32_t GrilleEmplacements::Rangee(std::int64_t y) const {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(y / Cote, 0, rangees_ - 1));
 }
 
 // Two boxes that meet share a point; that point's square (clamped to the
@@ -346,7 +423,6 @@ bool GrilleEmplacements::Cherche(const Carres& c, std::int32_t X, std::int32_t Y
 bool GrilleEmplacements::Libre(std::int32_t Perso, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
                                std::int32_t Hauteur) {
     if (Perso < 0 || static_cast<std::size_t>(Perso) >= main_.Persos.size()) return false;
-    if (!main_.Monde.Constructible(X, Y, Largeur, Hauteur)) return false;
     if (Tailles_Changees())
         Reconstruire();
     else if (main_.Tresors.Changements_Tresors() != changementsTresors_)
@@ -370,7 +446,7 @@ bool GrilleEmplacements::Libre(std::int32_t Perso, std::int32_t X, std::int32_t 
             if (tresor(k)) return false;
         for (std::size_t i = 0; i < main_.Persos.size(); ++i)
             if (perso(static_cast<std::int32_t>(i))) return false;
-        return true;
+        return main_.Monde.Constructible(X, Y, Largeur, Hauteur);
     }
     if (Cherche(fixes_, X, Y, Largeur, Hauteur, chose)) return false;
     if (!tresors_.debuts.empty() && Cherche(tresors_, X, Y, Largeur, Hauteur, tresor)) return false;
@@ -385,5 +461,8 @@ bool GrilleEmplacements::Libre(std::int32_t Perso, std::int32_t X, std::int32_t 
                 if (Collision_Rectangles(X, Y, b.X, b.Y, Largeur, Hauteur, b.Largeur, b.Hauteur) && perso(i))
                     return false;
             }
-    return true;
+    // The ground last: every test reads the world and none changes it, so
+    // the order does not change the verdict, and the ground looks at every
+    // cell of the site where the squares hold a few things.
+    return main_.Monde.Constructible(X, Y, Largeur, Hauteur);
 }

@@ -134,12 +134,17 @@ TEST_F(MondeEncombre, LaGrilleDonneLeVerdictDuParcoursComplet) {
 }
 
 TEST_F(MondeEncombre, LaGrilleSuitLeMondeDePasseEnPasse) {
-    // Between two passes characters walk, houses are raised, demolished and
+    // Between two passes characters walk, grow (some over many squares,
+    // some to a negative size and back), houses are raised, demolished and
     // rebuilt elsewhere, deposits and castles move: brought in line with
-    // the world, the grid still gives the scan's verdict, also once the
-    // entries left behind have piled up far enough for a fresh start.
+    // the world, at once or the characters and the rest apart (either
+    // first), the grid still gives the scan's verdict, also once the
+    // entries left behind have piled up far enough for a fresh start. Each
+    // character stands in the lists of exactly its squares, at the places
+    // noted, and the grid gives its place as the world has it.
     ASSERT_FALSE(Main.FinPartie);
     GrilleEmplacements grille(Main);
+    std::int32_t grands = 0;
     for (int passe = 0; passe < 25; ++passe) {
         for (std::size_t i = 0; i < Main.Persos.size(); ++i) {
             ClsJeuPerso& p = Main.Persos[i];
@@ -150,6 +155,13 @@ TEST_F(MondeEncombre, LaGrilleSuitLeMondeDePasseEnPasse) {
                 p.PositionY += (i % 4 < 2 ? pas : -pas);
             }
             if ((i + passe) % 11 == 0) p.Largeur = static_cast<std::int16_t>(taille());
+            if ((i + passe) % 13 == 0) {
+                // Over up to four squares a side, or back to a small size.
+                const bool grand = (i + passe) % 2 == 0;
+                p.Largeur = static_cast<std::int16_t>(grand ? 3 * GrilleEmplacements::Cote + 5 : taille());
+                p.Hauteur = static_cast<std::int16_t>(grand ? GrilleEmplacements::Cote + 9 * (passe % 3) : taille());
+                grands += grand ? 1 : 0;
+            }
             ClsJeuBatiment& m = Main.Maisons[i];
             if ((i + passe) % 2 == 0) {
                 m.X = pos();
@@ -172,7 +184,23 @@ TEST_F(MondeEncombre, LaGrilleSuitLeMondeDePasseEnPasse) {
             Main.Tresors = ModTresors();
             while (Main.Tresors.Changements_Tresors() < vus) Main.Tresors.Ajouter_Tresor(pos(), pos(), Main.Parametres);
         }
-        grille.Actualiser();
+        switch (passe % 3) {
+        case 0:
+            grille.Actualiser();
+            break;
+        case 1:
+            grille.Actualiser_Persos();
+            grille.Actualiser_Fixes();
+            break;
+        default:
+            grille.Actualiser_Fixes();
+            grille.Actualiser_Persos();
+            break;
+        }
+        ASSERT_TRUE(grille.Persos_Conformes()) << "passe " << passe;
+        ASSERT_EQ(grille.Nombre_Persos(), Main.Persos.size());
+        for (std::size_t i = 0; i < Main.Persos.size(); ++i)
+            ASSERT_EQ(grille.Position_Perso(i), std::make_pair(Main.Persos[i].PositionX, Main.Persos[i].PositionY)) << i;
         std::int32_t libres = 0, occupes = 0;
         for (int essai = 0; essai < 2000; ++essai) {
             const auto perso = static_cast<std::int32_t>(g() % Main.Persos.size());
@@ -187,4 +215,5 @@ TEST_F(MondeEncombre, LaGrilleSuitLeMondeDePasseEnPasse) {
         EXPECT_GT(libres, 200);
         EXPECT_GT(occupes, 200);
     }
+    EXPECT_GT(grands, 20);
 }
