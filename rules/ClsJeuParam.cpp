@@ -608,9 +608,6 @@ std::int32_t ClsJeuParam::Batiment_EntreePositionY(std::int32_t Index) const {
 std::int16_t ClsJeuParam::Batiment_NombreEtapeFabrication(std::int32_t Index) const {
     return Ligne(ListeBatiments, Index).NombreEtapeFabrication;
 }
-std::int16_t ClsJeuParam::Batiment_NombreEtapeAnimation(std::int32_t Index) const {
-    return Ligne(ListeBatiments, Index).NombreEtapeAnimation;
-}
 std::int16_t ClsJeuParam::Batiment_ApparencePerso(std::int32_t Index) const {
     return Ligne(ListeBatiments, Index).ApparencePerso;
 }

@@ -127,7 +127,12 @@ public:
     std::int32_t Batiment_EntreePositionX(std::int32_t Index) const;
     std::int32_t Batiment_EntreePositionY(std::int32_t Index) const;
     std::int16_t Batiment_NombreEtapeFabrication(std::int32_t Index) const;
-    std::int16_t Batiment_NombreEtapeAnimation(std::int32_t Index) const;
+    // Inline: the world's step asks it for every house at every tick.
+    std::int16_t Batiment_NombreEtapeAnimation(std::int32_t Index) const {
+        return Index >= 0 && static_cast<std::size_t>(Index) < ListeBatiments.size()
+                   ? ListeBatiments[static_cast<std::size_t>(Index)].NombreEtapeAnimation
+                   : ParamBatiment::Absent().NombreEtapeAnimation;
+    }
     std::int16_t Batiment_ApparencePerso(std::int32_t Index) const;
     // The resource a building type consumes, -1 none. For a making building
     // it draws from the game's random source, one draw per (resource, item

@@ -1,9 +1,6 @@
 // The per-tick world step.
 #include "simulation/ModMonde.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "simulation/ModCapacites.h"
 #include "simulation/Partie.h"
 
@@ -58,19 +55,9 @@ void Deplacer_Persos(Partie& Main) {
 }
 
 void Animer_Maisons(Partie& Main) {
-    // Each type's number of steps, read once: the rules' lookup is a call
-    // with its own bounds test, and a big world has thousands of houses.
     const ClsJeuParam& P = Main.Parametres;
-    const auto types = static_cast<std::int32_t>(std::max<std::int16_t>(P.NombreTypeBatiments, 0));
-    std::vector<std::int32_t> etapes(static_cast<std::size_t>(types));
-    for (std::int32_t t = 0; t < types; ++t) etapes[static_cast<std::size_t>(t)] = P.Batiment_NombreEtapeAnimation(t);
-    for (ClsJeuBatiment& maison : Main.Maisons) {
-        const std::int32_t t = maison.TypeBatiment;
-        if (t >= 0 && t < types)
-            maison.Actualiser_NumeroAnimation(etapes[static_cast<std::size_t>(t)]);
-        else
-            maison.Actualiser_NumeroAnimation(P);
-    }
+    for (ClsJeuBatiment& maison : Main.Maisons)
+        maison.Actualiser_NumeroAnimation(static_cast<std::int32_t>(P.Batiment_NombreEtapeAnimation(maison.TypeBatiment)));
 }
 
 void Animer_Decors(Partie& Main) {

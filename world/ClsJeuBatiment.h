@@ -44,8 +44,8 @@ public:
     // The drawing row of the building's picture.
     std::int16_t Etat(const ClsJeuParam& Parametres) const;
     void Actualiser_NumeroAnimation(const ClsJeuParam& Parametres);
-    // The same, given the number of steps of the building's type (the
-    // world's pass reads each type's once, not each house's).
+    // The same, given the number of steps of the building's type: inline
+    // for the world's step, which animates every house at every tick.
     void Actualiser_NumeroAnimation(std::int32_t NombreEtapes) {
         const std::int32_t suivant = static_cast<std::int32_t>(NumeroAnimation) + 1;
         NumeroAnimation = suivant > NombreEtapes - 1 ? 0 : static_cast<std::int16_t>(suivant);
