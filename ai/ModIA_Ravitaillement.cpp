@@ -33,7 +33,8 @@ bool ModIA::Chercher_Maison_Ravitaillement(ClsJeuPerso& Perso, std::int32_t Indi
     if (!IndexMaisons.Actif)
         return Parcourir_Maisons_Ravitaillement(Main, NombreParRecherche, Perso, Ressource, TypeBesoin, Service, curseur,
                                                 distance, IndiceMaison);
-    // Houses that came with characters since the pass began.
+    // The pass's first question brings the index in line, as do houses
+    // that came with characters since.
     if (!IndexMaisons.Accorde(Main)) IndexMaisons.Valider(Main);
     auto indexee = [&](std::int32_t& c, std::int32_t& d, std::int32_t& m) {
         return Chercher_Maisons_Indexees(Main, IndexMaisons, NombreParRecherche, Perso, Ressource, TypeBesoin, Service,
