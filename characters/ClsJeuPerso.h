@@ -158,6 +158,12 @@ private:
         float Terrain = 1.0f;
         std::int32_t Longueur = 0;
         std::int16_t DiagonalA = 0, DiagonalB = 0;
+        // The pace of the ground last read: its cell, the map's stamp then
+        // (0 for none), and the pace. Walkers mostly stay in a cell for a
+        // few steps, and a big map's cells are far apart in memory.
+        std::int32_t CaseSol = 0;
+        float PasSol = 1.0f;
+        std::uint64_t EmpreinteSol = 0;
     };
     MemoirePas MemoirePas_;
     // Maxima with the items (see Actualiser_Bonus).

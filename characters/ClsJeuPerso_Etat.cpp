@@ -172,11 +172,18 @@ void ClsJeuPerso::Calculer_Longueur_Pas() {
     const bool vivant = Vivant();
     const bool sol = vivant && !Volant && Monde != nullptr;
     float terrain = 1.0f;
-    // The terrain under the character's feet slows walkers, not fliers. It
-    // is read at every step: the map may change under a character.
+    // The terrain under the character's feet slows walkers, not fliers. Its
+    // pace is read again when the feet enter another cell or the map's
+    // stamp says the ground may have changed under them.
     if (sol) {
         const ClsJeuMonde& carte = Monde->Terrain();
-        terrain = carte.CoefVitesse(PositionX, PositionY + Hauteur - carte.HauteurCase);
+        const std::int32_t cellule = carte.TerrainIndice(PositionX, PositionY + Hauteur - carte.HauteurCase);
+        if (cellule != m.CaseSol || carte.Empreinte_Sol() != m.EmpreinteSol) {
+            m.CaseSol = cellule;
+            m.PasSol = carte.CoefVitesse_Case(cellule);
+            m.EmpreinteSol = carte.Empreinte_Sol();
+        }
+        terrain = m.PasSol;
     }
     // The same inputs as last time, and the fields as that step left them:
     // the same lengths.

@@ -6,9 +6,6 @@
 
 namespace {
 
-// How many characters ahead the step's ground is asked for.
-constexpr std::size_t AvanceTerrain = 2;
-
 template <class Rangee>
 auto Element(Rangee& rangee, std::int32_t i) -> decltype(&rangee[0]) {
     return i >= 0 && static_cast<std::size_t>(i) < rangee.size() ? &rangee[static_cast<std::size_t>(i)] : nullptr;
@@ -21,14 +18,6 @@ namespace ModMonde {
 void Deplacer_Persos(Partie& Main) {
     for (std::size_t i = 0; i < Main.Persos.size(); ++i) {
         ClsJeuPerso& P = Main.Persos[i];
-        // The ground under the feet of a character a little ahead, which
-        // its step will read: a big map's cells are far apart in memory.
-        if (i + AvanceTerrain < Main.Persos.size()) {
-            const ClsJeuPerso& apres = Main.Persos[i + AvanceTerrain];
-            const std::int64_t pieds = static_cast<std::int64_t>(apres.PositionY) + apres.Hauteur - Main.Monde.HauteurCase;
-            Main.Monde.Precharger_CoefVitesse(apres.PositionX, Sature32(static_cast<double>(pieds)));
-        }
-
         // Upkeep. A character whose team names no fief keeps its upkeep
         // with a fief of nobody (its resurrection clock runs at full pace).
         if (ClsJeuFief* fief = Element(Main.Fiefs, P.Equipe)) {

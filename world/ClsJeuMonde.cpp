@@ -1,5 +1,7 @@
 #include "world/ClsJeuMonde.h"
 
+#include <atomic>
+
 #include <cmath>
 
 #include "platform/DossierJeu.h"
@@ -75,6 +77,14 @@ ClsJeuMonde::ClsJeuMonde(DossierJeu& dossier) : dossier_(&dossier) {
 
     TerrainCategorie_.assign(1, 0);
     TerrainApparence_.assign(1, 0);
+    Sol_Change();
+}
+
+void ClsJeuMonde::Sol_Change() {
+    // Drawn from one count for every map, so that a stamp kept from a map
+    // since gone never matches the one that took its place in memory.
+    static std::atomic<std::uint64_t> compteur{0};
+    EmpreinteSol_ = ++compteur;
 }
 
 bool ClsJeuMonde::Constructible(std::int32_t X, std::int32_t Y, std::int32_t l, std::int32_t H) const {
@@ -136,6 +146,7 @@ std::int16_t ClsJeuMonde::Param_TerrainCategorie(std::int32_t i) const {
 bool ClsJeuMonde::Param_TerrainCategorie(std::int32_t i, std::int16_t valeur) {
     if (!AgrandirJusque(TerrainCategorie_, i)) return false;
     TerrainCategorie_[static_cast<std::size_t>(i)] = valeur;
+    Sol_Change();
     return true;
 }
 
@@ -178,4 +189,5 @@ void ClsJeuMonde::Creer_Grilles() {
     std::size_t n = (static_cast<std::size_t>(LargeurCarte) + 1) * (static_cast<std::size_t>(HauteurCarte) + 1) + 1;
     TerrainCategorie_.assign(n, 0);
     TerrainApparence_.assign(n, 0);
+    Sol_Change();
 }

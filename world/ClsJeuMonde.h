@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/Nombres.h"
-#include "platform/Prechargement.h"
 
 class DossierJeu;
 class ModRandom;
@@ -64,20 +63,13 @@ public:
         return Sature32(ligne * LargeurCarte + colonne);
     }
     bool Constructible(std::int32_t X, std::int32_t Y, std::int32_t l = 0, std::int32_t H = 0) const;
-    float CoefVitesse(std::int32_t X, std::int32_t Y) const {
-        const std::int32_t i = TerrainIndice(X, Y);
+    float CoefVitesse(std::int32_t X, std::int32_t Y) const { return CoefVitesse_Case(TerrainIndice(X, Y)); }
+    // The pace of cell i (a TerrainIndice): 1 off the map's inside.
+    float CoefVitesse_Case(std::int32_t i) const {
         if (!IndiceInterieur(i)) return 1.0f;
         const std::int32_t t = TerrainCategorie_[static_cast<std::size_t>(i)];
         if (t < 0 || t > NombreTypesTerrains_) return 1.0f;
         return TypeTerrain_[static_cast<std::size_t>(t)].CoefVitesse;
-    }
-    // The cell CoefVitesse(X, Y) reads, asked for ahead: a hint, nothing
-    // is read.
-    void Precharger_CoefVitesse(std::int32_t X, std::int32_t Y) const {
-        const std::int32_t i = TerrainIndice(X, Y);
-        if (!IndiceInterieur(i)) return;
-        const std::int32_t& cellule = TerrainCategorie_[static_cast<std::size_t>(i)];
-        Precharger(&cellule, &cellule);
     }
     std::int16_t ImgDecalageX(std::int32_t X, std::int32_t Y) const;
     std::int16_t ImgDecalageY(std::int32_t X, std::int32_t Y) const;
@@ -116,6 +108,12 @@ public:
     void Creer_Grilles();
     std::size_t TailleGrille() const { return TerrainCategorie_.size(); }
 
+    // A stamp of the ground's paces: it changes whenever a cell's type, the
+    // grid or the terrain types may have, and no two maps of the program
+    // ever share one, so that a pace kept with its cell and stamp may be
+    // used again while the stamp is the same.
+    std::uint64_t Empreinte_Sol() const { return EmpreinteSol_; }
+
     // Largest grid a loader may build cell by cell before a map size is
     // known (a 2048 x 2048 map).
     static constexpr std::int32_t MaxCellules = 2049 * 2049;
@@ -130,6 +128,12 @@ private:
         return i >= 1 && static_cast<std::size_t>(i) < TerrainCategorie_.size() - 1;
     }
     bool AgrandirJusque(std::vector<std::int32_t>& grille, std::int32_t i);
+    void Sol_Change();
+    // Takes a new stamp when the work that changes the ground ends.
+    struct FinChangementSol {
+        ClsJeuMonde& Monde;
+        ~FinChangementSol() { Monde.Sol_Change(); }
+    };
     void Ecrire(const char* cle, bool valeur);
 
     DossierJeu* dossier_;
@@ -138,4 +142,5 @@ private:
     std::vector<TypeMondeDef> TypeMondeTerrain_;
     std::vector<std::int32_t> TerrainCategorie_;
     std::vector<std::int32_t> TerrainApparence_;
+    std::uint64_t EmpreinteSol_ = 0;
 };

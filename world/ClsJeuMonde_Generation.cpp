@@ -18,6 +18,7 @@ std::int32_t ClsJeuMonde::TypeVoisin(std::int64_t i) const {
 }
 
 void ClsJeuMonde::Generer_Monde(std::int16_t typeMonde, ModRandom& aleatoire, const ProgresChargement& progres) {
+    const FinChangementSol finSol{*this};
     if (typeMonde < 0 || typeMonde >= static_cast<std::int16_t>(TypeMondeTerrain_.size())) typeMonde = 0;
     Creer_Grilles();
     TypeMonde = typeMonde;
@@ -95,6 +96,7 @@ void ClsJeuMonde::Etendre_Terrain(std::int32_t t, ModRandom& aleatoire) {
 
 void ClsJeuMonde::Contruire_Routes(const std::vector<BoiteChateau>& chateaux, ModRandom& aleatoire,
                                   const ProgresChargement& progres) {
+    const FinChangementSol finSol{*this};
     const TypeMondeDef& type = TypeMondeTerrain_[static_cast<std::size_t>(
         TypeMonde >= 0 && TypeMonde < static_cast<std::int16_t>(TypeMondeTerrain_.size()) ? TypeMonde : 0)];
     const std::int16_t route = type.Route;
@@ -142,6 +144,7 @@ void ClsJeuMonde::Contruire_Routes(const std::vector<BoiteChateau>& chateaux, Mo
 }
 
 void ClsJeuMonde::Reformer_Terrain(const ProgresChargement& progres) {
+    const FinChangementSol finSol{*this};
     if (progres)
         progres(35, "Modélisation surface du terrain (" + std::to_string(TerrainCategorie_.size() - 1) + " cases)");
     // Appearance code by the side neighbours that carry terrain:

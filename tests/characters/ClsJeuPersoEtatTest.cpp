@@ -239,6 +239,20 @@ TEST_F(PersoEtat, LongueurDuPasSelonLeTerrainSousLesPieds) {
     p.Volant = true;
     p.Calculer_Longueur_Pas();
     EXPECT_EQ(p.LongueurPas, 6);  // fliers ignore the ground
+    p.Volant = false;
+
+    // The ground is read again when the walker enters another cell, and
+    // when the map is made anew under it.
+    couvrir(3);
+    p.Calculer_Longueur_Pas();
+    EXPECT_EQ(p.LongueurPas, 3);
+    p.PositionX += 64;
+    carte.Param_TerrainCategorie(carte.TerrainIndice(p.PositionX, p.PositionY + p.Hauteur - carte.HauteurCase), 2);
+    p.Calculer_Longueur_Pas();
+    EXPECT_EQ(p.LongueurPas, 2);  // Int(6 x 0.4)
+    carte.Creer_Grilles();
+    p.Calculer_Longueur_Pas();
+    EXPECT_EQ(p.LongueurPas, 6);
 }
 
 TEST_F(PersoEtat, Bestiaire) {
