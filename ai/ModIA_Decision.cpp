@@ -69,6 +69,10 @@ void ModIA::Gestion_IA() {
     for (std::int32_t n = 0; n <= PersosParTour; ++n) {
         ++CurseurIA;
         if (CurseurIA > DernierPerso || CurseurIA < 0) CurseurIA = 0;
+        // The next character's records are on their way while this one
+        // decides.
+        const std::int32_t suivant = CurseurIA + 1 > DernierPerso ? 0 : CurseurIA + 1;
+        if (n < PersosParTour && PersoValide(suivant)) Main.Persos[static_cast<std::size_t>(suivant)].Precharger_Decision();
         Gestion_IA_Perso(CurseurIA);
     }
 }

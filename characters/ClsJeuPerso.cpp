@@ -8,6 +8,7 @@
 
 #include "characters/MondePerso.h"
 #include "platform/Nombres.h"
+#include "platform/Prechargement.h"
 #include "rules/ClsJeuParam.h"
 #include "rules/ModRandom.h"
 #include "world/ClsJeuBatiment.h"
@@ -27,6 +28,21 @@ std::int16_t Tirage(GenerateurLocal& generateur, float n) {
 }
 
 }  // namespace
+
+void ClsJeuPerso::Precharger_Decision() const {
+    Precharger(this, reinterpret_cast<const char*>(this) + sizeof(*this) - 1);
+    auto bloc = [](const auto& v) {
+        if (!v.empty()) Precharger(v.data(), &v.back());
+    };
+    bloc(Ressources);
+    bloc(ObjetsEquipes);
+    bloc(ObjetsInventaire);
+    bloc(CompSpeciales);
+    bloc(CompRessources);
+    bloc(CompServices);
+    bloc(CoefRaceCompSpeciales);
+    bloc(CoefRaceCompRessources);
+}
 
 void ClsJeuPerso::Init(std::int32_t Indice, const ClsJeuParam& Parametres) {
     if (Monde) {

@@ -289,6 +289,11 @@ public:
     void Init(std::int32_t Indice, const ClsJeuParam& Parametres);
     void Init(std::int32_t Indice, const ClsJeuParam& Parametres, GenerateurLocal& Generateur);
     void Init_Carac(const ClsJeuParam& Parametres);
+    // The whole record and its item, resource and competence blocks asked
+    // for ahead of a decision: a hint, nothing is read. The AI decides for
+    // a small share of a big world at each tick, whose records have long
+    // left the cache since their last turn.
+    void Precharger_Decision() const;
 
     void Aller_A(std::int32_t X, std::int32_t Y);
     void Arreter();
