@@ -1,7 +1,6 @@
 #include "world/ClsJeuMonde.h"
 
 #include <atomic>
-
 #include <cmath>
 
 #include "platform/DossierJeu.h"
@@ -77,14 +76,14 @@ ClsJeuMonde::ClsJeuMonde(DossierJeu& dossier) : dossier_(&dossier) {
 
     TerrainCategorie_.assign(1, 0);
     TerrainApparence_.assign(1, 0);
-    Sol_Change();
 }
 
-void ClsJeuMonde::Sol_Change() {
+void ClsJeuMonde::Nouvelle_Empreinte_Sol() const {
     // Drawn from one count for every map, so that a stamp kept from a map
     // since gone never matches the one that took its place in memory.
     static std::atomic<std::uint64_t> compteur{0};
     EmpreinteSol_ = ++compteur;
+    SolChange_ = false;
 }
 
 bool ClsJeuMonde::Constructible(std::int32_t X, std::int32_t Y, std::int32_t l, std::int32_t H) const {

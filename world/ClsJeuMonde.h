@@ -112,7 +112,10 @@ public:
     // grid or the terrain types may have, and no two maps of the program
     // ever share one, so that a pace kept with its cell and stamp may be
     // used again while the stamp is the same.
-    std::uint64_t Empreinte_Sol() const { return EmpreinteSol_; }
+    std::uint64_t Empreinte_Sol() const {
+        if (SolChange_) Nouvelle_Empreinte_Sol();
+        return EmpreinteSol_;
+    }
 
     // Largest grid a loader may build cell by cell before a map size is
     // known (a 2048 x 2048 map).
@@ -128,8 +131,11 @@ private:
         return i >= 1 && static_cast<std::size_t>(i) < TerrainCategorie_.size() - 1;
     }
     bool AgrandirJusque(std::vector<std::int32_t>& grille, std::int32_t i);
-    void Sol_Change();
-    // Takes a new stamp when the work that changes the ground ends.
+    // The ground changed: the next stamp asked for is a new one. Only
+    // marked here, since a load sets every cell one by one.
+    void Sol_Change() { SolChange_ = true; }
+    void Nouvelle_Empreinte_Sol() const;
+    // Marks the ground changed when the work that changes it ends.
     struct FinChangementSol {
         ClsJeuMonde& Monde;
         ~FinChangementSol() { Monde.Sol_Change(); }
@@ -142,5 +148,6 @@ private:
     std::vector<TypeMondeDef> TypeMondeTerrain_;
     std::vector<std::int32_t> TerrainCategorie_;
     std::vector<std::int32_t> TerrainApparence_;
-    std::uint64_t EmpreinteSol_ = 0;
+    mutable bool SolChange_ = true;
+    mutable std::uint64_t EmpreinteSol_ = 0;
 };
