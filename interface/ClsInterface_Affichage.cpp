@@ -2,7 +2,7 @@
 // statistics, status bars, windows, info and menu buttons, era name; and
 // the three drawing services the engine calls on its own.
 #include "interface/ClsInterface.h"
-#include "interface/ElementBorne.h"
+#include "platform/ElementBorne.h"
 
 #include <algorithm>
 #include <cmath>

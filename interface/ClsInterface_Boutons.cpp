@@ -6,7 +6,7 @@
 // buttons, and its tooltips land over the whole frame, feed included.
 #include "platform/Texte.h"
 #include "interface/ClsInterface.h"
-#include "interface/ElementBorne.h"
+#include "platform/ElementBorne.h"
 
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"

@@ -3,7 +3,7 @@
 // is placed by the drawing of its row and hidden when its row is not shown.
 #include "platform/Texte.h"
 #include "interface/ClsInterface.h"
-#include "interface/ElementBorne.h"
+#include "platform/ElementBorne.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // things for giving, castle repair, making and buying items, services, the
 // inventory slots and the scroll buttons; and the scrolling of the lists.
 #include "interface/ClsInterface.h"
-#include "interface/ElementBorne.h"
+#include "platform/ElementBorne.h"
 
 #include <algorithm>
 

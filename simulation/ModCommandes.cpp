@@ -6,15 +6,11 @@
 #include <cmath>
 
 #include "characters/Echanges.h"
+#include "platform/ElementBorne.h"
 #include "simulation/Partie.h"
 #include "world/ClsJeuRessources.h"
 
 namespace {
-
-template <class T, class A>
-T* Element(std::vector<T, A>& v, std::int32_t i) {
-    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)] : nullptr;
-}
 
 CanalOrdres* Session(Partie& Main) { return Main.Reseau && Main.Reseau->Canal_Actif() ? Main.Reseau : nullptr; }
 

@@ -13,6 +13,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "ai/ModDialogue.h"
 #include "characters/Echanges.h"
+#include "platform/ElementBorne.h"
 #include "simulation/ModCombat.h"
 #include "simulation/ModCommandes.h"
 #include "simulation/Partie.h"
@@ -22,11 +23,6 @@
 #include "world/ClsJeuTresors.h"
 
 namespace {
-
-template <class T, class A>
-T* Element(std::vector<T, A>& v, std::int32_t i) {
-    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)] : nullptr;
-}
 
 // The character itself or a creature it leads (summoned by it).
 ClsJeuPerso* Mene(Partie& M, std::int32_t No, std::int32_t c) {

@@ -1,17 +1,9 @@
 // The per-tick world step.
 #include "simulation/ModMonde.h"
 
+#include "platform/ElementBorne.h"
 #include "simulation/ModCapacites.h"
 #include "simulation/Partie.h"
-
-namespace {
-
-template <class Rangee>
-auto Element(Rangee& rangee, std::int32_t i) -> decltype(&rangee[0]) {
-    return i >= 0 && static_cast<std::size_t>(i) < rangee.size() ? &rangee[static_cast<std::size_t>(i)] : nullptr;
-}
-
-}  // namespace
 
 namespace ModMonde {
 

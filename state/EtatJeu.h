@@ -19,6 +19,7 @@
 #include "characters/MondePerso.h"
 #include "platform/AllocateurGrandesPages.h"
 #include "platform/DossierJeu.h"
+#include "platform/ElementBorne.h"
 #include "rules/ClsJeuParam.h"
 #include "rules/ListeApparences.h"
 #include "rules/ModRandom.h"
@@ -113,11 +114,4 @@ public:
     // before it walks). Not part of the state: a world where it is set
     // plays exactly as one where it is not, only the walk is skipped.
     bool CapacitesAnnoncees = false;
-
-private:
-    template <class T, class A>
-    static T* Element(std::vector<T, A>& Rangee, std::int32_t Indice) {
-        if (Indice < 0 || static_cast<std::size_t>(Indice) >= Rangee.size()) return nullptr;
-        return &Rangee[static_cast<std::size_t>(Indice)];
-    }
 };

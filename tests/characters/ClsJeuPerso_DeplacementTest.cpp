@@ -3,14 +3,10 @@
 // work done on arrival.
 #include <gtest/gtest.h>
 
+#include "platform/ElementBorne.h"
 #include "tests/characters/MondeCombat.h"
 
 namespace {
-
-template <class Rangee>
-auto Element(Rangee& rangee, std::int32_t i) -> decltype(&rangee[0]) {
-    return i >= 0 && static_cast<std::size_t>(i) < rangee.size() ? &rangee[static_cast<std::size_t>(i)] : nullptr;
-}
 
 class Tick : public ::testing::Test {
 protected:

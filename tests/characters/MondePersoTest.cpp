@@ -11,6 +11,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "characters/CombatPerso.h"
 #include "characters/Echanges.h"
+#include "platform/ElementBorne.h"
 #include "rules/ModRandom.h"
 #include "tests/world/ReglesObjets.h"
 #include "world/ClsJeuBatiment.h"
@@ -21,11 +22,6 @@
 #include "world/ModTresors.h"
 
 namespace {
-
-template <class T>
-T* Element(std::vector<T>& v, std::int32_t i) {
-    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)] : nullptr;
-}
 
 class MondeSeul final : public MondePerso, public CombatPerso {
 public:

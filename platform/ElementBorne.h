@@ -1,6 +1,6 @@
-// The interface's bounded lookup into the world's arrays: a number read from
-// a button, a window or a character (a house, a fief, a target) may name no
-// element, and then there is nothing to show or act on.
+// The bounded lookup into the world's arrays: a number kept in a record, an
+// order, a button or a window (a house, a fief, a target) may name no
+// element, and then there is nothing to act on or show.
 #pragma once
 
 #include <cstddef>
