@@ -15,12 +15,8 @@
 
 #include <time.h>
 
-#include "engine/ClsJeu.h"
-#include "engine/ClsMoteur.h"
-#include "engine/Horloge.h"
+#include "MoteurEssai.h"
 #include "engine/ModMain.h"
-#include "platform/Graphique.h"
-#include "platform/qt/ImagesQt.h"
 #include "simulation/PlacementHeros.h"
 
 namespace {
@@ -80,18 +76,8 @@ BENCHMARK(TourScripte)
 // little of the world in the processor's caches for the next tick. Only
 // the tick is timed, in the thread's processor time; the same 1,000 ticks
 // after the first 600 as TourScripte.
-struct PartieScriptee {
-    DossierJeu dossier{std::filesystem::path(MORVAINE_GAME_DIR)};
-    ModMain Main{dossier};
-    ClsJeu Jeu{dossier};
-    HorlogeManuelle horloge;
-    PeripheriquesScriptes peripheriques;
-    DecodeurImageQt decodeur;
-    Graphique dd{dossier, decodeur};
-    ClsMoteur M{Main, Jeu, horloge, peripheriques};
-
+struct PartieScriptee : MoteurEssai {
     explicit PartieScriptee(std::int32_t n) {
-        Main.Charger_Parametres();
         Main.IA2.Charger_IAs();
         M.Demarrer(MondeScripte::Choix(n), &dd, 1024, 768);
         MondeScripte::Mettre_En_Route(Main);

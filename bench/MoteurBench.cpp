@@ -4,29 +4,12 @@
 // the game folder's sheets.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "engine/ClsJeu.h"
-#include "engine/ClsMoteur.h"
-#include "engine/Horloge.h"
-#include "engine/ModMain.h"
-#include "platform/Graphique.h"
-#include "platform/qt/ImagesQt.h"
+#include "MoteurEssai.h"
 
 namespace {
 
-struct PartieEssai {
-    DossierJeu dossier{std::filesystem::path(MORVAINE_GAME_DIR)};
-    ModMain Main{dossier};
-    ClsJeu Jeu{dossier};
-    HorlogeManuelle horloge;
-    PeripheriquesScriptes peripheriques;
-    DecodeurImageQt decodeur;
-    Graphique dd{dossier, decodeur};
-    ClsMoteur M{Main, Jeu, horloge, peripheriques};
-
+struct PartieEssai : MoteurEssai {
     explicit PartieEssai(int joueurs) {
-        Main.Charger_Parametres();
         SetupChoices c;
         c.LargeurCarte = c.HauteurCarte = 96;
         c.NombreRessources = 60;
