@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "ai/GrillePositions.h"
-#include "state/GrilleEmplacements.h"
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
 #include "state/EtatJeu.h"
+#include "state/GrilleEmplacements.h"
 #include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 

@@ -212,7 +212,6 @@ public:
     double ExpNivVie = 0.0;
     double ExpNivPlusVie = 0.0;
 
-
     std::int32_t MagieBase = 0;
     double ExpMagie = 0.0;
     std::int32_t NiveauMagie = 0;
@@ -252,7 +251,6 @@ public:
 
     std::int32_t CibleTresor = 0;
     std::int32_t ServiceEnCours = 0;  // service being prepared (from 1)
-
 
     std::int16_t ObjetEnCours = 0;
     std::int16_t IndiceObjetSelectionne = -1;

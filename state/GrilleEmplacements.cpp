@@ -32,6 +32,10 @@ void Pour_Carres(const auto& p, F&& f) {
 
 GrilleEmplacements::GrilleEmplacements(const EtatJeu& Main) : main_(Main) { Reconstruire(); }
 
+GrilleEmplacements::Boite GrilleEmplacements::Boite_Perso(const ClsJeuPerso& p) {
+    return {p.PositionX, p.PositionY, p.Largeur, p.Hauteur};
+}
+
 void GrilleEmplacements::Reconstruire() {
     const EtatJeu& Main = main_;
     largeur_ = static_cast<std::int64_t>(Main.Monde.LargeurCarte) * Main.Monde.LargeurCase;
@@ -90,8 +94,7 @@ void GrilleEmplacements::Reconstruire_Persos() {
     boitesPersos_.resize(persos_);
     carresPerso_.resize(persos_);
     for (std::size_t i = 0; i < persos_; ++i) {
-        const ClsJeuPerso& p = main_.Persos[i];
-        boitesPersos_[i] = {p.PositionX, p.PositionY, p.Largeur, p.Hauteur};
+        boitesPersos_[i] = Boite_Perso(main_.Persos[i]);
         carresPerso_[i].plage = Plage_Boite(boitesPersos_[i]);
         Poser_Perso(static_cast<std::int32_t>(i), carresPerso_[i].plage);
     }
@@ -160,8 +163,7 @@ void GrilleEmplacements::Actualiser_Persos() {
     std::size_t bouges = 0;
     for (std::size_t i = 0; i < n; ++i) {
         if (i + Avance < n) Precharger(&persos[i + Avance].PositionX, &persos[i + Avance].Hauteur);
-        const ClsJeuPerso& p = persos[i];
-        const Boite b{p.PositionX, p.PositionY, p.Largeur, p.Hauteur};
+        const Boite b = Boite_Perso(persos[i]);
         Boite& avant = boitesPersos_[i];
         bouges_[bouges] = static_cast<std::int32_t>(i);
         bouges += avant == b ? 0 : 1;
@@ -244,8 +246,7 @@ bool GrilleEmplacements::Persos_Conformes() const {
     if (persos_ != main_.Persos.size()) return false;
     std::size_t places = 0;
     for (std::size_t i = 0; i < persos_; ++i) {
-        const ClsJeuPerso& p = main_.Persos[i];
-        const Boite b{p.PositionX, p.PositionY, p.Largeur, p.Hauteur};
+        const Boite b = Boite_Perso(main_.Persos[i]);
         if (!(boitesPersos_[i] == b) || !(carresPerso_[i].plage == Plage_Boite(b))) return false;
         bool present = true;
         const Plage& plage = carresPerso_[i].plage;

@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+class ClsJeuPerso;
 class EtatJeu;
 
 class GrilleEmplacements {
@@ -132,6 +133,7 @@ private:
     }
     void Entrer_De_Nouveau(std::size_t k, const Boite& b);
     Boite Boite_Chose(const Chose& c) const;
+    static Boite Boite_Perso(const ClsJeuPerso& p);
     Plage Plage_Boite(const Boite& b) const {
         if (b.Largeur < 0 || b.Hauteur < 0) return {0, 0, -1, -1};
         return {Colonne(b.X), Rangee(b.Y), Colonne(static_cast<std::int64_t>(b.X) + b.Largeur),
