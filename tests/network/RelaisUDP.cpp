@@ -62,6 +62,11 @@ sockaddr_in AdresseLocale(std::uint16_t Port) {
 int SocketLocale(std::uint16_t Port) {
     const int s = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (s < 0) return -1;
+    // Room for a burst: by default a socket holds some 250 small
+    // datagrams, and the kernel would drop the rest unseen by the counts.
+    const int taille = 4 << 20;
+    ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &taille, sizeof taille);
+    ::setsockopt(s, SOL_SOCKET, SO_SNDBUF, &taille, sizeof taille);
     const sockaddr_in a = AdresseLocale(Port);
     if (::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) {
         const int e = errno;

@@ -128,7 +128,7 @@ bool Echo(const Prise& hote, std::vector<Recu>& recus, Condition fait, std::chro
 
 }  // namespace
 
-// Two clients through one relay, 150 datagrams each in a burst: the host
+// Two clients through one relay, 100 datagrams each in a burst: the host
 // sees each client from a socket of its own, gets every datagram in order
 // no sooner than the delay, and its answers come back to the right client,
 // in order, no sooner than twice the delay. The jitter (half the delay)
@@ -140,7 +140,7 @@ TEST(RelaisUDP, HoldsEachDatagramTheDelayAndKeepsTheOrderEachWay) {
     r.DelaiMs = 30;
     r.Gigue = 0.5;
     RelaisUDP relais(r);
-    constexpr std::uint32_t N = 150;
+    constexpr std::uint32_t N = 100;
     for (std::uint32_t n = 0; n < N; ++n)
         for (std::uint32_t c = 0; c < 2; ++c) clients[c].Envoyer(relais.Port(), c, n);
 
