@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
         RelaisUDP relais(r);
         std::printf("%u\n", static_cast<unsigned>(relais.Port()));
         std::fflush(stdout);
-        std::fprintf(stderr, "morvaine_relais : 127.0.0.1:%u vers 127.0.0.1:%u, délai %g ms, gigue %g, perte %g, %g s\n",
+        std::fprintf(stderr,
+                     "morvaine_relais : 127.0.0.1:%u vers 127.0.0.1:%u, délai %g ms, gigue %g, perte %g, %g s\n",
                      static_cast<unsigned>(relais.Port()), static_cast<unsigned>(r.PortHote), r.DelaiMs, r.Gigue,
                      r.Perte, r.DureeMaxS);
         const timespec pas{0, 100 * 1000 * 1000};

@@ -514,10 +514,12 @@ TEST(RelaisUDP, ProgramRelaysUntilSigtermOrItsDuration) {
         std::string Message;
     } mauvais[] = {
         {{"--delai-ms", "10"}, "morvaine_relais : --port-hote manque"},
-        {{"--port-hote", "70000"}, "morvaine_relais : la valeur de --port-hote n'est pas un entier de 0 à 65535 : « 70000 »"},
+        {{"--port-hote", "70000"},
+         "morvaine_relais : la valeur de --port-hote n'est pas un entier de 0 à 65535 : « 70000 »"},
         {{"--port-hote", "5", "--perte", "beaucoup"},
          "morvaine_relais : la valeur de --perte n'est pas un nombre : « beaucoup »"},
-        {{"--port-hote", "5", "--perte", "2"}, "morvaine_relais : relais UDP : la perte doit aller de 0 à 1 (lue : 2)"},
+        {{"--port-hote", "5", "--perte", "2"},
+         "morvaine_relais : relais UDP : la perte doit aller de 0 à 1 (lue : 2)"},
         {{"--port-hote", "5", "--vitesse", "1"}, "morvaine_relais : option inconnue : « --vitesse »"},
     };
     for (const auto& m : mauvais) {
