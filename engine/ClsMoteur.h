@@ -154,10 +154,17 @@ public:
     double Delai_Prochaine_Echeance() const;
     void Tour();
     void Trame();
-    // Whether a tick is due for the time elapsed since the last tick, a
-    // frame for the time since the last frame (both tests strict).
+    // Whether a tick is due for the time elapsed since the last tick was
+    // due, a frame for the time since the last frame (both tests strict).
     bool Tour_Du(double Ecoule) const;
     bool Trame_Due(double Ecoule) const;
+    // Ticks (a network game's turns) keep a fixed schedule: the next is
+    // due one interval after the last was due, so that a pass's lateness
+    // is made up by the next ticks. A tick later than RattrapageMax starts
+    // the count again from now: a long stall (a debugger, a suspended
+    // machine) never runs a burst of ticks.
+    void Planifier_Tour();
+    double Rattrapage_Max() const;
     // An input edge waits for a frame (drawn at once), or a frame has seen
     // one that waits for a pass (run at once).
     bool Entrees_Attendent_Trame() const;
@@ -214,6 +221,11 @@ public:
     void Debut_Reseau(const SetupChoices& Choix);
     void Tour_Reseau();
     void Fin_Reseau();
+    // What the player reads over the game of the network's state: whom a
+    // turn waiting for over a second waits for, and for how long; who
+    // paused the game. "" when nothing.
+    std::string Avis_Reseau() const;
+    void Afficher_Avis_Reseau();
 
     // ---- State of the game being played ----
     std::int16_t NombreJoueursLocaux = 1;
@@ -287,8 +299,11 @@ private:
     Horloge& Horloge_;
     PeripheriquesMoteur& Peripheriques_;
     Graphique* dd_ = nullptr;
-    // A pause asked by this machine, waiting for its turn's replay.
-    bool pauseDemandee_ = false;
+    // A pause (or its end) asked by this machine, waiting for the replay
+    // of the turn it acts in; meanwhile the player sees what it asked.
+    std::optional<bool> pauseEnvoyee_;
+    std::int32_t tourPauseEnvoyee_ = 0;
+
 
     // What a frame shows depends on besides the clock: the world's last
     // tick or turn, the devices, the views and each player's interface
@@ -306,7 +321,9 @@ private:
         bool operator==(const EtatJoueurTrame&) const = default;
     };
     struct EtatTrame {
-        double TempsDernierTour = 0, Zoom = 1;
+        std::int32_t CompteurTours = 0;
+        double Zoom = 1;
+        std::string AvisReseau;
         bool Pause = false, EcranSepare = false, Ctrl = false, Shift = false, Alt = false;
         std::int32_t NoPersoJoueur = 0;
         std::vector<EtatJoueurTrame> Joueurs;

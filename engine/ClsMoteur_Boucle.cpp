@@ -27,6 +27,19 @@ bool ClsMoteur::Tour_Du(double Ecoule) const {
     return (Ecoule > t || Ecoule < -t) && !Jeu.Pause;
 }
 
+double ClsMoteur::Rattrapage_Max() const {
+    // A few ticks: what a loaded pass, or a turn held by a datagram sent
+    // again, costs; more is a stall that is not made up.
+    return std::max(6 * Jeu.IntervalleTour(), 0.3);
+}
+
+void ClsMoteur::Planifier_Tour() {
+    const double prevue = TempsDernierTour + Jeu.IntervalleTour();
+    // A clock that went back, or a tick far behind its time: the count
+    // starts again from now.
+    TempsDernierTour = TempsActuel < prevue || TempsActuel - prevue > Rattrapage_Max() ? TempsActuel : prevue;
+}
+
 bool ClsMoteur::Trame_Due(double Ecoule) const {
     const double f = Jeu.IntervalleTrame();
     return Ecoule > f || Ecoule < -f || Jeu.Definir_AffichageRapide();
@@ -73,7 +86,12 @@ double ClsMoteur::Delai_Prochaine_Echeance() const {
     // A clock that went back makes both due at once.
     if (depuisTour < 0 || depuisTrame < 0) return 0.0;
     double delai = Jeu.IntervalleTrame() - depuisTrame;
-    if (!Jeu.Pause) delai = std::min(delai, Jeu.IntervalleTour() - depuisTour);
+    // A network game's turns go on while it is paused.
+    if (!Jeu.Pause || Reseau) delai = std::min(delai, Jeu.IntervalleTour() - depuisTour);
+    // The session is read every few milliseconds: the others' packets are
+    // acknowledged at once, and the link's round trip is measured as it
+    // is, not as the frame rate stretches it.
+    if (Reseau) delai = std::min(delai, 0.004);
     return std::max(0.0, delai);
 }
 
@@ -125,10 +143,14 @@ bool ClsMoteur::Passe() {
     } else if (ToucheEnfoncee == ToucheEchap)
         Main.FinPartie = true;
     // A tick when due (in a network game, the turn), then a frame when due.
-    if (Reseau)
+    // After a pause or a change of speed the schedule goes on from the
+    // last tick; a pause longer than the catch-up starts it again.
+    if (Reseau) {
         Tour_Reseau();
-    else if (Tour_Du(TempsEcoule))
+    } else if (Tour_Du(TempsEcoule)) {
         Tour();
+        Planifier_Tour();
+    }
     // Frames keep their own time stamp: measured from the last tick, a
     // frame rate below the game speed would never draw a frame at all.
     // A click or a key waiting for the hit test draws a frame at once.
@@ -166,9 +188,8 @@ std::int32_t ClsMoteur::Capture_Ecran() {
 }
 
 void ClsMoteur::Tour() {
-    // The tick is counted and stamped.
+    // The tick is counted; its time stamp is the schedule's (Planifier_Tour).
     ++CompteurTours;
-    TempsDernierTour = TempsActuel;
     // The world's tick, the one every machine of a network game and the
     // benchmarks run alike.
     Main.Tour_Simulation();
@@ -368,6 +389,7 @@ void ClsMoteur::Trame() {
         }
     }
     ToucheTrame = 0;
+    if (Reseau) Afficher_Avis_Reseau();
     // The back buffer goes to the screen.
     Afficher_Ecran();
 }

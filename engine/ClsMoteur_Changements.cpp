@@ -14,7 +14,8 @@
 
 ClsMoteur::EtatTrame ClsMoteur::Etat_Trame() const {
     EtatTrame e;
-    e.TempsDernierTour = TempsDernierTour;
+    e.CompteurTours = CompteurTours;
+    e.AvisReseau = Avis_Reseau();
     e.Zoom = Zoom;
     e.Pause = Jeu.Pause;
     e.EcranSepare = EcranSepare;

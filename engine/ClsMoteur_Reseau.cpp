@@ -3,6 +3,7 @@
 // game with the reason for the player, and the end of the game is told to
 // the session: the host's ends everyone's, a client's lets the others play
 // on without it.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ClsJeu.h"
@@ -13,12 +14,15 @@
 #include "network/ClsComReseau.h"
 #include "network/MessageReseau.h"
 #include "network/PartieReseau.h"
+#include "platform/Texte.h"
 
 void ClsMoteur::Debut_Reseau(const SetupChoices& Choix) {
     Reseau.reset();
-    pauseDemandee_ = false;
+    pauseEnvoyee_.reset();
     ClsComReseau* r = Main.Session();
     if (r == nullptr || !r->Reseau_Actif || Main.FinPartie) return;
+    // The host counts the round trips in turns of this machine's speed.
+    r->DureeTourMs = 1000.0 * Jeu.IntervalleTour();
     r->Partie_Debut();
     r->Reseau_EnJeu = true;
     Reseau = std::make_unique<PartieReseau>(Main, *r);
@@ -49,37 +53,76 @@ void ClsMoteur::Tour_Reseau() {
     for (auto& a = Main.Session()->AnnoncesJeu; !a.empty(); a.pop_front())
         if (!Joueurs.empty() && Joueurs[0].Interface) Joueurs[0].Interface->Ajouter_Message(a.front());
     ClsComReseau& session = *Main.Session();
+    session.DureeTourMs = 1000.0 * Jeu.IntervalleTour();
     auto fin = [&] { return Reseau->Terminee() || session.HotePerdu; };
+    // The player's pause (or its end) travels as an order; until its turn
+    // is replayed the player sees what it asked.
+    const bool partagee = pauseEnvoyee_.value_or(Reseau->Pause);
+    if (Jeu.Pause != partagee && !fin()) {
+        tourPauseEnvoyee_ = session.TourEnvoi();
+        session.Message_Envoyer(session.Joueur_Local, "PAU", Jeu.Pause ? 1 : 0);
+        pauseEnvoyee_ = Jeu.Pause;
+    }
     if (!Reseau->EnCours() && !fin()) {
-        // The turn is due when a tick would be; pause or not, turns go on
-        // (with no tick) so that the pause can be lifted.
+        // Turns keep the schedule of ticks; pause or not, turns go on (with
+        // no tick) so that the pause can be lifted.
         const double t = Jeu.IntervalleTour();
         if (!(TempsEcoule > t || TempsEcoule < -t)) {
             // Between turns the session is still read: the others' orders
-            // and players leaving are taken in as they come, and the host's
-            // end of the game at once.
+            // and ends of turn, their acknowledgements, players leaving,
+            // and the host's end of the game at once.
             session.Message_Lire();
             if (!fin()) return;
         } else {
-            if (Jeu.Pause != Reseau->Pause && !pauseDemandee_) {
-                session.Message_Envoyer(session.Joueur_Local, "PAU", Jeu.Pause ? 1 : 0);
-                pauseDemandee_ = true;
-            }
             Reseau->Terminer_Tour();
         }
     }
     if (!Reseau->Tour_Pret()) return;
-    TempsDernierTour = TempsActuel;
     if (!Reseau->Tour_Suivant()) {
         // Why the game stopped waits among the session's notices, for the
         // setup window's list: the host's end is there already, and a lost
         // host is told by the window as it closes the session.
         if (!Reseau->FinHote && !session.HotePerdu) session.Annonces.push_back(Reseau->Erreur);
         Main.FinPartie = true;
+        return;
     }
-    // The pause asked here has been replayed with the turn's orders.
-    pauseDemandee_ = false;
-    Jeu.Pause = Reseau->Pause;
+    Planifier_Tour();
+    // The pause this machine asked has been replayed with its turn.
+    if (pauseEnvoyee_ && session.TourCourant() > tourPauseEnvoyee_) pauseEnvoyee_.reset();
+    Jeu.Pause = pauseEnvoyee_.value_or(Reseau->Pause);
+    // Every machine's pause button follows the shared pause.
+    for (JoueurLocal& j : Joueurs)
+        if (j.Interface) j.Interface->Definir_Bouton_Pause(Jeu.Pause);
+}
+
+std::string ClsMoteur::Avis_Reseau() const {
+    if (!Reseau || !Main.Session()) return "";
+    const ClsComReseau& session = *Main.Session();
+    // A turn that waits for over a second names whom it waits for, with
+    // the seconds: a silent player is removed by the host after its own
+    // limit, and meanwhile everyone knows why the game stands still.
+    const double attente = session.Attente_Secondes();
+    if (attente > 1.0) {
+        std::string noms;
+        for (const std::string& n : session.Joueurs_Attendus()) noms += (noms.empty() ? "« " : ", « ") + n + " »";
+        if (!noms.empty()) return "En attente de " + noms + "… " + std::to_string(static_cast<int>(attente)) + " s";
+    }
+    if (Reseau->Pause && Reseau->PauseJoueur >= 0 &&
+        static_cast<std::size_t>(Reseau->PauseJoueur) < session.Joueurs.size())
+        return "Partie en pause (« " + session.Joueurs[static_cast<std::size_t>(Reseau->PauseJoueur)].Nom + " »)";
+    return "";
+}
+
+void ClsMoteur::Afficher_Avis_Reseau() {
+    const std::string avis = Avis_Reseau();
+    if (avis.empty()) return;
+    // In a box at the top of the screen, over the views and the interface.
+    constexpr std::int32_t Cellule = 7, Hauteur = 16, Marge = 8;
+    const auto largeur = static_cast<std::int32_t>(LongueurCaracteres(avis)) * Cellule;
+    const std::int32_t x = std::max(0, (LargeurEcran - largeur) / 2);
+    const std::int32_t y = 40;
+    SurfBack.Boite(x - Marge, y - Marge / 2, x + largeur + Marge, y + Hauteur + Marge / 2, 0x40C0FF, 0x202020);
+    SurfBack.Texte(x, y, avis, 0x40E0FF);
 }
 
 void ClsMoteur::Fin_Reseau() {

@@ -29,6 +29,7 @@ public:
         Interface.Actions_Automatiques(Perso, Maison, P);
     }
     void Actionner_Boutons_Infos(std::int16_t Index) override { Interface.Actionner_Boutons_Infos(Index); }
+    void Definir_Bouton_Pause(bool Valeur) override { Interface.Definir_Bouton_Pause(Valeur); }
     void Afficher(std::int32_t NoPerso, std::int32_t NoMaison, Surface& SurfBack) override {
         Interface.Afficher(NoPerso, NoMaison, SurfBack);
     }

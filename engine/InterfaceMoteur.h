@@ -54,6 +54,9 @@ public:
     // Index 6 toggles the pause; the engine passes 0 for each player at
     // game start.
     virtual void Actionner_Boutons_Infos(std::int16_t) {}
+    // Lights the pause button (and its menu) or puts it out, as the game's
+    // pause is: in a network game any player's pause is everyone's.
+    virtual void Definir_Bouton_Pause(bool) {}
     // Draws the player's HUD for the frame (before the message feed).
     // NoMaison: the house the building window shows.
     virtual void Afficher(std::int32_t, std::int32_t, Surface&) {}

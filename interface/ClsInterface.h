@@ -149,6 +149,8 @@ public:
     bool Fenetres_Visible(std::int16_t Index) const;
     void Fenetres_Visible(std::int16_t Index, bool Valeur);
     void Actionner_Boutons_Infos(std::int16_t Index);
+    // The pause button lit or not, without toggling the pause itself.
+    void Definir_Bouton_Pause(bool Valeur);
     void Fermer_Toutes_les_fenetres();
     bool AutoRecuperation_Carac(std::int16_t Index) const { return Options.AutoRecuperation_Carac(Index); }
     void AutoRecuperation_Carac(std::int16_t Index, bool Valeur) { Options.AutoRecuperation_Carac(Index, Valeur); }

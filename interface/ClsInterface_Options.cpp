@@ -46,6 +46,10 @@ void ClsInterface::Actionner_Boutons_Infos(std::int16_t Index) {
     b.Actif = !actif;
 }
 
+void ClsInterface::Definir_Bouton_Pause(bool Valeur) {
+    if (boutonsInfos_.size() > 6) boutonsInfos_[6].Actif = Valeur;
+}
+
 void ClsInterface::Fermer_Toutes_les_fenetres() {
     for (std::size_t k = 0; k < fenetres_.size(); ++k) {
         fenetres_[k].Visible = false;

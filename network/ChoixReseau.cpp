@@ -1,6 +1,7 @@
 // The setup choices' text for the network.
 #include "network/ChoixReseau.h"
 
+#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -33,6 +34,9 @@ std::string Ecrire(const SetupChoices& c) {
       << "\nNombreRessources=" << c.NombreRessources << "\nTypeMonde=" << c.TypeMonde << "\nEpoque=" << c.Epoque
       << "\nFichierMonde=" << p(c.FichierMonde) << "\nBonusXP=" << c.BonusXP
       << "\nNombreJoueursReseau=" << c.NombreJoueursReseau << "\n";
+    // The game's own seed: every machine draws the same numbers, and each
+    // game of an evening its own.
+    if (c.Graine) o << "Graine=" << *c.Graine << "\n";
     for (const auto& f : c.Fiefs) o << "Fief=" << f.Equipe << "," << f.Peuple << "," << f.Villageois << "\n";
     for (int a = 0; a < 2; ++a) {
         o << "Armee" << a << "=" << c.Armees[a].Soldats << "," << c.Armees[a].Peuple << ","
@@ -103,6 +107,14 @@ std::optional<SetupChoices> Lire(const std::string& texte, std::string* Erreur) 
         } else if (cle == "FichierMonde") c.FichierMonde = v;
         else if (cle == "BonusXP") ok = nombre(v, 0, QuantiteMax, c.BonusXP);
         else if (cle == "NombreJoueursReseau") ok = nombre(v, 0, 16, c.NombreJoueursReseau);
+        else if (cle == "Graine") {
+            // All digits, within 64 bits.
+            std::uint64_t g = 0;
+            const auto [fin, erreur] = std::from_chars(v.data(), v.data() + v.size(), g);
+            ok = !v.empty() && erreur == std::errc() && fin == v.data() + v.size();
+            if (ok) c.Graine = g;
+            else faute = "graine « " + v + " » illisible";
+        }
         else if (cle == "Fief") {
             ok = !trop(c.Fiefs.size()) && nombres(v, t, 3) && t[1] >= 0 && t[1] <= 32767 && t[2] >= 0;
             if (ok) c.Fiefs.push_back({t[0], static_cast<std::int16_t>(t[1]), t[2]});

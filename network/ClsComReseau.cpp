@@ -30,6 +30,12 @@ bool EstOrdre(const std::string& t) {
     return !t.empty() && t != "\x01" && t != "Com" && t != "Prt" && t != "Hsh" && t != "Fin" && !EstDiscussion(t);
 }
 
+// What the turns wait for travels on a channel of its own: a chat line or
+// a fingerprint lost and sent again never holds back an end of turn. The
+// fingerprints are compared whenever they come (a late one only delays the
+// check), so they need no place among the turn's messages.
+Canal CanalDe(const std::string& t) { return EstDiscussion(t) || t == "Hsh" ? Canal::Annexe : Canal::Tour; }
+
 // Names compared as a player reads them: "alice" is "Alice" in a chat line.
 bool MemeNom(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -159,19 +165,77 @@ bool ClsComReseau::Attendre(const std::function<bool()>& fait, std::uint32_t ms)
 
 void ClsComReseau::Pomper(std::uint32_t AttenteMs) {
     if (!transport_) return;
-    // What arrives now may tell of this machine's own long stop.
+    // A long gap since the last reading is this machine's own stop (a
+    // debugger, a suspended machine): nothing was read or answered
+    // meanwhile.
     const auto avant = dernierPompage_;
     dernierPompage_ = Horloge::now();
     const auto arret = std::chrono::duration_cast<std::chrono::milliseconds>(dernierPompage_ - avant).count();
-    // Kept until the host is heard again: a host that let this machine go
-    // says nothing more, and the connection ends later, on this side's
-    // own wait.
-    if (arret > static_cast<long long>(Limites.SilenceMaxMs))
-        arret_ = "ce poste n'a rien reçu ni envoyé pendant " + Secondes(static_cast<std::uint32_t>(arret / 1000 * 1000));
+    if (arret > 1000) reprise_ = dernierPompage_;
+    if (Reseau_Client && Reseau_Actif && !HotePerdu && arret > static_cast<long long>(Limites.SilenceMaxMs)) {
+        // The host has let this machine go after that long: it says so at
+        // once, rather than reading what the host sent before, and leaves.
+        Hote_Perdu(PerteHote::Renvoi, "ce poste n'a rien reçu ni envoyé pendant " +
+                   Secondes(static_cast<std::uint32_t>(arret / 1000 * 1000)));
+        return;
+    }
     EvenementTransport e;
     // A bounded number per call, so that a flood never holds the game.
     for (int n = 0; n < 4096 && transport_ && transport_->Recevoir(e, n == 0 ? AttenteMs : 0); ++n) Evenement(e);
     if (Reseau_Serveur && transport_) Surveiller_Connexions();
+    if (transport_) Surveiller_Silences();
+}
+
+void ClsComReseau::Surveiller_Silences() {
+    // A peer's silence counts from this machine's last stop at most: what
+    // it sent meanwhile was not read yet.
+    const auto depuisReprise = std::chrono::duration_cast<std::chrono::milliseconds>(Horloge::now() - reprise_).count();
+    auto silence = [&](std::uint32_t pair) {
+        return std::min<long long>(transport_->Lien(pair).SilenceMs, depuisReprise);
+    };
+    const auto limite = static_cast<long long>(Limites.SilenceMaxMs);
+    if (Reseau_Serveur) {
+        std::vector<std::uint32_t> muets;
+        for (const auto& [pair, id] : pairJoueur_)
+            if (silence(pair) > limite) muets.push_back(pair);
+        for (std::uint32_t pair : muets)
+            Exclure(pair, "la connexion a été perdue (plus de réponse depuis " + Secondes(Limites.SilenceMaxMs) + ")");
+    } else if (Reseau_Client && Reseau_Actif && !HotePerdu && silence(pairHote_) > limite) {
+        Hote_Perdu(PerteHote::Connexion, "plus de réponse depuis " + Secondes(Limites.SilenceMaxMs));
+    }
+}
+
+void ClsComReseau::Hote_Perdu(PerteHote Genre, const std::string& Pourquoi) {
+    if (HotePerdu || !Reseau_Actif) return;
+    // Removed by the host: its reason (sent before it let go) wins over
+    // how the connection ended.
+    if (!renvoi_.empty()) Genre = PerteHote::Renvoi;
+    else renvoi_ = Pourquoi;
+    perte_ = Genre;
+    // Nobody relays any more: every other player is gone for us.
+    HotePerdu = true;
+    for (auto& j : liste_)
+        if (j.ID != IDJoueur) j.Parti = true;
+    recus_.push_back({true, {}});
+    DerniereErreur = Message_Perte(false);
+    // The host hears the goodbye, if it still listens.
+    Fermer_Transport();
+}
+
+std::string ClsComReseau::Message_Perte(bool EnPartie) const {
+    std::string hote = "l'hôte";
+    for (const auto& j : liste_)
+        if (j.ID == 1) hote = "l'hôte « " + j.Nom + " »";
+    const std::string lieu = EnPartie ? "partie" : "session";
+    const std::string pourquoi = renvoi_.empty() ? "" : " (" + renvoi_ + ")";
+    switch (perte_) {
+    case PerteHote::Renvoi: return "L'hôte vous a retiré de la " + lieu + " : " + renvoi_ + ".";
+    case PerteHote::Connexion:
+        return "La connexion avec " + hote + " a été perdue" + pourquoi + (EnPartie ? " : la partie s'arrête." : ".");
+    case PerteHote::Depart: break;
+    }
+    hote[0] = 'L';
+    return hote + " a quitté la " + lieu + (EnPartie ? " : elle s'arrête." : ".");
 }
 
 // ---- Sessions ----
@@ -270,7 +334,6 @@ bool ClsComReseau::Session_Rejoindre(std::int32_t Index) {
     transport_->Limiter(Limites.SilenceMaxMs, Protocole::TaillePaquetMax);
     // A stop counts from the session's start, not from the program's.
     dernierPompage_ = Horloge::now();
-    arret_.clear();
     hoteDeconnecte_ = false;
     reponseHote_.reset();
     renvoi_.clear();
@@ -421,9 +484,9 @@ void ClsComReseau::Evenement(const EvenementTransport& e) {
     else if (Reseau_Client || transport_) Evenement_Client(e);
 }
 
-void ClsComReseau::Diffuser(const std::vector<std::uint8_t>& octets, std::uint32_t Sauf) {
+void ClsComReseau::Diffuser(const std::vector<std::uint8_t>& octets, std::uint32_t Sauf, Canal c) {
     for (const auto& [pair, id] : pairJoueur_)
-        if (pair != Sauf) transport_->Envoyer(pair, octets);
+        if (pair != Sauf) transport_->Envoyer(pair, octets, c);
 }
 
 void ClsComReseau::Liste_Diffuser() {
@@ -451,9 +514,8 @@ void ClsComReseau::Evenement_Hote(const EvenementTransport& e) {
     }
     if (e.Type == G::Deconnexion) {
         pairsEnAttente_.erase(e.Pair);
-        // Gone without a word: its machine stopped, or left the network.
-        if (pairJoueur_.count(e.Pair))
-            Depart(e.Pair, e.Silence ? "plus de réponse depuis " + Secondes(Limites.SilenceMaxMs) : "");
+        // Without the game's goodbye, its connection was lost; with it, it left.
+        if (pairJoueur_.count(e.Pair)) Depart(e.Pair, e.Silence ? GenreDepart::Perdu : GenreDepart::Quitte);
         return;
     }
     if (auto a = pairsEnAttente_.find(e.Pair); a != pairsEnAttente_.end()) {
@@ -486,7 +548,7 @@ void ClsComReseau::Evenement_Hote(const EvenementTransport& e) {
     // The sender is who the connection says, never what it wrote.
     p->ID = pairJoueur_[e.Pair];
     if (!Verifier(e.Pair, *p)) return;
-    Diffuser(Protocole::Encoder(*p), e.Pair);
+    Diffuser(Protocole::Encoder(*p), e.Pair, CanalDe(p->Texte));
     recus_.push_back({false, std::move(*p)});
 }
 
@@ -596,12 +658,17 @@ bool ClsComReseau::Verifier(std::uint32_t Pair, const Paquet& p) {
     if (partie_->Sortis.count(p.ID)) return Fautif(Pair, "message d'une partie qu'il a quittée");
     const std::int32_t tour = partie_->Tour;
     const bool fin = t == "Prt", empreinte = t == "Hsh", ordre = EstOrdre(t);
-    if (p.Tour < tour || p.Tour > tour + 2)
+    // The turns a player can be in: its orders and ends run at most twice
+    // the longest delay ahead of the host (each waits for the other's
+    // ends that far); its fingerprints, of a turn it plays, as far behind.
+    const std::int32_t ecart = 2 * Limites.DelaiMax + 2;
+    if (empreinte ? (p.Tour < tour - ecart || p.Tour > tour + ecart) : (p.Tour < tour || p.Tour > tour + ecart))
         return Fautif(Pair, "message du tour " + std::to_string(p.Tour) + " pendant le tour " + std::to_string(tour));
     // Its end of the game: the others play on without it.
     if (t == "Fin") return partie_->EnCours;
     ConduiteTour& c = partie_->Conduites[p.ID];
-    if (p.Tour <= c.DernierTourFini)
+    // Fingerprints are of a turn played, long after it was ended.
+    if (!empreinte && p.Tour <= c.DernierTourFini)
         return Fautif(Pair, "message du tour " + std::to_string(p.Tour) + " qu'il a déjà fini");
     if (fin && p.Tour != c.DernierTourFini + 1)
         return Fautif(Pair, "fin du tour " + std::to_string(p.Tour) + " après celle du tour " +
@@ -614,7 +681,9 @@ bool ClsComReseau::Verifier(std::uint32_t Pair, const Paquet& p) {
     if (empreinte && (p.Noperso < 0 || p.Noperso >= static_cast<std::int32_t>(NombrePartiesEtat) ||
                       !EntierExact32(p.X) || !EntierExact32(p.Y)))
         return Fautif(Pair, "empreinte de l'état illisible");
-    // A turn holds what a player can give in it, not a flood.
+    // A turn holds what a player can give in it, not a flood. Its
+    // orders and ends come turn after turn; its fingerprints are few.
+    if (empreinte) return true;
     if (p.Tour != c.TourCompte) {
         c.TourCompte = p.Tour;
         c.Compte = 0;
@@ -668,10 +737,10 @@ void ClsComReseau::Exclure(std::uint32_t Pair, const std::string& Raison) {
     r.Texte = Protocole::Borner(Raison);
     const bool joueur = pairJoueur_.count(Pair) > 0;
     Congedier(Pair, r);
-    if (joueur) Depart(Pair, Raison);
+    if (joueur) Depart(Pair, GenreDepart::Retire, Raison);
 }
 
-void ClsComReseau::Depart(std::uint32_t Pair, const std::string& Raison) {
+void ClsComReseau::Depart(std::uint32_t Pair, GenreDepart Genre, const std::string& Raison) {
     auto it = pairJoueur_.find(Pair);
     if (it == pairJoueur_.end()) return;
     const std::int32_t id = it->second;
@@ -684,9 +753,10 @@ void ClsComReseau::Depart(std::uint32_t Pair, const std::string& Raison) {
         if (j->ID == id) {
             // Who and why, alike on every machine: the others hear it from
             // the host, before the list that no longer counts it.
-            const std::string texte = "« " + j->Nom + " » " +
-                                      (Raison.empty() ? std::string("a quitté la ") + lieu + "."
-                                                      : std::string("a été retiré de la ") + lieu + " : " + Raison + ".");
+            const std::string texte =
+                Genre == GenreDepart::Perdu    ? "La connexion avec « " + j->Nom + " » a été perdue."
+                : Genre == GenreDepart::Quitte ? "« " + j->Nom + " » a quitté la " + lieu + "."
+                                               : "« " + j->Nom + " » a été retiré de la " + lieu + " : " + Raison + ".";
             Annoncer(texte);
             Paquet a;
             a.Type = Genre::Annonce;
@@ -718,8 +788,9 @@ void ClsComReseau::Surveiller_Connexions() {
 }
 
 void ClsComReseau::Surveiller_Tour() {
-    if (!Reseau_Serveur || !Reseau_EnJeu || !partie_->EnCours || !partie_->FinEnvoyee || !transport_) return;
-    if (Horloge::now() - partie_->DebutAttenteTour < std::chrono::milliseconds(Limites.TourMaxMs)) return;
+    const EnPartie& g = *partie_;
+    if (!Reseau_Serveur || !Reseau_EnJeu || !g.EnCours || g.AttenteTour != g.Tour || !transport_) return;
+    if (Horloge::now() - g.DebutAttenteTour < std::chrono::milliseconds(Limites.TourMaxMs)) return;
     std::vector<std::uint32_t> retardataires;
     for (const auto& j : Joueurs)
         if (!j.Parti && !j.Fini && j.ID != IDJoueur)
@@ -742,25 +813,11 @@ void ClsComReseau::Evenement_Client(const EvenementTransport& e) {
     if (e.Pair != pairHote_) return;
     if (e.Type == G::Deconnexion) {
         hoteDeconnecte_ = true;
-        // After a stop of this machine longer than the host waits, the
-        // host let it go: it has not left.
-        if (renvoi_.empty() && !arret_.empty()) renvoi_ = arret_;
-        if (Reseau_Actif) {
-            // Nobody relays any more: every other player is gone for us.
-            HotePerdu = true;
-            std::string hote = "l'hôte";
-            for (auto& j : liste_) {
-                if (j.ID == 1) hote = j.Nom;
-                if (j.ID != IDJoueur) j.Parti = true;
-            }
-            recus_.push_back({true, {}});
-            DerniereErreur = renvoi_.empty() ? "L'hôte « " + hote + " » a quitté la session."
-                                             : "L'hôte vous a retiré de la session : " + renvoi_ + ".";
-        }
+        // Without the game's goodbye: the connection was lost, not left.
+        Hote_Perdu(e.Silence ? PerteHote::Connexion : PerteHote::Depart, "");
         return;
     }
     if (e.Type != G::Reception) return;
-    arret_.clear();
     auto p = Protocole::Decoder(e.Donnees);
     if (!p) {
         ++MessagesRefuses;
@@ -829,8 +886,9 @@ void ClsComReseau::Message_Envoyer(std::int32_t Noperso, const std::string& Text
     p.Y = std::isfinite(Y) ? Y : 0;
     p.Z = std::isfinite(Z) ? Z : 0;
     const auto octets = Protocole::Encoder(p);
-    if (Reseau_Serveur) Diffuser(octets);
-    else transport_->Envoyer(pairHote_, octets);
+    const Canal canal = CanalDe(p.Texte);
+    if (Reseau_Serveur) Diffuser(octets, 0, canal);
+    else transport_->Envoyer(pairHote_, octets, canal);
     // The sender handles its own message as the others do.
     Traiter_Message(IDJoueur, p.Partie, p.Tour, p.Noperso, p.Texte, p.X, p.Y, p.Z);
 }
@@ -933,9 +991,11 @@ void ClsComReseau::Traiter_Message(std::int32_t SenderID, std::int32_t NumeroPar
     }
     EnPartie& g = *partie_;
     const bool fin = Texte == "Prt", empreinte = Texte == "Hsh";
-    // A turn this machine cannot be in: the past, or beyond what a machine
-    // one turn ahead can send.
-    if (Tour < g.Tour || Tour > g.Tour + 2) {
+    // A turn this machine cannot see: orders and ends of a turn it has
+    // played, or beyond what a machine far ahead can send; fingerprints
+    // of a turn further than that from this one.
+    const std::int32_t ecart = 2 * Limites.DelaiMax + 2;
+    if (empreinte ? (Tour < g.Tour - ecart || Tour > g.Tour + ecart) : (Tour < g.Tour || Tour > g.Tour + ecart)) {
         refuser("tour impossible");
         return;
     }
@@ -947,12 +1007,19 @@ void ClsComReseau::Traiter_Message(std::int32_t SenderID, std::int32_t NumeroPar
         }
         q.Prets[Tour] = {X, Y, Z};
         if (Tour == g.Tour) Joueurs[*i].Fini = true;
+        // The host's delay, in the order it chose it: this machine's
+        // next orders wait as many turns.
+        if (SenderID == 1 && !Reseau_Serveur && Y >= 0 && Y <= Limites.DelaiMax && Y == std::floor(Y)) {
+            g.Delai = static_cast<std::int32_t>(Y);
+            g.DelaiRecu = true;
+            if (g.EnCours) Tours_Fermer(g.Tour + g.Delai - 1);
+        }
         return;
     }
     if (empreinte) {
         if (Noperso < 0 || Noperso >= static_cast<std::int32_t>(NombrePartiesEtat) || !EntierExact32(X) ||
-            !EntierExact32(Y)) {
-            refuser("empreinte de l'état illisible");
+            !EntierExact32(Y) || q.Empreintes[Tour].count(Noperso)) {
+            refuser("empreinte de l'état illisible ou répétée");
             return;
         }
         q.Empreintes[Tour][Noperso] = (static_cast<std::uint64_t>(X) << 32) | static_cast<std::uint64_t>(Y);
@@ -990,6 +1057,13 @@ std::int32_t ClsComReseau::Partie_Debut() {
     // window has its own copy).
     AnnoncesJeu.clear();
     Etats_Joueurs();
+    // The host measures the link before its first end of turn; a client
+    // that has not heard the host's delay yet starts from the least.
+    if (Reseau_Serveur) Delai_Choisir();
+    else if (!partie_->DelaiRecu) partie_->Delai = std::clamp(Limites.DelaiMin, 0, Limites.DelaiMax);
+    // The first turns are ended at once: nobody has ordered anything for
+    // them, and nobody waits for them beyond the link's delay.
+    Tours_Fermer(partie_->Tour + partie_->Delai - 1);
     return partie_->Numero;
 }
 
@@ -1019,26 +1093,96 @@ void ClsComReseau::Tour_Debut() {
     for (auto& [id, q] : g.Joueurs) {
         q.Ordres.erase(q.Ordres.begin(), q.Ordres.upper_bound(g.Tour));
         q.Prets.erase(q.Prets.begin(), q.Prets.upper_bound(g.Tour));
-        q.Empreintes.erase(q.Empreintes.begin(), q.Empreintes.upper_bound(g.Tour));
+        // Fingerprints wait for the local ones of their turn; past the
+        // furthest a machine can lag, they never will.
+        q.Empreintes.erase(q.Empreintes.begin(), q.Empreintes.lower_bound(g.Tour - 2 * Limites.DelaiMax - 2));
     }
     ++g.Tour;
-    g.FinEnvoyee = false;
+    g.AttenteTour = -1;
     Etats_Joueurs();
+    if (Reseau_Serveur) Delai_Choisir();
+    // The orders given during the turn just played act Delai turns after
+    // it: the turn before them is ended now.
+    if (g.EnCours) Tours_Fermer(g.Tour + g.Delai - 1);
 }
 
 void ClsComReseau::Tour_Fin() {
-    if (partie_->FinEnvoyee) return;
-    Message_Envoyer(Joueur_Local, "Prt", Reseau_Serveur ? TicksParTour : 0);
-    partie_->FinEnvoyee = true;
-    partie_->DebutAttenteTour = Horloge::now();
+    // Without a delay, the turn itself ends when it is due.
+    Tours_Fermer(partie_->Tour + std::max(partie_->Delai - 1, 0));
+    // The turn is due: from now on, whoever has not ended it is awaited.
+    if (partie_->EnCours) Attente_Tour();
 }
 
-std::string ClsComReseau::Message_Hote_Perdu() const {
-    if (!renvoi_.empty()) return "L'hôte vous a retiré de la partie : " + renvoi_ + ".";
-    for (const auto& j : liste_)
-        if (j.ID == 1) return "L'hôte « " + j.Nom + " » a quitté la partie : elle s'arrête.";
-    return "L'hôte a quitté la partie : elle s'arrête.";
+void ClsComReseau::Tours_Fermer(std::int32_t Jusqua) {
+    EnPartie& g = *partie_;
+    if (!g.EnCours || !Reseau_Actif || HotePerdu) return;
+    bool envoye = false;
+    while (g.DernierTourFerme < Jusqua && transport_) {
+        // Sent for the next turn to end: Message_Envoyer stamps it with
+        // TourEnvoi().
+        Message_Envoyer(Joueur_Local, "Prt", Reseau_Serveur ? TicksParTour : 0, Reseau_Serveur ? g.Delai : 0);
+        ++g.DernierTourFerme;
+        envoye = true;
+    }
+    // Out at once, not at the next reading: the others wait for it.
+    if (envoye && transport_) transport_->Vider();
 }
+
+void ClsComReseau::Delai_Choisir() {
+    EnPartie& g = *partie_;
+    // The longest round trip to a player still there, and its jitter: an
+    // end of turn between two clients crosses two links of the host's,
+    // whose halves add up to no more than the longest.
+    double besoinMs = 0;
+    for (const auto& [pair, id] : pairJoueur_) {
+        if (Absent(id)) continue;
+        const MesureLien l = transport_ ? transport_->Lien(pair) : MesureLien{};
+        besoinMs = std::max(besoinMs, static_cast<double>(l.AllerRetourMs) + 2.0 * l.VariationMs);
+    }
+    // A little room for a pass of the engine between two readings.
+    constexpr double MargeMs = 10;
+    const double tour = std::max(1.0, DureeTourMs);
+    const auto voulu = std::clamp(static_cast<std::int32_t>(std::ceil((besoinMs + MargeMs) / tour)), Limites.DelaiMin,
+                                  std::max(Limites.DelaiMin, Limites.DelaiMax));
+    const auto maintenant = Horloge::now();
+    // A game's first choice is the link's as it is.
+    if (voulu >= g.Delai || g.DernierTourFerme < 0) {
+        g.Delai = voulu;
+        g.DelaiTropHaut.reset();
+        return;
+    }
+    // Lowered one turn at a time, once the link has stayed better for a
+    // while: a round trip that comes and goes does not make the game
+    // wait at each swing.
+    if (!g.DelaiTropHaut) g.DelaiTropHaut = maintenant;
+    else if (maintenant - *g.DelaiTropHaut >= std::chrono::milliseconds(Limites.BaisseDelaiMs)) {
+        --g.Delai;
+        g.DelaiTropHaut = maintenant;
+    }
+}
+
+void ClsComReseau::Attente_Tour() {
+    EnPartie& g = *partie_;
+    if (g.AttenteTour == g.Tour) return;
+    g.AttenteTour = g.Tour;
+    g.DebutAttenteTour = Horloge::now();
+}
+
+double ClsComReseau::Attente_Secondes() const {
+    const EnPartie& g = *partie_;
+    if (g.AttenteTour != g.Tour || Tour_Fini()) return 0;
+    return std::chrono::duration<double>(Horloge::now() - g.DebutAttenteTour).count();
+}
+
+std::vector<std::string> ClsComReseau::Joueurs_Attendus() const {
+    std::vector<std::string> noms;
+    if (HotePerdu) return noms;
+    for (const auto& j : Joueurs)
+        if (!j.Parti && !j.Fini) noms.push_back(j.Nom);
+    return noms;
+}
+
+std::string ClsComReseau::Message_Hote_Perdu() const { return Message_Perte(true); }
 
 bool ClsComReseau::Tour_Fini() const {
     if (HotePerdu) return true;
@@ -1067,25 +1211,49 @@ const ClsComMessages& ClsComReseau::Messages_Joueur(std::size_t p) const {
 }
 
 void ClsComReseau::Empreintes_Envoyer(const EmpreintesEtat& e) {
-    for (std::size_t k = 0; k < NombrePartiesEtat; ++k)
-        Message_Envoyer(static_cast<std::int32_t>(k), "Hsh", static_cast<double>(e[k] >> 32),
-                        static_cast<double>(e[k] & 0xFFFFFFFFULL));
+    // Sent for the turn being played, not the one orders go to.
+    const std::int32_t tour = partie_->Tour;
+    for (std::size_t k = 0; k < NombrePartiesEtat; ++k) {
+        Paquet p;
+        p.Type = Genre::Message;
+        p.ID = IDJoueur;
+        p.Partie = partie_->Numero;
+        p.Tour = tour;
+        p.Noperso = static_cast<std::int32_t>(k);
+        p.Texte = "Hsh";
+        p.X = static_cast<double>(e[k] >> 32);
+        p.Y = static_cast<double>(e[k] & 0xFFFFFFFFULL);
+        if (!Reseau_Actif || !transport_ || !partie_->EnCours) return;
+        const auto octets = Protocole::Encoder(p);
+        if (Reseau_Serveur) Diffuser(octets, 0, Canal::Annexe);
+        else transport_->Envoyer(pairHote_, octets, Canal::Annexe);
+    }
+    // Out at once: a machine that finds a divergence stops reading, and
+    // the others must still learn of it.
+    transport_->Vider();
 }
 
-std::string ClsComReseau::Empreintes_Verifier(const EmpreintesEtat& locales) const {
+std::string ClsComReseau::Empreintes_Comparer(const std::map<std::int32_t, EmpreintesEtat>& locales) {
     for (const auto& j : Joueurs) {
-        if (j.Parti || j.ID == IDJoueur) continue;
+        if (j.ID == IDJoueur) continue;
         auto it = partie_->Joueurs.find(j.ID);
-        const std::map<std::int32_t, std::uint64_t>* e = nullptr;
-        if (it != partie_->Joueurs.end()) {
-            auto t = it->second.Empreintes.find(partie_->Tour);
-            if (t != it->second.Empreintes.end()) e = &t->second;
-        }
-        for (std::size_t k = 0; k < NombrePartiesEtat; ++k) {
-            auto v = e ? e->find(static_cast<std::int32_t>(k)) : decltype(e->begin()){};
-            if (!e || v == e->end() || v->second != locales[k])
-                return std::string("Les parties ne sont plus identiques (") + NomPartieEtat(k) + " différents chez « " +
-                       j.Nom + " », tour " + std::to_string(partie_->Tour) + ") : la partie s'arrête.";
+        if (it == partie_->Joueurs.end()) continue;
+        auto& siennes = it->second.Empreintes;
+        for (auto t = siennes.begin(); t != siennes.end();) {
+            auto l = locales.find(t->first);
+            // Not played here yet, or not all its sections come: later.
+            if (l == locales.end() || t->second.size() < NombrePartiesEtat) {
+                ++t;
+                continue;
+            }
+            for (std::size_t k = 0; k < NombrePartiesEtat; ++k) {
+                auto v = t->second.find(static_cast<std::int32_t>(k));
+                if (v == t->second.end() || v->second != l->second[k])
+                    return std::string("Les parties ne sont plus identiques (") + NomPartieEtat(k) +
+                           " différents chez « " + j.Nom + " », tour " + std::to_string(t->first) +
+                           ") : la partie s'arrête.";
+            }
+            t = siennes.erase(t);
         }
     }
     return "";

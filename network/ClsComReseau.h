@@ -7,11 +7,18 @@
 // The host relays: a client sends to the host, which stamps the sender,
 // checks the message and passes it to every other player; the host's list
 // of players (in join order) is the list on every machine. Messages are
-// tagged with the sender's turn and queued per turn, so that a fast
-// machine's next turn never mixes into the current one, and with the
+// tagged with the turn they act in and queued per turn, and with the
 // session's game they belong to, so that nothing of a game ever reaches
 // the next one: a session outlives its games, and each game's turn, ends
 // of turn, fingerprints and waits live in an object of their own.
+//
+// Turns are scheduled ahead so that the link's delay costs no speed: an
+// order given while turn N is the next to play acts in turn N + Delai on
+// every machine, the sender's included, and each machine ends turn
+// N + Delai - 1 as soon as turn N begins. The host chooses Delai from the
+// round trips it measures and tells it in its ends of turn; since every
+// order carries the turn it acts in, a change of Delai never makes two
+// machines apply an order at different ticks.
 #pragma once
 
 #include <array>
@@ -91,6 +98,14 @@ struct LimitesReseau {
     // The host: messages of one player for one turn (its orders, its end,
     // its state's fingerprints); each beyond is a fault.
     std::int32_t MessagesParTourMax = 1024;
+    // The host: the turns an order waits before it acts, at least and at
+    // most, whatever the round trips. 0 is the turn without delay: each
+    // turn waits for every machine's end of it (a link of a millisecond).
+    std::int32_t DelaiMin = 1;
+    std::int32_t DelaiMax = 40;
+    // The host: a delay that the link no longer needs is lowered, by one
+    // turn, once it has not been needed for this long.
+    std::uint32_t BaisseDelaiMs = 3000;
 };
 
 class ClsComReseau : public CanalOrdres {
@@ -171,19 +186,35 @@ public:
     // line read ("" when none).
     std::string Message_Lire();
 
-    // The turn boundary.
+    // The turn boundary. TourCourant is the next turn to play.
     std::int32_t TourCourant() const { return partie_->Tour; }
-    // The turn a message sent now belongs to.
-    std::int32_t TourEnvoi() const override { return partie_->FinEnvoyee ? partie_->Tour + 1 : partie_->Tour; }
+    // The turn an order sent now acts in: the first this machine has not
+    // ended yet.
+    std::int32_t TourEnvoi() const override { return partie_->DernierTourFerme + 1; }
+    // The turns an order waits before it acts (the host's choice).
+    std::int32_t Delai() const { return partie_->Delai; }
+    // How long a turn lasts on this machine, in milliseconds (the engine's
+    // speed): the host measures the round trips in turns with it.
+    double DureeTourMs = 50;
     // Sends the message unless the same one already went in the same turn
     // (what the interface asks again at every frame until the replay).
     void Message_Envoyer_Unique(std::int32_t Noperso, const std::string& Texte, double X = 0, double Y = 0,
                                 double Z = 0) override;
+    // The current turn is played: the next one begins, and the turn Delai
+    // after it is ended here.
     void Tour_Debut();
-    // Ends the local turn: "Prt" with, from the host, the ticks the turn
-    // runs (TicksParTour).
+    // The current turn is due: ends every turn up to it (Delai 0) or up to
+    // Delai - 1 after it. Each end is a "Prt" with, from the host, the
+    // ticks the turn runs (TicksParTour) and the delay it chose.
     void Tour_Fin();
     bool Tour_Fini() const;
+    // The current turn is due and not every end of it has come: the wait
+    // starts now, unless it started already.
+    void Attente_Tour();
+    // How long the current turn has waited (0 when it does not wait).
+    double Attente_Secondes() const;
+    // The names of the players whose end of the current turn has not come.
+    std::vector<std::string> Joueurs_Attendus() const;
     // The orders of player p (index in Joueurs) for the current turn.
     const ClsComMessages& Messages_Joueur(std::size_t p) const;
     // What the host decided for the current turn (valid once Tour_Fini).
@@ -206,12 +237,14 @@ public:
     // The player's notice of the host's end of the game.
     std::string Message_Fin_Hote() const;
 
-    // Sends the local state's fingerprints ("Hsh", before "Prt" of the turn).
+    // Sends the local state's fingerprints as the current turn begins
+    // ("Hsh", on the channel that the turns do not wait for).
     void Empreintes_Envoyer(const EmpreintesEtat& e);
-    // Compares the fingerprints every other player sent for this turn with the
-    // local ones: "" when they agree, else the French message naming the
-    // first section that differs.
-    std::string Empreintes_Verifier(const EmpreintesEtat& locales) const;
+    // Compares the fingerprints the other players sent with the local ones
+    // of the same turns (by turn), as they come: "" while they agree, else
+    // the French message naming the first section that differs. What is
+    // compared is dropped.
+    std::string Empreintes_Comparer(const std::map<std::int32_t, EmpreintesEtat>& locales);
 
     // "Com" of a new game arrived for a client: the caller starts the game
     // from its event loop once no game runs here, with the host's choices,
@@ -289,7 +322,11 @@ private:
         std::int32_t Numero = 1;
         bool EnCours = false;
         std::int32_t Tour = 0;
-        bool FinEnvoyee = false;  // "Prt" of Tour sent
+        // The last turn whose "Prt" this machine sent; orders go to the next.
+        std::int32_t DernierTourFerme = -1;
+        // The turns an order waits: the host's choice, told in its "Prt".
+        std::int32_t Delai = 1;
+        bool DelaiRecu = false;
         // The messages of Message_Envoyer_Unique in turn TourUniques.
         std::int32_t TourUniques = -1;
         std::set<std::tuple<std::int32_t, std::string, double, double, double>> Uniques;
@@ -297,8 +334,12 @@ private:
         // Players who ended this game while staying in the session.
         std::set<std::int32_t> Sortis;
         std::map<std::int32_t, ConduiteTour> Conduites;  // the host: by player ID
-        // The host: when it ended the current turn (the others' wait starts).
+        // Since when the current turn waits for the others' ends (AttenteTour
+        // names the turn; -1: no wait).
+        std::int32_t AttenteTour = -1;
         Horloge::time_point DebutAttenteTour;
+        // The host: since when the link has needed a lower delay.
+        std::optional<Horloge::time_point> DelaiTropHaut;
     };
 
     void Traiter_Message(std::int32_t SenderID, std::int32_t NumeroPartie, std::int32_t Tour, std::int32_t Noperso, const std::string& Texte,
@@ -306,7 +347,20 @@ private:
     void Evenement(const EvenementTransport& e);
     void Evenement_Hote(const EvenementTransport& e);
     void Evenement_Client(const EvenementTransport& e);
-    void Diffuser(const std::vector<std::uint8_t>& octets, std::uint32_t Sauf = 0);
+    void Diffuser(const std::vector<std::uint8_t>& octets, std::uint32_t Sauf = 0, Canal c = Canal::Tour);
+    // Ends every turn up to Jusqua that this machine has not ended.
+    void Tours_Fermer(std::int32_t Jusqua);
+    // The host: the delay the measured round trips need.
+    void Delai_Choisir();
+    // A peer silent for longer than the limit is lost: the host removes
+    // it, a client loses its host.
+    void Surveiller_Silences();
+    // This client: the session is over, as Genre says, Pourquoi giving the
+    // reason when there is one; the host's own reason (renvoi_) wins.
+    enum class PerteHote { Depart, Renvoi, Connexion };
+    void Hote_Perdu(PerteHote Genre, const std::string& Pourquoi);
+    // The player's notice of it, for the setup window or the game.
+    std::string Message_Perte(bool EnPartie) const;
     void Liste_Diffuser();
     void Poignee_De_Main(const EvenementTransport& e, EnAttente& a);
     void Congedier(std::uint32_t Pair, const Protocole::Paquet& Reponse);
@@ -316,7 +370,8 @@ private:
     bool Fautif(std::uint32_t Pair, const std::string& Raison);
     void Faute(std::uint32_t Pair, const std::string& Raison);
     void Exclure(std::uint32_t Pair, const std::string& Raison);
-    void Depart(std::uint32_t Pair, const std::string& Raison);
+    enum class GenreDepart { Quitte, Retire, Perdu };
+    void Depart(std::uint32_t Pair, GenreDepart Genre, const std::string& Raison = "");
     std::optional<std::uint32_t> Pair_Joueur(std::int32_t ID) const;
     void Surveiller_Connexions();
     void Surveiller_Tour();
@@ -340,8 +395,9 @@ private:
     // When this machine last read the network: a client stopped longer
     // than the host waits has been dropped, not left by the host.
     Horloge::time_point dernierPompage_ = Horloge::now();
-    // Why, after such a stop, until the host is heard again ("" otherwise).
-    std::string arret_;
+    // When this machine came back from its last stop of over a second: a
+    // peer's silence counts from then at most (it was not read meanwhile).
+    Horloge::time_point reprise_ = Horloge::now();
     std::vector<PartieTrouvee> parties_;
 
     // The host's list (what every machine shows), and on the host which
@@ -355,8 +411,10 @@ private:
     std::uint32_t pairHote_ = 0;
     std::optional<Protocole::Paquet> reponseHote_;
     bool hoteDeconnecte_ = false;
-    // A client: why the host removed it ("" when it did not).
+    // A client: why the host removed it, or why the connection was lost
+    // ("" when nobody said).
     std::string renvoi_;
+    PerteHote perte_ = PerteHote::Depart;
 
     std::deque<Recu> recus_;
     std::string dernierTexte_;

@@ -25,8 +25,10 @@ namespace Protocole {
 constexpr std::uint32_t Magie = 0x4E56524DU;
 // 2: the handshake carries the player's data fingerprints. 3: a message
 // names the game of the session it belongs to, and the host tells every
-// player who left and why.
-constexpr std::int32_t Version = 3;
+// player who left and why. 4: orders act a number of turns after they are
+// given (the host's delay, in its ends of turn), and chat lines and
+// fingerprints travel on a channel of their own.
+constexpr std::int32_t Version = 4;
 // Bounds: a chat line or a name longer than this is refused, as is a
 // player list longer than the largest session.
 constexpr std::size_t LongueurTexteMax = 256;

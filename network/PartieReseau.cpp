@@ -21,19 +21,17 @@ bool PartieReseau::Terminee() const {
 void PartieReseau::Terminer_Tour() {
     if (termine_ || Terminee()) return;
     termine_ = true;
-    // The fingerprints go before "Prt": whoever has a player's "Prt" has
-    // its fingerprints.
-    verifier_ = Reseau.TourCourant() % intervalle_ == 0;
-    if (verifier_) {
-        locales_ = Hacher_Parties(Main);
-        Reseau.Empreintes_Envoyer(locales_);
-    }
     Reseau.Tour_Fin();
 }
 
 bool PartieReseau::Tour_Pret() {
     Reseau.Message_Lire();
-    return Terminee() || Reseau.Tour_Fini();
+    // The others' fingerprints are compared as they come, a wait included:
+    // a divergence stops the game even while a turn waits.
+    if (Erreur.empty()) Erreur = Reseau.Empreintes_Comparer(locales_);
+    const bool pret = !Erreur.empty() || Terminee() || Reseau.Tour_Fini();
+    if (!pret) Reseau.Attente_Tour();
+    return pret;
 }
 
 bool PartieReseau::Tour_Suivant() {
@@ -41,6 +39,7 @@ bool PartieReseau::Tour_Suivant() {
         Erreur = Reseau.Message_Hote_Perdu();
         return false;
     }
+    if (!Erreur.empty()) return false;
     if (Terminee()) {
         FinHote = true;
         Erreur = Reseau.Message_Fin_Hote();
@@ -49,17 +48,28 @@ bool PartieReseau::Tour_Suivant() {
     if (!termine_) Terminer_Tour();
     if (!Reseau.Tour_Fini()) return true;
     termine_ = false;
-    if (verifier_) {
-        Erreur = Reseau.Empreintes_Verifier(locales_);
-        if (!Erreur.empty()) return false;
+    // The fingerprints of the state as this turn begins go out now and are
+    // compared whenever the others' come: no turn waits for them.
+    const std::int32_t tour = Reseau.TourCourant();
+    if (tour % intervalle_ == 0) {
+        const auto e = Hacher_Parties(Main);
+        locales_[tour] = e;
+        Reseau.Empreintes_Envoyer(e);
     }
+    Erreur = Reseau.Empreintes_Comparer(locales_);
+    if (!Erreur.empty()) return false;
+    // Kept as long as a machine may lag behind this one.
+    locales_.erase(locales_.begin(), locales_.lower_bound(tour - 2 * Reseau.Limites.DelaiMax - 2));
     // Orders of player 0 first, each player's in the order given.
     for (std::size_t p = 0; p < Reseau.Joueurs.size(); ++p) {
         const ClsComMessages& q = Reseau.Messages_Joueur(p);
         for (std::int32_t i = 0; i < q.NombreMessages; ++i) {
             const MessageCom& m = q.Entree(i);
             if (m.Categorie == "PAU") {
-                if (m.Noperso == static_cast<std::int32_t>(p)) Pause = m.X != 0;
+                if (m.Noperso == static_cast<std::int32_t>(p)) {
+                    Pause = m.X != 0;
+                    PauseJoueur = static_cast<std::int32_t>(p);
+                }
                 continue;
             }
             ModCommandes::Rejouer_Ordre(Main, static_cast<std::int32_t>(p), m);
@@ -71,6 +81,7 @@ bool PartieReseau::Tour_Suivant() {
         else Main.Tour_Simulation();
         ++TicksJoues;
     }
+    ++ToursJoues;
     Reseau.Tour_Debut();
     return true;
 }

@@ -1,8 +1,11 @@
-// The turn of a network game, in lock-step: each machine ends its turn
-// ("Prt", after the state's fingerprints when a check is due), waits for every
-// other player's end of the same turn, then replays every player's orders
-// of that turn in player order and runs the number of ticks the host
-// chose. Every machine thus applies the same orders at the same tick.
+// The turn of a network game, in lock-step: an order given while turn N is
+// the next to play acts in turn N + Delai on every machine (the session's
+// delay, which the host chooses from the link); each machine ends that
+// turn as soon as turn N begins, and plays a turn once every other player
+// still there has ended it: it replays every player's orders of that turn
+// in player order and runs the number of ticks the host chose. Every
+// machine thus applies the same orders at the same tick, and waits only
+// when the link is slower than the delay.
 //
 // The steps are separate so that tests can run several machines in one
 // thread; Tour() chains them for the engine, letting the window events run
@@ -12,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 class ClsComReseau;
@@ -26,18 +30,19 @@ public:
     // One simulation tick; without it, the world's own tick.
     std::function<void()> Tick;
 
-    // Sends the local end of the turn.
+    // The turn is due: ends it here if it is not yet (a delay of 0).
     void Terminer_Tour();
     // Reads the session; true when every player still there has ended the
-    // turn (or the host is gone).
+    // turn (or the host is gone). While not, the wait is counted.
     bool Tour_Pret();
-    // Compares the fingerprints, replays the orders, runs the ticks and begins the
-    // next turn. False when the game must stop: Erreur says why.
+    // Compares the fingerprints come so far, replays the orders, runs the
+    // ticks and begins the next turn. False when the game must stop:
+    // Erreur says why.
     bool Tour_Suivant();
     // The three in a row for the engine: Pendant runs while it waits.
     bool Tour(const std::function<void()>& Pendant);
 
-    // The local end is sent and the turn not yet played.
+    // The turn was due and is not played yet.
     bool EnCours() const { return termine_; }
     // The host ended this game (or is gone): nothing more is sent for it.
     bool Terminee() const;
@@ -47,10 +52,14 @@ public:
     // already among the session's, not a fault.
     bool FinHote = false;
 
-    // Shared pause: a "PAU" order of any player, replayed everywhere.
+    // Shared pause: a "PAU" order of any player, replayed everywhere;
+    // PauseJoueur is the place of the player whose order set it last.
     bool Pause = false;
+    std::int32_t PauseJoueur = -1;
     std::string Erreur;
     std::int32_t TicksJoues = 0;
+    // Turns played (with or without ticks).
+    std::int32_t ToursJoues = 0;
 
 private:
     Partie& Main;
@@ -58,6 +67,7 @@ private:
     std::int32_t intervalle_;
     std::int32_t numero_;
     bool termine_ = false;
-    bool verifier_ = false;
-    std::array<std::uint64_t, 5> locales_{};
+    // This machine's fingerprints of the turns checked, kept until every
+    // other player's have come.
+    std::map<std::int32_t, std::array<std::uint64_t, 5>> locales_;
 };

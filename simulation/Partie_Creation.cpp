@@ -200,15 +200,21 @@ void Partie::Creer_Partie_Monde(const SetupChoices& Choix, const ProgresChargeme
     MessagesPartie.clear();
     FinPartie = false;
     Apparences.Lister(Dossier, Parametres);
-    // A network game draws the fixed table from its start on every
-    // machine; any other game draws fresh numbers again.
-    if (Choix.Reseau) {
-        Aleatoire.Initialiser_Aleatoire();
-        // The generator behind the table starts alike too: whatever draws
-        // from it draws the same on every machine.
-        Aleatoire.Generateur().Semer(0);
+    // A network game draws from the seed the host drew for it, alike on
+    // every machine and new for each game; any other game draws fresh
+    // numbers again.
+    if (Choix.Reseau && Choix.Graine) {
+        Aleatoire.Desactiver_Table();
+        Aleatoire.Generateur().Semer(*Choix.Graine);
         // Looks drawn at character creation must match on every machine
         // too: the platform generator starts from the same seed everywhere.
+        GenerateurPlateforme.Semer(*Choix.Graine + 1);
+    } else if (Choix.Reseau) {
+        // Shared choices without a seed (made up, not sent by a host)
+        // still build one and the same world everywhere: the fixed cycle,
+        // with the generators behind it started alike.
+        Aleatoire.Initialiser_Aleatoire();
+        Aleatoire.Generateur().Semer(0);
         GenerateurPlateforme.Semer(0);
     } else {
         Aleatoire.Desactiver_Table();

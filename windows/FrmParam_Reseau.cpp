@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <random>
 #include <string>
 
 #include "network/ChoixReseau.h"
@@ -159,6 +160,9 @@ void FrmParam::Choix_Reseau(SetupChoices& c) const {
     c.Reseau = true;
     c.NumeroJoueurReseau = r->Joueur_Local;
     c.NombreJoueursReseau = r->NombreJoueursConnectes;
+    // The host draws each game's seed; the others receive it with its
+    // choices.
+    if (r->Reseau_Serveur) c.Graine = (static_cast<std::uint64_t>(std::random_device{}()) << 32) | std::random_device{}();
 }
 
 void FrmParam::Actualiser_Boutons_Reseau() {

@@ -35,7 +35,7 @@ public:
         ENetAddress a{};
         if (enet_address_set_host_ip(&a, Adresse.c_str()) != 0) return Faute("adresse « " + Adresse + " » illisible");
         a.port = Port;
-        hote_ = enet_host_create(&a, PairsMax, 1, 0, 0);
+        hote_ = enet_host_create(&a, PairsMax, NombreCanaux, 0, 0);
         if (!hote_) return Faute("impossible d'écouter à " + Adresse + ":" + std::to_string(Port));
         Borner(hote_);
         return true;
@@ -44,7 +44,7 @@ public:
     bool Connecter(const std::string& Adresse, std::uint16_t Port, std::uint32_t& Pair) override {
         if (!ENetPret) return Faute("ENet n'a pas pu démarrer");
         if (!hote_) {
-            hote_ = enet_host_create(nullptr, 4, 1, 0, 0);
+            hote_ = enet_host_create(nullptr, 4, NombreCanaux, 0, 0);
             if (!hote_) return Faute("impossible de créer la connexion");
             Borner(hote_);
         }
@@ -53,7 +53,7 @@ public:
         // address the player did not type.
         if (enet_address_set_host_ip(&a, Adresse.c_str()) != 0) return Faute("adresse « " + Adresse + " » illisible");
         a.port = Port;
-        ENetPeer* p = enet_host_connect(hote_, &a, 1, 0);
+        ENetPeer* p = enet_host_connect(hote_, &a, NombreCanaux, 0);
         if (!p) return Faute("impossible de joindre " + Adresse);
         Patienter(p);
         Pair = Nommer(p);
@@ -61,10 +61,39 @@ public:
     }
 
     void Envoyer(std::uint32_t Pair, const std::vector<std::uint8_t>& Donnees) override {
+        Envoyer(Pair, Donnees, Canal::Tour);
+    }
+
+    void Envoyer(std::uint32_t Pair, const std::vector<std::uint8_t>& Donnees, Canal c) override {
         auto it = pairs_.find(Pair);
         if (it == pairs_.end()) return;
+        // A peer that opened fewer channels (another program) gets all on
+        // the first.
+        const auto n = static_cast<std::size_t>(c) < it->second->channelCount ? static_cast<enet_uint8>(c) : 0;
         ENetPacket* paquet = enet_packet_create(Donnees.data(), Donnees.size(), ENET_PACKET_FLAG_RELIABLE);
-        if (enet_peer_send(it->second, 0, paquet) != 0) enet_packet_destroy(paquet);
+        if (enet_peer_send(it->second, n, paquet) != 0) enet_packet_destroy(paquet);
+    }
+
+    void Vider() override {
+        if (hote_) enet_host_flush(hote_);
+    }
+
+    MesureLien Lien(std::uint32_t Pair) const override {
+        auto it = pairs_.find(Pair);
+        if (it == pairs_.end() || !hote_) return {};
+        const ENetPeer* p = it->second;
+        MesureLien l;
+        l.AllerRetourMs = p->roundTripTime;
+        l.VariationMs = p->roundTripTimeVariance;
+        // ENet stamps each datagram it reads from the peer, keep-alives
+        // and acknowledgements included, with the time of the reading.
+        const enet_uint32 maintenant = enet_time_get();
+        // Unsigned: a difference across the counter's wrap is right too; a
+        // stamp just ahead of the reading (taken within the same
+        // millisecond) is no silence.
+        const enet_uint32 ecart = maintenant - p->lastReceiveTime;
+        l.SilenceMs = ecart > 0x80000000U ? 0 : ecart;
+        return l;
     }
 
     bool Recevoir(EvenementTransport& e, std::uint32_t AttenteMs) override {
@@ -146,13 +175,13 @@ private:
     }
     // A machine busy for a few seconds (a world being built, a loaded
     // processor) answers nothing meanwhile and must not end everyone's
-    // game: a peer is dropped only once a packet to it has stayed
-    // unanswered for the session's silence limit, however many retries that
-    // took. ENet looks at it at its retries, whose spacing doubles: the drop
-    // comes between the limit and twice it. Set on the peer as soon as it
-    // exists, the connection's own handshake included.
+    // game: ENet drops a peer only once a packet to it has stayed
+    // unanswered for twice the session's silence limit, however many
+    // retries that took. The session watches the silence itself (Lien) and
+    // tells it at the limit; ENet's own drop is the last resort. Set on the
+    // peer as soon as it exists, the connection's own handshake included.
     void Patienter(ENetPeer* p) const {
-        if (silenceMs_ > 0) enet_peer_timeout(p, 0, silenceMs_, silenceMs_);
+        if (silenceMs_ > 0) enet_peer_timeout(p, 0, 2 * silenceMs_, 2 * silenceMs_);
     }
     // Nothing longer than the session's largest packet is put together:
     // a peer cannot make this machine hold megabytes for it.

@@ -163,7 +163,7 @@ TEST(ClsComReseau, APlayerWhoLeavesIsMarkedAndReportedWithinTenSeconds) {
         EXPECT_FALSE(m[0].Joueurs[1].Parti);
         // Both say who left, and a machine gone silent was removed for it.
         const std::string dit = c.proprement ? "« J2 » a quitté la partie."
-                                             : "« J2 » a été retiré de la partie : plus de réponse depuis 2 s.";
+                                             : "« J2 » a été retiré de la partie : la connexion a été perdue (plus de réponse depuis 2 s).";
         for (int i = 0; i < 2; ++i)
             EXPECT_NE(std::find(m[i].Annonces.begin(), m[i].Annonces.end(), dit), m[i].Annonces.end()) << i;
     }
@@ -183,7 +183,7 @@ TEST(ClsComReseau, AMachineThatStoppedLongerThanTheHostWaitsIsToldItWasRemoved) 
         ::usleep(1000);
     }
     ASSERT_EQ(m[0].NombreJoueursConnectes, 1);
-    EXPECT_EQ(m[0].Annonces.back(), "« J1 » a été retiré de la session : plus de réponse depuis 2 s.");
+    EXPECT_EQ(m[0].Annonces.back(), "« J1 » a été retiré de la session : la connexion a été perdue (plus de réponse depuis 2 s).");
     // Back, it learns that it was removed, not that the host left.
     const auto fin2 = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!m[1].HotePerdu && std::chrono::steady_clock::now() < fin2) {

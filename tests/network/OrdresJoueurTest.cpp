@@ -54,6 +54,11 @@ protected:
         m = std::make_unique<Machines>(2, "1", true);
         // Speech type t says "genre t": the leader's line names its type.
         for (auto& d : m->dossiers) EcrireCommentairesEssai(*d);
+        // Turns without a delay: an order acts in the turn it is given, so
+        // that each case looks at its effect after one turn.
+        LimitesReseau l;
+        l.DelaiMin = l.DelaiMax = 0;
+        m->Limiter(l);
         ASSERT_TRUE(m->Ouvrir());
         SetupChoices c = ChoixPartieReseau(2);
         for (std::size_t i = 0; i < 3; ++i) {

@@ -226,19 +226,75 @@ TEST_F(Reseau, ADivergenceIsNamedAtTheNextCheck) {
     Jouer(15);
     // Machine 1's treasures change behind the game's back.
     mondes[1]->Tresors.Ajouter_Tresor(5, 5, mondes[1]->Parametres);
-    for (std::size_t i = 0; i < 2; ++i) parties[i]->Terminer_Tour();
-    // Turns 15 to 19 carry no check; turn 20 does.
-    for (std::int32_t t = 15; t < 21; ++t) {
-        if (t > 15)
-            for (std::size_t i = 0; i < 2; ++i) parties[i]->Terminer_Tour();
-        bool fin = false;
-        ASSERT_TRUE(m->Jusqua([&] { return parties[0]->Tour_Pret() && parties[1]->Tour_Pret(); }));
-        for (std::size_t i = 0; i < 2; ++i) fin = !parties[i]->Tour_Suivant() || fin;
-        if (t < 20) ASSERT_FALSE(fin) << t;
-        else ASSERT_TRUE(fin);
+    // Turns 15 to 19 carry no check; turn 20's fingerprints go out as it
+    // is played and are compared as they come, a turn or two later.
+    std::vector<std::int32_t> arret(2, -1);
+    for (std::int32_t t = 15; t < 30 && (arret[0] < 0 || arret[1] < 0); ++t) {
+        for (std::size_t i = 0; i < 2; ++i)
+            if (arret[i] < 0) parties[i]->Terminer_Tour();
+        ASSERT_TRUE(m->Jusqua([&] {
+            bool prets = true;
+            for (std::size_t i = 0; i < 2; ++i) prets = (arret[i] >= 0 || parties[i]->Tour_Pret()) && prets;
+            return prets;
+        }));
+        for (std::size_t i = 0; i < 2; ++i)
+            if (arret[i] < 0 && !parties[i]->Tour_Suivant()) arret[i] = t;
     }
-    EXPECT_NE(parties[0]->Erreur.find("trésors différents chez « J1 »"), std::string::npos) << parties[0]->Erreur;
-    EXPECT_NE(parties[1]->Erreur.find("trésors différents chez « J0 »"), std::string::npos) << parties[1]->Erreur;
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_GT(arret[i], 20) << i;
+        EXPECT_LE(arret[i], 23) << i;
+    }
+    EXPECT_NE(parties[0]->Erreur.find("trésors différents chez « J1 », tour 20"), std::string::npos) << parties[0]->Erreur;
+    EXPECT_NE(parties[1]->Erreur.find("trésors différents chez « J0 », tour 20"), std::string::npos) << parties[1]->Erreur;
+}
+
+TEST_F(Reseau, OrdersActAtTheTurnTheyNameWhateverTheDelayOfEachMachine) {
+    // The host raises its delay at turn 100 and lowers it from turn 200
+    // (its link got slower, then better), while the orders go on: every
+    // machine applies each order in the turn it names.
+    LimitesReseau l;
+    l.BaisseDelaiMs = 0;
+    Ouvrir(3, FabriqueTransportENet(), l);
+    // Turns of a second: whatever the loopback's round trip on a loaded
+    // machine, the link needs one turn.
+    for (std::size_t i = 0; i < 3; ++i) (*m)[i].DureeTourMs = 1000;
+    std::vector<std::int32_t> delais;
+    Jouer(400, 1, -1, -1, [&](std::int32_t t) {
+        ClsComReseau& h = (*m)[0];
+        if (t == 100) h.Limites.DelaiMin = 6;
+        if (t == 200) h.Limites.DelaiMin = 0;
+        if (t % 50 == 0) delais.push_back((*m)[2].Delai());
+    });
+    ExpectEgales();
+    EXPECT_EQ(parties[0]->TicksJoues, 400);
+    // The clients followed the host: 1 on the loopback, 6, then down again.
+    EXPECT_EQ(delais[1], 1);
+    EXPECT_EQ(delais[3], 6);
+    EXPECT_LT(delais.back(), 6);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ((*m)[i].MessagesRefuses, 0) << i;
+}
+
+TEST_F(Reseau, AnOrderActsDelayTurnsAfterItIsGivenOnEveryMachineTheSendersIncluded) {
+    LimitesReseau l;
+    l.DelaiMin = 3;
+    Ouvrir(2, FabriqueTransportENet(), l);
+    Jouer(10);
+    ASSERT_EQ((*m)[1].Delai(), 3);
+    // Machine 1's player orders its character to walk during turn 10.
+    ModCommandes::Commande_Aller_A(*mondes[1], 1, 900, 900);
+    std::vector<std::int32_t> tourAction(2, -1);
+    for (std::int32_t t = 10; t < 16; ++t) {
+        for (std::size_t i = 0; i < 2; ++i) parties[i]->Terminer_Tour();
+        ASSERT_TRUE(m->Jusqua([&] { return parties[0]->Tour_Pret() && parties[1]->Tour_Pret(); }));
+        for (std::size_t i = 0; i < 2; ++i) {
+            ASSERT_TRUE(parties[i]->Tour_Suivant()) << parties[i]->Erreur;
+            const ClsJeuPerso& c = mondes[i]->Persos[1];
+            if (tourAction[i] < 0 && c.DestinationX == 900 && c.DestinationY == 900) tourAction[i] = t;
+        }
+    }
+    EXPECT_EQ(tourAction[0], 13);
+    EXPECT_EQ(tourAction[1], 13);
+    ExpectEgales();
 }
 
 TEST_F(Reseau, JunkFromAPlayerChangesNothing) {
@@ -330,11 +386,17 @@ TEST_F(Reseau, GameAfterGameInOneSessionEachStartsInStepAndEveryEndIsTold) {
     Jouer(30);
     // Game 1: the host's player ends it; the client's game stops at once
     // with the reason, and both stay in the session.
-    parties[1]->Terminer_Tour();
     Finir(0);
     parties[0].reset();
-    ASSERT_TRUE(m->Jusqua([&] { return parties[1]->Tour_Pret(); }, std::chrono::seconds(3)));
-    EXPECT_FALSE(parties[1]->Tour_Suivant());
+    // The turns the host had ended already may still be played; the one
+    // after its word stops.
+    bool arretee = false;
+    for (int k = 0; k < 5 && !arretee; ++k) {
+        parties[1]->Terminer_Tour();
+        ASSERT_TRUE(m->Jusqua([&] { return parties[1]->Tour_Pret(); }, std::chrono::seconds(3)));
+        arretee = !parties[1]->Tour_Suivant();
+    }
+    EXPECT_TRUE(arretee);
     EXPECT_TRUE(parties[1]->FinHote);
     EXPECT_EQ(parties[1]->Erreur, "L'hôte « J0 » a terminé la partie.");
     EXPECT_NE(std::find(c.Annonces.begin(), c.Annonces.end(), "L'hôte « J0 » a terminé la partie."), c.Annonces.end());

@@ -37,6 +37,7 @@
 #include "platform/Texte.h"
 #include "tests/network/Sessions.h"
 #include "tests/windows/ProgrammeEssai.h"
+#include "tests/windows/ProgrammesReseau.h"
 #include "engine/InterfaceJoueur.h"
 #include "platform/qt/WidgetEcran.h"
 #include "windows/FrmMoteur2D.h"
@@ -46,31 +47,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* VarRole = "MORVAINE_ESSAI_ROLE";
-constexpr const char* VarSortie = "MORVAINE_ESSAI_SORTIE";
-constexpr const char* VarAutre = "MORVAINE_ESSAI_AUTRE";  // the other role's output, on the host
 constexpr std::int32_t ToursJoues = 200;
 // The host stalls for this long at turn 60: a busy machine, not a gone one.
 constexpr std::int32_t TourArret = 60;
 constexpr int ArretMs = 3000;
-
-std::string Env(const char* nom) {
-    const char* v = std::getenv(nom);
-    return v ? v : "";
-}
-
-void Taper(QLineEdit* boite, const QString& texte) {
-    boite->setFocus();
-    boite->selectAll();
-    QTest::keyClick(boite, Qt::Key_Backspace);
-    QTest::keyClicks(boite, texte);
-}
-
-bool Contient(QListWidget* l, const std::string& texte) {
-    for (const auto& t : Textes(l))
-        if (t == texte) return true;
-    return false;
-}
 
 // A hero file: the default one of `modele` with another team and race.
 std::string Heros(const fs::path& dossier, const std::string& modele, int equipe, int race) {
@@ -100,35 +80,6 @@ void Coches(const Dossier& d, int nombre, const std::vector<int>& coches, int co
     d.d.Ecrire("Ini_Partie.ini", t);
 }
 
-void Reseau(const Dossier& d, const std::string& nom, std::uint16_t port) {
-    d.d.Ecrire("Ini_Reseau.ini", "[Reseau]\nServiceProvider=1\nNomJoueur=" + nom +
-                                     "\nNomSession=Essai\nNombreJoueurs=2\nNombreJoueursMin=2\nNombreJoueursMax=8\n"
-                                     "Adresse=127.0.0.1\nPort=" +
-                                     std::to_string(port) + "\n");
-}
-
-// What one program reports: "cle valeur..." lines.
-std::map<std::string, std::string> Lire_Rapport(const fs::path& f) {
-    std::map<std::string, std::string> r;
-    std::ifstream in(f);
-    std::string ligne;
-    while (std::getline(in, ligne)) {
-        const auto esp = ligne.find(' ');
-        r[ligne.substr(0, esp)] = esp == std::string::npos ? "" : ligne.substr(esp + 1);
-    }
-    return r;
-}
-
-// The program as main starts it, in the folder MORVAINE_DIR names.
-struct ProgrammeJoueur {
-    ProgrammeJoueur() : p(DossierJeu::Trouver(), &dialogues, &lanceur) {}
-    MDIFrmMain& F() { return *p.FenetrePrincipale; }
-    FrmParam& P() { return *p.FenetrePrincipale->Param(); }
-    FauxDialogues dialogues;
-    FauxLanceur lanceur;
-    Demarrage p;
-};
-
 // A solo game of a few hundred frames, as the player played before
 // joining: it leaves its heroes saved and its last player's character.
 void Partie_Solo(ProgrammeJoueur& prog) {
@@ -144,24 +95,6 @@ void Partie_Solo(ProgrammeJoueur& prog) {
     veille.stop();
     // The setup window comes back once the game's event has returned.
     QTest::qWait(50);
-}
-
-// The other player types the address, lists the sessions there until the
-// host's shows (the host may still be playing its solo game), picks it and
-// joins. True once the join was tried.
-bool Rejoindre(FrmParam& P) {
-    Taper(P.TxtAdresse, "127.0.0.1");
-    const bool liste = QTest::qWaitFor(
-        [&] {
-            QTest::mouseClick(P.CmdRafraichirParties, Qt::LeftButton);
-            return Textes(P.LstParties) == std::vector<std::string>{"Essai"};
-        },
-        60000);
-    if (!liste) return false;
-    QTest::mouseClick(P.LstParties->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      P.LstParties->visualItemRect(P.LstParties->item(0)).center());
-    QTest::mouseClick(P.CmdConnecter, Qt::LeftButton);
-    return true;
 }
 
 // Plays the network game once it runs: the fingerprints of every tenth
@@ -241,14 +174,6 @@ constexpr std::int32_t ToursSoiree = 200;
 constexpr std::int32_t ToursPartie1 = 30;
 constexpr std::int32_t ToursSeul = 20;
 
-bool Dans_Fil(FrmMoteur2D& m, const std::string& texte) {
-    if (m.Moteur().Joueurs.empty()) return false;
-    auto* j = dynamic_cast<InterfaceJoueur*>(m.Moteur().Joueurs[0].Interface.get());
-    if (!j) return false;
-    const auto& l = j->Messages.ListeMessages;
-    return std::find(l.begin(), l.end(), texte) != l.end();
-}
-
 struct SuiviSoiree {
     using Horloge = std::chrono::steady_clock;
     ProgrammeJoueur& prog;
@@ -314,17 +239,6 @@ struct SuiviSoiree {
         if (hote && partie == 3 && t >= ToursSoiree && fs::exists(Env(VarAutre) + ".200")) echap();
     }
 };
-
-// The setup window is back after a game, the session still open.
-bool Retour_Setup(ProgrammeJoueur& prog) {
-    return QTest::qWaitFor(
-        [&] { return !prog.F().Partie() && prog.F().Param() && prog.F().Param()->isVisible(); }, 60000);
-}
-
-void Dire(FrmParam& P, const QString& texte) {
-    Taper(P.TxtMessage, texte);
-    QTest::mouseClick(P.CmdEnvoyerMessage, Qt::LeftButton);
-}
 
 void Soiree_Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
     {

@@ -1,0 +1,117 @@
+// What the tests that run real programs in a network session share: the
+// program as main starts it in the folder MORVAINE_DIR names, its role and
+// report passed through the environment, and the player's steps in the
+// setup window (typing, joining, chatting, coming back after a game).
+#pragma once
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/InterfaceJoueur.h"
+#include "platform/DossierJeu.h"
+#include "tests/windows/ProgrammeEssai.h"
+#include "windows/FrmMoteur2D.h"
+
+namespace essai {
+
+// The role a program plays, where it writes its report, and on the host
+// the other's report (which tells that the other is done).
+inline constexpr const char* VarRole = "MORVAINE_ESSAI_ROLE";
+inline constexpr const char* VarSortie = "MORVAINE_ESSAI_SORTIE";
+inline constexpr const char* VarAutre = "MORVAINE_ESSAI_AUTRE";  // the other role's output, on the host
+inline std::string Env(const char* nom) {
+    const char* v = std::getenv(nom);
+    return v ? v : "";
+}
+
+inline void Taper(QLineEdit* boite, const QString& texte) {
+    boite->setFocus();
+    boite->selectAll();
+    QTest::keyClick(boite, Qt::Key_Backspace);
+    QTest::keyClicks(boite, texte);
+}
+
+inline bool Contient(QListWidget* l, const std::string& texte) {
+    for (const auto& t : Textes(l))
+        if (t == texte) return true;
+    return false;
+}
+
+inline void Reseau(const Dossier& d, const std::string& nom, std::uint16_t port) {
+    d.d.Ecrire("Ini_Reseau.ini", "[Reseau]\nServiceProvider=1\nNomJoueur=" + nom +
+                                     "\nNomSession=Essai\nNombreJoueurs=2\nNombreJoueursMin=2\nNombreJoueursMax=8\n"
+                                     "Adresse=127.0.0.1\nPort=" +
+                                     std::to_string(port) + "\n");
+}
+
+// What one program reports: "cle valeur..." lines.
+inline std::map<std::string, std::string> Lire_Rapport(const std::filesystem::path& f) {
+    std::map<std::string, std::string> r;
+    std::ifstream in(f);
+    std::string ligne;
+    while (std::getline(in, ligne)) {
+        const auto esp = ligne.find(' ');
+        r[ligne.substr(0, esp)] = esp == std::string::npos ? "" : ligne.substr(esp + 1);
+    }
+    return r;
+}
+
+// The program as main starts it, in the folder MORVAINE_DIR names.
+struct ProgrammeJoueur {
+    ProgrammeJoueur() : p(DossierJeu::Trouver(), &dialogues, &lanceur) {}
+    MDIFrmMain& F() { return *p.FenetrePrincipale; }
+    FrmParam& P() { return *p.FenetrePrincipale->Param(); }
+    FauxDialogues dialogues;
+    FauxLanceur lanceur;
+    Demarrage p;
+};
+
+// The other player types the address, lists the sessions there until the
+// host's shows (the host may still be playing its solo game), picks it and
+// joins. True once the join was tried.
+inline bool Rejoindre(FrmParam& P) {
+    Taper(P.TxtAdresse, "127.0.0.1");
+    const bool liste = QTest::qWaitFor(
+        [&] {
+            QTest::mouseClick(P.CmdRafraichirParties, Qt::LeftButton);
+            return Textes(P.LstParties) == std::vector<std::string>{"Essai"};
+        },
+        60000);
+    if (!liste) return false;
+    QTest::mouseClick(P.LstParties->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      P.LstParties->visualItemRect(P.LstParties->item(0)).center());
+    QTest::mouseClick(P.CmdConnecter, Qt::LeftButton);
+    return true;
+}
+
+inline bool Dans_Fil(FrmMoteur2D& m, const std::string& texte) {
+    if (m.Moteur().Joueurs.empty()) return false;
+    auto* j = dynamic_cast<InterfaceJoueur*>(m.Moteur().Joueurs[0].Interface.get());
+    if (!j) return false;
+    const auto& l = j->Messages.ListeMessages;
+    return std::find(l.begin(), l.end(), texte) != l.end();
+}
+
+// The setup window is back after a game, the session still open.
+inline bool Retour_Setup(ProgrammeJoueur& prog) {
+    return QTest::qWaitFor(
+        [&] { return !prog.F().Partie() && prog.F().Param() && prog.F().Param()->isVisible(); }, 60000);
+}
+
+inline void Dire(FrmParam& P, const QString& texte) {
+    Taper(P.TxtMessage, texte);
+    QTest::mouseClick(P.CmdEnvoyerMessage, Qt::LeftButton);
+}
+
+
+}  // namespace essai
