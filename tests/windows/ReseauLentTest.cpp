@@ -118,8 +118,12 @@ struct Suivi {
             if (!premiereAttente) premiereAttente = Maintenant_ms();
             secondesMax = std::max(secondesMax, std::atoi(avis.c_str() + attendu.size()));
         }
-        if (!retrait && (Dans_Fil(*m, "« Client » a été retiré de la partie : la connexion a été perdue (plus de "
-                                      "réponse depuis 15 s)."))) {
+        // Said in the feed (over several lines) and kept among the
+        // session's notices for the setup window.
+        const auto& annonces = prog.p.Reseau->Annonces;
+        const std::string retire =
+            "« Client » a été retiré de la partie : la connexion a été perdue (plus de réponse depuis 15 s).";
+        if (!retrait && std::find(annonces.begin(), annonces.end(), retire) != annonces.end()) {
             retrait = Maintenant_ms();
             Photographier(m->Fenetre(), ("lent-" + cas + "-retrait.png").c_str());
         }
