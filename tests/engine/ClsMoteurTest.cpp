@@ -47,6 +47,36 @@ TEST_F(Moteur, TicksEtTramesAUnTempsStrict) {
     }
 }
 
+// Ticks keep a fixed schedule: a loop whose every wait ends 10 ms late (a
+// loaded machine) loses no tick, while a stall of two seconds (a debugger,
+// a suspended machine) is not made up by a burst.
+TEST_F(Moteur, LesTicksGardentLeurRythmeSansRafaleApresUnArret) {
+    ASSERT_TRUE(Demarrer());
+    Jeu->Definir_Vitesse(20);
+    const int tours0 = M->CompteurTours;
+    while (horloge.Temps < 3.0) {
+        M->Passe();
+        horloge.Temps += M->Delai_Prochaine_Echeance() + 0.01;
+    }
+    // 3 s at 20 a second; timed from each late tick, 50.
+    EXPECT_GE(M->CompteurTours - tours0, 58);
+    EXPECT_LE(M->CompteurTours - tours0, 61);
+    // Two seconds without a pass, then passes every millisecond.
+    horloge.Temps += 2.0;
+    const int avant = M->CompteurTours;
+    for (int k = 0; k < 30; ++k) {
+        horloge.Temps += 0.001;
+        M->Passe();
+    }
+    EXPECT_LE(M->CompteurTours - avant, 2);
+    // From there on, the schedule again.
+    for (int k = 0; k < 100; ++k) {
+        horloge.Temps += 0.01;
+        M->Passe();
+    }
+    EXPECT_NEAR(M->CompteurTours - avant, 2 + 20, 2);
+}
+
 // A paused game draws a frame only when what it shows changes (here the
 // cursor moved), and at the latest once a second; the frames are due at the
 // set rate all the same.

@@ -1,0 +1,327 @@
+// Network games as players meet over the internet: two or three programs
+// (this benchmark started again in a mode of its own, one process per
+// machine, each a headless engine on the real clock with its own session),
+// the clients reaching the host through a relay on 127.0.0.1 that delays
+// every datagram by d each way (jitter 10 % of d, order kept) and loses a
+// share of them. For each condition, MORVAINE_BENCH_DUREE_LIEN seconds of
+// game (30 by default): the ticks per second of the slowest machine (of a
+// speed of 20), the turn waits' p50 / p95 / max, the delay from an order
+// given to its effect on the machine that gave it, and the longest still
+// picture. Not in the suite: run by hand,
+//   ./build/morvaine_bench --benchmark_filter=ReseauLien
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/ProcessusMesure.h"
+#include "engine/ClsJeu.h"
+#include "engine/ClsMoteur.h"
+#include "engine/Horloge.h"
+#include "engine/ModMain.h"
+#include "network/ChoixReseau.h"
+#include "network/ClsComReseau.h"
+#include "network/PartieReseau.h"
+#include "platform/enet/TransportENet.h"
+#include "simulation/ModCommandes.h"
+#include "tests/network/RelaisUDP.h"
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+constexpr const char* VariableSortie = "MORVAINE_LIEN_SORTIE";
+
+std::string Env(const char* nom, const char* defaut = "") {
+    const char* v = std::getenv(nom);
+    return v ? v : defaut;
+}
+
+std::uint16_t PortLibre() {
+    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
+
+double Centile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
+}
+
+double Secondes(Horloge::time_point a, Horloge::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+// Reads the session until the condition holds or the delay is over.
+bool Jusqua(ClsComReseau& r, const std::function<bool()>& fait, double secondes) {
+    const auto fin = Horloge::now() + std::chrono::duration<double>(secondes);
+    while (!fait()) {
+        if (Horloge::now() > fin) return false;
+        r.Message_Lire();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// One machine: joins (or hosts) the session, plays for the duration as the
+// program's loop does (a pass, then a wait until the next deadline),
+// giving its character an order every two seconds, and writes its figures.
+void Lien_Machine(benchmark::State& state) {
+    for (auto _ : state) {
+        const bool hote = Env("MORVAINE_LIEN_ROLE") == "hote";
+        const int joueurs = std::stoi(Env("MORVAINE_LIEN_JOUEURS", "2"));
+        const double duree = std::stod(Env("MORVAINE_LIEN_DUREE", "30"));
+        DossierJeu dossier{std::filesystem::path(MORVAINE_GAME_DIR)};
+        ModMain Main{dossier};
+        ClsJeu Jeu{dossier};
+        HorlogeMonotone horloge;
+        PeripheriquesScriptes peripheriques;
+        ClsMoteur M{Main, Jeu, horloge, peripheriques};
+        Main.Charger_Parametres();
+        ClsComReseau r(dossier, FabriqueTransportENet());
+        r.Adresse = "127.0.0.1";
+        r.Port = static_cast<std::uint16_t>(std::stoi(Env("MORVAINE_LIEN_PORT")));
+        r.NomJoueur = Env("MORVAINE_LIEN_NOM", "Joueur");
+        r.NombreJoueurs = joueurs;
+        SetupChoices choix;
+        if (hote) {
+            if (!r.Session_Creer()) {
+                state.SkipWithError(r.DerniereErreur.c_str());
+                return;
+            }
+            if (!Jusqua(r, [&] { return r.NombreJoueursConnectes == joueurs; }, 60)) {
+                state.SkipWithError("les autres ne sont pas venus");
+                return;
+            }
+            choix.LargeurCarte = choix.HauteurCarte = 64;
+            choix.NombreRessources = 40;
+            choix.Fiefs = {{0, 0, 8}, {1, 1, 8}};
+            choix.Reseau = true;
+            choix.Graine = 12345;
+            choix.NombreJoueursReseau = joueurs;
+        } else {
+            const auto fin = Horloge::now() + std::chrono::seconds(60);
+            bool joint = false;
+            while (!joint && Horloge::now() < fin) {
+                r.Rafraichir_Parties();
+                joint = r.NombreParties == 1 && r.Session_Rejoindre(0);
+            }
+            if (!joint || !Jusqua(r, [&] { return r.CommencementDemande; }, 120)) {
+                state.SkipWithError("pas de partie");
+                return;
+            }
+            auto lus = ChoixReseau::Lire(r.ChoixHote);
+            if (!lus) {
+                state.SkipWithError("choix illisibles");
+                return;
+            }
+            choix = *lus;
+        }
+        choix.NumeroJoueurReseau = r.Joueur_Local;
+        Main.Definir_Session(&r);
+        if (!M.Demarrer(choix, nullptr, 800, 600) || !M.Reseau) {
+            state.SkipWithError("la partie ne démarre pas");
+            return;
+        }
+        // The first two seconds settle the link; the figures are of the rest.
+        const auto debut = Horloge::now();
+        const auto mesure = debut + std::chrono::seconds(2);
+        const auto fin = debut + std::chrono::duration<double>(duree);
+        std::int32_t toursMesure = -1;
+        std::vector<double> attentes, effets;
+        std::optional<Horloge::time_point> attente, ordre, trame;
+        double immobile = 0;
+        std::int32_t cibleX = 0, cibleY = 0, n = 0;
+        while (Horloge::now() < fin && !Main.FinPartie) {
+            const auto maintenant = Horloge::now();
+            if (maintenant >= mesure && toursMesure < 0) toursMesure = M.CompteurTours;
+            // An order every two seconds, to a point never asked before.
+            if (maintenant >= mesure && !ordre && Secondes(mesure, maintenant) > 2.0 * static_cast<double>(effets.size())) {
+                ++n;
+                cibleX = 200 + (n * 37) % 1500;
+                cibleY = 200 + (n * 53) % 1500;
+                ModCommandes::Commande_Aller_A(Main, Main.NoPersoJoueur, cibleX, cibleY);
+                ordre = maintenant;
+            }
+            const std::int32_t tour = r.TourCourant();
+            if (M.Reseau->EnCours() && !attente) attente = maintenant;
+            const bool dessinee = M.Passe();
+            const auto apres = Horloge::now();
+            if (r.TourCourant() != tour) {
+                // The waits of the settling seconds (the others still
+                // loading) are not the link's.
+                if (attente ? *attente >= mesure : apres >= mesure)
+                    attentes.push_back(attente ? Secondes(*attente, apres) * 1000 : 0.0);
+                attente.reset();
+            }
+            if (ordre) {
+                const ClsJeuPerso& c = Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)];
+                if (c.DestinationX == cibleX && c.DestinationY == cibleY) {
+                    effets.push_back(Secondes(*ordre, apres) * 1000);
+                    ordre.reset();
+                }
+            }
+            if (dessinee) {
+                if (trame && apres >= mesure) immobile = std::max(immobile, Secondes(*trame, apres) * 1000);
+                trame = apres;
+            }
+            std::this_thread::sleep_for(std::chrono::duration<double>(M.Delai_Prochaine_Echeance() + 0.0005));
+        }
+        const double secondes = Secondes(mesure, Horloge::now());
+        double moyenne = 0;
+        for (double e : effets) moyenne += e / static_cast<double>(effets.size());
+        std::ofstream(Env(VariableSortie)) << "tours_par_s " << (M.CompteurTours - std::max(0, toursMesure)) / secondes
+                                            << "\nattente_p50_ms " << Centile(attentes, 0.5) << "\nattente_p95_ms "
+                                            << Centile(attentes, 0.95) << "\nattente_max_ms " << Centile(attentes, 1.0)
+                                            << "\neffet_ms " << moyenne << "\nimmobile_max_ms " << immobile
+                                            << "\ndelai_tours " << r.Delai() << "\nfin " << Main.FinPartie << "\n";
+        // The host leaves last: a host gone first ends the others' games.
+        if (hote) std::this_thread::sleep_for(std::chrono::seconds(1));
+        M.Terminer();
+    }
+}
+
+const bool MachineEnregistree = [] {
+    if (std::getenv(VariableSortie) != nullptr)
+        benchmark::RegisterBenchmark("LienMachine", Lien_Machine)->Iterations(1)->Unit(benchmark::kSecond);
+    return true;
+}();
+
+// Args: one-way delay in ms, loss in thousandths, players.
+void ReseauLien(benchmark::State& state) {
+    if (std::getenv(VariableSortie) != nullptr) {
+        state.SkipWithError("mode de mesure");
+        return;
+    }
+    const double delai = static_cast<double>(state.range(0));
+    const double perte = static_cast<double>(state.range(1)) / 1000.0;
+    const int joueurs = static_cast<int>(state.range(2));
+    const std::string duree = Env("MORVAINE_BENCH_DUREE_LIEN", "30");
+    const std::string programme = std::filesystem::read_symlink("/proc/self/exe").string();
+    for (auto _ : state) {
+        const std::uint16_t port = PortLibre();
+        // Each client through a relay of its own; without delay nor loss,
+        // straight to the host.
+        std::vector<std::unique_ptr<RelaisUDP>> relais;
+        std::vector<std::map<std::string, double>> chiffres(static_cast<std::size_t>(joueurs));
+        std::vector<std::thread> machines;
+        for (int i = 0; i < joueurs; ++i) {
+            std::uint16_t vers = port;
+            if (i > 0 && (delai > 0 || perte > 0)) {
+                ReglagesRelais l;
+                l.PortHote = port;
+                l.DelaiMs = delai;
+                l.Gigue = 0.1;
+                l.Perte = perte;
+                l.DureeMaxS = std::stod(duree) + 180;
+                l.Graine = static_cast<std::uint64_t>(i);
+                relais.push_back(std::make_unique<RelaisUDP>(l));
+                vers = relais.back()->Port();
+            }
+            std::vector<std::string> variables{
+                std::string("MORVAINE_LIEN_ROLE=") + (i == 0 ? "hote" : "client"),
+                "MORVAINE_LIEN_PORT=" + std::to_string(vers), "MORVAINE_LIEN_JOUEURS=" + std::to_string(joueurs),
+                "MORVAINE_LIEN_DUREE=" + duree, "MORVAINE_LIEN_NOM=Joueur" + std::to_string(i + 1)};
+            machines.emplace_back([&, i, variables] {
+                try {
+                    chiffres[static_cast<std::size_t>(i)] =
+                        Lancer_Enfant_Chiffres(programme, "^LienMachine", VariableSortie, variables, nullptr, true);
+                } catch (const std::runtime_error&) {
+                }
+            });
+            // The host listens before anyone knocks.
+            if (i == 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        for (auto& t : machines) t.join();
+        double tps = 1e9, p50 = 0, p95 = 0, max = 0, effet = 0, immobile = 0;
+        for (int i = 0; i < joueurs; ++i) {
+            auto& c = chiffres[static_cast<std::size_t>(i)];
+            if (c.empty()) {
+                state.SkipWithError("une machine a échoué");
+                return;
+            }
+            tps = std::min(tps, c["tours_par_s"]);
+            state.counters["tps_" + std::to_string(i + 1)] = c["tours_par_s"];
+            p50 = std::max(p50, c["attente_p50_ms"]);
+            p95 = std::max(p95, c["attente_p95_ms"]);
+            max = std::max(max, c["attente_max_ms"]);
+            effet = std::max(effet, c["effet_ms"]);
+            immobile = std::max(immobile, c["immobile_max_ms"]);
+            state.counters["delai_tours"] = c["delai_tours"];
+        }
+        state.counters["tps_min"] = tps;
+        state.counters["attente_p50_ms"] = p50;
+        state.counters["attente_p95_ms"] = p95;
+        state.counters["attente_max_ms"] = max;
+        state.counters["effet_ms"] = effet;
+        state.counters["immobile_max_ms"] = immobile;
+    }
+}
+
+BENCHMARK(ReseauLien)
+    ->ArgsProduct({{0, 25, 50, 100}, {0, 10}, {2, 3}})
+    ->ArgNames({"ms", "perte_pour_mille", "joueurs"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+
+namespace {
+
+// A solo game's ticks on the real clock, the loop as the program runs it
+// (a pass, then a wait until the next deadline): at a speed of 20 it keeps
+// 20 ticks a second, whatever each pass's lateness
+// (MORVAINE_BENCH_DUREE_SOLO seconds, 60 by default).
+void CadenceSolo(benchmark::State& state) {
+    if (std::getenv(VariableSortie) != nullptr) {
+        state.SkipWithError("mode de mesure");
+        return;
+    }
+    const double duree = std::stod(Env("MORVAINE_BENCH_DUREE_SOLO", "60"));
+    for (auto _ : state) {
+        DossierJeu dossier{std::filesystem::path(MORVAINE_GAME_DIR)};
+        ModMain Main{dossier};
+        ClsJeu Jeu{dossier};
+        HorlogeMonotone horloge;
+        PeripheriquesScriptes peripheriques;
+        ClsMoteur M{Main, Jeu, horloge, peripheriques};
+        Main.Charger_Parametres();
+        SetupChoices choix;
+        choix.LargeurCarte = choix.HauteurCarte = 64;
+        choix.NombreRessources = 40;
+        choix.Fiefs = {{0, 0, 8}, {1, 1, 8}};
+        if (!M.Demarrer(choix, nullptr, 800, 600)) {
+            state.SkipWithError("la partie ne démarre pas");
+            return;
+        }
+        const auto debut = Horloge::now();
+        const std::int32_t tours0 = M.CompteurTours;
+        while (Secondes(debut, Horloge::now()) < duree) {
+            M.Passe();
+            std::this_thread::sleep_for(std::chrono::duration<double>(M.Delai_Prochaine_Echeance() + 0.0005));
+        }
+        state.counters["tours_par_s"] = (M.CompteurTours - tours0) / Secondes(debut, Horloge::now());
+        state.counters["vitesse"] = Jeu.Definir_Vitesse();
+        M.Terminer();
+    }
+}
+BENCHMARK(CadenceSolo)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
