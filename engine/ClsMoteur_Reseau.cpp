@@ -116,11 +116,12 @@ std::string ClsMoteur::Avis_Reseau() const {
 void ClsMoteur::Afficher_Avis_Reseau() {
     const std::string avis = Avis_Reseau();
     if (avis.empty()) return;
-    // In a box at the top of the screen, over the views and the interface.
+    // In a box across the screen's upper middle, over the views and the
+    // interface, below the message feed.
     constexpr std::int32_t Cellule = 7, Hauteur = 16, Marge = 8;
     const auto largeur = static_cast<std::int32_t>(LongueurCaracteres(avis)) * Cellule;
     const std::int32_t x = std::max(0, (LargeurEcran - largeur) / 2);
-    const std::int32_t y = 40;
+    const std::int32_t y = HauteurEcran / 3;
     SurfBack.Boite(x - Marge, y - Marge / 2, x + largeur + Marge, y + Hauteur + Marge / 2, 0x40C0FF, 0x202020);
     SurfBack.Texte(x, y, avis, 0x40E0FF);
 }

@@ -148,6 +148,17 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     connect(TxtMessage, &QLineEdit::returnPressed, this, [this] { CmdEnvoyerMessage_Click(); });
 
     Sondage_Reseau = [this] { Sondage_Session(); };
+    // Between two polls of the window, the session's packets are read and
+    // acknowledged every few milliseconds: the round trips the host
+    // measures, and chooses the first game's delay from, are the link's,
+    // not the poll's.
+    auto* lecture = new QTimer(this);
+    lecture->setInterval(5);
+    connect(lecture, &QTimer::timeout, this, [this] {
+        ClsComReseau* s = Principale_.Programme().Reseau.get();
+        if (s && s->Reseau_Actif && !s->Reseau_EnJeu) s->Pomper(0);
+    });
+    lecture->start();
     Actualiser_Boutons_Reseau();
     // Made anew after each game: the session goes on, its players are
     // listed at once.

@@ -72,6 +72,7 @@ struct Suivi {
     long long debutMesure = 0, finMesure = 0;
     long long premiereAttente = 0, retrait = 0;
     int secondesMax = 0;
+    long long photo = 0;
     QTimer veille;
 
     Suivi(ProgrammeJoueur& p, bool h) : prog(p), hote(h), cas(Env(VarCas)) {
@@ -116,8 +117,11 @@ struct Suivi {
         const std::string attendu = "En attente de « Client »… ";
         if (avis.rfind(attendu, 0) == 0) {
             if (!premiereAttente) premiereAttente = Maintenant_ms();
-            secondesMax = std::max(secondesMax, std::atoi(avis.c_str() + attendu.size()));
+            const int secondes = std::atoi(avis.c_str() + attendu.size());
+            if (secondes == 3 && secondesMax < 3) Photographier(m->Fenetre(), ("lent-" + cas + "-attente.png").c_str());
+            secondesMax = std::max(secondesMax, secondes);
         }
+
         // Said in the feed (over several lines) and kept among the
         // session's notices for the setup window.
         const auto& annonces = prog.p.Reseau->Annonces;
@@ -139,12 +143,16 @@ struct Suivi {
             auto* j = dynamic_cast<InterfaceJoueur*>(M.Joueurs[0].Interface.get());
             if (j && j->Interface.BoutonsInfos().size() > 6 && j->Interface.BoutonsInfos()[6].Actif && M.Jeu.Pause) {
                 pauseVue = true;
-                Photographier(m->Fenetre(), "lent-client-pause.png");
+                photo = Maintenant_ms();
             }
         }
-        // How each game ends: the client leaves once it saw the pause; the
-        // host once the client is done, or a while after the removal.
-        if (cas == "lien" && !hote && pauseVue) Finir();
+        // How each game ends: the client leaves once it saw the pause (and
+        // drew it); the host once the client is done, or a while after the
+        // removal.
+        if (cas == "lien" && !hote && pauseVue && Maintenant_ms() - photo > 300) {
+            Photographier(m->Fenetre(), "lent-client-pause.png");
+            Finir();
+        }
         if (hote && fs::exists(Env(VarAutre)) && (cas == "lien" || retrait)) Finir();
         if (hote && cas == "tue" && retrait && Maintenant_ms() - retrait > 1000) Finir();
     }
