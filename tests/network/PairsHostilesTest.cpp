@@ -390,6 +390,17 @@ TEST_F(PairsHostiles, IdleConnectionsAreClosedAndANewcomerStillListsAndJoins) {
     oisifs = nullptr;
 }
 
+// A connection that ends without the game's goodbye (ENet's own
+// disconnection, as a crashed or foreign program's): told as lost, not as
+// a silence nor as a player who left.
+TEST_F(PairsHostiles, AConnectionClosedWithoutTheGoodbyeIsToldAsLost) {
+    ENetPeer* p = Rejoindre();
+    enet_peer_disconnect(p, 0);
+    ASSERT_TRUE(Parti(p));
+    EXPECT_EQ(h().Annonces.back(), "La connexion avec « Mallory » a été perdue.");
+    EXPECT_EQ(c().Annonces.back(), "La connexion avec « Mallory » a été perdue.");
+}
+
 TEST_F(PairsHostiles, APlayerWhoStopsEndingItsTurnsIsRemovedAndTheOthersGoOn) {
     ENetPeer* p = Rejoindre();
     for (ClsComReseau* r : {&h(), &c()}) {
