@@ -507,7 +507,9 @@ TEST(DeuxProcessus, UneSoireeDeTroisPartiesDansLaMemeSession) {
     // Games 2 and 3 start from "Commencer" without anyone joining again
     // and play their 200 turns in step.
     for (int partie = 1; partie <= 3; ++partie) {
-        const std::int32_t jusqua = partie == 1 ? ToursPartie1 : ToursSoiree;
+        // The host's Escape ends game 1 at its turn 30, when the client may
+        // still be a turn or two behind.
+        const std::int32_t jusqua = partie == 1 ? ToursPartie1 - 10 : ToursSoiree;
         for (std::int32_t t = 0; t <= jusqua; t += 10) {
             const std::string cle = "p" + std::to_string(partie) + "_tour" + std::to_string(t);
             EXPECT_FALSE(h[cle].empty()) << cle;
@@ -516,6 +518,11 @@ TEST(DeuxProcessus, UneSoireeDeTroisPartiesDansLaMemeSession) {
         EXPECT_EQ(h["p" + std::to_string(partie) + "_joueurs"], "2") << partie;
         EXPECT_EQ(c["p" + std::to_string(partie) + "_joueurs"], "2") << partie;
     }
+    // Each game of the evening is its own world, alike on both machines:
+    // the host draws a seed for every game.
+    EXPECT_NE(h["p1_tour0"], h["p2_tour0"]);
+    EXPECT_NE(h["p2_tour0"], h["p3_tour0"]);
+    EXPECT_NE(h["p1_tour0"], h["p3_tour0"]);
     // Game 2: the client leaves; the host reads it from the client's word,
     // not from a turn's timeout, and plays on alone.
     EXPECT_EQ(h["depart_lu"], "1");
