@@ -58,6 +58,9 @@ TEST(OrdresFenetre, UnAchatEtUnObjetCliquesChangentLesDeuxMondes) {
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     ClsComReseau ra(*hote.dossier, FabriqueTransportENet()), rb(*client.dossier, FabriqueTransportENet());
     rb.PendantAttente = [&] { ra.Pomper(0); };
+    // Turns without a delay: each turn waits for both machines, so that the
+    // steps find them between the same two turns often.
+    for (ClsComReseau* r : {&ra, &rb}) r->Limites.DelaiMin = r->Limites.DelaiMax = 0;
     ASSERT_TRUE(ra.Session_Creer());
     rb.Rafraichir_Parties();
     ASSERT_TRUE(rb.Session_Rejoindre(0)) << rb.DerniereErreur;
