@@ -17,6 +17,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/ReseauOutils.h"
 #include "network/ClsComReseau.h"
 #include "platform/DossierJeu.h"
 #include "platform/enet/TransportENet.h"
@@ -24,24 +25,6 @@
 namespace {
 
 using Horloge = std::chrono::steady_clock;
-
-std::uint16_t PortLibre() {
-    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
-
-double Centile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
-}
 
 // Four sessions, each with a scratch folder of its own.
 struct Quatre {

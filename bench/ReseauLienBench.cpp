@@ -10,9 +10,6 @@
 // picture. Not in the suite: run by hand,
 //   ./build/morvaine_bench --benchmark_filter=ReseauLien
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +29,7 @@
 #include "engine/Horloge.h"
 #include "engine/ModMain.h"
 #include "network/ChoixReseau.h"
+#include "bench/ReseauOutils.h"
 #include "network/ClsComReseau.h"
 #include "network/PartieReseau.h"
 #include "platform/enet/TransportENet.h"
@@ -49,25 +47,28 @@ std::string Env(const char* nom, const char* defaut = "") {
     return v ? v : defaut;
 }
 
-std::uint16_t PortLibre() {
-    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
-
-double Centile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
-}
-
 double Secondes(Horloge::time_point a, Horloge::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+// The engine on the game folder the build assembled, on the real clock,
+// without a screen nor devices: the program's loop as a benchmark runs it.
+struct MoteurReel {
+    DossierJeu dossier{std::filesystem::path(MORVAINE_GAME_DIR)};
+    ModMain Main{dossier};
+    ClsJeu Jeu{dossier};
+    HorlogeMonotone horloge;
+    PeripheriquesScriptes peripheriques;
+    ClsMoteur M{Main, Jeu, horloge, peripheriques};
+    MoteurReel() { Main.Charger_Parametres(); }
+};
+
+// The setup window's middle world: 64 x 64, two villages of eight.
+SetupChoices Monde() {
+    SetupChoices c;
+    c.LargeurCarte = c.HauteurCarte = 64;
+    c.NombreRessources = 40;
+    c.Fiefs = {{0, 0, 8}, {1, 1, 8}};
+    return c;
+}
 
 // Reads the session until the condition holds or the delay is over.
 bool Jusqua(ClsComReseau& r, const std::function<bool()>& fait, double secondes) {
@@ -88,14 +89,10 @@ void Lien_Machine(benchmark::State& state) {
         const bool hote = Env("MORVAINE_LIEN_ROLE") == "hote";
         const int joueurs = std::stoi(Env("MORVAINE_LIEN_JOUEURS", "2"));
         const double duree = std::stod(Env("MORVAINE_LIEN_DUREE", "30"));
-        DossierJeu dossier{std::filesystem::path(MORVAINE_GAME_DIR)};
-        ModMain Main{dossier};
-        ClsJeu Jeu{dossier};
-        HorlogeMonotone horloge;
-        PeripheriquesScriptes peripheriques;
-        ClsMoteur M{Main, Jeu, horloge, peripheriques};
-        Main.Charger_Parametres();
-        ClsComReseau r(dossier, FabriqueTransportENet());
+        MoteurReel moteur;
+        ModMain& Main = moteur.Main;
+        ClsMoteur& M = moteur.M;
+        ClsComReseau r(moteur.dossier, FabriqueTransportENet());
         r.Adresse = "127.0.0.1";
         r.Port = static_cast<std::uint16_t>(std::stoi(Env("MORVAINE_LIEN_PORT")));
         r.NomJoueur = Env("MORVAINE_LIEN_NOM", "Joueur");
@@ -110,9 +107,7 @@ void Lien_Machine(benchmark::State& state) {
                 state.SkipWithError("les autres ne sont pas venus");
                 return;
             }
-            choix.LargeurCarte = choix.HauteurCarte = 64;
-            choix.NombreRessources = 40;
-            choix.Fiefs = {{0, 0, 8}, {1, 1, 8}};
+            choix = Monde();
             choix.Reseau = true;
             choix.Graine = 12345;
             choix.NombreJoueursReseau = joueurs;
@@ -296,18 +291,9 @@ void CadenceSolo(benchmark::State& state) {
     }
     const double duree = std::stod(Env("MORVAINE_BENCH_DUREE_SOLO", "60"));
     for (auto _ : state) {
-        DossierJeu dossier{std::filesystem::path(MORVAINE_GAME_DIR)};
-        ModMain Main{dossier};
-        ClsJeu Jeu{dossier};
-        HorlogeMonotone horloge;
-        PeripheriquesScriptes peripheriques;
-        ClsMoteur M{Main, Jeu, horloge, peripheriques};
-        Main.Charger_Parametres();
-        SetupChoices choix;
-        choix.LargeurCarte = choix.HauteurCarte = 64;
-        choix.NombreRessources = 40;
-        choix.Fiefs = {{0, 0, 8}, {1, 1, 8}};
-        if (!M.Demarrer(choix, nullptr, 800, 600)) {
+        MoteurReel moteur;
+        ClsMoteur& M = moteur.M;
+        if (!M.Demarrer(Monde(), nullptr, 800, 600)) {
             state.SkipWithError("la partie ne démarre pas");
             return;
         }
@@ -318,7 +304,7 @@ void CadenceSolo(benchmark::State& state) {
             std::this_thread::sleep_for(std::chrono::duration<double>(M.Delai_Prochaine_Echeance() + 0.0005));
         }
         state.counters["tours_par_s"] = (M.CompteurTours - tours0) / Secondes(debut, Horloge::now());
-        state.counters["vitesse"] = Jeu.Definir_Vitesse();
+        state.counters["vitesse"] = moteur.Jeu.Definir_Vitesse();
         M.Terminer();
     }
 }

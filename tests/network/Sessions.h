@@ -3,8 +3,6 @@
 // while one machine waits for the host, the others run.
 #pragma once
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,20 +16,7 @@
 #include "platform/DossierJeu.h"
 #include "platform/enet/TransportENet.h"
 #include "tests/Outils.h"
-
-// A UDP port free on 127.0.0.1 at the time of asking.
-inline std::uint16_t PortLibre() {
-    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = 0;
-    socklen_t n = sizeof a;
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
+#include "tests/network/PortLibre.h"
 
 // The small world every machine of a test network game builds: 40 x 40,
 // two fiefs of three villagers, for `joueurs` players.

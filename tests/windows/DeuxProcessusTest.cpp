@@ -241,14 +241,7 @@ struct SuiviSoiree {
 };
 
 void Soiree_Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
-    {
-        FrmParam& P = prog.P();
-        P.SliderNombreJoueurs->setValue(2);
-        QTest::mouseClick(P.CmdCreerServeur, Qt::LeftButton);
-        ASSERT_TRUE(prog.p.Reseau->Reseau_Serveur) << prog.p.Reseau->DerniereErreur;
-        const std::vector<std::string> joueurs{"Hote", "Client"};
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Textes(P.LstJoueurs) == joueurs; }, 60000));
-    }
+    ASSERT_TRUE(Heberger_A_Deux(prog.P(), *prog.p.Reseau));
     for (int partie = 1; partie <= 3; ++partie) {
         // The setup window is made anew after each game: the client's
         // "ready" is read in the one shown now.
@@ -396,11 +389,7 @@ TEST(DeuxProcessus, Programme) {
         rapport << "partie " << (prog.F().Partie() != nullptr || prog.p.Reseau->Reseau_EnJeu) << "\n";
         Photographier(prog.F(), "deux-programmes-refus.png");
     } else if (hote) {
-        P.SliderNombreJoueurs->setValue(2);
-        QTest::mouseClick(P.CmdCreerServeur, Qt::LeftButton);
-        ASSERT_TRUE(prog.p.Reseau->Reseau_Serveur) << prog.p.Reseau->DerniereErreur;
-        const std::vector<std::string> joueurs{"Hote", "Client"};
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Textes(P.LstJoueurs) == joueurs; }, 60000));
+        ASSERT_TRUE(Heberger_A_Deux(P, *prog.p.Reseau));
         Taper(P.TxtMessage, "Bonjour");
         QTest::mouseClick(P.CmdEnvoyerMessage, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(P.LstMessages, "<Client> Pret"); }, 30000));

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 
 #include <algorithm>
@@ -17,7 +18,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/InterfaceJoueur.h"
+#include "network/ClsComReseau.h"
 #include "platform/DossierJeu.h"
 #include "tests/windows/ProgrammeEssai.h"
 #include "windows/FrmMoteur2D.h"
@@ -113,5 +117,17 @@ inline void Dire(FrmParam& P, const QString& texte) {
     QTest::mouseClick(P.CmdEnvoyerMessage, Qt::LeftButton);
 }
 
+
+// The host's player opens a session of two and waits until the other has
+// joined: both listed, the host first.
+inline ::testing::AssertionResult Heberger_A_Deux(FrmParam& P, const ClsComReseau& r) {
+    P.SliderNombreJoueurs->setValue(2);
+    QTest::mouseClick(P.CmdCreerServeur, Qt::LeftButton);
+    if (!r.Reseau_Serveur) return ::testing::AssertionFailure() << r.DerniereErreur;
+    const std::vector<std::string> joueurs{"Hote", "Client"};
+    if (!QTest::qWaitFor([&] { return Textes(P.LstJoueurs) == joueurs; }, 60000))
+        return ::testing::AssertionFailure() << "le client ne s'est pas joint";
+    return ::testing::AssertionSuccess();
+}
 
 }  // namespace essai

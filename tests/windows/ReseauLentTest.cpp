@@ -177,11 +177,7 @@ struct Suivi {
 
 void Hote(ProgrammeJoueur& prog, std::ostream& rapport) {
     FrmParam& P = prog.P();
-    P.SliderNombreJoueurs->setValue(2);
-    QTest::mouseClick(P.CmdCreerServeur, Qt::LeftButton);
-    ASSERT_TRUE(prog.p.Reseau->Reseau_Serveur) << prog.p.Reseau->DerniereErreur;
-    const std::vector<std::string> joueurs{"Hote", "Client"};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Textes(P.LstJoueurs) == joueurs; }, 60000));
+    ASSERT_TRUE(Heberger_A_Deux(P, *prog.p.Reseau));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(P.LstMessages, "<Client> Pret"); }, 60000));
     Suivi suivi(prog, true);
     QTest::mouseClick(P.CmdCommencer, Qt::LeftButton);
