@@ -523,6 +523,10 @@ SetupChoices FrmParam::Choix() {
     c.NombreJoueursLocaux = CheckJouera2->isChecked() && CheckJouera2->isEnabled() ? 2 : 1;
     for (int j = 0; j < 2; ++j) c.NomsJoueurs[j] = ComboNomJoueur[j]->currentText().toStdString();
     c.BonusXP = BonusXP();
+    // The scripts on offer to the races that draw theirs: the list as the
+    // player's sheet shows it, else the scripts folder as it is now.
+    for (int k = 0; k < FileIA->count(); ++k) c.FichiersIA.push_back(FileIA->item(k)->text().toStdString());
+    if (c.FichiersIA.empty()) c.FichiersIA = FichiersDossier(DossierFileIA);
     Choix_Reseau(c);
     return c;
 }

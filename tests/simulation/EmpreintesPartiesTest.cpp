@@ -112,10 +112,10 @@ void Villages_Apres(std::vector<Empreinte>& e, std::int32_t Tours) {
 // villagers fetch, work, buy and sell, monsters roam.
 TEST(EmpreintesParties, VillagesVingtMilleTours) {
     std::vector<Empreinte> e = {
-        {"graine 11", 0x15301fded7f02845ULL},
-        {"graine 2024", 0x56ddc59e5f512f45ULL},
+        {"graine 11", 0xe14b068a79729c52ULL},
+        {"graine 2024", 0xc8184fdd86363134ULL},
         {"graine 77777", 0xbc0ff37e9cd7ea12ULL},
-        {"graine 5", 0xeaf22a9b52e04d24ULL},
+        {"graine 5", 0x4af2efe0c43bd719ULL},
         {"graine 31337", 0x02681fbefb89df29ULL},
     };
     Villages_Apres(e, 20000);

@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@
 #include "windows/FrmMoteur2D.h"
 #include "windows/FrmParam.h"
 #include "windows/MDIFrmMain.h"
+#include "platform/Texte.h"
 #include "tests/windows/ProgrammeEssai.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +60,8 @@ struct Monde {
     bool heros = false;
     // Villagers whose race names a script, and how many of them play it.
     int scriptes = 0, scriptRace = 0;
+    // The scripts of the villagers whose race draws one.
+    std::vector<std::string> scriptsTires;
 };
 
 // Plays the game that Demarrer starts and ends it after two frames,
@@ -83,6 +87,8 @@ Monde Jouer(Programme& prog, const std::function<void()>& Demarrer) {
         m.joueur = j.Nom;
         m.heros = j.PersoFichier == 1;
         for (const ClsJeuPerso& v : M.Persos) {
+            if (v.PersoFichier == 0 && M.Parametres.Race_IA_Selectionner(v.Race))
+                m.scriptsTires.push_back(v.IA ? v.FichierIA : "");
             const std::string script = M.Parametres.Race_IA_Fichier(v.Race);
             if (v.PersoFichier != 0 || script.empty()) continue;
             ++m.scriptes;
@@ -262,6 +268,32 @@ TEST(Demarrage, OuvreSurLesParametresJoueLesChoixEtLesRetrouve) {
     EXPECT_EQ(m.largeur, 64);
     EXPECT_EQ(m.villageois, (std::vector<int>{7, 5, 5, 5}));
     EXPECT_EQ(m.joueur, "Brunhilde");
+    prog.F().MenuPartieQuitter->trigger();
+}
+
+// Races that draw their villagers' scripts draw them from the scripts the
+// setup window lists.
+TEST(Demarrage, LesRacesQuiTirentLeurScriptPrennentUnScriptDeLaListe) {
+    Application a;
+    Dossier dossier(true);
+    std::string races = dossier.d.Lire("Ini_Parametres_Races.ini");
+    for (std::size_t k = races.find("IA_Selectionner=0"); k != std::string::npos; k = races.find("IA_Selectionner=0", k))
+        races.replace(k, 17, "IA_Selectionner=1");
+    dossier.d.Ecrire("Ini_Parametres_Races.ini", races);
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    FrmParam& p = prog.P();
+    std::set<std::string> liste;
+    for (const std::string& f : FichiersDossier(dossier.d.Chemin() / "IAs")) liste.insert(f);
+    ASSERT_GE(liste.size(), 2u);
+    const Monde m = Jouer(prog, [&] { QTest::mouseClick(p.CmdCommencer, Qt::LeftButton); });
+    ASSERT_GE(m.scriptsTires.size(), 4u);
+    std::set<std::string> tires;
+    for (const std::string& s : m.scriptsTires) {
+        EXPECT_EQ(liste.count(s), 1u) << "'" << s << "'";
+        tires.insert(s);
+    }
+    EXPECT_GE(tires.size(), 2u);
     prog.F().MenuPartieQuitter->trigger();
 }
 
