@@ -239,9 +239,22 @@ TEST_F(HitTest, BarresDEtat) {
     EXPECT_FALSE(M.Interface->AutoRecuperation_Carac(1));
 }
 
+// A right click on an info button opens no window and does not pause.
+TEST_F(HitTest, UnClicDroitSurUnBoutonInfoNeFaitQueLaBulle) {
+    for (std::size_t i : {std::size_t{3}, std::size_t{6}}) {
+        EXPECT_TRUE(Sur(M.Interface->BoutonsInfos()[i], 1, false, true)) << i;
+        EXPECT_FALSE(M.Interface->BoutonsInfos()[i].Actif) << i;
+    }
+    EXPECT_FALSE(M.Interface->Fenetres_Visible(3));
+}
+
 TEST_F(HitTest, FermetureDUneFenetre) {
     M.Interface->Actionner_Boutons_Infos(3);
     const ClsIntFenetre& f = M.Interface->Fenetres()[3];
+    // A right click only shows what the button does.
+    EXPECT_TRUE(Passe(f.BoutonFermer_PositionX() + 2, f.BoutonFermer_PositionY() + 2, false, true));
+    EXPECT_TRUE(M.Interface->Fenetres_Visible(3));
+    EXPECT_TRUE(M.Interface->BoutonsInfos()[3].Actif);
     EXPECT_TRUE(Passe(f.BoutonFermer_PositionX() + 2, f.BoutonFermer_PositionY() + 2, true));
     EXPECT_FALSE(M.Interface->Fenetres_Visible(3));
     EXPECT_FALSE(M.Interface->BoutonsInfos()[3].Actif);
