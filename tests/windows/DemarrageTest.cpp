@@ -297,6 +297,31 @@ TEST(Demarrage, LesRacesQuiTirentLeurScriptPrennentUnScriptDeLaListe) {
     prog.F().MenuPartieQuitter->trigger();
 }
 
+// A broken layout file: the game starts with the plain interface, and the
+// player is told which file and what is wrong in it.
+TEST(Demarrage, UneDispositionCasseeEstDiteAuJoueur) {
+    Application a;
+    Dossier dossier(true);
+    for (const auto& e : fs::directory_iterator(dossier.d.Chemin())) {
+        const std::string nom = e.path().filename().string();
+        if (nom.rfind("Ini_Interface", 0) != 0) continue;
+        std::string texte = dossier.d.Lire(nom);
+        const std::size_t k = texte.find("MasquerAutoBoutonsConstruireDuree=");
+        ASSERT_NE(k, std::string::npos) << nom;
+        texte.replace(k + 34, texte.find('\n', k) - (k + 34), "0");
+        dossier.d.Ecrire(nom, texte);
+    }
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    const Monde m = Jouer(prog, [&] { QTest::mouseClick(prog.P().CmdCommencer, Qt::LeftButton); });
+    EXPECT_GT(m.largeur, 0) << "la partie a tourné";
+    ASSERT_FALSE(prog.dialogues.erreurs.empty());
+    const std::string& dit = prog.dialogues.erreurs[0];
+    EXPECT_NE(dit.find("Ini_Interface"), std::string::npos) << dit;
+    EXPECT_NE(dit.find("MasquerAutoBoutonsConstruireDuree"), std::string::npos) << dit;
+    prog.F().MenuPartieQuitter->trigger();
+}
+
 TEST(Demarrage, UnePartieQuiNePeutSeChargerRameneAuxParametres) {
     Application a;
     Dossier dossier(true);
