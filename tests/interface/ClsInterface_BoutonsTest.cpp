@@ -264,6 +264,22 @@ TEST_F(HitTest, FermetureDUneFenetre) {
 
 namespace {
 
+// A two-player layout draws no frame picture: the status panel gets a
+// background of its own, so the map and its sprites do not show through
+// its text.
+TEST(PanneauStatut, FondSansCadreEnEcranPartage) {
+    MondeInterface M(1024, 768, 2);
+    Surface S{1024, 768};
+    const std::uint32_t carte = 0x00C000;
+    S.Remplir(carte);
+    M.Interface->Afficher(M.Joueur, M.Pj().CibleMaison, S);
+    const ClsIntBouton& vie = M.Interface->BoutonsBarresStatut()[0];
+    // Between the label and its bar, and under the last row.
+    EXPECT_NE(S.Pixel(vie.PositionX - 4, vie.PositionY + 2), Surface::Couleur565(carte));
+    const ClsIntBouton& moral = M.Interface->BoutonsBarresStatut()[3];
+    EXPECT_NE(S.Pixel(moral.PositionX - 4, moral.PositionY + 12), Surface::Couleur565(carte));
+}
+
 TEST(Glissement, LesBoutonsConstruireSortentEtRentrent) {
     MondeInterface M;
     ClsFicINI ini(M.W.M().Dossier);
