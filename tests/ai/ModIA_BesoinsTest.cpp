@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "simulation/ModMonde.h"
 #include "tests/ai/MondeIA.h"
 
 namespace {
@@ -144,6 +145,30 @@ TEST_F(BesoinsTest, RessourcePlusProche) {
     IA().Collecter_Pour_Vie(0);
     EXPECT_EQ(Perso(0).Action, Actions::AllerA);
     EXPECT_EQ(Perso(0).CibleRessource, 1);
+
+    // A deposit run dry is passed over: the next nearest with something
+    // left; when every one is dry, no order.
+    Perso(0).Arreter();
+    Main.Ressources[1].Quantite = 0;
+    IA().Collecter_Pour_Vie(0);
+    EXPECT_EQ(Perso(0).CibleRessource, 2);
+    Main.Ressources[2].Quantite = Main.Ressources[3].Quantite = 0;
+    Perso(0).Arreter();
+    IA().Collecter_Pour_Vie(0);
+    EXPECT_EQ(Perso(0).Action, Actions::Attente);
+
+    // A walker whose deposit runs dry on the way stops there and then.
+    Main.Ressources[3].Quantite = 300;
+    IA().Collecter_Pour_Vie(0);
+    ASSERT_EQ(Perso(0).CibleRessource, 3);
+    ModMonde::Pas_Monde(Main);
+    ASSERT_EQ(Perso(0).Action, Actions::AllerA);
+    Main.Ressources[3].Quantite = 0;
+    const std::int32_t x = Perso(0).PositionX;
+    ModMonde::Pas_Monde(Main);
+    EXPECT_EQ(Perso(0).Action, Actions::Attente);
+    EXPECT_LT(std::abs(Perso(0).PositionX - x), 20);
+    Perso(0).Arreter();
 
     // None of the type: no order.
     Perso(0).Arreter();
