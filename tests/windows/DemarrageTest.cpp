@@ -276,9 +276,15 @@ TEST(Demarrage, OuvreSurLesParametresJoueLesChoixEtLesRetrouve) {
 TEST(Demarrage, LesRacesQuiTirentLeurScriptPrennentUnScriptDeLaListe) {
     Application a;
     Dossier dossier(true);
+    // The villagers' races draw; the monsters keep the script their race
+    // gives them when they are made.
     std::string races = dossier.d.Lire("Ini_Parametres_Races.ini");
-    for (std::size_t k = races.find("IA_Selectionner=0"); k != std::string::npos; k = races.find("IA_Selectionner=0", k))
-        races.replace(k, 17, "IA_Selectionner=1");
+    for (const char* script : {"Defaut.ia", "Ouvrier.ia", "Pacifiste.ia"}) {
+        const std::string avant = std::string("IA_Selectionner=0\nIA_Fichier=") + script;
+        const std::size_t k = races.find(avant);
+        ASSERT_NE(k, std::string::npos) << script;
+        races[k + 16] = '1';
+    }
     dossier.d.Ecrire("Ini_Parametres_Races.ini", races);
     Programme prog(dossier);
     ASSERT_TRUE(prog.p.Main());
