@@ -276,14 +276,14 @@ TEST(Demarrage, OuvreSurLesParametresJoueLesChoixEtLesRetrouve) {
 TEST(Demarrage, LesRacesQuiTirentLeurScriptPrennentUnScriptDeLaListe) {
     Application a;
     Dossier dossier(true);
-    // The villagers' races draw; the monsters keep the script their race
-    // gives them when they are made.
+    // The villagers' races name no script of their own and draw one; the
+    // monsters keep the script their race gives them when they are made.
     std::string races = dossier.d.Lire("Ini_Parametres_Races.ini");
     for (const char* script : {"Defaut.ia", "Ouvrier.ia", "Pacifiste.ia"}) {
         const std::string avant = std::string("IA_Selectionner=0\nIA_Fichier=") + script;
         const std::size_t k = races.find(avant);
         ASSERT_NE(k, std::string::npos) << script;
-        races[k + 16] = '1';
+        races.replace(k, avant.size(), "IA_Selectionner=1\nIA_Fichier=");
     }
     dossier.d.Ecrire("Ini_Parametres_Races.ini", races);
     Programme prog(dossier);
@@ -299,7 +299,7 @@ TEST(Demarrage, LesRacesQuiTirentLeurScriptPrennentUnScriptDeLaListe) {
         EXPECT_EQ(liste.count(s), 1u) << "'" << s << "'";
         tires.insert(s);
     }
-    EXPECT_GE(tires.size(), 2u);
+    EXPECT_GE(tires.size(), 2u) << ::testing::PrintToString(m.scriptsTires);
     prog.F().MenuPartieQuitter->trigger();
 }
 
