@@ -141,7 +141,8 @@ public:
     // Money below 300 x (era + 1): the AI neither buys nor pays.
     bool Manque_Argent(std::int32_t i) const;
     // The own shop is full, or the character carries less than one unit of
-    // its building's raw material.
+    // its building's raw material (of any a workshop's items cost). Draws
+    // nothing.
     bool Besoin_Matiere(std::int32_t i);
 
     // ======== Needs (ModIA_Besoins.cpp) ========

@@ -67,7 +67,19 @@ bool ModIA::Besoin_Matiere(std::int32_t i) {
     // A full shop sends its owner to the castle to sell.
     if (maison.Magasin && maison.Definir_Stock() > maison.MaxStock - 1.0) return true;
     // So does a building short of its raw material: less than one unit
-    // carried, as the AI counts raw material everywhere else.
-    const std::int16_t matiere = Main.Parametres.Batiment_TypeMatierePremiere(maison.TypeBatiment, Main.Aleatoire);
-    return matiere >= 0 && p.Definir_Ressources(matiere) < 1.0;
+    // carried, as the AI counts raw material everywhere else. A test draws
+    // nothing: a workshop lacks one when it lacks any resource its items
+    // cost, where asking for "its" raw material would draw one.
+    const ClsJeuParam& P = Main.Parametres;
+    if (!maison.Fabrique) {
+        const std::int16_t matiere = P.Batiment_TypeMatierePremiere(maison.TypeBatiment, Main.Aleatoire);
+        return matiere >= 0 && p.Definir_Ressources(matiere) < 1.0;
+    }
+    const std::int32_t objets = P.Batiment_NombreObjetsFabriques(maison.TypeBatiment);
+    for (std::int32_t r = 0; r < P.NombreRessources; ++r)
+        for (std::int32_t k = 0; k < objets; ++k)
+            if (P.Objet_PrixRessources(P.Batiment_ObjetFabrique(maison.TypeBatiment, k), r) > 0 &&
+                p.Definir_Ressources(r) < 1.0)
+                return true;
+    return false;
 }

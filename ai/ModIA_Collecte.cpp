@@ -1,6 +1,7 @@
-// Sending a character to harvest: the nearest deposit of a deposit type,
-// and the deposit type that yields a resource. The player's find-resource
-// keys and buttons use Aller_Ressource_Proche too.
+// Sending a character to harvest: the nearest deposit of a deposit type
+// that has something left, and the deposit type that yields a resource.
+// The player's find-resource keys and buttons use Aller_Ressource_Proche
+// too.
 #include <cmath>
 
 #include "ai/ModIA.h"
@@ -15,7 +16,12 @@ void ModIA::Aller_Ressource_Proche(std::int32_t i, std::int32_t TypeRessource) {
     ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
     const std::int32_t choisi = RechercheProche::Chercher(
         Main, p, 0, static_cast<std::int32_t>(Main.Ressources.size()),
-        [&](std::int32_t k) { return Main.Ressources[static_cast<std::size_t>(k)].TypeTerrainRessource == TypeRessource; },
+        // A deposit run dry is passed over: a character sent there would
+        // harvest nothing and walk back.
+        [&](std::int32_t k) {
+            const ClsJeuRessources& gisement = Main.Ressources[static_cast<std::size_t>(k)];
+            return gisement.TypeTerrainRessource == TypeRessource && gisement.Visible();
+        },
         [&](std::int32_t k) {
             const ClsJeuRessources& gisement = Main.Ressources[static_cast<std::size_t>(k)];
             return std::pair{gisement.X, gisement.Y};

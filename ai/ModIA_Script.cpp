@@ -75,10 +75,14 @@ bool ModIA::Phase_Maison(std::int32_t i) {
                 Maison_Placee(i);
             }
         } else {
-            // The last lacking resource ends up pending.
-            const std::int16_t type = voulue;
-            for (std::int16_t r = 0; r < P.NombreRessources; ++r)
-                if (P.Batiment_Prix(type, r) > perso().Definir_Ressources(r)) Collecter_Etape(i, r, P.Batiment_Prix(type, r));
+            // The last lacking resource ends up pending. The wanted type is
+            // read again at every resource: a collect step may want another
+            // house (the one that makes what cannot be harvested), and the
+            // resources after it are then those of that house.
+            for (std::int16_t r = 0; r < P.NombreRessources; ++r) {
+                if (voulue < 0 || voulue >= P.NombreTypeBatiments) break;
+                if (P.Batiment_Prix(voulue, r) > perso().Definir_Ressources(r)) Collecter_Etape(i, r, P.Batiment_Prix(voulue, r));
+            }
         }
         return true;
     }
@@ -406,6 +410,8 @@ void ModIA::Obtenir_Objet_Etape(std::int32_t i, std::int16_t Objet, double Quant
 
     if (perso().Definir_Argent() >= P.Objet_PrixVente(Objet)) {
         // The first standing workshop of its side with enough of the item.
+        // A ruin keeps its stock but takes no visitor: sending the character
+        // there would leave it idle at every turn, its item never made.
         const std::size_t n = std::min(Main.Maisons.size(), Main.Persos.size());
         for (std::size_t h = 0; h < n; ++h) {
             ClsJeuBatiment& atelier = Main.Maisons[h];

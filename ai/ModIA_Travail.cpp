@@ -69,9 +69,8 @@ void ModIA::Gestion_Travail(std::int32_t i) {
     // Outside, or the errand is done: where to go next.
     const ClsJeuBatiment& H = Main.Maisons[k];
     const std::int32_t produit = P.Batiment_RessourceFabrique(H.TypeBatiment);
-    // Drawn here once, before the tests that read it, so that the draws do
-    // not depend on which test decides.
-    const std::int16_t matiere = P.Batiment_TypeMatierePremiere(H.TypeBatiment, Main.Aleatoire);
+    // A ruin's cash waits for it to be rebuilt: the character could not go
+    // in, and would stand idle at every turn instead of going on.
     if (Manque_Argent(i) && H.Visible() && H.Argent >= 1.0) {
         Envoyer_Maison(i);  // to take the cash
         return;
@@ -89,6 +88,9 @@ void ModIA::Gestion_Travail(std::int32_t i) {
         return;
     }
     const bool besoin = Besoin_Matiere(i);
+    // The raw material is drawn (a workshop's) once the last choice is
+    // reached, whatever decides it: every machine draws alike.
+    const std::int16_t matiere = P.Batiment_TypeMatierePremiere(H.TypeBatiment, Main.Aleatoire);
     const std::int32_t e = perso().Equipe;
     const bool chateau = IndiceDans(e, Main.Chateaux.size()) && Main.Chateaux[static_cast<std::size_t>(e)].Visible();
     const bool matiereAuFief = matiere >= 0 && IndiceDans(e, Main.Fiefs.size()) &&

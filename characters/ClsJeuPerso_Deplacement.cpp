@@ -44,6 +44,10 @@ void ClsJeuPerso::Deplacement(ClsJeuRessources* Ressource, ClsJeuPerso* T, ClsJe
     if (Maison != nullptr) Precharger(Maison, Maison);
     Calculer_Coef_Vitesse();
     Suivre_Cible(T, Maison, Chateau, Commentaires);
+    // A deposit run dry before the character got there is not worth the
+    // rest of the walk: it stops as it would there, and its AI (or its
+    // player) chooses again.
+    if (Action == Actions::AllerA && Ressource != nullptr && !Ressource->Visible()) Arreter();
     const bool contact = Contact_Cible(T, Maison, Chateau);
     if (contact && Action == Actions::Donner) {
         Donner_Au_Contact(*T, Commentaires, Parametres);

@@ -318,6 +318,7 @@ private:
         std::int32_t CibleCurseur = 0, CodeAction = 0;
         std::vector<std::int32_t> Selection;
         std::uint64_t Messages = 0;
+        std::pair<std::int32_t, std::int32_t> BoutonsConstruire{0, 0};
         bool operator==(const EtatJoueurTrame&) const = default;
     };
     struct EtatTrame {

@@ -59,9 +59,9 @@ void ClsMoteur::Afficher_Batiments(std::int16_t p) {
 void ClsMoteur::Afficher_Ressources(std::int16_t p) {
     if (!AffichageCharge) return;
     const JoueurLocal& j = J(p);
-    // Exhausted deposits are drawn too.
+    // A deposit run dry is no longer on the map.
     for (const ClsJeuRessources& r : Main.Ressources)
-        AffRessources.Afficher(r.X - j.VueX, r.Y - j.VueY, r.TypeRessource, SurfBack, VueCourante);
+        if (r.Visible()) AffRessources.Afficher(r.X - j.VueX, r.Y - j.VueY, r.TypeRessource, SurfBack, VueCourante);
 }
 
 void ClsMoteur::Afficher_Tresors(std::int16_t p) {
@@ -285,10 +285,15 @@ std::string ClsMoteur::Texte_Infos_Survol(std::int16_t p) const {
         return t + avancement(m);
     };
     switch (j.ModeCurseur) {
-        case ModesCurseur::Ressource:
+        case ModesCurseur::Ressource: {
+            // What the deposit still holds, of what it held: the player
+            // sees which deposits are worth the walk (and why the ground
+            // of one run dry stays taken).
             if (!dans(Main.Ressources, k)) return "";
-            return P.Ressources_Nom(Main.Ressources[static_cast<std::size_t>(k)].TypeRessource) + " : " +
-                   quantite(Main.Ressources[static_cast<std::size_t>(k)].TypeRessource);
+            const ClsJeuRessources& d = Main.Ressources[static_cast<std::size_t>(k)];
+            return P.Ressources_Nom(d.TypeRessource) + " : " + Nombre(std::floor(d.Quantite)) + " / " +
+                   Nombre(d.QuantiteInitiale);
+        }
         case ModesCurseur::MaisonEnChantier: case ModesCurseur::MaisonAchevee: {
             if (!dans(Main.Maisons, n)) return "";
             const ClsJeuBatiment& m = Main.Maisons[static_cast<std::size_t>(n)];

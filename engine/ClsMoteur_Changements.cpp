@@ -37,6 +37,8 @@ ClsMoteur::EtatTrame ClsMoteur::Etat_Trame() const {
         p.CibleCurseur = j.CibleCurseur, p.CodeAction = j.CodeAction;
         p.Selection = j.Selection;
         p.Messages = j.Interface ? j.Interface->Changements_Messages() : 0;
+        // The build buttons' slide goes on while the game is paused.
+        if (j.Interface) p.BoutonsConstruire = j.Interface->Position_Boutons_Construire();
         e.Joueurs.push_back(std::move(p));
     }
     return e;

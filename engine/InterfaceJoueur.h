@@ -49,6 +49,10 @@ public:
     void Ajouter_Message(const std::string& Texte) override { Messages.Ajouter_Message(Texte); }
     std::uint64_t Changements_Messages() const override { return Messages.Changements(); }
     double Prochain_Retrait_Message() const override { return Messages.Prochain_Retrait(); }
+    std::pair<std::int32_t, std::int32_t> Position_Boutons_Construire() const override {
+        const auto& b = Interface.BoutonsConstruire();
+        return b.empty() ? std::pair<std::int32_t, std::int32_t>{0, 0} : std::pair{b[0].PositionX, b[0].PositionY};
+    }
     void Debut_Partie(const ClsJeuPerso& Perso) override;
     void Fin_Partie(const ClsJeuPerso& Perso) override;
     void Afficher_Barre_Statut(double Valeur, double ValeurReserve, double Maximum, std::int32_t X, std::int32_t Y,

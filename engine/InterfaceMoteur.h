@@ -12,6 +12,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class ClsJeuBatiment;
@@ -90,6 +91,9 @@ public:
     // which it changes by itself (a line leaving).
     virtual std::uint64_t Changements_Messages() const { return 0; }
     virtual double Prochain_Retrait_Message() const { return std::numeric_limits<double>::infinity(); }
+    // Where the build buttons stand now: they slide in and out by
+    // themselves, paused or not.
+    virtual std::pair<std::int32_t, std::int32_t> Position_Boutons_Construire() const { return {0, 0}; }
     // The start of a game, once the player's character is known: its
     // interface options from its file, a tip in the feed.
     virtual void Debut_Partie(const ClsJeuPerso&) {}

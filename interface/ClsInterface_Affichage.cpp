@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "characters/ClsJeuPerso.h"
 #include "simulation/Partie.h"
@@ -76,6 +77,11 @@ void ClsInterface::Afficher_Info_Bulles_Terrain(std::int32_t X, std::int32_t Y, 
 }
 
 namespace {
+
+// The status panel's own background where no frame picture lies under it:
+// parchment in a dark brown line, as the frame's panel looks.
+constexpr std::uint32_t CouleurFondPanneau = 0xA8CCDC;
+constexpr std::uint32_t CouleurContourPanneau = 0x203850;
 
 // The pattern of a bar's tooltip value: "0" whole, "0.0" one decimal...
 std::string Formater(double Valeur, const std::string& Motif) {
@@ -257,6 +263,20 @@ void ClsInterface::Afficher_Barres(const ClsJeuPerso& Perso, Surface& SurfBack) 
          EnergiePositionY},
         {"Magie :", Perso.Magie, Perso.Definir_Magie(), Perso.Definir_MaxMagie(), MagiePositionX, MagiePositionY},
         {"Moral :", Perso.Moral, Perso.Definir_Moral(), Perso.Definir_MaxMoral(), MoralPositionX, MoralPositionY}};
+    const std::int32_t E = BarresStatutContourEpaisseur;
+    // Without the frame picture (the two-player layouts) nothing lies under
+    // the labels but the map: the panel gets a background of its own.
+    if (!AfficherCadre) {
+        constexpr std::int32_t Plus = std::numeric_limits<std::int32_t>::max();
+        std::int32_t x1 = Plus, y1 = Plus, x2 = -Plus, y2 = -Plus;
+        for (const Barre& x : barres) {
+            x1 = std::min<std::int32_t>(x1, x.x);
+            y1 = std::min<std::int32_t>(y1, std::min<std::int32_t>(x.y, x.y + BarresStatutDecalageY - E));
+            x2 = std::max<std::int32_t>(x2, x.x + BarresStatutDecalageX + BarresStatutLargeur + E);
+            y2 = std::max<std::int32_t>(y2, std::max<std::int32_t>(x.y + 16, x.y + BarresStatutDecalageY + BarresStatutHauteur + E));
+        }
+        SurfBack.Boite(x1 - 4, y1 - 4, x2 + 4, y2 + 4, CouleurContourPanneau, CouleurFondPanneau);
+    }
     for (std::size_t b = 0; b < 4; ++b) {
         const Barre& x = barres[b];
         AffTexte.CouleurAvantPlan = 0;
@@ -267,7 +287,6 @@ void ClsInterface::Afficher_Barres(const ClsJeuPerso& Perso, Surface& SurfBack) 
             boutonsBarresStatut_[b].InfoBulle =
                 Formater(x.v, BarresStatutFormatCarac) + " / " + TexteNombreFrancais(x.m);
     }
-    const std::int32_t E = BarresStatutContourEpaisseur;
     for (std::size_t b = 0; b < 4; ++b) {
         if (!AutoRecuperation_Carac(static_cast<std::int16_t>(b))) continue;
         const std::int32_t x = barres[b].x + BarresStatutDecalageX, y = barres[b].y + BarresStatutDecalageY;

@@ -146,7 +146,8 @@ bool ClsInterface::Interieur_Boutons_Fermer(PasseBoutons& Passe) {
         if (!Interieur_Rectangle(E.X, E.Y, f.BoutonFermer_PositionX(), f.BoutonFermer_PositionY(),
                                  f.BoutonFermer_Largeur(), f.BoutonFermer_Hauteur()))
             continue;
-        if (Passe.Clic())
+        // A right click only asks what the button does.
+        if (E.ClicGauche)
             Actionner_Boutons_Infos(static_cast<std::int16_t>(k));
         else
             Passe.Bulle(f.BoutonFermer);
@@ -226,7 +227,9 @@ bool ClsInterface::Interieur_Boutons_Infos(PasseBoutons& Passe) {
     for (std::size_t i = 0; i < boutonsInfos_.size(); ++i) {
         const ClsIntBouton& b = boutonsInfos_[i];
         if (!Passe.Dessus(b, AffBoutonsInfos.Largeur, AffBoutonsInfos.Hauteur)) continue;
-        if (Passe.Clic())
+        // A right click only asks what the button does: it neither opens a
+        // window nor pauses.
+        if (Passe.E.ClicGauche)
             Actionner_Boutons_Infos(static_cast<std::int16_t>(i));
         else
             Passe.Bulle(b);

@@ -406,7 +406,10 @@ bool ClsInterface::Emplacements_Objets(const EntreeInterface& E, std::int16_t& C
         } else {
             const std::int16_t categorie =
                 equipement ? i : (occupe ? Perso.Objet_Inventaire_Categorie(i) : static_cast<std::int16_t>(-1));
-            if (tenu >= 0 || (!equipement && !occupe) || (equipement && !occupe)) {
+            // Framed: any slot while an item is held, an inventory slot
+            // always, an equipment slot when empty (an occupied one shows
+            // the slots its item fits instead).
+            if (tenu >= 0 || !equipement || !occupe) {
                 SurfBack.Boite(bx, by, bx + ClsAffObjets::Largeur(), by + ClsAffObjets::Hauteur(), 0x80FF);
             }
             if (occupe && tenu < 0) {

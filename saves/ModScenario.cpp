@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "characters/Echanges.h"
@@ -153,7 +155,32 @@ private:
             B_num_.reset();
             Pour_Chaque(M.Persos.size(), "personnage", [&](std::int32_t i) { Perso(i); });
         }
-        if (l.rfind("maison", 0) == 0) Pour_Chaque(M.Maisons.size(), "maison", [&](std::int32_t i) { Maison(i); });
+        if (l.rfind("maison", 0) == 0) {
+            // A house is sited around its fief's castle, which "debut"
+            // places: the house lines before it wait for it, in order.
+            if (!DebutFait_)
+                MaisonsAvantDebut_.push_back({ligne_, Premier_, Dernier_, Attribut_, A_, B_});
+            else
+                Pour_Chaque(M.Maisons.size(), "maison", [&](std::int32_t i) { Maison(i); });
+        }
+    }
+
+    // A house line read before "debut", as it stood.
+    struct LigneMaison {
+        std::size_t Ligne;
+        std::int64_t Premier, Dernier;
+        std::string Attribut, A, B;
+    };
+    void Maisons_Avant_Debut() {
+        const std::size_t ligne = ligne_;
+        for (const LigneMaison& m : MaisonsAvantDebut_) {
+            ligne_ = m.Ligne;
+            Premier_ = m.Premier, Dernier_ = m.Dernier;
+            Attribut_ = m.Attribut, A_ = m.A, B_ = m.B;
+            Pour_Chaque(M.Maisons.size(), "maison", [&](std::int32_t i) { Maison(i); });
+        }
+        MaisonsAvantDebut_.clear();
+        ligne_ = ligne;
     }
 
     // A number in parentheses, read leniently, minus 1. Kept in 64 bits
@@ -170,11 +197,12 @@ private:
     }
 
     void Cle_Monde(const std::string& cle) {
-        // "debut" builds the world from these: changed after it, they would
-        // leave characters in fiefs and cells that no longer exist.
-        if (DebutFait_ && (cle == "nombre_fiefs" || cle == "nombre_persos" || cle == "monde_largeur" ||
-                           cle == "monde_hauteur"))
-            Erreur(cle + " se donne avant « debut », qui a déjà bâti le monde.");
+        // "debut" builds the world from these: changed after it, the world
+        // is built again from them (map, castles, characters' places), as
+        // the next "debut" would, so that nothing stands in a fief or a
+        // cell that no longer exists.
+        const bool taille = cle == "nombre_fiefs" || cle == "nombre_persos" || cle == "monde_largeur" ||
+                            cle == "monde_hauteur";
         if (cle == "nombre_fiefs") {
             const std::int32_t n = Entier32(A_, "nombre_fiefs", 1, MaxFiefs);
             // Characters already given a fief keep it: it must still exist.
@@ -216,10 +244,13 @@ private:
         } else if (cle == "choix_terrain") {
             ChoixTerrain_ = static_cast<std::int16_t>(Entier32(A_, "choix_terrain", 0, 32767));
         }
+        if (taille && DebutFait_) Debut();
     }
 
     void Terrain(bool plein) {
-        if (!DebutFait_) Erreur("les formes de terrain viennent après « debut ».");
+        // "debut" generates the terrain anew: a shape drawn before it would
+        // be lost, and the map may not have its size yet.
+        if (!DebutFait_) return;
         if (ChoixTerrain_ > M.Monde.NombreTypesTerrains())
             Erreur("choix_terrain " + std::to_string(ChoixTerrain_) + " ne désigne aucun type de terrain.");
         const std::int32_t W = M.Monde.LargeurCarte, H = M.Monde.HauteurCarte;
@@ -285,10 +316,20 @@ private:
         else if (a == "fichier_ia") {
             if (!autre) return;
             // Found whatever its letter case.
-            const std::int32_t k = M.IA2.Indice_IA(std::string(Rogner(A_)));
-            if (k < 0) Erreur("le script d'IA « " + A_ + " » est introuvable dans le dossier IAs.");
-            p.FichierIA = M.IA2.AIs[static_cast<std::size_t>(k)].NomFichier;
+            const std::string nom(Rogner(A_));
+            const std::int32_t k = M.IA2.Indice_IA(nom);
             p.IA = true;
+            if (k >= 0) {
+                p.FichierIA = M.IA2.AIs[static_cast<std::size_t>(k)].NomFichier;
+                return;
+            }
+            // As for a hero whose script is gone: the character plays with
+            // the basic behaviour, and the player is told once per script.
+            p.FichierIA = nom;
+            if (ScriptsAbsents_.insert(nom).second)
+                M.MessagesPartie.push_back(fichier_ + " : Ligne " + std::to_string(ligne_) + " : le script d'IA « " +
+                                           nom + " » est introuvable dans le dossier IAs : ses personnages auront le "
+                                           "comportement de base.");
         } else if (a == "position") {
             if (!A_num_) {
                 A_num_ = static_cast<double>(Entier32(A_, "position x"));
@@ -439,7 +480,6 @@ private:
         ClsJeuPerso& p = Perso_(i);
         const std::string& a = Attribut_;
         if (a == "type") {
-            if (!DebutFait_) Erreur("les maisons se construisent après « debut ».");
             const std::int16_t epoque = M.Fiefs[static_cast<std::size_t>(Fief_De(p))].Epoque;
             std::int32_t T = 0;
             const double demande = Nombre(A_, "type");
@@ -504,6 +544,7 @@ private:
             p.Arreter();
         }
         DebutFait_ = true;
+        Maisons_Avant_Debut();
     }
 
     void Fin() {
@@ -552,6 +593,8 @@ private:
     std::int16_t ChoixTerrain_ = 0;
     std::int32_t Rangees_ = 1;
     bool DebutFait_ = false;
+    std::vector<LigneMaison> MaisonsAvantDebut_;
+    std::set<std::string> ScriptsAbsents_;
 };
 
 }  // namespace

@@ -100,7 +100,10 @@ void FrmMoteur2D::Brancher_Interface(ClsJeu& Jeu) {
             };
             return i;
         } catch (const ErreurFichier& e) {
-            std::cerr << e.what() << "\n";
+            // The game goes on with the plain interface; the player learns
+            // which file to mend and what is wrong in it.
+            if (boites_) boites_->Message(e.what(), TitreJeu, Dialogues::Icone::Critique);
+            else std::cerr << e.what() << "\n";
             return nullptr;
         }
     };

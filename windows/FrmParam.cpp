@@ -487,6 +487,10 @@ std::int32_t FrmParam::BonusXP() const {
     return i >= 0 && static_cast<std::size_t>(i) < DifficulteBonusXP.size() ? DifficulteBonusXP[static_cast<std::size_t>(i)] : 0;
 }
 
+std::int32_t FrmParam::NombreJoueursLocaux() const {
+    return CheckJouera2->isChecked() && CheckJouera2->isEnabled() ? 2 : 1;
+}
+
 SetupChoices FrmParam::Choix() {
     Construire_Armees();
     SetupChoices c;
@@ -518,11 +522,13 @@ SetupChoices FrmParam::Choix() {
     for (int k = 0; k < LstPerso->count(); ++k)
         if (LstPerso->item(k)->isSelected()) c.Heros.push_back(LstPerso->item(k)->text().toStdString());
     c.NomJoueur = LblNom->text().toStdString();
-    // Two local players only while the box is both ticked and enabled (it
-    // is disabled while both players name one hero).
-    c.NombreJoueursLocaux = CheckJouera2->isChecked() && CheckJouera2->isEnabled() ? 2 : 1;
+    c.NombreJoueursLocaux = NombreJoueursLocaux();
     for (int j = 0; j < 2; ++j) c.NomsJoueurs[j] = ComboNomJoueur[j]->currentText().toStdString();
     c.BonusXP = BonusXP();
+    // The scripts on offer to the races that draw theirs: the list as the
+    // player's sheet shows it, else the scripts folder as it is now.
+    for (int k = 0; k < FileIA->count(); ++k) c.FichiersIA.push_back(FileIA->item(k)->text().toStdString());
+    if (c.FichiersIA.empty()) c.FichiersIA = FichiersDossier(DossierFileIA);
     Choix_Reseau(c);
     return c;
 }

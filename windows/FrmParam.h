@@ -70,6 +70,12 @@ public:
     // Runs one whole game through the main window (start button, F5).
     void CmdCommencer_Click();
     std::int32_t BonusXP() const;
+    // Local players of the game the window would start: two only while the
+    // box is both ticked and enabled (it is disabled while both players
+    // name one hero).
+    std::int32_t NombreJoueursLocaux() const;
+    // The sheet's progress to the next level, "56 %" for a level of 3.57.
+    static std::string Texte_Progres(double Niveau);
     // The choices as the game setup reads them from the controls.
     SetupChoices Choix();
     // The key of the selected game-type tab.

@@ -28,6 +28,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -772,8 +774,7 @@ void FrmParam::Afficher_Fiche_Perso() {
     LblMetier->setText(Q(perso.Metier(P)));
     const double niveau = perso.Niveau();
     LblNiveau->setText(QString::number(static_cast<long long>(std::floor(niveau))));
-    const double arrondi = std::round(niveau * 100.0) / 100.0;
-    LblNivPlus->setText(QString::number(static_cast<long long>(std::floor((arrondi - std::floor(niveau)) * 100.0 + 1e-9))) + " %");
+    LblNivPlus->setText(Q(Texte_Progres(niveau)));
     {
         const QSignalBlocker b(ComboEquipePerso);
         ComboEquipePerso->setCurrentIndex(perso.Equipe >= 0 && perso.Equipe < ComboEquipePerso->count() ? perso.Equipe : -1);
@@ -964,6 +965,16 @@ void FrmParam::FileApparence_Click() {
         planche_ = QPixmap();
         ImgApparence->clear();
     }
+}
+
+std::string FrmParam::Texte_Progres(double Niveau) {
+    // The level as the sheet writes it (two decimals), less its whole
+    // part, in hundredths cut down: 3.57 reads 56, as the subtraction
+    // leaves 56.999...; 3.996 reads 100.
+    char texte[64];
+    std::snprintf(texte, sizeof texte, "%.2f", Niveau);
+    const double progres = (std::strtod(texte, nullptr) - std::floor(Niveau)) * 100.0;
+    return std::to_string(static_cast<long long>(std::floor(progres))) + " %";
 }
 
 void FrmParam::FileIA_Click() {

@@ -180,6 +180,8 @@ void MDIFrmMain::Relier_Fenetres() {
         ModDocuments& documents = Programme_.Jeu_Monde->Documents;
         ProprietairesOptions p{*Programme_.Jeu, *Programme_.Ecran, *Programme_.Son, *Programme_.Musique,
                                Programme_.Lanceur(), Programme_.Avertisseur()};
+        // The layout the next game reads, as the setup window stands.
+        if (param_) p.JoueursLocaux = static_cast<std::int16_t>(param_->NombreJoueursLocaux());
         // The switches of modules already loaded go through their setters,
         // so the running program sees the change at once.
         p.EnregistrerStastistiques = {[&documents] { return documents.Definir_EnregistrerStastistiques(); },

@@ -365,7 +365,7 @@ void frmOptions::Lire_Proprietaires() {
         lire(
             [this] {
                 auto i = std::make_unique<ClsInterface>(Main_, P_.Ecran);
-                i->Init1(0, 1);
+                i->Init1(0, P_.JoueursLocaux);
                 interfacePropre_ = std::move(i);
                 interface_ = interfacePropre_.get();
             },

@@ -59,6 +59,9 @@ struct ProprietairesOptions {
     // both are read afresh by every game anyway.
     ClsInterface* Interface = nullptr;
     ClsJeuMessages* Messages = nullptr;
+    // Local players of the next game: with two, its player 1 reads the
+    // two-player layout (the "_J1" file), which the window then edits.
+    std::int16_t JoueursLocaux = 1;
     // The world-saving and document modules' switches. Unset: the window
     // reads and writes their keys (Ini_SavMonde [SavMonde], Ini_Documents
     // [Documents]) itself.

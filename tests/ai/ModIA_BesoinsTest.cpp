@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "simulation/ModMonde.h"
 #include "tests/ai/MondeIA.h"
 
 namespace {
@@ -144,6 +145,30 @@ TEST_F(BesoinsTest, RessourcePlusProche) {
     IA().Collecter_Pour_Vie(0);
     EXPECT_EQ(Perso(0).Action, Actions::AllerA);
     EXPECT_EQ(Perso(0).CibleRessource, 1);
+
+    // A deposit run dry is passed over: the next nearest with something
+    // left; when every one is dry, no order.
+    Perso(0).Arreter();
+    Main.Ressources[1].Quantite = 0;
+    IA().Collecter_Pour_Vie(0);
+    EXPECT_EQ(Perso(0).CibleRessource, 2);
+    Main.Ressources[2].Quantite = Main.Ressources[3].Quantite = 0;
+    Perso(0).Arreter();
+    IA().Collecter_Pour_Vie(0);
+    EXPECT_EQ(Perso(0).Action, Actions::Attente);
+
+    // A walker whose deposit runs dry on the way stops there and then.
+    Main.Ressources[3].Quantite = 300;
+    IA().Collecter_Pour_Vie(0);
+    ASSERT_EQ(Perso(0).CibleRessource, 3);
+    ModMonde::Pas_Monde(Main);
+    ASSERT_EQ(Perso(0).Action, Actions::AllerA);
+    Main.Ressources[3].Quantite = 0;
+    const std::int32_t x = Perso(0).PositionX;
+    ModMonde::Pas_Monde(Main);
+    EXPECT_EQ(Perso(0).Action, Actions::Attente);
+    EXPECT_LT(std::abs(Perso(0).PositionX - x), 20);
+    Perso(0).Arreter();
 
     // None of the type: no order.
     Perso(0).Arreter();
@@ -439,5 +464,68 @@ TEST_F(BesoinsTest, Riposte) {
         if (c.attendu == 300) {
             EXPECT_EQ(p.CiblePerso, 1);
         }
+    }
+}
+
+// A workshop's owner between errands: the shared draws of one pass, counted
+// by replaying the seeded generator. Only the last choice (go to the castle
+// or patrol) draws, once, the raw material of the workshop; going home for
+// the cash or to work draws nothing, and the test of a lacking raw material
+// draws nothing either.
+TEST_F(BesoinsTest, TiragesDUnAtelierEntreDeuxCourses) {
+    Peupler(1);
+    const Types t = TrouverTypes(P());
+    ASSERT_GE(t.Atelier, 0);
+    ClsJeuBatiment& m = Batir(0, t.Atelier, 400, 100);
+    ASSERT_TRUE(Chateau(0).Visible());
+    constexpr std::uint64_t Graine = 4242;
+    // The draws one call made: the first value drawn after it, found again
+    // in a twin of the generator.
+    auto tirages = [&](const auto& appel) {
+        Main.Aleatoire.Generateur().Semer(Graine);
+        appel();
+        const float suivant = Main.Aleatoire.Nombre_Aleatoire();
+        GenerateurLocal jumeau(Graine);
+        for (int n = 0; n < 1000; ++n)
+            if (jumeau.Suivant() == suivant) return n;
+        return -1;
+    };
+    // The workshop's raw material as the rules draw it: one draw per
+    // (resource, item that costs it) until one is above one half.
+    int matiere = 0;
+    {
+        GenerateurLocal jumeau(Graine);
+        bool fini = false;
+        for (std::int32_t r = 0; r < P().NombreRessources && !fini; ++r)
+            for (std::int32_t k = 0; k < P().Batiment_NombreObjetsFabriques(m.TypeBatiment) && !fini; ++k)
+                if (P().Objet_PrixRessources(P().Batiment_ObjetFabrique(m.TypeBatiment, k), r) > 0) {
+                    ++matiere;
+                    fini = jumeau.Suivant() > 0.5f;
+                }
+    }
+    ASSERT_GE(matiere, 1);
+    EXPECT_EQ(tirages([&] { IA().Besoin_Matiere(0); }), 0);
+
+    struct Cas {
+        const char* nom;
+        double argent, caisse, maxStock;
+        std::int16_t action;
+        int tirages;
+    } cas[] = {
+        {"sa caisse", 0, 5, 40, Actions::RentrerMaison, 0},
+        {"travailler", 1000, 0, 40, Actions::RentrerMaison, 0},
+        {"vendre au chateau", 0, 0, -1, Actions::RetournerChateau, matiere},
+    };
+    for (const Cas& c : cas) {
+        ClsJeuPerso& p = Perso(0);
+        p.Arreter();
+        p.Action = Actions::Attente;
+        p.DansMaison = p.DansMaisonCible = p.DansChateau = p.DansChateauCible = false;
+        IA().CourseFaite[0] = true;
+        p.Definir_Argent(c.argent);
+        m.Argent = c.caisse;
+        m.MaxStock = c.maxStock;
+        EXPECT_EQ(tirages([&] { IA().Gestion_Travail(0); }), c.tirages) << c.nom;
+        EXPECT_EQ(Perso(0).Action, c.action) << c.nom;
     }
 }

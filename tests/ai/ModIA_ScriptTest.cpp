@@ -291,3 +291,52 @@ TEST_F(ExecuteurIA, BesoinsAvantLeScript) {
 }
 
 }  // namespace
+
+namespace {
+
+// The default data, with a cottage that also costs bread (made by the
+// baker from wheat, which only the farm grows) and clay, in a folder of
+// its own.
+struct DonneesChaumiereAuPain {
+    DossierTemporaire d;
+    DonneesChaumiereAuPain() {
+        d.CopierDonnees();
+        std::string t = d.Lire("Ini_Parametres_Batiments.ini");
+        const std::string prix = "PrixRessources(3)=15\n";
+        const std::size_t k = t.find(prix, t.find("[Batiment_1]"));
+        if (k != std::string::npos) t.insert(k + prix.size(), "PrixRessources(6)=5\nPrixRessources(10)=7\n");
+        d.Ecrire("Ini_Parametres_Batiments.ini", t);
+    }
+};
+
+class MaisonVoulue : DonneesChaumiereAuPain, public MondeIA {
+protected:
+    MaisonVoulue() : MondeIA(d.Chemin()) {}
+};
+
+}  // namespace
+
+// The house phase gathers the wanted type's price resource by resource,
+// reading the wanted type again at each one: the bread, which only a farm
+// can start, turns the wish to a farm, and the clay after it is asked for
+// in the farm's quantity, not the cottage's.
+TEST_F(MaisonVoulue, RelueAChaqueRessource) {
+    const ClsJeuParam& p = P();
+    constexpr std::int16_t Ble = 4, Pain = 5, Argile = 9;
+    ASSERT_EQ(p.Batiment_Prix(0, Pain), 5);
+    ASSERT_EQ(p.Batiment_Prix(0, Argile), 7);
+    ASSERT_FALSE(p.Ressources_Recoltable(Ble));
+    std::int16_t ferme = -1;
+    for (std::int16_t t = 0; t < p.NombreTypeBatiments && ferme < 0; ++t)
+        if (p.Batiment_RessourceFabrique(t) == Ble) ferme = t;
+    ASSERT_GE(ferme, 0);
+    ASSERT_GT(p.Batiment_Prix(ferme, Argile), 0);
+    ASSERT_NE(p.Batiment_Prix(ferme, Argile), 7);
+    Peupler(1);
+    Perso(0).Definir_Argent(0);  // it cannot buy the bread: it must make it
+    IA().TypeMaisonVoulue[0] = 0;
+    IA().Executer_IA(0);
+    EXPECT_EQ(IA().TypeMaisonVoulue[0], ferme);
+    EXPECT_EQ(IA().RessourceVoulue[0], Argile);
+    EXPECT_EQ(IA().QuantiteVoulue[0], p.Batiment_Prix(ferme, Argile));
+}

@@ -16,7 +16,11 @@
 
 class MondeIA : public ::testing::Test {
 protected:
-    DossierJeu dossier{DonneesSource()};
+    MondeIA() : MondeIA(DonneesSource()) {}
+    // The rules of another folder (a copy of the data with a change).
+    explicit MondeIA(const std::filesystem::path& Donnees) : dossier{Donnees} {}
+
+    DossierJeu dossier;
     PartieFichiers Main{dossier};
 
     void SetUp() override {

@@ -131,6 +131,45 @@ TEST_F(Moteur, LesTramesGardentLeurRythme) {
     EXPECT_LE(M->TramesDues, 81);
 }
 
+// The build buttons slide by themselves at every pass, paused or not: a
+// paused game draws each step of the slide, not only the last.
+TEST_F(Moteur, EnPauseLeGlissementDesBoutonsEstDessine) {
+    struct Glissante : InterfaceMoteur {
+        std::int32_t x = 0;
+        void Actualiser() override {
+            if (x < 36) x += 3;
+        }
+        std::pair<std::int32_t, std::int32_t> Position_Boutons_Construire() const override { return {x, 0}; }
+        // The places the frames showed.
+        std::vector<std::int32_t> vues;
+        void Afficher(std::int32_t, std::int32_t, Surface&) override { vues.push_back(x); }
+    };
+    Glissante* g = nullptr;
+    M->CreerInterface = [&](std::int16_t, std::int16_t) {
+        auto i = std::make_unique<Glissante>();
+        g = i.get();
+        return i;
+    };
+    ASSERT_TRUE(Demarrer());
+    ASSERT_NE(g, nullptr);
+    AttenteSimulee attente(horloge);
+    M->Attente = &attente;
+    Jeu->Pause = true;
+    M->Presser_Touche = [&](std::int16_t, std::int16_t, bool, bool, bool, bool& fin) {
+        if (horloge.Temps >= 2.0) fin = true;
+    };
+    while (!Main->FinPartie) {
+        M->Passe();
+        attente.Attendre(M->Delai_Prochaine_Echeance() + 0.0005);
+    }
+    // Twelve steps of 3 pixels: the frames show the slide move on, never
+    // more than a pass's step or two at once, up to its end.
+    ASSERT_FALSE(g->vues.empty());
+    EXPECT_EQ(g->vues.back(), 36);
+    for (std::size_t k = 1; k < g->vues.size(); ++k)
+        EXPECT_LE(g->vues[k] - g->vues[k - 1], 6) << ::testing::PrintToString(g->vues);
+}
+
 TEST_F(Moteur, LaBoucleAttendSesEcheancesSansTourner) {
     ASSERT_TRUE(Demarrer());
     AttenteSimulee attente(horloge);

@@ -218,6 +218,28 @@ TEST_F(Passes, MarqueDeSelectionAutourDuPersoOuDeSaMaison) {
     EXPECT_EQ(M->SurfBack.Pixel(312, 200), 0);
 }
 
+// A deposit is on the map while it has something left.
+TEST_F(Trame, UnGisementEpuiseNEstPlusDessine) {
+    Demarrer(1);
+    ASSERT_FALSE(Main.Ressources.empty());
+    for (ClsJeuRessources& d : Main.Ressources) d.Quantite = 0;
+    ClsJeuRessources& d = Main.Ressources[0];
+    d.X = 300, d.Y = 200;
+    M->Joueurs[0].VueX = M->Joueurs[0].VueY = 0;
+    auto dessines = [&] {
+        M->SurfBack.Remplir(0);
+        M->Afficher_Ressources(0);
+        int n = 0;
+        for (std::int32_t y = 200; y < 232; ++y)
+            for (std::int32_t x = 300; x < 332; ++x) n += M->SurfBack.Pixel(x, y) != 0;
+        return n;
+    };
+    d.Quantite = 0.001;
+    EXPECT_GT(dessines(), 0);
+    d.Quantite = 0;
+    EXPECT_EQ(dessines(), 0);
+}
+
 TEST_F(Passes, UneMaisonAcheveeBruleSousLaMoitieDeSaVie) {
     ASSERT_TRUE(Demarrer());
     ClsJeuBatiment& m = Main->Maisons[0];
@@ -325,6 +347,17 @@ TEST_F(Passes, TexteDeLInfoBulle) {
         m.Vie = c.vie;
         j.ModeCurseur = c.mode;
         EXPECT_EQ(M->Texte_Infos_Survol(0), c.attendu);
+    }
+    // A deposit tells what it still holds of what it held, empty or not.
+    ASSERT_FALSE(Main->Ressources.empty());
+    ClsJeuRessources& d = Main->Ressources[0];
+    const std::string ressource = Main->Parametres.Ressources_Nom(d.TypeRessource);
+    d.QuantiteInitiale = 500;
+    j.ModeCurseur = ModesCurseur::Ressource;
+    j.CibleCurseur = 0;
+    for (const auto& [quantite, attendu] : {std::pair{312.7, ressource + " : 312 / 500"}, std::pair{0.0, ressource + " : 0 / 500"}}) {
+        d.Quantite = quantite;
+        EXPECT_EQ(M->Texte_Infos_Survol(0), attendu);
     }
     for (std::int16_t mode : {0, 2, 999}) {
         j.ModeCurseur = mode;

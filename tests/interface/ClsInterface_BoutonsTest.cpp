@@ -239,9 +239,22 @@ TEST_F(HitTest, BarresDEtat) {
     EXPECT_FALSE(M.Interface->AutoRecuperation_Carac(1));
 }
 
+// A right click on an info button opens no window and does not pause.
+TEST_F(HitTest, UnClicDroitSurUnBoutonInfoNeFaitQueLaBulle) {
+    for (std::size_t i : {std::size_t{3}, std::size_t{6}}) {
+        EXPECT_TRUE(Sur(M.Interface->BoutonsInfos()[i], 1, false, true)) << i;
+        EXPECT_FALSE(M.Interface->BoutonsInfos()[i].Actif) << i;
+    }
+    EXPECT_FALSE(M.Interface->Fenetres_Visible(3));
+}
+
 TEST_F(HitTest, FermetureDUneFenetre) {
     M.Interface->Actionner_Boutons_Infos(3);
     const ClsIntFenetre& f = M.Interface->Fenetres()[3];
+    // A right click only shows what the button does.
+    EXPECT_TRUE(Passe(f.BoutonFermer_PositionX() + 2, f.BoutonFermer_PositionY() + 2, false, true));
+    EXPECT_TRUE(M.Interface->Fenetres_Visible(3));
+    EXPECT_TRUE(M.Interface->BoutonsInfos()[3].Actif);
     EXPECT_TRUE(Passe(f.BoutonFermer_PositionX() + 2, f.BoutonFermer_PositionY() + 2, true));
     EXPECT_FALSE(M.Interface->Fenetres_Visible(3));
     EXPECT_FALSE(M.Interface->BoutonsInfos()[3].Actif);
@@ -250,6 +263,22 @@ TEST_F(HitTest, FermetureDUneFenetre) {
 }  // namespace
 
 namespace {
+
+// A two-player layout draws no frame picture: the status panel gets a
+// background of its own, so the map and its sprites do not show through
+// its text.
+TEST(PanneauStatut, FondSansCadreEnEcranPartage) {
+    MondeInterface M(1024, 768, 2);
+    Surface S{1024, 768};
+    const std::uint32_t carte = 0x00C000;
+    S.Remplir(carte);
+    M.Interface->Afficher(M.Joueur, M.Pj().CibleMaison, S);
+    const ClsIntBouton& vie = M.Interface->BoutonsBarresStatut()[0];
+    // Between the label and its bar, and under the last row.
+    EXPECT_NE(S.Pixel(vie.PositionX - 4, vie.PositionY + 2), Surface::Couleur565(carte));
+    const ClsIntBouton& moral = M.Interface->BoutonsBarresStatut()[3];
+    EXPECT_NE(S.Pixel(moral.PositionX - 4, moral.PositionY + 12), Surface::Couleur565(carte));
+}
 
 TEST(Glissement, LesBoutonsConstruireSortentEtRentrent) {
     MondeInterface M;

@@ -153,6 +153,24 @@ TEST_F(Fenetres, ChiffreSurUnObjetLeLie) {
     EXPECT_EQ(F(4).BoutonsObjets[0].InfoBulle.rfind(M.W.P().Objet_Nom(ObjetCombat::Epee), 0), 0u);
 }
 
+// With nothing held, the inventory slot under the cursor is framed,
+// occupied or not; the occupied one shows its tooltip too.
+TEST_F(Fenetres, LeSurvolEncadreUnEmplacementDInventaire) {
+    ClsJeuPerso& p = M.Pj();
+    p.Objet_Ajouter_Inventaire(ObjetCombat::Epee, M.W.P(), M.W.M().Commentaires);
+    M.Interface->Actionner_Boutons_Infos(4);
+    Passe(0, 0);
+    ASSERT_LT(p.IndiceObjetSelectionne, 0);
+    const std::uint16_t cadre = Surface::Couleur565(0x80FF);
+    for (std::size_t k : {std::size_t{0}, std::size_t{1}}) {
+        Clic(4, F(4).BoutonsObjets[k], false);
+        const std::int32_t x = F(4).PositionX + F(4).BoutonsObjets[k].PositionX;
+        const std::int32_t y = F(4).PositionY + F(4).BoutonsObjets[k].PositionY;
+        EXPECT_EQ(S.Pixel(x, y + 10), cadre) << k;
+    }
+    EXPECT_EQ(F(4).BoutonsObjets[0].InfoBulle.rfind(M.W.P().Objet_Nom(ObjetCombat::Epee), 0), 0u);
+}
+
 TEST(DescriptionObjet, TypeNegatifEtPrix) {
     MondeInterface M;
     EXPECT_EQ(M.Interface->Description_Objet(-1, M.Pj(), true), "");

@@ -14,7 +14,8 @@
 
 class MondeInterface {
 public:
-    explicit MondeInterface(std::int32_t Largeur = 1024, std::int32_t Hauteur = 768) {
+    // Joueurs: with 2, the first player's interface of a two-player game.
+    explicit MondeInterface(std::int32_t Largeur = 1024, std::int32_t Hauteur = 768, std::int16_t Joueurs = 1) {
         Ecran = std::make_unique<ClsPerEcran>(W.M().Dossier);
         Ecran->Width(Largeur);
         Ecran->Height(Hauteur);
@@ -23,7 +24,7 @@ public:
         Joueur = W.Perso(RaceCombat::Humain, 0, 1000, 1000);
         W.Pe(Joueur).Joueur = true;
         Interface = std::make_unique<ClsInterface>(W.M(), *Ecran);
-        Interface->Init1(0, 1);
+        Interface->Init1(0, Joueurs);
         Interface->Init2(*Ecran, W.P());
         Messages = std::make_unique<ClsJeuMessages>(W.M());
         Messages->Init(W.P());

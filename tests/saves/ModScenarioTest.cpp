@@ -3,6 +3,8 @@
 // world saves and reloads the same.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "saves/PartieFichiers.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Texte.h"
@@ -11,6 +13,7 @@
 #include "saves/ModScenario.h"
 #include "rules/ModRandom.h"
 #include "rules/ClsJeuParam.h"
+#include "simulation/PlacementHeros.h"
 #include "tests/Outils.h"
 
 namespace fs = std::filesystem;
@@ -123,6 +126,84 @@ TEST_F(Scenarios, LesLignesFontCeQuEllesDisent) {
     EXPECT_EQ(Main.Persos[10].DecalageFormationY, 0);
 }
 
+// The reader enforces no order of its own: lines in an order that a
+// working scenario may use all load, each doing what it says.
+TEST_F(Scenarios, ToutesLesOrdonnancesValidesSeChargent) {
+    const std::string tete = "monde_largeur=32\nmonde_hauteur=32\nnombre_fiefs=2\nnombre_persos=6\nnombre_ressources=5\n";
+    const std::string fiefs = "perso(1-3)_fief=1\nperso(4-6)_fief=2\n";
+    auto dans_la_carte = [&] {
+        const std::int32_t L = Main.Monde.LargeurCarte * Main.Monde.LargeurCase;
+        const std::int32_t H = Main.Monde.HauteurCarte * Main.Monde.HauteurCase;
+        for (const ClsJeuPerso& p : Main.Persos) {
+            EXPECT_GE(p.PositionX, 0);
+            EXPECT_LT(p.PositionX, L);
+            EXPECT_GE(p.PositionY, 0);
+            EXPECT_LT(p.PositionY, H);
+        }
+        for (const ClsJeuBatiment& c : Main.Chateaux) {
+            EXPECT_GT(c.Largeur, 0);
+            EXPECT_LE(c.X + c.Largeur, L);
+            EXPECT_LE(c.Y + c.Hauteur, H);
+        }
+        // The grid was made for the map's size (a cell corner more each way).
+        EXPECT_EQ(Main.Monde.TailleGrille(),
+                  static_cast<std::size_t>((Main.Monde.LargeurCarte + 1) * (Main.Monde.HauteurCarte + 1) + 1));
+    };
+    {
+        SCOPED_TRACE("forme de terrain avant debut");
+        ASSERT_EQ(Lire("choix_terrain=2\nterrain_carreplein(1-1)=3,3\n" + tete + "debut\n" + fiefs), "");
+        dans_la_carte();
+    }
+    {
+        SCOPED_TRACE("type de maison avant debut");
+        ASSERT_EQ(Lire(tete + "perso(2)_fief=1\nmaison(2)_type=1\nmaison(2)_stock=50\ndebut\n" + fiefs), "");
+        const ClsJeuBatiment& m = Main.Maisons[1];
+        EXPECT_GT(m.Largeur, 0);
+        EXPECT_DOUBLE_EQ(m.Vie, m.MaxVie);
+        // Sited around the castle of its owner's fief, once it stood.
+        const ClsJeuBatiment& c = Main.Chateaux[0];
+        EXPECT_LT(std::hypot(m.X - c.X, m.Y - c.Y), 20.0 * Main.Monde.LargeurCase);
+        dans_la_carte();
+    }
+    struct Cas {
+        const char* nom;
+        std::string apres;
+        std::size_t fiefs, persos;
+        std::int32_t largeur, hauteur;
+    } cas[] = {
+        {"nombre_fiefs après debut", "nombre_fiefs=3\nfief(3)_peuple=2\n", 3, 6, 32, 32},
+        {"nombre_persos après debut", "nombre_persos=9\n", 2, 9, 32, 32},
+        {"monde_largeur après debut", "monde_largeur=40\n", 2, 6, 40, 32},
+        {"monde_hauteur après debut", "monde_hauteur=24\n", 2, 6, 32, 24},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_EQ(Lire(tete + "debut\n" + c.apres + fiefs + "perso(1)_position=40,40\nfin\n"), "");
+        EXPECT_EQ(Main.Fiefs.size(), c.fiefs);
+        EXPECT_EQ(Main.Persos.size(), c.persos);
+        EXPECT_EQ(Main.Monde.LargeurCarte, c.largeur);
+        EXPECT_EQ(Main.Monde.HauteurCarte, c.hauteur);
+        EXPECT_EQ(Main.Persos[0].PositionX, 40);
+        dans_la_carte();
+    }
+}
+
+// A script missing from the IAs folder: as for a hero, the character plays
+// with the basic behaviour and the player is told, once per script.
+TEST_F(Scenarios, ScriptAbsentCommeUnHeros) {
+    Main.MessagesPartie.clear();
+    ASSERT_EQ(Lire(Base() + "perso(2-3)_fichier_ia=Inconnu.ia\nperso(4)_fichier_ia=ouvrier.ia\n"), "");
+    ASSERT_EQ(Main.MessagesPartie.size(), 1u);
+    EXPECT_NE(Main.MessagesPartie[0].find("essai.snr"), std::string::npos);
+    EXPECT_NE(Main.MessagesPartie[0].find("inconnu.ia"), std::string::npos);
+    EXPECT_NE(Main.MessagesPartie[0].find("comportement de base"), std::string::npos);
+    Resoudre_Scripts_IA(Main);
+    EXPECT_FALSE(Main.Persos[1].IA);
+    EXPECT_FALSE(Main.Persos[2].IA);
+    EXPECT_TRUE(Main.Persos[3].IA);
+    EXPECT_EQ(Main.Persos[3].FichierIA, "Ouvrier.ia");
+}
+
 // Faulty scenarios: each refused with its line and what is wrong.
 TEST_F(Scenarios, ScenariosFautifsRefuses) {
     struct Cas {
@@ -138,9 +219,8 @@ TEST_F(Scenarios, ScenariosFautifsRefuses) {
         {"parenthèse non fermée", b + "perso(2_vie=10\n", "refermée"},
         {"rangees=0", b + "rangees=0\n", "Ligne 10"},
         {"texte dans un nombre", b + "perso(1)_vie=beaucoup\n", "n'est pas un nombre"},
-        {"script inconnu", b + "perso(2)_fichier_ia=Inconnu.ia\n", "introuvable"},
         {"objet hors limites", b + "perso(2)_objet=9999\n", "Ligne 10"},
-        {"maison avant debut", "nombre_fiefs=1\nnombre_persos=2\nmaison(1)_type=1\n", "Ligne 3"},
+        {"maison avant un debut qui ne vient pas", "nombre_fiefs=1\nnombre_persos=2\nmaison(1)_type=1\n", "debut"},
         {"carte démesurée", "monde_largeur=100000\n", "Ligne 1"},
         {"trop de personnages", "nombre_persos=999999999\n", "Ligne 1"},
         {"sans debut", "nombre_fiefs=1\n", "debut"},
@@ -148,8 +228,7 @@ TEST_F(Scenarios, ScenariosFautifsRefuses) {
         {"indice au bout des 32 bits", b + "perso(2-99999999999)_vie=4\n", "Ligne 10"},
         {"fiefs recomptés sous les personnages", "nombre_fiefs=2\nnombre_persos=3\nperso(3)_fief=2\nnombre_fiefs=1\n",
          "qui n'existerait plus"},
-        {"fiefs recomptés après debut", b + "nombre_fiefs=1\n", "avant « debut »"},
-        {"carte redimensionnée après debut", b + "monde_largeur=16\n", "avant « debut »"},
+        {"fiefs recomptés après debut sous les personnages", b + "nombre_fiefs=1\n", "qui n'existerait plus"},
         {"forme au bout des 32 bits", b + "terrain_carreplein(99999999999-1)=3,3\n", "hors de la carte"},
     };
     for (const Cas& c : cas) {

@@ -112,11 +112,11 @@ void Villages_Apres(std::vector<Empreinte>& e, std::int32_t Tours) {
 // villagers fetch, work, buy and sell, monsters roam.
 TEST(EmpreintesParties, VillagesVingtMilleTours) {
     std::vector<Empreinte> e = {
-        {"graine 11", 0x15301fded7f02845ULL},
-        {"graine 2024", 0x56ddc59e5f512f45ULL},
-        {"graine 77777", 0xbc0ff37e9cd7ea12ULL},
-        {"graine 5", 0xeaf22a9b52e04d24ULL},
-        {"graine 31337", 0x02681fbefb89df29ULL},
+        {"graine 11", 0xd82c336aea735b8dULL},
+        {"graine 2024", 0x6cfb46c6377fec10ULL},
+        {"graine 77777", 0x18a8f38d0009260eULL},
+        {"graine 5", 0x4af2efe0c43bd719ULL},
+        {"graine 31337", 0x8bff641e42743c62ULL},
     };
     Villages_Apres(e, 20000);
 }

@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@
 #include "windows/FrmMoteur2D.h"
 #include "windows/FrmParam.h"
 #include "windows/MDIFrmMain.h"
+#include "platform/Texte.h"
 #include "tests/windows/ProgrammeEssai.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +60,8 @@ struct Monde {
     bool heros = false;
     // Villagers whose race names a script, and how many of them play it.
     int scriptes = 0, scriptRace = 0;
+    // The scripts of the villagers whose race draws one.
+    std::vector<std::string> scriptsTires;
 };
 
 // Plays the game that Demarrer starts and ends it after two frames,
@@ -83,6 +87,8 @@ Monde Jouer(Programme& prog, const std::function<void()>& Demarrer) {
         m.joueur = j.Nom;
         m.heros = j.PersoFichier == 1;
         for (const ClsJeuPerso& v : M.Persos) {
+            if (v.PersoFichier == 0 && M.Parametres.Race_IA_Selectionner(v.Race))
+                m.scriptsTires.push_back(v.IA ? v.FichierIA : "");
             const std::string script = M.Parametres.Race_IA_Fichier(v.Race);
             if (v.PersoFichier != 0 || script.empty()) continue;
             ++m.scriptes;
@@ -262,6 +268,63 @@ TEST(Demarrage, OuvreSurLesParametresJoueLesChoixEtLesRetrouve) {
     EXPECT_EQ(m.largeur, 64);
     EXPECT_EQ(m.villageois, (std::vector<int>{7, 5, 5, 5}));
     EXPECT_EQ(m.joueur, "Brunhilde");
+    prog.F().MenuPartieQuitter->trigger();
+}
+
+// Races that draw their villagers' scripts draw them from the scripts the
+// setup window lists.
+TEST(Demarrage, LesRacesQuiTirentLeurScriptPrennentUnScriptDeLaListe) {
+    Application a;
+    Dossier dossier(true);
+    // The villagers' races name no script of their own and draw one; the
+    // monsters keep the script their race gives them when they are made.
+    std::string races = dossier.d.Lire("Ini_Parametres_Races.ini");
+    for (const char* script : {"Defaut.ia", "Ouvrier.ia", "Pacifiste.ia"}) {
+        const std::string avant = std::string("IA_Selectionner=0\nIA_Fichier=") + script;
+        const std::size_t k = races.find(avant);
+        ASSERT_NE(k, std::string::npos) << script;
+        races.replace(k, avant.size(), "IA_Selectionner=1\nIA_Fichier=");
+    }
+    dossier.d.Ecrire("Ini_Parametres_Races.ini", races);
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    FrmParam& p = prog.P();
+    std::set<std::string> liste;
+    for (const std::string& f : FichiersDossier(dossier.d.Chemin() / "IAs")) liste.insert(f);
+    ASSERT_GE(liste.size(), 2u);
+    const Monde m = Jouer(prog, [&] { QTest::mouseClick(p.CmdCommencer, Qt::LeftButton); });
+    ASSERT_GE(m.scriptsTires.size(), 4u);
+    std::set<std::string> tires;
+    for (const std::string& s : m.scriptsTires) {
+        EXPECT_EQ(liste.count(s), 1u) << "'" << s << "'";
+        tires.insert(s);
+    }
+    EXPECT_GE(tires.size(), 2u) << ::testing::PrintToString(m.scriptsTires);
+    prog.F().MenuPartieQuitter->trigger();
+}
+
+// A broken layout file: the game starts with the plain interface, and the
+// player is told which file and what is wrong in it.
+TEST(Demarrage, UneDispositionCasseeEstDiteAuJoueur) {
+    Application a;
+    Dossier dossier(true);
+    for (const auto& e : fs::directory_iterator(dossier.d.Chemin())) {
+        const std::string nom = e.path().filename().string();
+        if (nom.rfind("Ini_Interface", 0) != 0) continue;
+        std::string texte = dossier.d.Lire(nom);
+        const std::size_t k = texte.find("MasquerAutoBoutonsConstruireDuree=");
+        ASSERT_NE(k, std::string::npos) << nom;
+        texte.replace(k + 34, texte.find('\n', k) - (k + 34), "0");
+        dossier.d.Ecrire(nom, texte);
+    }
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    const Monde m = Jouer(prog, [&] { QTest::mouseClick(prog.P().CmdCommencer, Qt::LeftButton); });
+    EXPECT_GT(m.largeur, 0) << "la partie a tourné";
+    ASSERT_FALSE(prog.dialogues.erreurs.empty());
+    const std::string& dit = prog.dialogues.erreurs[0];
+    EXPECT_NE(dit.find("Ini_Interface"), std::string::npos) << dit;
+    EXPECT_NE(dit.find("MasquerAutoBoutonsConstruireDuree"), std::string::npos) << dit;
     prog.F().MenuPartieQuitter->trigger();
 }
 

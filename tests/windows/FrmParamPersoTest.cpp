@@ -988,3 +988,11 @@ TEST(FrmParamPerso, ApresUnePartieLesHerosRestentCommeLeJoueurLesALaisses) {
     EXPECT_TRUE(prog.dialogues.erreurs.empty()) << prog.dialogues.erreurs[0];
     prog.F().MenuPartieQuitter->trigger();
 }
+
+// The sheet's progress to the next level: the level written with two
+// decimals, less its whole part, in hundredths cut down.
+TEST(FrmParamPerso, ProgresVersLeNiveauSuivant) {
+    const std::pair<double, const char*> cas[] = {
+        {3.57, "56 %"}, {3.996, "100 %"}, {4.0, "0 %"}, {1.5, "50 %"}, {2.004, "0 %"}};
+    for (const auto& [niveau, attendu] : cas) EXPECT_EQ(FrmParam::Texte_Progres(niveau), attendu) << niveau;
+}

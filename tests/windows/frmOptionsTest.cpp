@@ -128,14 +128,15 @@ protected:
         musique = std::make_unique<ClsPerMusique>(*dossier, main->GenerateurPlateforme);
         OuvrirFenetre(interface);
     }
-    void OuvrirFenetre(ClsInterface* interface = nullptr) {
+    void OuvrirFenetre(ClsInterface* interface = nullptr, std::int16_t Joueurs = 1) {
         ProprietairesOptions p{.Jeu = *jeu,
                                .Ecran = *ecran,
                                .Son = *son,
                                .Musique = *musique,
                                .Lanceur = lanceur,
                                .Avertisseur = avertisseur,
-                               .Interface = interface};
+                               .Interface = interface,
+                               .JoueursLocaux = Joueurs};
         fenetre = new frmOptions(*main, p);
         fenetre->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre));
@@ -374,6 +375,25 @@ TEST_F(FrmOptions, InterfaceDuJoueurSortieDuPleinEcran) {
     Attendre_Fermeture();
     EXPECT_FALSE(interface.Definir_AfficherEpoques());
     EXPECT_EQ(Lire({"", "Ini_Interface1024.ini", "Interface", "AfficherEpoques"}), "0");
+}
+
+// The next game has two players: its first reads the two-player layout,
+// and that is the layout the window shows and changes.
+TEST_F(FrmOptions, DeuxJoueursLaDispositionDuJoueur1) {
+    const CleOption un{"", "Ini_Interface1024.ini", "Interface", "AfficherEpoques"};
+    const CleOption j1{"", "Ini_Interface1024_J1.ini", "Interface", "AfficherEpoques"};
+    Ecrire(un, "1");
+    Ecrire(j1, "0");
+    Ouvrir();
+    fenetre->close();
+    Attendre_Fermeture();
+    OuvrirFenetre(nullptr, 2);
+    EXPECT_FALSE(Controle<QCheckBox>("CheckAfficherEpoques")->isChecked());
+    Cliquer("CheckAfficherEpoques");
+    Cliquer("cmdOK");
+    Attendre_Fermeture();
+    EXPECT_EQ(Lire(j1), "1");
+    EXPECT_EQ(Lire(un), "1");
 }
 
 // A layout file that cannot be read: the window says so, locks the
