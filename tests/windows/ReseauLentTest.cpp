@@ -115,7 +115,9 @@ struct Suivi {
         if (!M.PartieLancee || !M.Reseau) return;
         const std::string avis = M.Avis_Reseau();
         const std::string attendu = "En attente de « Client »… ";
-        if (avis.rfind(attendu, 0) == 0) {
+        // The start, while the other still builds its world, is not the
+        // link's wait.
+        if (dernier >= TourDebutMesure && avis.rfind(attendu, 0) == 0) {
             if (!premiereAttente) premiereAttente = Maintenant_ms();
             const int secondes = std::atoi(avis.c_str() + attendu.size());
             if (secondes == 3 && secondesMax < 3) Photographier(m->Fenetre(), ("lent-" + cas + "-attente.png").c_str());
