@@ -149,10 +149,10 @@ TEST(DossierDuJeu, DesReglagesHorsDuDossierSontRefuses) {
             Demarrage p(jeu, &dialogues, &lanceur);
             EXPECT_FALSE(p.Main());
         }
+        EXPECT_EQ(Contenus(victime), appats);
         ASSERT_EQ(dialogues.erreurs.size(), 1u);
         EXPECT_NE(dialogues.erreurs[0].find("Ini_SavMonde.ini"), std::string::npos) << dialogues.erreurs[0];
         EXPECT_NE(dialogues.erreurs[0].find("clé " + c.cle + " : "), std::string::npos) << dialogues.erreurs[0];
-        EXPECT_EQ(Contenus(victime), appats);
     }
 }
 
