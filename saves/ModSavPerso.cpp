@@ -199,8 +199,10 @@ void ModSavPerso::Charger_Parametres_SavPerso() {
     std::string extension = texte("ExtensionFichiersPerso");
     std::string sectionPerso = texte("SectionPerso");
     std::string sectionTalents = texte("SectionTalents");
-    // The folder lies inside the game folder: no way up out of it.
-    if (DefautChemin(chemin)) faute("CheminSavPerso", "le dossier doit se trouver dans le dossier du jeu.");
+    // The folder lies inside the game folder, links included: heroes are
+    // written, listed and (for a network session) cleared there.
+    if (DefautChemin(chemin) || !CheminDansDossier(dossier_, "\\" + chemin))
+        faute("CheminSavPerso", "le dossier doit se trouver dans le dossier du jeu.");
     // The roster cuts a file name at its first ".": the extension brings it.
     if (!extension.empty() && (extension.front() != '.' || !NomFichierSur("x" + extension)))
         faute("ExtensionFichiersPerso", "« " + extension + " » n'est pas une extension (un point suivi de lettres).");

@@ -686,11 +686,16 @@ TEST_F(FichiersPersos, ReglagesInvalides) {
         {"ExtensionFichiersPerso=.per", "ExtensionFichiersPerso=./x", "clé ExtensionFichiersPerso"},
         {"CheminSavPerso=\\Sauvegardes\\Personnages\\", "CheminSavPerso=\\..\\..\\tmp\\",
          "clé CheminSavPerso : le dossier doit se trouver dans le dossier du jeu."},
+        // A folder of the game folder that is a link out of it.
+        {"CheminSavPerso=\\Sauvegardes\\Personnages\\", "CheminSavPerso=\\Dehors\\",
+         "clé CheminSavPerso : le dossier doit se trouver dans le dossier du jeu."},
         {"SectionTalents=Talents\n", "", "clé SectionTalents : valeur absente"},
         {"PeriodeSauvegarde=60", "PeriodeSauvegarde=-5", "clé PeriodeSauvegarde"},
         {"PeriodeSauvegarde=60", "PeriodeSauvegarde=une minute", "clé PeriodeSauvegarde"},
         {"SauvegardePeriodique=1", "SauvegardePeriodique=oui", "clé SauvegardePeriodique : 1 ou 0 attendu."},
     };
+    DossierTemporaire dehors;
+    fs::create_directory_symlink(dehors.Chemin(), T().Chemin() / "Dehors");
     for (const auto& c : cas) {
         SCOPED_TRACE(c.apres);
         std::string texte = bon;
