@@ -1,5 +1,6 @@
 // The game folder as the program keeps it: one program at a time on it
-// (a second one is told and writes nothing; a killed one leaves no lock),
+// (a second one is told, in a box or without a display on its error
+// output, and writes nothing; a killed one leaves no lock),
 // settings that point out of it refused before anything is deleted or
 // written there, a missing or damaged Ini_Partie.ini replaced by the
 // shipped one with the damaged copy kept, and the end of a game putting
@@ -104,6 +105,29 @@ TEST(DossierDuJeu, UnProgrammeTueNeBloquePasLeDossier) {
     ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
     ASSERT_TRUE(p.waitForFinished(20000));
     EXPECT_TRUE(VerrouDossier::Prendre(dossier.Chemin()));
+}
+
+// The program itself started on a folder in use, without a display (the
+// headless report): told on its error output, it ends at once with a
+// failure, writing nothing.
+TEST(DossierDuJeu, LeProgrammeSansEcranSurUnDossierPrisLeDit) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    Dossier dossier(false);
+    auto verrou = VerrouDossier::Prendre(dossier.d.Chemin());
+    ASSERT_TRUE(verrou);
+    const auto avant = Contenus(dossier.d.Chemin());
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) e.remove(v);
+    e.insert("MORVAINE_DIR", QString::fromStdString(dossier.d.Chemin().string()));
+    p.setProcessEnvironment(e);
+    p.start(MORVAINE_EXE, {});
+    ASSERT_TRUE(p.waitForStarted(20000));
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    const std::string sortie = p.readAllStandardError().toStdString();
+    EXPECT_NE(sortie.find("est déjà utilisé par un autre programme du jeu"), std::string::npos) << sortie;
+    EXPECT_EQ(Contenus(dossier.d.Chemin()), avant);
 }
 
 // Ini_SavMonde.ini naming a folder out of the game folder, or extensions
