@@ -98,8 +98,12 @@ public:
             Ajouter({ClsJeuIA2::CategorieAttaquerEnnemi, 0, 0});
         } else if (ligne == "Attaquer Donjon") {
             Ajouter({ClsJeuIA2::CategorieAttaquerDonjon, 0, 0});
+        } else if (!Rogner(ligne).empty()) {
+            // A line of no step is a fault, not a note: a damaged or foreign
+            // file would otherwise load as an empty plan without a word.
+            Faute("cette ligne n'est pas une étape de script (une note commence par « # »).");
         }
-        // Anything else (blank lines, notes) is not part of the plan.
+        // Blank lines are not part of the plan.
     }
 
 private:
@@ -209,6 +213,13 @@ void ClsJeuIA2::Charger_IA(const fs::path& CheminFichier, const std::string& Nom
     const std::string nom = NomAffiche.empty() ? chemin.string() : std::string(NomAffiche);
     const auto texte = LireFichierBorne(chemin, TailleFichierMax::ScriptIA, nom);
     if (!texte) throw ErreurFichier(nom, "Le fichier ne peut pas être lu.");
+    // Bytes that are not text (a NUL, UTF-16, a picture) are told with the
+    // line where they start, not read as lines of no step.
+    if (const std::size_t ligne = LigneNonTexte(*texte); ligne > 0) {
+        const std::vector<std::string> l = DecouperLignes(*texte);
+        throw ErreurFichier(nom, "Ligne " + std::to_string(ligne) + " : « " + Citer(ligne <= l.size() ? l[ligne - 1] : "") +
+                                     " » : le fichier n'est pas un texte (UTF-8 attendu).");
+    }
     const std::vector<std::string> lignes = DecouperLignes(*texte);
 
     // Blank lines after the end mark are not part of the file's content.

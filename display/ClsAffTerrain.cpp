@@ -47,10 +47,13 @@ void ClsAffTerrain::Charger(Graphique& dd, std::string_view TerrainZone) {
     std::string chemin = "\\Images\\terrains\\";
     chemin += TerrainZone;
     chemin += ".bmp";
-    auto feuille = dd.Essayer(chemin);
-    if (!feuille)
-        throw ErreurImage("Texture du terrain " + std::string(TerrainZone) + " introuvable. Abandon.", dd.Chemin(chemin));
-    Charger(std::move(*feuille));
+    // The picture's own message names the file and what is wrong with it:
+    // missing, empty, cut short, not a picture.
+    try {
+        Charger(dd.Charger(chemin));
+    } catch (const ErreurImage& e) {
+        throw ErreurImage("Texture du terrain " + std::string(TerrainZone) + " : " + e.what(), dd.Chemin(chemin));
+    }
 }
 
 void ClsAffTerrain::Charger(Surface feuille) {

@@ -9,6 +9,8 @@
 #include "engine/ModMain.h"
 #include "simulation/PlacementHeros.h"
 #include "network/PartieReseau.h"
+#include "platform/DossierJeu.h"
+#include "platform/ErreurFichier.h"
 #include "platform/Graphique.h"
 #include "platform/Nombres.h"
 #include "platform/SortieEcran.h"
@@ -198,18 +200,24 @@ void ClsMoteur::Terminer() {
     // nor started its statistics: saving them now would write defaults
     // over the heroes' own key shortcuts and switches.
     if (!PartieLancee) return;
-    // Heroes first: their interface options go into the same files.
-    // A hero that could not be written is told, with its file and why.
-    for (const ClsJeuPerso& perso : Main.Persos) {
-        std::string erreur;
-        if (perso.PersoFichier > 0 && !Main.SavPerso.Sauvegarder_Perso(perso, &erreur) && !erreur.empty())
-            Signaler(erreur);
+    {
+        // Each hero's file is written once, with its progress and its
+        // interface options together: a kill leaves it as it was before
+        // the game or as it is now. One that could not be written is told,
+        // with its file and why.
+        DossierJeu::LotEcriture lot(Main.Dossier);
+        for (const ClsJeuPerso& perso : Main.Persos)
+            if (perso.PersoFichier > 0) Main.SavPerso.Sauvegarder_Perso(perso);
+        // Each player's feed is emptied; a hero's interface options go
+        // into its file.
+        for (std::size_t i = 0; i < Joueurs.size() && i < Main.NoPersoParJoueur.size(); ++i)
+            if (PersoValide(Main.NoPersoParJoueur[i]))
+                Joueurs[i].Interface->Fin_Partie(Main.Persos[static_cast<std::size_t>(Main.NoPersoParJoueur[i])]);
+        if (!lot.Ecrire())
+            for (const auto& echec : lot.Echecs())
+                Signaler(ErreurEcriture::Message("le personnage « " + echec.Chemin.stem().string() + " »",
+                                                 Main.Dossier.Nom_Affiche(echec.Chemin), echec.Cause));
     }
-    // Each player's feed is emptied; a hero's interface options go
-    // into its file.
-    for (std::size_t i = 0; i < Joueurs.size() && i < Main.NoPersoParJoueur.size(); ++i)
-        if (PersoValide(Main.NoPersoParJoueur[i]))
-            Joueurs[i].Interface->Fin_Partie(Main.Persos[static_cast<std::size_t>(Main.NoPersoParJoueur[i])]);
     // A world whose game player 0 won or lost is not kept.
     const bool fini = !Joueurs.empty() && (Joueurs[0].Victoire || Joueurs[0].Defaite);
     if (SavMondeEnQuittant && !fini && Sauvegarder_Monde) Sauvegarder_Monde(SavMondeEnQuittantNom);

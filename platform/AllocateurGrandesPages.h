@@ -35,7 +35,9 @@ public:
             std::allocator<T>{}.deallocate(p, n);
             return;
         }
-        ::operator delete(p, Arrondi(n), std::align_val_t{GrandePage});
+        // The unsized form: the sized aligned one is declared only when the
+        // compiler is asked for sized deallocation (clang leaves it off).
+        ::operator delete(p, std::align_val_t{GrandePage});
     }
 
     template <class U>

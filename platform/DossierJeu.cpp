@@ -247,9 +247,8 @@ struct DossierJeu::FichierINI {
         Indexer();
     }
 
-    // Writes `nouvelles` as the file's lines. Once on disk, the text
-    // written becomes the text the lines are views of.
-    bool Enregistrer(const std::vector<std::string_view>& nouvelles, std::string& cause) {
+    // The text of `nouvelles` as the file's lines.
+    std::string Composer(const std::vector<std::string_view>& nouvelles) const {
         std::string contenu;
         const std::string_view fin = crlf ? "\r\n" : "\n";
         std::size_t taille = 0;
@@ -259,6 +258,12 @@ struct DossierJeu::FichierINI {
             contenu += l;
             contenu += fin;
         }
+        return contenu;
+    }
+
+    // Puts `contenu` on disk. Once there, it becomes the text the lines are
+    // views of (it may be already).
+    bool Ecrire(std::string contenu, std::string& cause) {
         // The reader drops one leading byte-order mark: a text that itself
         // starts with one gets one more, or its first line would change
         // meaning on the next read (a line behind a mark is no header).
@@ -269,12 +274,60 @@ struct DossierJeu::FichierINI {
         // so that a write by someone else in the same tick stays unsure.
         lecture = Maintenant();
         empreinte = Mesurer(chemin);
+        Remplacer(std::move(contenu));
+        return true;
+    }
+
+    // Makes `contenu` the text that reads find, not yet on disk.
+    void Remplacer(std::string contenu) {
         texte = std::move(contenu);
         lignes = DecouperVues(texte);
         Indexer();
-        return true;
     }
+
+    // Changed in a writing lot and not yet on disk: this text is the truth
+    // for this program until the lot is written.
+    bool enAttente = false;
 };
+
+DossierJeu::LotEcriture::LotEcriture(DossierJeu& dossier)
+    : dossier_(dossier), exceptions_(std::uncaught_exceptions()) {
+    ++dossier_.lotsEcriture_;
+}
+
+DossierJeu::LotEcriture::~LotEcriture() {
+    if (ecrit_) return;
+    const bool ecrire = std::uncaught_exceptions() <= exceptions_;
+    if (--dossier_.lotsEcriture_ == 0) dossier_.Finir_Lot_Ecriture(ecrire, echecs_);
+}
+
+bool DossierJeu::LotEcriture::Ecrire() {
+    if (ecrit_) return echecs_.empty();
+    ecrit_ = true;
+    if (--dossier_.lotsEcriture_ == 0) dossier_.Finir_Lot_Ecriture(true, echecs_);
+    return echecs_.empty();
+}
+
+void DossierJeu::Finir_Lot_Ecriture(bool Ecrire, std::vector<LotEcriture::Echec>& Echecs) {
+    std::vector<FichierINI*> fichiers;
+    fichiers.swap(enAttente_);
+    for (FichierINI* f : fichiers) {
+        f->enAttente = false;
+        std::string cause;
+        if (Ecrire && f->Ecrire(std::string(f->texte), cause)) continue;
+        if (Ecrire) {
+            Echecs.push_back({f->chemin, cause});
+            causeEcriture_ = cause;
+        }
+        // Nothing reached the disk: reads tell the file as it is there.
+        f->connu = false;
+        try {
+            f->Actualiser();
+        } catch (const ErreurFichier&) {
+            // Grown past the bound meanwhile: the next access says so.
+        }
+    }
+}
 
 DossierJeu::DossierJeu(fs::path racine) : racine_(std::move(racine)) {}
 DossierJeu::~DossierJeu() = default;
@@ -351,6 +404,9 @@ DossierJeu::FichierINI& DossierJeu::Charger(std::string_view fichier, bool Verif
         it->second->chemin = Chemin(fichier);
     }
     FichierINI& f = *it->second;
+    // Changed in the open writing lot: what this program wrote is what it
+    // reads, until the lot puts it on disk.
+    if (f.enAttente) return f;
     if (!Verifier && lots_ > 0 && f.connu && f.lotVerifie == generationLot_) return f;
     f.Actualiser();
     if (lots_ > 0) f.lotVerifie = generationLot_;
@@ -399,12 +455,30 @@ bool DossierJeu::EcrireCle(std::string_view fichier, std::string_view section, s
         }
         nouvelles.insert(nouvelles.begin() + static_cast<std::ptrdiff_t>(position), nouvelleLigne);
     }
-    if (!f.Enregistrer(nouvelles, causeEcriture_)) {
+    std::string contenu = f.Composer(nouvelles);
+    if (lotsEcriture_ > 0) {
+        f.Remplacer(std::move(contenu));
+        if (!f.enAttente) enAttente_.push_back(&f);
+        f.enAttente = true;
+        return true;
+    }
+    if (!f.Ecrire(std::move(contenu), causeEcriture_)) {
         // Nothing reached the disk: forget the change so that reads keep
         // telling the truth.
         f.connu = false;
         f.Actualiser();
         return false;
+    }
+    return true;
+}
+
+bool DossierJeu::Remplacer_Fichier(std::string_view fichier, std::string_view contenu) {
+    if (!EcrireFichierAtomique(Chemin(fichier), contenu, &causeEcriture_)) return false;
+    if (auto it = fichiers_.find(fichier); it != fichiers_.end()) {
+        // Read again at the next access, even inside a reading lot.
+        it->second->connu = false;
+        it->second->enAttente = false;
+        std::erase(enAttente_, it->second.get());
     }
     return true;
 }

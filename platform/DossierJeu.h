@@ -38,10 +38,16 @@ public:
 
     // Private-profile access to one INI file (name with its extension,
     // relative to the folder). A write that fails (false) leaves the file
-    // and what reads tell as they were; Cause_Ecriture() says why.
+    // and what reads tell as they were; Cause_Ecriture() says why. Inside
+    // a writing lot (below) a write is seen by every read at once and
+    // reaches the disk with the lot.
     std::string LireCle(std::string_view fichier, std::string_view section, std::string_view cle);
     bool EcrireCle(std::string_view fichier, std::string_view section, std::string_view cle,
                    std::string_view valeur);
+    // Replaces a whole INI file (name relative to the folder) with
+    // `contenu`, through a temporary file: every read sees the new text,
+    // reading lot or not. False with the system's reason in Cause_Ecriture().
+    bool Remplacer_Fichier(std::string_view fichier, std::string_view contenu);
     // Whether the folder takes a file: "" when it does, else the system's
     // reason (read-only, full, denied). Leaves nothing behind.
     std::string Essayer_Ecriture() const;
@@ -82,8 +88,44 @@ public:
         DossierJeu& dossier_;
     };
 
+    // Writes that belong together (every key of a hero, every choice of
+    // the setup window): while a lot is open, each key written changes the
+    // file as every read of this program sees it, and the disk gets each
+    // changed file once, whole, when the outermost lot is written. A kill
+    // then leaves each file as it was before the lot or after it, never
+    // some keys of each. Lots nest; only the outermost one writes.
+    class LotEcriture {
+    public:
+        explicit LotEcriture(DossierJeu& dossier);
+        // A lot left without Ecrire writes what it holds, unless an
+        // exception leaves it: then none of it reaches the disk, and reads
+        // tell the files' contents again.
+        ~LotEcriture();
+        LotEcriture(const LotEcriture&) = delete;
+        LotEcriture& operator=(const LotEcriture&) = delete;
+
+        struct Echec {
+            std::filesystem::path Chemin;
+            std::string Cause;  // the system's reason
+        };
+        // Writes each file the lot changed (the outermost lot; an inner one
+        // leaves them to it and returns true). False when a file could not
+        // be written: that file stays as it was on disk and reads tell it
+        // again; Echecs() names each with its reason.
+        bool Ecrire();
+        const std::vector<Echec>& Echecs() const { return echecs_; }
+
+    private:
+        DossierJeu& dossier_;
+        int exceptions_;
+        bool ecrit_ = false;
+        std::vector<Echec> echecs_;
+    };
+
 private:
     struct FichierINI;
+    // Writes or forgets what the outermost writing lot holds.
+    void Finir_Lot_Ecriture(bool Ecrire, std::vector<LotEcriture::Echec>& Echecs);
     // Verifier: checked against the disk even inside a lot (before a write,
     // which must not put back what someone else changed).
     FichierINI& Charger(std::string_view fichier, bool Verifier = false);
@@ -94,6 +136,9 @@ private:
     mutable std::optional<std::filesystem::path> racineResolue_;
     std::map<std::string, std::unique_ptr<FichierINI>, std::less<>> fichiers_;
     int lots_ = 0;
+    int lotsEcriture_ = 0;
+    // The files changed in the open writing lot, in the order first changed.
+    std::vector<FichierINI*> enAttente_;
     // Numbers the outermost lots: a file checked in this one carries it.
     std::uint64_t generationLot_ = 0;
 };

@@ -13,7 +13,10 @@ std::string Composer(const std::string& fichier, const std::vector<std::string>&
 
 // A list already cut by ErreursFichier ends with its count line; a longer
 // one given directly is cut here.
+// Each fault line may quote the file's bytes: shown escaped, a NUL among
+// them does not end the message there.
 std::vector<std::string> Borner(std::vector<std::string> details) {
+    for (std::string& d : details) d = Echapper(d, true);
     const std::size_t limite = ErreurFichier::MaxDetails + 1;
     if (details.size() > limite) {
         const std::size_t autres = details.size() - ErreurFichier::MaxDetails;
@@ -28,7 +31,8 @@ ErreurFichier::ErreurFichier(std::string fichier, std::vector<std::string> detai
     : ErreurFichier(std::move(fichier), Borner(std::move(details)), 0) {}
 
 ErreurFichier::ErreurFichier(std::string fichier, std::vector<std::string> details, int)
-    : std::runtime_error(Composer(fichier, details)), fichier_(std::move(fichier)), details_(std::move(details)) {}
+    : std::runtime_error(Composer(Echapper(fichier), details)), fichier_(std::move(fichier)),
+      details_(std::move(details)) {}
 
 std::string ErreurFichier::Suite(std::size_t autres) {
     return "... et " + std::to_string(autres) + (autres > 1 ? " autres erreurs." : " autre erreur.");

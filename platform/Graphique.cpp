@@ -41,5 +41,5 @@ Surface Graphique::Charger(std::string_view relatif) const {
     else if (std::filesystem::file_size(chemin, ec) == 0) raison = "le fichier est vide.";
     else if (raison.empty()) raison = "ce n'est pas une image BMP lisible.";
     raison.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(raison.front())));
-    throw ErreurImage("Le fichier image :\n" + chemin.string() + "\nne peux être chargé.\n" + raison, chemin);
+    throw ErreurImage("Le fichier image :\n" + chemin.string() + "\nne peut être chargé.\n" + raison, chemin);
 }

@@ -162,6 +162,83 @@ std::size_t LongueurCaracteres(std::string_view s) {
     return n;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 character at s[i], 0 when there is
+// none there.
+std::size_t CaractereUTF8(std::string_view s, std::size_t i) {
+    const auto o = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = o(i);
+    if (c < 0x80) return 1;
+    std::size_t n;
+    unsigned char min = 0x80, max = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) min = 0xA0;
+        if (c == 0xED) max = 0x9F;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) min = 0x90;
+        if (c == 0xF4) max = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size()) return 0;
+    if (o(i + 1) < min || o(i + 1) > max) return 0;
+    for (std::size_t k = 2; k < n; ++k)
+        if ((o(i + k) & 0xC0) != 0x80) return 0;
+    return n;
+}
+
+}  // namespace
+
+bool UTF8Valide(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = CaractereUTF8(s, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::size_t LigneNonTexte(std::string_view s) {
+    std::size_t ligne = 1;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = CaractereUTF8(s, i);
+        if (n == 0 || s[i] == '\0') return ligne;
+        // Lines end as DecouperLignes ends them: "\r\n", "\n" or a lone "\r".
+        if (s[i] == '\n' || (s[i] == '\r' && (i + 1 == s.size() || s[i + 1] != '\n'))) ++ligne;
+        i += n;
+    }
+    return 0;
+}
+
+std::string Echapper(std::string_view s, bool GarderLignes) {
+    std::string r;
+    r.reserve(s.size());
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = CaractereUTF8(s, i);
+        if (c == '\n' && GarderLignes) {
+            r += '\n';
+        } else if (c == '\n') {
+            r += "\\n";
+        } else if (n == 0 || c < 0x20 || c == 0x7F) {
+            r += "\\x";
+            r += Hex[c >> 4];
+            r += Hex[c & 0xF];
+        } else {
+            r.append(s.substr(i, n));
+            i += n;
+            continue;
+        }
+        ++i;
+    }
+    return r;
+}
+
 std::string_view PremiersCaracteres(std::string_view s, std::size_t n) {
     std::size_t vus = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {

@@ -24,6 +24,16 @@ std::string PremiereMajuscule(std::string_view s);
 bool EgalSansCasse(std::string_view a, std::string_view b);
 // Number of characters (code points) of a UTF-8 text.
 std::size_t LongueurCaracteres(std::string_view s);
+// Whether the text is well-formed UTF-8 (no overlong form, no surrogate).
+bool UTF8Valide(std::string_view s);
+// The 1-based line of the first byte that is not text (a NUL, or not
+// UTF-8), 0 when there is none.
+std::size_t LigneNonTexte(std::string_view s);
+// A text from a file as a message can show it: control bytes (NUL among
+// them) and bytes that are not UTF-8 written "\xNN", a line break "\n"
+// (unless GarderLignes), every other character as it is. The message then
+// shows every byte, and nothing in it cuts it short.
+std::string Echapper(std::string_view s, bool GarderLignes = false);
 // The first n characters of a UTF-8 text.
 std::string_view PremiersCaracteres(std::string_view s, std::size_t n);
 

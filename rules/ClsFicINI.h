@@ -1,7 +1,8 @@
 // Access to one INI file of the game folder by section and key: the only
 // way the game reads or writes a setting, a rules table or a character file
 // key by key. Reads and writes go through the folder's parsed copy of the
-// file, which writes through to disk at once.
+// file, which writes through to disk at once, or once for every key of a
+// writing lot (DossierJeu::LotEcriture).
 #pragma once
 
 #include <string>

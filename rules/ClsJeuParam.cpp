@@ -472,12 +472,32 @@ void ClsJeuParam::Charger_Peuples() {
 
 void ClsJeuParam::Verifier_References(Cible Table) {
     std::int32_t nombre = 0;
-    std::string_view quoi;
+    std::string_view quoi, lignes, fichierTable;
     switch (Table) {
-    case Cible::Objet: nombre = std::max<std::int32_t>(NombreTypesObjets, 0); quoi = "aucun objet"; break;
-    case Cible::Service: nombre = NombreServices; quoi = "aucun service"; break;
-    case Cible::Effet: nombre = NombreEffets; quoi = "aucun effet"; break;
-    case Cible::Race: nombre = NombreRaces; quoi = "aucune race"; break;
+    case Cible::Objet:
+        nombre = std::max<std::int32_t>(NombreTypesObjets, 0);
+        quoi = "aucun objet";
+        lignes = "objet(s)";
+        fichierTable = "Ini_Parametres_Objets.ini";
+        break;
+    case Cible::Service:
+        nombre = NombreServices;
+        quoi = "aucun service";
+        lignes = "service(s)";
+        fichierTable = "Ini_Parametres_Objets.ini";
+        break;
+    case Cible::Effet:
+        nombre = NombreEffets;
+        quoi = "aucun effet";
+        lignes = "effet(s)";
+        fichierTable = "Ini_Parametres_Effets.ini";
+        break;
+    case Cible::Race:
+        nombre = NombreRaces;
+        quoi = "aucune race";
+        lignes = "race(s)";
+        fichierTable = "Ini_Parametres_Races.ini";
+        break;
     }
     // Faults grouped by file, files in the order their first fault was met.
     std::vector<ErreursFichier> parFichier;
@@ -499,6 +519,12 @@ void ClsJeuParam::Verifier_References(Cible Table) {
             it->Ajouter(r.Lieu + " : " + r.Ecrit + " ne désigne " + std::string(quoi) + " (" + permis + ").");
     }
     std::erase_if(ReferencesDifferees, [&](const ReferenceDifferee& r) { return r.Table == Table; });
+    // The fault may be the table's own file, cut short or emptied: a file
+    // that names rows it no longer holds says where they were looked for.
+    for (ErreursFichier& e : parFichier)
+        if (e.Fichier() != fichierTable)
+            e.Ajouter(std::string(fichierTable) + " n'en décrit que " + std::to_string(nombre) + " " +
+                      std::string(lignes) + " : s'il est tronqué ou abîmé, c'est lui qu'il faut réparer.");
     for (const ErreursFichier& e : parFichier) e.Verifier();
 }
 

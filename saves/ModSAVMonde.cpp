@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <system_error>
 
 #include "simulation/Partie.h"
@@ -10,6 +11,7 @@
 #include "platform/Surface.h"
 #include "saves/FichierMonde.h"
 
+#include "platform/CheminConfine.h"
 #include "platform/Chemins.h"
 #include "platform/DossierJeu.h"
 #include "platform/Nombres.h"
@@ -24,21 +26,67 @@ void ModSAVMonde::Charger_Parametres_SavMonde() {
     ClsFicINI ini(dossier_);
     ini.NomFichier = "Ini_SavMonde";
     ini.Section = "SavMonde";
+    ErreursFichier erreurs("Ini_SavMonde.ini");
+    auto faute = [&](const char* cle, const std::string& quoi) {
+        erreurs.Ajouter(std::string("Section [SavMonde], clé ") + cle + " : " + quoi);
+    };
     auto lire = [&](const char* cle, std::string& champ) {
         const std::string v = ini.Parametre(cle);
         if (!v.empty()) champ = v;
     };
-    SavMondeEnQuittant = VersBooleen(ini.Parametre("SavMondeEnQuittant"));
-    lire("SavMondeEnQuittantNom", SavMondeEnQuittantNom);
-    lire("FichierVierge", FichierVierge);
-    lire("CheminSavMonde", CheminSavMonde);
-    lire("ExtensionFichiersMonde", ExtensionFichiersMonde);
-    lire("ExtensionFichiersAperçu", ExtensionFichiersApercu);
-    lire("ExtensionFichiersTexte", ExtensionFichiersTexte);
+    const bool enQuittant = VersBooleen(ini.Parametre("SavMondeEnQuittant"));
+    std::string enQuittantNom = SavMondeEnQuittantNom, vierge = FichierVierge, chemin = CheminSavMonde,
+                monde = ExtensionFichiersMonde, apercu = ExtensionFichiersApercu, texte = ExtensionFichiersTexte;
+    lire("SavMondeEnQuittantNom", enQuittantNom);
+    lire("FichierVierge", vierge);
+    lire("CheminSavMonde", chemin);
+    lire("ExtensionFichiersMonde", monde);
+    lire("ExtensionFichiersAperçu", apercu);
+    lire("ExtensionFichiersTexte", texte);
+    // The saves' folder is listed, written and cleaned: it lies in the game
+    // folder, links included, as any name the data turns into a path.
+    if (const auto defaut = DefautChemin(chemin))
+        faute("CheminSavMonde", *defaut);
+    else if (!CheminDansDossier(dossier_, "\\" + chemin))
+        faute("CheminSavMonde", "le dossier « " + chemin + " » mène hors du dossier du jeu.");
+    if (const auto defaut = DefautChemin(vierge)) faute("FichierVierge", *defaut);
+    // Each extension names one kind of the save's files: a world is told
+    // from its summary and preview by it alone, and a scenario by ".snr".
+    const std::pair<const char*, const std::string*> extensions[] = {
+        {"ExtensionFichiersMonde", &monde}, {"ExtensionFichiersAperçu", &apercu}, {"ExtensionFichiersTexte", &texte}};
+    for (std::size_t i = 0; i < std::size(extensions); ++i) {
+        const auto& [cle, ext] = extensions[i];
+        if (ext->size() < 2 || ext->front() != '.' || ext->find('.', 1) != std::string::npos ||
+            !NomFichierSur("x" + *ext))
+            faute(cle, "« " + *ext + " » n'est pas une extension (un point suivi de lettres).");
+        else if (EgalSansCasse(*ext, ".snr"))
+            faute(cle, "« .snr » est l'extension des scénarios.");
+        for (std::size_t j = 0; j < i; ++j)
+            if (EgalSansCasse(*ext, *extensions[j].second))
+                faute(cle, "« " + *ext + " » est déjà l'extension de " + extensions[j].first + ".");
+    }
+    erreurs.Verifier();
+    SavMondeEnQuittant = enQuittant;
+    SavMondeEnQuittantNom = enQuittantNom;
+    FichierVierge = vierge;
+    CheminSavMonde = chemin;
+    ExtensionFichiersMonde = monde;
+    ExtensionFichiersApercu = apercu;
+    ExtensionFichiersTexte = texte;
 }
 
 fs::path ModSAVMonde::Dossier_Mondes(bool EstScenario) const {
     return dossier_.Chemin(EstScenario ? std::string(CheminScenarios) : "\\" + CheminSavMonde);
+}
+
+bool ModSAVMonde::Reste_Du_Jeu(const fs::path& Fichier, bool EstApercu) {
+    // Read no further than the mark: a file of the player's, whatever its
+    // size, costs a few bytes.
+    std::ifstream f(Fichier, std::ios::binary);
+    const std::string_view marque = EstApercu ? std::string_view("BM") : std::string_view(DebutResume);
+    std::string debut(marque.size(), '\0');
+    if (!f.read(debut.data(), static_cast<std::streamsize>(debut.size()))) return false;
+    return debut == marque;
 }
 
 std::size_t ModSAVMonde::Retirer_Restes() const {
@@ -48,9 +96,13 @@ std::size_t ModSAVMonde::Retirer_Restes() const {
     for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
         const fs::path& f = it->path();
         const std::string ext = f.extension().string();
-        if (!EgalSansCasse(ext, ExtensionFichiersTexte) && !EgalSansCasse(ext, ExtensionFichiersApercu)) continue;
+        const bool apercu = EgalSansCasse(ext, ExtensionFichiersApercu);
+        if (!EgalSansCasse(ext, ExtensionFichiersTexte) && !apercu) continue;
         if (f.filename().string().starts_with(".") || !it->is_regular_file(ec)) continue;
-        if (!fs::exists(CheminJeu(dossier, f.stem().string() + ExtensionFichiersMonde), ec)) restes.push_back(f);
+        if (fs::exists(CheminJeu(dossier, f.stem().string() + ExtensionFichiersMonde), ec)) continue;
+        // Only what a save of this game wrote: a file the player put there
+        // under the same extension is not a leftover of ours.
+        if (Reste_Du_Jeu(f, apercu)) restes.push_back(f);
     }
     std::size_t retires = 0;
     for (const fs::path& f : restes) retires += fs::remove(f, ec) ? 1 : 0;
@@ -144,7 +196,7 @@ std::string ModSAVMonde::Texte_Resume(const Partie& Main, const std::tm& m) {
                                  : nullptr;
     std::string t;
     auto ligne = [&](const std::string& s) { t += s + "\r\n"; };
-    ligne("Sauvegarde personnelle - Date : " + Deux(m.tm_mday) + "/" + Deux(m.tm_mon + 1) + "/" +
+    ligne(DebutResume + std::string("Date : ") + Deux(m.tm_mday) + "/" + Deux(m.tm_mon + 1) + "/" +
           std::to_string(m.tm_year + 1900) + "   Heure : " + Deux(m.tm_hour) + ":" + Deux(m.tm_min));
     ligne("");
     ligne("Dimensions de la carte : " + std::to_string(Main.Monde.LargeurCarte) + " * " +

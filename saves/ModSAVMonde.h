@@ -30,14 +30,19 @@ public:
     static constexpr const char* CheminScenarios = "\\Sauvegardes\\Scenarios\\";
 
     // Reads the settings; a missing key keeps the delivered value, so a
-    // missing file still leaves usable folders and extensions.
+    // missing file still leaves usable folders and extensions. A folder
+    // that leads out of the game folder, or an extension that is not one
+    // (or names two kinds of files), throws ErreurFichier naming the key,
+    // and the settings stay as they were.
     void Charger_Parametres_SavMonde();
 
     // The folder of the saved worlds, or of the scenarios.
     std::filesystem::path Dossier_Mondes(bool EstScenario) const;
     // A summary or preview whose world is not there (a save cut short
     // before its world was written, or the world removed by hand) is
-    // removed from the worlds' folder. Returns how many files it removed.
+    // removed from the worlds' folder, when the game wrote it: a summary
+    // that starts as the game's do, a preview that is a bitmap. Returns
+    // how many files it removed.
     std::size_t Retirer_Restes() const;
     // The files of that folder with the world (or ".snr") extension, in
     // name order; an absent folder lists nothing.
@@ -80,7 +85,11 @@ public:
     // Gives Main's game setup its "ChargerMonde" reader.
     void Brancher(Partie& Main) const;
 
+    // How every summary the game writes begins.
+    static constexpr const char* DebutResume = "Sauvegarde personnelle - ";
+
 private:
+    static bool Reste_Du_Jeu(const std::filesystem::path& Fichier, bool EstApercu);
     std::vector<std::string> Extensions() const;
     // A saved world of that name is there (its world, summary or preview).
     bool Nom_Pris(const std::string& Nom) const;

@@ -148,11 +148,9 @@ private:
     std::vector<std::string>& fautes_;
 };
 
-// Writes one key of a character file. Every write replaces the whole file
-// on disk, so a value already there is not written again: a periodic save
-// then costs a write per value that changed, not one per key. An empty
-// value is always written, since reading cannot tell it from a missing
-// key.
+// Writes one key of a character file, in the writing lot of the save: a
+// value already there is not written again. An empty value is always
+// written, since reading cannot tell it from a missing key.
 bool Ecrire(ClsFicINI& ini, const std::string& cle, const std::string& valeur) {
     if (!valeur.empty() && ini.Parametre(cle) == valeur) return true;
     return ini.Parametre(cle, valeur);
@@ -201,8 +199,10 @@ void ModSavPerso::Charger_Parametres_SavPerso() {
     std::string extension = texte("ExtensionFichiersPerso");
     std::string sectionPerso = texte("SectionPerso");
     std::string sectionTalents = texte("SectionTalents");
-    // The folder lies inside the game folder: no way up out of it.
-    if (DefautChemin(chemin)) faute("CheminSavPerso", "le dossier doit se trouver dans le dossier du jeu.");
+    // The folder lies inside the game folder, links included: heroes are
+    // written, listed and (for a network session) cleared there.
+    if (DefautChemin(chemin) || !CheminDansDossier(dossier_, "\\" + chemin))
+        faute("CheminSavPerso", "le dossier doit se trouver dans le dossier du jeu.");
     // The roster cuts a file name at its first ".": the extension brings it.
     if (!extension.empty() && (extension.front() != '.' || !NomFichierSur("x" + extension)))
         faute("ExtensionFichiersPerso", "« " + extension + " » n'est pas une extension (un point suivi de lettres).");
@@ -296,6 +296,14 @@ void ModSavPerso::Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) cons
         throw ErreurPerso(Nom, fichier, e.Details());
     }
     if (!texte) throw ErreurPerso(Nom, fichier, {"Le fichier est introuvable ou illisible."});
+    // Another encoding (Latin-1 from an old editor) would make every
+    // accented key look missing: told once, with the line where it starts.
+    if (const std::size_t ligne = LigneNonTexte(*texte); ligne > 0) {
+        throw ErreurPerso(Nom, fichier,
+                          {"Ligne " + Decimal(static_cast<std::int64_t>(ligne)) +
+                           " : ce n'est pas du texte UTF-8 (un octet nul, ou un autre codage comme "
+                           "Latin-1) : enregistrez le fichier en UTF-8."});
+    }
 
     Structure structure = Analyser(*texte);
     std::vector<std::string>& fautes = structure.fautes;
@@ -402,8 +410,10 @@ std::int32_t ModSavPerso::Lire_Equipe(const std::string& Nom) const {
 bool ModSavPerso::Sauvegarder_Perso(const ClsJeuPerso& Perso, std::string* Erreur) const {
     if (Perso.Nom.empty() || !NomPersoValide(Perso.Nom)) return false;
     ClsFicINI ini = Fichier_Perso_Ecriture(Perso.Nom, SectionPerso);
-    // Each key goes to disk through a whole-file replacement: a crash
-    // never leaves a half-written file. The first failure stops the save.
+    // Every key in one lot: the file is replaced once, whole, so a kill
+    // leaves the hero as it was or as it is now, never some of each. Within
+    // a larger lot (the end of a game), that lot writes it and says so.
+    DossierJeu::LotEcriture lot(dossier_);
     bool ecrit = true;
     auto ecrire = [&](const std::string& cle, const std::string& valeur) {
         if (ecrit) ecrit = Ecrire(ini, cle, valeur);
@@ -438,6 +448,7 @@ bool ModSavPerso::Sauvegarder_Perso(const ClsJeuPerso& Perso, std::string* Erreu
         ecrire("CompétenceObjet" + Decimal(Parametres.CompetenceObjet_Numero(i)), TexteNombre(Perso.Definir_ExpObjets(i)));
     for (std::int16_t i = 0; i < Perso.Nombre_de_lignes_du_bestiaire(); ++i)
         ecrire("BestiaireMonstre" + Decimal(Parametres.Race_IndiceBestiaire(i)), Decimal(Perso.Definir_Bestiaire(i)));
+    ecrit = lot.Ecrire() && ecrit;
     if (!ecrit && Erreur)
         *Erreur = ErreurEcriture::Message("le personnage « " + Perso.Nom + " »",
                                           dossier_.Nom_Affiche(Chemin_Perso(Perso.Nom)), dossier_.Cause_Ecriture());
@@ -502,10 +513,12 @@ bool ModSavPerso::Sauvegarder_Talents(ClsJeuPerso& Perso, const std::vector<bool
     bool ecrit = true;
     if (n > 0) {
         ClsFicINI ini = Fichier_Perso_Ecriture(Perso.Nom, SectionTalents);
+        DossierJeu::LotEcriture lot(dossier_);
         for (std::int16_t k = 1; k <= n && ecrit; ++k) {
             const auto i = static_cast<std::size_t>(k - 1);
             ecrit = Ecrire(ini, "Tresor" + Decimal(k), i < Talents.size() && Talents[i] ? "1" : "0");
         }
+        ecrit = lot.Ecrire() && ecrit;
     }
     Appliquer_Talents(Perso, Commentaires);
     return ecrit;
@@ -533,13 +546,14 @@ void ModSavPerso::Charger_Options_Interface(const ClsJeuPerso& Perso, OptionsInt
 bool ModSavPerso::Sauvegarder_Options_Interface(const ClsJeuPerso& Perso, const OptionsInterface& Interface) const {
     if (!NomPersoValide(Perso.Nom)) return false;
     ClsFicINI ini = Fichier_Perso_Ecriture(Perso.Nom, SectionPerso);
+    DossierJeu::LotEcriture lot(dossier_);
     bool ecrit = true;
     for (std::int32_t k = 1; k <= Interface.NombreBoutonsBarresStatut && ecrit; ++k)
         ecrit = Ecrire(ini, "AutoRecuperationCarac" + Decimal(k), Interface.AutoRecuperation_Carac(k - 1) ? "1" : "0");
     for (std::int32_t k = 1; k <= Parametres.NombreTypesObjets && ecrit; ++k)
         ecrit = Ecrire(ini, "ToucheRaccourciObjet" + Decimal(k),
                               Decimal(static_cast<std::int64_t>(Interface.Touches_Raccourci_Objets(k - 1)) + 1));
-    return ecrit;
+    return lot.Ecrire() && ecrit;
 }
 
 void ModSavPerso::Charger_Heros(const std::string& Nom, ClsJeuPerso& Perso, ClsJeuCommentaires& Commentaires) const {

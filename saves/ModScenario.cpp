@@ -548,12 +548,18 @@ private:
     }
 
     void Fin() {
+        FinFaite_ = true;
         M.Monde.Reformer_Terrain();
         Placer_Ressources(M, false);
     }
 
     void Fin_Du_Fichier() {
         if (!DebutFait_) Erreur("le scénario n'a pas de ligne « debut » : aucun monde n'a été construit.");
+        // Without "fin" the ground keeps no looks and no resource is
+        // placed: a file cut short, not a world to play.
+        if (!FinFaite_)
+            Erreur("le scénario s'arrête avant sa ligne « fin » (fichier tronqué ?) : le terrain et les ressources "
+                   "n'ont pas été posés.");
         for (std::size_t f = 0; f < M.Fiefs.size(); ++f) {
             std::int32_t soldats = 0, morts = 0;
             for (const ClsJeuPerso& p : M.Persos) {
@@ -586,6 +592,7 @@ private:
     Partie& M;
     const ClsJeuParam& P;
     std::string fichier_;
+    bool FinFaite_ = false;
     std::size_t ligne_ = 0;
     std::string A_, B_ = "0", Attribut_;
     std::optional<double> A_num_, B_num_;

@@ -14,6 +14,8 @@
 #include "platform/enet/TransportENet.h"
 #include "platform/sdl/SonSDL.h"
 #include "platform/ErreurFichier.h"
+#include "platform/Texte.h"
+#include "windows/IniPartieLivre.h"
 #include "platform/qt/DialoguesQt.h"
 #include "windows/FrmParam.h"
 #include "windows/LanceurQt.h"
@@ -65,6 +67,43 @@ void Demarrage::Signaler_Erreurs_IA() {
     Dialogues().Message(texte, "Erreur", ::Dialogues::Icone::Critique);
 }
 
+void Demarrage::Charger_FrmParam() {
+    MDIFrmMain& f = *FenetrePrincipale;
+    const std::string nom = std::string(FrmParam::FichierIni) + ".ini";
+    const std::filesystem::path chemin = Dossier.Chemin(nom);
+    std::error_code ec;
+    std::string faute;
+    const bool present = std::filesystem::exists(std::filesystem::symlink_status(chemin, ec));
+    if (!present) {
+        faute = "Le fichier « " + nom + " » est introuvable dans le dossier du jeu.";
+    } else {
+        try {
+            f.Charger_FrmParam();
+            return;
+        } catch (const ErreurChargementPartie& e) {
+            faute = e.what();
+        } catch (const ErreurFichier& e) {
+            faute = e.what();
+        }
+    }
+    // The file holds the tables the window offers as well as the player's
+    // choices: without it no game can be set up. The shipped one takes its
+    // place; the damaged one is kept beside it for whoever wants it back.
+    std::string message = faute + "\n\nLe jeu démarre avec les choix par défaut.";
+    if (present) {
+        const std::filesystem::path abime = Dossier.Chemin(std::string(FrmParam::FichierIni) + ".abime.ini");
+        std::filesystem::rename(chemin, abime, ec);
+        if (ec)
+            throw ErreurFichier(nom, faute + " Le fichier n'a pas pu être mis de côté : " + ec.message() + ".");
+        message += " Le fichier abîmé est gardé sous « " + Dossier.Nom_Affiche(abime) + " ».";
+    }
+    if (!Dossier.Remplacer_Fichier(nom, IniPartieLivre()))
+        throw ErreurFichier(nom, faute + " Le fichier livré avec le jeu n'a pas pu être remis : " +
+                                     Dossier.Cause_Ecriture() + ".");
+    f.Charger_FrmParam();
+    Dialogues().Message(message, "Erreur", ::Dialogues::Icone::Critique);
+}
+
 namespace {
 
 // Qt paints the gradients of large controls (the scroll bars, the frames)
@@ -89,6 +128,16 @@ private:
 }  // namespace
 
 bool Demarrage::Main() {
+    // Before anything reads or writes the folder: another program there
+    // would write the same files.
+    Verrou = VerrouDossier::Prendre(Dossier.Racine());
+    if (!Verrou) {
+        Dialogues().Message("Le dossier du jeu « " + Dossier.Racine().string() +
+                                " » est déjà utilisé par un autre programme du jeu. Un seul programme à la fois peut "
+                                "jouer dans un dossier : celui-ci s'arrête sans rien y écrire.",
+                            "Erreur", ::Dialogues::Icone::Critique);
+        return false;
+    }
     // Each settings and rules file is checked on disk once on the way to
     // the setup window, not once per key.
     const DossierJeu::LotLecture lot(Dossier);
@@ -159,7 +208,7 @@ bool Demarrage::Main() {
         Jeu_Monde->IA2.Charger_IAs();
         Signaler_Erreurs_IA();
         legende(" - chargement fenêtres");
-        f.Charger_FrmParam();
+        Charger_FrmParam();
     } catch (const ErreurFichier& e) {
         f.hide();
         Dialogues().Message(e.what(), "Erreur", ::Dialogues::Icone::Critique);

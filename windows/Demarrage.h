@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ClsJeu.h"
@@ -16,6 +17,7 @@
 #include "platform/DossierJeu.h"
 #include "platform/Graphique.h"
 #include "platform/ModVisionneurs.h"
+#include "platform/VerrouDossier.h"
 #include "platform/qt/ImagesQt.h"
 #include "windows/VisionneurJeu.h"
 #include "saves/ModSAVMonde.h"
@@ -41,6 +43,9 @@ public:
 
     // ---- Objects of the program's life, in their order of creation ----
     DossierJeu Dossier;
+    // Held from the first step to the program's end (it goes last): a
+    // second program on the same folder is told and ends.
+    std::optional<VerrouDossier> Verrou;
     // The sound device, the effects and the music (silent when a device or
     // a settings file fails: the game goes on without them). The device
     // opens at the first sound, after the setup window is shown.
@@ -73,6 +78,9 @@ public:
 private:
     // Scripts that could not be loaded, told in a message box.
     void Signaler_Erreurs_IA();
+    // The setup window, from Ini_Partie.ini; a missing or damaged file is
+    // put aside, the shipped one takes its place, and the player is told.
+    void Charger_FrmParam();
 
     std::unique_ptr<::Dialogues> dialoguesQt_;
     std::unique_ptr<AvertisseurErreur> avertisseur_;

@@ -384,6 +384,7 @@ void FrmParam::FileMonde_Click() {
         // The description's lines are joined by line breaks; a first line
         // that is empty leaves the whole description empty.
         std::ifstream texte(CheminJeu(base, nom + ".txt"));
+        const bool resume = texte.is_open();
         std::string ligne, description;
         if (texte && std::getline(texte, ligne)) {
             if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
@@ -393,6 +394,11 @@ void FrmParam::FileMonde_Click() {
                 description += "\n" + ligne;
             }
         }
+        // A save whose summary never came (the program was stopped between
+        // its files) says so: the world itself loads.
+        if (!resume && !Sur_Onglet(SetupChoices::ChargerScenario))
+            description = "Sauvegarde incomplète : son résumé « " + nom + ".txt » manque (enregistrement "
+                          "interrompu ?). Le monde lui-même peut être chargé.";
         LblDescriptionMonde->setText(QString::fromStdString(description));
         ImgApercu->clear();
         QPixmap apercu(QString::fromStdString(CheminJeu(base, nom + ".gif").string()));

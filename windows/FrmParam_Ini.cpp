@@ -23,6 +23,7 @@
 #include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
+#include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
 #include "windows/Demarrage.h"
 #include "windows/FrmParam.h"
@@ -43,12 +44,26 @@ public:
 
     std::string Texte(const std::string& cle) {
         const std::string v = ini_.Parametre(cle);
-        derniere_ = cle + "=" + v;
+        cle_ = cle;
+        valeur_ = v;
         return v;
     }
-    [[noreturn]] void Echec() const {
-        throw ErreurChargementPartie("Une erreur s'est produit pendant le chargement de :" + derniere_ + "(" +
-                                     FrmParam::FichierIni + ").");
+    // The last key read is wrong: the message names the file, the key and
+    // what is wrong with its value.
+    // Attendu, when given, says what the value should be.
+    [[noreturn]] void Echec(const char* Attendu = nullptr) const {
+        std::string quoi;
+        if (Rogner(valeur_).empty())
+            quoi = "valeur absente";
+        else if (Attendu)
+            quoi = "« " + Echapper(valeur_) + " » : " + Attendu + " attendu";
+        else if (!Strict(valeur_))
+            quoi = "« " + Echapper(valeur_) + " » n'est pas un nombre entier";
+        else
+            quoi = "la valeur " + valeur_ + " est hors des bornes permises";
+        throw ErreurChargementPartie("Une erreur s'est produite pendant le chargement de " +
+                                     std::string(FrmParam::FichierIni) + ".ini : section [" + ini_.Section +
+                                     "], clé " + cle_ + " : " + quoi + ".");
     }
     // A table key: the whole value must be a 32-bit number.
     std::int32_t Config(const std::string& cle) {
@@ -71,7 +86,7 @@ private:
         }
     }
     ClsFicINI& ini_;
-    std::string derniere_;
+    std::string cle_, valeur_;
 };
 
 // A remembered 1-based choice (0 = none) in a list of n entries; one that
@@ -177,10 +192,11 @@ void FrmParam::Charger_Monde(ClsFicINI& ini) {
         noms.append(QString::fromStdString(l.Texte(p + "Nom")));
         const std::string dimensions = l.Texte(p + "Dimensions");
         const std::size_t etoile = dimensions.find('*');
-        if (etoile == std::string::npos) l.Echec();
+        if (etoile == std::string::npos) l.Echec("largeur*hauteur");
         const auto largeur = ValeurStricte(dimensions.substr(0, etoile));
         const auto hauteur = ValeurStricte(dimensions.substr(etoile + 1));
-        if (!largeur || !hauteur || *largeur < 1 || *hauteur < 1 || *largeur > 1e6 || *hauteur > 1e6) l.Echec();
+        if (!largeur || !hauteur || *largeur < 1 || *hauteur < 1 || *largeur > 1e6 || *hauteur > 1e6)
+            l.Echec("largeur*hauteur");
         TailleLargeurs.push_back(VersEntier32(*largeur));
         TailleHauteurs.push_back(VersEntier32(*hauteur));
         TailleRessources.push_back(l.Config(p + "Ressources"));
@@ -245,7 +261,7 @@ void FrmParam::Charger_Monde(ClsFicINI& ini) {
         const auto k = static_cast<std::size_t>(n - 1);
         if (TailleLargeurs[k] < minL || TailleLargeurs[k] > maxL || TailleHauteurs[k] < minH || TailleHauteurs[k] > maxH) {
             l.Texte("Taille" + std::to_string(n) + "Dimensions");
-            l.Echec();
+            l.Echec("une taille dans les bornes MinLargeur à MaxLargeur, MinHauteur à MaxHauteur");
         }
     }
     // The stored values replace what the size put into the sliders; a value
@@ -391,8 +407,9 @@ std::string FrmParam::Form_Unload() {
     DossierJeu& dossier = Principale_.Programme().Dossier;
     ClsFicINI ini(dossier);
     ini.NomFichier = FichierIni;
-    // The first failure is the one told (each key is a whole-file write;
-    // the file keeps what it held).
+    // Every choice in one lot: the file is replaced once, whole, and keeps
+    // what it held when that fails (the failure is told).
+    DossierJeu::LotEcriture lot(dossier);
     std::string echec;
     auto ecrire = [&](const std::string& cle, std::int64_t v) {
         if (!ini.Parametre(cle, std::to_string(v)) && echec.empty())
@@ -456,5 +473,9 @@ std::string FrmParam::Form_Unload() {
             for (int k = 0; k < LstObjets[a]->count(); ++k)
                 ecrire("Objet" + std::to_string(k), LstObjets[a]->item(k)->isSelected() ? 1 : 0);
     }
+    if (!lot.Ecrire() && echec.empty())
+        echec = ErreurEcriture::Message("les choix de la partie",
+                                        dossier.Nom_Affiche(dossier.Chemin(FichierIni + ini.Extension)),
+                                        dossier.Cause_Ecriture());
     return echec;
 }

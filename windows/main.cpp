@@ -3,12 +3,45 @@
 // the main window) and lives on the windows' events until the player quits.
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "engine/ModMain.h"
+#include "platform/Dialogues.h"
 #include "windows/ApplicationJeu.h"
 #include "windows/Demarrage.h"
 #include "windows/FinParSignal.h"
 #include "windows/MDIFrmMain.h"
+
+namespace {
+
+// Without a display no box can be seen or answered: messages go to the
+// error output, and a question gets its cautious answer (no, cancel).
+class DialoguesConsole : public Dialogues {
+public:
+    void Message(const std::string& Texte, const std::string& Titre, Icone) override {
+        std::cerr << Titre << " : " << Texte << std::endl;
+    }
+    bool Confirmer(const std::string& Texte, const std::string& Titre) override { return Non(Texte, Titre); }
+    bool Question(const std::string& Texte, const std::string& Titre) override { return Non(Texte, Titre); }
+    Reponse QuestionAnnulable(const std::string& Texte, const std::string& Titre) override {
+        Non(Texte, Titre);
+        return Reponse::Annuler;
+    }
+    std::optional<std::string> Saisie(const std::string& Invite, const std::string& Titre,
+                                      const std::string&) override {
+        Non(Invite, Titre);
+        return std::nullopt;
+    }
+
+private:
+    bool Non(const std::string& Texte, const std::string& Titre) {
+        std::cerr << Titre << " : " << Texte << " (sans écran : non)" << std::endl;
+        return false;
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Without any display the program still starts, loads and reports.
@@ -19,10 +52,14 @@ int main(int argc, char** argv) {
     // The main window's menu quits; closing the setup window alone does not.
     app.setQuitOnLastWindowClosed(false);
 
-    Demarrage programme(DossierJeu::Trouver());
-    // The desktop's end (logout, shutdown) is the player's "Quitter".
+    DialoguesConsole console;
+    Demarrage programme(DossierJeu::Trouver(), sansEcran ? &console : nullptr);
+    // The desktop's end (logout, shutdown) is the player's "Quitter". Before
+    // the main window exists (the box of a folder in use) there is nothing
+    // of the player's to keep: the program ends at once.
     const FinParSignal fin([&programme] {
         if (programme.FenetrePrincipale) programme.FenetrePrincipale->Fin_Demandee();
+        else std::_Exit(1);
     });
     if (!programme.Main()) return 1;
     // Asked to end while it loaded: the loop would never hear it.

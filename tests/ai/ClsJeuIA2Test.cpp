@@ -174,8 +174,7 @@ TEST_F(ScriptIA, LecturesParticulieres) {
         {"#Fin au milieu", "#\r\nAge_1\r\n#Fin\r\nTravailler\r\n#Fin\r\n", "", {{3, 0, 0}}, {}, "Fin"},
         // Blank lines after the end mark leave it the end mark.
         {"#Fin puis lignes vides", "#\r\nAge_1\r\n#a\r\nTravailler\r\n#Fin\r\n\r\n  \r\n", "", {{3, 0, 0}}, {}, "a"},
-        {"lignes ignorées", "#\r\nAge_1\r\nressource_3=10\r\nTravailler \r\nNote libre\r\nPatrouiller\r\n#Fin", "",
-         {{4, 0, 0}}, {}, ""},
+        {"lignes vides ignorées", "#\r\nAge_1\r\n\r\n \t\r\nPatrouiller\r\n#Fin", "", {{4, 0, 0}}, {}, ""},
         {"étapes avant le premier âge", "#d\r\nTravailler\r\nAge_2\r\nPatrouiller\r\n#Fin", "d", {{3, 0, 0}},
          {{4, 0, 0}}, ""},
         {"âge nommé deux fois", "#\r\nAge_1\r\nTravailler\r\nPatrouiller\r\nAge_2\r\nTravailler\r\nAge_1\r\n"
@@ -202,6 +201,9 @@ TEST_F(ScriptIA, LecturesParticulieres) {
 }
 
 TEST_F(ScriptIA, FichiersInvalides) {
+    using namespace std::string_literals;
+    const std::string PasUneEtape = "cette ligne n'est pas une étape de script (une note commence par « # »).";
+    const std::string PasUnTexte = "le fichier n'est pas un texte (UTF-8 attendu).";
     struct Cas {
         const char* nom;
         std::string texte;
@@ -228,6 +230,16 @@ TEST_F(ScriptIA, FichiersInvalides) {
         {"numéro absent", "#\r\nBatiment_\r\n#Fin", "Ligne 2 : « Batiment_ » : le numéro manque."},
         {"ligne longue", "#\r\nBatiment_" + std::string(80, '9') + "\r\n#Fin",
          "Ligne 2 : « Batiment_" + std::string(51, '9') + "… » : « " + std::string(60, '9') + "… » n'est pas un nombre entier."},
+        // A line of no step is no note: a foreign or damaged file would
+        // otherwise load as an empty plan.
+        {"note sans #", "#\r\nAge_1\r\nNote libre\r\n#Fin", "Ligne 3 : « Note libre » : " + PasUneEtape},
+        {"étape en minuscules", "#\r\nAge_1\r\nressource_3=10\r\n#Fin", "Ligne 3 : « ressource_3=10 » : " + PasUneEtape},
+        {"blanc après l'étape", "#\r\nAge_1\r\nTravailler \r\n#Fin", "Ligne 3 : « Travailler  » : " + PasUneEtape},
+        {"chemin", "C:\\Jeux\\IAs\\Ouvrier.ia\r\n", "Ligne 1 : « C:\\Jeux\\IAs\\Ouvrier.ia » : " + PasUneEtape},
+        // Bytes that are not text: shown escaped, with their line.
+        {"octet nul", "#\r\nAge_1\r\nTrav\0ailler\r\n"s, "Ligne 3 : « Trav\\x00ailler » : " + PasUnTexte},
+        {"UTF-16", "\xFF\xFE#\0\r\0\n\0"s, "Ligne 1 : « \\xFF\\xFE#\\x00 » : " + PasUnTexte},
+        {"Latin-1", "#\r\nAge_1\r\n#\xE9t\xE9\r\n", "Ligne 3 : « #\\xE9t\\xE9 » : " + PasUnTexte},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);

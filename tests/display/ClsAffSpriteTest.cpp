@@ -142,7 +142,7 @@ TEST(ClsAffSprite, ImageManquante) {
     } catch (const ErreurImage& e) {
         const std::string m = e.what();
         EXPECT_EQ(m.rfind("Le fichier image :\n", 0), 0u) << m;
-        EXPECT_NE(m.find("Absent.bmp\nne peux être chargé."), std::string::npos) << m;
+        EXPECT_NE(m.find("Absent.bmp\nne peut être chargé."), std::string::npos) << m;
     }
     EXPECT_FALSE(sprite.Charge());
     // Drawing a sprite that never loaded draws nothing.

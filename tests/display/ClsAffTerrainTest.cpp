@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "platform/Texte.h"
+
 #include <memory>
 
 #include "display/ClsAffTerrain.h"
 #include "platform/DossierJeu.h"
 #include "platform/Graphique.h"
+#include "platform/Texte.h"
 #include "platform/qt/ImagesQt.h"
 #include "tests/Outils.h"
 #include "world/ClsJeuMonde.h"
@@ -229,13 +232,26 @@ TEST_F(Terrains, NombreDeBlocsEtProgression) {
     EXPECT_EQ(back.Pixel(50, 50), 0);
 }
 
-TEST_F(Terrains, TexteManquante) {
+// A missing and a damaged texture are each told with their file and what
+// is wrong, not both as "introuvable".
+TEST_F(Terrains, TextureManquanteOuAbimee) {
     DecodeurImageQt decodeur;
     Graphique dd(*dossier, decodeur);
-    try {
-        aff.Charger(dd, "Plaine");
-        FAIL();
-    } catch (const ErreurImage& e) {
-        EXPECT_STREQ(e.what(), "Texture du terrain Plaine introuvable. Abandon.");
+    const std::filesystem::path fichier = dd.Chemin("\\Images\\terrains\\Plaine.bmp");
+    for (const bool abimee : {false, true}) {
+        SCOPED_TRACE(abimee ? "abîmée" : "manquante");
+        if (abimee) {
+            std::filesystem::create_directories(fichier.parent_path());
+            ASSERT_TRUE(EcrireFichierAtomique(fichier, std::string("BM\x10\0\0\0", 6)));
+        }
+        try {
+            aff.Charger(dd, "Plaine");
+            FAIL();
+        } catch (const ErreurImage& e) {
+            const std::string m = e.what();
+            EXPECT_TRUE(m.starts_with("Texture du terrain Plaine : ")) << m;
+            EXPECT_NE(m.find(fichier.string()), std::string::npos) << m;
+            EXPECT_NE(m.find(abimee ? "trop court" : "introuvable"), std::string::npos) << m;
+        }
     }
 }

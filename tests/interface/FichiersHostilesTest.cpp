@@ -162,7 +162,7 @@ TEST(FichiersHostiles, RefusesCourtementOuChargesCommeIlsSeSauvent) {
          {"n'est pas une ligne clé=valeur", "... et "}},
         {"age-nomme-deux-fois.ia", Genre::ScriptIA, "Deux.ia", true, {}},
         {"image-5000x5000-tronquee", Genre::Image, "Images/Tronquee.bmp", false,
-         {"ne peux être chargé.\nL'image est tronquée : l'en-tête annonce 5000 x 5000 pixels"}, std::nullopt,
+         {"ne peut être chargé.\nL'image est tronquée : l'en-tête annonce 5000 x 5000 pixels"}, std::nullopt,
          hostiles::Tronquee5000()},
         {"image-100000x100000-entete", Genre::Image, "Images/Entete.bmp", false,
          {"L'image est trop grande (100000 x 100000 pixels ; au plus 16384 x 16384)."}, std::nullopt,

@@ -186,3 +186,78 @@ TEST_F(FicINI, UnLotDeLectureVerifieChaqueFichierUneFois) {
     EXPECT_EQ(ini.Parametre("K"), "encore");
     EXPECT_EQ(ini.Parametre("M"), "");
 }
+
+// Keys written in a lot: every read of this program sees each at once, the
+// disk gets each file once, whole, when the lot is written; an inner lot
+// leaves that to the outer one.
+TEST_F(FicINI, UnLotDEcritureRemplaceChaqueFichierUneFois) {
+    d.Ecrire("Heros.per", "[Personnage]\nVie=1\nMagie=1\n");
+    d.Ecrire("Choix.ini", "[Monde]\nTaille=1\n");
+    const auto inode = [&](const char* nom) {
+        struct stat st {};
+        ::stat((d.Chemin() / nom).c_str(), &st);
+        return st.st_ino;
+    };
+    const auto avantHeros = inode("Heros.per"), avantChoix = inode("Choix.ini");
+    ClsFicINI heros = Ouvrir("Heros", "Personnage");
+    heros.Extension = ".per";
+    ClsFicINI choix = Ouvrir("Choix", "Monde");
+    {
+        DossierJeu::LotEcriture lot(dossier);
+        EXPECT_TRUE(heros.Parametre("Vie", "2"));
+        {
+            DossierJeu::LotEcriture interieur(dossier);
+            EXPECT_TRUE(heros.Parametre("Magie", "2"));
+            EXPECT_TRUE(heros.Parametre("Moral", "2"));
+            EXPECT_TRUE(interieur.Ecrire());
+        }
+        EXPECT_TRUE(choix.Parametre("Taille", "2"));
+        EXPECT_TRUE(Ouvrir("Choix", "Armée").Parametre("Soldats", "5"));
+        // Read by another instance: the lot's values. On disk: the old file.
+        ClsFicINI relu = Ouvrir("Heros", "Personnage");
+        relu.Extension = ".per";
+        EXPECT_EQ(relu.Parametre("Moral"), "2");
+        EXPECT_EQ(d.Lire("Heros.per"), "[Personnage]\nVie=1\nMagie=1\n");
+        EXPECT_EQ(d.Lire("Choix.ini"), "[Monde]\nTaille=1\n");
+        EXPECT_EQ(inode("Heros.per"), avantHeros);
+        EXPECT_TRUE(lot.Ecrire());
+    }
+    EXPECT_EQ(d.Lire("Heros.per"), "[Personnage]\nVie=2\nMagie=2\nMoral=2\n");
+    EXPECT_EQ(d.Lire("Choix.ini"), "[Monde]\nTaille=2\n\n[Armée]\nSoldats=5\n");
+    EXPECT_NE(inode("Heros.per"), avantHeros);
+    EXPECT_NE(inode("Choix.ini"), avantChoix);
+    // Read back by a fresh folder object, as the next start does.
+    DossierJeu autre(d.Chemin());
+    EXPECT_EQ(autre.LireCle("Heros.per", "Personnage", "Magie"), "2");
+}
+
+// A lot whose file cannot be written names it with the system's reason and
+// reads tell the disk again; a lot left by an exception writes nothing.
+TEST_F(FicINI, UnLotEchoueOuAbandonneLaisseLeFichier) {
+    std::filesystem::create_directories(d.Chemin() / "Sous");
+    d.Ecrire("Sous/A.ini", "[S]\nK=1\n");
+    ClsFicINI a = Ouvrir("Sous/A", "S");
+    {
+        DossierJeu::LotEcriture lot(dossier);
+        EXPECT_TRUE(a.Parametre("K", "2"));
+        // The folder gives way to a file: the rename cannot land there.
+        std::filesystem::remove_all(d.Chemin() / "Sous");
+        d.Ecrire("Sous", "");
+        EXPECT_FALSE(lot.Ecrire());
+        ASSERT_EQ(lot.Echecs().size(), 1u);
+        EXPECT_EQ(lot.Echecs()[0].Chemin, d.Chemin() / "Sous/A.ini");
+        EXPECT_FALSE(lot.Echecs()[0].Cause.empty());
+    }
+    EXPECT_EQ(a.Parametre("K"), "");
+    std::filesystem::remove(d.Chemin() / "Sous");
+    std::filesystem::create_directories(d.Chemin() / "Sous");
+    d.Ecrire("Sous/A.ini", "[S]\nK=1\n");
+    try {
+        DossierJeu::LotEcriture lot(dossier);
+        a.Parametre("K", "3");
+        throw std::runtime_error("coupé");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(d.Lire("Sous/A.ini"), "[S]\nK=1\n");
+    EXPECT_EQ(a.Parametre("K"), "1");
+}

@@ -274,3 +274,19 @@ TEST(JeuParamErreurs, CleSoupleAbsente) {
     EXPECT_EQ(p.Race_Largeur(0), 0);
     EXPECT_EQ(p.Race_Largeur(1), 20);
 }
+
+// A rules file cut short is named, not only the file whose references it
+// no longer holds.
+TEST(JeuParamErreurs, UnFichierTronqueSeNommeLuiMeme) {
+    CopieRegles c;
+    const std::string texte = c.d.Lire("Ini_Parametres_Objets.ini");
+    c.d.Ecrire("Ini_Parametres_Objets.ini", texte.substr(0, texte.size() / 2));
+    DossierJeu dossier(c.d.Chemin());
+    ClsJeuParam q(dossier);
+    const auto e = c.Charger(q);
+    ASSERT_TRUE(e);
+    // The buildings that name the lost items are listed, and the items'
+    // file is named as the one to look at.
+    EXPECT_NE(std::string(e->what()).find("Ini_Parametres_Objets.ini n'en décrit que "), std::string::npos)
+        << e->what();
+}

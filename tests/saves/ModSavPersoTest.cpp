@@ -5,6 +5,8 @@
 // heroes of the default data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
@@ -484,6 +486,33 @@ TEST_F(FichiersPersos, SauvegarderGardeLesAutresClesEtCreeLeDossier) {
     EXPECT_EQ(fichiers, std::vector<std::string>{"Arthur.per"});
 }
 
+// A hero file saved in another encoding (Latin-1 from an old editor) or
+// holding a NUL is told as such, with its line, not as missing keys.
+TEST_F(FichiersPersos, UnFichierQuiNEstPasDuTexteUTF8EstDitTel) {
+    ASSERT_TRUE(sav_.Sauvegarder_Perso(Complet()));
+    const std::string base = Fichier("Brunhilde");
+    std::string latin1 = base;
+    for (std::size_t i; (i = latin1.find("é")) != std::string::npos;) latin1.replace(i, 2, "\xE9");
+    std::string nul = base;
+    nul.insert(nul.find("\nVie=") + 5, std::string(1, '\0'));
+    const auto ligne = [&](const std::string& t, std::size_t i) {
+        return "Ligne " + std::to_string(std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(i), '\n') + 1) +
+               " : ce n'est pas du texte UTF-8";
+    };
+    for (const auto& [texte, attendu] : {std::pair{latin1, ligne(latin1, latin1.find('\xE9'))},
+                                         std::pair{nul, ligne(nul, nul.find('\0'))}}) {
+        Ecrire("Brunhilde", texte);
+        ClsJeuPerso cible = Cible();
+        try {
+            sav_.Charger_Perso("Brunhilde", cible);
+            ADD_FAILURE() << "chargé sans erreur";
+        } catch (const ErreurPerso& e) {
+            EXPECT_NE(std::string(e.what()).find(attendu), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("valeur absente"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(FichiersPersos, UneEcritureImpossibleEstSignalee) {
     // The folder's place is taken by a file: nothing can be written there.
     T().Ecrire("Sauvegardes/Personnages", "pas un dossier");
@@ -657,11 +686,16 @@ TEST_F(FichiersPersos, ReglagesInvalides) {
         {"ExtensionFichiersPerso=.per", "ExtensionFichiersPerso=./x", "clé ExtensionFichiersPerso"},
         {"CheminSavPerso=\\Sauvegardes\\Personnages\\", "CheminSavPerso=\\..\\..\\tmp\\",
          "clé CheminSavPerso : le dossier doit se trouver dans le dossier du jeu."},
+        // A folder of the game folder that is a link out of it.
+        {"CheminSavPerso=\\Sauvegardes\\Personnages\\", "CheminSavPerso=\\Dehors\\",
+         "clé CheminSavPerso : le dossier doit se trouver dans le dossier du jeu."},
         {"SectionTalents=Talents\n", "", "clé SectionTalents : valeur absente"},
         {"PeriodeSauvegarde=60", "PeriodeSauvegarde=-5", "clé PeriodeSauvegarde"},
         {"PeriodeSauvegarde=60", "PeriodeSauvegarde=une minute", "clé PeriodeSauvegarde"},
         {"SauvegardePeriodique=1", "SauvegardePeriodique=oui", "clé SauvegardePeriodique : 1 ou 0 attendu."},
     };
+    DossierTemporaire dehors;
+    fs::create_directory_symlink(dehors.Chemin(), T().Chemin() / "Dehors");
     for (const auto& c : cas) {
         SCOPED_TRACE(c.apres);
         std::string texte = bon;

@@ -237,6 +237,15 @@ TEST_F(Scenarios, ScenariosFautifsRefuses) {
         EXPECT_NE(m.find("essai.snr"), std::string::npos) << m;
         EXPECT_NE(m.find(c.attendu), std::string::npos) << m;
     }
+    // A shipped scenario cut short anywhere before its "fin" is refused with
+    // its name.
+    const std::string livre = *LireFichier(DonneesSource() / "Sauvegardes" / "Scenarios" / "Deux Rivieres.snr");
+    for (const std::size_t taille : {livre.size() / 4, livre.size() / 2, livre.find("\nfin")}) {
+        SCOPED_TRACE(taille);
+        const std::string m = Lire(livre.substr(0, taille));
+        EXPECT_NE(m.find("essai.snr"), std::string::npos) << m;
+    }
+    EXPECT_NE(Lire(b).find("s'arrête avant sa ligne « fin » (fichier tronqué ?)"), std::string::npos);
     // Without a size from the scenario or the setup, there is no map to build.
     Main.Monde.LargeurCarte = Main.Monde.HauteurCarte = 0;
     EXPECT_NE(Lire("nombre_fiefs=1\nnombre_persos=2\ndebut\n").find("la carte n'a pas de taille"), std::string::npos);
@@ -262,7 +271,7 @@ TEST_F(Scenarios, ScenariosFautifsRefuses) {
 // a second value ignored, objects counted, the last line's attribute kept.
 TEST_F(Scenarios, Attributs) {
     ASSERT_EQ(Lire(Base() + "perso(1-3)_position=100,200\nperso(4)_argent=500\nperso(5)_argent=500,20\n"
-                            "perso(6)_vie=10,5\nperso(2)_objet=2,3\nperso(3)_moral=20\nperso(1)=5\n"),
+                            "perso(6)_vie=10,5\nperso(2)_objet=2,3\nperso(3)_moral=20\nperso(1)=5\nfin\n"),
               "");
     EXPECT_EQ(Main.Persos[0].PositionX, 100);
     EXPECT_EQ(Main.Persos[1].PositionX, 124);
@@ -276,14 +285,14 @@ TEST_F(Scenarios, Attributs) {
     EXPECT_DOUBLE_EQ(Main.Persos[0].Moral, 5);
     // A name is read lower-cased, its first letter put back in upper case,
     // accented or not.
-    ASSERT_EQ(Lire(Base() + "perso(2)_nom=ÉLISE\nperso(3)_nom=Jean-Paul\nperso(4)_nom=œDIPE\n"), "");
+    ASSERT_EQ(Lire(Base() + "perso(2)_nom=ÉLISE\nperso(3)_nom=Jean-Paul\nperso(4)_nom=œDIPE\nfin\n"), "");
     EXPECT_EQ(Main.Persos[1].Nom, "Élise");
     EXPECT_EQ(Main.Persos[2].Nom, "Jean-paul");
     EXPECT_EQ(Main.Persos[3].Nom, "Œdipe");
     // A maximum given to a race of smaller coefficient (race 2, 0.85 of the
     // life) is worked out as the game does, and the current value kept
     // below it: the world saves and reloads the same.
-    ASSERT_EQ(Lire(Base() + "perso(2)_race=2\nperso(2)_maxvie=150\nperso(2)_vie=150\n"), "");
+    ASSERT_EQ(Lire(Base() + "perso(2)_race=2\nperso(2)_maxvie=150\nperso(2)_vie=150\nfin\n"), "");
     EXPECT_LE(Main.Persos[1].Vie, Main.Persos[1].Definir_MaxVie());
     ExigerMemeSauvegardeRelue();
 }
@@ -312,7 +321,7 @@ TEST_F(Scenarios, RessourcesAuHasardTirentPourChaqueRessource) {
     };
     // The same world twice from the same seed, the second time with the
     // line: nothing after it draws.
-    const std::string texte = Base() + "maison(1)_type=" + std::to_string(t + 1) + "\n";
+    const std::string texte = Base() + "maison(1)_type=" + std::to_string(t + 1) + "\nfin\n";
     Main.Aleatoire.Desactiver_Table();
     Main.Aleatoire.Generateur().Semer(11);
     ASSERT_EQ(Lire(texte), "");

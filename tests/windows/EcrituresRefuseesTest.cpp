@@ -5,6 +5,7 @@
 // mount namespace of its own (a read-only bind mount, a small tmpfs), so
 // that they refuse writes to root as well.
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -327,7 +328,12 @@ TEST(EcrituresRefusees, RestesDUneSauvegardeInterrompue) {
         mondes / (".Nouveau.sav.tmp" + pid), mondes / ("Nouveau.sav.tmp" + pid), mondes / (".Nouveau.gif.tmp" + pid),
         mondes / "Nouveau.txt",           mondes / "Nouveau.gif",         dossier.d.Chemin() / (".Ini_Partie.ini.tmp" + pid),
         dossier.d.Chemin() / "Sauvegardes" / "Personnages" / (".Aldric.per.tmp" + pid)};
-    for (const fs::path& f : restes) std::ofstream(f) << "reste";
+    for (const fs::path& f : restes)
+        std::ofstream(f) << (f.extension() == ".gif" ? "BM reste" : std::string(ModSAVMonde::DebutResume) + "reste");
+    // The player's own files under the same extensions are not the game's
+    // to remove.
+    const std::vector<fs::path> aLui = {mondes / "notes.txt", mondes / "photo.gif"};
+    for (const fs::path& f : aLui) std::ofstream(f) << "à moi";
     // A temporary file of a program still running is its own business.
     const fs::path vivant = mondes / (".Autre.sav.tmp" + std::to_string(::getppid()));
     std::ofstream(vivant) << "en cours";
@@ -335,6 +341,7 @@ TEST(EcrituresRefusees, RestesDUneSauvegardeInterrompue) {
     Programme prog(dossier);
     ASSERT_TRUE(prog.p.Main());
     for (const fs::path& f : restes) EXPECT_FALSE(fs::exists(f)) << f;
+    for (const fs::path& f : aLui) EXPECT_EQ(*LireFichier(f), "à moi") << f;
     EXPECT_TRUE(fs::exists(vivant));
     EXPECT_TRUE(prog.dialogues.erreurs.empty());
     FrmParam& P = prog.P();
@@ -343,5 +350,16 @@ TEST(EcrituresRefusees, RestesDUneSauvegardeInterrompue) {
     EXPECT_EQ(Textes(P.LstMonde), std::vector<std::string>{"Ancien"});
     EXPECT_EQ(*LireFichier(mondes / "Ancien.sav"), ancien);
     EXPECT_TRUE(prog.p.SavMonde->Charger_Monde(*prog.p.Jeu_Monde, "Ancien.sav"));
+    // A save whose summary is gone is shown as incomplete.
+    P.LstMonde->setCurrentRow(0);
+    QTest::mouseClick(P.LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      P.LstMonde->visualItemRect(P.LstMonde->item(0)).center());
+    EXPECT_TRUE(P.LblDescriptionMonde->text().startsWith("Sauvegarde personnelle")) << P.LblDescriptionMonde->text().toStdString();
+    fs::remove(mondes / "Ancien.txt");
+    P.LstMonde->setCurrentRow(-1);
+    QTest::mouseClick(P.LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      P.LstMonde->visualItemRect(P.LstMonde->item(0)).center());
+    EXPECT_TRUE(P.LblDescriptionMonde->text().startsWith("Sauvegarde incomplète : son résumé « Ancien.txt » manque"))
+        << P.LblDescriptionMonde->text().toStdString();
     prog.F().MenuPartieQuitter->trigger();
 }

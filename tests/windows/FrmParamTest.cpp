@@ -135,9 +135,9 @@ TEST(FrmParam, LesArmeesAttendentLaProchaineBataille) {
     EXPECT_EQ(p.Choix().Armees[1].Soldats, std::stoi(soldats));
 }
 
-TEST(FrmParam, UneTableFausseArreteUnChoixPerimeRetombe) {
+TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
     Application a;
-    const std::string debut = "Une erreur s'est produit pendant le chargement de :";
+    const std::string debut = "Une erreur s'est produite pendant le chargement de Ini_Partie.ini : section [";
     struct Cas {
         const char* cle;
         std::optional<std::string> valeur;
@@ -145,15 +145,15 @@ TEST(FrmParam, UneTableFausseArreteUnChoixPerimeRetombe) {
         std::function<void(FrmParam&)> verifier;
     };
     const std::vector<Cas> cas = {
-        {"NombreTailles", std::nullopt, debut + "NombreTailles=(Ini_Partie).", {}},
-        {"NombreTailles", "0", debut + "NombreTailles=0(Ini_Partie).", {}},
-        {"Taille2Dimensions", "48x48", debut + "Taille2Dimensions=48x48(Ini_Partie).", {}},
-        {"Taille2Dimensions", "48*", debut + "Taille2Dimensions=48*(Ini_Partie).", {}},
-        {"Taille3Dimensions", "300*64", debut + "Taille3Dimensions=300*64(Ini_Partie).", {}},
-        {"Taille5Fiefs", "9", debut + "Taille5Fiefs=9(Ini_Partie).", {}},
-        {"MaxLargeur", "grand", debut + "MaxLargeur=grand(Ini_Partie).", {}},
-        {"Difficulte2BonusXP", "", debut + "Difficulte2BonusXP=(Ini_Partie).", {}},
-        {"MinVillageoisFief", "0", debut + "MinVillageoisFief=0(Ini_Partie).", {}},
+        {"NombreTailles", std::nullopt, debut + "|NombreTailles", {}},
+        {"NombreTailles", "0", debut + "|NombreTailles", {}},
+        {"Taille2Dimensions", "48x48", debut + "|Taille2Dimensions", {}},
+        {"Taille2Dimensions", "48*", debut + "|Taille2Dimensions", {}},
+        {"Taille3Dimensions", "300*64", debut + "|Taille3Dimensions", {}},
+        {"Taille5Fiefs", "9", debut + "|Taille5Fiefs", {}},
+        {"MaxLargeur", "grand", debut + "|MaxLargeur", {}},
+        {"Difficulte2BonusXP", "", debut + "|Difficulte2BonusXP", {}},
+        {"MinVillageoisFief", "0", debut + "|MinVillageoisFief", {}},
         // The armies' page is built later, but their settings are read and
         // judged at the start with the rest of the file.
         {"MinSoldats", std::string(300, '9'),
@@ -207,18 +207,24 @@ TEST(FrmParam, UneTableFausseArreteUnChoixPerimeRetombe) {
             c.verifier(prog.P());
             prog.F().MenuPartieQuitter->trigger();
         } else {
-            EXPECT_FALSE(demarre);
-            EXPECT_EQ(prog.dialogues.erreurs, std::vector<std::string>{c.message});
-            EXPECT_FALSE(prog.F().isVisible());
-            EXPECT_EQ(dossier.d.Lire("Ini_Partie.ini"), avant);
+            // The game starts with the shipped file, says which key was
+            // wrong, and keeps the damaged file aside.
+            ASSERT_TRUE(demarre);
+            ASSERT_EQ(prog.dialogues.erreurs.size(), 1u);
+            const std::string& m = prog.dialogues.erreurs[0];
+            const std::size_t barre = c.message.find('|');
+            if (barre == std::string::npos) {
+                EXPECT_TRUE(m.starts_with(c.message)) << m;
+            } else {
+                EXPECT_TRUE(m.starts_with(c.message.substr(0, barre))) << m;
+                EXPECT_NE(m.find("], clé " + c.message.substr(barre + 1) + " : "), std::string::npos) << m;
+            }
+            EXPECT_NE(m.find("Le jeu démarre avec les choix par défaut."), std::string::npos) << m;
+            EXPECT_EQ(dossier.d.Lire("Ini_Partie.abime.ini"), avant);
+            EXPECT_EQ(dossier.d.Lire("Ini_Partie.ini"), livre);
+            prog.F().MenuPartieQuitter->trigger();
         }
     }
-    // A missing file: the first table key is missing.
-    fs::remove(dossier.d.Chemin() / "Ini_Partie.ini");
-    Programme prog(dossier);
-    EXPECT_FALSE(prog.p.Main());
-    EXPECT_EQ(prog.dialogues.erreurs, std::vector<std::string>{debut + "NombreTailles=(Ini_Partie)."});
-    EXPECT_FALSE(fs::exists(dossier.d.Chemin() / "Ini_Partie.ini"));
 }
 
 TEST(FrmParam, MondesListesDecritsRenommesSupprimesEtRegleDeDepart) {
