@@ -334,4 +334,6 @@ private:
     // player did not ask for: they are told apart by this.
     bool remplissage_ = false;
     bool talentsEnCours_ = false;
+    // The player has picked a world in the list since the window was made.
+    bool mondeChoisi_ = false;
 };

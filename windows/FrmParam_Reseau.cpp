@@ -183,6 +183,8 @@ void FrmParam::Actualiser_Boutons_Reseau() {
     // The address and the session's size hold while a session is open.
     TxtAdresse->setEnabled(dispo && !actif);
     SliderNombreJoueurs->setEnabled(dispo && !actif);
+    // Joined, only the host starts.
+    Actualiser_Bouton_Commencer();
 }
 
 void FrmParam::LstServices_Click() {
@@ -250,7 +252,12 @@ void FrmParam::CmdRafraichirParties_Click() {
     Sablier s;
     LstParties->clear();
     r->Rafraichir_Parties();
-    for (std::int32_t i = 1; i <= r->NombreParties; ++i) LstParties->addItem(Q(r->Partie_Nom(i)));
+    for (std::int32_t i = 1; i <= r->NombreParties; ++i) {
+        // A session whose game runs takes nobody until that game is over:
+        // the player sees it before trying.
+        const bool enJeu = static_cast<std::size_t>(i) <= r->Parties().size() && r->Parties()[i - 1].EnJeu;
+        LstParties->addItem(Q(r->Partie_Nom(i)) + (enJeu ? QString::fromUtf8(" (partie en cours)") : QString()));
+    }
     if (r->NombreParties > 0) LstParties->setCurrentRow(0);
 }
 
@@ -299,17 +306,21 @@ void FrmParam::CmdEnvoyerMessage_Click() {
     const std::string ligne = Protocole::Borner("<" + r->NomJoueur + "> " + TxtMessage->text().toStdString());
     r->Message_Envoyer(r->Joueur_Local, ligne);
     LstMessages->addItem(Q(ligne));
+    LstMessages->scrollToBottom();
     TxtMessage->clear();
 }
 
 void FrmParam::Sondage_Session() {
     ClsComReseau* r = Principale_.Programme().Reseau.get();
     if (!r || !r->Reseau_Actif || r->Reseau_EnJeu) return;
-    const std::string texte = r->Message_Lire();
-    if (!texte.empty()) LstMessages->addItem(Q(texte));
+    r->Message_Lire();
+    // Every line read, in the order they came: several may arrive between
+    // two ticks.
+    bool nouvelles = !r->LignesLues.empty();
+    for (; !r->LignesLues.empty(); r->LignesLues.pop_front()) LstMessages->addItem(Q(r->LignesLues.front()));
     // Who left, or was removed and why, how the last game ended, among the
     // chat lines: in the window itself, where no box can hide them.
-    const bool annonces = !r->Annonces.empty();
+    nouvelles = nouvelles || !r->Annonces.empty();
     for (; !r->Annonces.empty(); r->Annonces.pop_front()) LstMessages->addItem(Q(r->Annonces.front()));
     if (r->HotePerdu) {
         r->HotePerdu = false;
@@ -322,7 +333,7 @@ void FrmParam::Sondage_Session() {
         LstMessages->scrollToBottom();
         return;
     }
-    if (annonces) LstMessages->scrollToBottom();
+    if (nouvelles) LstMessages->scrollToBottom();
     if (r->CommencementDemande) {
         r->CommencementDemande = false;
         // The game runs once this tick has returned, never inside the

@@ -388,6 +388,7 @@ void MDIFrmMain::Fin_Partie() {
     try {
         Charger_FrmParam();
         param_->LstMessages->addItems(lignes);
+        param_->LstMessages->scrollToBottom();
     } catch (const ErreurChargementPartie& e) {
         Programme_.Dialogues().Message(e.what(), "Erreur", Dialogues::Icone::Critique);
         quitte_ = true;
