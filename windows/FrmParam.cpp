@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -114,6 +115,20 @@ void FrmParam::Construire() {
     Connecter_Controles();
     // The network panel goes under the columns, in the page.
     Construire_Reseau(contenu);
+}
+
+QSize FrmParam::Taille_Entiere(bool Confort) const {
+    auto* defilement = findChild<QScrollArea*>("DefilementPage");
+    QSize s = layout() ? layout()->sizeHint() : sizeHint();
+    if (!defilement || !defilement->widget()) return s;
+    // The scrolled view asks little for itself: the page, all of it, in
+    // its place.
+    const QWidget* w = defilement->widget();
+    const QSize page = Confort ? w->sizeHint().expandedTo(w->minimumSizeHint()) : w->minimumSizeHint();
+    const QMargins m = layout() ? layout()->contentsMargins() : QMargins();
+    s.rheight() += page.height() - defilement->sizeHint().height();
+    s.setWidth(std::max(s.width(), page.width() + m.left() + m.right()));
+    return s;
 }
 
 // The page in the scrolled view: left, what the game is played on (the

@@ -75,6 +75,9 @@ public:
     // The key of the selected game-type tab.
     std::string TypePartie() const;
     bool Commencer_Possible() const { return pret_; }
+    // The size that shows the whole page without a scroll bar: the one
+    // its controls would like (Confort), or the least they need.
+    QSize Taille_Entiere(bool Confort) const;
 
     // ---- Event handlers ----
     void TabStripMonde_Click();

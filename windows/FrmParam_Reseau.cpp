@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
@@ -54,10 +55,26 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     TxtNomJoueur = new QLineEdit(FrameReseau);
     TxtNomJoueur->setMaxLength(64);
     gr->addWidget(TxtNomJoueur);
-    LblErreurReseau = new QLabel(FrameReseau);
+    // Why the network is off or the session ended, in red: in a strip of
+    // three lines of its own, which scrolls when the reason is longer (a
+    // long name does not break), so that nothing else of the window moves
+    // or shrinks when it is said.
+    auto* bandeau = new QScrollArea(FrameReseau);
+    bandeau->setObjectName("BandeauErreurReseau");
+    bandeau->setFrameShape(QFrame::NoFrame);
+    bandeau->setWidgetResizable(true);
+    bandeau->setFixedHeight(3 * bandeau->fontMetrics().lineSpacing() + 6);
+    bandeau->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    LblErreurReseau = new QLabel(bandeau);
+    LblErreurReseau->setObjectName("LblErreurReseau");
     LblErreurReseau->setWordWrap(true);
+    LblErreurReseau->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    LblErreurReseau->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Alerte(LblErreurReseau, "#c00000");
-    gr->addWidget(LblErreurReseau);
+    bandeau->setWidget(LblErreurReseau);
+    bandeau->viewport()->setAutoFillBackground(false);
+    LblErreurReseau->setAutoFillBackground(false);
+    gr->addWidget(bandeau);
 
     FrameServeur = new QGroupBox("Serveur", PanneauReseau);
     auto* gs = new QGridLayout(FrameServeur);
@@ -92,6 +109,12 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     gj->addWidget(CmdRafraichirJoueurs, 0, 1);
     gj->addWidget(new QLabel("Messages :", FrameJoueurs), 2, 0, 1, 2);
     LstMessages = new QListWidget(FrameJoueurs);
+    LstMessages->setObjectName("LstMessages");
+    // A long line wraps inside the list, which scrolls: it never widens
+    // the window.
+    LstMessages->setWordWrap(true);
+    LstMessages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LstMessages->setTextElideMode(Qt::ElideNone);
     gj->addWidget(LstMessages, 3, 0, 1, 2);
     TxtMessage = new QLineEdit(FrameJoueurs);
     TxtMessage->setMaxLength(200);

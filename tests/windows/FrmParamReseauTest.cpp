@@ -331,7 +331,7 @@ TEST(FrmParamReseau, SeulLHoteCommenceEtChaqueLigneArrivePartout) {
     }
 
     // Enough said before for the lists to scroll.
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 40; ++i) {
         Taper(h.TxtMessage, QString("avant %1").arg(i));
         QTest::keyClick(h.TxtMessage, Qt::Key_Return);
     }
