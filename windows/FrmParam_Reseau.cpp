@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
 #include <QTimer>
 
 #include <optional>
@@ -63,7 +64,8 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     bandeau->setObjectName("BandeauErreurReseau");
     bandeau->setFrameShape(QFrame::NoFrame);
     bandeau->setWidgetResizable(true);
-    bandeau->setFixedHeight(3 * bandeau->fontMetrics().lineSpacing() + 6);
+    bandeau->setFixedHeight(3 * bandeau->fontMetrics().lineSpacing() + 6 +
+                            bandeau->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     bandeau->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     LblErreurReseau = new QLabel(bandeau);
     LblErreurReseau->setObjectName("LblErreurReseau");

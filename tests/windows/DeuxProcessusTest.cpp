@@ -791,8 +791,6 @@ TEST(TroisProcessus, SeulLHoteCommenceChacunSaitQuiIlJoue) {
     Reseau(dh, "Hote", port);
     Reseau(da, "Alice", port);
     Reseau(db, "Bruno", port);
-    // A small world: the test is about the session, not the game.
-    for (const Dossier* d : {&dh, &da, &db}) d->Partie("TailleChoisie", "0");
     DossierTemporaire sorties;
     std::vector<std::unique_ptr<QProcess>> programmes;
     auto lancer = [&](const Dossier& d, const char* role, const char* sortie) {
