@@ -92,8 +92,8 @@ std::string ClsJeuStastistiques::Nom(std::int16_t i) const {
 
 std::int32_t ClsJeuStastistiques::Frags(std::int16_t i, std::int16_t Categorie) const {
     const ClsJeuPerso* p = Reel(i);
-    if (!p || static_cast<std::size_t>(i) >= ComptesDebut.size()) return 0;
-    const auto& debut = ComptesDebut[static_cast<std::size_t>(i)];
+    if (!p) return 0;
+    const Compteurs debut = Debut(i);
     switch (Categorie) {
         case 0: return p->FragsPersos - debut.Frags[0];
         case 1: return p->FragsMaisons - debut.Frags[1];
@@ -104,8 +104,13 @@ std::int32_t ClsJeuStastistiques::Frags(std::int16_t i, std::int16_t Categorie) 
 
 std::int32_t ClsJeuStastistiques::Morts(std::int16_t i) const {
     const ClsJeuPerso* p = Reel(i);
-    if (!p || static_cast<std::size_t>(i) >= ComptesDebut.size()) return 0;
-    return p->Morts - ComptesDebut[static_cast<std::size_t>(i)].Morts;
+    return p ? p->Morts - Debut(i).Morts : 0;
+}
+
+ClsJeuStastistiques::Compteurs ClsJeuStastistiques::Debut(std::int16_t i) const {
+    // None taken (a follow-up set by hand): the game started from nothing.
+    return i >= 0 && static_cast<std::size_t>(i) < ComptesDebut.size() ? ComptesDebut[static_cast<std::size_t>(i)]
+                                                                       : Compteurs{};
 }
 
 double ClsJeuStastistiques::Gain_Niveau(std::int16_t i) const {

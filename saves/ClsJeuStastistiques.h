@@ -76,4 +76,5 @@ private:
     // no longer valid.
     const ClsJeuPerso* Reel(std::int16_t i) const;
     const ClsJeuPerso* Instantane(std::int16_t i) const;
+    Compteurs Debut(std::int16_t i) const;
 };

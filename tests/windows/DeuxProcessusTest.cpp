@@ -3,7 +3,8 @@
 // would start it), driven through their setup windows on 127.0.0.1. The
 // folders differ as two players' do: other heroes ticked, another hero
 // played, a hero of the same name with other contents, a solo game played
-// before. The test binary starts itself twice, once per role.
+// before. The test binary starts itself twice, once per role (three
+// times for the three players' session at the end).
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
