@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -326,7 +327,8 @@ TEST(SauvegardeFenetre, ScenarioDeSoixanteQuatreFiefsDemarre) {
 // Two games in a row, the second from the save the first left on its way
 // out: the save list offers that newest save first, and the second game's
 // statistics count only what happened in it, not the first game's kills
-// and deaths.
+// and deaths. The hero played in the first lost its file meanwhile: it
+// plays on in the saved world, and its file is written again at the end.
 TEST(SauvegardeFenetre, LaDeuxiemePartieDepuisLaSauvegardeNeCompteQueLaSienne) {
     essai::Application a;
     essai::Dossier dossier(true);
@@ -351,6 +353,7 @@ TEST(SauvegardeFenetre, LaDeuxiemePartieDepuisLaSauvegardeNeCompteQueLaSienne) {
     prog.P().TabStripMonde->setCurrentIndex(0);
     bool tue = false;
     std::int32_t frags1 = -1, morts1 = -1;
+    std::string joue;
     auto lancee = [&] {
         FrmMoteur2D* partie = prog.F().Partie();
         return partie && partie->Moteur().PartieLancee;
@@ -370,11 +373,17 @@ TEST(SauvegardeFenetre, LaDeuxiemePartieDepuisLaSauvegardeNeCompteQueLaSienne) {
             if (i >= 0) {
                 frags1 = S.Frags(i, 0);
                 morts1 = S.Morts(i);
+                joue = S.Nom(i);
             }
             return true;
         });
     EXPECT_EQ(frags1, 4);
     EXPECT_EQ(morts1, 1);
+    ASSERT_FALSE(joue.empty());
+    const fs::path fichier = M.SavPerso.Chemin_Perso(joue);
+    ASSERT_TRUE(fs::exists(fichier));
+    fs::remove(fichier);
+    prog.P().Actualiser_Liste_Persos();
 
     // Its save is the newest: offered first.
     FrmParam& p = prog.P();
@@ -396,5 +405,10 @@ TEST(SauvegardeFenetre, LaDeuxiemePartieDepuisLaSauvegardeNeCompteQueLaSienne) {
     EXPECT_EQ(M.MessagesPartie, std::vector<std::string>{});
     ASSERT_FALSE(comptes.empty());
     for (const std::string& c : comptes) EXPECT_EQ(c.substr(c.size() - 8), " 0 0 0 0") << c;
+    // Followed as the hero it is, and its file is back, readable.
+    EXPECT_NE(std::find_if(comptes.begin(), comptes.end(), [&](const std::string& c) { return c.rfind(joue + " ", 0) == 0; }),
+              comptes.end());
+    ASSERT_TRUE(fs::exists(fichier));
+    EXPECT_NO_THROW(M.SavPerso.Lire_Equipe(joue));
     prog.F().MenuPartieQuitter->trigger();
 }
