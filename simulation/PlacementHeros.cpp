@@ -234,19 +234,8 @@ void Placer_Heros(Partie& Main, const SetupChoices& Choix, const ProgresChargeme
     if (Choix.Mode == SetupChoices::ChargerMonde && !Choix.Reseau)
         for (std::size_t i = 0; i < Main.Persos.size(); ++i)
             if (Main.Persos[i].Joueur) sauves.push_back(static_cast<std::int32_t>(i));
-    const bool joueursSauves = !sauves.empty();
     Heros(Main, Choix, joueurs);
     Joueurs_Sauves(Main, Choix, joueurs, std::move(sauves));
-    // A saved world's player whose hero file is gone (deleted since): it
-    // plays on as the hero it was, and its file is written again at the
-    // end of the game with what it has become, instead of its progress
-    // going nowhere.
-    if (joueursSauves && Main.Heros)
-        for (std::int32_t k : Main.NoPersoParJoueur)
-            if (Valide(Main, k)) {
-                ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(k)];
-                if (perso.Joueur && perso.PersoFichier == 0 && Main.Heros->Fichier_Manquant(perso.Nom)) perso.PersoFichier = 1;
-            }
 
     // Player 1's character follows its script when the player lets it. In
     // a network game every machine does so for every player's character:

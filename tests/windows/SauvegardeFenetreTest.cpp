@@ -19,6 +19,7 @@
 #include <chrono>
 #include <set>
 
+#include "engine/InterfaceJoueur.h"
 #include "engine/ModMain.h"
 #include "platform/Texte.h"
 #include "saves/FichierMonde.h"
@@ -380,10 +381,6 @@ TEST(SauvegardeFenetre, LaDeuxiemePartieDepuisLaSauvegardeNeCompteQueLaSienne) {
     EXPECT_EQ(frags1, 4);
     EXPECT_EQ(morts1, 1);
     ASSERT_FALSE(joue.empty());
-    const fs::path fichier = M.SavPerso.Chemin_Perso(joue);
-    ASSERT_TRUE(fs::exists(fichier));
-    fs::remove(fichier);
-    prog.P().Actualiser_Liste_Persos();
 
     // Its save is the newest: offered first.
     FrmParam& p = prog.P();
@@ -393,6 +390,7 @@ TEST(SauvegardeFenetre, LaDeuxiemePartieDepuisLaSauvegardeNeCompteQueLaSienne) {
 
     // The second game, from it, where nothing is killed.
     std::vector<std::string> comptes;
+    bool dit = false;
     Jouer(
         prog, [&] { QTest::mouseClick(prog.P().CmdCommencer, Qt::LeftButton); }, [](FrmMoteur2D&) {},
         [&] {
@@ -405,9 +403,25 @@ TEST(SauvegardeFenetre, LaDeuxiemePartieDepuisLaSauvegardeNeCompteQueLaSienne) {
     EXPECT_EQ(M.MessagesPartie, std::vector<std::string>{});
     ASSERT_FALSE(comptes.empty());
     for (const std::string& c : comptes) EXPECT_EQ(c.substr(c.size() - 8), " 0 0 0 0") << c;
-    // Followed as the hero it is, and its file is back, readable.
-    EXPECT_NE(std::find_if(comptes.begin(), comptes.end(), [&](const std::string& c) { return c.rfind(joue + " ", 0) == 0; }),
-              comptes.end());
+
+    // A third game from the same world, the hero's file deleted meanwhile:
+    // told at the start, and the file is back at the end, readable.
+    const fs::path fichier = M.SavPerso.Chemin_Perso(joue);
+    ASSERT_TRUE(fs::exists(fichier));
+    fs::remove(fichier);
+    prog.P().Actualiser_Liste_Persos();
+    prog.P().TabStripMonde->setCurrentIndex(3);
+    Jouer(
+        prog, [&] { QTest::mouseClick(prog.P().CmdCommencer, Qt::LeftButton); }, [](FrmMoteur2D&) {},
+        [&] {
+            if (!lancee()) return false;
+            if (auto* j = dynamic_cast<InterfaceJoueur*>(prog.F().Partie()->Moteur().Joueurs[0].Interface.get()))
+                for (const std::string& l : j->Messages.ListeMessages)
+                    // (the feed cuts a long line in two)
+                    dit = dit || l.rfind("Le fichier de « " + joue + " » n'existe plus", 0) == 0;
+            return true;
+        });
+    EXPECT_TRUE(dit);
     ASSERT_TRUE(fs::exists(fichier));
     EXPECT_NO_THROW(M.SavPerso.Lire_Equipe(joue));
     prog.F().MenuPartieQuitter->trigger();
