@@ -271,7 +271,10 @@ void MDIFrmMain::Ajuster_Taille() {
     const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!param_ || !ecran) return;
     // What the frame and the menu take around the setup window.
-    const QSize cadre = frameGeometry().size() - geometry().size();
+    // (None known yet: a window manager that has not framed the window
+    // still will; room is kept for a title bar and borders.)
+    QSize cadre = frameGeometry().size() - geometry().size();
+    if (cadre.width() == 0 && cadre.height() == 0) cadre = QSize(8, 32);
     const QPoint coin = geometry().topLeft() - frameGeometry().topLeft();
     const QSize autour = size() - param_->size();
     const QRect libre = ecran->availableGeometry();
