@@ -42,7 +42,6 @@ bool MemeNom(const std::string& a, const std::string& b) {
 
 bool EntierExact32(double v) { return v >= 0 && v <= 4294967295.0 && std::floor(v) == v; }
 
-// The join failed: the first line for every failure, then why.
 // A reason as the player reads it on a line of its own: a sentence, with
 // its capital and its full stop (the host's reasons, the transport's, ours).
 std::string Phrase(std::string t) {
@@ -54,6 +53,7 @@ std::string Phrase(std::string t) {
     return t;
 }
 
+// The join failed: the first line for every failure, then why.
 std::string Echec(const std::string& raison) {
     return raison.empty() ? std::string(EchecConnexion) : std::string(EchecConnexion) + "\n" + Phrase(raison);
 }

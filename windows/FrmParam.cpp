@@ -24,11 +24,11 @@
 #include <cmath>
 #include <fstream>
 
+#include "network/ClsComReseau.h"
 #include "platform/Chemins.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
-#include "network/ClsComReseau.h"
 #include "windows/Demarrage.h"
 #include "windows/MDIFrmMain.h"
 
@@ -263,7 +263,7 @@ void FrmParam::Connecter_Controles() {
     connect(SliderFiefs, &QSlider::valueChanged, this, [this] { SliderFiefs_Change(); });
     connect(CheckEquilibreFiefs, &QCheckBox::clicked, this, [this] { CheckEquilibreFiefs_Click(); });
     connect(LstMonde, &QListWidget::currentRowChanged, this, [this] {
-        mondeChoisi_ = true;
+        if (Sur_Onglet(SetupChoices::ChargerMonde)) mondeChoisi_ = true;
         LstMonde_Click();
     });
     LstMonde->viewport()->installEventFilter(this);

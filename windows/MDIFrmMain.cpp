@@ -309,9 +309,8 @@ void MDIFrmMain::Charger_FrmParam() {
     }
     setCentralWidget(p);
     p->show();
-    // The first time only: after a game the window stays as the player
-    // left it.
-    // Once the page shows the panels of its tab.
+    // Once the page shows the panels of its tab, and the first time only:
+    // after a game the window stays as the player left it.
     if (!tailleAjustee_) {
         tailleAjustee_ = true;
         QTimer::singleShot(0, this, [this] { Ajuster_Taille(); });
