@@ -77,6 +77,7 @@ void ClsMoteur::Jouer(std::int32_t Situation, bool Garder) {
 bool ClsMoteur::Demarrer(const SetupChoices& Choix, Graphique* dd, std::int32_t Largeur, std::int32_t Hauteur) {
     dd_ = dd;
     PartieLancee = false;
+    HerosSansFichier.clear();
     herosNonEcrits_.clear();
     // A new game is neither over nor paused.
     Main.FinPartie = false;
@@ -182,9 +183,33 @@ bool ClsMoteur::Demarrer(const SetupChoices& Choix, Graphique* dd, std::int32_t 
     Jouer(MusiqueDebut, false);
     for (auto& joueur : Joueurs) joueur.Victoire = joueur.Defaite = false;
     if (!Main.FinPartie) Main.Statistiques.Init(P);
+    Heros_Sans_Fichier(Choix);
     Debut_Reseau(Choix);
+    // In a network game each place of the session drives the character of
+    // its index, seldom the hero the player ticked: it reads which.
+    if (Reseau && PersoValide(Main.NoPersoJoueur) && !Joueurs.empty() && Joueurs[0].Interface) {
+        const ClsJeuPerso& joue = Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)];
+        Joueurs[0].Interface->Ajouter_Message("Vous jouez « " + joue.Nom + " » (équipe " +
+                                              std::to_string(joue.Equipe + 1) + ")");
+    }
     PartieLancee = true;
     return !Main.FinPartie;
+}
+
+void ClsMoteur::Heros_Sans_Fichier(const SetupChoices& Choix) {
+    if (Choix.Mode != SetupChoices::ChargerMonde || Choix.Reseau) return;
+    for (std::size_t j = 0; j < Joueurs.size() && j < Main.NoPersoParJoueur.size(); ++j) {
+        const std::int32_t k = Main.NoPersoParJoueur[j];
+        if (!PersoValide(k)) continue;
+        const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(k)];
+        // The saved world's own player, played on without its file: its
+        // progress would be written nowhere.
+        if (!p.Joueur || p.PersoFichier > 0 || !Main.SavPerso.Fichier_Manquant(p.Nom)) continue;
+        HerosSansFichier.push_back(k);
+        if (Joueurs[j].Interface)
+            Joueurs[j].Interface->Ajouter_Message("Le fichier de « " + p.Nom +
+                                                  " » n'existe plus : il sera écrit de nouveau à la fin de la partie.");
+    }
 }
 
 void ClsMoteur::MoteurJeu(const SetupChoices& Choix, Graphique* dd, std::int32_t Largeur, std::int32_t Hauteur) {
@@ -208,6 +233,9 @@ void ClsMoteur::Terminer() {
         DossierJeu::LotEcriture lot(Main.Dossier);
         for (const ClsJeuPerso& perso : Main.Persos)
             if (perso.PersoFichier > 0) Main.SavPerso.Sauvegarder_Perso(perso);
+        // A loaded world's hero whose file went away gets it again.
+        for (std::int32_t k : HerosSansFichier)
+            if (PersoValide(k)) Main.SavPerso.Sauvegarder_Perso(Main.Persos[static_cast<std::size_t>(k)]);
         // Each player's feed is emptied; a hero's interface options go
         // into its file.
         for (std::size_t i = 0; i < Joueurs.size() && i < Main.NoPersoParJoueur.size(); ++i)

@@ -219,6 +219,7 @@ public:
     // loop keeps drawing while it waits for the other machines.
     std::unique_ptr<PartieReseau> Reseau;
     void Debut_Reseau(const SetupChoices& Choix);
+    void Heros_Sans_Fichier(const SetupChoices& Choix);
     void Tour_Reseau();
     void Fin_Reseau();
     // What the player reads over the game of the network's state: whom a
@@ -249,6 +250,10 @@ public:
     // The start went through to the end (the players' interface options
     // are loaded): only then does the end of the game save anything.
     bool PartieLancee = false;
+    // A loaded world's local players whose hero file is gone (deleted
+    // since the world was saved): their files are written again at the
+    // end of the game.
+    std::vector<std::int32_t> HerosSansFichier;
     std::int16_t ToucheEnfoncee = 0;
     // The last key pressed, kept for the next frame's hit test (a hovered
     // item slot takes it as its shortcut) whether or not this pass draws.

@@ -48,9 +48,20 @@ bool MemeNom(const std::string& a, const std::string& b) {
 
 bool EntierExact32(double v) { return v >= 0 && v <= 4294967295.0 && std::floor(v) == v; }
 
+// A reason as the player reads it on a line of its own: a sentence, with
+// its capital and its full stop (the host's reasons, the transport's, ours).
+std::string Phrase(std::string t) {
+    if (t.empty()) return t;
+    if (t[0] >= 'a' && t[0] <= 'z') t[0] = static_cast<char>(t[0] - 'a' + 'A');
+    else if (t.rfind("\xC3\xA9", 0) == 0) t.replace(0, 2, "\xC3\x89");  // é -> É
+    const char fin = t.back();
+    if (fin != '.' && fin != '!' && fin != '?') t += '.';
+    return t;
+}
+
 // The join failed: the first line for every failure, then why.
 std::string Echec(const std::string& raison) {
-    return raison.empty() ? std::string(EchecConnexion) : std::string(EchecConnexion) + "\n" + raison;
+    return raison.empty() ? std::string(EchecConnexion) : std::string(EchecConnexion) + "\n" + Phrase(raison);
 }
 
 // A duration for the player: "30 s", "1,5 s".
@@ -81,6 +92,7 @@ std::string Motif(std::string erreur) {
 
 // The most notices kept for a player who does not read them.
 constexpr std::size_t AnnoncesMax = 32;
+constexpr std::size_t LignesLuesMax = 256;
 // Peers the host's transport holds beyond the players and the connections
 // waiting: handshakes ENet has not reported yet, listings being let go.
 constexpr std::size_t MargePairs = 64;
@@ -747,8 +759,9 @@ void ClsComReseau::Depart(std::uint32_t Pair, GenreDepart Genre, const std::stri
     pairJoueur_.erase(it);
     conduite_.erase(Pair);
     // During a game its place is kept (characters are players' indices);
-    // before, it simply leaves the list.
-    const char* lieu = Reseau_EnJeu ? "partie" : "session";
+    // before, it simply leaves the list. Either way it has left the
+    // session, not only the game (that word is its own "Fin").
+    const char* lieu = "session";
     for (auto j = liste_.begin(); j != liste_.end(); ++j)
         if (j->ID == id) {
             // Who and why, alike on every machine: the others hear it from
@@ -918,7 +931,13 @@ std::string ClsComReseau::Message_Lire() {
         }
         dernierTexte_.clear();
         Traiter_Message(r.P.ID, r.P.Partie, r.P.Tour, r.P.Noperso, r.P.Texte, r.P.X, r.P.Y, r.P.Z);
-        if (!dernierTexte_.empty()) dernier = dernierTexte_;
+        if (dernierTexte_.empty()) continue;
+        dernier = dernierTexte_;
+        if (!Reseau_EnJeu) {
+            LignesLues.push_back(dernierTexte_);
+            // Bounded for a window that would never take them.
+            while (LignesLues.size() > LignesLuesMax) LignesLues.pop_front();
+        }
     }
     // Every end of turn that has come is taken in: whoever has still not
     // ended it is late.

@@ -185,6 +185,10 @@ public:
     // Reads everything that has arrived; returns the text of the last chat
     // line read ("" when none).
     std::string Message_Lire();
+    // Every chat line Message_Lire read outside a game, oldest first (one
+    // reading may take several): the setup window takes them out as it
+    // lists them. In a game they go to the announcements instead.
+    std::deque<std::string> LignesLues;
 
     // The turn boundary. TourCourant is the next turn to play.
     std::int32_t TourCourant() const { return partie_->Tour; }

@@ -20,6 +20,7 @@ void Depouiller(ClsJeuPerso& p) {
 void ClsJeuStastistiques::Vider() {
     IndicesPersos.clear();
     Instantanes.clear();
+    ComptesDebut.clear();
     Erreurs.clear();
     NombrePersosSuivis = 0;
 }
@@ -38,6 +39,7 @@ void ClsJeuStastistiques::Init(const ClsJeuParam& Parametres) {
     Instantanes.reserve(IndicesPersos.size());
     for (std::size_t p = 0; p < IndicesPersos.size(); ++p) {
         const ClsJeuPerso& reel = Persos[static_cast<std::size_t>(IndicesPersos[p])];
+        ComptesDebut.push_back({{reel.FragsPersos, reel.FragsMaisons, reel.FragsChateaux}, reel.Morts});
         // The snapshot lives outside the world: nothing it gets or drops
         // reaches the map.
         ClsJeuPerso instantane(nullptr);
@@ -91,17 +93,24 @@ std::string ClsJeuStastistiques::Nom(std::int16_t i) const {
 std::int32_t ClsJeuStastistiques::Frags(std::int16_t i, std::int16_t Categorie) const {
     const ClsJeuPerso* p = Reel(i);
     if (!p) return 0;
+    const Compteurs debut = Debut(i);
     switch (Categorie) {
-        case 0: return p->FragsPersos;
-        case 1: return p->FragsMaisons;
-        case 2: return p->FragsChateaux;
+        case 0: return p->FragsPersos - debut.Frags[0];
+        case 1: return p->FragsMaisons - debut.Frags[1];
+        case 2: return p->FragsChateaux - debut.Frags[2];
         default: return 0;
     }
 }
 
 std::int32_t ClsJeuStastistiques::Morts(std::int16_t i) const {
     const ClsJeuPerso* p = Reel(i);
-    return p ? p->Morts : 0;
+    return p ? p->Morts - Debut(i).Morts : 0;
+}
+
+ClsJeuStastistiques::Compteurs ClsJeuStastistiques::Debut(std::int16_t i) const {
+    // None taken (a follow-up set by hand): the game started from nothing.
+    return i >= 0 && static_cast<std::size_t>(i) < ComptesDebut.size() ? ComptesDebut[static_cast<std::size_t>(i)]
+                                                                       : Compteurs{};
 }
 
 double ClsJeuStastistiques::Gain_Niveau(std::int16_t i) const {

@@ -30,6 +30,14 @@ public:
     // snapshot.
     std::vector<std::int32_t> IndicesPersos;
     std::vector<ClsJeuPerso> Instantanes;
+    // Each followed character's kills (characters, houses, castles) and
+    // deaths as the game starts: a loaded world's heroes bring those of
+    // the games before, which are not this game's.
+    struct Compteurs {
+        std::int32_t Frags[3] = {0, 0, 0};
+        std::int32_t Morts = 0;
+    };
+    std::vector<Compteurs> ComptesDebut;
     // Heroes whose file could not be read for the snapshot: one message
     // each ("Le fichier de personnage ... est invalide"). Their snapshot is
     // then the character itself as the game starts.
@@ -46,7 +54,8 @@ public:
     // i is a followed character (0 to NombrePersosSuivis - 1): anything
     // else, or a character no longer in Persos, reads as "" or 0.
     std::string Nom(std::int16_t i) const;
-    // Categorie 0 characters killed, 1 houses destroyed, 2 castles.
+    // Categorie 0 characters killed, 1 houses destroyed, 2 castles: in this
+    // game (as Morts).
     std::int32_t Frags(std::int16_t i, std::int16_t Categorie) const;
     std::int32_t Morts(std::int16_t i) const;
     double Gain_Niveau(std::int16_t i) const;
@@ -67,4 +76,5 @@ private:
     // no longer valid.
     const ClsJeuPerso* Reel(std::int16_t i) const;
     const ClsJeuPerso* Instantane(std::int16_t i) const;
+    Compteurs Debut(std::int16_t i) const;
 };

@@ -393,6 +393,13 @@ void ModSavPerso::Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) cons
     Perso = std::move(p);
 }
 
+bool ModSavPerso::Fichier_Manquant(const std::string& Nom) const {
+    if (!NomPersoValide(Nom)) return false;
+    for (const std::string& n : Liste_Persos())
+        if (EgalSansCasse(n, Nom)) return false;
+    return true;
+}
+
 std::int32_t ModSavPerso::Lire_Equipe(const std::string& Nom) const {
     const std::string fichier = Nom + ExtensionFichiersPerso;
     if (!NomPersoValide(Nom))

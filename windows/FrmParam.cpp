@@ -20,9 +20,11 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
+#include "network/ClsComReseau.h"
 #include "platform/Chemins.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
@@ -55,6 +57,22 @@ QLabel* Valeur(QWidget* parent) {
 }
 
 int Nombre(const QLabel* l) { return static_cast<int>(Val(l->text().toStdString())); }
+
+// The position of the file last written, among those of a folder (the
+// first of equals; 0 when none can be read).
+int Plus_Recent(const std::string& Dossier, const std::vector<std::string>& Fichiers) {
+    int meilleur = 0;
+    std::optional<std::filesystem::file_time_type> date;
+    for (std::size_t i = 0; i < Fichiers.size(); ++i) {
+        std::error_code e;
+        const auto d = std::filesystem::last_write_time(std::filesystem::path(Dossier) / Fichiers[i], e);
+        if (!e && (!date || d > *date)) {
+            date = d;
+            meilleur = static_cast<int>(i);
+        }
+    }
+    return meilleur;
+}
 
 }  // namespace
 
@@ -97,6 +115,20 @@ void FrmParam::Construire() {
     Connecter_Controles();
     // The network panel goes under the columns, in the page.
     Construire_Reseau(contenu);
+}
+
+QSize FrmParam::Taille_Entiere(bool Confort) const {
+    auto* defilement = findChild<QScrollArea*>("DefilementPage");
+    QSize s = layout() ? layout()->sizeHint() : sizeHint();
+    if (!defilement || !defilement->widget()) return s;
+    // The scrolled view asks little for itself: the page, all of it, in
+    // its place.
+    const QWidget* w = defilement->widget();
+    const QSize page = Confort ? w->sizeHint().expandedTo(w->minimumSizeHint()) : w->minimumSizeHint();
+    const QMargins m = layout() ? layout()->contentsMargins() : QMargins();
+    s.rheight() += page.height() - defilement->sizeHint().height();
+    s.setWidth(std::max(s.width(), page.width() + m.left() + m.right()));
+    return s;
 }
 
 // The page in the scrolled view: left, what the game is played on (the
@@ -230,7 +262,10 @@ void FrmParam::Connecter_Controles() {
     connect(SliderNombreArbres, &QSlider::valueChanged, this, [this] { SliderNombreArbres_Change(); });
     connect(SliderFiefs, &QSlider::valueChanged, this, [this] { SliderFiefs_Change(); });
     connect(CheckEquilibreFiefs, &QCheckBox::clicked, this, [this] { CheckEquilibreFiefs_Click(); });
-    connect(LstMonde, &QListWidget::currentRowChanged, this, [this] { LstMonde_Click(); });
+    connect(LstMonde, &QListWidget::currentRowChanged, this, [this] {
+        if (Sur_Onglet(SetupChoices::ChargerMonde)) mondeChoisi_ = true;
+        LstMonde_Click();
+    });
     LstMonde->viewport()->installEventFilter(this);
     LstPerso->viewport()->installEventFilter(this);
     LstCompetences->viewport()->installEventFilter(this);
@@ -356,8 +391,12 @@ void FrmParam::Actualiser_Liste_Mondes() {
         for (const std::string& f : FileMonde) LstMonde->addItem(QString::fromStdString(f.substr(0, f.find('.'))));
     }
     if (!FileMonde.empty()) {
-        const int dernier = scenario ? DernierScenario : DernierMonde;
+        int dernier = scenario ? DernierScenario : DernierMonde;
         const int n = static_cast<int>(FileMonde.size());
+        // Saved worlds: until the player picks one here, the newest, the
+        // game it has just left or saved (a position remembered from
+        // another run names another file once saves come and go).
+        if (!scenario && !mondeChoisi_) dernier = Plus_Recent(DossierFileMonde, FileMonde);
         {
             const QSignalBlocker bloque(LstMonde);
             LstMonde->setCurrentRow(dernier >= 0 && dernier < n ? dernier : 0);
@@ -412,10 +451,18 @@ void FrmParam::Actualiser_Bouton_Commencer() {
     const bool charger = Sur_Onglet(SetupChoices::ChargerScenario) || Sur_Onglet(SetupChoices::ChargerMonde);
     const bool pret = charger ? (!FileMonde.empty() && LstMonde->currentRow() >= 0 && persos) : persos;
     // The menu item follows the button: on the two-player tab there is no
-    // world to start with.
-    pret_ = pret && !Sur_Onglet("Mode2Joueurs");
+    // world to start with. A joined player waits for the host's start: a
+    // game of its own would never move and would spoil the host's next one.
+    const ClsComReseau* r = Principale_.Programme().Reseau.get();
+    const bool invite = r && r->Reseau_Actif && r->Reseau_Client;
+    pret_ = pret && !Sur_Onglet("Mode2Joueurs") && !invite;
     CmdCommencer->setEnabled(pret_);
     Principale_.MenuPartieCommencer->setEnabled(pret_);
+    const QString pourquoi =
+        invite ? QString::fromUtf8("Seul l'hôte de la session commence la partie : elle commencera ici en même temps.")
+               : QString();
+    CmdCommencer->setToolTip(pourquoi);
+    Principale_.MenuPartieCommencer->setToolTip(pourquoi);
 }
 
 // ---- World parameters ----

@@ -81,6 +81,9 @@ public:
     // The key of the selected game-type tab.
     std::string TypePartie() const;
     bool Commencer_Possible() const { return pret_; }
+    // The size that shows the whole page without a scroll bar: the one
+    // its controls would like (Confort), or the least they need.
+    QSize Taille_Entiere(bool Confort) const;
 
     // ---- Event handlers ----
     void TabStripMonde_Click();
@@ -340,4 +343,6 @@ private:
     // player did not ask for: they are told apart by this.
     bool remplissage_ = false;
     bool talentsEnCours_ = false;
+    // The player has picked a world in the list since the window was made.
+    bool mondeChoisi_ = false;
 };

@@ -11,8 +11,10 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
 #include <QTimer>
 
 #include <optional>
@@ -55,10 +57,27 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     TxtNomJoueur = new QLineEdit(FrameReseau);
     TxtNomJoueur->setMaxLength(64);
     gr->addWidget(TxtNomJoueur);
-    LblErreurReseau = new QLabel(FrameReseau);
+    // Why the network is off or the session ended, in red: in a strip of
+    // three lines of its own, which scrolls when the reason is longer (a
+    // long name does not break), so that nothing else of the window moves
+    // or shrinks when it is said.
+    auto* bandeau = new QScrollArea(FrameReseau);
+    bandeau->setObjectName("BandeauErreurReseau");
+    bandeau->setFrameShape(QFrame::NoFrame);
+    bandeau->setWidgetResizable(true);
+    bandeau->setFixedHeight(3 * bandeau->fontMetrics().lineSpacing() + 6 +
+                            bandeau->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    bandeau->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    LblErreurReseau = new QLabel(bandeau);
+    LblErreurReseau->setObjectName("LblErreurReseau");
     LblErreurReseau->setWordWrap(true);
+    LblErreurReseau->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    LblErreurReseau->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Alerte(LblErreurReseau, "#c00000");
-    gr->addWidget(LblErreurReseau);
+    bandeau->setWidget(LblErreurReseau);
+    bandeau->viewport()->setAutoFillBackground(false);
+    LblErreurReseau->setAutoFillBackground(false);
+    gr->addWidget(bandeau);
 
     FrameServeur = new QGroupBox("Serveur", PanneauReseau);
     auto* gs = new QGridLayout(FrameServeur);
@@ -93,6 +112,12 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     gj->addWidget(CmdRafraichirJoueurs, 0, 1);
     gj->addWidget(new QLabel("Messages :", FrameJoueurs), 2, 0, 1, 2);
     LstMessages = new QListWidget(FrameJoueurs);
+    LstMessages->setObjectName("LstMessages");
+    // A long line wraps inside the list, which scrolls: it never widens
+    // the window.
+    LstMessages->setWordWrap(true);
+    LstMessages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LstMessages->setTextElideMode(Qt::ElideNone);
     gj->addWidget(LstMessages, 3, 0, 1, 2);
     TxtMessage = new QLineEdit(FrameJoueurs);
     TxtMessage->setMaxLength(200);
@@ -198,6 +223,8 @@ void FrmParam::Actualiser_Boutons_Reseau() {
     // The address and the session's size hold while a session is open.
     TxtAdresse->setEnabled(dispo && !actif);
     SliderNombreJoueurs->setEnabled(dispo && !actif);
+    // Joined, only the host starts.
+    Actualiser_Bouton_Commencer();
 }
 
 void FrmParam::LstServices_Click() {
@@ -265,7 +292,12 @@ void FrmParam::CmdRafraichirParties_Click() {
     Sablier s;
     LstParties->clear();
     r->Rafraichir_Parties();
-    for (std::int32_t i = 1; i <= r->NombreParties; ++i) LstParties->addItem(Q(r->Partie_Nom(i)));
+    for (std::int32_t i = 1; i <= r->NombreParties; ++i) {
+        // A session whose game runs takes nobody until that game is over:
+        // the player sees it before trying.
+        const bool enJeu = static_cast<std::size_t>(i) <= r->Parties().size() && r->Parties()[i - 1].EnJeu;
+        LstParties->addItem(Q(r->Partie_Nom(i)) + (enJeu ? QString::fromUtf8(" (partie en cours)") : QString()));
+    }
     if (r->NombreParties > 0) LstParties->setCurrentRow(0);
 }
 
@@ -314,17 +346,21 @@ void FrmParam::CmdEnvoyerMessage_Click() {
     const std::string ligne = Protocole::Borner("<" + r->NomJoueur + "> " + TxtMessage->text().toStdString());
     r->Message_Envoyer(r->Joueur_Local, ligne);
     LstMessages->addItem(Q(ligne));
+    LstMessages->scrollToBottom();
     TxtMessage->clear();
 }
 
 void FrmParam::Sondage_Session() {
     ClsComReseau* r = Principale_.Programme().Reseau.get();
     if (!r || !r->Reseau_Actif || r->Reseau_EnJeu) return;
-    const std::string texte = r->Message_Lire();
-    if (!texte.empty()) LstMessages->addItem(Q(texte));
+    r->Message_Lire();
+    // Every line read, in the order they came: several may arrive between
+    // two ticks.
+    bool nouvelles = !r->LignesLues.empty();
+    for (; !r->LignesLues.empty(); r->LignesLues.pop_front()) LstMessages->addItem(Q(r->LignesLues.front()));
     // Who left, or was removed and why, how the last game ended, among the
     // chat lines: in the window itself, where no box can hide them.
-    const bool annonces = !r->Annonces.empty();
+    nouvelles = nouvelles || !r->Annonces.empty();
     for (; !r->Annonces.empty(); r->Annonces.pop_front()) LstMessages->addItem(Q(r->Annonces.front()));
     if (r->HotePerdu) {
         r->HotePerdu = false;
@@ -337,7 +373,7 @@ void FrmParam::Sondage_Session() {
         LstMessages->scrollToBottom();
         return;
     }
-    if (annonces) LstMessages->scrollToBottom();
+    if (nouvelles) LstMessages->scrollToBottom();
     if (r->CommencementDemande) {
         r->CommencementDemande = false;
         // The game runs once this tick has returned, never inside the

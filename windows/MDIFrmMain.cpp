@@ -260,19 +260,43 @@ void MDIFrmMain::Sablier(bool Actif) {
 }
 
 void MDIFrmMain::MDIForm_Load() {
-    // A screen large enough for the setup window gets it at its own size;
-    // a smaller one gets the whole screen (also without a window manager to
-    // maximise it): the window's pages scroll in it.
+    // Up at once, so that the loading captions show; its size is the setup
+    // window's, settled once that window is built (Ajuster_Taille).
     const QScreen* ecran = QGuiApplication::primaryScreen();
     const QSize taille(1031, 756);
-    if (ecran && ecran->availableGeometry().width() > taille.width() && ecran->availableGeometry().height() > 766) {
-        resize(taille);
-        show();
+    if (ecran) resize(taille.boundedTo(ecran->availableGeometry().size()));
+    show();
+    QCoreApplication::processEvents();
+}
+
+void MDIFrmMain::Ajuster_Taille() {
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!param_ || !ecran) return;
+    // What the frame and the menu take around the setup window.
+    // (None known yet: a window manager that has not framed the window
+    // still will; room is kept for a title bar and borders.)
+    QSize cadre = frameGeometry().size() - geometry().size();
+    if (cadre.width() == 0 && cadre.height() == 0) cadre = QSize(8, 32);
+    const QPoint coin = geometry().topLeft() - frameGeometry().topLeft();
+    const QSize autour = size() - param_->size();
+    const QRect libre = ecran->availableGeometry();
+    const QSize place = libre.size() - cadre;
+    // The room the whole page would like, as far as the screen allows, at
+    // least what it needs: on a large screen nothing scrolls; on a small
+    // one the page does, inside a window that stays on the screen, its
+    // frame included.
+    const QSize besoin = param_->Taille_Entiere(false) + autour;
+    const QSize voulue =
+        (param_->Taille_Entiere(true) + autour).boundedTo(place).expandedTo(besoin).expandedTo(QSize(1031, 756));
+    if (voulue.width() <= place.width() && voulue.height() <= place.height()) {
+        resize(voulue);
+        // Centred on the screen it opened on, frame included.
+        move(libre.x() + (libre.width() - voulue.width() - cadre.width()) / 2,
+             libre.y() + (libre.height() - voulue.height() - cadre.height()) / 2);
     } else {
-        if (ecran) setGeometry(ecran->availableGeometry());
+        setGeometry(QRect(libre.topLeft() + coin, place));
         showMaximized();
     }
-    QCoreApplication::processEvents();
 }
 
 void MDIFrmMain::Charger_FrmParam() {
@@ -287,6 +311,12 @@ void MDIFrmMain::Charger_FrmParam() {
     }
     setCentralWidget(p);
     p->show();
+    // Once the page shows the panels of its tab, and the first time only:
+    // after a game the window stays as the player left it.
+    if (!tailleAjustee_) {
+        tailleAjustee_ = true;
+        QTimer::singleShot(0, this, [this] { Ajuster_Taille(); });
+    }
 }
 
 void MDIFrmMain::Decharger_FrmParam() {
@@ -390,6 +420,7 @@ void MDIFrmMain::Fin_Partie() {
     try {
         Charger_FrmParam();
         param_->LstMessages->addItems(lignes);
+        param_->LstMessages->scrollToBottom();
     } catch (const ErreurChargementPartie& e) {
         Programme_.Dialogues().Message(e.what(), "Erreur", Dialogues::Icone::Critique);
         quitte_ = true;

@@ -132,6 +132,9 @@ private:
     FrmMoteur2D* partie_ = nullptr;
     int parties_ = 0;
     bool quitte_ = false;
+    // The window took the setup window's size once.
+    bool tailleAjustee_ = false;
+    void Ajuster_Taille();
     // The desktop asked the program to end.
     bool finDemandee_ = false;
 };

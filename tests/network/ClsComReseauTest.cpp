@@ -66,7 +66,7 @@ TEST(ClsComReseau, ListingAndJoiningTalkOnlyToTheAddressGiven) {
     m[1].Rafraichir_Parties();
     EXPECT_EQ(m[1].NombreParties, 0);
     EXPECT_FALSE(m[1].Session_Rejoindre(0));
-    EXPECT_EQ(m[1].DerniereErreur, "Impossible d'établir la connexion\naucune session n'est choisie dans la liste");
+    EXPECT_EQ(m[1].DerniereErreur, "Impossible d'établir la connexion\nAucune session n'est choisie dans la liste.");
     EXPECT_FALSE(m[1].Reseau_Actif);
     EXPECT_FALSE(m[1].Reseau_Client);
     ASSERT_TRUE(m[0].Session_Creer());
@@ -94,8 +94,8 @@ TEST(ClsComReseau, ASecondPlayerOfTheSameNameIsRefusedWithTheReason) {
         m[2].Rafraichir_Parties();
         EXPECT_FALSE(m[2].Session_Rejoindre(0)) << nom;
         EXPECT_EQ(m[2].DerniereErreur,
-                  "Impossible d'établir la connexion\nle pseudo « J0 » est déjà pris dans cette session : "
-                  "choisissez-en un autre")
+                  "Impossible d'établir la connexion\nLe pseudo « J0 » est déjà pris dans cette session : "
+                  "choisissez-en un autre.")
             << nom;
     }
     // Another name is let in; the list names each player once.
@@ -114,7 +114,7 @@ TEST(ClsComReseau, JoinsAfterTheStartAndBeyondTheCountAreRefused) {
     ASSERT_TRUE(m[1].Session_Rejoindre(0));
     m[2].Rafraichir_Parties();
     EXPECT_FALSE(m[2].Session_Rejoindre(0));
-    EXPECT_EQ(m[2].DerniereErreur, "Impossible d'établir la connexion\nla session est complète");
+    EXPECT_EQ(m[2].DerniereErreur, "Impossible d'établir la connexion\nLa session est complète.");
 
     m[0].NombreJoueurs = 3;
     m[0].Reseau_EnJeu = true;
@@ -126,7 +126,7 @@ TEST(ClsComReseau, JoinsAfterTheStartAndBeyondTheCountAreRefused) {
     ASSERT_EQ(m[2].NombreParties, 1);
     EXPECT_TRUE(m[2].Parties()[0].EnJeu);
     EXPECT_FALSE(m[2].Session_Rejoindre(0));
-    EXPECT_NE(m[2].DerniereErreur.find("la partie a déjà commencé"), std::string::npos);
+    EXPECT_NE(m[2].DerniereErreur.find("La partie a déjà commencé."), std::string::npos);
     EXPECT_EQ(m[0].NombreJoueursConnectes, 2);
 }
 
@@ -162,8 +162,9 @@ TEST(ClsComReseau, APlayerWhoLeavesIsMarkedAndReportedWithinTenSeconds) {
         EXPECT_EQ(m[1].Joueur_Local, 1);
         EXPECT_FALSE(m[0].Joueurs[1].Parti);
         // Both say who left, and a machine gone silent was removed for it.
-        const std::string dit = c.proprement ? "« J2 » a quitté la partie."
-                                             : "« J2 » a été retiré de la partie : la connexion a été perdue (plus de réponse depuis 2 s).";
+        const std::string dit = c.proprement ? "« J2 » a quitté la session."
+                                             : "« J2 » a été retiré de la session : la connexion a été perdue (plus de "
+                                               "réponse depuis 2 s).";
         for (int i = 0; i < 2; ++i)
             EXPECT_NE(std::find(m[i].Annonces.begin(), m[i].Annonces.end(), dit), m[i].Annonces.end()) << i;
     }

@@ -427,8 +427,8 @@ TEST_F(PairsHostiles, APlayerWhoStopsEndingItsTurnsIsRemovedAndTheOthersGoOn) {
     EXPECT_EQ(c().Joueurs.size(), 3u);  // its place is kept
     ASSERT_TRUE(Jusqua([&] { return p->state == ENET_PEER_STATE_DISCONNECTED; }));
     EXPECT_EQ(brut->DernierRefus(), "tour non terminé depuis 1 s");
-    EXPECT_EQ(h().Annonces.back(), "« Mallory » a été retiré de la partie : tour non terminé depuis 1 s.");
-    EXPECT_EQ(c().Annonces.back(), "« Mallory » a été retiré de la partie : tour non terminé depuis 1 s.");
+    EXPECT_EQ(h().Annonces.back(), "« Mallory » a été retiré de la session : tour non terminé depuis 1 s.");
+    EXPECT_EQ(c().Annonces.back(), "« Mallory » a été retiré de la session : tour non terminé depuis 1 s.");
 }
 
 TEST(SessionLente, AHostThatReadsNothingForThreeSecondsLosesNobody) {

@@ -136,6 +136,28 @@ TEST_F(Statistiques, GainsDeDeuxHerosCalculesALaMain) {
     EXPECT_EQ(Stats().Gain_Vie(-1), 0);
 }
 
+// A loaded world's hero comes with the kills and deaths of the games
+// before: the page counts this game's only.
+TEST_F(Statistiques, UnMondeChargeNeCompteQueSaPartie) {
+    ClsJeuPerso& a = Perso(1);
+    a.FragsPersos = 5;
+    a.FragsMaisons = 2;
+    a.FragsChateaux = 1;
+    a.Morts = 1;
+    Stats().Init(regles_.Parametres());
+    for (std::int16_t c = 0; c < 3; ++c) EXPECT_EQ(Stats().Frags(0, c), 0) << c;
+    EXPECT_EQ(Stats().Morts(0), 0);
+    // This game: 3 characters, 1 house, 1 death.
+    a.FragsPersos += 3;
+    a.FragsMaisons += 1;
+    a.Morts += 1;
+    Stats().Fin_Partie();
+    EXPECT_EQ(Stats().Frags(0, 0), 3);
+    EXPECT_EQ(Stats().Frags(0, 1), 1);
+    EXPECT_EQ(Stats().Frags(0, 2), 0);
+    EXPECT_EQ(Stats().Morts(0), 1);
+}
+
 TEST_F(Statistiques, SansHerosRienNEstSuivi) {
     for (ClsJeuPerso& p : Main().Persos) p.PersoFichier = 0;
     Stats().Init(regles_.Parametres());

@@ -3,7 +3,8 @@
 // would start it), driven through their setup windows on 127.0.0.1. The
 // folders differ as two players' do: other heroes ticked, another hero
 // played, a hero of the same name with other contents, a solo game played
-// before. The test binary starts itself twice, once per role.
+// before. The test binary starts itself twice, once per role (three
+// times for the three players' session at the end).
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -36,6 +37,7 @@
 #include "platform/DossierJeu.h"
 #include "platform/Texte.h"
 #include "tests/network/Sessions.h"
+#include "simulation/ModCommandes.h"
 #include "tests/windows/ProgrammeEssai.h"
 #include "tests/windows/ProgrammesReseau.h"
 #include "engine/InterfaceJoueur.h"
@@ -527,4 +529,239 @@ TEST(DeuxProcessus, UneSoireeDeTroisPartiesDansLaMemeSession) {
     for (const auto& [cle, v] : c) EXPECT_NE(cle, "message") << "client : " << v;
     if (HasFailure())
         std::cout << "--- hôte\n" << sorties.Lire("hote.txt") << "--- client\n" << sorties.Lire("client.txt");
+}
+
+// ---- Three players ----
+// A host and two joined players, each program in its own folder. The
+// joined ones cannot start a game of their own; Alice's three chat lines,
+// said within a few milliseconds, reach both others in order; the host's
+// game starts on all three; each reads in its feed which character it
+// drives, and the others see that character take its orders.
+namespace trio {
+
+constexpr std::int32_t Tours = 60;
+constexpr std::int32_t TourOrdre = 5;
+
+// The map point each player sends its character to: one of its own.
+std::int32_t Cible(std::int32_t joueur) { return 96 + 40 * joueur; }
+
+std::string Fichier(const char* nom) { return (fs::path(Env(VarSortie)).parent_path() / nom).string(); }
+
+// Follows the game: the feed line, the order, what every character was
+// told, the fingerprints.
+struct Suivi {
+    ProgrammeJoueur& prog;
+    bool hote;
+    std::ostringstream rapport;
+    std::int32_t dernier = -1;
+    std::string joue;
+    std::map<std::int32_t, std::int32_t> vus;  // character -> turn its order was seen
+    bool fini = false;
+    QTimer veille;
+
+    Suivi(ProgrammeJoueur& p, bool h) : prog(p), hote(h) {
+        QObject::connect(&veille, &QTimer::timeout, [this] { Observer(); });
+        veille.start(1);
+    }
+
+    void Observer() {
+        FrmMoteur2D* m = prog.F().Partie();
+        if (fini || !m || !m->Moteur().PartieLancee || prog.p.Jeu_Monde->FinPartie) return;
+        ModMain& M = *prog.p.Jeu_Monde;
+        if (joue.empty() && !m->Moteur().Joueurs.empty())
+            if (auto* j = dynamic_cast<InterfaceJoueur*>(m->Moteur().Joueurs[0].Interface.get()))
+                for (const std::string& l : j->Messages.ListeMessages)
+                    if (l.rfind("Vous jouez « ", 0) == 0) joue = l;
+        for (std::int32_t k = 0; k < 3 && static_cast<std::size_t>(k) < M.Persos.size(); ++k)
+            if (!vus.count(k) && M.Persos[static_cast<std::size_t>(k)].DestinationX == Cible(k) &&
+                M.Persos[static_cast<std::size_t>(k)].DestinationY == Cible(k))
+                vus[k] = prog.p.Reseau->TourCourant();
+        const std::int32_t t = prog.p.Reseau->TourCourant();
+        if (t == dernier) return;
+        dernier = t;
+        if (t == 0) {
+            rapport << "joueur " << M.NoPersoJoueur << "\n";
+            for (std::size_t k = 0; k < 3 && k < M.Persos.size(); ++k) rapport << "perso" << k << " " << M.Persos[k].Nom << "\n";
+        }
+        // The player sends its character somewhere, as a click would.
+        if (t == TourOrdre) ModCommandes::Commande_Aller_A(M, M.NoPersoJoueur, Cible(M.NoPersoJoueur), Cible(M.NoPersoJoueur));
+        if (t % 10 == 0) {
+            rapport << "tour" << t;
+            for (std::uint64_t h : Hacher_Parties(M)) rapport << " " << h;
+            rapport << "\n";
+        }
+        if (t == Tours / 2) Photographier(m->Fenetre(), ("trio-" + std::to_string(M.NoPersoJoueur) + "-jeu.png").c_str());
+        if (t < Tours) return;
+        if (!hote) {
+            if (!fs::exists(Env(VarSortie) + ".fin")) std::ofstream(Env(VarSortie) + ".fin") << t;
+            return;
+        }
+        // The host ends the game once both others have their turns.
+        if (!fs::exists(Fichier("alice.txt.fin")) || !fs::exists(Fichier("bruno.txt.fin"))) return;
+        fini = true;
+        M.FinPartie = true;
+    }
+
+    std::string Rapport() {
+        std::ostringstream r;
+        r << rapport.str() << "joue " << joue << "\n";
+        for (const auto& [k, t] : vus) r << "vu" << k << " " << t << "\n";
+        return r.str();
+    }
+};
+
+std::vector<std::string> Lignes_De(QListWidget* l, const std::string& qui) {
+    std::vector<std::string> r;
+    for (const auto& t : Textes(l))
+        if (t.rfind("<" + qui + "> ", 0) == 0) r.push_back(t);
+    return r;
+}
+
+void Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
+    FrmParam& P = prog.P();
+    P.SliderNombreJoueurs->setValue(3);
+    QTest::mouseClick(P.CmdCreerServeur, Qt::LeftButton);
+    ASSERT_TRUE(prog.p.Reseau->Reseau_Serveur) << prog.p.Reseau->DerniereErreur;
+    const std::vector<std::string> joueurs{"Hote", "Alice", "Bruno"};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Textes(P.LstJoueurs) == joueurs; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(P.LstMessages, "<Bruno> Pret"); }, 60000));
+    rapport << "chat " << Lignes_De(P.LstMessages, "Alice").size();
+    for (const auto& l : Lignes_De(P.LstMessages, "Alice")) rapport << " " << l;
+    rapport << "\n";
+    Suivi suivi(prog, true);
+    QTest::mouseClick(P.CmdCommencer, Qt::LeftButton);
+    rapport << suivi.Rapport();
+    // The session stays open until both others have written theirs.
+    QTest::qWaitFor([&] { return fs::exists(Fichier("alice.txt")) && fs::exists(Fichier("bruno.txt")); }, 60000);
+}
+
+void Client(ProgrammeJoueur& prog, std::ostringstream& rapport, bool alice) {
+    FrmParam& P = prog.P();
+    // Alice joins first: the places follow the order of arrival.
+    if (!alice) ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(Fichier("alice.rejoint")); }, 60000));
+    ASSERT_TRUE(Rejoindre(P));
+    ASSERT_TRUE(prog.p.Reseau->Reseau_Client) << prog.p.Reseau->DerniereErreur;
+    if (alice) std::ofstream(Fichier("alice.rejoint")) << 1;
+    const std::vector<std::string> joueurs{"Hote", "Alice", "Bruno"};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Textes(P.LstJoueurs) == joueurs; }, 60000));
+    std::unique_ptr<Suivi> suivi;
+    if (alice) {
+        // The ways a player starts a game, tried by a joined one.
+        rapport << "commencer " << P.CmdCommencer->isEnabled() << "\n";
+        rapport << "menu " << prog.F().MenuPartieCommencer->isEnabled() << "\n";
+        rapport << "bulle " << P.CmdCommencer->toolTip().toStdString() << "\n";
+        Photographier(prog.F(), "trio-alice-commencer.png");
+        QTest::mouseClick(P.CmdCommencer, Qt::LeftButton);
+        prog.F().activateWindow();
+        QTest::keyClick(&prog.F(), Qt::Key_F5);
+        QTest::qWait(300);
+        rapport << "partie_seule " << (prog.F().Partie() != nullptr || prog.F().NombreParties() > 0) << "\n";
+        // Three lines said as fast as Enter can be pressed.
+        suivi = std::make_unique<Suivi>(prog, false);
+        for (const char* l : {"un", "deux", "trois"}) {
+            Taper(P.TxtMessage, l);
+            QTest::keyClick(P.TxtMessage, Qt::Key_Return);
+        }
+    } else {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(P.LstMessages, "<Alice> trois"); }, 60000));
+        rapport << "chat " << Lignes_De(P.LstMessages, "Alice").size();
+        for (const auto& l : Lignes_De(P.LstMessages, "Alice")) rapport << " " << l;
+        rapport << "\n";
+        suivi = std::make_unique<Suivi>(prog, false);
+        Taper(P.TxtMessage, "Pret");
+        QTest::keyClick(P.TxtMessage, Qt::Key_Return);
+    }
+    // The host's start runs the game here; once it is over, the report.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return suivi->dernier >= 0 && !prog.F().Partie(); }, 120000));
+    rapport << suivi->Rapport();
+}
+
+}  // namespace trio
+
+TEST(TroisProcessus, Programme) {
+    const std::string role = Env(VarRole);
+    if (role.rfind("trio_", 0) != 0) GTEST_SKIP() << "lancé par TroisProcessus.SeulLHoteCommenceChacunSaitQuiIlJoue";
+    Application a;
+    ProgrammeJoueur prog;
+    ASSERT_TRUE(prog.p.Main());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prog.F().Param() && prog.F().Param()->isVisible(); }, 20000));
+    prog.P().TabStripMonde->setCurrentIndex(0);
+    std::ostringstream rapport;
+    if (role == "trio_hote") trio::Hote(prog, rapport);
+    else trio::Client(prog, rapport, role == "trio_alice");
+    for (const std::string& m : prog.p.Jeu_Monde->MessagesPartie) rapport << "message " << m << "\n";
+    for (const std::string& m : prog.dialogues.erreurs) rapport << "message " << m << "\n";
+    Ecrire_Rapport(rapport.str());
+    prog.F().MenuPartieQuitter->trigger();
+}
+
+TEST(TroisProcessus, SeulLHoteCommenceChacunSaitQuiIlJoue) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    const std::uint16_t port = PortLibre();
+    Dossier dh(true), da(true), db(true);
+    Reseau(dh, "Hote", port);
+    Reseau(da, "Alice", port);
+    Reseau(db, "Bruno", port);
+    DossierTemporaire sorties;
+    std::vector<std::unique_ptr<QProcess>> programmes;
+    auto lancer = [&](const Dossier& d, const char* role, const char* sortie) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("MORVAINE_DIR", QString::fromStdString(d.d.Chemin().string()));
+        env.insert(VarRole, role);
+        env.insert(VarSortie, QString::fromStdString((sorties.Chemin() / sortie).string()));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedChannels);
+        p->start(QString::fromStdString(fs::read_symlink("/proc/self/exe").string()),
+                 {"--gtest_filter=TroisProcessus.Programme"});
+        ASSERT_TRUE(p->waitForStarted(20000));
+        programmes.push_back(std::move(p));
+    };
+    lancer(dh, "trio_hote", "hote.txt");
+    lancer(da, "trio_alice", "alice.txt");
+    lancer(db, "trio_bruno", "bruno.txt");
+    for (auto& p : programmes) {
+        EXPECT_TRUE(p->waitForFinished(240000));
+        EXPECT_EQ(p->exitCode(), 0);
+    }
+    auto h = Lire_Rapport(sorties.Chemin() / "hote.txt"), a = Lire_Rapport(sorties.Chemin() / "alice.txt"),
+         b = Lire_Rapport(sorties.Chemin() / "bruno.txt");
+    // A joined player: every way to start is off and says why; nothing
+    // started.
+    EXPECT_EQ(a["commencer"], "0");
+    EXPECT_EQ(a["menu"], "0");
+    EXPECT_NE(a["bulle"].find("Seul l'hôte"), std::string::npos) << a["bulle"];
+    EXPECT_EQ(a["partie_seule"], "0");
+    // Alice's three lines, on both other machines, in the order said.
+    const std::string chat = "3 <Alice> un <Alice> deux <Alice> trois";
+    EXPECT_EQ(h["chat"], chat);
+    EXPECT_EQ(b["chat"], chat);
+    // The host's game ran on all three, in step.
+    EXPECT_EQ(h["joueur"], "0");
+    EXPECT_EQ(a["joueur"], "1");
+    EXPECT_EQ(b["joueur"], "2");
+    for (std::int32_t t = 0; t <= trio::Tours; t += 10) {
+        const std::string cle = "tour" + std::to_string(t);
+        EXPECT_FALSE(h[cle].empty()) << cle;
+        EXPECT_EQ(h[cle], a[cle]) << cle;
+        EXPECT_EQ(h[cle], b[cle]) << cle;
+    }
+    // Each reads whom it drives, the character of its place, with its
+    // team: the one every machine saw take that player's order.
+    std::map<std::string, std::string>* rapports[3] = {&h, &a, &b};
+    for (int j = 0; j < 3; ++j) {
+        auto& r = *rapports[j];
+        const std::string nom = r["perso" + std::to_string(j)];
+        EXPECT_FALSE(nom.empty()) << j;
+        EXPECT_EQ(r["joue"].rfind("Vous jouez « " + nom + " » (équipe ", 0), 0u) << r["joue"];
+        for (auto* autre : rapports) {
+            EXPECT_EQ((*autre)["perso" + std::to_string(j)], nom) << j;
+            EXPECT_FALSE((*autre)["vu" + std::to_string(j)].empty()) << "l'ordre du joueur " << j;
+        }
+    }
+    for (auto* r : rapports)
+        for (const auto& [cle, v] : *r) EXPECT_NE(cle, "message") << v;
+    if (HasFailure())
+        std::cout << "--- hôte\n" << sorties.Lire("hote.txt") << "--- alice\n" << sorties.Lire("alice.txt") << "--- bruno\n"
+                  << sorties.Lire("bruno.txt");
 }

@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <functional>
@@ -222,9 +224,9 @@ TEST(FrmParamReseau, UneConnexionRateeLaisseLaFenetreSansSession) {
     QTimer pompe;
     QObject::connect(&pompe, &QTimer::timeout, [&] { hote.Pomper(0); });
     pompe.start(1);
-    auto lister = [&] {
+    auto lister = [&](const char* attendu) {
         QTest::mouseClick(p.CmdRafraichirParties, Qt::LeftButton);
-        ASSERT_EQ(Textes(p.LstParties), std::vector<std::string>{"Essai"});
+        ASSERT_EQ(Textes(p.LstParties), std::vector<std::string>{attendu});
     };
     struct Cas {
         const char* nom;
@@ -232,22 +234,23 @@ TEST(FrmParamReseau, UneConnexionRateeLaisseLaFenetreSansSession) {
         std::string raison;  // the second line
     };
     const Cas cas[] = {
-        {"rien de choisi", [] {}, "aucune session n'est choisie dans la liste"},
+        {"rien de choisi", [] {}, "Aucune session n'est choisie dans la liste."},
         // The host's own reason reaches the player.
         {"refusée par l'hôte",
          [&] {
              ASSERT_TRUE(hote.Session_Creer());
              hote.Reseau_EnJeu = true;
-             lister();
+             // The list says so before the player tries.
+             lister("Essai (partie en cours)");
          },
-         "la partie a déjà commencé"},
+         "La partie a déjà commencé."},
         {"l'hôte ne répond plus",
          [&] {
              hote.Reseau_EnJeu = false;
-             lister();
+             lister("Essai");
              hote.Session_Fermer();
          },
-         "aucune réponse de 127.0.0.1:" + std::to_string(port) + " en 0,5 s"},
+         "Aucune réponse de 127.0.0.1:" + std::to_string(port) + " en 0,5 s."},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -267,4 +270,114 @@ TEST(FrmParamReseau, UneConnexionRateeLaisseLaFenetreSansSession) {
         EXPECT_FALSE(p.CmdEnvoyerMessage->isEnabled());
     }
     prog.F().MenuPartieQuitter->trigger();
+}
+
+// Three programs in one session: a joined player cannot start a game of
+// its own by any way in (button, menu item, F5), and is told why; every
+// chat line reaches every other machine, in the order said, however close
+// together, and each list shows its newest line.
+TEST(FrmParamReseau, SeulLHoteCommenceEtChaqueLigneArrivePartout) {
+    Application a;
+    const std::uint16_t port = PortLibre();
+    Dossier dh(false), d1(false), d2(false);
+    Reseau(dh, "1", "Hote", port);
+    Reseau(d1, "1", "Alice", port);
+    Reseau(d2, "1", "Bruno", port);
+    Programme hote(dh), alice(d1), bruno(d2);
+    for (Programme* p : {&hote, &alice, &bruno}) {
+        ASSERT_TRUE(p->p.Main());
+        p->P().TabStripMonde->setCurrentIndex(0);
+    }
+    FrmParam& h = hote.P();
+    QTest::mouseClick(h.CmdCreerServeur, Qt::LeftButton);
+    ASSERT_TRUE(hote.p.Reseau->Reseau_Serveur) << hote.p.Reseau->DerniereErreur;
+    for (Programme* p : {&alice, &bruno}) {
+        FrmParam& c = p->P();
+        EXPECT_TRUE(c.CmdCommencer->isEnabled());
+        QTest::mouseClick(c.CmdRafraichirParties, Qt::LeftButton);
+        ASSERT_EQ(Textes(c.LstParties), (std::vector<std::string>{"Essai"}));
+        QTest::mouseClick(c.CmdConnecter, Qt::LeftButton);
+        ASSERT_TRUE(p->p.Reseau->Reseau_Client) << p->p.Reseau->DerniereErreur;
+    }
+    const std::vector<std::string> joueurs{"Hote", "Alice", "Bruno"};
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return Textes(h.LstJoueurs) == joueurs && Textes(alice.P().LstJoueurs) == joueurs &&
+                   Textes(bruno.P().LstJoueurs) == joueurs;
+        },
+        8000));
+
+    // Joined: only the host starts, and the button says so.
+    EXPECT_TRUE(h.CmdCommencer->isEnabled());
+    EXPECT_TRUE(hote.F().MenuPartieCommencer->isEnabled());
+    for (Programme* p : {&alice, &bruno}) {
+        FrmParam& c = p->P();
+        EXPECT_FALSE(c.CmdCommencer->isEnabled());
+        EXPECT_FALSE(p->F().MenuPartieCommencer->isEnabled());
+        EXPECT_NE(c.CmdCommencer->toolTip().indexOf(QString::fromUtf8("Seul l'hôte")), -1)
+            << c.CmdCommencer->toolTip().toStdString();
+    }
+    // Tried anyway: nothing starts, here or anywhere.
+    QTest::mouseClick(alice.P().CmdCommencer, Qt::LeftButton);
+    alice.F().activateWindow();
+    QTest::keyClick(&alice.F(), Qt::Key_F5);
+    alice.F().MenuPartieCommencer->trigger();
+    alice.P().CmdCommencer_Click();
+    QTest::qWait(300);
+    for (Programme* p : {&hote, &alice, &bruno}) {
+        EXPECT_EQ(p->F().Partie(), nullptr);
+        EXPECT_FALSE(p->p.Reseau->Reseau_EnJeu);
+        EXPECT_EQ(p->F().NombreParties(), 0);
+    }
+
+    // Enough said before for the lists to scroll.
+    for (int i = 0; i < 40; ++i) {
+        Taper(h.TxtMessage, QString("avant %1").arg(i));
+        QTest::keyClick(h.TxtMessage, Qt::Key_Return);
+    }
+    // Three lines within a few milliseconds, and two said at once.
+    for (const char* l : {"un", "deux", "trois"}) {
+        Taper(alice.P().TxtMessage, l);
+        QTest::keyClick(alice.P().TxtMessage, Qt::Key_Return);
+    }
+    Taper(h.TxtMessage, "ensemble");
+    Taper(bruno.P().TxtMessage, "aussi");
+    QTest::keyClick(h.TxtMessage, Qt::Key_Return);
+    QTest::keyClick(bruno.P().TxtMessage, Qt::Key_Return);
+    const std::vector<std::string> alice3{"<Alice> un", "<Alice> deux", "<Alice> trois"};
+    auto dans_lordre = [](const std::vector<std::string>& l, const std::vector<std::string>& attendu) {
+        auto it = l.begin();
+        for (const auto& t : attendu) {
+            it = std::find(it, l.end(), t);
+            if (it == l.end()) return false;
+        }
+        return true;
+    };
+    auto tout = [&](Programme& p, std::vector<std::string> autres) {
+        const auto l = Textes(p.P().LstMessages);
+        for (const auto& t : autres)
+            if (std::count(l.begin(), l.end(), t) != 1) return false;
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return tout(hote, {"<Alice> un", "<Alice> deux", "<Alice> trois", "<Hote> ensemble", "<Bruno> aussi"}) &&
+                   tout(bruno, {"<Alice> un", "<Alice> deux", "<Alice> trois", "<Hote> ensemble", "<Bruno> aussi"}) &&
+                   tout(alice, {"<Alice> un", "<Alice> deux", "<Alice> trois", "<Hote> ensemble", "<Bruno> aussi"});
+        },
+        8000));
+    for (Programme* p : {&hote, &alice, &bruno}) {
+        const auto l = Textes(p->P().LstMessages);
+        EXPECT_TRUE(dans_lordre(l, alice3)) << l.size();
+        // The newest line is in sight.
+        QScrollBar* barre = p->P().LstMessages->verticalScrollBar();
+        EXPECT_GT(barre->maximum(), 0);
+        EXPECT_EQ(barre->value(), barre->maximum());
+    }
+
+    // Out of the session, the player starts its own games again.
+    QTest::mouseClick(alice.P().CmdDeconnecter, Qt::LeftButton);
+    EXPECT_TRUE(alice.P().CmdCommencer->isEnabled());
+    EXPECT_TRUE(alice.P().CmdCommencer->toolTip().isEmpty());
+    for (Programme* p : {&bruno, &alice, &hote}) p->F().MenuPartieQuitter->trigger();
 }

@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -233,6 +234,11 @@ TEST(FrmParam, MondesListesDecritsRenommesSupprimesEtRegleDeDepart) {
     for (const char* f : {"Alpha.sav", "Beta.sav", "Gamma.sav", "Gamma.gif"}) dossier.d.Ecrire(std::string("Sauvegardes/Mondes/") + f, "x");
     dossier.d.Ecrire("Sauvegardes/Mondes/Alpha.txt", "Une vallée\r\nDeux fiefs\r\n");
     dossier.d.Ecrire("Sauvegardes/Mondes/Beta.txt", "\nCachée");
+    // Beta is the last saved, whatever the names' order.
+    const fs::path sauves = dossier.d.Chemin() / "Sauvegardes" / "Mondes";
+    const auto maintenant = fs::last_write_time(sauves / "Alpha.sav");
+    fs::last_write_time(sauves / "Alpha.sav", maintenant - std::chrono::hours(48));
+    fs::last_write_time(sauves / "Gamma.sav", maintenant - std::chrono::hours(24));
     // The scenarios of this test alone, without those of the data set.
     fs::remove_all(dossier.d.Chemin() / "Sauvegardes" / "Scenarios");
     dossier.d.Ecrire("Sauvegardes/Scenarios/Iles.snr", "x");
@@ -248,12 +254,13 @@ TEST(FrmParam, MondesListesDecritsRenommesSupprimesEtRegleDeDepart) {
     EXPECT_TRUE(f.MenuMonde->menuAction()->isEnabled());
     EXPECT_FALSE(f.MenuMondeEditer->isVisible());
     EXPECT_EQ(Textes(p.LstMonde), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
-    EXPECT_EQ(p.LstMonde->currentRow(), 0);
-    EXPECT_EQ(p.LblDescriptionMonde->text().toStdString(), "Une vallée\nDeux fiefs");
+    // The newest save is offered first.
+    EXPECT_EQ(p.LstMonde->currentRow(), 1);
+    EXPECT_EQ(p.LblDescriptionMonde->text().toStdString(), "");  // first line empty
     EXPECT_TRUE(p.CmdCommencer->isEnabled());
     essai::Photographier(f, "mondes.png");
-    Clic(p.LstMonde, 1);
-    EXPECT_EQ(p.LblDescriptionMonde->text().toStdString(), "");  // first line empty
+    Clic(p.LstMonde, 0);
+    EXPECT_EQ(p.LblDescriptionMonde->text().toStdString(), "Une vallée\nDeux fiefs");
     Clic(p.LstMonde, 2);
     EXPECT_EQ(p.DernierMonde, 2);
     EXPECT_EQ(p.Choix().FichierMonde, "Gamma.sav");

@@ -128,7 +128,7 @@ struct Suivi {
         // session's notices for the setup window.
         const auto& annonces = prog.p.Reseau->Annonces;
         const std::string retire =
-            "« Client » a été retiré de la partie : la connexion a été perdue (plus de réponse depuis 15 s).";
+            "« Client » a été retiré de la session : la connexion a été perdue (plus de réponse depuis 15 s).";
         if (!retrait && std::find(annonces.begin(), annonces.end(), retire) != annonces.end()) {
             retrait = Maintenant_ms();
             Photographier(m->Fenetre(), ("lent-" + cas + "-retrait.png").c_str());

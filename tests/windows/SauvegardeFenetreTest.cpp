@@ -15,8 +15,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <set>
 
+#include "engine/InterfaceJoueur.h"
 #include "engine/ModMain.h"
 #include "platform/Texte.h"
 #include "saves/FichierMonde.h"
@@ -319,5 +322,107 @@ TEST(SauvegardeFenetre, ScenarioDeSoixanteQuatreFiefsDemarre) {
         });
     EXPECT_TRUE(prog.dialogues.erreurs.empty()) << prog.dialogues.erreurs[0];
     EXPECT_EQ(sites.size(), 64u);
+    prog.F().MenuPartieQuitter->trigger();
+}
+
+// Two games in a row, the second from the save the first left on its way
+// out: the save list offers that newest save first, and the second game's
+// statistics count only what happened in it, not the first game's kills
+// and deaths. The hero played in the first lost its file meanwhile: it
+// plays on in the saved world, and its file is written again at the end.
+TEST(SauvegardeFenetre, LaDeuxiemePartieDepuisLaSauvegardeNeCompteQueLaSienne) {
+    essai::Application a;
+    essai::Dossier dossier(true);
+    dossier.d.Ecrire("Sauvegardes/Mondes/Ancien.sav", "x");
+    fs::last_write_time(dossier.d.Chemin() / "Sauvegardes" / "Mondes" / "Ancien.sav",
+                        fs::file_time_type::clock::now() - std::chrono::hours(24));
+    std::string sav = dossier.d.Lire("Ini_SavMonde.ini");
+    sav.replace(sav.find("SavMondeEnQuittant=0"), 20, "SavMondeEnQuittant=1");
+    dossier.d.Ecrire("Ini_SavMonde.ini", sav);
+    essai::Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    ModMain& M = *prog.p.Jeu_Monde;
+    const ClsJeuStastistiques& S = M.Statistiques;
+    auto suivi = [&]() -> std::int16_t {
+        for (std::int16_t i = 0; i < S.NombrePersosSuivis; ++i)
+            if (S.IndicesPersos[static_cast<std::size_t>(i)] == M.NoPersoJoueur) return i;
+        return -1;
+    };
+
+    // The first game: the player's hero kills four and dies once. The
+    // counts are read while the game runs (the world is gone after it).
+    prog.P().TabStripMonde->setCurrentIndex(0);
+    bool tue = false;
+    std::int32_t frags1 = -1, morts1 = -1;
+    std::string joue;
+    auto lancee = [&] {
+        FrmMoteur2D* partie = prog.F().Partie();
+        return partie && partie->Moteur().PartieLancee;
+    };
+    Jouer(
+        prog, [&] { QTest::mouseClick(prog.P().CmdCommencer, Qt::LeftButton); }, [](FrmMoteur2D&) {},
+        [&] {
+            if (!lancee()) return false;
+            ClsJeuPerso& p = M.Persos[static_cast<std::size_t>(M.NoPersoJoueur)];
+            if (!tue) {
+                tue = true;
+                p.FragsPersos += 4;
+                p.Morts += 1;
+                return false;
+            }
+            const std::int16_t i = suivi();
+            if (i >= 0) {
+                frags1 = S.Frags(i, 0);
+                morts1 = S.Morts(i);
+                joue = S.Nom(i);
+            }
+            return true;
+        });
+    EXPECT_EQ(frags1, 4);
+    EXPECT_EQ(morts1, 1);
+    ASSERT_FALSE(joue.empty());
+
+    // Its save is the newest: offered first.
+    FrmParam& p = prog.P();
+    p.TabStripMonde->setCurrentIndex(3);
+    ASSERT_GE(p.LstMonde->currentRow(), 0);
+    EXPECT_EQ(p.LstMonde->currentItem()->text().toStdString(), "Sauvegarde automatique");
+
+    // The second game, from it, where nothing is killed.
+    std::vector<std::string> comptes;
+    bool dit = false;
+    Jouer(
+        prog, [&] { QTest::mouseClick(prog.P().CmdCommencer, Qt::LeftButton); }, [](FrmMoteur2D&) {},
+        [&] {
+            if (!lancee()) return false;
+            for (std::int16_t i = 0; i < S.NombrePersosSuivis; ++i)
+                comptes.push_back(S.Nom(i) + " " + std::to_string(S.Frags(i, 0)) + " " + std::to_string(S.Frags(i, 1)) +
+                                  " " + std::to_string(S.Frags(i, 2)) + " " + std::to_string(S.Morts(i)));
+            return true;
+        });
+    EXPECT_EQ(M.MessagesPartie, std::vector<std::string>{});
+    ASSERT_FALSE(comptes.empty());
+    for (const std::string& c : comptes) EXPECT_EQ(c.substr(c.size() - 8), " 0 0 0 0") << c;
+
+    // A third game from the same world, the hero's file deleted meanwhile:
+    // told at the start, and the file is back at the end, readable.
+    const fs::path fichier = M.SavPerso.Chemin_Perso(joue);
+    ASSERT_TRUE(fs::exists(fichier));
+    fs::remove(fichier);
+    prog.P().Actualiser_Liste_Persos();
+    prog.P().TabStripMonde->setCurrentIndex(3);
+    Jouer(
+        prog, [&] { QTest::mouseClick(prog.P().CmdCommencer, Qt::LeftButton); }, [](FrmMoteur2D&) {},
+        [&] {
+            if (!lancee()) return false;
+            if (auto* j = dynamic_cast<InterfaceJoueur*>(prog.F().Partie()->Moteur().Joueurs[0].Interface.get()))
+                for (const std::string& l : j->Messages.ListeMessages)
+                    // (the feed cuts a long line in two)
+                    dit = dit || l.rfind("Le fichier de « " + joue + " » n'existe plus", 0) == 0;
+            return true;
+        });
+    EXPECT_TRUE(dit);
+    ASSERT_TRUE(fs::exists(fichier));
+    EXPECT_NO_THROW(M.SavPerso.Lire_Equipe(joue));
     prog.F().MenuPartieQuitter->trigger();
 }

@@ -14,10 +14,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTest>
+#include <QWindow>
 
 #include <cstdlib>
 #include <filesystem>
@@ -56,6 +58,13 @@ T* Enfant(QWidget& w, const char* nom) {
     T* c = w.findChild<T*>(nom);
     EXPECT_NE(c, nullptr) << nom;
     return c;
+}
+
+// A click as the window system delivers it, to the window the control is
+// in: a window a modal one blocks never receives it.
+void CliquerFenetre(QWidget* w, QPoint p) {
+    QWidget* fenetre = w->window();
+    QTest::mouseClick(fenetre->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(fenetre, p));
 }
 
 }  // namespace
@@ -179,6 +188,50 @@ TEST(VisionneurProgramme, ChaqueFichierDesFenetresSeMontreSansProgrammeDuBureau)
         AucuneBoiteNeNommeUnProgramme(prog.dialogues);
         f.MenuPartieQuitter->trigger();
     }
+}
+
+// The options window is modal: the viewer it opens comes in front of it,
+// takes clicks and scrolls at once, and closes by its own button while the
+// options stay open; they are usable again after it.
+TEST(VisionneurProgramme, UnVisionneurOuvertDesOptionsSUtiliseAussitot) {
+    Application a;
+    Dossier dossier(false);
+    Programme prog(dossier);
+    prog.lanceur.reussit = false;
+    ASSERT_TRUE(prog.p.Main());
+    MDIFrmMain& f = prog.F();
+    f.MenuOptionParametres->trigger();
+    frmOptions* options = f.findChild<frmOptions*>();
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+    ASSERT_EQ(QApplication::activeModalWidget(), options);
+    QTest::mouseClick(Enfant<QPushButton>(*options, "CmdConseils"), Qt::LeftButton);
+    FrmVisionneur* v = prog.p.Visionneur().Fenetre();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+    EXPECT_TRUE(options->isVisible());
+    // The page scrolls under a click on its scroll bar's lower end.
+    QScrollBar* barre = v->Page->verticalScrollBar();
+    ASSERT_GT(barre->maximum(), 0);
+    EXPECT_EQ(barre->value(), 0);
+    CliquerFenetre(barre, QPoint(barre->width() / 2, barre->height() - 3));
+    EXPECT_GT(barre->value(), 0);
+    CliquerFenetre(v->CmdFermer, v->CmdFermer->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !v->isVisible(); }, 2000));
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), options);
+    // Shown again from the options, then from the main window once they
+    // are closed: there it blocks nothing.
+    QTest::mouseClick(Enfant<QPushButton>(*options, "CmdConseils"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v->isVisible(); }, 2000));
+    CliquerFenetre(v->CmdFermer, v->CmdFermer->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !v->isVisible(); }, 2000));
+    options->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, 2000));
+    f.MenuAideManuel->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v->isVisible(); }, 2000));
+    EXPECT_FALSE(v->isModal());
+    f.MenuPartieQuitter->trigger();
 }
 
 // A game ended with Escape, the statistics shown on the way back: in the
