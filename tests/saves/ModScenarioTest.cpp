@@ -151,12 +151,12 @@ TEST_F(Scenarios, ToutesLesOrdonnancesValidesSeChargent) {
     };
     {
         SCOPED_TRACE("forme de terrain avant debut");
-        ASSERT_EQ(Lire("choix_terrain=2\nterrain_carreplein(1-1)=3,3\n" + tete + "debut\n" + fiefs), "");
+        ASSERT_EQ(Lire("choix_terrain=2\nterrain_carreplein(1-1)=3,3\n" + tete + "debut\n" + fiefs + "fin\n"), "");
         dans_la_carte();
     }
     {
         SCOPED_TRACE("type de maison avant debut");
-        ASSERT_EQ(Lire(tete + "perso(2)_fief=1\nmaison(2)_type=1\nmaison(2)_stock=50\ndebut\n" + fiefs), "");
+        ASSERT_EQ(Lire(tete + "perso(2)_fief=1\nmaison(2)_type=1\nmaison(2)_stock=50\ndebut\n" + fiefs + "fin\n"), "");
         const ClsJeuBatiment& m = Main.Maisons[1];
         EXPECT_GT(m.Largeur, 0);
         EXPECT_DOUBLE_EQ(m.Vie, m.MaxVie);
@@ -192,7 +192,7 @@ TEST_F(Scenarios, ToutesLesOrdonnancesValidesSeChargent) {
 // with the basic behaviour and the player is told, once per script.
 TEST_F(Scenarios, ScriptAbsentCommeUnHeros) {
     Main.MessagesPartie.clear();
-    ASSERT_EQ(Lire(Base() + "perso(2-3)_fichier_ia=Inconnu.ia\nperso(4)_fichier_ia=ouvrier.ia\n"), "");
+    ASSERT_EQ(Lire(Base() + "perso(2-3)_fichier_ia=Inconnu.ia\nperso(4)_fichier_ia=ouvrier.ia\nfin\n"), "");
     ASSERT_EQ(Main.MessagesPartie.size(), 1u);
     EXPECT_NE(Main.MessagesPartie[0].find("essai.snr"), std::string::npos);
     EXPECT_NE(Main.MessagesPartie[0].find("inconnu.ia"), std::string::npos);
