@@ -70,7 +70,7 @@ struct Suivi {
     std::int32_t dernier = -1;
     bool branche = false, pauseDemandee = false, pauseVue = false, fini = false;
     long long debutMesure = 0, finMesure = 0;
-    long long premiereAttente = 0, retrait = 0;
+    long long premiereAttente = 0, retrait = 0, perte = 0;
     int secondesMax = 0;
     long long photo = 0;
     QTimer veille;
@@ -114,7 +114,7 @@ struct Suivi {
         ClsMoteur& M = m->Moteur();
         if (!M.PartieLancee || !M.Reseau) return;
         const std::string avis = M.Avis_Reseau();
-        const std::string attendu = "En attente de « Client »… ";
+        const std::string attendu = hote ? "En attente de « Client »… " : "En attente de « Hote »… ";
         // The start, while the other still builds its world, is not the
         // link's wait.
         if (dernier >= TourDebutMesure && avis.rfind(attendu, 0) == 0) {
@@ -155,7 +155,7 @@ struct Suivi {
             Photographier(m->Fenetre(), "lent-client-pause.png");
             Finir();
         }
-        if (hote && fs::exists(Env(VarAutre)) && (cas == "lien" || retrait)) Finir();
+        if (hote && fs::exists(Env(VarAutre)) && (cas == "lien" || cas == "arret_hote" || retrait)) Finir();
         if (hote && cas == "tue" && retrait && Maintenant_ms() - retrait > 1000) Finir();
     }
 
@@ -173,6 +173,7 @@ struct Suivi {
         if (premiereAttente) o << "attente " << premiereAttente << "\n";
         o << "secondes_max " << secondesMax << "\n";
         if (retrait) o << "retrait " << retrait << "\n";
+        if (perte) o << "perte " << perte << "\n";
         o << "pause_vue " << pauseVue << "\n";
     }
 };
@@ -195,6 +196,8 @@ void Client(ProgrammeJoueur& prog, std::ostream& rapport) {
     Suivi suivi(prog, false);
     // The host's "Com" starts the game from the setup window's poll.
     ASSERT_TRUE(QTest::qWaitFor([&] { return suivi.dernier >= 0 && !prog.F().Partie(); }, 120000));
+    // When its game stopped: the host lost, in the case of a host stopped.
+    suivi.perte = Maintenant_ms();
     ASSERT_TRUE(Retour_Setup(prog));
     QTest::qWait(500);
     Photographier(prog.F(), ("lent-" + suivi.cas + "-client-fin.png").c_str());
@@ -212,9 +215,9 @@ struct Rapports {
 };
 
 // Starts the host and the client of case `cas`, the client reaching the
-// host at `portClient`; Pendant runs while both play, with the client's
-// process.
-void Jouer(const std::string& cas, Rapports& r, const std::function<void(QProcess&)>& Pendant = {},
+// host at `portClient`; Pendant runs while both play, with the host's and
+// the client's processes.
+void Jouer(const std::string& cas, Rapports& r, const std::function<void(QProcess&, QProcess&)>& Pendant = {},
            std::optional<ReglagesRelais> lien = std::nullopt) {
     const std::uint16_t port = PortLibre();
     std::unique_ptr<RelaisUDP> relais;
@@ -241,7 +244,7 @@ void Jouer(const std::string& cas, Rapports& r, const std::function<void(QProces
     QProcess hote, client;
     lancer(hote, dh, "hote", r.rh);
     lancer(client, dc, "client", r.rc);
-    if (Pendant) Pendant(client);
+    if (Pendant) Pendant(hote, client);
     EXPECT_TRUE(hote.waitForFinished(240000));
     if (client.state() != QProcess::NotRunning) EXPECT_TRUE(client.waitForFinished(120000));
     EXPECT_EQ(hote.exitCode(), 0);
@@ -319,7 +322,7 @@ TEST(ReseauLent, UnClientArreteEstAttenduNommeRetireEtLeSait) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     Rapports r;
     long long arret = 0;
-    Jouer("arret", r, [&](QProcess& client) {
+    Jouer("arret", r, [&](QProcess&, QProcess& client) {
         if (!Attendre_Incident(r)) return;
         arret = Maintenant_ms();
         ::kill(static_cast<pid_t>(client.processId()), SIGSTOP);
@@ -348,7 +351,7 @@ TEST(ReseauLent, UnClientTueEstDitPerdu) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     Rapports r;
     long long mort = 0;
-    Jouer("tue", r, [&](QProcess& client) {
+    Jouer("tue", r, [&](QProcess&, QProcess& client) {
         if (!Attendre_Incident(r)) return;
         mort = Maintenant_ms();
         client.kill();
@@ -357,5 +360,33 @@ TEST(ReseauLent, UnClientTueEstDitPerdu) {
     ASSERT_GT(Nombre(r.h, "retrait"), 0);
     EXPECT_LE(Nombre(r.h, "retrait") - mort, 16500);
     EXPECT_GT(Nombre(r.h, "dernier"), TourIncident + 20);
+    if (HasFailure()) r.Montrer();
+}
+
+// The host's machine stops dead for 20 s: the client names it within two
+// seconds and counts the seconds, then, at the silence limit, stops its
+// game and says that the connection with the host was lost.
+TEST(ReseauLent, UnHoteArreteEstAttenduPuisDitPerdu) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    Rapports r;
+    long long arret = 0;
+    Jouer("arret_hote", r, [&](QProcess& hote, QProcess&) {
+        if (!Attendre_Incident(r)) return;
+        arret = Maintenant_ms();
+        ::kill(static_cast<pid_t>(hote.processId()), SIGSTOP);
+        std::this_thread::sleep_for(std::chrono::seconds(20));
+        ::kill(static_cast<pid_t>(hote.processId()), SIGCONT);
+    });
+    ASSERT_GT(arret, 0);
+    ASSERT_GT(Nombre(r.c, "attente"), 0);
+    EXPECT_LE(Nombre(r.c, "attente") - arret, 2000);
+    EXPECT_GE(Nombre(r.c, "secondes_max"), 10);
+    EXPECT_GE(Nombre(r.c, "perte") - arret, 14500);
+    EXPECT_LE(Nombre(r.c, "perte") - arret, 16500);
+    bool dit = false;
+    std::ifstream in(r.rc);
+    for (std::string ligne; std::getline(in, ligne);)
+        dit = dit || ligne == "ligne La connexion avec l'hôte « Hote » a été perdue (plus de réponse depuis 15 s).";
+    EXPECT_TRUE(dit);
     if (HasFailure()) r.Montrer();
 }
