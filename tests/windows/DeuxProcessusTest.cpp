@@ -617,7 +617,7 @@ std::vector<std::string> Lignes_De(QListWidget* l, const std::string& qui) {
     return r;
 }
 
-void Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
+void Hote(ProgrammeJoueur& prog, std::ostream& rapport) {
     FrmParam& P = prog.P();
     P.SliderNombreJoueurs->setValue(3);
     QTest::mouseClick(P.CmdCreerServeur, Qt::LeftButton);
@@ -635,7 +635,7 @@ void Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
     QTest::qWaitFor([&] { return fs::exists(Fichier("alice.txt")) && fs::exists(Fichier("bruno.txt")); }, 60000);
 }
 
-void Client(ProgrammeJoueur& prog, std::ostringstream& rapport, bool alice) {
+void Client(ProgrammeJoueur& prog, std::ostream& rapport, bool alice) {
     FrmParam& P = prog.P();
     // Alice joins first: the places follow the order of arrival.
     if (!alice) ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(Fichier("alice.rejoint")); }, 60000));
@@ -681,18 +681,10 @@ void Client(ProgrammeJoueur& prog, std::ostringstream& rapport, bool alice) {
 TEST(TroisProcessus, Programme) {
     const std::string role = Env(VarRole);
     if (role.rfind("trio_", 0) != 0) GTEST_SKIP() << "lancé par TroisProcessus.SeulLHoteCommenceChacunSaitQuiIlJoue";
-    Application a;
-    ProgrammeJoueur prog;
-    ASSERT_TRUE(prog.p.Main());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return prog.F().Param() && prog.F().Param()->isVisible(); }, 20000));
-    prog.P().TabStripMonde->setCurrentIndex(0);
-    std::ostringstream rapport;
-    if (role == "trio_hote") trio::Hote(prog, rapport);
-    else trio::Client(prog, rapport, role == "trio_alice");
-    for (const std::string& m : prog.p.Jeu_Monde->MessagesPartie) rapport << "message " << m << "\n";
-    for (const std::string& m : prog.dialogues.erreurs) rapport << "message " << m << "\n";
-    Ecrire_Rapport(rapport.str());
-    prog.F().MenuPartieQuitter->trigger();
+    Jouer_Role([&](ProgrammeJoueur& prog, std::ostream& rapport) {
+        if (role == "trio_hote") trio::Hote(prog, rapport);
+        else trio::Client(prog, rapport, role == "trio_alice");
+    });
 }
 
 TEST(TroisProcessus, SeulLHoteCommenceChacunSaitQuiIlJoue) {

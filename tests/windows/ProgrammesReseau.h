@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QSlider>
 #include <QTest>
 
@@ -14,7 +15,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -128,6 +131,23 @@ inline ::testing::AssertionResult Heberger_A_Deux(FrmParam& P, const ClsComResea
     if (!QTest::qWaitFor([&] { return Textes(P.LstJoueurs) == joueurs; }, 60000))
         return ::testing::AssertionFailure() << "le client ne s'est pas joint";
     return ::testing::AssertionSuccess();
+}
+
+// One program of a test, in the role its parent gave: the program as main
+// starts it, on the custom world's tab, playing Role; what it reports, with
+// any message it showed, goes to the report file, then it quits.
+inline void Jouer_Role(const std::function<void(ProgrammeJoueur&, std::ostream&)>& Role) {
+    Application a;
+    ProgrammeJoueur prog;
+    ASSERT_TRUE(prog.p.Main());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prog.F().Param() && prog.F().Param()->isVisible(); }, 20000));
+    prog.P().TabStripMonde->setCurrentIndex(0);
+    std::ostringstream rapport;
+    Role(prog, rapport);
+    for (const std::string& m : prog.p.Jeu_Monde->MessagesPartie) rapport << "message " << m << "\n";
+    for (const std::string& m : prog.dialogues.erreurs) rapport << "message " << m << "\n";
+    std::ofstream(Env(VarSortie)) << rapport.str();
+    prog.F().MenuPartieQuitter->trigger();
 }
 
 }  // namespace essai

@@ -264,6 +264,18 @@ long long Attendre_Incident(const Rapports& r) {
     return Maintenant_ms();
 }
 
+// Once the client has reached the turn of the incident, stops the
+// machine of Programme dead for 20 s; returns when it was stopped (0 when
+// the turn never came).
+long long Arreter_Vingt_Secondes(const Rapports& r, QProcess& Programme) {
+    if (!Attendre_Incident(r)) return 0;
+    const long long arret = Maintenant_ms();
+    ::kill(static_cast<pid_t>(Programme.processId()), SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::seconds(20));
+    ::kill(static_cast<pid_t>(Programme.processId()), SIGCONT);
+    return arret;
+}
+
 double Nombre(const std::map<std::string, std::string>& m, const std::string& cle) {
     auto it = m.find(cle);
     return it == m.end() || it->second.empty() ? -1 : std::stod(it->second);
@@ -275,18 +287,7 @@ double Nombre(const std::map<std::string, std::string>& m, const std::string& cl
 TEST(ReseauLent, Programme) {
     const std::string role = Env(VarRole);
     if (role.empty() || Env(VarCas).empty()) GTEST_SKIP() << "lancé par les autres essais de ReseauLent";
-    Application a;
-    ProgrammeJoueur prog;
-    ASSERT_TRUE(prog.p.Main());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return prog.F().Param() && prog.F().Param()->isVisible(); }, 20000));
-    prog.P().TabStripMonde->setCurrentIndex(0);
-    std::ostringstream rapport;
-    if (role == "hote") Hote(prog, rapport);
-    else Client(prog, rapport);
-    for (const std::string& m : prog.p.Jeu_Monde->MessagesPartie) rapport << "message " << m << "\n";
-    for (const std::string& m : prog.dialogues.erreurs) rapport << "message " << m << "\n";
-    std::ofstream(Env(VarSortie)) << rapport.str();
-    prog.F().MenuPartieQuitter->trigger();
+    Jouer_Role(role == "hote" ? Hote : Client);
 }
 
 // 50 ms each way with 10 % of jitter and 1 % of the datagrams lost: both
@@ -322,13 +323,7 @@ TEST(ReseauLent, UnClientArreteEstAttenduNommeRetireEtLeSait) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     Rapports r;
     long long arret = 0;
-    Jouer("arret", r, [&](QProcess&, QProcess& client) {
-        if (!Attendre_Incident(r)) return;
-        arret = Maintenant_ms();
-        ::kill(static_cast<pid_t>(client.processId()), SIGSTOP);
-        std::this_thread::sleep_for(std::chrono::seconds(20));
-        ::kill(static_cast<pid_t>(client.processId()), SIGCONT);
-    });
+    Jouer("arret", r, [&](QProcess&, QProcess& client) { arret = Arreter_Vingt_Secondes(r, client); });
     ASSERT_GT(arret, 0);
     ASSERT_GT(Nombre(r.h, "attente"), 0);
     EXPECT_LE(Nombre(r.h, "attente") - arret, 2000);
@@ -370,13 +365,7 @@ TEST(ReseauLent, UnHoteArreteEstAttenduPuisDitPerdu) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     Rapports r;
     long long arret = 0;
-    Jouer("arret_hote", r, [&](QProcess& hote, QProcess&) {
-        if (!Attendre_Incident(r)) return;
-        arret = Maintenant_ms();
-        ::kill(static_cast<pid_t>(hote.processId()), SIGSTOP);
-        std::this_thread::sleep_for(std::chrono::seconds(20));
-        ::kill(static_cast<pid_t>(hote.processId()), SIGCONT);
-    });
+    Jouer("arret_hote", r, [&](QProcess& hote, QProcess&) { arret = Arreter_Vingt_Secondes(r, hote); });
     ASSERT_GT(arret, 0);
     ASSERT_GT(Nombre(r.c, "attente"), 0);
     EXPECT_LE(Nombre(r.c, "attente") - arret, 2000);
