@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/Texte.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -54,3 +56,15 @@ void DossierTemporaire::CopierDonnees() const {
 
 fs::path DonneesSource() { return fs::path(MORVAINE_SOURCE_DATA); }
 fs::path Fixtures() { return fs::path(MORVAINE_FIXTURES); }
+
+std::map<std::string, std::string> Contenus(const std::filesystem::path& racine) {
+    std::map<std::string, std::string> r;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(racine))
+        if (f.is_regular_file()) r[f.path().lexically_relative(racine).string()] = *LireFichier(f.path());
+    return r;
+}
+
+std::string Env(const char* nom) {
+    const char* v = std::getenv(nom);
+    return v ? v : "";
+}

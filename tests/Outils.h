@@ -1,8 +1,10 @@
 // Helpers shared by the tests: a scratch game folder that removes itself,
-// and the paths of the default data set and of the fixtures.
+// the paths of the default data set and of the fixtures, what a folder
+// holds, and the environment a test program passes to its children.
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -26,3 +28,7 @@ private:
 
 std::filesystem::path DonneesSource();
 std::filesystem::path Fixtures();
+// Every file below the folder, with its bytes.
+std::map<std::string, std::string> Contenus(const std::filesystem::path& racine);
+// The value of an environment variable ("" when unset).
+std::string Env(const char* nom);

@@ -46,18 +46,6 @@ constexpr const char* VarRole = "MORVAINE_ESSAI_ECRITURE";
 constexpr const char* VarDossier = "MORVAINE_ESSAI_DOSSIER";
 constexpr const char* VarPret = "MORVAINE_ESSAI_PRET";
 
-std::string Env(const char* nom) {
-    const char* v = std::getenv(nom);
-    return v ? v : "";
-}
-
-// Every file below the folder, with its bytes.
-std::map<std::string, std::string> Contenus(const fs::path& racine) {
-    std::map<std::string, std::string> r;
-    for (const auto& f : fs::recursive_directory_iterator(racine))
-        if (f.is_regular_file()) r[f.path().lexically_relative(racine).string()] = *LireFichier(f.path());
-    return r;
-}
 
 // Runs this binary's test Nom as a child with the environment given; its
 // exit code.

@@ -36,11 +36,6 @@ namespace essai {
 inline constexpr const char* VarRole = "MORVAINE_ESSAI_ROLE";
 inline constexpr const char* VarSortie = "MORVAINE_ESSAI_SORTIE";
 inline constexpr const char* VarAutre = "MORVAINE_ESSAI_AUTRE";  // the other role's output, on the host
-inline std::string Env(const char* nom) {
-    const char* v = std::getenv(nom);
-    return v ? v : "";
-}
-
 inline void Taper(QLineEdit* boite, const QString& texte) {
     boite->setFocus();
     boite->selectAll();
