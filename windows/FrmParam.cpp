@@ -388,7 +388,17 @@ void FrmParam::Actualiser_Liste_Mondes() {
     {
         const QSignalBlocker bloque(LstMonde);
         LstMonde->clear();
-        for (const std::string& f : FileMonde) LstMonde->addItem(QString::fromStdString(f.substr(0, f.find('.'))));
+        for (const std::string& f : FileMonde) {
+            const std::string nom = f.substr(0, f.find('.'));
+            // A save whose summary never came is marked in the list itself:
+            // the player sees it before choosing it.
+            const bool incomplet =
+                !scenario && !std::filesystem::exists(CheminJeu(std::filesystem::path(DossierFileMonde), nom + ".txt"));
+            // The item keeps the world's own name for the menus that act on it.
+            auto* item = new QListWidgetItem(QString::fromStdString(incomplet ? nom + " (incomplète)" : nom));
+            item->setData(Qt::UserRole, QString::fromStdString(nom));
+            LstMonde->addItem(item);
+        }
     }
     if (!FileMonde.empty()) {
         int dernier = scenario ? DernierScenario : DernierMonde;

@@ -487,7 +487,9 @@ bool MDIFrmMain::Sur_Scenarios() const {
 std::string MDIFrmMain::Monde_Selectionne() const {
     if (!param_ || param_->LstMonde->count() == 0) return {};
     const QListWidgetItem* item = param_->LstMonde->currentItem();
-    return item && item->isSelected() ? item->text().toStdString() : std::string();
+    if (!item || !item->isSelected()) return {};
+    const QVariant nom = item->data(Qt::UserRole);
+    return (nom.isValid() ? nom.toString() : item->text()).toStdString();
 }
 
 void MDIFrmMain::MenuMondeRenommer_Click() {

@@ -349,5 +349,9 @@ TEST(EcrituresRefusees, RestesDUneSauvegardeInterrompue) {
                       P.LstMonde->visualItemRect(P.LstMonde->item(0)).center());
     EXPECT_TRUE(P.LblDescriptionMonde->text().startsWith("Sauvegarde incomplète : son résumé « Ancien.txt » manque"))
         << P.LblDescriptionMonde->text().toStdString();
+    // And in the list itself, the next time it is shown.
+    QTest::mouseClick(P.TabStripMonde, Qt::LeftButton, Qt::NoModifier, P.TabStripMonde->tabRect(0).center());
+    QTest::mouseClick(P.TabStripMonde, Qt::LeftButton, Qt::NoModifier, P.TabStripMonde->tabRect(3).center());
+    EXPECT_EQ(Textes(P.LstMonde), std::vector<std::string>{"Ancien (incomplète)"});
     prog.F().MenuPartieQuitter->trigger();
 }

@@ -253,7 +253,8 @@ TEST(FrmParam, MondesListesDecritsRenommesSupprimesEtRegleDeDepart) {
     EXPECT_FALSE(p.FrameMonde->isVisible());
     EXPECT_TRUE(f.MenuMonde->menuAction()->isEnabled());
     EXPECT_FALSE(f.MenuMondeEditer->isVisible());
-    EXPECT_EQ(Textes(p.LstMonde), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
+    // Gamma has no summary: an interrupted save, marked as such.
+    EXPECT_EQ(Textes(p.LstMonde), (std::vector<std::string>{"Alpha", "Beta", "Gamma (incomplète)"}));
     // The newest save is offered first.
     EXPECT_EQ(p.LstMonde->currentRow(), 1);
     EXPECT_EQ(p.LblDescriptionMonde->text().toStdString(), "");  // first line empty
@@ -314,7 +315,7 @@ TEST(FrmParam, MondesListesDecritsRenommesSupprimesEtRegleDeDepart) {
     EXPECT_TRUE(fs::exists(mondes / "Delta.gif"));
     EXPECT_FALSE(fs::exists(mondes / "Gamma.sav"));
     EXPECT_FALSE(fs::exists(mondes / "Gamma.gif"));
-    EXPECT_EQ(Textes(p.LstMonde), (std::vector<std::string>{"Alpha", "Beta", "Delta"}));
+    EXPECT_EQ(Textes(p.LstMonde), (std::vector<std::string>{"Alpha", "Beta", "Delta (incomplète)"}));
 
     // Deleting asks first; Cancel keeps the world.
     Clic(p.LstMonde, 0);
