@@ -66,17 +66,6 @@ private:
     std::optional<std::string> ancienne_;
 };
 
-// The controls a player works, shown now.
-std::vector<QWidget*> Commandes(QWidget* racine) {
-    std::vector<QWidget*> r;
-    for (QWidget* w : racine->findChildren<QWidget*>())
-        if (w->isVisibleTo(racine) && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-                                       qobject_cast<QSlider*>(w) || qobject_cast<QAbstractItemView*>(w) ||
-                                       qobject_cast<QLineEdit*>(w) || qobject_cast<QTabBar*>(w)))
-            r.push_back(w);
-    return r;
-}
-
 std::string Nom(QWidget* w) {
     std::string n = w->metaObject()->className();
     if (!w->objectName().isEmpty()) n += " " + w->objectName().toStdString();

@@ -34,6 +34,7 @@ namespace fs = std::filesystem;
 using essai::Application;
 using essai::Dossier;
 using essai::Programme;
+using essai::Commandes;
 using essai::Textes;
 
 namespace {
@@ -368,17 +369,6 @@ bool Atteignable(QWidget* w) {
         if (p->isWindow()) break;
     }
     return true;
-}
-
-// The controls a player works, on every page shown now.
-std::vector<QWidget*> Commandes(QWidget* racine) {
-    std::vector<QWidget*> r;
-    for (QWidget* w : racine->findChildren<QWidget*>())
-        if (w->isVisibleTo(racine) && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-                                       qobject_cast<QSlider*>(w) || qobject_cast<QAbstractItemView*>(w) ||
-                                       qobject_cast<QLineEdit*>(w) || qobject_cast<QTabBar*>(w)))
-            r.push_back(w);
-    return r;
 }
 
 }  // namespace

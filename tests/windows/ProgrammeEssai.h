@@ -3,7 +3,13 @@
 // game played from the start button.
 #pragma once
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTabBar>
 #include <QPushButton>
 #include <QElapsedTimer>
 #include <QTest>
@@ -32,6 +38,17 @@
 namespace essai {
 
 // The captions of a list, top to bottom.
+// The controls a player works, shown now below racine.
+inline std::vector<QWidget*> Commandes(QWidget* racine) {
+    std::vector<QWidget*> r;
+    for (QWidget* w : racine->findChildren<QWidget*>())
+        if (w->isVisibleTo(racine) && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                                       qobject_cast<QSlider*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                                       qobject_cast<QLineEdit*>(w) || qobject_cast<QTabBar*>(w)))
+            r.push_back(w);
+    return r;
+}
+
 inline std::vector<std::string> Textes(QListWidget* l) {
     std::vector<std::string> t;
     for (int i = 0; i < l->count(); ++i) t.push_back(l->item(i)->text().toStdString());
