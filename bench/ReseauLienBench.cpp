@@ -6,8 +6,8 @@
 // share of them. For each condition, MORVAINE_BENCH_DUREE_LIEN seconds of
 // game (30 by default): the ticks per second of the slowest machine (of a
 // speed of 20), the turn waits' p50 / p95 / max, the delay from an order
-// given to its effect on the machine that gave it, and the longest still
-// picture. Not in the suite: run by hand,
+// given to its effect on the machine that gave it, the longest still
+// picture, and the share of a core each machine's process took. Not in the suite: run by hand,
 //   ./build/morvaine_bench --benchmark_filter=ReseauLien
 #include <benchmark/benchmark.h>
 
@@ -216,6 +216,7 @@ void ReseauLien(benchmark::State& state) {
         // straight to the host.
         std::vector<std::unique_ptr<RelaisUDP>> relais;
         std::vector<std::map<std::string, double>> chiffres(static_cast<std::size_t>(joueurs));
+        std::vector<MesureProcessus> mesures(static_cast<std::size_t>(joueurs));
         std::vector<std::thread> machines;
         for (int i = 0; i < joueurs; ++i) {
             std::uint16_t vers = port;
@@ -236,8 +237,8 @@ void ReseauLien(benchmark::State& state) {
                 "MORVAINE_LIEN_DUREE=" + duree, "MORVAINE_LIEN_NOM=Joueur" + std::to_string(i + 1)};
             machines.emplace_back([&, i, variables] {
                 try {
-                    chiffres[static_cast<std::size_t>(i)] =
-                        Lancer_Enfant_Chiffres(programme, "^LienMachine", VariableSortie, variables, nullptr, true);
+                    chiffres[static_cast<std::size_t>(i)] = Lancer_Enfant_Chiffres(
+                        programme, "^LienMachine", VariableSortie, variables, &mesures[static_cast<std::size_t>(i)], true);
                 } catch (const std::runtime_error&) {
                 }
             });
@@ -253,6 +254,9 @@ void ReseauLien(benchmark::State& state) {
                 return;
             }
             tps = std::min(tps, c["tours_par_s"]);
+            // The processor the machine's whole process took, start included.
+            const MesureProcessus& m = mesures[static_cast<std::size_t>(i)];
+            state.counters["cpu_pct_" + std::to_string(i + 1)] = m.Mur_ms > 0 ? 100.0 * m.Cpu_ms / m.Mur_ms : 0.0;
             state.counters["tps_" + std::to_string(i + 1)] = c["tours_par_s"];
             p50 = std::max(p50, c["attente_p50_ms"]);
             p95 = std::max(p95, c["attente_p95_ms"]);
