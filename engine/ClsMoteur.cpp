@@ -189,8 +189,10 @@ bool ClsMoteur::Demarrer(const SetupChoices& Choix, Graphique* dd, std::int32_t 
     // its index, seldom the hero the player ticked: it reads which.
     if (Reseau && PersoValide(Main.NoPersoJoueur) && !Joueurs.empty() && Joueurs[0].Interface) {
         const ClsJeuPerso& joue = Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)];
+        // Its team is its side, as the setup window numbers teams (a
+        // villager's fief may be of another).
         Joueurs[0].Interface->Ajouter_Message("Vous jouez « " + joue.Nom + " » (équipe " +
-                                              std::to_string(joue.Equipe + 1) + ")");
+                                              std::to_string(joue.Camp) + ")");
     }
     PartieLancee = true;
     return !Main.FinPartie;

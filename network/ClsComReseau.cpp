@@ -432,6 +432,7 @@ void ClsComReseau::Session_Fermer() {
     Joueurs.clear();
     NombreJoueursConnectes = 0;
     CommencementDemande = false;
+    Places.clear();
 }
 
 // ---- Players ----
@@ -645,6 +646,13 @@ void ClsComReseau::Poignee_De_Main(const EvenementTransport& e, EnAttente& a) {
     r.Texte = NomSession;
     transport_->Envoyer(e.Pair, Protocole::Encoder(r));
     Liste_Diffuser();
+    // The newcomer reads at once which character its place will drive.
+    if (!Places.empty()) {
+        Paquet places;
+        places.Type = Genre::Places;
+        places.Places = Places;
+        transport_->Envoyer(e.Pair, Protocole::Encoder(places));
+    }
 }
 
 void ClsComReseau::Congedier(std::uint32_t Pair, const Paquet& Reponse) {
@@ -831,9 +839,17 @@ void ClsComReseau::Evenement_Client(const EvenementTransport& e) {
         return;
     }
     if (e.Type != G::Reception) return;
-    auto p = Protocole::Decoder(e.Donnees);
+    std::string erreur;
+    auto p = Protocole::Decoder(e.Donnees, &erreur);
     if (!p) {
         ++MessagesRefuses;
+        // The host's announcement of the places, unreadable: the player
+        // knows why the list no longer says whom each place drives.
+        if (!e.Donnees.empty() && e.Donnees[0] == static_cast<std::uint8_t>(Genre::Places) && Reseau_Actif) {
+            Places.clear();
+            Annoncer(Phrase("Personnages des places reçus de l'hôte refusés : " + Motif(erreur)));
+            recus_.push_back({true, {}});
+        }
         return;
     }
     switch (p->Type) {
@@ -862,6 +878,11 @@ void ClsComReseau::Evenement_Client(const EvenementTransport& e) {
     }
     case Genre::Choix:
         ChoixHote = std::move(p->Texte);
+        break;
+    case Genre::Places:
+        Places = std::move(p->Places);
+        // The player list shows them.
+        recus_.push_back({true, {}});
         break;
     case Genre::Annonce:
         if (Reseau_Actif) Annoncer(std::move(p->Texte));
@@ -1050,6 +1071,18 @@ void ClsComReseau::Traiter_Message(std::int32_t SenderID, std::int32_t NumeroPar
         return;
     }
     q.Ordres[Tour].Ajouter(Noperso, Texte, X, Y, Z);
+}
+
+bool ClsComReseau::Places_Annoncer(std::vector<PlacePrevue> Nouvelles) {
+    if (!Reseau_Serveur || !transport_ || Nouvelles.size() > static_cast<std::size_t>(Protocole::JoueursMax) ||
+        Nouvelles == Places)
+        return false;
+    Places = std::move(Nouvelles);
+    Paquet p;
+    p.Type = Genre::Places;
+    p.Places = Places;
+    Diffuser(Protocole::Encoder(p));
+    return true;
 }
 
 void ClsComReseau::Choix_Envoyer(const std::string& Texte) {

@@ -256,6 +256,12 @@ public:
     bool CommencementDemande = false;
     // The host: sends its setup choices' text (before its "Com").
     void Choix_Envoyer(const std::string& Texte);
+    // The character each place will drive, as the host's choices say
+    // before a game: the host's own reckoning, or what it sent.
+    std::vector<PlacePrevue> Places;
+    // The host: tells every player the places, when they changed (a
+    // player who joins is told them with the list). True when they did.
+    bool Places_Annoncer(std::vector<PlacePrevue> Nouvelles);
     // A client: the last choices the host sent ("" before any).
     std::string ChoixHote;
     // The host left: the session is over for this client.

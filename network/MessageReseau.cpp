@@ -101,7 +101,7 @@ private:
 bool Lire(Lecteur& l, Paquet& p) {
     std::uint8_t g;
     if (!l.Octet(g, "genre")) return false;
-    if (g < 1 || g > 9) return l.Faute("genre de message inconnu (" + std::to_string(g) + ")");
+    if (g < 1 || g > 10) return l.Faute("genre de message inconnu (" + std::to_string(g) + ")");
     p.Type = static_cast<Genre>(g);
     switch (p.Type) {
     case Genre::Bonjour:
@@ -139,6 +139,33 @@ bool Lire(Lecteur& l, Paquet& p) {
     case Genre::Choix:
         if (!l.Texte(p.Texte, "choix de la partie", LongueurChoixMax)) return false;
         break;
+    case Genre::Places: {
+        std::int32_t n;
+        if (!l.Entier(n, "nombre de places")) return false;
+        if (n < 0 || n > JoueursMax)
+            return l.Faute("nombre de places " + std::to_string(n) + " hors de 0 à " + std::to_string(JoueursMax));
+        p.Places.resize(static_cast<std::size_t>(n));
+        for (auto& x : p.Places) {
+            std::uint8_t g;
+            if (!l.Octet(g, "genre de personnage") || !l.Texte(x.Nom, "nom du personnage") ||
+                !l.Entier(x.Equipe, "équipe"))
+                return false;
+            if (g > PlacePrevue::GenreMax) return l.Faute("genre de personnage inconnu (" + std::to_string(g) + ")");
+            x.Type = static_cast<PlacePrevue::Genre>(g);
+            // What the list shows: a team where a character is told, a
+            // name on one line for a hero, nothing else.
+            const bool equipe = x.Type == PlacePrevue::Genre::Heros || x.Type == PlacePrevue::Genre::Villageois ||
+                                x.Type == PlacePrevue::Genre::Soldat;
+            if (equipe ? x.Equipe < 1 || x.Equipe > 32767 : x.Equipe != 0)
+                return l.Faute("équipe " + std::to_string(x.Equipe) + " impossible pour ce personnage");
+            if ((x.Type == PlacePrevue::Genre::Heros) == x.Nom.empty())
+                return l.Faute(x.Nom.empty() ? "héros sans nom" : "nom donné à un personnage qui n'est pas un héros");
+            for (const char c : x.Nom)
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                    return l.Faute("nom du personnage avec un caractère de contrôle");
+        }
+        break;
+    }
     case Genre::Info:
         if (!l.Texte(p.Texte, "nom de la session") || !l.Entier(p.NombreJoueurs, "nombre de joueurs") ||
             !l.Entier(p.NombreJoueursMax, "nombre de joueurs maximum") || !l.Booleen(p.EnJeu, "partie commencée"))
@@ -214,6 +241,14 @@ std::vector<std::uint8_t> Encoder(const Paquet& p) {
         e.Reel(p.X);
         e.Reel(p.Y);
         e.Reel(p.Z);
+        break;
+    case Genre::Places:
+        e.Entier(static_cast<std::int32_t>(p.Places.size()));
+        for (const auto& x : p.Places) {
+            e.Octet(static_cast<std::uint8_t>(x.Type));
+            e.Texte(x.Nom);
+            e.Entier(x.Equipe);
+        }
         break;
     case Genre::Info:
         e.Texte(p.Texte);

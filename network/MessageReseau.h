@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "simulation/ModCommandes.h"
+#include "simulation/PlacesSession.h"
 
 namespace Protocole {
 
@@ -51,6 +52,10 @@ enum class Genre : std::uint8_t {
     Info = 7,          // host -> lister: the session's description
     Choix = 8,         // host -> everyone, before "Com": the setup choices' text
     Annonce = 9,       // host -> everyone: who left the session or was removed, and why
+    // host -> everyone, before a game: the character each place will
+    // drive. A program of this version without it counts it refused and
+    // goes on, so the version stays.
+    Places = 10,
 };
 
 struct JoueurListe {
@@ -75,6 +80,7 @@ struct Paquet {
     std::int32_t NombreJoueurs = 0;  // Info: players now in the session
     std::int32_t NombreJoueursMax = 0;  // Info
     bool EnJeu = false;             // Info: the game has started, joins are refused
+    std::vector<PlacePrevue> Places;  // Places: one per place of the session, in order
 };
 
 std::vector<std::uint8_t> Encoder(const Paquet& p);

@@ -567,13 +567,7 @@ SetupChoices FrmParam::Choix() {
     c.Epoque = static_cast<std::int16_t>(std::max(0, ComboEpoque->currentIndex()));
     const int i = LstMonde->currentRow();
     if (i >= 0 && static_cast<std::size_t>(i) < FileMonde.size()) c.FichierMonde = FileMonde[static_cast<std::size_t>(i)];
-    const int fiefs = std::min<int>(Nombre(LblFiefs), static_cast<int>(ComboPeuple.size()));
-    for (int f = 0; f < fiefs; ++f) {
-        const auto k = static_cast<std::size_t>(f);
-        c.Fiefs.push_back({std::max(0, ComboEquipe[k]->currentIndex()),
-                           static_cast<std::int16_t>(std::max(0, ComboPeuple[k]->currentIndex())),
-                           Nombre(LblVillageois[k])});
-    }
+    Choix_Fiefs_Heros(c);
     for (int a = 0; a < 2; ++a) {
         SetupChoices::Armee& armee = c.Armees[a];
         armee.Soldats = Nombre(LblNombreSoldats[a]);
@@ -582,8 +576,6 @@ SetupChoices FrmParam::Choix() {
         for (int k = 0; k < LstObjets[a]->count(); ++k)
             if (LstObjets[a]->item(k)->isSelected()) armee.Objets.push_back(LstObjets[a]->item(k)->text().toStdString());
     }
-    for (int k = 0; k < LstPerso->count(); ++k)
-        if (LstPerso->item(k)->isSelected()) c.Heros.push_back(LstPerso->item(k)->text().toStdString());
     c.NomJoueur = LblNom->text().toStdString();
     c.NombreJoueursLocaux = NombreJoueursLocaux();
     for (int j = 0; j < 2; ++j) c.NomsJoueurs[j] = ComboNomJoueur[j]->currentText().toStdString();
@@ -596,6 +588,18 @@ SetupChoices FrmParam::Choix() {
     return c;
 }
 
+void FrmParam::Choix_Fiefs_Heros(SetupChoices& c) const {
+    const int fiefs = std::min<int>(Nombre(LblFiefs), static_cast<int>(ComboPeuple.size()));
+    for (int f = 0; f < fiefs; ++f) {
+        const auto k = static_cast<std::size_t>(f);
+        c.Fiefs.push_back({std::max(0, ComboEquipe[k]->currentIndex()),
+                           static_cast<std::int16_t>(std::max(0, ComboPeuple[k]->currentIndex())),
+                           Nombre(LblVillageois[k])});
+    }
+    for (int k = 0; k < LstPerso->count(); ++k)
+        if (LstPerso->item(k)->isSelected()) c.Heros.push_back(LstPerso->item(k)->text().toStdString());
+}
+
 void FrmParam::CmdCommencer_Click() {
     // The start rule holds for every way in: button, menu item, F5.
     if (!pret_) return;
@@ -606,6 +610,21 @@ void FrmParam::CmdCommencer_Click() {
     if (const std::string refus = Verifier_Equipes_Heros(choix); !refus.empty()) {
         d.Message(refus, "Erreur", Dialogues::Icone::Critique);
         return;
+    }
+    // Each player of the session drives the character of its place: a
+    // world with fewer characters would leave one driving another's.
+    if (choix.Reseau && (choix.Mode == SetupChoices::NouveauMonde || choix.Mode == SetupChoices::NouvelleBataille)) {
+        const bool monde = choix.Mode == SetupChoices::NouveauMonde;
+        const std::int64_t persos = monde ? std::max(0, choix.TotalVillageois())
+                                          : std::int64_t{std::max(0, choix.Armees[0].Soldats)} + std::max(0, choix.Armees[1].Soldats);
+        if (persos < choix.NombreJoueursReseau) {
+            d.Message("La partie n'aurait que " + std::to_string(persos) + " personnage" + (persos > 1 ? "s" : "") +
+                          " pour les " + std::to_string(choix.NombreJoueursReseau) +
+                          " joueurs de la session, qui en jouent chacun un : " +
+                          (monde ? "donnez plus de villageois aux fiefs." : "donnez plus de soldats aux armées."),
+                      "Erreur", Dialogues::Icone::Critique);
+            return;
+        }
     }
     if (const std::string scripts = Verifier_Scripts_Heros(choix); !scripts.empty())
         d.Message(scripts, "Attention", Dialogues::Icone::Attention);

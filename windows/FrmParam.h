@@ -174,6 +174,12 @@ public:
     void Construire_Reseau(QBoxLayout* racine);
     // The session's part of the choices: on, the local place, the players.
     void Choix_Reseau(SetupChoices& c) const;
+    // The host: the character each place of the session will drive, from
+    // the choices as they stand, told to every player when it changed.
+    void Annoncer_Places();
+    // The character place k drives, as the session last heard ("" when
+    // not known).
+    std::string Texte_Place_Session(std::size_t k) const;
     QWidget* PanneauReseau = nullptr;
     QGroupBox *FrameReseau, *FrameServeur, *FrameClient, *FrameJoueurs;
     QListWidget *LstServices, *LstParties, *LstJoueurs, *LstMessages;
@@ -286,6 +292,8 @@ private:
     QGroupBox* Construire_Panneau_Fiefs();
     QGroupBox* Construire_Panneau_Charger_Monde();
     void Connecter_Controles();
+    // The fiefs and the heroes ticked, as Choix reads them.
+    void Choix_Fiefs_Heros(SetupChoices& c) const;
     void Ajouter_Ligne_Fief(int i);
     void Charger_Monde(ClsFicINI& ini);
     void Charger_Fiefs(ClsFicINI& ini);

@@ -21,8 +21,11 @@
 #include <random>
 #include <string>
 
+#include "engine/ModMain.h"
 #include "network/ChoixReseau.h"
 #include "network/ClsComReseau.h"
+#include "platform/ErreurFichier.h"
+#include "simulation/PlacesSession.h"
 #include "windows/Demarrage.h"
 #include "windows/FrmParam.h"
 #include "windows/MDIFrmMain.h"
@@ -272,6 +275,7 @@ void FrmParam::CmdCreerServeur_Click() {
         else LblErreurReseau->clear();
     }
     Actualiser_Boutons_Reseau();
+    Annoncer_Places();
     CmdRafraichirJoueurs_Click();
 }
 
@@ -332,9 +336,44 @@ void FrmParam::CmdRafraichirJoueurs_Click() {
     if (!r || !r->Reseau_Actif) return;
     r->Rafraichir_Joueurs();
     // Whoever has left is no longer listed (its place waits for the end
-    // of the game it left).
-    for (const JoueurReseau& j : r->Joueurs)
-        if (!j.Parti) LstJoueurs->addItem(Q(j.Nom));
+    // of the game it left). Each player's line says which character its
+    // place will drive, when the host's choices tell it; the item keeps
+    // the player's own name.
+    for (std::size_t k = 0; k < r->Joueurs.size(); ++k) {
+        const JoueurReseau& j = r->Joueurs[k];
+        if (j.Parti) continue;
+        const std::string place = Texte_Place_Session(k);
+        auto* item = new QListWidgetItem(Q(place.empty() ? j.Nom : j.Nom + " — " + place));
+        item->setData(Qt::UserRole, Q(j.Nom));
+        item->setToolTip(item->text());
+        LstJoueurs->addItem(item);
+    }
+}
+
+std::string FrmParam::Texte_Place_Session(std::size_t k) const {
+    const ClsComReseau* r = Principale_.Programme().Reseau.get();
+    return r && k < r->Places.size() ? Texte_Place(r->Places[k]) : "";
+}
+
+void FrmParam::Annoncer_Places() {
+    ClsComReseau* r = Principale_.Programme().Reseau.get();
+    if (!r || !r->Reseau_Actif || !r->Reseau_Serveur || r->Reseau_EnJeu) return;
+    SetupChoices c;
+    c.Mode = TypePartie();
+    Choix_Fiefs_Heros(c);
+    for (int a = 0; a < 2; ++a)
+        c.Armees[a].Soldats = LblNombreSoldats[a] ? LblNombreSoldats[a]->text().toInt() : armeesLues_[a].Valeur;
+    // The teams as the game setup reads them: from the heroes' files.
+    ModSavPerso& sav = Principale_.Programme().Jeu_Monde->SavPerso;
+    const EquipeDuHeros equipe = [&sav](const std::string& nom) -> std::optional<std::int32_t> {
+        try {
+            return sav.Lire_Equipe(nom);
+        } catch (const ErreurFichier&) {
+            return std::nullopt;
+        }
+    };
+    if (r->Places_Annoncer(Places_Prevues(c, equipe, static_cast<std::size_t>(Protocole::JoueursMax))))
+        CmdRafraichirJoueurs_Click();
 }
 
 void FrmParam::CmdEnvoyerMessage_Click() {
@@ -354,6 +393,9 @@ void FrmParam::Sondage_Session() {
     ClsComReseau* r = Principale_.Programme().Reseau.get();
     if (!r || !r->Reseau_Actif || r->Reseau_EnJeu) return;
     r->Message_Lire();
+    // The host's choices as they stand now: a team changed on a hero's
+    // sheet, a hero ticked, a fief's villagers.
+    Annoncer_Places();
     // Every line read, in the order they came: several may arrive between
     // two ticks.
     bool nouvelles = !r->LignesLues.empty();

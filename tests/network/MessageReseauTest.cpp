@@ -2,6 +2,7 @@
 // kind of damage is refused with a French reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -57,6 +58,17 @@ TEST(MessageReseau, EveryKindComesBackAsWritten) {
     i.NombreJoueursMax = 4;
     i.EnJeu = true;
     cas.push_back(i);
+    Paquet pl;
+    pl.Type = Genre::Places;
+    pl.Places = {{PlacePrevue::Genre::Heros, "Hugo-Élie", 1},
+                 {PlacePrevue::Genre::Villageois, "", 2},
+                 {PlacePrevue::Genre::Soldat, "", 32767},
+                 {PlacePrevue::Genre::Aucun, "", 0},
+                 {PlacePrevue::Genre::Inconnu, "", 0}};
+    cas.push_back(pl);
+    Paquet aucune;
+    aucune.Type = Genre::Places;
+    cas.push_back(aucune);
 
     for (const Paquet& p : cas) {
         const auto octets = Encoder(p);
@@ -80,6 +92,7 @@ TEST(MessageReseau, EveryKindComesBackAsWritten) {
     EXPECT_EQ(q->Tour, 1234);
     EXPECT_EQ(q->Noperso, -7);
     EXPECT_EQ(Decoder(Encoder(cas[5]))->Joueurs[1].Parti, true);
+    EXPECT_EQ(Decoder(Encoder(pl))->Places, pl.Places);
 }
 
 TEST(MessageReseau, DamageIsRefusedWithItsReason) {
@@ -113,9 +126,35 @@ TEST(MessageReseau, DamageIsRefusedWithItsReason) {
     listeTrop[1] = JoueursMax + 1;
     auto listeBool = Encoder(liste);
     listeBool.back() = 2;
+    // A place: kind 0, count 1, then its character's kind 5, name length
+    // 6, name 10 (4 bytes: "Hugo"), team 14.
+    auto place = [](PlacePrevue x, std::int32_t n = 1) {
+        Paquet p;
+        p.Type = Genre::Places;
+        p.Places.assign(static_cast<std::size_t>(std::max(n, 0)), x);
+        auto o = Encoder(p);
+        for (int i = 0; i < 4; ++i) o[1 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(n) >> (8 * i));
+        return o;
+    };
+    const PlacePrevue hugo{PlacePrevue::Genre::Heros, "Hugo", 1};
+    auto placeGenre = place(hugo);
+    placeGenre[5] = PlacePrevue::GenreMax + 1;
+    auto placeControle = place(hugo);
+    placeControle[11] = '\n';
     const std::vector<Cas> cas = {
+        {"places trop nombreuses", place(hugo, JoueursMax + 1), "nombre de places"},
+        {"places en nombre négatif", place(hugo, -1), "nombre de places"},
+        {"personnage d'un genre inconnu", placeGenre, "genre de personnage"},
+        {"équipe nulle", place({PlacePrevue::Genre::Heros, "Hugo", 0}), "équipe 0"},
+        {"équipe négative", place({PlacePrevue::Genre::Villageois, "", -3}), "équipe -3"},
+        {"équipe énorme", place({PlacePrevue::Genre::Soldat, "", 40000}), "équipe 40000"},
+        {"équipe sans personnage", place({PlacePrevue::Genre::Inconnu, "", 2}), "équipe 2"},
+        {"héros sans nom", place({PlacePrevue::Genre::Heros, "", 1}), "héros sans nom"},
+        {"villageois nommé", place({PlacePrevue::Genre::Villageois, "Hugo", 1}), "pas un héros"},
+        {"nom sur deux lignes", placeControle, "caractère de contrôle"},
+        {"nom trop long", place({PlacePrevue::Genre::Heros, std::string(LongueurTexteMax + 1, 'a'), 1}), "au plus"},
         {"vide", {}, "tronqué"},
-        {"genre inconnu", modifie(0, {10}), "genre"},
+        {"genre inconnu", modifie(0, {11}), "genre"},
         {"genre zéro", modifie(0, {0}), "genre"},
         {"texte trop long annoncé", modifie(17, {0xff, 0xff, 0xff, 0x7f}), "octets (au plus"},
         {"texte plus long que le message", modifie(17, {40}), "tronqué"},

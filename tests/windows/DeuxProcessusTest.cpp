@@ -256,7 +256,7 @@ void Soiree_Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
         QTest::qWait(300);
         Photographier(prog.F(), ("soiree-hote-fin" + std::to_string(partie) + ".png").c_str());
         rapport << "p" << partie << "_fin " << suivi.dernier << "\n";
-        rapport << "p" << partie << "_joueurs " << Textes(prog.P().LstJoueurs).size() << "\n";
+        rapport << "p" << partie << "_joueurs " << Noms(prog.P().LstJoueurs).size() << "\n";
         if (partie == 2) {
             rapport << "depart_lu " << (suivi.departLu ? 1 : 0) << "\n";
             rapport << "depart_liste " << Contient(prog.P().LstMessages, "« Client » a quitté la partie.") << "\n";
@@ -291,7 +291,7 @@ void Soiree_Client(ProgrammeJoueur& prog, std::ostringstream& rapport) {
         rapport << "p" << partie << "_fin " << suivi.dernier << "\n";
         rapport << "p" << partie << "_dit " << dit << "\n";
         rapport << "p" << partie << "_client " << prog.p.Reseau->Reseau_Client << "\n";
-        rapport << "p" << partie << "_joueurs " << Textes(prog.P().LstJoueurs).size() << "\n";
+        rapport << "p" << partie << "_joueurs " << Noms(prog.P().LstJoueurs).size() << "\n";
         // From its last turn to its game's end: the host's end was told.
         if (partie != 2)
             rapport << "p" << partie << "_arret_ms "
@@ -377,7 +377,7 @@ TEST(DeuxProcessus, Programme) {
         // Until the other has tried and given up.
         EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(Env(VarAutre)); }, 120000));
         QTest::qWait(200);
-        rapport << "joueurs " << Textes(P.LstJoueurs).size() << "\n";
+        rapport << "joueurs " << Noms(P.LstJoueurs).size() << "\n";
         rapport << "partie " << (prog.F().Partie() != nullptr || prog.p.Reseau->Reseau_EnJeu) << "\n";
     } else if (refus) {
         ASSERT_TRUE(Rejoindre(P));
@@ -610,6 +610,22 @@ struct Suivi {
     }
 };
 
+// The player list once every line says which character its place will
+// drive, joined by " | ".
+std::string Annonces(FrmParam& P) {
+    std::string r;
+    QTest::qWaitFor(
+        [&] {
+            const auto l = Textes(P.LstJoueurs);
+            return l.size() == 3 && std::all_of(l.begin(), l.end(), [](const std::string& t) {
+                       return t.find(" — ") != std::string::npos;
+                   });
+        },
+        60000);
+    for (const auto& t : Textes(P.LstJoueurs)) r += (r.empty() ? "" : " | ") + t;
+    return r;
+}
+
 std::vector<std::string> Lignes_De(QListWidget* l, const std::string& qui) {
     std::vector<std::string> r;
     for (const auto& t : Textes(l))
@@ -623,11 +639,13 @@ void Hote(ProgrammeJoueur& prog, std::ostream& rapport) {
     QTest::mouseClick(P.CmdCreerServeur, Qt::LeftButton);
     ASSERT_TRUE(prog.p.Reseau->Reseau_Serveur) << prog.p.Reseau->DerniereErreur;
     const std::vector<std::string> joueurs{"Hote", "Alice", "Bruno"};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Textes(P.LstJoueurs) == joueurs; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Noms(P.LstJoueurs) == joueurs; }, 60000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(P.LstMessages, "<Bruno> Pret"); }, 60000));
     rapport << "chat " << Lignes_De(P.LstMessages, "Alice").size();
     for (const auto& l : Lignes_De(P.LstMessages, "Alice")) rapport << " " << l;
     rapport << "\n";
+    rapport << "annonces " << Annonces(P) << "\n";
+    Photographier(prog.F(), "trio-hote-annonces.png");
     Suivi suivi(prog, true);
     QTest::mouseClick(P.CmdCommencer, Qt::LeftButton);
     rapport << suivi.Rapport();
@@ -643,7 +661,8 @@ void Client(ProgrammeJoueur& prog, std::ostream& rapport, bool alice) {
     ASSERT_TRUE(prog.p.Reseau->Reseau_Client) << prog.p.Reseau->DerniereErreur;
     if (alice) std::ofstream(Fichier("alice.rejoint")) << 1;
     const std::vector<std::string> joueurs{"Hote", "Alice", "Bruno"};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Textes(P.LstJoueurs) == joueurs; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Noms(P.LstJoueurs) == joueurs; }, 60000));
+    rapport << "annonces " << Annonces(P) << "\n";
     std::unique_ptr<Suivi> suivi;
     if (alice) {
         // The ways a player starts a game, tried by a joined one.
@@ -738,9 +757,20 @@ TEST(TroisProcessus, SeulLHoteCommenceChacunSaitQuiIlJoue) {
         EXPECT_EQ(h[cle], a[cle]) << cle;
         EXPECT_EQ(h[cle], b[cle]) << cle;
     }
+    // Before the start every list said the same of each place: the host's
+    // ticked hero for its own, a villager of a known team for the others.
+    EXPECT_EQ(h["annonces"], "Hote — jouera « Aldric » (équipe 1) | Alice — jouera un villageois (équipe 1) | "
+                             "Bruno — jouera un villageois (équipe 1)");
+    EXPECT_EQ(a["annonces"], h["annonces"]);
+    EXPECT_EQ(b["annonces"], h["annonces"]);
     // Each reads whom it drives, the character of its place, with its
     // team: the one every machine saw take that player's order.
     std::map<std::string, std::string>* rapports[3] = {&h, &a, &b};
+    EXPECT_EQ(h["joue"], "Vous jouez « Aldric » (équipe 1)");
+    for (auto* r : {&a, &b}) {
+        EXPECT_EQ((*r)["joue"].rfind(" (équipe 1)"), (*r)["joue"].size() - std::string(" (équipe 1)").size()) << (*r)["joue"];
+        EXPECT_NE((*r)["joue"], h["joue"]);
+    }
     for (int j = 0; j < 3; ++j) {
         auto& r = *rapports[j];
         const std::string nom = r["perso" + std::to_string(j)];

@@ -85,7 +85,7 @@ TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtJouentLeMemeMonde) {
     ASSERT_TRUE(hote.p.Reseau->Reseau_Serveur) << hote.p.Reseau->DerniereErreur;
     EXPECT_FALSE(h.CmdCreerServeur->isEnabled());
     EXPECT_TRUE(h.CmdFermerServeur->isEnabled());
-    EXPECT_EQ(Textes(h.LstJoueurs), (std::vector<std::string>{"Alderic"}));
+    EXPECT_EQ(Noms(h.LstJoueurs), (std::vector<std::string>{"Alderic"}));
 
     // The client types the address, lists the sessions there and joins.
     Taper(c.TxtAdresse, "127.0.0.1");
@@ -97,8 +97,8 @@ TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtJouentLeMemeMonde) {
     EXPECT_FALSE(c.CmdConnecter->isEnabled());
     EXPECT_TRUE(c.CmdDeconnecter->isEnabled());
     const std::vector<std::string> joueurs{"Alderic", "Client"};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Textes(h.LstJoueurs) == joueurs && Textes(c.LstJoueurs) == joueurs; }, 8000))
-        << Textes(h.LstJoueurs).size() << " " << Textes(c.LstJoueurs).size();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Noms(h.LstJoueurs) == joueurs && Noms(c.LstJoueurs) == joueurs; }, 8000))
+        << Noms(h.LstJoueurs).size() << " " << Noms(c.LstJoueurs).size();
 
     // The session admits the two the slider showed: a third is refused.
     {
@@ -302,8 +302,8 @@ TEST(FrmParamReseau, SeulLHoteCommenceEtChaqueLigneArrivePartout) {
     const std::vector<std::string> joueurs{"Hote", "Alice", "Bruno"};
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return Textes(h.LstJoueurs) == joueurs && Textes(alice.P().LstJoueurs) == joueurs &&
-                   Textes(bruno.P().LstJoueurs) == joueurs;
+            return Noms(h.LstJoueurs) == joueurs && Noms(alice.P().LstJoueurs) == joueurs &&
+                   Noms(bruno.P().LstJoueurs) == joueurs;
         },
         8000));
 
@@ -329,6 +329,22 @@ TEST(FrmParamReseau, SeulLHoteCommenceEtChaqueLigneArrivePartout) {
         EXPECT_FALSE(p->p.Reseau->Reseau_EnJeu);
         EXPECT_EQ(p->F().NombreParties(), 0);
     }
+
+    // Two fiefs of one villager for three players: the last place would
+    // drive nobody. Every list says so, and the host's start refuses.
+    h.SliderFiefs->setValue(2);
+    for (int k = 0; k < 2; ++k) h.SliderVillageois[static_cast<std::size_t>(k)]->setValue(1);
+    ASSERT_EQ(h.LblTotalVillageois->text(), "2");
+    for (Programme* p : {&hote, &alice, &bruno})
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return Textes(p->P().LstJoueurs).back() == "Bruno — n'aura aucun personnage"; }, 8000))
+            << Textes(p->P().LstJoueurs).back();
+    QTest::mouseClick(h.CmdCommencer, Qt::LeftButton);
+    ASSERT_EQ(hote.dialogues.erreurs.size(), 1u);
+    EXPECT_EQ(hote.dialogues.erreurs[0], "La partie n'aurait que 2 personnages pour les 3 joueurs de la session, qui en "
+                                         "jouent chacun un : donnez plus de villageois aux fiefs.");
+    QTest::qWait(300);
+    for (Programme* p : {&hote, &alice, &bruno}) EXPECT_EQ(p->F().NombreParties(), 0);
 
     // Enough said before for the lists to scroll.
     for (int i = 0; i < 40; ++i) {
@@ -380,4 +396,104 @@ TEST(FrmParamReseau, SeulLHoteCommenceEtChaqueLigneArrivePartout) {
     EXPECT_TRUE(alice.P().CmdCommencer->isEnabled());
     EXPECT_TRUE(alice.P().CmdCommencer->toolTip().isEmpty());
     for (Programme* p : {&bruno, &alice, &hote}) p->F().MenuPartieQuitter->trigger();
+}
+
+namespace {
+
+// The line of the feed that names the character played, "" until it shows.
+std::string Ligne_Joue(MDIFrmMain& f) {
+    FrmMoteur2D* m = f.Partie();
+    if (!m || m->Moteur().Joueurs.empty()) return "";
+    auto* j = dynamic_cast<InterfaceJoueur*>(m->Moteur().Joueurs[0].Interface.get());
+    if (!j) return "";
+    for (const std::string& l : j->Messages.ListeMessages)
+        if (l.rfind("Vous jouez « ", 0) == 0) return l;
+    return "";
+}
+
+void Cliquer_Ligne(QListWidget* l, const std::string& texte) {
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->text().toStdString() == texte) {
+            l->scrollToItem(l->item(i));
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, l->visualItemRect(l->item(i)).center());
+            return;
+        }
+    ADD_FAILURE() << texte;
+}
+
+}  // namespace
+
+// Before the start, every machine's player list says which character each
+// place will drive, as the host's choices make it (place k drives the k-th
+// character: the heroes ticked first on their team's characters); it
+// follows the host's changes; once the game runs, each player's feed names
+// the character its line announced.
+TEST(FrmParamReseau, LaListeDesJoueursAnnonceLePersonnageDeChaquePlace) {
+    Application a;
+    const std::uint16_t port = PortLibre();
+    Dossier dh(false), dc(false);
+    Reseau(dh, "1", "Hote", port);
+    Reseau(dc, "1", "Client", port);
+    Programme hote(dh), client(dc);
+    ASSERT_TRUE(hote.p.Main());
+    ASSERT_TRUE(client.p.Main());
+    FrmParam& h = hote.P();
+    FrmParam& c = client.P();
+    h.TabStripMonde->setCurrentIndex(0);
+    c.TabStripMonde->setCurrentIndex(0);
+    // Fief 1 of team 1, the others of team 2; Aldric and Brunhilde (team
+    // 1) take part, Brunhilde's sheet shown.
+    for (std::size_t k = 0; k < h.ComboEquipe.size(); ++k) h.ComboEquipe[k]->setCurrentIndex(k == 0 ? 0 : 1);
+    for (int i = 0; i < h.LstPerso->count(); ++i)
+        if (h.LstPerso->item(i)->isSelected()) Cliquer_Ligne(h.LstPerso, h.LstPerso->item(i)->text().toStdString());
+    Cliquer_Ligne(h.LstPerso, "Aldric");
+    Cliquer_Ligne(h.LstPerso, "Brunhilde");
+    ASSERT_EQ(h.LblNom->text(), "Brunhilde");
+
+    QTest::mouseClick(h.CmdCreerServeur, Qt::LeftButton);
+    ASSERT_TRUE(hote.p.Reseau->Reseau_Serveur) << hote.p.Reseau->DerniereErreur;
+    EXPECT_EQ(Textes(h.LstJoueurs), (std::vector<std::string>{"Hote — jouera « Aldric » (équipe 1)"}));
+    QTest::mouseClick(c.CmdRafraichirParties, Qt::LeftButton);
+    QTest::mouseClick(c.CmdConnecter, Qt::LeftButton);
+    ASSERT_TRUE(client.p.Reseau->Reseau_Client) << client.p.Reseau->DerniereErreur;
+    auto partout = [&](const std::vector<std::string>& lignes) {
+        return QTest::qWaitFor([&] { return Textes(h.LstJoueurs) == lignes && Textes(c.LstJoueurs) == lignes; }, 8000);
+    };
+    const std::vector<std::string> deuxHeros{"Hote — jouera « Aldric » (équipe 1)",
+                                             "Client — jouera « Brunhilde » (équipe 1)"};
+    EXPECT_TRUE(partout(deuxHeros)) << Textes(c.LstJoueurs).size();
+    Photographier(client.F(), "places-client.png");
+
+    // The host moves Brunhilde to team 2 on her sheet: the client's place
+    // is a villager of team 1 now.
+    h.ComboEquipePerso->setCurrentIndex(1);
+    emit h.ComboEquipePerso->activated(1);
+    EXPECT_TRUE(partout({"Hote — jouera « Aldric » (équipe 1)", "Client — jouera un villageois (équipe 1)"}));
+    // And back to team 1.
+    h.ComboEquipePerso->setCurrentIndex(0);
+    emit h.ComboEquipePerso->activated(0);
+    EXPECT_TRUE(partout(deuxHeros));
+
+    // The game: each feed names the character announced.
+    std::string jouesHote, jouesClient;
+    QTimer veille;
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        if (jouesClient.empty()) jouesClient = Ligne_Joue(client.F());
+        if (jouesHote.empty()) jouesHote = Ligne_Joue(hote.F());
+        if (!jouesClient.empty() && !jouesHote.empty()) {
+            client.p.Jeu_Monde->FinPartie = true;
+            hote.p.Jeu_Monde->FinPartie = true;
+        }
+    });
+    veille.start(1);
+    QTimer::singleShot(60000, [&] {
+        client.p.Jeu_Monde->FinPartie = true;
+        hote.p.Jeu_Monde->FinPartie = true;
+    });
+    QTest::mouseClick(h.CmdCommencer, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !jouesClient.empty() && !client.F().Partie(); }, 60000));
+    veille.stop();
+    EXPECT_EQ(jouesHote, "Vous jouez « Aldric » (équipe 1)");
+    EXPECT_EQ(jouesClient, "Vous jouez « Brunhilde » (équipe 1)");
+    for (Programme* p : {&client, &hote}) p->F().MenuPartieQuitter->trigger();
 }

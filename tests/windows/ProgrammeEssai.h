@@ -55,6 +55,14 @@ inline std::vector<std::string> Textes(QListWidget* l) {
     return t;
 }
 
+// The players of the session's list by their names, whatever each line
+// says of the character its place will drive.
+inline std::vector<std::string> Noms(QListWidget* l) {
+    std::vector<std::string> t;
+    for (int i = 0; i < l->count(); ++i) t.push_back(l->item(i)->data(Qt::UserRole).toString().toStdString());
+    return t;
+}
+
 // Answers the windows' questions as the test says, and remembers them.
 class FauxDialogues : public Dialogues {
 public:

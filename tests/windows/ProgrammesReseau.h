@@ -123,7 +123,7 @@ inline ::testing::AssertionResult Heberger_A_Deux(FrmParam& P, const ClsComResea
     QTest::mouseClick(P.CmdCreerServeur, Qt::LeftButton);
     if (!r.Reseau_Serveur) return ::testing::AssertionFailure() << r.DerniereErreur;
     const std::vector<std::string> joueurs{"Hote", "Client"};
-    if (!QTest::qWaitFor([&] { return Textes(P.LstJoueurs) == joueurs; }, 60000))
+    if (!QTest::qWaitFor([&] { return Noms(P.LstJoueurs) == joueurs; }, 60000))
         return ::testing::AssertionFailure() << "le client ne s'est pas joint";
     return ::testing::AssertionSuccess();
 }
