@@ -146,12 +146,13 @@ bool Lire(Lecteur& l, Paquet& p) {
             return l.Faute("nombre de places " + std::to_string(n) + " hors de 0 à " + std::to_string(JoueursMax));
         p.Places.resize(static_cast<std::size_t>(n));
         for (auto& x : p.Places) {
-            std::uint8_t g;
-            if (!l.Octet(g, "genre de personnage") || !l.Texte(x.Nom, "nom du personnage") ||
+            std::uint8_t genre;
+            if (!l.Octet(genre, "genre de personnage") || !l.Texte(x.Nom, "nom du personnage") ||
                 !l.Entier(x.Equipe, "équipe"))
                 return false;
-            if (g > PlacePrevue::GenreMax) return l.Faute("genre de personnage inconnu (" + std::to_string(g) + ")");
-            x.Type = static_cast<PlacePrevue::Genre>(g);
+            if (genre > PlacePrevue::GenreMax)
+                return l.Faute("genre de personnage inconnu (" + std::to_string(genre) + ")");
+            x.Type = static_cast<PlacePrevue::Genre>(genre);
             // What the list shows: a team where a character is told, a
             // name on one line for a hero, nothing else.
             const bool equipe = x.Type == PlacePrevue::Genre::Heros || x.Type == PlacePrevue::Genre::Villageois ||

@@ -363,9 +363,11 @@ void FrmParam::Annoncer_Places() {
     Choix_Fiefs_Heros(c);
     for (int a = 0; a < 2; ++a)
         c.Armees[a].Soldats = LblNombreSoldats[a] ? LblNombreSoldats[a]->text().toInt() : armeesLues_[a].Valeur;
-    // The teams as the game setup reads them: from the heroes' files.
+    // The teams as the game setup reads them: from the heroes' files. A
+    // hero whose file has gone is left out of the game.
     ModSavPerso& sav = Principale_.Programme().Jeu_Monde->SavPerso;
     const EquipeDuHeros equipe = [&sav](const std::string& nom) -> std::optional<std::int32_t> {
+        if (sav.Fichier_Manquant(nom)) return std::nullopt;
         try {
             return sav.Lire_Equipe(nom);
         } catch (const ErreurFichier&) {

@@ -46,6 +46,9 @@ protected:
         return Places_Prevues(
             c,
             [this](const std::string& nom) -> std::optional<std::int32_t> {
+                // As the setup window asks: a hero whose file has gone is
+                // left out of the game.
+                if (Main->SavPerso.Fichier_Manquant(nom)) return std::nullopt;
                 try {
                     return Main->SavPerso.Lire_Equipe(nom);
                 } catch (const ErreurFichier&) {

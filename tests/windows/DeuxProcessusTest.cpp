@@ -614,7 +614,7 @@ struct Suivi {
 // drive, joined by " | ".
 std::string Annonces(FrmParam& P) {
     std::string r;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             const auto l = Textes(P.LstJoueurs);
             return l.size() == 3 && std::all_of(l.begin(), l.end(), [](const std::string& t) {

@@ -1,5 +1,6 @@
 // The setup window's network panel, played through its controls: two
 // programs in one process on 127.0.0.1, one hosting and one joining.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include <string>
 
 #include "simulation/HachageEtat.h"
+#include "engine/InterfaceJoueur.h"
 #include "engine/ModMain.h"
 #include "network/ClsComReseau.h"
 #include "tests/network/Sessions.h"
@@ -425,13 +427,14 @@ void Cliquer_Ligne(QListWidget* l, const std::string& texte) {
 
 // Before the start, every machine's player list says which character each
 // place will drive, as the host's choices make it (place k drives the k-th
-// character: the heroes ticked first on their team's characters); it
-// follows the host's changes; once the game runs, each player's feed names
-// the character its line announced.
+// character: the fiefs' villagers in order, the heroes ticked on the first
+// of their team's); it follows the host's changes; once the game runs, each
+// player's feed names the character its line announced, with the same team
+// (a villager's team is its fief's, whatever the fief's number).
 TEST(FrmParamReseau, LaListeDesJoueursAnnonceLePersonnageDeChaquePlace) {
     Application a;
     const std::uint16_t port = PortLibre();
-    Dossier dh(false), dc(false);
+    Dossier dh(true), dc(true);
     Reseau(dh, "1", "Hote", port);
     Reseau(dc, "1", "Client", port);
     Programme hote(dh), client(dc);
@@ -441,46 +444,48 @@ TEST(FrmParamReseau, LaListeDesJoueursAnnonceLePersonnageDeChaquePlace) {
     FrmParam& c = client.P();
     h.TabStripMonde->setCurrentIndex(0);
     c.TabStripMonde->setCurrentIndex(0);
-    // Fief 1 of team 1, the others of team 2; Aldric and Brunhilde (team
-    // 1) take part, Brunhilde's sheet shown.
-    for (std::size_t k = 0; k < h.ComboEquipe.size(); ++k) h.ComboEquipe[k]->setCurrentIndex(k == 0 ? 0 : 1);
+    // Fief 1 of team 2, the others of team 1; Elowen (team 2) and Aldric
+    // (team 1) take part, Aldric's sheet shown.
+    for (std::size_t k = 0; k < h.ComboEquipe.size(); ++k) h.ComboEquipe[k]->setCurrentIndex(k == 0 ? 1 : 0);
     for (int i = 0; i < h.LstPerso->count(); ++i)
         if (h.LstPerso->item(i)->isSelected()) Cliquer_Ligne(h.LstPerso, h.LstPerso->item(i)->text().toStdString());
+    Cliquer_Ligne(h.LstPerso, "Elowen");
     Cliquer_Ligne(h.LstPerso, "Aldric");
-    Cliquer_Ligne(h.LstPerso, "Brunhilde");
-    ASSERT_EQ(h.LblNom->text(), "Brunhilde");
+    ASSERT_EQ(h.LblNom->text(), "Aldric");
 
     QTest::mouseClick(h.CmdCreerServeur, Qt::LeftButton);
     ASSERT_TRUE(hote.p.Reseau->Reseau_Serveur) << hote.p.Reseau->DerniereErreur;
-    EXPECT_EQ(Textes(h.LstJoueurs), (std::vector<std::string>{"Hote — jouera « Aldric » (équipe 1)"}));
+    EXPECT_EQ(Textes(h.LstJoueurs), (std::vector<std::string>{"Hote — jouera « Elowen » (équipe 2)"}));
     QTest::mouseClick(c.CmdRafraichirParties, Qt::LeftButton);
     QTest::mouseClick(c.CmdConnecter, Qt::LeftButton);
     ASSERT_TRUE(client.p.Reseau->Reseau_Client) << client.p.Reseau->DerniereErreur;
     auto partout = [&](const std::vector<std::string>& lignes) {
         return QTest::qWaitFor([&] { return Textes(h.LstJoueurs) == lignes && Textes(c.LstJoueurs) == lignes; }, 8000);
     };
-    const std::vector<std::string> deuxHeros{"Hote — jouera « Aldric » (équipe 1)",
-                                             "Client — jouera « Brunhilde » (équipe 1)"};
-    EXPECT_TRUE(partout(deuxHeros)) << Textes(c.LstJoueurs).size();
+    const std::vector<std::string> villageois{"Hote — jouera « Elowen » (équipe 2)",
+                                              "Client — jouera un villageois (équipe 2)"};
+    EXPECT_TRUE(partout(villageois)) << Textes(c.LstJoueurs).size();
     Photographier(client.F(), "places-client.png");
 
-    // The host moves Brunhilde to team 2 on her sheet: the client's place
-    // is a villager of team 1 now.
+    // The host moves Aldric to team 2 on his sheet: he comes before Elowen
+    // in the roster, so he takes the host's place and she the client's;
+    // and back.
     h.ComboEquipePerso->setCurrentIndex(1);
     emit h.ComboEquipePerso->activated(1);
-    EXPECT_TRUE(partout({"Hote — jouera « Aldric » (équipe 1)", "Client — jouera un villageois (équipe 1)"}));
-    // And back to team 1.
+    EXPECT_TRUE(partout({"Hote — jouera « Aldric » (équipe 2)", "Client — jouera « Elowen » (équipe 2)"}));
     h.ComboEquipePerso->setCurrentIndex(0);
     emit h.ComboEquipePerso->activated(0);
-    EXPECT_TRUE(partout(deuxHeros));
+    EXPECT_TRUE(partout(villageois));
 
     // The game: each feed names the character announced.
-    std::string jouesHote, jouesClient;
+    std::string jouesHote, jouesClient, villageoisClient;
     QTimer veille;
     QObject::connect(&veille, &QTimer::timeout, [&] {
         if (jouesClient.empty()) jouesClient = Ligne_Joue(client.F());
         if (jouesHote.empty()) jouesHote = Ligne_Joue(hote.F());
-        if (!jouesClient.empty() && !jouesHote.empty()) {
+        if (!jouesClient.empty() && !jouesHote.empty() && client.p.Jeu_Monde->Persos.size() > 1) {
+            const ClsJeuPerso& p = client.p.Jeu_Monde->Persos[1];
+            if (p.PersoFichier == 0) villageoisClient = p.Nom;
             client.p.Jeu_Monde->FinPartie = true;
             hote.p.Jeu_Monde->FinPartie = true;
         }
@@ -493,7 +498,8 @@ TEST(FrmParamReseau, LaListeDesJoueursAnnonceLePersonnageDeChaquePlace) {
     QTest::mouseClick(h.CmdCommencer, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !jouesClient.empty() && !client.F().Partie(); }, 60000));
     veille.stop();
-    EXPECT_EQ(jouesHote, "Vous jouez « Aldric » (équipe 1)");
-    EXPECT_EQ(jouesClient, "Vous jouez « Brunhilde » (équipe 1)");
+    EXPECT_EQ(jouesHote, "Vous jouez « Elowen » (équipe 2)");
+    ASSERT_FALSE(villageoisClient.empty());
+    EXPECT_EQ(jouesClient, "Vous jouez « " + villageoisClient + " » (équipe 2)");
     for (Programme* p : {&client, &hote}) p->F().MenuPartieQuitter->trigger();
 }
