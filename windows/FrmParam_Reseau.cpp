@@ -110,10 +110,20 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     FrameJoueurs = new QGroupBox("Joueurs", PanneauReseau);
     auto* gj = new QGridLayout(FrameJoueurs);
     LstJoueurs = new QListWidget(FrameJoueurs);
+    LstJoueurs->setObjectName("LstJoueurs");
+    // Each line says which character the player's place will drive: the
+    // list takes the frame's width, and a longer line wraps inside it.
+    LstJoueurs->setWordWrap(true);
+    LstJoueurs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LstJoueurs->setTextElideMode(Qt::ElideNone);
+    // Wide enough for a usual line on one row.
+    LstJoueurs->setMinimumWidth(LstJoueurs->fontMetrics().horizontalAdvance(
+                                    QString::fromUtf8("Bruno — jouera un villageois (équipe 1)")) +
+                                LstJoueurs->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12);
     CmdRafraichirJoueurs = new QPushButton("Rafraichir", FrameJoueurs);
-    gj->addWidget(LstJoueurs, 0, 0, 2, 1);
-    gj->addWidget(CmdRafraichirJoueurs, 0, 1);
-    gj->addWidget(new QLabel("Messages :", FrameJoueurs), 2, 0, 1, 2);
+    gj->addWidget(LstJoueurs, 0, 0, 2, 2);
+    gj->addWidget(new QLabel("Messages :", FrameJoueurs), 2, 0);
+    gj->addWidget(CmdRafraichirJoueurs, 2, 1);
     LstMessages = new QListWidget(FrameJoueurs);
     LstMessages->setObjectName("LstMessages");
     // A long line wraps inside the list, which scrolls: it never widens
