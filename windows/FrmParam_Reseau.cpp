@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
@@ -25,6 +26,7 @@
 #include "network/ChoixReseau.h"
 #include "network/ClsComReseau.h"
 #include "platform/ErreurFichier.h"
+#include "platform/Texte.h"
 #include "simulation/PlacesSession.h"
 #include "windows/Demarrage.h"
 #include "windows/FrmParam.h"
@@ -374,10 +376,13 @@ void FrmParam::Annoncer_Places() {
     for (int a = 0; a < 2; ++a)
         c.Armees[a].Soldats = LblNombreSoldats[a] ? LblNombreSoldats[a]->text().toInt() : armeesLues_[a].Valeur;
     // The teams as the game setup reads them: from the heroes' files. A
-    // hero whose file has gone is left out of the game.
+    // hero whose file has gone is left out of the game. The folder is
+    // listed once for all the heroes ticked.
     ModSavPerso& sav = Principale_.Programme().Jeu_Monde->SavPerso;
-    const EquipeDuHeros equipe = [&sav](const std::string& nom) -> std::optional<std::int32_t> {
-        if (sav.Fichier_Manquant(nom)) return std::nullopt;
+    const std::vector<std::string> fichiers = sav.Liste_Persos();
+    const EquipeDuHeros equipe = [&sav, &fichiers](const std::string& nom) -> std::optional<std::int32_t> {
+        if (std::none_of(fichiers.begin(), fichiers.end(), [&](const std::string& f) { return EgalSansCasse(f, nom); }))
+            return std::nullopt;
         try {
             return sav.Lire_Equipe(nom);
         } catch (const ErreurFichier&) {
