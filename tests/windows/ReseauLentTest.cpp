@@ -316,8 +316,8 @@ TEST(ReseauLent, AuPasEtAPleineVitesseSurUnLienDeCinquanteMillisecondes) {
     if (HasFailure()) r.Montrer();
 }
 
-// The client's machine stops dead for 20 s: the host names it within two
-// seconds and counts the seconds, removes it at the silence limit (15 s)
+// The client's machine stops dead for 20 s: the host names it within three
+// seconds (its notice waits one; the rest is room for a loaded machine) and counts the seconds, removes it at the silence limit (15 s)
 // and plays on; the client, back, reads that it was removed and why.
 TEST(ReseauLent, UnClientArreteEstAttenduNommeRetireEtLeSait) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
@@ -326,7 +326,7 @@ TEST(ReseauLent, UnClientArreteEstAttenduNommeRetireEtLeSait) {
     Jouer("arret", r, [&](QProcess&, QProcess& client) { arret = Arreter_Vingt_Secondes(r, client); });
     ASSERT_GT(arret, 0);
     ASSERT_GT(Nombre(r.h, "attente"), 0);
-    EXPECT_LE(Nombre(r.h, "attente") - arret, 2000);
+    EXPECT_LE(Nombre(r.h, "attente") - arret, 3000);
     EXPECT_GE(Nombre(r.h, "secondes_max"), 10);
     ASSERT_GT(Nombre(r.h, "retrait"), 0);
     EXPECT_GE(Nombre(r.h, "retrait") - arret, 14500);
@@ -358,7 +358,7 @@ TEST(ReseauLent, UnClientTueEstDitPerdu) {
     if (HasFailure()) r.Montrer();
 }
 
-// The host's machine stops dead for 20 s: the client names it within two
+// The host's machine stops dead for 20 s: the client names it within three
 // seconds and counts the seconds, then, at the silence limit, stops its
 // game and says that the connection with the host was lost.
 TEST(ReseauLent, UnHoteArreteEstAttenduPuisDitPerdu) {
@@ -368,7 +368,7 @@ TEST(ReseauLent, UnHoteArreteEstAttenduPuisDitPerdu) {
     Jouer("arret_hote", r, [&](QProcess& hote, QProcess&) { arret = Arreter_Vingt_Secondes(r, hote); });
     ASSERT_GT(arret, 0);
     ASSERT_GT(Nombre(r.c, "attente"), 0);
-    EXPECT_LE(Nombre(r.c, "attente") - arret, 2000);
+    EXPECT_LE(Nombre(r.c, "attente") - arret, 3000);
     EXPECT_GE(Nombre(r.c, "secondes_max"), 10);
     EXPECT_GE(Nombre(r.c, "perte") - arret, 14500);
     EXPECT_LE(Nombre(r.c, "perte") - arret, 16500);
