@@ -1,3 +1,5 @@
+// Bad rules files (ClsJeuParam): each fault named with its file, section and
+// key, every fault of a file at once, a truncated file naming itself.
 #include <gtest/gtest.h>
 
 #include <filesystem>
