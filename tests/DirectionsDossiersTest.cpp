@@ -3,7 +3,8 @@
 // The layers, from the bottom, are the table Couches; every include that
 // still runs up is listed in Exceptions, file by file with its reason, so
 // the list can only shrink: a new upward include fails, and so does an
-// exception that no longer holds (remove its line).
+// exception that no longer holds (remove its line). The README's folder
+// map lists the same layers in the same order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,6 +86,30 @@ TEST(DirectionsDossiers, NoFileIncludesAFolderAboveItsOwnButTheListedExceptions)
     for (const auto& [fichier, vers] : attendues)
         EXPECT_TRUE(trouvees.contains({fichier, vers}))
             << fichier << " no longer includes " << vers << "/: remove its exception";
+}
+
+// The README's folder map lists the layers in this order, each folder once,
+// and leaves no folder of the tree out: a newcomer reads the layers there.
+TEST(DirectionsDossiers, TheReadmesFolderMapFollowsTheLayers) {
+    static const std::regex ligne(R"(^\| `([^`/]+)/` \|)");
+    std::ifstream f(Racine() / "README.md");
+    ASSERT_TRUE(f) << "README.md";
+    std::vector<std::string> lignes;
+    std::smatch m;
+    for (std::string texte; std::getline(f, texte);)
+        if (std::regex_search(texte, m, ligne)) lignes.push_back(m[1]);
+    std::set<std::string> uniques(lignes.begin(), lignes.end());
+    EXPECT_EQ(uniques.size(), lignes.size()) << "a folder has two rows";
+
+    std::vector<std::string> couches;
+    for (const std::string& d : lignes)
+        if (std::find(Couches.begin(), Couches.end(), d) != Couches.end()) couches.push_back(d);
+    EXPECT_EQ(couches, Couches);
+    for (const auto& entree : fs::directory_iterator(Racine())) {
+        const std::string nom = entree.path().filename().string();
+        if (entree.is_directory() && nom[0] != '.' && nom.rfind("build", 0) != 0)
+            EXPECT_TRUE(uniques.contains(nom)) << nom << "/ has no row in the README's folder map";
+    }
 }
 
 }  // namespace

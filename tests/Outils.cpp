@@ -1,3 +1,5 @@
+// The tests' shared helpers (tests/Outils.h): the scratch game folder, the data
+// and fixture paths, and the desktop size the offscreen tests run on.
 #include "tests/Outils.h"
 
 #include <cstdlib>

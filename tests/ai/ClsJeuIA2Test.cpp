@@ -1,3 +1,5 @@
+// The AI script files (ClsJeuIA2): reading, writing back and rereading them,
+// line ends, every fault of a bad file at once, and the script's steps.
 #include <gtest/gtest.h>
 
 #include "ai/ClsJeuIA2.h"

@@ -1,3 +1,5 @@
+// The library of AI scripts (ModIA2): loading a folder, creating, renaming,
+// copying, deleting and saving scripts, and the game's own scripts loading.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,13 +1,15 @@
-// The AI's per-character tables, wandering, the nearest-target searches
-// and the all-out attack.
+// The AI's own procedures (ModIA.cpp): its per-character tables and their
+// share of the characters per tick, wandering, the nearest-target searches
+// and their ties, the all-out attack and the attack on the nearest.
 #include <gtest/gtest.h>
 
 #include "ai/ModIA.h"
+#include "tests/ai/MondeIA.h"
 #include "tests/characters/MondeCombat.h"
 
 namespace {
 
-TEST(ModIA, TablesGrowKeepingWhatTheyHold) {
+TEST(ModIA, LesTablesGrandissentEnGardantLeurContenu) {
     MondeCombat w;
     ModIA& ia = w.M().IA;
     ia.Redimensionner_Tableaux_IA(3);
@@ -25,7 +27,7 @@ TEST(ModIA, TablesGrowKeepingWhatTheyHold) {
     EXPECT_EQ(ia.QuantiteVoulue.size(), 5u);
 }
 
-TEST(ModIA, ShareOfCharactersPerTickAndPerSearch) {
+TEST(ModIA, PartDesPersonnagesParTourEtParRecherche) {
     struct Cas {
         std::int32_t n, parTour, parRecherche;
     };
@@ -49,7 +51,7 @@ protected:
     std::int32_t i = 0;
 };
 
-TEST_F(IA, WanderingStaysOnTheMap) {
+TEST_F(IA, LeHasardResteSurLaCarte) {
     struct Cas {
         std::int32_t x, y;
         float r1, r2;
@@ -58,7 +60,9 @@ TEST_F(IA, WanderingStaysOnTheMap) {
     // (r x 128 - 64) x 32 and (r x 96 - 48) x 32 from the position; the
     // map is 2048 square and a human 20 x 30.
     for (const Cas& c : {Cas{1000, 1000, 0.5f, 0.5f, 1000, 1000}, Cas{1000, 1000, 0.75f, 0.25f, 2024, 232},
-                         Cas{0, 0, 0.0f, 0.0f, 0, 0}, Cas{2000, 2000, 0.99f, 0.99f, 2028, 2018}}) {
+                         Cas{0, 0, 0.0f, 0.0f, 0, 0}, Cas{2000, 2000, 0.99f, 0.99f, 2028, 2018},
+                         // Already at the right edge, a draw further right keeps it there.
+                         Cas{2028, 1000, 0.999f, 0.5f, 2028, 1000}}) {
         W.Pe(i).PositionX = c.x;
         W.Pe(i).PositionY = c.y;
         W.Tirages({c.r1, c.r2});
@@ -70,7 +74,7 @@ TEST_F(IA, WanderingStaysOnTheMap) {
     }
 }
 
-TEST_F(IA, TheNearestEnemyTiesToTheLowerIndex) {
+TEST_F(IA, APlusProcheEgaliteLePremierIndice) {
     EXPECT_EQ(W.M().IA.Chercher_Perso_Proche(i), -1);
     const std::int32_t a = W.Perso(RaceCombat::Humain, 1, 1030, 1040);  // 50
     const std::int32_t b = W.Perso(RaceCombat::Humain, 1, 1040, 1030);  // 50
@@ -87,7 +91,51 @@ TEST_F(IA, TheNearestEnemyTiesToTheLowerIndex) {
     EXPECT_EQ(W.M().IA.Chercher_Maison_Proche(i), b);
 }
 
-TEST_F(IA, AttackAnythingCharactersFirstThenCastlesThenHouses) {
+// The nearest searches on the default rules' world of the AI tests.
+using PlusProche = MondeIA;
+
+// Ties keep the lower index; the best distance is kept rounded, so a later
+// entry must be strictly nearer than the rounded best.
+TEST_F(PlusProche, EgalitesALArrondi) {
+    struct Cas {
+        const char* nom;
+        std::vector<std::pair<std::int32_t, std::int32_t>> ennemis;  // offsets from the searcher
+        std::int32_t attendu;                                        // index among the enemies
+    };
+    const Cas cas[] = {
+        {"même distance", {{30, 40}, {-50, 0}}, 0},
+        {"même distance, ordre inverse", {{-50, 0}, {0, 50}}, 0},
+        {"10,4 puis 10,2 : arrondi 10 gardé", {{10, 3}, {10, 2}}, 0},  // 10.44 then 10.2
+        {"10,4 puis 9,8 : plus près que l'arrondi", {{10, 3}, {9, 4}}, 1},  // 10.44 then 9.85
+        {"le plus près en dernier", {{200, 0}, {100, 0}, {20, 0}}, 2},
+    };
+    for (const Cas& c : cas) {
+        const auto n = static_cast<std::int32_t>(c.ennemis.size());
+        Peupler(1 + 2 * n, 2, 512);
+        // Searcher 0 at (5000, 5000); its enemies are the odd indices.
+        Perso(0).PositionX = Perso(0).PositionY = 5000;
+        for (std::int32_t k = 0; k < 2 * n; ++k) {
+            Perso(k + 1).PositionX = 9000;  // the even ones are its friends, far off
+            Perso(k + 1).PositionY = 9000;
+        }
+        for (std::int32_t e = 0; e < n; ++e) {
+            Perso(2 * e + 1).PositionX = 5000 + c.ennemis[static_cast<std::size_t>(e)].first;
+            Perso(2 * e + 1).PositionY = 5000 + c.ennemis[static_cast<std::size_t>(e)].second;
+        }
+        EXPECT_EQ(IA().Chercher_Perso_Proche(0), 2 * c.attendu + 1) << c.nom;
+    }
+}
+
+TEST_F(PlusProche, SansEnnemiRienNEstTrouve) {
+    Peupler(3);
+    EXPECT_EQ(IA().Chercher_Perso_Proche(0), -1);
+    EXPECT_EQ(IA().Chercher_Maison_Proche(0), -1);
+    EXPECT_EQ(IA().Chercher_Chateau_Proche(0), -1);
+    IA().Attaquer_Perso_Proche(0, false);
+    EXPECT_EQ(Perso(0).Action, Actions::Attente);
+}
+
+TEST_F(IA, AttaquerToutLesPersonnagesPuisLesChateauxPuisLesMaisons) {
     ModIA& ia = W.M().IA;
     const std::int32_t e = W.Perso(RaceCombat::Humain, 1, 1800, 1800);
     W.Maison(e, BatimentCombat::Cabane, 1200, 1200);
@@ -116,7 +164,7 @@ TEST_F(IA, AttackAnythingCharactersFirstThenCastlesThenHouses) {
     EXPECT_FALSE(W.Pe(i).Vivant());
 }
 
-TEST_F(IA, TheNearestAttackCanBeAGroupOrder) {
+TEST_F(IA, LAttaqueDuPlusProchePeutEtreUnOrdreDeGroupe) {
     const std::int32_t e = W.Perso(RaceCombat::Humain, 1, 1100, 1000);
     const std::int32_t loup = W.Perso(RaceCombat::Loup, 0, 1000, 1000);
     W.Pe(loup).Invocateur = i;

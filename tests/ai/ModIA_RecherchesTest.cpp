@@ -1,6 +1,6 @@
-// The searches of the AI and the idle behaviours built on them: radius
-// searches and their growth, the nearest searches' ties, the attacker and
-// next-house walks, the patrol's choices and the guards' rounds.
+// The AI's searches (ModIA_Recherches.cpp): radius searches, their growth
+// and their cursor, the attacker of a building and the walk to the next
+// house of a type.
 #include <gtest/gtest.h>
 
 #include "tests/ai/MondeIA.h"
@@ -8,8 +8,6 @@
 namespace {
 
 using RechercheTest = MondeIA;
-
-}  // namespace
 
 // A character far from every enemy: each time the cursor wraps the radius
 // grows by 48, and past 640 it falls back to 64, then cycles 64 to 640.
@@ -90,47 +88,6 @@ TEST_F(RechercheTest, MaisonDUnProprietaireQuiAChangeDeCamp) {
     EXPECT_FALSE(IA().Chercher_Maison_Rayon(0, trouve) || IA().Chercher_Maison_Rayon(0, trouve));
 }
 
-// Ties keep the lower index; the best distance is kept rounded, so a later
-// entry must be strictly nearer than the rounded best.
-TEST_F(RechercheTest, PlusProcheEgalites) {
-    struct Cas {
-        const char* nom;
-        std::vector<std::pair<std::int32_t, std::int32_t>> ennemis;  // offsets from the searcher
-        std::int32_t attendu;                                        // index among the enemies
-    };
-    const Cas cas[] = {
-        {"même distance", {{30, 40}, {-50, 0}}, 0},
-        {"même distance, ordre inverse", {{-50, 0}, {0, 50}}, 0},
-        {"10,4 puis 10,2 : arrondi 10 gardé", {{10, 3}, {10, 2}}, 0},  // 10.44 then 10.2
-        {"10,4 puis 9,8 : plus près que l'arrondi", {{10, 3}, {9, 4}}, 1},  // 10.44 then 9.85
-        {"le plus près en dernier", {{200, 0}, {100, 0}, {20, 0}}, 2},
-    };
-    for (const Cas& c : cas) {
-        const auto n = static_cast<std::int32_t>(c.ennemis.size());
-        Peupler(1 + 2 * n, 2, 512);
-        // Searcher 0 at (5000, 5000); its enemies are the odd indices.
-        Perso(0).PositionX = Perso(0).PositionY = 5000;
-        for (std::int32_t k = 0; k < 2 * n; ++k) {
-            Perso(k + 1).PositionX = 9000;  // the even ones are its friends, far off
-            Perso(k + 1).PositionY = 9000;
-        }
-        for (std::int32_t e = 0; e < n; ++e) {
-            Perso(2 * e + 1).PositionX = 5000 + c.ennemis[static_cast<std::size_t>(e)].first;
-            Perso(2 * e + 1).PositionY = 5000 + c.ennemis[static_cast<std::size_t>(e)].second;
-        }
-        EXPECT_EQ(IA().Chercher_Perso_Proche(0), 2 * c.attendu + 1) << c.nom;
-    }
-}
-
-TEST_F(RechercheTest, PlusProcheSansEnnemi) {
-    Peupler(3);
-    EXPECT_EQ(IA().Chercher_Perso_Proche(0), -1);
-    EXPECT_EQ(IA().Chercher_Maison_Proche(0), -1);
-    EXPECT_EQ(IA().Chercher_Chateau_Proche(0), -1);
-    IA().Attaquer_Perso_Proche(0, false);
-    EXPECT_EQ(Perso(0).Action, Actions::Attente);
-}
-
 TEST_F(RechercheTest, Assaillant) {
     Peupler(5, 2);
     Batir(0, 1, 400, 400);
@@ -173,102 +130,4 @@ TEST_F(RechercheTest, MaisonSuivanteCycle) {
     EXPECT_EQ(p.CibleMaison, 3);
 }
 
-// One draw chooses what a patrol turn does.
-TEST_F(RechercheTest, PatrouilleChoix) {
-    enum Attendu { Rien, AChateau, Retour, Hasard, AMaison, APerso };
-    struct Cas {
-        bool pacifique;
-        float r;
-        Attendu attendu;
-    };
-    const Cas cas[] = {
-        {true, 0.05f, Retour}, {true, 0.15f, Hasard}, {true, 0.2f, Rien},     {true, 0.9f, Rien},
-        {false, 0.0f, AChateau}, {false, 0.07f, Retour}, {false, 0.1f, Hasard}, {false, 0.3f, AMaison},
-        {false, 0.4f, APerso},   {false, 0.99f, APerso},
-    };
-    for (const Cas& c : cas) {
-        Peupler(2, 2, 256);
-        // An enemy, its house and its castle all within every radius.
-        Perso(1).PositionX = 110;
-        Batir(1, 1, 120, 110);
-        Chateau(1).X = 150;
-        Chateau(1).Y = 150;
-        IA().RayonPerso[0] = IA().RayonMaison[0] = IA().RayonChateau[0] = 600;
-        Perso(0).IA_Pacifique = c.pacifique;
-        Tirages({c.r, 0.9f, 0.9f});
-        IA().Patrouiller(0);
-        const ClsJeuPerso& p = Perso(0);
-        Attendu obtenu = Rien;
-        if (p.Action == Actions::DetruireChateau) obtenu = AChateau;
-        else if (p.Action == Actions::RetournerChateau) obtenu = Retour;
-        else if (p.Action == Actions::Deplacer) obtenu = Hasard;
-        else if (p.Action == Actions::DetruireMaison) obtenu = AMaison;
-        else if (p.Action == Actions::Attaquer) obtenu = APerso;
-        EXPECT_EQ(obtenu, c.attendu) << c.pacifique << " " << c.r;
-    }
-}
-
-// Wandering keeps the whole sprite on the map.
-TEST_F(RechercheTest, HasardResteSurLaCarte) {
-    Peupler(1, 1, 64);
-    // 64 cells of 32 pixels, less the villager's width of 24.
-    const std::int32_t bord = 2024;
-    Perso(0).PositionX = Perso(0).PositionY = 0;
-    Tirages({0.0f, 0.0f});
-    IA().Aller_Au_Hasard(0);
-    EXPECT_EQ(Perso(0).DestinationX, 0);
-    EXPECT_EQ(Perso(0).DestinationY, 0);
-    Perso(0).PositionX = bord;
-    Tirages({0.999f, 0.5f});
-    IA().Aller_Au_Hasard(0);
-    EXPECT_EQ(Perso(0).DestinationX, bord);
-}
-
-// The guard walks to a point just outside one side of the building.
-TEST_F(RechercheTest, GardeTourneAutour) {
-    Peupler(2);
-    const ClsJeuBatiment& m = Batir(0, 1, 400, 500);
-    ClsJeuPerso& g = Perso(1);
-    g.Invocateur = 0;
-    g.Suivre = 1;
-    g.CibleMaison = 0;
-    // The house is 64 x 64 at (400, 500); the guard 24 x 32.
-    ASSERT_EQ(m.Largeur, 64);
-    ASSERT_EQ(m.Hauteur, 64);
-    ASSERT_EQ(g.Largeur, 24);
-    ASSERT_EQ(g.Hauteur, 32);
-    struct Cas {
-        float r, r2;
-        std::int32_t X, Y;
-    };
-    const Cas cas[] = {
-        {0.1f, 0.0f, 376, 468},   // north side, from its west end
-        {0.1f, 0.5f, 420, 468},   // half-way along the north side
-        {0.3f, 0.5f, 464, 516},   // half-way down the east side
-        {0.6f, 0.25f, 442, 564},  // a quarter along the south side, from the east
-        {0.8f, 0.0f, 376, 564},   // the west side from its south end
-    };
-    for (const Cas& c : cas) {
-        Tirages({c.r, c.r2});
-        IA().Garder_Batiment(1, false);
-        EXPECT_EQ(g.Action, Actions::Deplacer);
-        EXPECT_EQ(g.DestinationX, c.X) << c.r << " " << c.r2;
-        EXPECT_EQ(g.DestinationY, c.Y) << c.r << " " << c.r2;
-    }
-}
-
-TEST_F(RechercheTest, GardeAttaqueLAssaillant) {
-    Peupler(3, 2);
-    Batir(0, 1, 400, 500);
-    ClsJeuPerso& g = Perso(2);
-    g.Invocateur = 0;
-    g.Suivre = 1;
-    g.CibleMaison = 0;
-    Perso(1).Attaquer_Maison(0);
-    for (int n = 0; n < 3 && g.Action != Actions::Attaquer; ++n) IA().Garder_Batiment(2, false);
-    EXPECT_EQ(g.Action, Actions::Attaquer);
-    EXPECT_EQ(g.CiblePerso, 1);
-    // In combat it does nothing else.
-    IA().Garder_Batiment(2, false);
-    EXPECT_EQ(g.Action, Actions::Attaquer);
-}
+}  // namespace

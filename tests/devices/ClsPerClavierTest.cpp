@@ -1,3 +1,5 @@
+// The keyboard (ClsPerClavier) over a scripted device: one signal per key
+// press, modifiers, the keypad cursor's speed and bounds, the keypad buttons.
 #include <gtest/gtest.h>
 
 #include <cmath>

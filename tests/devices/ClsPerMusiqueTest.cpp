@@ -1,3 +1,5 @@
+// The music (ClsPerMusique): the pieces of each situation, when a piece
+// changes, the on/off switch, unreadable pieces and bad settings.
 #include <gtest/gtest.h>
 
 #include <algorithm>

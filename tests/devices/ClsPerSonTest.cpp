@@ -1,3 +1,5 @@
+// The sound effects (ClsPerSon): one sound per kind of effect, silence
+// without an output, the on/off switch written at once, bad settings.
 #include <gtest/gtest.h>
 
 #include <filesystem>

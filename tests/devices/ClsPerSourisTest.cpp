@@ -1,3 +1,5 @@
+// The mouse (ClsPerSouris) over a scripted device: clicks, held and released
+// buttons, a click between two polls, bounded moves and the wheel, a lost mouse.
 #include <gtest/gtest.h>
 
 #include <memory>

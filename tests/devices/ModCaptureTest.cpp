@@ -1,3 +1,5 @@
+// Screen captures (ModCapture): a series that covers the map, the blocks
+// drawn ahead, an unwritable folder, the back buffer copied to the clipboard.
 #include <gtest/gtest.h>
 
 #include <filesystem>

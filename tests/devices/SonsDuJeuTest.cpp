@@ -1,3 +1,5 @@
+// The game's own sounds and music, through the SDL adapter: every effect has
+// a sound, every situation a piece, and none of them saturates.
 #include <gtest/gtest.h>
 
 #include <algorithm>

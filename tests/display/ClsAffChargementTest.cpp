@@ -1,3 +1,5 @@
+// The loading screen (ClsAffChargement): its bar and picture, nothing drawn
+// without a picture, a first call that does not start at zero.
 #include <gtest/gtest.h>
 
 #include "display/ClsAffChargement.h"

@@ -1,3 +1,5 @@
+// The mouse cursor's drawing (ClsAffSouris): the sheet's column of each
+// cursor, and a column the sheet lacks.
 #include <gtest/gtest.h>
 
 #include "display/ClsAffSouris.h"

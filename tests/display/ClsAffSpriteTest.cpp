@@ -1,3 +1,5 @@
+// Sprite sheets (ClsAffSprite): opaque drawing cut to the view, translucent
+// drawing, a missing picture.
 #include <gtest/gtest.h>
 
 #include "display/ClsAffSprite.h"

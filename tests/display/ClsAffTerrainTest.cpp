@@ -1,3 +1,5 @@
+// Terrain drawing (ClsAffTerrain): the sheet's rows, animation, scrolling,
+// blocks and tiles giving the same pixels, the whole view covered, bad textures.
 #include <gtest/gtest.h>
 
 #include "platform/Texte.h"

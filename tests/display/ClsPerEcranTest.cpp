@@ -1,3 +1,5 @@
+// The screen (ClsPerEcran): the chosen resolution and its change, the back
+// buffer, a bad settings file and the game's own settings.
 #include <gtest/gtest.h>
 
 #include "display/ClsPerEcran.h"

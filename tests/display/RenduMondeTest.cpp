@@ -1,3 +1,5 @@
+// Drawing a whole world: one picture of it in two views, the characters'
+// sheets, and no black in the opaque parts of the game's pictures.
 #include <gtest/gtest.h>
 
 #include <QImage>

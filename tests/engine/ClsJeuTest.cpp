@@ -1,3 +1,5 @@
+// The game settings (ClsJeu): values read rounded and written at once, safe
+// intervals when the file is missing.
 #include <gtest/gtest.h>
 
 #include "engine/ClsJeu.h"

@@ -1,3 +1,5 @@
+// The engine's loop (ClsMoteur): ticks and frames on time, what a pause draws
+// and waits for, Escape, the split screen's thresholds, views, soldier selection.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The engine's frame (ClsMoteur_Affichage): what a frame and its passes draw
+// (views, split screen, selection marks, speech, tooltips, the message feed).
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The program's game (ModMain): two games built from the default data in one
+// process stay independent.
 #include <gtest/gtest.h>
 
 #include "engine/ModMain.h"

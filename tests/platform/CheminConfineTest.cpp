@@ -1,3 +1,5 @@
+// Paths kept inside the game folder (CheminConfine): a path that leaves it is
+// refused, for pictures and for the sounds' folder alike.
 #include <gtest/gtest.h>
 
 #include <filesystem>

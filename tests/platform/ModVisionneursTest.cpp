@@ -1,3 +1,5 @@
+// Outside viewers (ModVisionneurs): each viewer and its failure message, a
+// missing file or folder, the game's own viewer when the desktop has none.
 #include <gtest/gtest.h>
 
 #include <vector>

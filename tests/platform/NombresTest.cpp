@@ -1,3 +1,5 @@
+// Numbers (Nombres): lenient and strict reading, rounding half to even,
+// bounding to a field's type, writing and reading back.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Surfaces (Surface): the game's colours in 565, clipped copies, the colour
+// key, half blending, boxes, lines and text from the glyph cache.
 #include <gtest/gtest.h>
 
 #include "platform/CacheGlyphes.h"

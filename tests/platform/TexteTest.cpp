@@ -1,3 +1,5 @@
+// Text files and names (Texte, Chemins): lines whatever their ends, UTF-8,
+// atomic writes and the reason of a refused one, names in French order.
 #include <gtest/gtest.h>
 
 #include <cerrno>

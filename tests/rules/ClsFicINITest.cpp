@@ -1,3 +1,5 @@
+// INI files (ClsFicINI): reading, writing as the profile functions do, two
+// instances, line ends and byte order marks kept, batches of reads and writes.
 #include <gtest/gtest.h>
 
 #include <filesystem>

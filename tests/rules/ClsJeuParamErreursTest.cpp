@@ -1,3 +1,5 @@
+// Bad rules files (ClsJeuParam): each fault named with its file, section and
+// key, every fault of a file at once, a truncated file naming itself.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,6 +54,8 @@ struct CasFautif {
 // One fault per case: the error names the file and the section or line and
 // key, the loader stops at the faulty stage, and the process goes on.
 TEST(JeuParamErreurs, FichiersFautifs) {
+    // A case a row or two, by hand: the formatter would give each field a line.
+    // clang-format off
     const CasFautif cas[] = {
         // Character defaults
         {"Ini_Parametres_Persos.ini", "PersosMaxVie=100\n", "", "Ini_Parametres_Persos.ini",
@@ -180,6 +184,7 @@ TEST(JeuParamErreurs, FichiersFautifs) {
          {"section [Race_-3] : le numéro doit être un entier de 1 à 32767."}},
         {"Ini_Parametres_Races.ini", "", "", "Ini_Parametres_Races.ini", {"Le fichier est introuvable"}},
     };
+    // clang-format on
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.fichier) + " : " + c.ancien + " -> " + c.nouveau);
         CopieRegles regles;

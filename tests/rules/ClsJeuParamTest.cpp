@@ -1,3 +1,5 @@
+// The rules database (ClsJeuParam): its fields and accessors, common and
+// race items, indices out of its tables, and the default data loading.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The random source (ModRandom): its fixed cycle, draws in an interval, the
+// table cut and resumed, skipped draws, the standard twister's numbers.
 #include <gtest/gtest.h>
 
 #include <cmath>

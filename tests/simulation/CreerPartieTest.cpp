@@ -1,3 +1,5 @@
+// Creating a game (Partie::Creer_Partie): a whole new world, the same world
+// from the same choices, extreme sizes, a battlefield, heroes joining.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Spreading points over the map (ModGenererMonde): always the right number,
+// kept apart when possible, small maps, the draws of a crowded map.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

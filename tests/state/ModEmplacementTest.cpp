@@ -1,3 +1,5 @@
+// Placement tests (ModEmplacement): rectangle collisions, the scene's codes
+// in order, free sites as the full test finds them, allies and villagers.
 #include <gtest/gtest.h>
 
 #include "saves/PartieFichiers.h"

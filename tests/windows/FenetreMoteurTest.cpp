@@ -1,3 +1,5 @@
+// The engine window (FenetreMoteur): its size at the resolution, its place
+// on the desktop, a picture scaled down to fit, unchanged pictures not repainted.
 #include <gtest/gtest.h>
 
 #include <QApplication>

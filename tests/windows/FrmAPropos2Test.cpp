@@ -1,3 +1,5 @@
+// The about window (FrmAPropos2): the version shown, the read-me and the
+// links opened through the viewers.
 #include <gtest/gtest.h>
 
 #include <QLabel>

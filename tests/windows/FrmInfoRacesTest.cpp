@@ -1,3 +1,5 @@
+// The race information window (FrmInfoRaces): every trait of the races, and
+// the window following a hero's creation and giving it its choice.
 #include <gtest/gtest.h>
 
 #include <QLabel>

@@ -1,3 +1,5 @@
+// The game's window (FrmMoteur2D): a game played by clicks and left with
+// Escape, and one French line when there is no audio device.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// The options window (frmOptions): OK writes what the player changed, leaving
+// without OK changes nothing, dependent controls, the buttons and layouts.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>

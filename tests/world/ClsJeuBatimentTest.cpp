@@ -1,3 +1,5 @@
+// Buildings (ClsJeuBatiment): building, life and its flags, restoration,
+// demolition and its refunds, shops and workshops handing their goods over.
 #include "world/ClsJeuBatiment.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Scenery (ClsJeuDecors, ModDecors): animation cycles and elements added
+// with their sizes.
 #include "world/ClsJeuDecors.h"
 
 #include <gtest/gtest.h>

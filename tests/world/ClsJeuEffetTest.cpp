@@ -1,3 +1,5 @@
+// Effects (ClsJeuEffet): running their steps within the sheet, restarts,
+// types outside the rules, a step of zero duration.
 #include "world/ClsJeuEffet.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Fiefs (ClsJeuFief): resource stocks, the market's prices, the repair
+// fund, era changes, selling, buying and gifts.
 #include "world/ClsJeuFief.h"
 
 #include <gtest/gtest.h>

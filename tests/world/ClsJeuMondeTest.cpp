@@ -1,3 +1,5 @@
+// The map (ClsJeuMonde): reading its file, pixels to cells, building and
+// speed, grids, options, errors naming file and key, the default data.
 #include <gtest/gtest.h>
 
 #include "platform/DossierJeu.h"

@@ -1,3 +1,4 @@
+// Deposits (ClsJeuRessources): visible while something is left.
 #include "world/ClsJeuRessources.h"
 
 #include <gtest/gtest.h>

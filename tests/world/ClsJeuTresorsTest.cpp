@@ -1,3 +1,5 @@
+// Treasures (ClsJeuTresors, ModTresors): their kind and fortune, picking up,
+// what stays on the ground, drops from deaths joining a cell's treasure.
 #include "world/ClsJeuTresors.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The Qt input adapter (EntreesQt) feeding the keyboard and mouse: relative
+// moves, buttons and wheel, keys struck between two reads, focus lost.
 #include <gtest/gtest.h>
 
 #include <QApplication>

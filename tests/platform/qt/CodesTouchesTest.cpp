@@ -1,3 +1,5 @@
+// The key codes of the Qt adapter (CodesTouches): from the keyboard's own
+// codes and from Qt's keys, never one code for two keys.
 #include <gtest/gtest.h>
 
 #include <Qt>

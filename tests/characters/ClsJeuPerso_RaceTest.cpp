@@ -25,6 +25,8 @@ struct Attendu {
 // Hand-computed from the fixture rules: maxima = round(coef x (base + item
 // bonus)), an item bonus scaled by Int(L x V / 10) where L is the level of
 // its competence; resource competences coef x 30 + level - 30.
+// A case a row or two, by hand: the formatter would give each field a line.
+// clang-format off
 const std::vector<Attendu> Cas = {
     // The human's race equipment, a dagger (+2 attack), is in its hand.
     {"Humain", RaceFixture::Humain, {}, 100, 100, 50, 100, 42, 20,
@@ -51,6 +53,7 @@ const std::vector<Attendu> Cas = {
     {"Chauve-souris bottée", RaceFixture::ChauveSouris, {Bottes}, 30, 35, 50, 50, 15, 5,
      {10, 10, 10, 10}, {0, 0, 0}, {10, 10}, {10, 10, 10}, 30, 10, 0, 0},
 };
+// clang-format on
 
 void PrintTo(const Attendu& a, std::ostream* os) { *os << a.nom; }
 

@@ -1,3 +1,5 @@
+// The SDL sound adapter (SonSDL): the dummy driver, a piece played once, the
+// device opened at the first sound and its absence told once.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/ModMain.h"
+#include "platform/Nombres.h"
+#include "saves/PartieFichiers.h"
 #include "simulation/HachageEtat.h"
 #include "simulation/PlacementHeros.h"
-#include "network/ChoixReseau.h"
-#include "platform/Nombres.h"
 #include "tests/Outils.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +37,7 @@ protected:
             dossier_.Ecrire("Ini_Parametres_Races.ini", races);
         }
         jeu_ = std::make_unique<DossierJeu>(dossier_.Chemin());
-        Main = std::make_unique<ModMain>(*jeu_);
+        Main = std::make_unique<PartieFichiers>(*jeu_);
         Main->Charger_Parametres();
         Main->SavPerso.Charger_Parametres_SavPerso();
     }
@@ -64,7 +64,7 @@ protected:
 
     DossierTemporaire dossier_;
     std::unique_ptr<DossierJeu> jeu_;
-    std::unique_ptr<ModMain> Main;
+    std::unique_ptr<PartieFichiers> Main;
 };
 
 TEST_F(PlacerHeros, LesHerosPrennentLesPremiersPersonnagesDeLeurCamp) {
@@ -368,7 +368,7 @@ TEST_F(PlacerHeros, PartieEnReseauLaMemeSurChaqueMachine) {
     autre.Ecrire(std::string(DossierPersos) + "Elowen.per", "[Personnage]\nSexe=Masculin\nRace=0\nEquipe=0\n");
     const std::string sienne = autre.Lire(std::string(DossierPersos) + "Elowen.per");
     DossierJeu jeu(autre.Chemin());
-    ModMain M(jeu);
+    PartieFichiers M(jeu);
     M.Charger_Parametres();
     M.SavPerso.Charger_Parametres_SavPerso();
     SetupChoices envoi = c;
@@ -376,8 +376,10 @@ TEST_F(PlacerHeros, PartieEnReseauLaMemeSurChaqueMachine) {
     ASSERT_EQ(envoi.FichiersHeros.size(), 2u);
     // A name that would write outside the folder is refused.
     envoi.FichiersHeros.push_back({"../../Ini_Combat", "[Personnage]\n"});
-    auto lu = ChoixReseau::Lire(ChoixReseau::Ecrire(envoi));
-    ASSERT_TRUE(lu);
+    // The choices as the session hands them to the joined machine (their
+    // way over the wire, read back the same, is ChoixReseau's own test).
+    auto lu = std::make_optional(envoi);
+    lu->HerosDeLHote = true;
     lu->NumeroJoueurReseau = 1;
     lu->NomJoueur = "Aldric";
     lu->NombreJoueursLocaux = 2;

@@ -1,3 +1,5 @@
+// Map generation (ClsJeuMonde): plains, sown terrains and tiling, the same
+// map from the same draws, roads between castles, every size and world.
 #include <gtest/gtest.h>
 
 #include "platform/DossierJeu.h"

@@ -108,6 +108,8 @@ void PrintTo(const CasEquiper& c, std::ostream* os) { *os << c.nom; }
 
 class PersoEquiper : public PersoObjets, public ::testing::WithParamInterface<CasEquiper> {};
 
+// A case a row or two, by hand: the formatter would give each field a line.
+// clang-format off
 const CasEquiper TableEquiper[] = {
     {"HacheDeplaceLesDeuxMains", {Epee, Dague}, Hache, false, {{0, Hache}, {1, -1}}, {Epee, Dague, -1, -1}},
     {"DagueEnSecondeMainSousHache", {Hache}, Dague, true, {{0, -1}, {1, Dague}}, {Hache, -1, -1, -1}},
@@ -123,6 +125,7 @@ const CasEquiper TableEquiper[] = {
      {{6, AnneauPorteur}, {7, AnneauPorteur}}, {AnneauFortune, -1, -1, -1}},
     {"MemePlaceUnique", {Cuirasse}, Cuirasse, false, {{2, Cuirasse}}, {Cuirasse, -1, -1, -1}},
 };
+// clang-format on
 
 TEST_P(PersoEquiper, PlaceEtObjetsDeplaces) {
     const CasEquiper& c = GetParam();
