@@ -1,9 +1,11 @@
+// The spreading of points over a grid: always the number asked, apart
+// when the grid has room, and the draws of each round kept in order.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "rules/ModRandom.h"
-#include "simulation/ModGenererMonde.h"
+#include "simulation/RepartitionPoints.h"
 
 namespace {
 
