@@ -13,8 +13,11 @@
 
 namespace {
 
-// The square's half side after a find, and its growth per round.
-constexpr std::int32_t DistanceDepart = 96;
+// The square's half side a search starts from again once it has found a
+// house, and what it grows by each time the walk wraps round the houses
+// without finding one. Equal, but two rules: either may change alone.
+constexpr std::int32_t DistanceApresTrouvaille = 96;
+constexpr std::int32_t CroissanceDistance = 96;
 // Past this many changed houses, rebuilding every list costs less than
 // moving each house from list to list.
 constexpr std::size_t MaxMisesAJour = 64;
@@ -247,7 +250,7 @@ bool Parcourir_Maisons_Ravitaillement(const EtatJeu& Main, std::int32_t NombrePa
     const bool cercle = Service <= 0 && TypeBesoin != 5 && Ressource != 0;
     for (std::int32_t t = 0; t <= NombreParRecherche; ++t) {
         if (Curseur > dernier || Curseur < 0) {
-            Distance = Sature32(static_cast<double>(Distance) + DistanceDepart);
+            Distance = Sature32(static_cast<double>(Distance) + CroissanceDistance);
             Curseur = 0;
         }
         const std::int32_t h = Curseur;
@@ -266,7 +269,7 @@ bool Parcourir_Maisons_Ravitaillement(const EtatJeu& Main, std::int32_t NombrePa
                              Main.Persos[static_cast<std::size_t>(h)].Equipe == Perso.Equipe;
         if (accepte) {
             IndiceMaison = h;
-            Distance = DistanceDepart;
+            Distance = DistanceApresTrouvaille;
         }
         // The next search starts behind the house examined, found or not.
         Curseur = h + 1;
@@ -298,14 +301,14 @@ bool Chercher_Maisons_Indexees(const EtatJeu& Main, const IndexRavitaillement& I
     // with one square, which only widens when the cursor wraps.
     for (std::int64_t restant = static_cast<std::int64_t>(NombreParRecherche) + 1; restant > 0;) {
         if (Curseur > dernier || Curseur < 0) {
-            Distance = Sature32(static_cast<double>(Distance) + DistanceDepart);
+            Distance = Sature32(static_cast<double>(Distance) + CroissanceDistance);
             Curseur = 0;
         }
         const std::int64_t fin = std::min(dernier, Curseur + restant - 1);
         for (auto it = std::lower_bound(liste.begin(), liste.end(), Curseur); it != liste.end() && *it <= fin; ++it) {
             if (!Accepte_Lieu(Main.Maisons[static_cast<std::size_t>(*it)], Perso, Distance, cercle)) continue;
             IndiceMaison = *it;
-            Distance = DistanceDepart;
+            Distance = DistanceApresTrouvaille;
             Curseur = *it + 1;
             return true;
         }

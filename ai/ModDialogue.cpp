@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
 #include "state/EtatJeu.h"
 #include "platform/Nombres.h"
@@ -37,7 +38,7 @@ bool Suit(const ClsJeuPerso& p, std::int32_t chef) { return p.Invocateur == chef
 // worlds stay alike.
 void Acquitter(EtatJeu& main, std::int32_t chef, std::int32_t m) {
     const float r = main.GenerateurPoste.Suivant();
-    if (m != Perso(main, chef).NoMaison && r < 0.1f) Dire(main, Perso(main, m), 31);
+    if (m != Perso(main, chef).NoMaison && r < 0.1f) Dire(main, Perso(main, m), Replique::OrdreRecu);
 }
 
 // The three attack orders of a selection differ only by the order given
@@ -75,24 +76,25 @@ void Appel_Aide(EtatJeu& Main, std::int32_t v) {
         // the next one and passes over the others' draws.
         i += static_cast<std::size_t>(Main.Aleatoire.Premier_Sous(seuil, Main.Persos.size() - i));
         if (i >= Main.Persos.size()) break;
-        ClsJeuPerso& P = Main.Persos[i];
+        ClsJeuPerso& Allie = Main.Persos[i];
         ClsJeuPerso& V = Perso(Main, v);
-        if (!(P.Vie > P.Definir_MaxVie() * 0.5 && P.Camp == V.Camp && P.Action < Actions::ProduireMaison && P.CoefVitesse == 1.0 &&
-              !P.IA_Pacifique && !P.Invocation() && P.IA_Active))
+        if (!(Allie.Vie > Allie.Definir_MaxVie() * 0.5 && Allie.Camp == V.Camp &&
+              Allie.Action < Actions::ProduireMaison && Allie.CoefVitesse == 1.0 && !Allie.IA_Pacifique &&
+              !Allie.Invocation() && Allie.IA_Active))
             continue;
         bool envoye = true;
         switch (V.Action) {
         case Actions::Attaquer:
-            Redire(Main, V, 6);
-            P.Attaquer_Perso(V.CiblePerso);
+            Redire(Main, V, Replique::AidePourPerso);
+            Allie.Attaquer_Perso(V.CiblePerso);
             break;
         case Actions::DetruireMaison:
-            Redire(Main, V, 7);
-            P.Attaquer_Maison(V.CibleMaison);
+            Redire(Main, V, Replique::AidePourMaison);
+            Allie.Attaquer_Maison(V.CibleMaison);
             break;
         case Actions::DetruireChateau:
-            Redire(Main, V, 8);
-            P.Attaquer_Chateau(V.CibleChateau);
+            Redire(Main, V, Replique::AidePourChateau);
+            Allie.Attaquer_Chateau(V.CibleChateau);
             break;
         default: {
             // The caller's own attacker, the first found.
@@ -113,8 +115,8 @@ void Appel_Aide(EtatJeu& Main, std::int32_t v) {
                 }
                 if (trouve) {
                     Main.Aleatoire.Sauter(enAttente);
-                    Redire(Main, V, 9);
-                    P.Attaquer_Perso(static_cast<std::int32_t>(q));
+                    Redire(Main, V, Replique::AideContreAgresseur);
+                    Allie.Attaquer_Perso(static_cast<std::int32_t>(q));
                     envoye = true;
                     break;
                 }
@@ -123,7 +125,7 @@ void Appel_Aide(EtatJeu& Main, std::int32_t v) {
             break;
         }
         }
-        if (envoye) Dire(Main, P, 10);
+        if (envoye) Dire(Main, Allie, Replique::ReponseAppel);
     }
 }
 
@@ -180,23 +182,23 @@ void Ordre_Attaquer_Groupe(EtatJeu& Main, std::int32_t Chef, std::int16_t TypeCi
     // The order goes to the free followers, in index order, up to the maximum.
     std::size_t ordonnes = 0;
     for (std::size_t p = 0; p < Main.Persos.size() && ordonnes < maximum; ++p) {
-        ClsJeuPerso& P = Main.Persos[p];
-        if (!Suit(P, Chef) || P.EnCombat()) continue;
+        ClsJeuPerso& Membre = Main.Persos[p];
+        if (!Suit(Membre, Chef) || Membre.EnCombat()) continue;
         const ClsJeuPerso& L = Perso(Main, Chef);
         switch (TypeCible) {
-        case CiblePerso: P.Attaquer_Perso(IndiceCible); break;
-        case CibleMaison: P.Attaquer_Maison(IndiceCible); break;
-        case CibleChateau: P.Attaquer_Chateau(IndiceCible); break;
+        case CiblePerso: Membre.Attaquer_Perso(IndiceCible); break;
+        case CibleMaison: Membre.Attaquer_Maison(IndiceCible); break;
+        case CibleChateau: Membre.Attaquer_Chateau(IndiceCible); break;
         default:
             if (assaillant >= 0)
-                P.Attaquer_Perso(assaillant);
+                Membre.Attaquer_Perso(assaillant);
             else
-                P.Aller_A(Sature32(static_cast<double>(L.DestinationX) + P.DecalageFormationX),
-                          Sature32(static_cast<double>(L.DestinationY) + P.DecalageFormationY));
+                Membre.Aller_A(Sature32(static_cast<double>(L.DestinationX) + Membre.DecalageFormationX),
+                          Sature32(static_cast<double>(L.DestinationY) + Membre.DecalageFormationY));
             break;
         }
         const float r = Main.Aleatoire.Nombre_Aleatoire();
-        if (r < 0.1f) Dire(Main, P, 31);
+        if (r < 0.1f) Dire(Main, Membre, Replique::OrdreRecu);
         ++ordonnes;
     }
 
@@ -204,17 +206,17 @@ void Ordre_Attaquer_Groupe(EtatJeu& Main, std::int32_t Chef, std::int16_t TypeCi
     ClsJeuPerso& L = Perso(Main, Chef);
     std::int16_t ligne;
     if (ordonnes == 0)
-        ligne = 32;
+        ligne = Replique::PersonneAOrdonner;
     else if (TypeCible == CiblePerso)
-        ligne = ordonnes == 1 ? 25 : 26;
+        ligne = ordonnes == 1 ? Replique::AttaquerPersoUn : Replique::AttaquerPersoPlusieurs;
     else if (TypeCible == CibleMaison)
-        ligne = ordonnes == 1 ? 27 : 28;
+        ligne = ordonnes == 1 ? Replique::AttaquerMaisonUn : Replique::AttaquerMaisonPlusieurs;
     else if (TypeCible == CibleChateau)
-        ligne = ordonnes == 1 ? 29 : 30;
+        ligne = ordonnes == 1 ? Replique::AttaquerChateauUn : Replique::AttaquerChateauPlusieurs;
     else if (assaillant >= 0)
-        ligne = 24;
+        ligne = Replique::DefendreChef;
     else
-        ligne = L.EnMarche ? 23 : 22;
+        ligne = L.EnMarche ? Replique::FormationEnMarche : Replique::FormationArretee;
     Redire(Main, L, ligne);
 }
 
@@ -228,13 +230,13 @@ void Ordre_Arreter_Groupe(EtatJeu& Main, std::int32_t Chef, bool Selection, cons
             Perso(Main, m).Suivre = 0;
         }
     } else {
-        for (ClsJeuPerso& P : Main.Persos) {
-            if (!Suit(P, Chef)) continue;
-            P.Arreter();
+        for (ClsJeuPerso& Membre : Main.Persos) {
+            if (!Suit(Membre, Chef)) continue;
+            Membre.Arreter();
             parler = true;
         }
     }
-    if (parler) Redire(Main, Perso(Main, Chef), 21);
+    if (parler) Redire(Main, Perso(Main, Chef), Replique::GroupeArret);
 }
 
 void Placer_Formation(EtatJeu& Main, std::int32_t Chef, bool ChangerFormation, bool Silencieux) {
@@ -272,11 +274,11 @@ void Placer_Formation(EtatJeu& Main, std::int32_t Chef, bool ChangerFormation, b
     if (!connue || R >= 1.0) {
         const std::int64_t rang = static_cast<std::int64_t>(R);
         std::int64_t c = 0;
-        for (ClsJeuPerso& P : Main.Persos) {
-            if (!Suit(P, Chef) || P.Suivre != 0) continue;
+        for (ClsJeuPerso& Membre : Main.Persos) {
+            if (!Suit(Membre, Chef) || Membre.Suivre != 0) continue;
             if (!connue) {
-                P.DecalageFormationX = 0;
-                P.DecalageFormationY = 0;
+                Membre.DecalageFormationX = 0;
+                Membre.DecalageFormationY = 0;
                 continue;
             }
             if (c % rang == 0) {
@@ -292,45 +294,48 @@ void Placer_Formation(EtatJeu& Main, std::int32_t Chef, bool ChangerFormation, b
             } else {
                 Y += 24.0;
             }
-            P.DecalageFormationX = Sature32(X);
-            P.DecalageFormationY = Sature32(Y);
+            Membre.DecalageFormationX = Sature32(X);
+            Membre.DecalageFormationY = Sature32(Y);
             ++c;
         }
     }
 
     // The leader says the formation was taken.
-    if (!Silencieux) Dire(Main, Perso(Main, Chef), Perso(Main, Chef).EnMarche ? 23 : 22);
+    if (!Silencieux) Dire(Main, Perso(Main, Chef), Perso(Main, Chef).EnMarche ? Replique::FormationEnMarche : Replique::FormationArretee);
 }
 
 void Activer_IA_Invocations(EtatJeu& Main, std::int32_t Chef, bool Valeur) {
     if (!Existe(Main, Chef) || Perso(Main, Chef).NombreInvocations <= 0) return;
-    for (ClsJeuPerso& P : Main.Persos)
-        if (Suit(P, Chef)) P.IA_Active = Valeur;
+    for (ClsJeuPerso& Membre : Main.Persos)
+        if (Suit(Membre, Chef)) Membre.IA_Active = Valeur;
 }
 
 void Ordre_Deplacer_Groupe(EtatJeu& Main, std::int32_t Chef, const Groupe& Groupe, std::int32_t X, std::int32_t Y) {
     if (!Existe(Main, Chef)) return;
     for (std::int32_t m : Groupe) {
         if (!Existe(Main, m)) continue;
-        ClsJeuPerso& P = Perso(Main, m);
-        P.Aller_A(Sature32(static_cast<double>(X) + P.DecalageFormationX),
-                  Sature32(static_cast<double>(Y) + P.DecalageFormationY));
-        P.Suivre = 0;
+        ClsJeuPerso& Membre = Perso(Main, m);
+        Membre.Aller_A(Sature32(static_cast<double>(X) + Membre.DecalageFormationX),
+                  Sature32(static_cast<double>(Y) + Membre.DecalageFormationY));
+        Membre.Suivre = 0;
         Acquitter(Main, Chef, m);
     }
-    Dire(Main, Perso(Main, Chef), 23);
+    Dire(Main, Perso(Main, Chef), Replique::FormationEnMarche);
 }
 
 void Ordre_Attaquer_Perso(EtatJeu& Main, std::int32_t Chef, const Groupe& Groupe, std::int32_t IndiceCible) {
-    Ordre_Attaquer(Main, Chef, Groupe, IndiceCible, [](ClsJeuPerso& p, std::int32_t c) { p.Attaquer_Perso(c); }, 25, 26);
+    Ordre_Attaquer(Main, Chef, Groupe, IndiceCible, [](ClsJeuPerso& p, std::int32_t c) { p.Attaquer_Perso(c); },
+                   Replique::AttaquerPersoUn, Replique::AttaquerPersoPlusieurs);
 }
 
 void Ordre_Attaquer_Maison(EtatJeu& Main, std::int32_t Chef, const Groupe& Groupe, std::int32_t IndiceCible) {
-    Ordre_Attaquer(Main, Chef, Groupe, IndiceCible, [](ClsJeuPerso& p, std::int32_t c) { p.Attaquer_Maison(c); }, 27, 28);
+    Ordre_Attaquer(Main, Chef, Groupe, IndiceCible, [](ClsJeuPerso& p, std::int32_t c) { p.Attaquer_Maison(c); },
+                   Replique::AttaquerMaisonUn, Replique::AttaquerMaisonPlusieurs);
 }
 
 void Ordre_Attaquer_Chateau(EtatJeu& Main, std::int32_t Chef, const Groupe& Groupe, std::int32_t IndiceCible) {
-    Ordre_Attaquer(Main, Chef, Groupe, IndiceCible, [](ClsJeuPerso& p, std::int32_t c) { p.Attaquer_Chateau(c); }, 29, 30);
+    Ordre_Attaquer(Main, Chef, Groupe, IndiceCible, [](ClsJeuPerso& p, std::int32_t c) { p.Attaquer_Chateau(c); },
+                   Replique::AttaquerChateauUn, Replique::AttaquerChateauPlusieurs);
 }
 
 namespace {
@@ -338,8 +343,8 @@ namespace {
 // The gathering point on a building: its width serves for both
 // coordinates, so a group gathers on the square of the building's width,
 // below the walls of a building wider than tall.
-void Rassembler(ClsJeuPerso& P, const ClsJeuBatiment& B) {
-    P.Aller_A(Sature32(B.X + B.Largeur / 2.0 - P.Largeur / 2.0), Sature32(B.Y + B.Largeur / 2.0 - P.Hauteur / 2.0));
+void Rassembler(ClsJeuPerso& Membre, const ClsJeuBatiment& B) {
+    Membre.Aller_A(Sature32(B.X + B.Largeur / 2.0 - Membre.Largeur / 2.0), Sature32(B.Y + B.Largeur / 2.0 - Membre.Hauteur / 2.0));
 }
 
 }  // namespace
@@ -350,20 +355,21 @@ void Ordre_Rentrer_Maison(EtatJeu& Main, std::int32_t Chef, const Groupe& Groupe
     const bool sienne = H == Perso(Main, Chef).NoMaison;
     for (std::int32_t m : Groupe) {
         if (!Existe(Main, m)) continue;
-        ClsJeuPerso& P = Perso(Main, m);
+        ClsJeuPerso& Membre = Perso(Main, m);
         if (m == Perso(Main, Chef).NoMaison) {
             if (sienne)
-                P.Rentrer_Maison(maison);
+                Membre.Rentrer_Maison(maison);
             else
-                P.Aller_Maison(maison);
+                Membre.Aller_Maison(maison);
         } else {
-            P.Suivre = 1;
-            P.CibleMaison = H;
-            Rassembler(P, maison);
+            Membre.Suivre = 1;
+            Membre.CibleMaison = H;
+            Rassembler(Membre, maison);
         }
     }
     const bool plusieurs = Groupe.size() > 1;
-    Dire(Main, Perso(Main, Chef), plusieurs ? (sienne ? 37 : 39) : (sienne ? 36 : 38));
+    Dire(Main, Perso(Main, Chef), plusieurs ? (sienne ? Replique::RassemblerMaisonSiennePlusieurs : Replique::RassemblerMaisonAutrePlusieurs)
+                                             : (sienne ? Replique::RassemblerMaisonSienneUn : Replique::RassemblerMaisonAutreUn));
 }
 
 void Ordre_Rentrer_Chateau(EtatJeu& Main, std::int32_t Chef, const Groupe& Groupe, std::int32_t C) {
@@ -372,20 +378,21 @@ void Ordre_Rentrer_Chateau(EtatJeu& Main, std::int32_t Chef, const Groupe& Group
     const bool sien = C == Perso(Main, Chef).Equipe;
     for (std::int32_t m : Groupe) {
         if (!Existe(Main, m)) continue;
-        ClsJeuPerso& P = Perso(Main, m);
+        ClsJeuPerso& Membre = Perso(Main, m);
         if (m == Perso(Main, Chef).NoMaison) {
             if (sien)
-                P.Rentrer_Chateau(chateau);
+                Membre.Rentrer_Chateau(chateau);
             else
-                P.Aller_Chateau(chateau, C);
+                Membre.Aller_Chateau(chateau, C);
         } else {
-            P.Suivre = 2;
-            P.CibleChateau = C;
-            Rassembler(P, chateau);
+            Membre.Suivre = 2;
+            Membre.CibleChateau = C;
+            Rassembler(Membre, chateau);
         }
     }
     const bool plusieurs = Groupe.size() > 1;
-    Dire(Main, Perso(Main, Chef), plusieurs ? (sien ? 41 : 43) : (sien ? 40 : 42));
+    Dire(Main, Perso(Main, Chef), plusieurs ? (sien ? Replique::RassemblerChateauSienPlusieurs : Replique::RassemblerChateauAutrePlusieurs)
+                                             : (sien ? Replique::RassemblerChateauSienUn : Replique::RassemblerChateauAutreUn));
 }
 
 }  // namespace ModDialogue

@@ -1,8 +1,8 @@
 // The AI script library: every .ia script of the game folder's IAs\ folder
 // in memory (the table AIs), the file commands of the script editor (new,
 // rename, duplicate, delete, save) and the look-up of a script by its file
-// name. The scripted-character executor joins this module later; it only
-// reads AIs.
+// name. The scripted characters' executor is the AI's (ModIA, in
+// ModIA_Script.cpp): it only reads AIs.
 //
 // Scripts at the root of the folder are the player's: the editor lists and
 // saves them. Each sub-folder (one level) holds further scripts that

@@ -84,6 +84,6 @@ void ModIA::Riposter(std::int32_t i) {
     const ClsJeuPerso& cible = Main.Persos[static_cast<std::size_t>(t)];
     if ((p.Action == Actions::DetruireMaison || p.Action == Actions::DetruireChateau) && cible.Attaquable() && p.Camp != cible.Camp) {
         p.Attaquer_Perso(t);
-        p.Definir_Commentaires(Main.Commentaires.Message(16, p));
+        p.Definir_Commentaires(Main.Commentaires.Message(Replique::IntelligenceDeBase, p));
     }
 }

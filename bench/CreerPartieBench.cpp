@@ -4,7 +4,7 @@
 
 #include "engine/ModMain.h"
 #include "rules/ModRandom.h"
-#include "simulation/ModGenererMonde.h"
+#include "simulation/RepartitionPoints.h"
 
 namespace {
 

@@ -13,6 +13,22 @@
 
 #include "rules/ClsJeuParam.h"
 
+// Item categories whose places follow rules of their own (Objet_Categorie
+// of a type); every other category c is worn in place c alone.
+namespace CategoriesObjet {
+// Either hand place, 0 or 1.
+constexpr std::int16_t UneMain = 0;
+// Hand place 0, keeping place 1 empty.
+constexpr std::int16_t DeuxMains = 1;
+// Rings: either place of the pair 6 and 7, whichever of the two categories.
+constexpr std::int16_t Bague = 6;
+constexpr std::int16_t BagueBis = 7;
+constexpr bool EstBague(std::int16_t c) { return c == Bague || c == BagueBis; }
+constexpr bool SeTientEnMain(std::int16_t c) { return c == UneMain || c == DeuxMains; }
+// The highest equipment place an item of category c may take.
+constexpr std::int16_t DernierePlace(std::int16_t c) { return SeTientEnMain(c) ? 1 : (EstBague(c) ? 7 : c); }
+}  // namespace CategoriesObjet
+
 class ClsJeuObjet {
     // First, so that the small fields after it pack into 16 bytes.
     const ClsJeuParam* Regles = nullptr;

@@ -197,7 +197,7 @@ void ClsJeuPerso::Aller_A(std::int32_t X, std::int32_t Y) {
 void ClsJeuPerso::Arreter() {
     DestinationX = PositionX;
     DestinationY = PositionY;
-    Action = DansMaison ? 100 : 0;
+    Action = Actions::AuRepos(DansMaison);
     RessourceEnCours = -1;
 }
 

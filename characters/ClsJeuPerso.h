@@ -56,6 +56,24 @@ enum : std::int16_t {
     Fabriquer = 500,
     PreparerService = 600,
 };
+// On the map (below the 100s).
+constexpr bool SurLaCarte(std::int16_t a) { return a < Repos; }
+// At home (the 100s).
+constexpr bool ALaMaison(std::int16_t a) { return a >= 100 && a < 200; }
+// An odd code is the walk to the work of the even code below it: Deplacer
+// ends in Attente, AllerA in Recolter, AllerConstruire in Construire, and
+// a character at home that walks out is on its way back (RentrerMaison).
+constexpr bool EstMarche(std::int16_t a) { return a % 2 != 0; }
+constexpr std::int16_t MarcheVers(std::int16_t travail) { return static_cast<std::int16_t>(travail + 1); }
+constexpr std::int16_t TravailAuBout(std::int16_t marche) { return static_cast<std::int16_t>(marche - 1); }
+// What a character does when it stops: it rests at home, or waits where
+// it stands.
+constexpr std::int16_t AuRepos(bool DansMaison) { return DansMaison ? Repos : Attente; }
+// The walks and works are paired by their numbers: a renumbering breaks here.
+static_assert(TravailAuBout(Deplacer) == Attente && TravailAuBout(AllerA) == Recolter &&
+              TravailAuBout(AllerConstruire) == Construire && MarcheVers(Repos) == RentrerMaison &&
+              EstMarche(Deplacer) && EstMarche(AllerA) && EstMarche(AllerConstruire) && EstMarche(RentrerMaison) &&
+              !EstMarche(Attente) && !EstMarche(Recolter) && !EstMarche(Construire) && !EstMarche(Repos));
 }  // namespace Actions
 
 // Each record starts a cache line, so that its first lines are always the
@@ -627,6 +645,23 @@ private:
     // Init (the rules live as long as the program).
     const ClsJeuParam* Regles = nullptr;
     std::int32_t MaxRessourcesDepart = 0;  // PersosMaxRessources
+
+    // ---- Rebuilding the item-derived values: Actualiser_Bonus's phases ----
+    // The maxima before the rebuild, whose shares the current values keep.
+    struct MaximaAvant {
+        std::int32_t Vie, Energie, Magie, Moral, Attaque, Defense;
+    };
+    void Vider_Gains_Et_Couts_Objets();
+    void Ajouter_Competences_Objets();
+    void Appliquer_Race_Competences_Objets();
+    void Ajouter_Bonus_Objet(const ClsJeuParam::ParamObjet& Regle);
+    void Ajouter_Caracteristiques_Objet(const ClsJeuParam::ParamObjet& Regle);
+    void Ajouter_Couts_Coup_Objet(const ClsJeuParam::ParamObjet& Regle);
+    void Ajouter_Competences_Objet(const ClsJeuParam::ParamObjet& Regle);
+    void Ajouter_Gains_Objet(const ClsJeuParam::ParamObjet& Regle);
+    void Appliquer_Coefficients_Race();
+    void Garder_Parts_Des_Maxima(const MaximaAvant& Anciens);
+    void Borner_Ressources_Portees();
 
     // ---- Helpers ----
     bool Emplacement_Equipement(std::int16_t IndiceObjet, const ClsJeuParam& Parametres) const;

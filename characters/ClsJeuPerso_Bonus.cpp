@@ -47,17 +47,17 @@ bool ClsJeuPerso::Objet_Equiper(std::int16_t Indice, const ClsJeuParam& Parametr
     // The tests are strict: with 0 energy even a free item cannot be used.
     std::int16_t refus = -1;
     if (vivant && Vie <= Parametres.Objet_PerteVie(T))
-        refus = 17;
+        refus = Replique::ManqueVie;
     else if (Energie <= Parametres.Objet_PerteEnergie(T))
-        refus = 18;
+        refus = Replique::ManqueEnergie;
     else if (Magie <= Parametres.Objet_PerteMagie(T))
-        refus = 19;
+        refus = Replique::ManqueMagie;
     else if (Moral <= Parametres.Objet_PerteMoral(T))
-        refus = 20;
+        refus = Replique::ManqueMoral;
     else if (Argent < Parametres.Objet_PerteArgent(T))
-        refus = 45;
+        refus = Replique::ManqueArgent;
     else if (Definir_Ressources(Parametres.Objet_PerteRessourceIndice(T)) < Parametres.Objet_PerteRessourceQuantite(T))
-        refus = 34;
+        refus = Replique::ManqueRessource;
     if (refus >= 0) {
         Definir_Commentaires(Commentaires.Message(refus, *this));
         return false;
@@ -87,7 +87,7 @@ bool ClsJeuPerso::Objet_Porter(std::int16_t Indice, const ClsJeuParam& Parametre
     const std::int16_t c = Parametres.Objet_Categorie(T);
     // A category with no place in the row cannot be worn: the item stays
     // where it is.
-    const std::int16_t derniere = c == 0 || c == 1 ? 1 : (c == 6 || c == 7 ? 7 : c);
+    const std::int16_t derniere = CategoriesObjet::DernierePlace(c);
     if (c < 0 || !Dans(ObjetsEquipes, derniere)) return false;
 
     auto actif = [this](std::int16_t p) { return ObjetsEquipes[static_cast<std::size_t>(p)].Actif(); };
@@ -97,20 +97,20 @@ bool ClsJeuPerso::Objet_Porter(std::int16_t Indice, const ClsJeuParam& Parametre
 
     std::int16_t R1 = -1, R2 = -1;
     if (!Emplacement_Equipement(T, Parametres)) {
-        if (c == 0) {
+        if (c == CategoriesObjet::UneMain) {
             if (!SecondEmplacement) {
-                if (actif(1) || (actif(0) && categorie(0) == 1)) R1 = objet(0), Objet_Equipes_Detruire(0);
+                if (actif(1) || (actif(0) && categorie(0) == CategoriesObjet::DeuxMains)) R1 = objet(0), Objet_Equipes_Detruire(0);
             } else if (actif(0) && actif(1)) {
                 R1 = objet(1), Objet_Equipes_Detruire(1);
-            } else if (actif(0) && categorie(0) == 1 && !actif(1)) {
+            } else if (actif(0) && categorie(0) == CategoriesObjet::DeuxMains && !actif(1)) {
                 R1 = objet(0), Objet_Equipes_Detruire(0);
             }
-        } else if (c == 1) {
+        } else if (c == CategoriesObjet::DeuxMains) {
             R1 = objet(0), Objet_Equipes_Detruire(0);
             if (actif(1)) R2 = objet(1), Objet_Equipes_Detruire(1);
-        } else if (c == 6 || c == 7) {
+        } else if (CategoriesObjet::EstBague(c)) {
             if (!SecondEmplacement) {
-                if (actif(7) || (actif(6) && categorie(6) == 7)) R1 = objet(6), Objet_Equipes_Detruire(6);
+                if (actif(7) || (actif(6) && categorie(6) == CategoriesObjet::BagueBis)) R1 = objet(6), Objet_Equipes_Detruire(6);
             } else if (actif(6) && actif(7)) {
                 R1 = objet(7), Objet_Equipes_Detruire(7);
             }
@@ -125,14 +125,14 @@ bool ClsJeuPerso::Objet_Porter(std::int16_t Indice, const ClsJeuParam& Parametre
     }
 
     std::int16_t place = c;
-    if (c == 0) {
+    if (c == CategoriesObjet::UneMain) {
         if (!SecondEmplacement)
             place = actif(0) ? 1 : 0;
         else
             place = !actif(1) ? 1 : (!actif(0) ? 0 : 1);
-    } else if (c == 1) {
+    } else if (c == CategoriesObjet::DeuxMains) {
         place = 0;
-    } else if (c == 6 || c == 7) {
+    } else if (CategoriesObjet::EstBague(c)) {
         if (!SecondEmplacement)
             place = actif(6) ? 7 : 6;
         else
@@ -155,7 +155,7 @@ bool ClsJeuPerso::Objet_Porter(std::int16_t Indice, const ClsJeuParam& Parametre
 
     // A two-handed item keeps the second hand free; what was held there is
     // put away, not destroyed.
-    if (actif(0) && categorie(0) == 1 && actif(1)) {
+    if (actif(0) && categorie(0) == CategoriesObjet::DeuxMains && actif(1)) {
         const std::int16_t second = objet(1);
         ObjetsEquipes[1].Decharger();
         Objet_Placer_Inventaire(second, Parametres, false);
@@ -232,27 +232,36 @@ void ClsJeuPerso::Ajuster_Bonus() {
 }
 
 void ClsJeuPerso::Actualiser_Bonus() {
-    // 1-2: per-tick gains and per-blow costs start from nothing.
+    const MaximaAvant anciens{VieMax, EnergieMax, MagieMax, MoralMax, AttaqueMax, DefenseMax};
+    Vider_Gains_Et_Couts_Objets();
+    Ajuster_Bonus();
+    // Item competences come first: every other bonus of an item is scaled
+    // by its competence's level as the worn items leave it.
+    Ajouter_Competences_Objets();
+    Appliquer_Race_Competences_Objets();
+    for (const auto& slot : ObjetsEquipes)
+        if (slot.Actif()) Ajouter_Bonus_Objet(slot.Regle());
+    Appliquer_Coefficients_Race();
+    Garder_Parts_Des_Maxima(anciens);
+    Borner_Ressources_Portees();
+}
+
+// Per-tick gains and per-blow costs start from nothing: only the worn
+// items give them.
+void ClsJeuPerso::Vider_Gains_Et_Couts_Objets() {
     GainsObjets = false;
     GainArgentObjets = 0.0f;
     for (auto& g : GainRessourcesObjets) g = 0.0f;
-    const double ancienVie = VieMax, ancienEnergie = EnergieMax, ancienMagie = MagieMax;
-    const double ancienMoral = MoralMax, ancienAttaque = AttaqueMax, ancienDefense = DefenseMax;
     CoutCoupVie = CoutCoupEnergie = CoutCoupMagie = CoutCoupMoral = CoutCoupArgent = 0.0;
     CoutAttaque = 0.0;
     RessourceAttaque = 0;
+}
 
-    // 3: the character's own values.
-    Ajuster_Bonus();
-
-    // 4: item competences first. Each addition already counts in the next
-    // one's level, as items read the effective level as it stands.
-    // Each worn item's rules record is read once; its lists have the
-    // rules' counts, as the slot's own reads give them.
+// Each addition already counts in the next one's level, as items read the
+// effective level as it stands. Each worn item's lists have the rules'
+// counts, as the slot's own reads give them.
+void ClsJeuPerso::Ajouter_Competences_Objets() {
     const std::int32_t nTypes = Regles ? Regles->NombreTypesObjets : 0;
-    const std::int32_t nSpeciales = Regles ? Regles->NombreCompetencesSpeciales : 0;
-    const std::int32_t nRessources = Regles ? Regles->NombreRessources : 0;
-    const std::int32_t nServices = Regles ? Regles->NombreServices - 1 : 0;
     for (const auto& slot : ObjetsEquipes) {
         if (!slot.Actif()) continue;
         const ClsJeuParam::ParamObjet& r = slot.Regle();
@@ -262,62 +271,90 @@ void ClsJeuPerso::Actualiser_Bonus() {
             CompObjets[j].NiveauEffectif = Plus32(CompObjets[j].NiveauEffectif, bonus);
         }
     }
-    // 5: the race's share of item competences.
+}
+
+// The race's share of item competences.
+void ClsJeuPerso::Appliquer_Race_Competences_Objets() {
     for (std::size_t j = 0; j < CompObjets.size(); ++j) {
         const float coef = j < CoefRaceCompObjets.size() ? CoefRaceCompObjets[j] : 1.0f;
         CompObjets[j].NiveauEffectif = Fois32(coef, CompObjets[j].NiveauEffectif);
     }
+}
 
-    // 6: every worn item, its values scaled by its competence's level.
-    for (const auto& slot : ObjetsEquipes) {
-        if (!slot.Actif()) continue;
-        const ClsJeuParam::ParamObjet& r = slot.Regle();
-        const std::int16_t c = r.Competence;
-        if (!Volant) VitesseTotale = Plus32(VitesseTotale, Objet_Equipe_BonusSup(c, r.BonusDeplacement));
-        VieMax = Plus32(VieMax, Objet_Equipe_BonusSup(c, r.BonusVie));
-        EnergieMax = Plus32(EnergieMax, Objet_Equipe_BonusSup(c, r.BonusEnergie));
-        MagieMax = Plus32(MagieMax, Objet_Equipe_BonusSup(c, r.BonusMagie));
-        MoralMax = Plus32(MoralMax, Objet_Equipe_BonusSup(c, r.BonusMoral));
-        AttaqueMax = Plus32(AttaqueMax, Objet_Equipe_BonusSup(c, r.BonusAttaque));
-        DefenseMax = Plus32(DefenseMax, Objet_Equipe_BonusSup(c, r.BonusDefense));
-        PorteeAttaqueTotale = Plus16(PorteeAttaqueTotale, Objet_Equipe_PorteeSup(c, r.BonusPorteeAttaque));
-        SurfaceAttaqueTotale = Plus16(SurfaceAttaqueTotale, Objet_Equipe_SurfaceSup(c, r.SurfaceAttaque));
-        CoutCoupVie += r.PerteVie;
-        CoutCoupEnergie += r.PerteEnergie;
-        CoutCoupMagie += r.PerteMagie;
-        CoutCoupMoral += r.PerteMoral;
-        CoutCoupArgent += r.PerteArgent;
-        if (r.PerteRessourceIndice >= 0) RessourceAttaque = r.PerteRessourceIndice;
-        CoutAttaque += r.PerteRessourceQuantite;
-        for (std::size_t j = 0; j < CompSpeciales.size(); ++j)
-            CompSpeciales[j].NiveauEffectif = Plus32(CompSpeciales[j].NiveauEffectif,
-                Objet_Equipe_BonusSup(c, ClsJeuObjet::Element(r.BonusCompetencesSpeciales, static_cast<std::int16_t>(j), nSpeciales)));
-        for (std::size_t j = 0; j < CompRessources.size(); ++j)
-            CompRessources[j].NiveauEffectif = Plus32(CompRessources[j].NiveauEffectif,
-                Objet_Equipe_BonusSup(c, ClsJeuObjet::Element(r.BonusCompetencesRessources, static_cast<std::int16_t>(j), nRessources)));
-        for (std::size_t j = 0; j < CompServices.size(); ++j)
-            CompServices[j].NiveauEffectif = Plus32(CompServices[j].NiveauEffectif,
-                Objet_Equipe_BonusSup(c, ClsJeuObjet::Element(r.BonusCompetencesServices, static_cast<std::int16_t>(j), nServices)));
-        if (r.GainArgent > 0) {
-            GainsObjets = true;
-            GainArgentObjets += Objet_Equipe_GainSup(c, r.GainArgent);
-        }
-        for (std::size_t j = 0; j < GainRessourcesObjets.size(); ++j) {
-            const float gain = ClsJeuObjet::Element(r.GainRessource, static_cast<std::int16_t>(j), nRessources);
-            if (gain > 0) {
-                GainRessourcesObjets[j] += Objet_Equipe_GainSup(c, gain);
-                GainsObjets = true;
-            }
-        }
-        ArmureTotale = Plus16(ArmureTotale, Objet_Equipe_ArmureSup(c, r.BonusArmure));
-        BonusMaxRessources = Plus32(BonusMaxRessources, Objet_Equipe_BonusSup(c, r.BonusMaxRessources));
-        RegenerationVie += r.BonusVitesseRegenerationVie;
-        RegenerationEnergie += r.BonusVitesseRegenerationEnergie;
-        RegenerationMagie += r.BonusVitesseRegenerationMagie;
-        RegenerationMoral += r.BonusVitesseRegenerationMoral;
+// One worn item, its values scaled by its competence's level.
+void ClsJeuPerso::Ajouter_Bonus_Objet(const ClsJeuParam::ParamObjet& r) {
+    Ajouter_Caracteristiques_Objet(r);
+    Ajouter_Couts_Coup_Objet(r);
+    Ajouter_Competences_Objet(r);
+    Ajouter_Gains_Objet(r);
+}
+
+void ClsJeuPerso::Ajouter_Caracteristiques_Objet(const ClsJeuParam::ParamObjet& r) {
+    const std::int16_t c = r.Competence;
+    if (!Volant) VitesseTotale = Plus32(VitesseTotale, Objet_Equipe_BonusSup(c, r.BonusDeplacement));
+    VieMax = Plus32(VieMax, Objet_Equipe_BonusSup(c, r.BonusVie));
+    EnergieMax = Plus32(EnergieMax, Objet_Equipe_BonusSup(c, r.BonusEnergie));
+    MagieMax = Plus32(MagieMax, Objet_Equipe_BonusSup(c, r.BonusMagie));
+    MoralMax = Plus32(MoralMax, Objet_Equipe_BonusSup(c, r.BonusMoral));
+    AttaqueMax = Plus32(AttaqueMax, Objet_Equipe_BonusSup(c, r.BonusAttaque));
+    DefenseMax = Plus32(DefenseMax, Objet_Equipe_BonusSup(c, r.BonusDefense));
+    PorteeAttaqueTotale = Plus16(PorteeAttaqueTotale, Objet_Equipe_PorteeSup(c, r.BonusPorteeAttaque));
+    SurfaceAttaqueTotale = Plus16(SurfaceAttaqueTotale, Objet_Equipe_SurfaceSup(c, r.SurfaceAttaque));
+    ArmureTotale = Plus16(ArmureTotale, Objet_Equipe_ArmureSup(c, r.BonusArmure));
+    BonusMaxRessources = Plus32(BonusMaxRessources, Objet_Equipe_BonusSup(c, r.BonusMaxRessources));
+    RegenerationVie += r.BonusVitesseRegenerationVie;
+    RegenerationEnergie += r.BonusVitesseRegenerationEnergie;
+    RegenerationMagie += r.BonusVitesseRegenerationMagie;
+    RegenerationMoral += r.BonusVitesseRegenerationMoral;
+}
+
+// What each blow costs adds up over the items; the last item that names a
+// resource decides which one the blows consume.
+void ClsJeuPerso::Ajouter_Couts_Coup_Objet(const ClsJeuParam::ParamObjet& r) {
+    CoutCoupVie += r.PerteVie;
+    CoutCoupEnergie += r.PerteEnergie;
+    CoutCoupMagie += r.PerteMagie;
+    CoutCoupMoral += r.PerteMoral;
+    CoutCoupArgent += r.PerteArgent;
+    if (r.PerteRessourceIndice >= 0) RessourceAttaque = r.PerteRessourceIndice;
+    CoutAttaque += r.PerteRessourceQuantite;
+}
+
+void ClsJeuPerso::Ajouter_Competences_Objet(const ClsJeuParam::ParamObjet& r) {
+    const std::int16_t c = r.Competence;
+    const std::int32_t nSpeciales = Regles ? Regles->NombreCompetencesSpeciales : 0;
+    const std::int32_t nRessources = Regles ? Regles->NombreRessources : 0;
+    const std::int32_t nServices = Regles ? Regles->NombreServices - 1 : 0;
+    for (std::size_t j = 0; j < CompSpeciales.size(); ++j)
+        CompSpeciales[j].NiveauEffectif = Plus32(CompSpeciales[j].NiveauEffectif,
+            Objet_Equipe_BonusSup(c, ClsJeuObjet::Element(r.BonusCompetencesSpeciales, static_cast<std::int16_t>(j), nSpeciales)));
+    for (std::size_t j = 0; j < CompRessources.size(); ++j)
+        CompRessources[j].NiveauEffectif = Plus32(CompRessources[j].NiveauEffectif,
+            Objet_Equipe_BonusSup(c, ClsJeuObjet::Element(r.BonusCompetencesRessources, static_cast<std::int16_t>(j), nRessources)));
+    for (std::size_t j = 0; j < CompServices.size(); ++j)
+        CompServices[j].NiveauEffectif = Plus32(CompServices[j].NiveauEffectif,
+            Objet_Equipe_BonusSup(c, ClsJeuObjet::Element(r.BonusCompetencesServices, static_cast<std::int16_t>(j), nServices)));
+}
+
+// Money and resources an item brings at every tick.
+void ClsJeuPerso::Ajouter_Gains_Objet(const ClsJeuParam::ParamObjet& r) {
+    const std::int16_t c = r.Competence;
+    const std::int32_t nRessources = Regles ? Regles->NombreRessources : 0;
+    if (r.GainArgent > 0) {
+        GainsObjets = true;
+        GainArgentObjets += Objet_Equipe_GainSup(c, r.GainArgent);
     }
+    for (std::size_t j = 0; j < GainRessourcesObjets.size(); ++j) {
+        const float gain = ClsJeuObjet::Element(r.GainRessource, static_cast<std::int16_t>(j), nRessources);
+        if (gain > 0) {
+            GainRessourcesObjets[j] += Objet_Equipe_GainSup(c, gain);
+            GainsObjets = true;
+        }
+    }
+}
 
-    // 7: the race coefficient multiplies base and item bonuses together.
+// The race coefficient multiplies base and item bonuses together.
+void ClsJeuPerso::Appliquer_Coefficients_Race() {
     VieMax = Fois32(CoefVie, VieMax);
     EnergieMax = Fois32(CoefEnergie, EnergieMax);
     MagieMax = Fois32(CoefMagie, MagieMax);
@@ -329,29 +366,34 @@ void ClsJeuPerso::Actualiser_Bonus() {
         CompSpeciales[j].NiveauEffectif = Fois32(coef, CompSpeciales[j].NiveauEffectif);
     }
     // Resource competences scale the starting capacity, not the level.
-    const double P = MaxRessourcesDepart;
+    const double capaciteDepart = MaxRessourcesDepart;
     for (std::size_t j = 0; j < CompRessources.size(); ++j) {
         const double coef = j < CoefRaceCompRessources.size() ? CoefRaceCompRessources[j] : 1.0f;
-        CompRessources[j].NiveauEffectif = Sature32(coef * P + CompRessources[j].NiveauEffectif - P);
+        CompRessources[j].NiveauEffectif =
+            Sature32(coef * capaciteDepart + CompRessources[j].NiveauEffectif - capaciteDepart);
     }
     for (std::size_t j = 0; j < CompServices.size(); ++j) {
         const float coef = j < CoefRaceCompServices.size() ? CoefRaceCompServices[j] : 1.0f;
         CompServices[j].NiveauEffectif = Fois32(coef, CompServices[j].NiveauEffectif);
     }
+}
 
-    // 8: every current value keeps its share of its maximum.
-    Vie = Proportion(VieMax, Vie, ancienVie);
-    Energie = Proportion(EnergieMax, Energie, ancienEnergie);
-    Magie = Proportion(MagieMax, Magie, ancienMagie);
-    Moral = Proportion(MoralMax, Moral, ancienMoral);
-    ReserveVie = Proportion(VieMax, ReserveVie, ancienVie);
-    ReserveEnergie = Proportion(EnergieMax, ReserveEnergie, ancienEnergie);
-    ReserveMagie = Proportion(MagieMax, ReserveMagie, ancienMagie);
-    ReserveMoral = Proportion(MoralMax, ReserveMoral, ancienMoral);
-    Attaque = Proportion(AttaqueMax, Attaque, ancienAttaque);
-    Defense = Proportion(DefenseMax, Defense, ancienDefense);
+// Every current value keeps its share of its maximum.
+void ClsJeuPerso::Garder_Parts_Des_Maxima(const MaximaAvant& a) {
+    Vie = Proportion(VieMax, Vie, a.Vie);
+    Energie = Proportion(EnergieMax, Energie, a.Energie);
+    Magie = Proportion(MagieMax, Magie, a.Magie);
+    Moral = Proportion(MoralMax, Moral, a.Moral);
+    ReserveVie = Proportion(VieMax, ReserveVie, a.Vie);
+    ReserveEnergie = Proportion(EnergieMax, ReserveEnergie, a.Energie);
+    ReserveMagie = Proportion(MagieMax, ReserveMagie, a.Magie);
+    ReserveMoral = Proportion(MoralMax, ReserveMoral, a.Moral);
+    Attaque = Proportion(AttaqueMax, Attaque, a.Attaque);
+    Defense = Proportion(DefenseMax, Defense, a.Defense);
+}
 
-    // 9: nobody carries more than it now can.
+// Nobody carries more than it now can.
+void ClsJeuPerso::Borner_Ressources_Portees() {
     for (std::size_t r = 0; r < Ressources.size(); ++r) {
         const double maximum = Definir_MaxRessources(static_cast<std::int32_t>(r));
         if (Ressources[r] > maximum) Ressources[r] = maximum;

@@ -108,7 +108,7 @@ void ClsJeuPerso::Suivre_Cible(ClsJeuPerso* T, ClsJeuBatiment*& Maison, ClsJeuBa
             } else {
                 Arreter();
             }
-            Dire(*this, 15, Commentaires);
+            Dire(*this, Replique::CibleAbritee, Commentaires);
         }
         break;
     case Actions::DetruireMaison:
@@ -152,7 +152,7 @@ void ClsJeuPerso::Donner_Au_Contact(ClsJeuPerso& T, ClsJeuCommentaires& Commenta
         IndiceObjetSelectionne = -1;
     }
     Donner_Selection(T);
-    Dire(T, 46, Commentaires);
+    Dire(T, Replique::CadeauRecu, Commentaires);
     Arreter();
     if (!Volant) Direction = 0;
 }
@@ -170,17 +170,17 @@ void ClsJeuPerso::Frapper_Au_Contact(ClsJeuPerso* T, ClsJeuBatiment* Maison, Cls
     if (frappe) {
         std::int16_t refus = -1;
         if (Vie <= CoutCoupVie)
-            refus = 17;
+            refus = Replique::ManqueVie;
         else if (Energie <= CoutCoupEnergie)
-            refus = 18;
+            refus = Replique::ManqueEnergie;
         else if (Magie <= CoutCoupMagie)
-            refus = 19;
+            refus = Replique::ManqueMagie;
         else if (Moral <= CoutCoupMoral)
-            refus = 20;
+            refus = Replique::ManqueMoral;
         else if (Definir_Argent() < CoutCoupArgent)
-            refus = 45;
+            refus = Replique::ManqueArgent;
         else if (Definir_Ressources(RessourceAttaque) < CoutAttaque)
-            refus = 34;
+            refus = Replique::ManqueRessource;
         if (refus >= 0) {
             Dire(*this, refus, Commentaires);
             Objet_Ranger_Armes(Commentaires, Parametres);
@@ -277,10 +277,10 @@ bool ClsJeuPerso::Faire_Un_Pas(ClsJeuBatiment* Maison) {
     Visible(true);
     EnMarche = true;
     // Walking upkeep.
-    if (Action < 100) {
+    if (Actions::SurLaCarte(Action)) {
         if (!Debout(Maison) && Action == Actions::AllerConstruire) Arreter();
-    } else if (Action % 2 == 0 && Action < 200) {
-        ++Action;
+    } else if (Actions::ALaMaison(Action) && !Actions::EstMarche(Action)) {
+        Action = Actions::MarcheVers(Action);
     }
     if (Maison != nullptr) Maison->Endommage = false;
     if (Vivant()) Definir_Energie(Energie - 0.001);
@@ -294,7 +294,7 @@ void ClsJeuPerso::Arriver_A_Destination() {
     DestinationX = PositionX;
     DestinationY = PositionY;
     EnMarche = false;
-    if (Action < 100 && Action % 2 != 0) --Action;
+    if (Actions::SurLaCarte(Action) && Actions::EstMarche(Action)) Action = Actions::TravailAuBout(Action);
 }
 
 // The work of the action, once at the destination.

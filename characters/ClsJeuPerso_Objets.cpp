@@ -145,13 +145,13 @@ bool ClsJeuPerso::Emplacement_Equipement(std::int16_t IndiceObjet, const ClsJeuP
     const std::int16_t c = Parametres.Objet_Categorie(IndiceObjet);
     auto actif = [this](std::int16_t p) { return Objet_Equipes_Actif(p); };
     // A category whose place the row does not have can never be worn.
-    const std::int16_t derniere = c == 0 || c == 1 ? 1 : (c == 6 || c == 7 ? 7 : c);
+    const std::int16_t derniere = CategoriesObjet::DernierePlace(c);
     if (c < 0 || !Dans(ObjetsEquipes, derniere)) return false;
     switch (c) {
-        case 0: return !((actif(0) && ObjetsEquipes[0].Regle().Categorie == 1) || (actif(0) && actif(1)));
-        case 1: return !(actif(0) || actif(1));
-        case 6:
-        case 7: return !(actif(6) && actif(7));
+        case CategoriesObjet::UneMain: return !((actif(0) && ObjetsEquipes[0].Regle().Categorie == CategoriesObjet::DeuxMains) || (actif(0) && actif(1)));
+        case CategoriesObjet::DeuxMains: return !(actif(0) || actif(1));
+        case CategoriesObjet::Bague:
+        case CategoriesObjet::BagueBis: return !(actif(6) && actif(7));
         default: return !actif(c);
     }
 }
@@ -201,4 +201,4 @@ bool ClsJeuPerso::Objet_Equipes_Indestructible(std::int16_t NumeroObjet) const {
 bool ClsJeuPerso::Objet_Inventaire_Indestructible(std::int16_t NumeroObjet) const {
     return Objet_Inventaire(NumeroObjet).Regle().Indestructible;
 }
-bool ClsJeuPerso::Objet_Equipes_2_Mains() const { return Objet_Equipe(0).Regle().Categorie == 1; }
+bool ClsJeuPerso::Objet_Equipes_2_Mains() const { return Objet_Equipe(0).Regle().Categorie == CategoriesObjet::DeuxMains; }

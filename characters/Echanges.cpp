@@ -158,8 +158,9 @@ void Creer(ClsJeuBatiment& B, std::int32_t X, std::int32_t Y, std::int16_t Type,
     B.Service = Parametres.Batiment_Service(Type);
     const std::int32_t objets = B.Fabrique ? Parametres.Batiment_NombreObjetsFabriques(Type) : 0;
     B.Definir_Nombre_Stock_Objet(std::max(0, objets - 1));
-    // The callers check that the builder can pay; the setter keeps what it
-    // carries at 0 or more.
+    // The order layer and the AI's script check that the builder can pay
+    // before they build. A scenario's house is the file's gift: its owner
+    // pays what it carries, the setter keeping each resource at 0 or more.
     for (std::int32_t r = 0; r < Parametres.NombreRessources; ++r)
         Constructeur.Definir_Ressources(r, Constructeur.Definir_Ressources(r) - Parametres.Batiment_Prix(Type, r));
     Constructeur.Visible(true);

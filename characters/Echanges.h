@@ -65,7 +65,9 @@ void Pour_Chaque_Objet_Fabrique(const ClsJeuBatiment& Batiment, const ClsJeuPara
 // ---- A character and a building ----
 
 // A character starts building a house here. A finished house standing in
-// this slot is demolished first. The builder pays the type's price.
+// this slot is demolished first. The builder pays the type's price, or
+// what it carries of it: checking that it can pay is the caller's
+// business (a scenario's houses do not).
 void Creer(ClsJeuBatiment& Batiment, std::int32_t X, std::int32_t Y, std::int16_t Type, ClsJeuPerso& Constructeur,
            const ClsJeuParam& Parametres);
 // The owner gets half the price back in proportion to the life left, and

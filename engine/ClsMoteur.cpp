@@ -106,15 +106,15 @@ bool ClsMoteur::Demarrer(const SetupChoices& Choix, Graphique* dd, std::int32_t 
     for (std::int16_t i = 0; i < NombreJoueursLocaux; ++i)
         if (CreerInterface) {
             auto interface = CreerInterface(i, NombreJoueursLocaux);
-            if (interface) J(i).Interface = std::move(interface);
+            if (interface) Joueur(i).Interface = std::move(interface);
         }
     // Cursors in the middle of the screen, or of each player's half.
     for (std::int16_t i = 0; i < NombreJoueursLocaux; ++i) {
         const double largeur = NombreJoueursLocaux == 1 ? LargeurEcran : Arrondi(LargeurEcran * (i == 0 ? 0.5 : 1.5));
-        J(i).SourisX = largeur / 2;
-        J(i).SourisY = HauteurEcran / 2.0;
-        J(i).DebutSelectionX = J(i).SourisX;
-        J(i).DebutSelectionY = J(i).SourisY;
+        Joueur(i).SourisX = largeur / 2;
+        Joueur(i).SourisY = HauteurEcran / 2.0;
+        Joueur(i).DebutSelectionX = Joueur(i).SourisX;
+        Joueur(i).DebutSelectionY = Joueur(i).SourisY;
     }
     // The cursor sheet.
     if (dd != nullptr) {

@@ -298,7 +298,9 @@ private:
     void Terrain_Vue(std::int16_t p, std::int32_t Gauche, std::int32_t Largeur);
     void Couches_Vue(std::int16_t p, bool Separation);
     void Jouer(std::int32_t Situation, bool Garder);
-    JoueurLocal& J(std::int16_t i) { return Joueurs[static_cast<std::size_t>(i)]; }
+    // The screen, view and devices of local player i (1 is the second
+    // player of a shared screen).
+    JoueurLocal& Joueur(std::int16_t i) { return Joueurs[static_cast<std::size_t>(i)]; }
     bool PersoValide(std::int32_t i) const;
 
     Horloge& Horloge_;

@@ -30,7 +30,7 @@ std::string Nombre(double v) { return TexteNombreFrancais(v); }
 // ---------------------------------------------------------------- world
 
 void ClsMoteur::Afficher_Batiments(std::int16_t p) {
-    const JoueurLocal& j = J(p);
+    const JoueurLocal& j = Joueur(p);
     InterfaceMoteur& barres = *Joueurs[0].Interface;
     const ClsJeuParam& P = Main.Parametres;
     for (std::size_t i = 0; i < Main.Chateaux.size(); ++i) {
@@ -58,7 +58,7 @@ void ClsMoteur::Afficher_Batiments(std::int16_t p) {
 
 void ClsMoteur::Afficher_Ressources(std::int16_t p) {
     if (!AffichageCharge) return;
-    const JoueurLocal& j = J(p);
+    const JoueurLocal& j = Joueur(p);
     // A deposit run dry is no longer on the map.
     for (const ClsJeuRessources& r : Main.Ressources)
         if (r.Visible()) AffRessources.Afficher(r.X - j.VueX, r.Y - j.VueY, r.TypeRessource, SurfBack, VueCourante);
@@ -66,21 +66,21 @@ void ClsMoteur::Afficher_Ressources(std::int16_t p) {
 
 void ClsMoteur::Afficher_Tresors(std::int16_t p) {
     if (!AffichageCharge) return;
-    const JoueurLocal& j = J(p);
+    const JoueurLocal& j = Joueur(p);
     for (const ClsJeuTresors& t : Main.Tresors)
         AffTresors.Afficher(t.X - j.VueX, t.Y - j.VueY, t.IndiceImage, SurfBack, VueCourante);
 }
 
 void ClsMoteur::Afficher_Decors(std::int16_t p) {
     if (!AffichageCharge) return;
-    const JoueurLocal& j = J(p);
+    const JoueurLocal& j = Joueur(p);
     for (const ClsJeuDecors& d : Main.Decors)
         AffDecors.Afficher(d.X - j.VueX, d.Y - j.VueY, d.Categorie, SurfBack, VueCourante, d.EtapeAnimation);
 }
 
 void ClsMoteur::Afficher_Persos(std::int16_t p, std::int16_t p2) {
     if (p2 == -1) p2 = p;
-    const JoueurLocal& j = J(p);
+    const JoueurLocal& j = Joueur(p);
     InterfaceMoteur& barres = *Joueurs[0].Interface;
     const std::int32_t propre = Main.NoPersoParJoueur[static_cast<std::size_t>(p)];
     const std::int32_t propre2 = Main.NoPersoParJoueur[static_cast<std::size_t>(p2)];
@@ -119,7 +119,7 @@ void ClsMoteur::Afficher_Persos(std::int16_t p, std::int16_t p2) {
 }
 
 void ClsMoteur::Afficher_Effets(std::int16_t p) {
-    const JoueurLocal& j = J(p);
+    const JoueurLocal& j = Joueur(p);
     const ClsJeuParam& P = Main.Parametres;
     auto effet = [&](const ClsJeuEffet& e) {
         if (!e.Actif) return;
@@ -146,7 +146,7 @@ void ClsMoteur::Afficher_Effets(std::int16_t p) {
 
 void ClsMoteur::Afficher_Marque_Selection(std::int32_t NoPerso, std::int16_t p) {
     if (!PersoValide(NoPerso)) return;
-    const JoueurLocal& j = J(p);
+    const JoueurLocal& j = Joueur(p);
     const ClsJeuPerso& c = Main.Persos[static_cast<std::size_t>(NoPerso)];
     const std::uint32_t couleur = c.EnCombat() ? 0xFF : (!c.Inactif() ? 0xC00000 : 0xFFFFFF);
     std::int32_t x = c.PositionX, y = c.PositionY, l = c.Largeur, h = c.Hauteur;
@@ -166,7 +166,7 @@ void ClsMoteur::Afficher_Marque_Selection(std::int32_t NoPerso, std::int16_t p) 
 }
 
 void ClsMoteur::Afficher_Rectangle_Selection(std::int16_t p) {
-    const JoueurLocal& j = J(p);
+    const JoueurLocal& j = Joueur(p);
     if (!j.SelectionEnCours && !j.DeselectionEnCours) return;
     SurfBack.Boite(Au_Plus_Proche(std::min(j.SourisX, j.DebutSelectionX)),
                    Au_Plus_Proche(std::min(j.SourisY, j.DebutSelectionY)),
@@ -175,7 +175,7 @@ void ClsMoteur::Afficher_Rectangle_Selection(std::int16_t p) {
 }
 
 void ClsMoteur::Afficher_Selection_Joueur(std::int16_t p) {
-    JoueurLocal& j = J(p);
+    JoueurLocal& j = Joueur(p);
     const std::int32_t k = Main.NoPersoParJoueur[static_cast<std::size_t>(p)];
     if (PersoValide(k) && Main.Persos[static_cast<std::size_t>(k)].Vivant()) {
         // The drag box is drawn on the screen, not on the map: under a
@@ -197,7 +197,7 @@ void ClsMoteur::Afficher_Selection_Joueur(std::int16_t p) {
 
 void ClsMoteur::Afficher_Progression(std::int32_t NoPerso, std::int16_t p) {
     if (!PersoValide(NoPerso) || static_cast<std::size_t>(NoPerso) >= Main.Maisons.size()) return;
-    const JoueurLocal& j = J(p);
+    const JoueurLocal& j = Joueur(p);
     const ClsJeuParam& P = Main.Parametres;
     InterfaceMoteur& barres = *Joueurs[0].Interface;
     const ClsJeuPerso& c = Main.Persos[static_cast<std::size_t>(NoPerso)];
@@ -232,7 +232,7 @@ void ClsMoteur::Afficher_Progression(std::int32_t NoPerso, std::int16_t p) {
 void ClsMoteur::Afficher_Commentaires(std::int16_t p) {
     const ClsJeuCommentaires& C = Main.Commentaires;
     if (!C.Definir_Afficher()) return;
-    const JoueurLocal& j = J(p);
+    const JoueurLocal& j = Joueur(p);
     for (ClsJeuPerso& c : Main.Persos) {
         const std::string& ligne = c.Definir_Commentaires();
         if (ligne.empty()) continue;
@@ -322,7 +322,7 @@ void ClsMoteur::Afficher_Infos_Survol(std::int32_t X, std::int32_t Y, std::int16
     const std::string texte = Texte_Infos_Survol(p);
     // Drawn by the player's own interface, which keeps it in the player's
     // half of a two-player screen.
-    if (!texte.empty()) J(p).Interface->Afficher_Info_Bulles_Terrain(X, Y, texte, SurfBack);
+    if (!texte.empty()) Joueur(p).Interface->Afficher_Info_Bulles_Terrain(X, Y, texte, SurfBack);
 }
 
 void ClsMoteur::Afficher_Emplacement_Construction(std::int32_t X, std::int32_t Y, std::int16_t t, bool Verdict) {

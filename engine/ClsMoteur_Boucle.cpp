@@ -226,14 +226,14 @@ void ClsMoteur::Tour() {
         // game every machine replays them.
         Main.NoPersoJoueur = Main.NoPersoParJoueur[static_cast<std::size_t>(i)];
         if (PersoValide(Main.NoPersoJoueur) && static_cast<std::size_t>(Main.NoPersoJoueur) < Main.Maisons.size())
-            J(i).Interface->Actions_Automatiques(Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)],
+            Joueur(i).Interface->Actions_Automatiques(Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)],
                                                  Main.Maisons[static_cast<std::size_t>(Main.NoPersoJoueur)],
                                                  Main.Parametres);
     }
 }
 
 void ClsMoteur::Verifier_Fin_Partie(std::int16_t i) {
-    JoueurLocal& j = J(i);
+    JoueurLocal& j = Joueur(i);
     if (j.Victoire || j.Defaite) return;
     const std::int32_t k = Main.NoPersoParJoueur[static_cast<std::size_t>(i)];
     if (!PersoValide(k)) return;
@@ -268,9 +268,9 @@ void ClsMoteur::Terrain_Vue(std::int16_t p, std::int32_t Gauche, std::int32_t La
     // back buffer.
     const Vue limite{Gauche + Largeur, HauteurEcran, 0, 0};
     if (Main.Monde.TerrainOptimise && AffTerrain.BlocsPrets())
-        AffTerrain.AfficheVeryFast(Gauche, 0, J(p).VueX, J(p).VueY, Largeur, HauteurEcran, SurfBack, limite, Main.Monde);
+        AffTerrain.AfficheVeryFast(Gauche, 0, Joueur(p).VueX, Joueur(p).VueY, Largeur, HauteurEcran, SurfBack, limite, Main.Monde);
     else
-        AffTerrain.AfficheFast(Gauche, 0, J(p).VueX, J(p).VueY, Largeur, HauteurEcran, SurfBack, limite, Main.Monde);
+        AffTerrain.AfficheFast(Gauche, 0, Joueur(p).VueX, Joueur(p).VueY, Largeur, HauteurEcran, SurfBack, limite, Main.Monde);
 }
 
 void ClsMoteur::Couches_Vue(std::int16_t p, bool Separation) {
@@ -279,7 +279,7 @@ void ClsMoteur::Couches_Vue(std::int16_t p, bool Separation) {
     Afficher_Tresors(p);
     Afficher_Decors(p);
     if (Separation) Afficher_Separation();
-    if (!J(p).SelectionVisible) Afficher_Marque_Selection(Main.NoPersoParJoueur[static_cast<std::size_t>(p)], p);
+    if (!Joueur(p).SelectionVisible) Afficher_Marque_Selection(Main.NoPersoParJoueur[static_cast<std::size_t>(p)], p);
     Afficher_Selection_Joueur(p);
     Afficher_Progression(Main.NoPersoParJoueur[static_cast<std::size_t>(p)], p);
     Afficher_Persos(p, -1);
@@ -313,7 +313,7 @@ void ClsMoteur::Trame() {
         Afficher_Tresors(0);
         Afficher_Decors(0);
         for (std::int16_t p = 0; p < NombreJoueursLocaux; ++p) {
-            if (!J(p).SelectionVisible) Afficher_Marque_Selection(Main.NoPersoParJoueur[static_cast<std::size_t>(p)], p);
+            if (!Joueur(p).SelectionVisible) Afficher_Marque_Selection(Main.NoPersoParJoueur[static_cast<std::size_t>(p)], p);
             Afficher_Selection_Joueur(p);
             Afficher_Progression(Main.NoPersoParJoueur[static_cast<std::size_t>(p)], p);
         }
@@ -330,7 +330,7 @@ void ClsMoteur::Trame() {
                 Afficher_Rectangle_Selection(p);
     // The heads-up layer of each player.
     for (std::int16_t i = 0; i < NombreJoueursLocaux; ++i) {
-        JoueurLocal& j = J(i);
+        JoueurLocal& j = Joueur(i);
         Main.NoPersoJoueur = Main.NoPersoParJoueur[static_cast<std::size_t>(i)];
         if (!PersoValide(Main.NoPersoJoueur)) {
             j.BoutonsTrame = {};

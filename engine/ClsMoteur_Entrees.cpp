@@ -152,7 +152,7 @@ void ClsMoteur::Agrandir_Vue(std::int32_t Gauche, std::int32_t Largeur) {
 }
 
 void ClsMoteur::Centrer_Vue(std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur, std::int16_t p) {
-    JoueurLocal& j = J(p);
+    JoueurLocal& j = Joueur(p);
     const double M = double(Main.Monde.LargeurCarte) * AffTerrain.LargeurCase;
     const double N = double(Main.Monde.HauteurCarte) * AffTerrain.HauteurCase;
     // A map narrower than the view keeps a negative scroll.
@@ -171,7 +171,7 @@ void ClsMoteur::Centrer_Vue(std::int32_t X, std::int32_t Y, std::int32_t Largeur
 }
 
 void ClsMoteur::Entrees_Joueur(std::int16_t i) {
-    JoueurLocal& j = J(i);
+    JoueurLocal& j = Joueur(i);
     const std::int32_t W = LargeurEcran, H = HauteurEcran;
     const std::int32_t demi = Au_Plus_Proche(W * 0.5);
     // The player's half of the screen and character.
@@ -296,7 +296,7 @@ void ClsMoteur::Entrees_Joueur(std::int16_t i) {
 }
 
 void ClsMoteur::Entrees_Ordres_Carte(std::int16_t i) {
-    JoueurLocal& j = J(i);
+    JoueurLocal& j = Joueur(i);
     const std::int32_t n = Main.NoPersoJoueur;
     ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(n)];
     const ClsJeuParam& P = Main.Parametres;
@@ -409,7 +409,7 @@ void ClsMoteur::Entrees_Ordres_Carte(std::int16_t i) {
 }
 
 void ClsMoteur::Couche_Curseur(std::int16_t i) {
-    JoueurLocal& j = J(i);
+    JoueurLocal& j = Joueur(i);
     const std::int32_t n = Main.NoPersoJoueur;
     ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(n)];
     const ClsJeuParam& P = Main.Parametres;
@@ -475,7 +475,7 @@ void ClsMoteur::Couche_Curseur(std::int16_t i) {
 
 bool ClsMoteur::Selectionner_Soldats(std::int16_t NoJoueur, bool Ajout, bool Suppression, bool PleinEcran) {
     if (NoJoueur < 0 || NoJoueur >= static_cast<std::int16_t>(Joueurs.size())) return false;
-    JoueurLocal& j = J(NoJoueur);
+    JoueurLocal& j = Joueur(NoJoueur);
     const std::int32_t chef = Main.NoPersoParJoueur[static_cast<std::size_t>(NoJoueur)];
     bool resultat = false;
     // Adding wins over removing; neither starts afresh.

@@ -20,21 +20,42 @@ namespace {
 constexpr const char* Section = "Reseau";
 constexpr const char* EchecConnexion = "Impossible d'établir la connexion";
 
-// A chat line: "<" & the player's name & "> " & the text typed.
-bool EstDiscussion(const std::string& t) { return !t.empty() && t.front() == '<'; }
-
-// An order: whatever is neither a chat line nor one of the session's own
-// signals. Each names the sender's own character; its kind is the order
-// layer's business (one it does not know does nothing at the replay).
-bool EstOrdre(const std::string& t) {
-    return !t.empty() && t != "\x01" && t != "Com" && t != "Prt" && t != "Hsh" && t != "Fin" && !EstDiscussion(t);
-}
+bool EstDiscussion(const std::string& t) { return Sorte_Message(t) == SorteMessage::Discussion; }
 
 // What the turns wait for travels on a channel of its own: a chat line or
 // a fingerprint lost and sent again never holds back an end of turn. The
 // fingerprints are compared whenever they come (a late one only delays the
 // check), so they need no place among the turn's messages.
-Canal CanalDe(const std::string& t) { return EstDiscussion(t) || t == "Hsh" ? Canal::Annexe : Canal::Tour; }
+Canal CanalDe(const std::string& t) {
+    const SorteMessage s = Sorte_Message(t);
+    return s == SorteMessage::Discussion || s == SorteMessage::Empreinte ? Canal::Annexe : Canal::Tour;
+}
+
+// A fingerprint section in the message shape: the section's index in the
+// character field, its 64 bits as two halves in X and Y (a double holds
+// 32 bits exactly). Written and read by this one pair.
+struct EmpreinteMessage {
+    std::int32_t Section = 0;
+    std::uint64_t Valeur = 0;
+};
+
+bool EntierExact32(double v) { return v >= 0 && v <= 4294967295.0 && std::floor(v) == v; }
+
+void Empreinte_Ecrire(Paquet& p, const EmpreinteMessage& e) {
+    p.Texte = CodesSession::Empreinte;
+    p.Noperso = e.Section;
+    p.X = static_cast<double>(e.Valeur >> 32);
+    p.Y = static_cast<double>(e.Valeur & 0xFFFFFFFFULL);
+}
+
+// Nothing for a section that does not exist or halves that are not 32-bit
+// whole numbers.
+std::optional<EmpreinteMessage> Empreinte_Lire(std::int32_t Noperso, double X, double Y) {
+    if (Noperso < 0 || Noperso >= static_cast<std::int32_t>(NombrePartiesEtat) || !EntierExact32(X) ||
+        !EntierExact32(Y))
+        return std::nullopt;
+    return EmpreinteMessage{Noperso, (static_cast<std::uint64_t>(X) << 32) | static_cast<std::uint64_t>(Y)};
+}
 
 // Names compared as a player reads them: "alice" is "Alice" in a chat line.
 bool MemeNom(const std::string& a, const std::string& b) {
@@ -45,8 +66,6 @@ bool MemeNom(const std::string& a, const std::string& b) {
     }
     return true;
 }
-
-bool EntierExact32(double v) { return v >= 0 && v <= 4294967295.0 && std::floor(v) == v; }
 
 // A reason as the player reads it on a line of its own: a sentence, with
 // its capital and its full stop (the host's reasons, the transport's, ours).
@@ -98,6 +117,16 @@ constexpr std::size_t LignesLuesMax = 256;
 constexpr std::size_t MargePairs = 64;
 
 }  // namespace
+
+SorteMessage Sorte_Message(const std::string& Texte) {
+    if (Texte.empty() || Texte == CodesSession::Rien) return SorteMessage::Rien;
+    if (Texte.front() == '<') return SorteMessage::Discussion;
+    if (Texte == CodesSession::Commencement) return SorteMessage::Commencement;
+    if (Texte == CodesSession::FinTour) return SorteMessage::FinTour;
+    if (Texte == CodesSession::Empreinte) return SorteMessage::Empreinte;
+    if (Texte == CodesSession::FinPartie) return SorteMessage::FinPartie;
+    return SorteMessage::Ordre;
+}
 
 const char* NomPartieEtat(std::size_t i) {
     static constexpr const char* Noms[NombrePartiesEtat] = {"personnages", "maisons", "fiefs", "trésors",
@@ -237,7 +266,7 @@ void ClsComReseau::Hote_Perdu(PerteHote Genre, const std::string& Pourquoi) {
 std::string ClsComReseau::Message_Perte(bool EnPartie) const {
     std::string hote = "l'hôte";
     for (const auto& j : liste_)
-        if (j.ID == 1) hote = "l'hôte « " + j.Nom + " »";
+        if (j.ID == IDHote) hote = "l'hôte « " + j.Nom + " »";
     const std::string lieu = EnPartie ? "partie" : "session";
     const std::string pourquoi = renvoi_.empty() ? "" : " (" + renvoi_ + ")";
     switch (perte_) {
@@ -315,11 +344,11 @@ bool ClsComReseau::Session_Creer() {
         transport_.reset();
         return false;
     }
-    IDJoueur = 1;
-    prochainID_ = 2;
+    IDJoueur = IDHote;
+    prochainID_ = IDHote + 1;
     conduite_.clear();
     donneesHote_ = DonneesReseau::Ecrire(DonneesReseau::Empreintes(dossier_.Racine()));
-    liste_ = {{1, NomJoueur.empty() ? "Joueur 1" : NomJoueur, false}};
+    liste_ = {{IDHote, NomJoueur.empty() ? "Joueur 1" : NomJoueur, false}};
     Reseau_Actif = Reseau_Serveur = true;
     HotePerdu = false;
     partie_ = std::make_unique<EnPartie>();
@@ -663,11 +692,11 @@ void ClsComReseau::Congedier(std::uint32_t Pair, const Paquet& Reponse) {
 }
 
 bool ClsComReseau::Verifier(std::uint32_t Pair, const Paquet& p) {
-    const std::string& t = p.Texte;
+    const SorteMessage sorte = Sorte_Message(p.Texte);
     // Nothing anywhere: not passed on.
-    if (t.empty() || t == "\x01") return false;
-    if (t == "Com") return Fautif(Pair, "signal de départ que seul l'hôte envoie");
-    if (EstDiscussion(t)) return Chat_Permis(Pair);
+    if (sorte == SorteMessage::Rien) return false;
+    if (sorte == SorteMessage::Commencement) return Fautif(Pair, "signal de départ que seul l'hôte envoie");
+    if (sorte == SorteMessage::Discussion) return Chat_Permis(Pair);
     // A game that is over here: what was still on its way is dropped
     // without a fault (its sender had not heard of the end yet).
     if (p.Partie < partie_->Numero) return false;
@@ -677,7 +706,8 @@ bool ClsComReseau::Verifier(std::uint32_t Pair, const Paquet& p) {
     // It ended this game: nothing more of it counts.
     if (partie_->Sortis.count(p.ID)) return Fautif(Pair, "message d'une partie qu'il a quittée");
     const std::int32_t tour = partie_->Tour;
-    const bool fin = t == "Prt", empreinte = t == "Hsh", ordre = EstOrdre(t);
+    const bool fin = sorte == SorteMessage::FinTour, empreinte = sorte == SorteMessage::Empreinte,
+               ordre = sorte == SorteMessage::Ordre;
     // The turns a player can be in: its orders and ends run at most twice
     // the longest delay ahead of the host (each waits for the other's
     // ends that far); its fingerprints, of a turn it plays, as far behind.
@@ -685,7 +715,7 @@ bool ClsComReseau::Verifier(std::uint32_t Pair, const Paquet& p) {
     if (empreinte ? (p.Tour < tour - ecart || p.Tour > tour + ecart) : (p.Tour < tour || p.Tour > tour + ecart))
         return Fautif(Pair, "message du tour " + std::to_string(p.Tour) + " pendant le tour " + std::to_string(tour));
     // Its end of the game: the others play on without it.
-    if (t == "Fin") return partie_->EnCours;
+    if (sorte == SorteMessage::FinPartie) return partie_->EnCours;
     ConduiteTour& c = partie_->Conduites[p.ID];
     // Fingerprints are of a turn played, long after it was ended.
     if (!empreinte && p.Tour <= c.DernierTourFini)
@@ -698,8 +728,7 @@ bool ClsComReseau::Verifier(std::uint32_t Pair, const Paquet& p) {
         if (liste_[i].ID == p.ID) place = static_cast<std::int32_t>(i);
     if ((fin || ordre) && p.Noperso != place)
         return Fautif(Pair, fin ? "fin de tour au nom d'un autre joueur" : "ordre au personnage d'un autre joueur");
-    if (empreinte && (p.Noperso < 0 || p.Noperso >= static_cast<std::int32_t>(NombrePartiesEtat) ||
-                      !EntierExact32(p.X) || !EntierExact32(p.Y)))
+    if (empreinte && !Empreinte_Lire(p.Noperso, p.X, p.Y))
         return Fautif(Pair, "empreinte de l'état illisible");
     // A turn holds what a player can give in it, not a flood. Its
     // orders and ends come turn after turn; its fingerprints are few.
@@ -867,7 +896,7 @@ void ClsComReseau::Evenement_Client(const EvenementTransport& e) {
                 ++MessagesRefuses;
                 return;
             }
-        if (p->Joueurs.front().ID != 1) {
+        if (p->Joueurs.front().ID != IDHote) {
             ++MessagesRefuses;
             return;
         }
@@ -968,109 +997,131 @@ std::string ClsComReseau::Message_Lire() {
 
 void ClsComReseau::Traiter_Message(std::int32_t SenderID, std::int32_t NumeroPartie, std::int32_t Tour,
                                    std::int32_t Noperso, const std::string& Texte, double X, double Y, double Z) {
-    if (Texte.empty() || Texte == "\x01") return;
-    // On the host, what the checks on arrival could not see (a turn ended
-    // twice) is one more fault of its sender.
-    auto refuser = [&](const char* raison) {
-        const auto pair = Reseau_Serveur && SenderID != IDJoueur ? Pair_Joueur(SenderID) : std::nullopt;
-        if (pair) Fautif(*pair, raison);
-        else ++MessagesRefuses;
-    };
+    const SorteMessage sorte = Sorte_Message(Texte);
+    if (sorte == SorteMessage::Rien) return;
     const auto i = Indice(SenderID);
     if (!i) {
-        refuser("expéditeur absent de la liste des joueurs");
+        Refuser(SenderID, "expéditeur absent de la liste des joueurs");
         return;
     }
-    const std::int32_t p = static_cast<std::int32_t>(*i);
-    if (EstDiscussion(Texte)) {
-        // A chat line: queued like an order but never replayed; its turn
-        // says nothing, it goes with the turn this machine is in.
-        dernierTexte_ = Texte;
-        partie_->Joueurs[SenderID].Ordres[partie_->Tour].Ajouter(Noperso, Texte, X, Y, Z);
-        // A line said to a machine in a game (by a player back in its
-        // setup window) shows in the game's feed and waits for the list.
-        if (Reseau_EnJeu && SenderID != IDJoueur) Annoncer(Texte);
-        return;
-    }
-    if (Texte == "Com") {
-        if (SenderID != 1 || !Reseau_Client) return;
-        // The host's next game: it opens here at once, so that what the
-        // host sends for it from now on waits in it while this machine
-        // loads. A game still running here (its end has just been read)
-        // ends on its own.
-        if (NumeroPartie < partie_->Numero || (NumeroPartie == partie_->Numero && partie_->EnCours)) return;
-        if (NumeroPartie > partie_->Numero) {
-            partie_ = std::make_unique<EnPartie>();
-            partie_->Numero = NumeroPartie;
-            Etats_Joueurs();
-        }
-        CommencementDemande = true;
-        return;
-    }
-    if (Texte == "Fin") {
-        if (SenderID == IDJoueur) return;
-        if (SenderID == 1) {
-            // The host ended its game: every machine's ends with it.
-            if (NumeroPartie <= partieTermineeHote_) return;
-            partieTermineeHote_ = NumeroPartie;
-            Annoncer(Message_Fin_Hote());
-            return;
-        }
-        if (NumeroPartie != partie_->Numero || !partie_->EnCours || partie_->Sortis.count(SenderID)) return;
-        // A player ended its game: the others play on without it.
-        partie_->Sortis.insert(SenderID);
-        Annoncer("« " + Joueurs[*i].Nom + " » a quitté la partie.");
-        Etats_Joueurs();
-        return;
+    const Arrivee m{SenderID, *i, NumeroPartie, Tour, Noperso, Texte, X, Y, Z};
+    // What concerns the session, whatever game is played.
+    switch (sorte) {
+    case SorteMessage::Discussion: return Recevoir_Discussion(m);
+    case SorteMessage::Commencement: return Recevoir_Commencement(m);
+    case SorteMessage::FinPartie: return Recevoir_Fin_Partie(m);
+    default: break;
     }
     // Another game's: one that is over here (its messages were still on
     // their way), or one the host has not opened (never sent by a host).
     if (NumeroPartie != partie_->Numero) {
-        if (NumeroPartie > partie_->Numero) refuser("message d'une partie qui n'a pas commencé");
+        if (NumeroPartie > partie_->Numero) Refuser(SenderID, "message d'une partie qui n'a pas commencé");
         return;
     }
-    EnPartie& g = *partie_;
-    const bool fin = Texte == "Prt", empreinte = Texte == "Hsh";
+    if (!Tour_Recevable(m, sorte == SorteMessage::Empreinte)) return;
+    switch (sorte) {
+    case SorteMessage::FinTour: return Recevoir_Fin_Tour(m);
+    case SorteMessage::Empreinte: return Recevoir_Empreinte(m);
+    default: return Recevoir_Ordre(m);
+    }
+}
+
+void ClsComReseau::Refuser(std::int32_t SenderID, const char* Raison) {
+    const auto pair = Reseau_Serveur && SenderID != IDJoueur ? Pair_Joueur(SenderID) : std::nullopt;
+    if (pair) Fautif(*pair, Raison);
+    else ++MessagesRefuses;
+}
+
+void ClsComReseau::Recevoir_Discussion(const Arrivee& m) {
+    // Queued like an order but never replayed; its turn says nothing, it
+    // goes with the turn this machine is in.
+    dernierTexte_ = m.Texte;
+    partie_->Joueurs[m.Expediteur].Ordres[partie_->Tour].Ajouter(m.Noperso, m.Texte, m.X, m.Y, m.Z);
+    // A line said to a machine in a game (by a player back in its setup
+    // window) shows in the game's feed and waits for the list.
+    if (Reseau_EnJeu && m.Expediteur != IDJoueur) Annoncer(m.Texte);
+}
+
+void ClsComReseau::Recevoir_Commencement(const Arrivee& m) {
+    if (m.Expediteur != IDHote || !Reseau_Client) return;
+    // The host's next game: it opens here at once, so that what the host
+    // sends for it from now on waits in it while this machine loads. A
+    // game still running here (its end has just been read) ends on its own.
+    if (m.Partie < partie_->Numero || (m.Partie == partie_->Numero && partie_->EnCours)) return;
+    if (m.Partie > partie_->Numero) {
+        partie_ = std::make_unique<EnPartie>();
+        partie_->Numero = m.Partie;
+        Etats_Joueurs();
+    }
+    CommencementDemande = true;
+}
+
+void ClsComReseau::Recevoir_Fin_Partie(const Arrivee& m) {
+    if (m.Expediteur == IDJoueur) return;
+    if (m.Expediteur == IDHote) {
+        // The host ended its game: every machine's ends with it.
+        if (m.Partie <= partieTermineeHote_) return;
+        partieTermineeHote_ = m.Partie;
+        Annoncer(Message_Fin_Hote());
+        return;
+    }
+    if (m.Partie != partie_->Numero || !partie_->EnCours || partie_->Sortis.count(m.Expediteur)) return;
+    // A player ended its game: the others play on without it.
+    partie_->Sortis.insert(m.Expediteur);
+    Annoncer("« " + Joueurs[m.Place].Nom + " » a quitté la partie.");
+    Etats_Joueurs();
+}
+
+bool ClsComReseau::Tour_Recevable(const Arrivee& m, bool Empreinte) {
     // A turn this machine cannot see: orders and ends of a turn it has
     // played, or beyond what a machine far ahead can send; fingerprints
     // of a turn further than that from this one.
+    const std::int32_t tour = partie_->Tour;
     const std::int32_t ecart = 2 * Limites.DelaiMax + 2;
-    if (empreinte ? (Tour < g.Tour - ecart || Tour > g.Tour + ecart) : (Tour < g.Tour || Tour > g.Tour + ecart)) {
-        refuser("tour impossible");
+    if (Empreinte ? (m.Tour < tour - ecart || m.Tour > tour + ecart) : (m.Tour < tour || m.Tour > tour + ecart)) {
+        Refuser(m.Expediteur, "tour impossible");
+        return false;
+    }
+    return true;
+}
+
+void ClsComReseau::Recevoir_Fin_Tour(const Arrivee& m) {
+    EnPartie& g = *partie_;
+    ParJoueur& q = g.Joueurs[m.Expediteur];
+    // Each player ends its own turns, each once.
+    if (m.Noperso != static_cast<std::int32_t>(m.Place) || q.Prets.count(m.Tour)) {
+        Refuser(m.Expediteur, "fin de tour répétée ou au nom d'un autre");
         return;
     }
-    ParJoueur& q = g.Joueurs[SenderID];
-    if (fin) {
-        if (Noperso != p || q.Prets.count(Tour)) {
-            refuser("fin de tour répétée ou au nom d'un autre");
-            return;
-        }
-        q.Prets[Tour] = {X, Y, Z};
-        if (Tour == g.Tour) Joueurs[*i].Fini = true;
-        // The host's delay, in the order it chose it: this machine's
-        // next orders wait as many turns.
-        if (SenderID == 1 && !Reseau_Serveur && Y >= 0 && Y <= Limites.DelaiMax && Y == std::floor(Y)) {
-            g.Delai = static_cast<std::int32_t>(Y);
-            g.DelaiRecu = true;
-            if (g.EnCours) Tours_Fermer(g.Tour + g.Delai - 1);
-        }
+    q.Prets[m.Tour] = {m.X, m.Y, m.Z};
+    if (m.Tour == g.Tour) Joueurs[m.Place].Fini = true;
+    // The host's delay, in the order it chose it: this machine's next
+    // orders wait as many turns.
+    if (m.Expediteur == IDHote && !Reseau_Serveur && m.Y >= 0 && m.Y <= Limites.DelaiMax && m.Y == std::floor(m.Y)) {
+        g.Delai = static_cast<std::int32_t>(m.Y);
+        g.DelaiRecu = true;
+        if (g.EnCours) Tours_Fermer(g.Tour + g.Delai - 1);
+    }
+}
+
+void ClsComReseau::Recevoir_Empreinte(const Arrivee& m) {
+    ParJoueur& q = partie_->Joueurs[m.Expediteur];
+    const std::optional<EmpreinteMessage> e = Empreinte_Lire(m.Noperso, m.X, m.Y);
+    if (!e || q.Empreintes[m.Tour].count(e->Section)) {
+        Refuser(m.Expediteur, "empreinte de l'état illisible ou répétée");
         return;
     }
-    if (empreinte) {
-        if (Noperso < 0 || Noperso >= static_cast<std::int32_t>(NombrePartiesEtat) || !EntierExact32(X) ||
-            !EntierExact32(Y) || q.Empreintes[Tour].count(Noperso)) {
-            refuser("empreinte de l'état illisible ou répétée");
-            return;
-        }
-        q.Empreintes[Tour][Noperso] = (static_cast<std::uint64_t>(X) << 32) | static_cast<std::uint64_t>(Y);
-        return;
-    }
+    q.Empreintes[m.Tour][e->Section] = e->Valeur;
+}
+
+void ClsComReseau::Recevoir_Ordre(const Arrivee& m) {
+    ParJoueur& q = partie_->Joueurs[m.Expediteur];
     // A player orders only its own character (character i is player i's).
-    if (Noperso != p) {
-        refuser("ordre au personnage d'un autre joueur");
+    if (m.Noperso != static_cast<std::int32_t>(m.Place)) {
+        Refuser(m.Expediteur, "ordre au personnage d'un autre joueur");
         return;
     }
-    q.Ordres[Tour].Ajouter(Noperso, Texte, X, Y, Z);
+    q.Ordres[m.Tour].Ajouter(m.Noperso, m.Texte, m.X, m.Y, m.Z);
 }
 
 bool ClsComReseau::Places_Annoncer(std::vector<PlacePrevue> Nouvelles) {
@@ -1121,7 +1172,7 @@ std::int32_t ClsComReseau::Partie_Debut() {
 
 void ClsComReseau::Partie_Fin(std::int32_t Numero, bool Dire) {
     if (Numero != partie_->Numero || !partie_->EnCours) return;
-    if (Dire && Reseau_Actif && !HotePerdu) Message_Envoyer(Joueur_Local, "Fin");
+    if (Dire && Reseau_Actif && !HotePerdu) Message_Envoyer(Joueur_Local, CodesSession::FinPartie);
     partie_ = std::make_unique<EnPartie>();
     partie_->Numero = Numero + 1;
     if (Reseau_Serveur && !liste_.empty()) {
@@ -1136,7 +1187,7 @@ void ClsComReseau::Partie_Fin(std::int32_t Numero, bool Dire) {
 
 std::string ClsComReseau::Message_Fin_Hote() const {
     for (const auto& j : liste_)
-        if (j.ID == 1) return "L'hôte « " + j.Nom + " » a terminé la partie.";
+        if (j.ID == IDHote) return "L'hôte « " + j.Nom + " » a terminé la partie.";
     return "L'hôte a terminé la partie.";
 }
 
@@ -1172,7 +1223,7 @@ void ClsComReseau::Tours_Fermer(std::int32_t Jusqua) {
     while (g.DernierTourFerme < Jusqua && transport_) {
         // Sent for the next turn to end: Message_Envoyer stamps it with
         // TourEnvoi().
-        Message_Envoyer(Joueur_Local, "Prt", Reseau_Serveur ? TicksParTour : 0, Reseau_Serveur ? g.Delai : 0);
+        Message_Envoyer(Joueur_Local, CodesSession::FinTour, Reseau_Serveur ? TicksParTour : 0, Reseau_Serveur ? g.Delai : 0);
         ++g.DernierTourFerme;
         envoye = true;
     }
@@ -1244,7 +1295,7 @@ bool ClsComReseau::Tour_Fini() const {
 }
 
 std::int32_t ClsComReseau::Ticks_Tour() const {
-    auto it = partie_->Joueurs.find(1);
+    auto it = partie_->Joueurs.find(IDHote);
     if (it == partie_->Joueurs.end()) return 0;
     auto f = it->second.Prets.find(partie_->Tour);
     if (f == it->second.Prets.end()) return 0;
@@ -1271,10 +1322,7 @@ void ClsComReseau::Empreintes_Envoyer(const EmpreintesEtat& e) {
         p.ID = IDJoueur;
         p.Partie = partie_->Numero;
         p.Tour = tour;
-        p.Noperso = static_cast<std::int32_t>(k);
-        p.Texte = "Hsh";
-        p.X = static_cast<double>(e[k] >> 32);
-        p.Y = static_cast<double>(e[k] & 0xFFFFFFFFULL);
+        Empreinte_Ecrire(p, {static_cast<std::int32_t>(k), e[k]});
         if (!Reseau_Actif || !transport_ || !partie_->EnCours) return;
         const auto octets = Protocole::Encoder(p);
         if (Reseau_Serveur) Diffuser(octets, 0, Canal::Annexe);

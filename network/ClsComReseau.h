@@ -41,8 +41,38 @@
 
 class DossierJeu;
 
+// The host's player ID: it opens the session, so it is always the first
+// ID given and the first of the list. What the game leaves to the host
+// (starting and ending a game, the ticks of a turn, the delay) is believed
+// only from this sender.
+constexpr std::int32_t IDHote = 1;
+
+// The text of the game's one message shape says what the message is: one
+// of the session's own signals, a chat line or an order. The signals'
+// codes are written here and nowhere else; the protocol carries them as
+// they are, so they never change.
+namespace CodesSession {
+// Ignored, like an empty text.
+inline constexpr const char* Rien = "\x01";
+// The host has loaded the game it started: every machine starts it.
+inline constexpr const char* Commencement = "Com";
+// The sender has ended a turn; from the host, with the turn's ticks in X
+// and the delay it chose in Y.
+inline constexpr const char* FinTour = "Prt";
+// One section of the sender's state fingerprint (EmpreinteMessage).
+inline constexpr const char* Empreinte = "Hsh";
+// The sender ended its game: from the host the game ends everywhere.
+inline constexpr const char* FinPartie = "Fin";
+}  // namespace CodesSession
+
+enum class SorteMessage { Rien, Commencement, FinTour, Empreinte, FinPartie, Discussion, Ordre };
+// A chat line is "<" & the player's name & "> " & the text typed; an
+// order, whatever is neither a chat line nor a signal (its kind is the
+// order layer's business).
+SorteMessage Sorte_Message(const std::string& Texte);
+
 struct JoueurReseau {
-    std::int32_t ID = 0;     // given by the host: 1 for the host, then in join order
+    std::int32_t ID = 0;     // given by the host: IDHote for the host, then in join order
     std::string Nom;
     bool Fini = false;       // has ended the current turn
     bool Parti = false;      // left the session, or the game being played: nobody waits for it any more
@@ -352,8 +382,29 @@ private:
         std::optional<Horloge::time_point> DelaiTropHaut;
     };
 
+    // One message as it arrives from the player SenderID (or is sent by
+    // this machine). Where the message's fields travel, for the phases.
+    struct Arrivee {
+        std::int32_t Expediteur;
+        std::size_t Place;  // the sender's index in Joueurs
+        std::int32_t Partie, Tour, Noperso;
+        const std::string& Texte;
+        double X, Y, Z;
+    };
     void Traiter_Message(std::int32_t SenderID, std::int32_t NumeroPartie, std::int32_t Tour, std::int32_t Noperso, const std::string& Texte,
                          double X, double Y, double Z);
+    // A message against the rules that the checks on arrival could not see:
+    // on the host one more fault of its sender.
+    void Refuser(std::int32_t SenderID, const char* Raison);
+    void Recevoir_Discussion(const Arrivee& m);
+    void Recevoir_Commencement(const Arrivee& m);
+    void Recevoir_Fin_Partie(const Arrivee& m);
+    // Whether the turn of m is one this machine can take: for a turn it
+    // has played or one too far ahead, the sender is refused.
+    bool Tour_Recevable(const Arrivee& m, bool Empreinte);
+    void Recevoir_Fin_Tour(const Arrivee& m);
+    void Recevoir_Empreinte(const Arrivee& m);
+    void Recevoir_Ordre(const Arrivee& m);
     void Evenement(const EvenementTransport& e);
     void Evenement_Hote(const EvenementTransport& e);
     void Evenement_Client(const EvenementTransport& e);
@@ -416,7 +467,7 @@ private:
     std::map<std::uint32_t, std::int32_t> pairJoueur_;
     std::map<std::uint32_t, EnAttente> pairsEnAttente_;
     std::map<std::uint32_t, Conduite> conduite_;
-    std::int32_t prochainID_ = 2;
+    std::int32_t prochainID_ = IDHote + 1;
     // A client's peer: the host.
     std::uint32_t pairHote_ = 0;
     std::optional<Protocole::Paquet> reponseHote_;

@@ -302,46 +302,56 @@ private:
 
     ClsJeuPerso& Perso_(std::int32_t i) { return M.Persos[static_cast<std::size_t>(i)]; }
 
+    // A character line: its attribute is one of the AI's, its place or
+    // move, its characteristics, who it is, or what it carries.
     void Perso(std::int32_t i) {
+        if (Perso_IA(i)) return;
+        if (Perso_Mouvement(i)) return;
+        if (Perso_Caracteristiques(i)) return;
+        if (Perso_Identite(i)) return;
+        Perso_Possessions(i);
+    }
+
+    // The player's own character keeps its hero's AI settings.
+    bool Perso_IA(std::int32_t i) {
         ClsJeuPerso& p = Perso_(i);
         const bool autre = i != M.NoPersoJoueur;
         const std::string& a = Attribut_;
-        const auto n = static_cast<long long>(M.Persos.size());
-        auto A = [&](const char* q) { return Borne(A_, q, 0, MaxValeur); };
         if (a == "ia") p.IA_Active = Booleen(A_, "ia");
         else if (a == "ia_equiper") { if (autre) p.Equiper = Booleen(A_, "ia_equiper"); }
         else if (a == "ia_manger") { if (autre) p.IA_Manger = Booleen(A_, "ia_manger"); }
         else if (a == "ia_pacifique") { if (autre) p.IA_Pacifique = Booleen(A_, "ia_pacifique"); }
         else if (a == "ia_temeraire") { if (autre) p.IA_Temeraire = Booleen(A_, "ia_temeraire"); }
-        else if (a == "fichier_ia") {
-            if (!autre) return;
-            // Found whatever its letter case.
-            const std::string nom(Rogner(A_));
-            const std::int32_t k = M.IA2.Indice_IA(nom);
-            p.IA = true;
-            if (k >= 0) {
-                p.FichierIA = M.IA2.AIs[static_cast<std::size_t>(k)].NomFichier;
-                return;
-            }
-            // As for a hero whose script is gone: the character plays with
-            // the basic behaviour, and the player is told once per script.
-            p.FichierIA = nom;
-            if (ScriptsAbsents_.insert(nom).second)
-                M.MessagesPartie.push_back(fichier_ + " : Ligne " + std::to_string(ligne_) + " : le script d'IA « " +
-                                           nom + " » est introuvable dans le dossier IAs : ses personnages auront le "
-                                           "comportement de base.");
-        } else if (a == "position") {
-            if (!A_num_) {
-                A_num_ = static_cast<double>(Entier32(A_, "position x"));
-                B_num_ = static_cast<double>(Entier32(B_, "position y"));
-            }
-            p.PositionX = p.DestinationX = Sature32(*A_num_);
-            p.PositionY = p.DestinationY = Sature32(*B_num_);
-            *B_num_ += 24;
-            if ((i - Premier_ + 1) % Rangees_ == 0) {
-                *B_num_ -= 24.0 * Rangees_;
-                *A_num_ += 24;
-            }
+        else if (a == "fichier_ia") { if (autre) Script_IA(p); }
+        else return false;
+        return true;
+    }
+
+    void Script_IA(ClsJeuPerso& p) {
+        // Found whatever its letter case.
+        const std::string nom(Rogner(A_));
+        const std::int32_t k = M.IA2.Indice_IA(nom);
+        p.IA = true;
+        if (k >= 0) {
+            p.FichierIA = M.IA2.AIs[static_cast<std::size_t>(k)].NomFichier;
+            return;
+        }
+        // As for a hero whose script is gone: the character plays with
+        // the basic behaviour, and the player is told once per script.
+        p.FichierIA = nom;
+        if (ScriptsAbsents_.insert(nom).second)
+            M.MessagesPartie.push_back(fichier_ + " : Ligne " + std::to_string(ligne_) + " : le script d'IA « " +
+                                       nom + " » est introuvable dans le dossier IAs : ses personnages auront le "
+                                       "comportement de base.");
+    }
+
+    // Where it stands, where it goes, whom it attacks, whom it follows.
+    bool Perso_Mouvement(std::int32_t i) {
+        ClsJeuPerso& p = Perso_(i);
+        const std::string& a = Attribut_;
+        const auto n = static_cast<long long>(M.Persos.size());
+        if (a == "position") {
+            Placer_En_Rangees(i, p);
         } else if (a == "direction") {
             p.Aller_A(Sature32(p.PositionX + Borne(A_, "direction x", -1e7, 1e7)), Sature32(p.PositionY + Borne(B_, "direction y", -1e7, 1e7)));
         } else if (a == "allerchateau") {
@@ -360,18 +370,52 @@ private:
             p.Attaquer_Maison(Numero(A_, "attaquermaison", n));
         } else if (a == "attaquerchateau") {
             p.Attaquer_Chateau(Numero(A_, "attaquerchateau", static_cast<long long>(M.Chateaux.size())));
-        } else if (a == "nom") {
-            if (!autre) return;
-            std::string nom(Rogner(A_));
-            if (nom.empty()) Erreur("le nom est vide.");
-            p.Nom = PremiereMajuscule(nom);
         } else if (a == "chef") {
             const std::int32_t k = Numero(A_, "chef", n);
             if (k == i) Erreur("un personnage ne peut pas être son propre chef.");
             p.Invocateur = k;
             p.DecalageFormationX = p.PositionX - Perso_(k).PositionX;
             p.DecalageFormationY = p.PositionY - Perso_(k).PositionY;
-        } else if (a == "maxvie") { p.Definir_MaxVie(A("maxvie")); p.Ajuster_Bonus(); p.Vie = A("maxvie"); }
+        } else if (a == "dansunchateau") {
+            Entrer_Chateau(p);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // A range of characters given one position stands in columns of
+    // Rangees_, 24 pixels apart, from that position.
+    void Placer_En_Rangees(std::int32_t i, ClsJeuPerso& p) {
+        if (!A_num_) {
+            A_num_ = static_cast<double>(Entier32(A_, "position x"));
+            B_num_ = static_cast<double>(Entier32(B_, "position y"));
+        }
+        p.PositionX = p.DestinationX = Sature32(*A_num_);
+        p.PositionY = p.DestinationY = Sature32(*B_num_);
+        *B_num_ += 24;
+        if ((i - Premier_ + 1) % Rangees_ == 0) {
+            *B_num_ -= 24.0 * Rangees_;
+            *A_num_ += 24;
+        }
+    }
+
+    void Entrer_Chateau(ClsJeuPerso& p) {
+        const std::int32_t k = Numero(A_, "dansunchateau", static_cast<long long>(M.Chateaux.size()));
+        const ClsJeuBatiment& c = M.Chateaux[static_cast<std::size_t>(k)];
+        p.PositionX = Sature32(Arrondi(c.X + c.Largeur / 2.0 - p.Largeur / 2.0 + c.EntreePositionX));
+        p.PositionY = Sature32(Arrondi(c.Y + c.Hauteur / 2.0 - p.Hauteur / 2.0 + c.EntreePositionY));
+        if (p.Equipe == k) p.DansChateau = true;
+        else p.DansChateauCible = true;
+        p.Arreter();
+    }
+
+    // A maximum line sets the base and fills the current value to it.
+    bool Perso_Caracteristiques(std::int32_t i) {
+        ClsJeuPerso& p = Perso_(i);
+        const std::string& a = Attribut_;
+        auto A = [&](const char* q) { return Borne(A_, q, 0, MaxValeur); };
+        if (a == "maxvie") { p.Definir_MaxVie(A("maxvie")); p.Ajuster_Bonus(); p.Vie = A("maxvie"); }
         else if (a == "vie") p.Vie = Borne(A_, "vie", -MaxValeur, MaxValeur);
         else if (a == "maxenergie") { p.Definir_MaxEnergie(A("maxenergie")); p.Ajuster_Bonus(); p.Energie = A("maxenergie"); }
         else if (a == "energie") p.Energie = Borne(A_, "energie", -MaxValeur, MaxValeur);
@@ -385,8 +429,24 @@ private:
         else if (a == "defense") p.Defense = Borne(A_, "defense", -MaxValeur, MaxValeur);
         else if (a == "vitesse") { p.Vitesse = Entier32(A_, "vitesse", 0, 1000); p.Ajuster_Bonus(); }
         else if (a == "effetattaque") p.EffetAttaque = static_cast<std::int16_t>(Numero(A_, "effetattaque", P.NombreEffets));
-        else if (a == "parole") p.Parole = Booleen(A_, "parole");
-        else if (a == "grade") {
+        else return false;
+        return true;
+    }
+
+    // Name, speech, race and fief: the player's own character keeps its
+    // hero's name, sex and race.
+    bool Perso_Identite(std::int32_t i) {
+        ClsJeuPerso& p = Perso_(i);
+        const bool autre = i != M.NoPersoJoueur;
+        const std::string& a = Attribut_;
+        if (a == "nom") {
+            if (!autre) return true;
+            std::string nom(Rogner(A_));
+            if (nom.empty()) Erreur("le nom est vide.");
+            p.Nom = PremiereMajuscule(nom);
+        } else if (a == "parole") {
+            p.Parole = Booleen(A_, "parole");
+        } else if (a == "grade") {
             const std::int16_t peuple = M.Fiefs[static_cast<std::size_t>(Fief_De(p))].Peuple;
             const std::int32_t g = Numero(A_, "grade", P.Peuples_NombreMonstres(peuple));
             Choisir_Race_Perso(M, i, peuple, static_cast<std::int16_t>(g), false);
@@ -404,15 +464,17 @@ private:
             p.Actualiser_Bonus();
             p.Definir_Attaque(p.Definir_MaxAttaque());
             p.Definir_Defense(p.Definir_MaxDefense());
-        } else if (a == "dansunchateau") {
-            const std::int32_t k = Numero(A_, "dansunchateau", static_cast<long long>(M.Chateaux.size()));
-            const ClsJeuBatiment& c = M.Chateaux[static_cast<std::size_t>(k)];
-            p.PositionX = Sature32(Arrondi(c.X + c.Largeur / 2.0 - p.Largeur / 2.0 + c.EntreePositionX));
-            p.PositionY = Sature32(Arrondi(c.Y + c.Hauteur / 2.0 - p.Hauteur / 2.0 + c.EntreePositionY));
-            if (p.Equipe == k) p.DansChateau = true;
-            else p.DansChateauCible = true;
-            p.Arreter();
-        } else if (a == "argent") {
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Money, resources and items.
+    void Perso_Possessions(std::int32_t i) {
+        ClsJeuPerso& p = Perso_(i);
+        const std::string& a = Attribut_;
+        if (a == "argent") {
             const double montant = Borne(A_, "argent", 0, MaxArgent), ecart = Borne(B_, "argent écart", 0, 100);
             const double r = M.Aleatoire.Nombre_Aleatoire();
             p.Definir_Argent(ecart == 0 ? montant : montant - montant * ecart / 100 + (montant * ecart / 100) * r);
@@ -505,6 +567,8 @@ private:
             // map with room never fails to load.
             if (!place) place = Emplacement_Le_Plus_Proche(i, static_cast<std::int16_t>(T - 1), X, Y);
             if (!place) Erreur("la carte n'a pas de place pour la maison " + std::to_string(i + 1) + ".");
+            // The file gives the house: its owner is not asked whether it
+            // can pay, and pays what it carries of the price.
             Echanges::Creer(b, X, Y, static_cast<std::int16_t>(T - 1), p, P);
             b.Definir_Vie(b.MaxVie);
         } else if (a == "position") {

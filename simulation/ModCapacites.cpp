@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
 #include "ai/ModDialogue.h"
 #include "simulation/Partie.h"
@@ -175,7 +176,7 @@ void Invoquer(Partie& Main, std::int16_t Race, std::int16_t Nombre, std::int32_t
         if (Effet >= 0) Jouer_Effet(Main, slot, Effet);
         // Its arrival line.
         ClsJeuPerso& creature = Perso(Main, slot);
-        creature.Definir_Commentaires(Main.Commentaires.Message(33, creature));
+        creature.Definir_Commentaires(Main.Commentaires.Message(Replique::Apparition, creature));
     }
 
     ClsJeuPerso& S = Perso(Main, Invocateur);

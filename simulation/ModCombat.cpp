@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
 #include "ai/ModDialogue.h"
 #include "characters/Echanges.h"
@@ -100,117 +101,133 @@ ClsJeuPerso* ModCombat::Perso(std::int32_t Indice) {
 // ---- A blow between characters ----
 
 void ModCombat::Combat_Perso(ClsJeuPerso& A, ClsJeuPerso& T) {
-    const ClsJeuParam& P = Main.Parametres;
-    const double coefDegat = CoefDegatPerso;
     double cout = 0.0;
-
     // Critical failure: the target is not touched.
     const float r1 = Tirage();
     if (r1 <= ChanceEchecCritique && !A.Kamikaze) {
-        Dire(A, 3);
+        Dire(A, Replique::EchecCritique);
         cout = PerteEchecCritique;
     } else {
-        const bool etaitVivant = T.Vivant();
-        // The blow lands.
-        if (Dans(Main.EffetsPersos, T.NoMaison))
-            Main.EffetsPersos[static_cast<std::size_t>(T.NoMaison)].Activer_Effet(
-                A.Effet_Attaque(), T.PositionX, T.PositionY, T.Largeur, T.Hauteur, P, false);
-        T.DureeImmobilisation = DureeImmobilisation;
-
-        // What the blow costs: the attack that would just fail to kill.
-        cout = T.Vie / coefDegat + T.Defense - 1.0;
-
-        // Damage.
-        const double a = A.Attaque, d = T.Defense, v = T.Vie;
-        if (a > d) {
-            const float r2 = Tirage();
-            if (r2 <= ChanceCoupCritique) {
-                const double critique = CoefDegatCoupCritique;
-                const double k = A.Definir_Niveau_CompetenceSpeciales(CompetenceCombat) / NiveauSpecialesDepart();
-                T.Definir_Vie(v - (critique * a - d) * coefDegat * k);
-                const double k2 = A.Definir_Niveau_CompetenceSpeciales(CompetenceCombat) / NiveauSpecialesDepart();
-                A.Gestion_Niveau_Comp_Speciale(CompetenceCombat, critique * A.Attaque * coefDegat * k2, P);
-                Dire(A, 2);
-            } else {
-                T.Definir_Vie(v - (a - d) * coefDegat);
-            }
-        } else {
-            T.Definir_Vie(v - 1.0);
-        }
-
-        // The defence is worn down by the whole attack.
-        T.Definir_Defense(T.Definir_Defense() - A.Definir_Attaque());
-
-        if (T.Vivant()) {
-            // The target answers.
-            if (T.IA_Active) {
-                if (T.Action != Actions::Attaquer) {
-                    T.Attaquer_Perso(A.NoMaison);
-                } else {
-                    // A target that no longer exists is as far as can be.
-                    const ClsJeuPerso* C = Perso(T.CiblePerso);
-                    if (C == nullptr || DistancePave(A, T) < DistancePave(*C, T)) T.Attaquer_Perso(A.NoMaison);
-                }
-                const bool h = T.Vie < T.Definir_MaxVie() / 2.0;
-                const bool w = T.Vie < A.Vie;
-                const float r3 = Tirage();
-                if (r3 > 0.2f && h && w && !T.Invocation()) {
-                    ModDialogue::Appel_Aide(Main, T.NoMaison);
-                    const float r4 = Tirage();
-                    if (r4 > 0.9f && T.LongueurPas >= A.LongueurPas && T.Vie < A.Vie && !T.IA_Temeraire) {
-                        if (Dans(Main.Maisons, T.NoMaison) && Main.Maisons[static_cast<std::size_t>(T.NoMaison)].Acheve)
-                            T.Rentrer_Maison(Main.Maisons[static_cast<std::size_t>(T.NoMaison)]);
-                        else if (Dans(Main.Chateaux, T.Equipe) && Main.Chateaux[static_cast<std::size_t>(T.Equipe)].Visible())
-                            T.Rentrer_Chateau(Main.Chateaux[static_cast<std::size_t>(T.Equipe)]);
-                        else
-                            Main.IA.Aller_Au_Hasard(T.NoMaison);
-                        Dire(A, 13);
-                    }
-                }
-            } else if (T.Inactif() || T.Action == Actions::Recolter) {
-                T.Attaquer_Perso(A.NoMaison);
-            }
-        } else if (etaitVivant) {
-            // The kill. Only a blow that killed counts it: a body struck
-            // again is not killed twice.
-            const ClsJeuPerso* maitre = Perso(T.Invocateur);
-            if (T.Invocation() && maitre != nullptr && maitre->Vivant() && A.IA_Active && !A.IA_Pacifique &&
-                A.CoefVitesse == 1.0) {
-                A.Attaquer_Perso(T.Invocateur);
-                Dire(A, 44);
-            } else {
-                A.Arreter();
-            }
-            T.Calculer_Apparence(P);
-
-            ClsJeuPerso* S = A.Invocation() ? Perso(A.Invocateur) : nullptr;
-            if (S != nullptr) {
-                ClsJeuPerso& bestiaire = A.IA_Berserk ? *S : A;
-                bestiaire.Definir_Bestiaire(T.Race, bestiaire.Definir_Bestiaire(T.Race) + 1);
-                Piller_Perso(S->Vivant() ? *S : A, T);
-                ++S->FragsPersos;
-            } else {
-                Piller_Perso(A, T);
-                A.Definir_Bestiaire(T.Race, A.Definir_Bestiaire(T.Race) + 1);
-                ++A.FragsPersos;
-            }
-
-            // The bounty of a hunting lodge, on every kill.
-            if (Dans(Main.Maisons, A.NoMaison)) {
-                ClsJeuBatiment& K = Main.Maisons[static_cast<std::size_t>(A.NoMaison)];
-                if (K.Acheve && K.Service == ServicePrime) {
-                    const double depart = NiveauServicesDepart();
-                    const double montant = (T.Definir_MaxDefense() + T.Definir_MaxAttaque() + T.Definir_MaxVie()) *
-                                           P.Service_Coefficient(ServicePrime) *
-                                           (A.Definir_Niveau_CompetenceServices(CompetencePrime) + depart) / depart;
-                    Echanges::Service_Utiliser(K, A, P, montant);
-                }
-            }
-        }
+        cout = Coup_Porte(A, T);
     }
-
     // The attacker pays, whatever happened.
     A.Definir_Attaque(A.Definir_Attaque() - cout);
+}
+
+double ModCombat::Coup_Porte(ClsJeuPerso& A, ClsJeuPerso& T) {
+    const bool etaitVivant = T.Vivant();
+    if (Dans(Main.EffetsPersos, T.NoMaison))
+        Main.EffetsPersos[static_cast<std::size_t>(T.NoMaison)].Activer_Effet(
+            A.Effet_Attaque(), T.PositionX, T.PositionY, T.Largeur, T.Hauteur, Main.Parametres, false);
+    T.DureeImmobilisation = DureeImmobilisation;
+
+    // What the blow costs: the attack that would just fail to kill.
+    const double cout = T.Vie / static_cast<double>(CoefDegatPerso) + T.Defense - 1.0;
+    Infliger_Degats(A, T);
+    // The defence is worn down by the whole attack.
+    T.Definir_Defense(T.Definir_Defense() - A.Definir_Attaque());
+
+    if (T.Vivant()) {
+        if (T.IA_Active) Riposter(A, T);
+        else if (T.Inactif() || T.Action == Actions::Recolter) T.Attaquer_Perso(A.NoMaison);
+    } else if (etaitVivant) {
+        // Only a blow that killed counts it: a body struck again is not
+        // killed twice.
+        Tuer(A, T);
+    }
+    return cout;
+}
+
+void ModCombat::Infliger_Degats(ClsJeuPerso& A, ClsJeuPerso& T) {
+    const double coefDegat = CoefDegatPerso;
+    const double a = A.Attaque, d = T.Defense, v = T.Vie;
+    if (!(a > d)) {
+        T.Definir_Vie(v - 1.0);
+        return;
+    }
+    const float r2 = Tirage();
+    if (r2 <= ChanceCoupCritique) {
+        const double critique = CoefDegatCoupCritique;
+        const double k = A.Definir_Niveau_CompetenceSpeciales(CompetenceCombat) / NiveauSpecialesDepart();
+        T.Definir_Vie(v - (critique * a - d) * coefDegat * k);
+        const double k2 = A.Definir_Niveau_CompetenceSpeciales(CompetenceCombat) / NiveauSpecialesDepart();
+        A.Gestion_Niveau_Comp_Speciale(CompetenceCombat, critique * A.Attaque * coefDegat * k2, Main.Parametres);
+        Dire(A, Replique::CoupCritique);
+    } else {
+        T.Definir_Vie(v - (a - d) * coefDegat);
+    }
+}
+
+// A target with an AI turns on the nearer of its attackers; hurt and
+// weaker, it may call for help, then flee home.
+void ModCombat::Riposter(ClsJeuPerso& A, ClsJeuPerso& T) {
+    if (T.Action != Actions::Attaquer) {
+        T.Attaquer_Perso(A.NoMaison);
+    } else {
+        // A target that no longer exists is as far as can be.
+        const ClsJeuPerso* C = Perso(T.CiblePerso);
+        if (C == nullptr || DistancePave(A, T) < DistancePave(*C, T)) T.Attaquer_Perso(A.NoMaison);
+    }
+    const bool h = T.Vie < T.Definir_MaxVie() / 2.0;
+    const bool w = T.Vie < A.Vie;
+    const float r3 = Tirage();
+    if (!(r3 > 0.2f && h && w && !T.Invocation())) return;
+    ModDialogue::Appel_Aide(Main, T.NoMaison);
+    const float r4 = Tirage();
+    if (r4 > 0.9f && T.LongueurPas >= A.LongueurPas && T.Vie < A.Vie && !T.IA_Temeraire) Fuir(A, T);
+}
+
+void ModCombat::Fuir(ClsJeuPerso& A, ClsJeuPerso& T) {
+    if (Dans(Main.Maisons, T.NoMaison) && Main.Maisons[static_cast<std::size_t>(T.NoMaison)].Acheve)
+        T.Rentrer_Maison(Main.Maisons[static_cast<std::size_t>(T.NoMaison)]);
+    else if (Dans(Main.Chateaux, T.Equipe) && Main.Chateaux[static_cast<std::size_t>(T.Equipe)].Visible())
+        T.Rentrer_Chateau(Main.Chateaux[static_cast<std::size_t>(T.Equipe)]);
+    else
+        Main.IA.Aller_Au_Hasard(T.NoMaison);
+    Dire(A, Replique::CibleEnFuite);
+}
+
+void ModCombat::Tuer(ClsJeuPerso& A, ClsJeuPerso& T) {
+    // A creature's master, still alive, is the next target of a warlike AI.
+    const ClsJeuPerso* maitre = Perso(T.Invocateur);
+    if (T.Invocation() && maitre != nullptr && maitre->Vivant() && A.IA_Active && !A.IA_Pacifique &&
+        A.CoefVitesse == 1.0) {
+        A.Attaquer_Perso(T.Invocateur);
+        Dire(A, Replique::AttaqueInvocateur);
+    } else {
+        A.Arreter();
+    }
+    T.Calculer_Apparence(Main.Parametres);
+    Compter_Victime(A, T);
+    Payer_Prime(A, T);
+}
+
+// A creature's kill loots for its master and counts in its master's score.
+void ModCombat::Compter_Victime(ClsJeuPerso& A, ClsJeuPerso& T) {
+    ClsJeuPerso* S = A.Invocation() ? Perso(A.Invocateur) : nullptr;
+    if (S != nullptr) {
+        ClsJeuPerso& bestiaire = A.IA_Berserk ? *S : A;
+        bestiaire.Definir_Bestiaire(T.Race, bestiaire.Definir_Bestiaire(T.Race) + 1);
+        Piller_Perso(S->Vivant() ? *S : A, T);
+        ++S->FragsPersos;
+    } else {
+        Piller_Perso(A, T);
+        A.Definir_Bestiaire(T.Race, A.Definir_Bestiaire(T.Race) + 1);
+        ++A.FragsPersos;
+    }
+}
+
+// The bounty of a hunting lodge, on every kill.
+void ModCombat::Payer_Prime(ClsJeuPerso& A, const ClsJeuPerso& T) {
+    if (!Dans(Main.Maisons, A.NoMaison)) return;
+    ClsJeuBatiment& K = Main.Maisons[static_cast<std::size_t>(A.NoMaison)];
+    if (!K.Acheve || K.Service != ServicePrime) return;
+    const ClsJeuParam& P = Main.Parametres;
+    const double depart = NiveauServicesDepart();
+    const double montant = (T.Definir_MaxDefense() + T.Definir_MaxAttaque() + T.Definir_MaxVie()) *
+                           P.Service_Coefficient(ServicePrime) *
+                           (A.Definir_Niveau_CompetenceServices(CompetencePrime) + depart) / depart;
+    Echanges::Service_Utiliser(K, A, P, montant);
 }
 
 // ---- A blow on a building ----
@@ -243,7 +260,7 @@ void ModCombat::Combat_Batiment(ClsJeuPerso& A, ClsJeuBatiment& B, ClsJeuPerso* 
             if (O != nullptr) {
                 O->Calculer_Apparence(B, P);
                 O->Definir_Commentaires("");
-                Dire(*O, 5);
+                Dire(*O, Replique::MaisonDetruite);
             }
             if (Dans(Main.EffetsMaisons, B.Proprietaire))
                 Main.EffetsMaisons[static_cast<std::size_t>(B.Proprietaire)].Activer_Effet(
@@ -259,7 +276,7 @@ void ModCombat::Combat_Batiment(ClsJeuPerso& A, ClsJeuBatiment& B, ClsJeuPerso* 
                 ClsJeuPerso& membre = Main.Persos[i];
                 if (membre.Equipe == C && membre.Vivant() && r > 0.6f) {
                     membre.Definir_Commentaires("");
-                    Dire(membre, 12);
+                    Dire(membre, Replique::ChateauTombe);
                 }
             }
             ++(invocateur != nullptr ? *invocateur : A).FragsChateaux;
@@ -282,7 +299,7 @@ void ModCombat::Combat_Batiment(ClsJeuPerso& A, ClsJeuBatiment& B, ClsJeuPerso* 
                 O->Attaquer_Perso(A.NoMaison);
             }
         }
-        Dire(*O, 4);
+        Dire(*O, Replique::MaisonAttaquee);
     } else {
         if (Dans(Main.EffetsMaisons, A.NoMaison))
             Main.EffetsMaisons[static_cast<std::size_t>(A.NoMaison)].Activer_Effet(
@@ -293,7 +310,7 @@ void ModCombat::Combat_Batiment(ClsJeuPerso& A, ClsJeuBatiment& B, ClsJeuPerso* 
             const float r = Tirage();
             if (membre.IA_Active && r > 0.92f) membre.Attaquer_Perso(A.NoMaison);
             const float r2 = Tirage();
-            if (r2 > 0.9f) Dire(membre, 11);
+            if (r2 > 0.9f) Dire(membre, Replique::ChateauAttaque);
         }
         const float r = Tirage();
         if (A.IA_Active && r > 0.9f) ModDialogue::Appel_Aide(Main, A.NoMaison);

@@ -72,6 +72,19 @@ public:
     void Piller_Maison_Demolie(ClsJeuPerso& Proprietaire, ClsJeuBatiment& Maison);
 
 private:
+    // ---- The phases of a blow between characters ----
+    // The blow lands: its effect, damage, worn defence, then the target's
+    // answer or its death. Returns what the blow costs the attacker.
+    double Coup_Porte(ClsJeuPerso& Attaquant, ClsJeuPerso& Cible);
+    // Critical or normal damage, or a scratch when the attack does not
+    // beat the defence.
+    void Infliger_Degats(ClsJeuPerso& Attaquant, ClsJeuPerso& Cible);
+    void Riposter(ClsJeuPerso& Attaquant, ClsJeuPerso& Cible);
+    void Fuir(ClsJeuPerso& Attaquant, ClsJeuPerso& Cible);
+    void Tuer(ClsJeuPerso& Attaquant, ClsJeuPerso& Victime);
+    void Compter_Victime(ClsJeuPerso& Attaquant, ClsJeuPerso& Victime);
+    void Payer_Prime(ClsJeuPerso& Attaquant, const ClsJeuPerso& Victime);
+
     // The character says a line of speech type Type (when it may speak).
     void Dire(ClsJeuPerso& Perso, std::int16_t Type);
     float Tirage();

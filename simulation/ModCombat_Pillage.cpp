@@ -5,6 +5,7 @@
 // starts one).
 #include <algorithm>
 
+#include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/Echanges.h"
 #include "simulation/ModCombat.h"
@@ -29,7 +30,7 @@ void ModCombat::Piller_Perso(ClsJeuPerso& K, ClsJeuPerso& V) {
     if (V.CiblePerso != K.NoMaison) {
         if (ClsJeuPerso* C = Perso(V.CiblePerso); C != nullptr && C->Equipe == K.Equipe) {
             C->Definir_Commentaires("");
-            Dire(*C, 14);
+            Dire(*C, Replique::Delivre);
         }
     }
 

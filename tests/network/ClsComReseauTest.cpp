@@ -216,3 +216,20 @@ TEST(ClsComReseau, ABadServiceProviderLeavesNetworkPlayOff) {
     EXPECT_FALSE(relu.Disponible());
     EXPECT_EQ(relu.ServiceProvider, 3);
 }
+
+// The signals travel as these texts between programs of every build: a
+// code changed here would split the session.
+TEST(ClsComReseau, EachTextIsReadAsItsKindOfMessage) {
+    const struct {
+        std::string texte;
+        SorteMessage sorte;
+    } cas[] = {
+        {"", SorteMessage::Rien},           {"\x01", SorteMessage::Rien},
+        {"Com", SorteMessage::Commencement}, {"Prt", SorteMessage::FinTour},
+        {"Hsh", SorteMessage::Empreinte},    {"Fin", SorteMessage::FinPartie},
+        {"<Alice> Com", SorteMessage::Discussion}, {"<", SorteMessage::Discussion},
+        {"PMV", SorteMessage::Ordre},        {"com", SorteMessage::Ordre},
+        {"Prt ", SorteMessage::Ordre},
+    };
+    for (const auto& c : cas) EXPECT_EQ(Sorte_Message(c.texte), c.sorte) << c.texte;
+}

@@ -1,11 +1,11 @@
-// Spreading points over the map (ModGenererMonde): always the right number,
-// kept apart when possible, small maps, the draws of a crowded map.
+// The spreading of points over a grid: always the number asked, apart
+// when the grid has room, and the draws of each round kept in order.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "rules/ModRandom.h"
-#include "simulation/ModGenererMonde.h"
+#include "simulation/RepartitionPoints.h"
 
 namespace {
 
