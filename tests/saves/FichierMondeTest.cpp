@@ -310,6 +310,38 @@ TEST(FichierMonde, FortuneDuTresorComptéeUneFois) {
     EXPECT_DOUBLE_EQ(b.Main.Tresors(1).Definir_Argent(), 50);
 }
 
+// The length the reader asks of a file is the writer's: in a world whose
+// treasures hold no item and whose houses are all of the type that makes
+// the fewest, every record has its fewest lines, so the file up to its
+// final section is exactly that long, and one line less is refused.
+TEST(FichierMonde, LongueurMinimumEstCelleQueLEcrivainDonne) {
+    Jeu a;
+    Creer(a, SetupChoices::NouveauMonde, 50);
+    PartieFichiers& M = a.Main;
+    const ClsJeuParam& P = M.Parametres;
+    std::int16_t moinsFabriquee = 0;
+    for (std::int16_t t = 1; t < P.NombreTypeBatiments; ++t)
+        if (P.Batiment_NombreObjetsFabriques(t) < P.Batiment_NombreObjetsFabriques(moinsFabriquee)) moinsFabriquee = t;
+    for (ClsJeuBatiment& m : M.Maisons) m.TypeBatiment = moinsFabriquee;
+    for (ClsJeuTresors& t : M.Tresors) t.Vider();
+    M.Decors.Ajouter_Decor(0, 200, 200, P);
+    ASSERT_GT(M.Tresors.Count(), 0);
+    const auto l = Lignes(Ecrire_Texte_Monde(M));
+    const std::size_t avantSuite = static_cast<std::size_t>(std::find(l.begin(), l.end(), "Compléments 1") - l.begin());
+    ASSERT_LT(avantSuite, l.size());
+
+    Jeu b;
+    EXPECT_NO_THROW(Lire_Texte_Monde(b.Main, Joindre({l.begin(), l.begin() + avantSuite}), "juste.sav"));
+    try {
+        Lire_Texte_Monde(b.Main, Joindre({l.begin(), l.begin() + avantSuite - 1}), "court.sav");
+        ADD_FAILURE() << "accepté";
+    } catch (const ErreurFichier& e) {
+        EXPECT_NE(std::string(e.what()).find("demandent au moins " + std::to_string(avantSuite) + " lignes"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 // Corrupted files: each refused with its own message naming the file and
 // the line, and the world already there is left as it was.
 TEST(FichierMonde, FichiersAbimesRefuses) {
