@@ -28,7 +28,7 @@ void Carac(A& a, D& v, I& base, std::type_identity_t<D>* reserve, D& exp, I& niv
     a.F64(expNivPlus, "ExpNivPlus");
 }
 
-// Lines 1 to 105 of a character and its competences and coefficients.
+// A character's fixed lines, then its competences and coefficients.
 template <class A, champs::Fiche<ClsJeuPerso, A> Perso>
 void Champs_Perso_Debut(A& a, Perso& p, const ClsJeuParam& P, const ComptesMonde& n) {
     a.I32(p.PositionX, "PositionX");

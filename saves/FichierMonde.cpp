@@ -80,6 +80,7 @@ std::string Texte_Simple_Monde(float Valeur) {
 
 namespace {
 
+using champs::Lignes;
 using champs::Max16;
 using champs::Max32;
 using champs::Min16;
@@ -298,55 +299,6 @@ private:
     std::size_t pos_ = 0;      // lines read
     std::size_t curseur_ = 0;  // where the next line starts
 };
-
-// Counts the lines a record's list gives, fields of one machine included:
-// the lengths the reader checks a file against come from the lists
-// themselves, never from numbers written again beside them.
-class CompteurLignes {
-public:
-    static constexpr bool Lecture = false;
-    static constexpr bool Ecriture = false;
-    long long Nombre = 0;
-
-    template <class... T>
-    void I32(T&&...) { ++Nombre; }
-    template <class... T>
-    void I16(T&&...) { ++Nombre; }
-    template <class... T>
-    void F64(T&&...) { ++Nombre; }
-    template <class... T>
-    void F32(T&&...) { ++Nombre; }
-    template <class... T>
-    void B(T&&...) { ++Nombre; }
-    template <class... T>
-    void S(T&&...) { ++Nombre; }
-    template <class... T>
-    void PF64(T&&...) { ++Nombre; }
-    template <class... T>
-    void PF32(T&&...) { ++Nombre; }
-    template <class... T>
-    void PI32(T&&...) { ++Nombre; }
-    template <class... T>
-    void PI16(T&&...) { ++Nombre; }
-    template <class... T>
-    void PS(T&&...) { ++Nombre; }
-    template <class... T>
-    void PF64Prefixe(T&&...) { ++Nombre; }
-    template <class... T>
-    void Compte(T&&...) { ++Nombre; }
-    template <class F>
-    void Reste(long long, F) {}
-    template <class F>
-    void Local(F champs) { champs(); }
-};
-
-// The lines that Champs(archive) gives.
-template <class F>
-long long Lignes(F Champs) {
-    CompteurLignes c;
-    Champs(c);
-    return c.Nombre;
-}
 
 // ---- Records ----
 // The records' fields, the header's and the map's included, are listed in

@@ -21,7 +21,9 @@ void Liste(HacheurEtat& h, const char* nom, const std::vector<T, A>& v, F f) {
     }
 }
 
-ComptesMonde Comptes(const Partie& Main) { return ComptesMonde(Main.Parametres, Main.Fiefs.size(), Main.Persos.size()); }
+ComptesMonde Comptes(const Partie& Main) {
+    return ComptesMonde(Main.Parametres, Main.Fiefs.size(), Main.Persos.size());
+}
 
 // What a building holds beyond its saved record: a castle's record has no
 // cash, stock or trade, and a house's made-item slots beyond those of its

@@ -53,6 +53,55 @@ constexpr long long CoteCarteMax = 2048;
 // the hash, never const for the reader, which fills it.
 template <class R, class T, class A>
 concept Fiche = std::same_as<std::remove_const_t<R>, T> && (!A::Lecture || !std::is_const_v<R>);
+
+// An archive that counts the lines a list gives, fields of one machine
+// included: the lengths the reader checks a file against come from the
+// lists themselves, never from numbers written again beside them.
+class CompteurLignes {
+public:
+    static constexpr bool Lecture = false;
+    static constexpr bool Ecriture = false;
+    long long Nombre = 0;
+
+    template <class... T>
+    void I32(T&&...) { ++Nombre; }
+    template <class... T>
+    void I16(T&&...) { ++Nombre; }
+    template <class... T>
+    void F64(T&&...) { ++Nombre; }
+    template <class... T>
+    void F32(T&&...) { ++Nombre; }
+    template <class... T>
+    void B(T&&...) { ++Nombre; }
+    template <class... T>
+    void S(T&&...) { ++Nombre; }
+    template <class... T>
+    void PF64(T&&...) { ++Nombre; }
+    template <class... T>
+    void PF32(T&&...) { ++Nombre; }
+    template <class... T>
+    void PI32(T&&...) { ++Nombre; }
+    template <class... T>
+    void PI16(T&&...) { ++Nombre; }
+    template <class... T>
+    void PS(T&&...) { ++Nombre; }
+    template <class... T>
+    void PF64Prefixe(T&&...) { ++Nombre; }
+    template <class... T>
+    void Compte(T&&...) { ++Nombre; }
+    template <class F>
+    void Reste(long long, F) {}
+    template <class F>
+    void Local(F champs) { champs(); }
+};
+
+// The lines that Champs(archive) gives.
+template <class F>
+long long Lignes(F Champs) {
+    CompteurLignes c;
+    Champs(c);
+    return c.Nombre;
+}
 }  // namespace champs
 
 // Counts of the rules and of the world that size and bound the records.
@@ -159,16 +208,23 @@ void Champs_Maison(A& a, B& b, std::size_t i, const ClsJeuParam& P, const Compte
     Champs_Batiment_Base(a, b);
     a.F64(b.Argent, "Argent");
     a.F64(b.MaxStock, "CapaciteStock");
+    // The stock of each item the type makes, as many as the rules say:
+    // the reader first checks that the file still holds them all.
     const std::int32_t N = std::max(0, P.Batiment_NombreObjetsFabriques(b.TypeBatiment));
-    a.Reste(N + 4, [&] { return "la maison " + std::to_string(i + 1); });
-    // The made-item slots as a new house of that type has them.
-    if constexpr (A::Lecture) b.Definir_Nombre_Stock_Objet(std::max(0, N - 1));
-    for (std::int32_t k = 0; k < N; ++k)
-        a.PF64([&] { return b.Stock_Objets(k); }, [&](auto v) { b.Stock_Objets(k, v); }, "Stock_Objets");
-    a.PF64Prefixe([&] { return b.Definir_Stock(); }, [&](auto v) { b.Definir_Stock(v); }, "Stock");
-    a.B(b.Magasin, "Magasin");
-    a.B(b.Fabrique, "Fabrique");
-    a.I16(b.Service, "Service", 0, P.NombreServices);
+    auto stock = [&](auto& x) {
+        for (std::int32_t k = 0; k < N; ++k)
+            x.PF64([&] { return b.Stock_Objets(k); }, [&](auto v) { b.Stock_Objets(k, v); }, "Stock_Objets");
+        x.PF64Prefixe([&] { return b.Definir_Stock(); }, [&](auto v) { b.Definir_Stock(v); }, "Stock");
+        x.B(b.Magasin, "Magasin");
+        x.B(b.Fabrique, "Fabrique");
+        x.I16(b.Service, "Service", 0, P.NombreServices);
+    };
+    if constexpr (A::Lecture) {
+        a.Reste(champs::Lignes(stock), [&] { return "la maison " + std::to_string(i + 1); });
+        // The made-item slots as a new house of that type has them.
+        b.Definir_Nombre_Stock_Objet(std::max(0, N - 1));
+    }
+    stock(a);
 }
 
 template <class A, champs::Fiche<ClsJeuRessources, A> R>
