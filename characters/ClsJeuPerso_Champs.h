@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "characters/ClsJeuPerso.h"
 #include "rules/ClsJeuParam.h"
@@ -15,9 +16,9 @@
 
 // One characteristic: value, base, reserve (when it has one), experience,
 // level and the two level thresholds.
-template <class A>
-void Carac(A& a, double& v, std::int32_t& base, double* reserve, double& exp, std::int32_t& niv, double& expNiv,
-           double& expNivPlus, const char* nom) {
+template <class A, class D, class I>
+void Carac(A& a, D& v, I& base, std::type_identity_t<D>* reserve, D& exp, I& niv, D& expNiv, D& expNivPlus,
+           const char* nom) {
     a.F64(v, nom);
     a.I32(base, "Base");
     if (reserve) a.F64(*reserve, "Reserve");
@@ -27,9 +28,9 @@ void Carac(A& a, double& v, std::int32_t& base, double* reserve, double& exp, st
     a.F64(expNivPlus, "ExpNivPlus");
 }
 
-// Lines 1 to 105 of a character and its competences and coefficients.
-template <class A>
-void Champs_Perso_Debut(A& a, ClsJeuPerso& p, const ClsJeuParam& P, const ComptesMonde& n) {
+// A character's fixed lines, then its competences and coefficients.
+template <class A, champs::Fiche<ClsJeuPerso, A> Perso>
+void Champs_Perso_Debut(A& a, Perso& p, const ClsJeuParam& P, const ComptesMonde& n) {
     a.I32(p.PositionX, "PositionX");
     a.I32(p.PositionY, "PositionY");
     a.I32(p.Vitesse, "Vitesse");
@@ -42,9 +43,9 @@ void Champs_Perso_Debut(A& a, ClsJeuPerso& p, const ClsJeuParam& P, const Compte
     a.S(p.Nom, "Nom");
     a.I16(p.Largeur, "Largeur");
     a.I16(p.Hauteur, "Hauteur");
-    a.I32(p.Equipe, "Equipe", 0, n.NF - 1);
+    a.I32(p.Equipe, "Equipe", 0, n.NombreFiefs - 1);
     a.I32(p.Camp, "Camp");
-    a.I32(p.Invocateur, "Invocateur", -1, n.NP - 1);
+    a.I32(p.Invocateur, "Invocateur", -1, n.NombrePersos - 1);
     a.B(p.IA_Incommandable, "IA_Incommandable");
     a.I32(p.DecalageFormationX, "DecalageFormationX");
     a.I32(p.DecalageFormationY, "DecalageFormationY");
@@ -52,7 +53,7 @@ void Champs_Perso_Debut(A& a, ClsJeuPerso& p, const ClsJeuParam& P, const Compte
     a.I16(p.Formation, "Formation");
     a.B(p.IA_Active, "IA_Active");
     a.I32(p.NombreInvocations, "NombreInvocations");
-    a.I16(p.Race, "Race", 0, n.NRA - 1);
+    a.I16(p.Race, "Race", 0, n.NombreRaces - 1);
     a.B(p.Parole, "Parole");
     a.B(p.Volant, "Volant");
     a.B(p.Apparence, "Apparence");
@@ -65,7 +66,7 @@ void Champs_Perso_Debut(A& a, ClsJeuPerso& p, const ClsJeuParam& P, const Compte
     // The speech line over the head and the time it was said: drawn and
     // stamped by one machine only, so the hash leaves them out.
     a.Local([&] {
-        a.PS([&] { return p.Definir_Commentaires(); }, [&](const std::string& s) { p.Definir_Commentaires(s, 0.0); },
+        a.PS([&] { return p.Definir_Commentaires(); }, [&](const auto& s) { p.Definir_Commentaires(s, 0.0); },
              "Commentaires");
     });
     a.B(p.ParoleSpecifique, "ParoleSpecifique");
@@ -98,7 +99,7 @@ void Champs_Perso_Debut(A& a, ClsJeuPerso& p, const ClsJeuParam& P, const Compte
     // Which of this machine's players steers the character: each machine
     // of a network game marks only its own, so the hash leaves it out.
     a.Local([&] { a.B(p.Joueur, "Joueur"); });
-    a.PF64([&] { return p.Definir_Argent(); }, [&](double v) { p.Definir_Argent(v); }, "Argent");
+    a.PF64([&] { return p.Definir_Argent(); }, [&](auto v) { p.Definir_Argent(v); }, "Argent");
     a.I16(p.Action, "Action");
     a.I16(p.Direction, "Direction");
     a.F64(p.DureeImmobilisation, "DureeImmobilisation");
@@ -114,49 +115,49 @@ void Champs_Perso_Debut(A& a, ClsJeuPerso& p, const ClsJeuParam& P, const Compte
     a.I32(p.RessourceEnCours, "RessourceEnCours");
     a.I32(p.ServiceEnCours, "ServiceEnCours");
 
-    for (std::int32_t s = 0; s < n.NCS; ++s) {
+    for (std::int32_t s = 0; s < n.NombreCompetencesSpeciales; ++s) {
         a.PI16([&] { return p.Definir_Carac_CompetenceSpeciales(s); },
-               [&](std::int16_t v) { p.Definir_Carac_CompetenceSpeciales(s, v); }, "CompetenceSpeciale");
-        a.PF64([&] { return p.Definir_ExpSpeciales(s); }, [&](double v) { p.Definir_ExpSpeciales(s, v); }, "ExpSpeciales");
-        a.PI16([&] { return p.Niveau_CompetenceSpeciales(s); }, [&](std::int16_t v) { p.Niveau_CompetenceSpeciales(s, v); },
+               [&](auto v) { p.Definir_Carac_CompetenceSpeciales(s, v); }, "CompetenceSpeciale");
+        a.PF64([&] { return p.Definir_ExpSpeciales(s); }, [&](auto v) { p.Definir_ExpSpeciales(s, v); }, "ExpSpeciales");
+        a.PI16([&] { return p.Niveau_CompetenceSpeciales(s); }, [&](auto v) { p.Niveau_CompetenceSpeciales(s, v); },
                "NiveauSpeciales");
-        a.PF64([&] { return p.Definir_ExpNivSpeciales(s); }, [&](double v) { p.Definir_ExpNivSpeciales(s, v); },
+        a.PF64([&] { return p.Definir_ExpNivSpeciales(s); }, [&](auto v) { p.Definir_ExpNivSpeciales(s, v); },
                "ExpNivSpeciales");
-        a.PF64([&] { return p.Definir_ExpNivPlusSpeciales(s); }, [&](double v) { p.Definir_ExpNivPlusSpeciales(s, v); },
+        a.PF64([&] { return p.Definir_ExpNivPlusSpeciales(s); }, [&](auto v) { p.Definir_ExpNivPlusSpeciales(s, v); },
                "ExpNivPlusSpeciales");
     }
-    for (std::int32_t r = 0; r < n.NR; ++r) {
-        a.PI32([&] { return p.Definir_Carac_Ressources(r); }, [&](std::int32_t v) { p.Definir_Carac_Ressources(r, v); },
+    for (std::int32_t r = 0; r < n.NombreRessources; ++r) {
+        a.PI32([&] { return p.Definir_Carac_Ressources(r); }, [&](auto v) { p.Definir_Carac_Ressources(r, v); },
                "CompetenceRessource");
-        a.PF64([&] { return p.Definir_ExpRessources(r); }, [&](double v) { p.Definir_ExpRessources(r, v); },
+        a.PF64([&] { return p.Definir_ExpRessources(r); }, [&](auto v) { p.Definir_ExpRessources(r, v); },
                "ExpRessources");
         a.PI16([&] { return p.Niveau_CompetenceRessources(r); },
-               [&](std::int16_t v) { p.Niveau_CompetenceRessources(r, v); }, "NiveauRessources");
-        a.PF64([&] { return p.Definir_ExpNivRessources(r); }, [&](double v) { p.Definir_ExpNivRessources(r, v); },
+               [&](auto v) { p.Niveau_CompetenceRessources(r, v); }, "NiveauRessources");
+        a.PF64([&] { return p.Definir_ExpNivRessources(r); }, [&](auto v) { p.Definir_ExpNivRessources(r, v); },
                "ExpNivRessources");
         a.PF64([&] { return p.Definir_ExpNivPlusRessources(r); },
-               [&](double v) { p.Definir_ExpNivPlusRessources(r, v); }, "ExpNivPlusRessources");
+               [&](auto v) { p.Definir_ExpNivPlusRessources(r, v); }, "ExpNivPlusRessources");
     }
-    for (std::int32_t v = 0; v < n.NSV; ++v) {
+    for (std::int32_t v = 0; v < n.NombreServices; ++v) {
         a.PI16([&] { return p.Definir_Carac_CompetenceServices(v); },
-               [&](std::int16_t x) { p.Definir_Carac_CompetenceServices(v, x); }, "CompetenceService");
-        a.PF64([&] { return p.Definir_ExpServices(v); }, [&](double x) { p.Definir_ExpServices(v, x); }, "ExpServices");
-        a.PI16([&] { return p.Niveau_CompetenceServices(v); }, [&](std::int16_t x) { p.Niveau_CompetenceServices(v, x); },
+               [&](auto x) { p.Definir_Carac_CompetenceServices(v, x); }, "CompetenceService");
+        a.PF64([&] { return p.Definir_ExpServices(v); }, [&](auto x) { p.Definir_ExpServices(v, x); }, "ExpServices");
+        a.PI16([&] { return p.Niveau_CompetenceServices(v); }, [&](auto x) { p.Niveau_CompetenceServices(v, x); },
                "NiveauServices");
-        a.PF64([&] { return p.Definir_ExpNivServices(v); }, [&](double x) { p.Definir_ExpNivServices(v, x); },
+        a.PF64([&] { return p.Definir_ExpNivServices(v); }, [&](auto x) { p.Definir_ExpNivServices(v, x); },
                "ExpNivServices");
-        a.PF64([&] { return p.Definir_ExpNivPlusServices(v); }, [&](double x) { p.Definir_ExpNivPlusServices(v, x); },
+        a.PF64([&] { return p.Definir_ExpNivPlusServices(v); }, [&](auto x) { p.Definir_ExpNivPlusServices(v, x); },
                "ExpNivPlusServices");
     }
-    for (std::int32_t o = 0; o < n.NCO; ++o) {
+    for (std::int32_t o = 0; o < n.NombreCompetencesObjets; ++o) {
         a.PI16([&] { return p.Definir_Carac_CompetenceObjets(o); },
-               [&](std::int16_t x) { p.Definir_Carac_CompetenceObjets(o, x); }, "CompetenceObjet");
-        a.PF64([&] { return p.Definir_ExpObjets(o); }, [&](double x) { p.Definir_ExpObjets(o, x); }, "ExpObjets");
-        a.PI16([&] { return p.Niveau_CompetenceObjets(o); }, [&](std::int16_t x) { p.Niveau_CompetenceObjets(o, x); },
+               [&](auto x) { p.Definir_Carac_CompetenceObjets(o, x); }, "CompetenceObjet");
+        a.PF64([&] { return p.Definir_ExpObjets(o); }, [&](auto x) { p.Definir_ExpObjets(o, x); }, "ExpObjets");
+        a.PI16([&] { return p.Niveau_CompetenceObjets(o); }, [&](auto x) { p.Niveau_CompetenceObjets(o, x); },
                "NiveauObjets");
-        a.PF64([&] { return p.Definir_ExpNivObjets(o); }, [&](double x) { p.Definir_ExpNivObjets(o, x); },
+        a.PF64([&] { return p.Definir_ExpNivObjets(o); }, [&](auto x) { p.Definir_ExpNivObjets(o, x); },
                "ExpNivObjets");
-        a.PF64([&] { return p.Definir_ExpNivPlusObjets(o); }, [&](double x) { p.Definir_ExpNivPlusObjets(o, x); },
+        a.PF64([&] { return p.Definir_ExpNivPlusObjets(o); }, [&](auto x) { p.Definir_ExpNivPlusObjets(o, x); },
                "ExpNivPlusObjets");
     }
     a.F32(p.CoefVie, "CoefVie");
@@ -165,23 +166,23 @@ void Champs_Perso_Debut(A& a, ClsJeuPerso& p, const ClsJeuParam& P, const Compte
     a.F32(p.CoefMoral, "CoefMoral");
     a.F32(p.CoefAttaque, "CoefAttaque");
     a.F32(p.CoefDefense, "CoefDefense");
-    for (std::int16_t s = 0; s < n.NCS; ++s)
-        a.PF32([&] { return p.Definir_CoefRaceCompSpeciales(s); }, [&](float v) { p.Definir_CoefRaceCompSpeciales(s, v); },
+    for (std::int16_t s = 0; s < n.NombreCompetencesSpeciales; ++s)
+        a.PF32([&] { return p.Definir_CoefRaceCompSpeciales(s); }, [&](auto v) { p.Definir_CoefRaceCompSpeciales(s, v); },
                "CoefRaceCompSpeciales");
-    for (std::int16_t r = 0; r < n.NR; ++r)
+    for (std::int16_t r = 0; r < n.NombreRessources; ++r)
         a.PF32([&] { return p.Definir_CoefRaceCompRessources(r); },
-               [&](float v) { p.Definir_CoefRaceCompRessources(r, v); }, "CoefRaceCompRessources");
-    for (std::int16_t v = 0; v < n.NSV; ++v)
-        a.PF32([&] { return p.Definir_CoefRaceCompServices(v); }, [&](float x) { p.Definir_CoefRaceCompServices(v, x); },
+               [&](auto v) { p.Definir_CoefRaceCompRessources(r, v); }, "CoefRaceCompRessources");
+    for (std::int16_t v = 0; v < n.NombreServices; ++v)
+        a.PF32([&] { return p.Definir_CoefRaceCompServices(v); }, [&](auto x) { p.Definir_CoefRaceCompServices(v, x); },
                "CoefRaceCompServices");
-    for (std::int16_t o = 0; o < n.NCO; ++o)
-        a.PF32([&] { return p.Definir_CoefRaceCompObjets(o); }, [&](float x) { p.Definir_CoefRaceCompObjets(o, x); },
+    for (std::int16_t o = 0; o < n.NombreCompetencesObjets; ++o)
+        a.PF32([&] { return p.Definir_CoefRaceCompObjets(o); }, [&](auto x) { p.Definir_CoefRaceCompObjets(o, x); },
                "CoefRaceCompObjets");
 }
 
 // What the character is making and has selected.
-template <class A>
-void Champs_Perso_Fabrication(A& a, ClsJeuPerso& p, const ClsJeuParam& P) {
+template <class A, champs::Fiche<ClsJeuPerso, A> Perso>
+void Champs_Perso_Fabrication(A& a, Perso& p, const ClsJeuParam& P) {
     a.I16(p.ObjetEnCours, "ObjetEnCours");
     a.I16(p.IndiceObjetSelectionne, "IndiceObjetSelectionne", -1, P.NombreTypesObjets - 1);
     a.F64(p.ProgressionFabrication, "ProgressionFabrication");
@@ -205,8 +206,8 @@ void Champs_Perso_Emplacement(A& a, const ClsJeuPerso& p, bool& actif, std::int1
 
 // Every equipment slot, then every inventory slot. The reader loads the
 // item of a slot in use into it.
-template <class A>
-void Champs_Perso_Objets(A& a, ClsJeuPerso& p, const ClsJeuParam& P) {
+template <class A, champs::Fiche<ClsJeuPerso, A> Perso>
+void Champs_Perso_Objets(A& a, Perso& p, const ClsJeuParam& P) {
     for (std::int16_t k = 0; k < p.Nombre_Objets_Equipes(); ++k) {
         bool actif = p.Objet_Equipes_Actif(k);
         std::int16_t type = p.Objet_Equipes_Type(k);
@@ -230,13 +231,24 @@ void Champs_Perso_Objets(A& a, ClsJeuPerso& p, const ClsJeuParam& P) {
 }
 
 // The resources carried and the bestiary: the record's last lines.
-template <class A>
-void Champs_Perso_Fin(A& a, ClsJeuPerso& p, const ComptesMonde& n) {
-    for (std::int32_t r = 0; r < n.NR; ++r)
-        a.PF64([&] { return p.Definir_Ressources(r); }, [&](double v) { p.Definir_Ressources(r, v); }, "Ressources");
-    for (std::int16_t r = 0; r < n.NRA; ++r)
-        a.PI32([&] { return p.Definir_Bestiaire(r); }, [&](std::int32_t v) { p.Definir_Bestiaire(r, v); }, "Bestiaire",
+template <class A, champs::Fiche<ClsJeuPerso, A> Perso>
+void Champs_Perso_Fin(A& a, Perso& p, const ComptesMonde& n) {
+    for (std::int32_t r = 0; r < n.NombreRessources; ++r)
+        a.PF64([&] { return p.Definir_Ressources(r); }, [&](auto v) { p.Definir_Ressources(r, v); }, "Ressources");
+    for (std::int16_t r = 0; r < n.NombreRaces; ++r)
+        a.PI32([&] { return p.Definir_Bestiaire(r); }, [&](auto v) { p.Definir_Bestiaire(r, v); }, "Bestiaire",
                0, champs::Max32);
+}
+
+// The whole record in one go, for the archives that only look at it: the
+// reader works the levels and bonuses out between its parts.
+template <class A, champs::Fiche<ClsJeuPerso, A> Perso>
+void Champs_Perso(A& a, Perso& p, const ClsJeuParam& P, const ComptesMonde& n) {
+    static_assert(!A::Lecture, "the reader goes through the parts one by one");
+    Champs_Perso_Debut(a, p, P, n);
+    Champs_Perso_Fabrication(a, p, P);
+    Champs_Perso_Objets(a, p, P);
+    Champs_Perso_Fin(a, p, n);
 }
 
 // What the record of the first format lacks and the rules read: the
@@ -245,8 +257,8 @@ void Champs_Perso_Fin(A& a, ClsJeuPerso& p, const ComptesMonde& n) {
 // state of the save cannot give them back), and the tallies of kills and
 // deaths. Kept in the file's final section; a file without it recomputes
 // the pace and walking flag from the position and counts from 0.
-template <class A>
-void Champs_Perso_Suite(A& a, ClsJeuPerso& p) {
+template <class A, champs::Fiche<ClsJeuPerso, A> Perso>
+void Champs_Perso_Suite(A& a, Perso& p) {
     a.B(p.EnMarche, "EnMarche");
     a.F64(p.CoefVitesse, "CoefVitesse");
     a.I32(p.LongueurPas, "LongueurPas", 0, champs::Max32);

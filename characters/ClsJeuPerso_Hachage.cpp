@@ -76,13 +76,9 @@ void Hacher_Slot(HacheurEtat& h, const ClsJeuObjet& o, const ClsJeuParam* P) {
 
 void ClsJeuPerso::Hacher(HacheurEtat& h, const ClsJeuParam& P, const ComptesMonde& n) const {
     ArchiveHachage a(h);
-    ClsJeuPerso& p = const_cast<ClsJeuPerso&>(*this);
     // The saved record, its final section included.
-    Champs_Perso_Debut(a, p, P, n);
-    Champs_Perso_Fabrication(a, p, P);
-    Champs_Perso_Objets(a, p, P);
-    Champs_Perso_Fin(a, p, n);
-    Champs_Perso_Suite(a, p);
+    Champs_Perso(a, *this, P, n);
+    Champs_Perso_Suite(a, *this);
 
     // What the load works out again from the record, the rules and the
     // world; the hash keeps checking that it comes back the same.

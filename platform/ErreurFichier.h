@@ -43,9 +43,6 @@ private:
     std::vector<std::string> details_;
 };
 
-// Collects the faults of one file so that the player learns of all of them
-// at once; Verifier() throws when there is any. Only the first MaxDetails
-// are kept: the others are counted.
 // A file the game could not write: the player's work it holds, the file
 // and the reason the system gave. Caught as an ErreurFichier.
 class ErreurEcriture : public ErreurFichier {
@@ -60,6 +57,9 @@ public:
     }
 };
 
+// Collects the faults of one file so that the player learns of all of them
+// at once; Verifier() throws when there is any. Only the first MaxDetails
+// are kept: the others are counted.
 class ErreursFichier {
 public:
     explicit ErreursFichier(std::string fichier) : fichier_(std::move(fichier)) {}

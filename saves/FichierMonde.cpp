@@ -80,6 +80,7 @@ std::string Texte_Simple_Monde(float Valeur) {
 
 namespace {
 
+using champs::Lignes;
 using champs::Max16;
 using champs::Max32;
 using champs::Min16;
@@ -87,8 +88,9 @@ using champs::Min32;
 
 // ---- The two directions over one description of every record ----
 // Each record is described once against an "archive" that either writes
-// the values or reads them back (the state hash is a third), so that the
-// writer and the reader can never disagree on the order of the lines.
+// the values or reads them back (a third counts the lines, the state hash
+// is a fourth), so that the writer and the reader can never disagree on
+// the order of the lines, nor the reader on how many a record takes.
 
 class Ecrivain {
 public:
@@ -296,17 +298,12 @@ private:
     std::size_t nombre_ = 0;   // lines of the text
     std::size_t pos_ = 0;      // lines read
     std::size_t curseur_ = 0;  // where the next line starts
-
 };
 
 // ---- Records ----
-// The records' fields are listed in world/ChampsMonde.h and
-// characters/ClsJeuPerso_Champs.h, shared with the state hash.
-
-// Lines of a character record, from its slot counts.
-long long Lignes_Perso(const ComptesMonde& n, long long emplacements) {
-    return 105 + 6LL * (n.NCS + n.NR + n.NSV + n.NCO) + 9 + 2 * emplacements + n.NR + n.NRA;
-}
+// The records' fields, the header's and the map's included, are listed in
+// world/ChampsMonde.h and characters/ClsJeuPerso_Champs.h, shared with the
+// state hash.
 
 // ---- Writer ----
 
@@ -315,51 +312,43 @@ long long Lignes_Perso(const ComptesMonde& n, long long emplacements) {
 // still loads, and a later version can add fields behind these.
 constexpr std::string_view MarqueSuite = "Compléments 1";
 
-void Ecrire_Perso(Ecrivain& e, const ClsJeuPerso& perso, const ClsJeuParam& P, const ComptesMonde& n) {
-    // The description takes a modifiable record so that one text serves
-    // both directions; the writer only reads through it.
-    ClsJeuPerso& p = const_cast<ClsJeuPerso&>(perso);
-    Champs_Perso_Debut(e, p, P, n);
-    Champs_Perso_Fabrication(e, p, P);
-    Champs_Perso_Objets(e, p, P);
-    Champs_Perso_Fin(e, p, n);
+// The header's counts of the world's records.
+EnTeteMonde En_Tete(const Partie& Main) {
+    EnTeteMonde e;
+    e.NombreFiefs = static_cast<long long>(Main.Fiefs.size());
+    e.NombreChateaux = static_cast<long long>(Main.Chateaux.size());
+    e.NombreGisements = static_cast<long long>(Main.Ressources.size());
+    e.NombreTresors = Main.Tresors.Count();
+    e.NombreDecors = Main.Decors.Count();
+    e.NombrePersos = static_cast<long long>(Main.Persos.size());
+    e.NombreMaisons = static_cast<long long>(Main.Maisons.size());
+    return e;
 }
 
 }  // namespace
 
 std::string Ecrire_Texte_Monde(const Partie& Main) {
     const ClsJeuParam& P = Main.Parametres;
-    ComptesMonde n(P);
-    n.NF = static_cast<std::int32_t>(Main.Fiefs.size());
-    n.NP = static_cast<std::int32_t>(Main.Persos.size());
+    const ComptesMonde n(P, Main.Fiefs.size(), Main.Persos.size());
+    const ClsJeuMonde& M = Main.Monde;
     Ecrivain e;
     // One block for the whole text, written once from end to end.
-    e.Texte.reserve(4096 + Main.Persos.size() * 4096 + Main.Monde.TailleGrille() * 12);
+    e.Texte.reserve(4096 + Main.Persos.size() * 4096 + M.TailleGrille() * 12);
     Conseiller_Grandes_Pages(e.Texte.data(), e.Texte.capacity());
-    const ClsJeuMonde& M = Main.Monde;
-    const std::int32_t W = M.LargeurCarte, H = M.HauteurCarte;
-    for (std::size_t c : {Main.Fiefs.size(), Main.Chateaux.size(), Main.Ressources.size(),
-                          static_cast<std::size_t>(Main.Tresors.Count()), static_cast<std::size_t>(Main.Decors.Count()),
-                          Main.Persos.size(), Main.Maisons.size()})
-        e.Entier(static_cast<long long>(c));
-    e.Entier(W);
-    e.Entier(H);
-    const long long cellules = static_cast<long long>(W + 1) * (H + 1);
-    for (long long c = 0; c < cellules; ++c) {
-        e.Entier(M.Param_TerrainApparence(static_cast<std::int32_t>(c)));
-        e.Entier(M.Param_TerrainCategorie(static_cast<std::int32_t>(c)));
-    }
-    for (const ClsJeuFief& f : Main.Fiefs) Champs_Fief(e, const_cast<ClsJeuFief&>(f), P, n);
-    for (const ClsJeuBatiment& c : Main.Chateaux) Champs_Chateau(e, const_cast<ClsJeuBatiment&>(c), n);
-    for (const ClsJeuRessources& r : Main.Ressources) Champs_Ressource(e, const_cast<ClsJeuRessources&>(r), n);
-    for (const ClsJeuTresors& t : Main.Tresors) Champs_Tresor(e, const_cast<ClsJeuTresors&>(t), P, n);
-    for (const ClsJeuDecors& d : Main.Decors) Champs_Decor(e, const_cast<ClsJeuDecors&>(d), P);
-    for (const ClsJeuPerso& p : Main.Persos) Ecrire_Perso(e, p, P, n);
-    for (std::size_t i = 0; i < Main.Maisons.size(); ++i)
-        Champs_Maison(e, const_cast<ClsJeuBatiment&>(Main.Maisons[i]), i, P, n);
+    const EnTeteMonde entete = En_Tete(Main);
+    Champs_En_Tete(e, entete);
+    Champs_Taille_Carte(e, M);
+    Champs_Terrain(e, M, Cellules_Carte(M));
+    for (const ClsJeuFief& f : Main.Fiefs) Champs_Fief(e, f, P, n);
+    for (const ClsJeuBatiment& c : Main.Chateaux) Champs_Chateau(e, c, n);
+    for (const ClsJeuRessources& r : Main.Ressources) Champs_Ressource(e, r, n);
+    for (const ClsJeuTresors& t : Main.Tresors) Champs_Tresor(e, t, P, n);
+    for (const ClsJeuDecors& d : Main.Decors) Champs_Decor(e, d, P);
+    for (const ClsJeuPerso& p : Main.Persos) Champs_Perso(e, p, P, n);
+    for (std::size_t i = 0; i < Main.Maisons.size(); ++i) Champs_Maison(e, Main.Maisons[i], i, P, n);
     e.Ligne(MarqueSuite);
-    Champs_Monde_Suite(e, const_cast<std::int16_t&>(M.TypeMonde));
-    for (const ClsJeuPerso& p : Main.Persos) Champs_Perso_Suite(e, const_cast<ClsJeuPerso&>(p));
+    Champs_Monde_Suite(e, M);
+    for (const ClsJeuPerso& p : Main.Persos) Champs_Perso_Suite(e, p);
     return std::move(e.Texte);
 }
 
@@ -378,16 +367,12 @@ void Ecrire_Fichier_Monde(const Partie& Main, const fs::path& Chemin, const std:
 
 namespace {
 
-// The seven counts of the header, in the file's order.
-struct EnTeteMonde {
-    long long NF = 0, NC = 0, ND = 0, NT = 0, NS = 0, NP = 0, NM = 0;
-};
-
 // The world as read so far, kept aside from the running one until the
-// file has been read to its end.
+// file has been read to its end. The map starts as a copy of the running
+// one, for its kinds of ground, and takes the size and cells read.
 struct MondeLu {
-    std::int32_t W = 0, H = 0;
-    std::vector<std::int16_t> Apparences, Categories;
+    explicit MondeLu(const ClsJeuMonde& carte) : Carte(carte) {}
+    ClsJeuMonde Carte;
     std::vector<ClsJeuFief> Fiefs;
     RangeeBatiments Chateaux;
     std::vector<ClsJeuRessources> Ressources;
@@ -396,92 +381,99 @@ struct MondeLu {
     RangeePersos Persos;
     RangeeBatiments Maisons;
     bool Suite = false;  // the file has the final section
-    std::int16_t TypeMonde = 0;
 };
 
-// The header's counts as messages name them.
-constexpr const char* NomsComptes[7] = {"le nombre de fiefs",       "le nombre de châteaux",
-                                        "le nombre de gisements",   "le nombre de trésors",
-                                        "le nombre de décors",      "le nombre de personnages",
-                                        "le nombre de maisons"};
-
 // The seven counts, each within the lines of the file, and the rules that
-// bind them (lines 1 to 7); then the map size (lines 8 and 9).
+// bind them; then the map size.
 EnTeteMonde Lire_En_Tete(Lecteur& L, MondeLu& m) {
-    const long long lignes = static_cast<long long>(L.NombreLignes());
-    long long c[7];
-    for (int k = 0; k < 7; ++k) {
-        const double v = Arrondi(L.Prefixe(NomsComptes[k]));
-        if (!(v >= 0 && v <= static_cast<double>(std::min<long long>(lignes, Max32))))
-            L.Erreur(std::string(NomsComptes[k]) + " (" + TexteNombre(v) + ") ne tient pas dans le fichier.");
-        c[k] = static_cast<long long>(v);
-    }
-    const EnTeteMonde e{c[0], c[1], c[2], c[3], c[4], c[5], c[6]};
-    if (e.NF < 1) L.Erreur(1, "un monde a au moins un fief.");
-    if (e.NC != e.NF)
-        L.Erreur(2, "il faut un château par fief (" + std::to_string(e.NF) + "), pas " + std::to_string(e.NC) + ".");
-    if (e.NP < 1) L.Erreur(6, "un monde a au moins un personnage.");
-    if (e.NM != e.NP)
-        L.Erreur(7,
-                 "il faut une maison par personnage (" + std::to_string(e.NP) + "), pas " + std::to_string(e.NM) + ".");
-    L.I32(m.W, "Largeur", 1, 2048);
-    L.I32(m.H, "Hauteur", 1, 2048);
+    EnTeteMonde e;
+    Champs_En_Tete(L, e);
+    if (e.NombreFiefs < 1) L.Erreur(1, "un monde a au moins un fief.");
+    if (e.NombreChateaux != e.NombreFiefs)
+        L.Erreur(2, "il faut un château par fief (" + std::to_string(e.NombreFiefs) + "), pas " +
+                        std::to_string(e.NombreChateaux) + ".");
+    if (e.NombrePersos < 1) L.Erreur(6, "un monde a au moins un personnage.");
+    if (e.NombreMaisons != e.NombrePersos)
+        L.Erreur(7, "il faut une maison par personnage (" + std::to_string(e.NombrePersos) + "), pas " +
+                        std::to_string(e.NombreMaisons) + ".");
+    Champs_Taille_Carte(L, m.Carte);
     return e;
 }
 
-// Slot counts (equipped and carried) of a character of these rules, from a
-// character made with the generator the records are then made with.
-long long Emplacements_Perso(const ClsJeuParam& P, GenerateurLocal& generateur) {
+// The fewest lines each part of a file of these rules takes, from the
+// records' lists: a treasure without items, a house of the type that makes
+// the fewest, a character with the slots of a character made with the
+// generator the records are then made with.
+struct LignesMinimum {
+    long long EnTete = 0, Case = 0, Fief = 0, Chateau = 0, Gisement = 0, Tresor = 0, Decor = 0, Perso = 0,
+              Maison = 0;
+};
+
+LignesMinimum Lignes_Minimum(const MondeLu& m, const ClsJeuParam& P, const ComptesMonde& n,
+                             GenerateurLocal& generateur) {
+    LignesMinimum l;
+    l.EnTete = Lignes([&](auto& a) {
+        EnTeteMonde e;
+        Champs_En_Tete(a, e);
+        Champs_Taille_Carte(a, m.Carte);
+    });
+    l.Case = Lignes([&](auto& a) { Champs_Case(a, m.Carte, 0); });
+    const ClsJeuFief fief{};
+    l.Fief = Lignes([&](auto& a) { Champs_Fief(a, fief, P, n); });
+    const ClsJeuBatiment chateau{};
+    l.Chateau = Lignes([&](auto& a) { Champs_Chateau(a, chateau, n); });
+    const ClsJeuRessources gisement{};
+    l.Gisement = Lignes([&](auto& a) { Champs_Ressource(a, gisement, n); });
+    const ClsJeuTresors tresor{};
+    l.Tresor = Lignes([&](auto& a) { Champs_Tresor(a, tresor, P, n); });
+    const ClsJeuDecors decor{};
+    l.Decor = Lignes([&](auto& a) { Champs_Decor(a, decor, P); });
     ClsJeuPerso essai;
     essai.Init(0, P, generateur);
-    return essai.Nombre_Objets_Equipes() + essai.Nombre_Objets_Inventaire();
+    l.Perso = Lignes([&](auto& a) { Champs_Perso(a, essai, P, n); });
+    ClsJeuBatiment maison;
+    l.Maison = Lignes([&](auto& a) { Champs_Maison(a, maison, 0, P, n); });
+    for (std::int16_t t = 1; t < P.NombreTypeBatiments; ++t) {
+        maison.TypeBatiment = t;
+        l.Maison = std::min(l.Maison, Lignes([&](auto& a) { Champs_Maison(a, maison, 0, P, n); }));
+    }
+    return l;
 }
 
 // Every record has at least its fixed lines: a count the file cannot hold
 // is refused before anything is reserved.
-void Verifier_Lignes_Minimum(const Lecteur& L, const EnTeteMonde& e, const MondeLu& m, const ComptesMonde& n,
-                             long long emplacements) {
+void Verifier_Lignes_Minimum(const Lecteur& L, const EnTeteMonde& e, const MondeLu& m, const LignesMinimum& l) {
     const long long lignes = static_cast<long long>(L.NombreLignes());
-    const long long cellules = static_cast<long long>(m.W + 1) * (m.H + 1);
-    const long long minimum = 9 + 2 * cellules + e.NF * (7 + n.NR) + e.NC * 12 + e.ND * 7 + e.NT * (5 + n.NR) +
-                              e.NS * 7 + e.NP * Lignes_Perso(n, emplacements) + e.NM * 19;
+    const long long cellules = static_cast<long long>(Cellules_Carte(m.Carte));
+    const long long minimum = l.EnTete + cellules * l.Case + e.NombreFiefs * l.Fief + e.NombreChateaux * l.Chateau +
+                              e.NombreGisements * l.Gisement + e.NombreTresors * l.Tresor + e.NombreDecors * l.Decor +
+                              e.NombrePersos * l.Perso + e.NombreMaisons * l.Maison;
     if (minimum > lignes)
-        throw ErreurFichier(L.Fichier(), "Les nombres de l'en-tête (lignes 1 à 9) demandent au moins " +
-                                             std::to_string(minimum) + " lignes, mais le fichier n'en a que " +
-                                             std::to_string(lignes) + " : il est tronqué ou n'est pas une "
-                                                                      "sauvegarde faite avec ces règles.");
-}
-
-// Two lines a cell: its look, then its kind of ground.
-void Lire_Terrain(Lecteur& L, MondeLu& m, std::int16_t typesTerrains) {
-    const std::size_t cellules = static_cast<std::size_t>(m.W + 1) * static_cast<std::size_t>(m.H + 1);
-    m.Apparences.resize(cellules);
-    m.Categories.resize(cellules);
-    for (std::size_t i = 0; i < cellules; ++i) {
-        L.I16(m.Apparences[i], "TerrainApparence", 0, Max16);
-        L.I16(m.Categories[i], "TerrainCategorie", 0, typesTerrains);
-    }
+        throw ErreurFichier(L.Fichier(), "Les nombres de l'en-tête (lignes 1 à " + std::to_string(l.EnTete) +
+                                             ") demandent au moins " + std::to_string(minimum) +
+                                             " lignes, mais le fichier n'en a que " + std::to_string(lignes) +
+                                             " : il est tronqué ou n'est pas une sauvegarde faite avec ces règles.");
 }
 
 // Fiefs, castles and deposits, each in its own block.
 void Lire_Fiefs_Chateaux_Gisements(Lecteur& L, MondeLu& m, const EnTeteMonde& e, const ClsJeuParam& P,
                                    const ComptesMonde& n) {
-    m.Fiefs.resize(static_cast<std::size_t>(e.NF));
+    m.Fiefs.resize(static_cast<std::size_t>(e.NombreFiefs));
     for (ClsJeuFief& f : m.Fiefs) {
         f.Init(P);
         Champs_Fief(L, f, P, n);
     }
-    m.Chateaux.resize(static_cast<std::size_t>(e.NC));
+    m.Chateaux.resize(static_cast<std::size_t>(e.NombreChateaux));
     for (ClsJeuBatiment& b : m.Chateaux) Champs_Chateau(L, b, n);
-    m.Ressources.resize(static_cast<std::size_t>(e.ND));
+    m.Ressources.resize(static_cast<std::size_t>(e.NombreGisements));
     for (ClsJeuRessources& r : m.Ressources) Champs_Ressource(L, r, n);
 }
 
 // Treasures and scenery, added as the game adds them so that their
 // indexes on the map are built too.
 void Lire_Tresors_Decors(Lecteur& L, MondeLu& m, const EnTeteMonde& e, const ClsJeuParam& P, const ComptesMonde& n) {
-    for (long long t = 0; t < e.NT; ++t) Champs_Tresor(L, m.Tresors(m.Tresors.Ajouter_Tresor(0, 0, P)), P, n);
-    for (long long s = 0; s < e.NS; ++s) {
+    for (long long t = 0; t < e.NombreTresors; ++t) Champs_Tresor(L, m.Tresors(m.Tresors.Ajouter_Tresor(0, 0, P)), P, n);
+    for (long long s = 0; s < e.NombreDecors; ++s) {
         ClsJeuDecors d;
         Champs_Decor(L, d, P);
         ClsJeuDecors& nouveau = m.Decors(m.Decors.Ajouter_Decor(d.Categorie, d.X, d.Y, P));
@@ -529,13 +521,13 @@ void Lire_Perso(Lecteur& L, ClsJeuPerso& p, const ClsJeuParam& P, const ComptesM
 void Lire_Persos_Maisons(Lecteur& L, MondeLu& m, const EnTeteMonde& e, Partie& Main, GenerateurLocal& generateur,
                          const ComptesMonde& n) {
     const ClsJeuParam& P = Main.Parametres;
-    m.Persos.reserve(static_cast<std::size_t>(e.NP));
-    for (long long i = 0; i < e.NP; ++i) {
+    m.Persos.reserve(static_cast<std::size_t>(e.NombrePersos));
+    for (long long i = 0; i < e.NombrePersos; ++i) {
         ClsJeuPerso& p = m.Persos.emplace_back(&Main);
         p.Init(static_cast<std::int32_t>(i), P, generateur);
         Lire_Perso(L, p, P, n);
     }
-    m.Maisons.resize(static_cast<std::size_t>(e.NM));
+    m.Maisons.resize(static_cast<std::size_t>(e.NombreMaisons));
     for (std::size_t i = 0; i < m.Maisons.size(); ++i) Champs_Maison(L, m.Maisons[i], i, P, n);
 }
 
@@ -545,7 +537,7 @@ void Lire_Section_Finale(Lecteur& L, MondeLu& m) {
     m.Suite = L.Position() < L.NombreLignes() && Rogner(L.Regarder()) == MarqueSuite;
     if (m.Suite) {
         L.Suivante("la section finale");
-        Champs_Monde_Suite(L, m.TypeMonde);
+        Champs_Monde_Suite(L, m.Carte);
         for (ClsJeuPerso& p : m.Persos) Champs_Perso_Suite(L, p);
     }
     if (L.Position() < L.NombreLignes())
@@ -559,14 +551,7 @@ void Lire_Section_Finale(Lecteur& L, MondeLu& m) {
 void Remettre_Monde(Partie& Main, MondeLu& m) {
     const ClsJeuParam& P = Main.Parametres;
     for (std::size_t i = 0; i < m.Persos.size(); ++i) m.Persos[i].Calculer_Apparence(m.Maisons[i], P);
-    ClsJeuMonde& M = Main.Monde;
-    M.LargeurCarte = m.W;
-    M.HauteurCarte = m.H;
-    M.Creer_Grilles();
-    for (std::size_t i = 0; i < m.Categories.size(); ++i) {
-        M.Param_TerrainApparence(static_cast<std::int32_t>(i), m.Apparences[i]);
-        M.Param_TerrainCategorie(static_cast<std::int32_t>(i), m.Categories[i]);
-    }
+    Main.Monde = std::move(m.Carte);
     Main.Fiefs = std::move(m.Fiefs);
     Main.Chateaux = std::move(m.Chateaux);
     Main.Ressources = std::move(m.Ressources);
@@ -577,7 +562,6 @@ void Remettre_Monde(Partie& Main, MondeLu& m) {
     Main.EffetsPersos.assign(Main.Persos.size(), ClsJeuEffet{});
     Main.EffetsMaisons.assign(Main.Maisons.size(), ClsJeuEffet{});
     if (m.Suite) {
-        M.TypeMonde = m.TypeMonde;
         // The diagonal steps follow from the saved pace alone.
         for (ClsJeuPerso& p : Main.Persos) p.Calculer_Pas_Diagonaux();
     } else {
@@ -598,17 +582,15 @@ void Remettre_Monde(Partie& Main, MondeLu& m) {
 void Lire_Texte_Monde(Partie& Main, std::string_view Texte, const std::string& NomFichier) {
     const ClsJeuParam& P = Main.Parametres;
     Lecteur L(Texte, NomFichier);
-    MondeLu m;
+    MondeLu m(Main.Monde);
     const EnTeteMonde e = Lire_En_Tete(L, m);
-    ComptesMonde n(P);
-    n.NF = static_cast<std::int32_t>(e.NF);
-    n.NP = static_cast<std::int32_t>(e.NP);
+    const ComptesMonde n(P, static_cast<std::size_t>(e.NombreFiefs), static_cast<std::size_t>(e.NombrePersos));
     // One generator makes the sample character, then every record, so
     // that a file loads to the same world whichever machine reads it.
     GenerateurLocal generateur;
     generateur.Semer(0);
-    Verifier_Lignes_Minimum(L, e, m, n, Emplacements_Perso(P, generateur));
-    Lire_Terrain(L, m, Main.Monde.NombreTypesTerrains());
+    Verifier_Lignes_Minimum(L, e, m, Lignes_Minimum(m, P, n, generateur));
+    Champs_Terrain(L, m.Carte, Cellules_Carte(m.Carte));
     Lire_Fiefs_Chateaux_Gisements(L, m, e, P, n);
     Lire_Tresors_Decors(L, m, e, P, n);
     Lire_Persos_Maisons(L, m, e, Main, generateur, n);

@@ -22,10 +22,7 @@ void Liste(HacheurEtat& h, const char* nom, const std::vector<T, A>& v, F f) {
 }
 
 ComptesMonde Comptes(const Partie& Main) {
-    ComptesMonde n(Main.Parametres);
-    n.NF = static_cast<std::int32_t>(Main.Fiefs.size());
-    n.NP = static_cast<std::int32_t>(Main.Persos.size());
-    return n;
+    return ComptesMonde(Main.Parametres, Main.Fiefs.size(), Main.Persos.size());
 }
 
 // What a building holds beyond its saved record: a castle's record has no
@@ -74,24 +71,17 @@ void H_Fiefs(HacheurEtat& h, const Partie& Main) {
     h.Situer([] { return std::string("Monde"); });
     a.I16(M.LargeurCase, "LargeurCase");
     a.I16(M.HauteurCase, "HauteurCase");
-    Champs_Monde_Suite(a, const_cast<std::int16_t&>(M.TypeMonde));
-    a.I32(M.LargeurCarte, "LargeurCarte");
-    a.I32(M.HauteurCarte, "HauteurCarte");
+    Champs_Monde_Suite(a, M);
+    Champs_Taille_Carte(a, M);
     h.Nommer("TailleGrille");
     h.Ajouter(static_cast<std::uint64_t>(M.TailleGrille()));
-    // The cells the save holds; the grid's last cell, one past them, is a
-    // guard that no rule reads (placement and pace look only inside).
-    const std::size_t cellules =
-        std::min(M.TailleGrille(), static_cast<std::size_t>(std::max(0, M.LargeurCarte) + 1) *
-                                       static_cast<std::size_t>(std::max(0, M.HauteurCarte) + 1));
-    for (std::size_t i = 0; i < cellules; ++i) {
-        a.I16(M.Param_TerrainApparence(static_cast<std::int32_t>(i)), "TerrainApparence");
-        a.I16(M.Param_TerrainCategorie(static_cast<std::int32_t>(i)), "TerrainCategorie");
-    }
+    // The cells the save holds, as far as the grid has them (placement and
+    // pace look only inside).
+    Champs_Terrain(a, M, std::min(M.TailleGrille(), Cellules_Carte(M)));
 
-    Liste(h, "Fiefs", Main.Fiefs, [&](const ClsJeuFief& f) { Champs_Fief(a, const_cast<ClsJeuFief&>(f), P, n); });
+    Liste(h, "Fiefs", Main.Fiefs, [&](const ClsJeuFief& f) { Champs_Fief(a, f, P, n); });
     Liste(h, "Chateaux", Main.Chateaux, [&](const ClsJeuBatiment& b) {
-        Champs_Chateau(a, const_cast<ClsJeuBatiment&>(b), n);
+        Champs_Chateau(a, b, n);
         Hacher_Batiment_Hors_Fichier(h, b);
     });
 }
@@ -102,7 +92,7 @@ void H_Maisons(HacheurEtat& h, const Partie& Main) {
     ArchiveHachage a(h);
     std::size_t i = 0;
     Liste(h, "Maisons", Main.Maisons, [&](const ClsJeuBatiment& b) {
-        Champs_Maison(a, const_cast<ClsJeuBatiment&>(b), i++, P, n);
+        Champs_Maison(a, b, i++, P, n);
         Hacher_Batiment_Hors_Fichier(h, b);
     });
 }
@@ -111,7 +101,7 @@ void H_Ressources(HacheurEtat& h, const Partie& Main) {
     const ComptesMonde n = Comptes(Main);
     ArchiveHachage a(h);
     Liste(h, "Ressources", Main.Ressources,
-          [&](const ClsJeuRessources& r) { Champs_Ressource(a, const_cast<ClsJeuRessources&>(r), n); });
+          [&](const ClsJeuRessources& r) { Champs_Ressource(a, r, n); });
 }
 
 // Treasures and scenery.
@@ -125,7 +115,7 @@ void H_Tresors(HacheurEtat& h, const Partie& Main) {
     for (const ClsJeuTresors& t : Main.Tresors) {
         ++k;
         h.Situer([&] { return "Tresors(" + std::to_string(k) + ")"; });
-        Champs_Tresor(a, const_cast<ClsJeuTresors&>(t), P, n);
+        Champs_Tresor(a, t, P, n);
         // The kind follows from the fortune's history, which the load
         // replays through the same setters.
         a.I16(t.IndiceImage, "IndiceImage");
@@ -136,7 +126,7 @@ void H_Tresors(HacheurEtat& h, const Partie& Main) {
     for (const ClsJeuDecors& d : Main.Decors) {
         ++k;
         h.Situer([&] { return "Decors(" + std::to_string(k) + ")"; });
-        Champs_Decor(a, const_cast<ClsJeuDecors&>(d), P);
+        Champs_Decor(a, d, P);
     }
 }
 
@@ -146,8 +136,11 @@ void H_Persos(HacheurEtat& h, const Partie& Main) {
     const ComptesMonde n = Comptes(Main);
     Liste(h, "Persos", Main.Persos, [&](const ClsJeuPerso& p) { p.Hacher(h, P, n); });
 
-    // The AI's tables and the combat coefficients: they live as long as
-    // the program, not in the world, and are not saved.
+    // The AI's tables and the combat coefficients, which the save does not
+    // hold: the tables are cleared and sized anew at the start of every
+    // game, a loaded one included, and then kept by the ticks; the
+    // coefficients are read from the combat settings when the program
+    // starts.
     h.Situer([] { return std::string("IA"); });
     h.Nommer("Tables");
     const ModIA& IA = Main.IA;

@@ -1,9 +1,10 @@
-// The fields of the world's records (fiefs, castles, houses, deposits,
-// treasures, scenery), each described once against an "archive" that the
-// world save writes or reads and that the state hash feeds on. A field
-// saved is therefore hashed, and a field hashed from this list is saved:
-// the two cannot drift apart. What the hash sees beyond the file (values
-// recomputed at load) is listed beside the hash, not here.
+// The fields of the world's records (the save's header, the map and its
+// cells, fiefs, castles, houses, deposits, treasures, scenery), each
+// described once against an "archive" that the world save writes or reads
+// and that the state hash feeds on. A field saved is therefore hashed, and
+// a field hashed from this list is saved: the two cannot drift apart. What
+// the hash sees beyond the file (values recomputed at load) is listed
+// beside the hash, not here.
 //
 // An archive A offers, each with the field's name for messages:
 //   I32, I16, F64, F32, B, S (a field by reference, with bounds for the
@@ -14,17 +15,27 @@
 //   record it stopped in), Local (fields that belong to one machine: saved,
 //   but left out of the hash) and the constants Lecture and Ecriture (true
 //   only for the reader, only for the writer).
+//
+// A list takes its record const when the archive only looks at it (the
+// writer, the hash, the line counter) and modifiable for the reader
+// (champs::Fiche). The setters handed to the P... forms are generic
+// lambdas: only the reader calls them, so only the reader makes them, and
+// a const record never meets one.
 #pragma once
 
 #include <algorithm>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "rules/ClsJeuParam.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
 #include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
 #include "world/ClsJeuRessources.h"
 #include "world/ClsJeuTresors.h"
 
@@ -33,19 +44,129 @@ constexpr long long Min32 = std::numeric_limits<std::int32_t>::min();
 constexpr long long Max32 = std::numeric_limits<std::int32_t>::max();
 constexpr long long Min16 = std::numeric_limits<std::int16_t>::min();
 constexpr long long Max16 = std::numeric_limits<std::int16_t>::max();
+
+// The widest and tallest map a save may hold, in cells (the loaders' grid
+// limit, ClsJeuMonde::MaxCellules, is this map's grid).
+constexpr long long CoteCarteMax = 2048;
+
+// R is the record T as archive A takes it: const or not for the writer and
+// the hash, never const for the reader, which fills it.
+template <class R, class T, class A>
+concept Fiche = std::same_as<std::remove_const_t<R>, T> && (!A::Lecture || !std::is_const_v<R>);
+
+// An archive that counts the lines a list gives, fields of one machine
+// included: the lengths the reader checks a file against come from the
+// lists themselves, never from numbers written again beside them.
+class CompteurLignes {
+public:
+    static constexpr bool Lecture = false;
+    static constexpr bool Ecriture = false;
+    long long Nombre = 0;
+
+    template <class... T>
+    void I32(T&&...) { ++Nombre; }
+    template <class... T>
+    void I16(T&&...) { ++Nombre; }
+    template <class... T>
+    void F64(T&&...) { ++Nombre; }
+    template <class... T>
+    void F32(T&&...) { ++Nombre; }
+    template <class... T>
+    void B(T&&...) { ++Nombre; }
+    template <class... T>
+    void S(T&&...) { ++Nombre; }
+    template <class... T>
+    void PF64(T&&...) { ++Nombre; }
+    template <class... T>
+    void PF32(T&&...) { ++Nombre; }
+    template <class... T>
+    void PI32(T&&...) { ++Nombre; }
+    template <class... T>
+    void PI16(T&&...) { ++Nombre; }
+    template <class... T>
+    void PS(T&&...) { ++Nombre; }
+    template <class... T>
+    void PF64Prefixe(T&&...) { ++Nombre; }
+    template <class... T>
+    void Compte(T&&...) { ++Nombre; }
+    template <class F>
+    void Reste(long long, F) {}
+    template <class F>
+    void Local(F champs) { champs(); }
+};
+
+// The lines that Champs(archive) gives.
+template <class F>
+long long Lignes(F Champs) {
+    CompteurLignes c;
+    Champs(c);
+    return c.Nombre;
+}
 }  // namespace champs
 
 // Counts of the rules and of the world that size and bound the records.
 struct ComptesMonde {
-    std::int32_t NR = 0, NCS = 0, NSV = 0, NCO = 0, NRA = 0;
-    std::int32_t NF = 0, NP = 0;
-    explicit ComptesMonde(const ClsJeuParam& P)
-        : NR(P.NombreRessources), NCS(P.NombreCompetencesSpeciales), NSV(P.NombreServices),
-          NCO(P.NombreCompetencesObjets), NRA(P.NombreRaces) {}
+    std::int32_t NombreRessources = 0, NombreCompetencesSpeciales = 0, NombreServices = 0,
+                 NombreCompetencesObjets = 0, NombreRaces = 0;
+    std::int32_t NombreFiefs = 0, NombrePersos = 0;
+    ComptesMonde(const ClsJeuParam& P, std::size_t Fiefs, std::size_t Persos)
+        : NombreRessources(P.NombreRessources), NombreCompetencesSpeciales(P.NombreCompetencesSpeciales),
+          NombreServices(P.NombreServices), NombreCompetencesObjets(P.NombreCompetencesObjets),
+          NombreRaces(P.NombreRaces), NombreFiefs(static_cast<std::int32_t>(Fiefs)),
+          NombrePersos(static_cast<std::int32_t>(Persos)) {}
 };
 
-template <class A>
-void Champs_Fief(A& a, ClsJeuFief& f, const ClsJeuParam& P, const ComptesMonde& n) {
+// The save's first seven lines: how many records of each kind follow. The
+// hash does not go through them: it counts each array where it walks it.
+struct EnTeteMonde {
+    long long NombreFiefs = 0, NombreChateaux = 0, NombreGisements = 0, NombreTresors = 0, NombreDecors = 0,
+              NombrePersos = 0, NombreMaisons = 0;
+};
+
+template <class A, champs::Fiche<EnTeteMonde, A> E>
+void Champs_En_Tete(A& a, E& e) {
+    a.Compte(e.NombreFiefs, "le nombre de fiefs", champs::Max32);
+    a.Compte(e.NombreChateaux, "le nombre de châteaux", champs::Max32);
+    a.Compte(e.NombreGisements, "le nombre de gisements", champs::Max32);
+    a.Compte(e.NombreTresors, "le nombre de trésors", champs::Max32);
+    a.Compte(e.NombreDecors, "le nombre de décors", champs::Max32);
+    a.Compte(e.NombrePersos, "le nombre de personnages", champs::Max32);
+    a.Compte(e.NombreMaisons, "le nombre de maisons", champs::Max32);
+}
+
+// The map's size in cells: the header's last two lines.
+template <class A, champs::Fiche<ClsJeuMonde, A> M>
+void Champs_Taille_Carte(A& a, M& m) {
+    a.I32(m.LargeurCarte, "LargeurCarte", 1, champs::CoteCarteMax);
+    a.I32(m.HauteurCarte, "HauteurCarte", 1, champs::CoteCarteMax);
+}
+
+// The cells a save holds: (W + 1) x (H + 1), cell corners included. The
+// grid's last cell, one past them, is a guard that no rule reads.
+inline std::size_t Cellules_Carte(const ClsJeuMonde& m) {
+    return static_cast<std::size_t>(std::max(0, m.LargeurCarte) + 1) *
+           static_cast<std::size_t>(std::max(0, m.HauteurCarte) + 1);
+}
+
+// One cell: its look, then its kind of ground (0 when it has none).
+template <class A, champs::Fiche<ClsJeuMonde, A> M>
+void Champs_Case(A& a, M& m, std::int32_t i) {
+    a.PI16([&] { return m.Param_TerrainApparence(i); }, [&](auto v) { m.Param_TerrainApparence(i, v); },
+           "TerrainApparence", 0, champs::Max16);
+    a.PI16([&] { return m.Param_TerrainCategorie(i); }, [&](auto v) { m.Param_TerrainCategorie(i, v); },
+           "TerrainCategorie", 0, m.NombreTypesTerrains());
+}
+
+// Cells 0 to cellules - 1 of the map. The reader makes the grids of the
+// size it has read first.
+template <class A, champs::Fiche<ClsJeuMonde, A> M>
+void Champs_Terrain(A& a, M& m, std::size_t cellules) {
+    if constexpr (A::Lecture) m.Creer_Grilles();
+    for (std::size_t c = 0; c < cellules; ++c) Champs_Case(a, m, static_cast<std::int32_t>(c));
+}
+
+template <class A, champs::Fiche<ClsJeuFief, A> F>
+void Champs_Fief(A& a, F& f, const ClsJeuParam& P, const ComptesMonde& n) {
     a.I32(f.Camp, "Camp");
     a.I16(f.Peuple, "Peuple", 0, P.NombrePeuples - 1);
     a.I16(f.Epoque, "Epoque", 0, P.NombreEpoques - 1);
@@ -53,12 +174,12 @@ void Champs_Fief(A& a, ClsJeuFief& f, const ClsJeuParam& P, const ComptesMonde& 
     a.I32(f.NombrePersos, "NombreSoldats");
     a.I32(f.NombreMorts, "NombreSoldatsRef");
     a.F64(f.FondsRestauration, "FondsRestauration");
-    for (std::int32_t r = 0; r < n.NR; ++r)
-        a.PF64([&] { return f.Definir_Ressources(r); }, [&](double v) { f.Definir_Ressources(r, v); }, "Ressources");
+    for (std::int32_t r = 0; r < n.NombreRessources; ++r)
+        a.PF64([&] { return f.Definir_Ressources(r); }, [&](auto v) { f.Definir_Ressources(r, v); }, "Ressources");
 }
 
-template <class A>
-void Champs_Batiment_Base(A& a, ClsJeuBatiment& b) {
+template <class A, champs::Fiche<ClsJeuBatiment, A> B>
+void Champs_Batiment_Base(A& a, B& b) {
     a.I32(b.X, "PositionX");
     a.I32(b.Y, "PositionY");
     a.I16(b.Largeur, "Largeur");
@@ -72,46 +193,53 @@ void Champs_Batiment_Base(A& a, ClsJeuBatiment& b) {
     a.I32(b.MaxVie, "MaxVie");
 }
 
-template <class A>
-void Champs_Chateau(A& a, ClsJeuBatiment& b, const ComptesMonde& n) {
-    a.I32(b.Proprietaire, "Proprietaire", 0, n.NF - 1);
+template <class A, champs::Fiche<ClsJeuBatiment, A> B>
+void Champs_Chateau(A& a, B& b, const ComptesMonde& n) {
+    a.I32(b.Proprietaire, "Proprietaire", 0, n.NombreFiefs - 1);
     Champs_Batiment_Base(a, b);
 }
 
 // A house has its type as its second line, where a castle has none; then
 // its cash, its stock and what it sells, makes or serves.
-template <class A>
-void Champs_Maison(A& a, ClsJeuBatiment& b, std::size_t i, const ClsJeuParam& P, const ComptesMonde& n) {
-    a.I32(b.Proprietaire, "Proprietaire", 0, n.NP - 1);
+template <class A, champs::Fiche<ClsJeuBatiment, A> B>
+void Champs_Maison(A& a, B& b, std::size_t i, const ClsJeuParam& P, const ComptesMonde& n) {
+    a.I32(b.Proprietaire, "Proprietaire", 0, n.NombrePersos - 1);
     a.I16(b.TypeBatiment, "TypeBatiment", 0, P.NombreTypeBatiments - 1);
     Champs_Batiment_Base(a, b);
     a.F64(b.Argent, "Argent");
     a.F64(b.MaxStock, "CapaciteStock");
+    // The stock of each item the type makes, as many as the rules say:
+    // the reader first checks that the file still holds them all.
     const std::int32_t N = std::max(0, P.Batiment_NombreObjetsFabriques(b.TypeBatiment));
-    a.Reste(N + 4, [&] { return "la maison " + std::to_string(i + 1); });
-    // The made-item slots as a new house of that type has them.
-    if constexpr (A::Lecture) b.Definir_Nombre_Stock_Objet(std::max(0, N - 1));
-    for (std::int32_t k = 0; k < N; ++k)
-        a.PF64([&] { return b.Stock_Objets(k); }, [&](double v) { b.Stock_Objets(k, v); }, "Stock_Objets");
-    a.PF64Prefixe([&] { return b.Definir_Stock(); }, [&](double v) { b.Definir_Stock(v); }, "Stock");
-    a.B(b.Magasin, "Magasin");
-    a.B(b.Fabrique, "Fabrique");
-    a.I16(b.Service, "Service", 0, P.NombreServices);
+    auto stock = [&](auto& x) {
+        for (std::int32_t k = 0; k < N; ++k)
+            x.PF64([&] { return b.Stock_Objets(k); }, [&](auto v) { b.Stock_Objets(k, v); }, "Stock_Objets");
+        x.PF64Prefixe([&] { return b.Definir_Stock(); }, [&](auto v) { b.Definir_Stock(v); }, "Stock");
+        x.B(b.Magasin, "Magasin");
+        x.B(b.Fabrique, "Fabrique");
+        x.I16(b.Service, "Service", 0, P.NombreServices);
+    };
+    if constexpr (A::Lecture) {
+        a.Reste(champs::Lignes(stock), [&] { return "la maison " + std::to_string(i + 1); });
+        // The made-item slots as a new house of that type has them.
+        b.Definir_Nombre_Stock_Objet(std::max(0, N - 1));
+    }
+    stock(a);
 }
 
-template <class A>
-void Champs_Ressource(A& a, ClsJeuRessources& r, const ComptesMonde& n) {
+template <class A, champs::Fiche<ClsJeuRessources, A> R>
+void Champs_Ressource(A& a, R& r, const ComptesMonde& n) {
     a.I32(r.X, "X");
     a.I32(r.Y, "Y");
     a.S(r.Nom, "Nom");
     a.I32(r.TypeTerrainRessource, "TypeGisement");
-    a.I32(r.TypeRessource, "TypeRessource", -1, n.NR - 1);
+    a.I32(r.TypeRessource, "TypeRessource", -1, n.NombreRessources - 1);
     a.F64(r.Quantite, "QuantiteRestante");
     a.F64(r.QuantiteInitiale, "Quantite");
 }
 
-template <class A>
-void Champs_Decor(A& a, ClsJeuDecors& d, const ClsJeuParam& P) {
+template <class A, champs::Fiche<ClsJeuDecors, A> D>
+void Champs_Decor(A& a, D& d, const ClsJeuParam& P) {
     a.I16(d.Categorie, "Categorie", 0, P.NombreDecors - 1);
     a.I32(d.X, "X");
     a.I32(d.Y, "Y");
@@ -124,15 +252,15 @@ void Champs_Decor(A& a, ClsJeuDecors& d, const ClsJeuParam& P) {
 // A treasure: its place, its fortune, its money, resources and items. The
 // reader's setters each add their share to the fortune: the saved fortune
 // is put back last, so that it is counted once.
-template <class A>
-void Champs_Tresor(A& a, ClsJeuTresors& t, const ClsJeuParam& P, const ComptesMonde& n) {
+template <class A, champs::Fiche<ClsJeuTresors, A> T>
+void Champs_Tresor(A& a, T& t, const ClsJeuParam& P, const ComptesMonde& n) {
     a.I32(t.X, "X");
     a.I32(t.Y, "Y");
     double fortune = t.Definir_Fortune();
     a.F64(fortune, "Fortune");
-    a.PF64([&] { return t.Definir_Argent(); }, [&](double v) { t.Definir_Argent(v); }, "Argent");
-    for (std::int32_t r = 0; r < n.NR; ++r)
-        a.PF64([&] { return t.Definir_Ressources(r); }, [&](double v) { t.Definir_Ressources(r, v); }, "Ressources");
+    a.PF64([&] { return t.Definir_Argent(); }, [&](auto v) { t.Definir_Argent(v); }, "Argent");
+    for (std::int32_t r = 0; r < n.NombreRessources; ++r)
+        a.PF64([&] { return t.Definir_Ressources(r); }, [&](auto v) { t.Definir_Ressources(r, v); }, "Ressources");
     long long k = t.Nombre_Objets();
     a.Compte(k, "le nombre d'objets du trésor", champs::Max16);
     for (long long j = 1; j <= k; ++j) {
@@ -145,7 +273,7 @@ void Champs_Tresor(A& a, ClsJeuTresors& t, const ClsJeuParam& P, const ComptesMo
 
 // What the first layout of the save lacks of the map: the kind of world
 // it was made as.
-template <class A>
-void Champs_Monde_Suite(A& a, std::int16_t& TypeMonde) {
-    a.I16(TypeMonde, "TypeMonde");
+template <class A, champs::Fiche<ClsJeuMonde, A> M>
+void Champs_Monde_Suite(A& a, M& m) {
+    a.I16(m.TypeMonde, "TypeMonde");
 }

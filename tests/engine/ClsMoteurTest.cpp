@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <random>
 
+#include "saves/ModSAVMonde.h"
 #include "tests/engine/MoteurOutils.h"
+#include "tests/saves/MondesSauves.h"
 
 namespace {
 
@@ -808,5 +812,85 @@ TEST(MoteurClic, UneFenetreFermeeParUnClicNeLaissePasSonRelacheALaCarte) {
             m.M->Passe();
         }
         EXPECT_NE(P.DestinationX, x);
+    }
+}
+
+// ---- A game started from a save ----
+
+// A world played, saved, and started by the engine from that file: every
+// character carries what it was saved with, no more, and the world plays
+// on, saves and loads like a world built headless.
+TEST(MoteurSauvegarde, UnMondeDemarreDepuisUneSauvegardeSeJoueCommeUnAutre) {
+    Jeu source;
+    Batir(source, Carte(40, 40, {{0, 0, 5}, {1, 1, 5}}), 400);
+    MoteurSansEcran moteur;
+    ModMain& M = *moteur.Main;
+    M.IA2.Charger_IAs();
+    ModSAVMonde sav(*moteur.dossier);
+    sav.Brancher(M);
+    Ecrire_Fichier_Monde(source.Main, sav.Dossier_Mondes(false) / "Essai.sav");
+    SetupChoices c = MoteurSansEcran::Choix();
+    c.Mode = SetupChoices::ChargerMonde;
+    c.FichierMonde = "Essai.sav";
+    ASSERT_TRUE(moteur.M->Demarrer(c, nullptr, 800, 600));
+    // Every character carries what it was saved with, no more.
+    ASSERT_EQ(M.Persos.size(), source.Main.Persos.size());
+    for (std::size_t i = 0; i < M.Persos.size(); ++i) {
+        const ClsJeuPerso &x = M.Persos[i], &y = source.Main.Persos[i];
+        for (std::int16_t k = 0; k < x.Nombre_Objets_Inventaire(); ++k) {
+            ASSERT_EQ(x.Objet_Inventaire_Actif(k), y.Objet_Inventaire_Actif(k)) << i << " " << k;
+            if (x.Objet_Inventaire_Actif(k)) {
+                EXPECT_EQ(x.Objet_Inventaire_Type(k), y.Objet_Inventaire_Type(k));
+            }
+        }
+        for (std::int16_t k = 0; k < x.Nombre_Objets_Equipes(); ++k) {
+            ASSERT_EQ(x.Objet_Equipes_Actif(k), y.Objet_Equipes_Actif(k)) << i << " " << k;
+            if (x.Objet_Equipes_Actif(k)) {
+                EXPECT_EQ(x.Objet_Equipes_Type(k), y.Objet_Equipes_Type(k));
+            }
+        }
+    }
+    M.Aleatoire.TableActive = false;
+    M.Aleatoire.Generateur().Semer(5);
+    for (int t = 0; t < 300; ++t) M.Tour_Simulation();
+    Verifier_Relu_A_L_Identique(M);
+}
+
+// Worlds drawn from seeds, played some hundreds of ticks through the
+// engine, saved as the save key saves them and started again by the engine
+// from that file: right after the start, the world writes the very text of
+// the file. The start works nothing out again that the file holds.
+TEST(MoteurSauvegarde, MondeRedemarreParLeMoteurEstLeMondeSauve) {
+    for (std::uint32_t graine = 1; graine <= 16; ++graine) {
+        SCOPED_TRACE("graine " + std::to_string(graine));
+        std::mt19937 tirage(graine);
+        auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(tirage); };
+        SetupChoices c = MoteurSansEcran::Choix(1, entre(1, 4), entre(2, 6));
+        c.Mode = SetupChoices::NouveauMonde;
+        c.LargeurCarte = entre(32, 80);
+        c.HauteurCarte = entre(32, 80);
+        c.NombreRessources = entre(5, 30);
+        MoteurSansEcran a;
+        a.Main->IA2.Charger_IAs();
+        ASSERT_TRUE(a.M->Demarrer(c, nullptr, 800, 600));
+        a.Main->Aleatoire.TableActive = false;
+        a.Main->Aleatoire.Generateur().Semer(graine * 7919u);
+        const int ticks = entre(200, 500);
+        for (int t = 0; t < ticks; ++t) a.M->Tour();
+        ModSAVMonde sav(*a.dossier);
+        const std::string nom = sav.Sauvegarder_Monde(*a.Main, "Essai", nullptr);
+        const std::string fichier = *LireFichier(sav.Dossier_Mondes(false) / (nom + ".sav"));
+
+        MoteurSansEcran b;
+        b.Main->IA2.Charger_IAs();
+        ModSAVMonde savB(*b.dossier);
+        savB.Brancher(*b.Main);
+        std::filesystem::create_directories(savB.Dossier_Mondes(false));
+        std::ofstream(savB.Dossier_Mondes(false) / "Essai.sav", std::ios::binary) << fichier;
+        SetupChoices r = MoteurSansEcran::Choix();
+        r.Mode = SetupChoices::ChargerMonde;
+        r.FichierMonde = "Essai.sav";
+        ASSERT_TRUE(b.M->Demarrer(r, nullptr, 800, 600));
+        EXPECT_EQ(Difference(Ecrire_Texte_Monde(*b.Main), fichier), "");
     }
 }

@@ -1,51 +1,23 @@
 // The world save file: value forms, save-load-save giving the same bytes
 // for worlds of every start mode, the same game after 1,000 more ticks,
 // corrupted files refused with their line, and a save killed before its
-// rename leaving the old save whole.
+// rename leaving the old save whole. A game the engine starts from a save
+// is tested with the engine.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-
 #include <algorithm>
 #include <functional>
-#include <memory>
-#include <random>
 
 #include "characters/Echanges.h"
-#include "simulation/HachageEtat.h"
-#include "engine/ModMain.h"
-#include "simulation/PlacementHeros.h"
 #include "platform/ErreurFichier.h"
-#include "platform/Texte.h"
 #include "saves/FichierMonde.h"
-#include "saves/ModSAVMonde.h"
 #include "saves/ModScenario.h"
-#include "tests/Outils.h"
-#include "tests/engine/MoteurOutils.h"
+#include "tests/saves/MondesSauves.h"
 
 namespace {
-
-struct Jeu {
-    DossierJeu dossier{DonneesSource()};
-    ModMain Main{dossier};
-    Jeu() { Main.Charger_Parametres(); }
-};
-
-SetupChoices Choix(const char* mode) {
-    SetupChoices c;
-    c.Mode = mode;
-    c.LargeurCarte = c.HauteurCarte = 40;
-    c.NombreRessources = 20;
-    c.Fiefs.push_back({0, 0, 6});
-    c.Fiefs.push_back({1, 2, 4});
-    c.Armees[0].Soldats = 6;
-    c.Armees[1].Soldats = 5;
-    c.Reseau = true;
-    return c;
-}
 
 void Creer(Jeu& j, const char* mode, int ticks) {
     j.Main.Creer_Partie(Choix(mode));
@@ -56,7 +28,7 @@ void Creer(Jeu& j, const char* mode, int ticks) {
     // with money; two houses built, one that makes items with some in
     // stock; a treasure with items lying about: a world with something to
     // keep.
-    ModMain& M = j.Main;
+    PartieFichiers& M = j.Main;
     const ClsJeuParam& P = M.Parametres;
     for (std::size_t i = 0; i < M.Persos.size(); ++i) {
         ClsJeuPerso& p = M.Persos[i];
@@ -96,20 +68,6 @@ void Creer(Jeu& j, const char* mode, int ticks) {
 
 std::vector<std::string> Lignes(const std::string& t) { return DecouperLignes(t); }
 
-// "" when the two texts are equal, else the first line that differs.
-std::string Difference(const std::string& a, const std::string& b) {
-    const auto la = DecouperLignes(a), lb = DecouperLignes(b);
-    for (std::size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
-        const std::string x = i < la.size() ? la[i] : "<fin>", y = i < lb.size() ? lb[i] : "<fin>";
-        if (x != y) {
-            std::string avant;
-            for (std::size_t k = i >= 12 ? i - 12 : 0; k < i; ++k) avant += "[" + la[k] + "]";
-            return "ligne " + std::to_string(i + 1) + " : « " + x + " » / « " + y + " » après " + avant;
-        }
-    }
-    return a == b ? "" : "fins de ligne";
-}
-
 std::string Joindre(const std::vector<std::string>& l) {
     std::string t;
     for (const auto& s : l) t += s + "\r\n";
@@ -134,98 +92,16 @@ TEST(FichierMonde, FormesDesValeurs) {
 
 namespace {
 
-// What is not part of a world is handed over by hand, as it lives as long
-// as the program: the random sources, the players' characters and the AI's
-// memory; and the scripts are looked up, as the engine does at every start.
-void Reprendre_Hors_Monde(ModMain& A, ModMain& B) {
-    B.NoPersoJoueur = A.NoPersoJoueur;
-    B.NoPersoParJoueur = A.NoPersoParJoueur;
-    B.Aleatoire = A.Aleatoire;
-    B.GenerateurPlateforme = A.GenerateurPlateforme;
-    B.GenerateurPoste = A.GenerateurPoste;
-    Resoudre_Scripts_IA(A);
-    Resoudre_Scripts_IA(B);
-    ModIA &a = A.IA, &b = B.IA;
-    b.Redimensionner_Tableaux_IA(static_cast<std::int32_t>(B.Persos.size()));
-    b.DistanceRecherche = a.DistanceRecherche;
-    b.RayonTresor = a.RayonTresor;
-    b.RayonPerso = a.RayonPerso;
-    b.RayonMaison = a.RayonMaison;
-    b.RayonChateau = a.RayonChateau;
-    b.CurseurMaison = a.CurseurMaison;
-    b.CurseurPerso = a.CurseurPerso;
-    b.CurseurMaisonEnnemie = a.CurseurMaisonEnnemie;
-    b.CurseurChateau = a.CurseurChateau;
-    b.TypeMaisonVoulue = a.TypeMaisonVoulue;
-    b.RessourceVoulue = a.RessourceVoulue;
-    b.ObjetVoulu = a.ObjetVoulu;
-    b.QuantiteVoulue = a.QuantiteVoulue;
-    b.QuantiteObjetVoulue = a.QuantiteObjetVoulue;
-    b.CourseFaite = a.CourseFaite;
-    b.DernierPerso = a.DernierPerso;
-    b.PersosParTour = a.PersosParTour;
-    b.NombreParRecherche = a.NombreParRecherche;
-    b.CurseurIA = a.CurseurIA;
-    b.IndiceTrouve = a.IndiceTrouve;
-    b.RayonEmplacement = a.RayonEmplacement;
-    b.EmplacementAleatoire = a.EmplacementAleatoire;
-    b.NiveauMaxBatiment = a.NiveauMaxBatiment;
-}
-
-// "" when the two states hash alike, else the first field that differs.
-std::string Ecart(const ModMain& A, const ModMain& B) {
-    if (Hacher_Etat(A) == Hacher_Etat(B)) return "";
-    const auto a = Relever_Etat(A), b = Relever_Etat(B);
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const std::string x = i < a.size() ? a[i] : "<fin>", y = i < b.size() ? b[i] : "<fin>";
-        if (x != y) return x + " / " + y;
-    }
-    return "empreintes différentes pour les mêmes valeurs";
-}
-
 std::int16_t Premier_Objet(const ClsJeuParam& P, bool unique) {
     for (std::int16_t t = 1; t < P.NombreTypesObjets; ++t)
         if (P.Objet_Unique(t) == unique) return t;
     return -1;
 }
 
-// A world of the table: built headless, or started by the engine.
-struct PartieEssai {
-    Jeu jeu;
-    std::unique_ptr<MoteurSansEcran> moteur;
-    std::unique_ptr<ModSAVMonde> sav;
-    ModMain& Main() { return moteur ? *moteur->Main : jeu.Main; }
-};
-
 struct MondeVarie {
     const char* nom;
-    std::function<void(PartieEssai&)> construire;
+    std::function<void(Jeu&)> construire;
 };
-
-SetupChoices Carte(std::int32_t largeur, std::int32_t hauteur, std::vector<SetupChoices::Fief> fiefs) {
-    SetupChoices c = Choix(SetupChoices::NouveauMonde);
-    c.LargeurCarte = largeur;
-    c.HauteurCarte = hauteur;
-    c.Fiefs = std::move(fiefs);
-    return c;
-}
-
-// A world built from its choices, the engine's start-of-game steps done,
-// then played for some ticks with the given table setting.
-void Batir(Jeu& j, const SetupChoices& c, int ticks, bool table = false) {
-    j.Main.IA2.Charger_IAs();
-    j.Main.Creer_Partie(c);
-    ASSERT_FALSE(j.Main.FinPartie);
-    if (!table) {
-        j.Main.Aleatoire.TableActive = false;
-        j.Main.Aleatoire.Generateur().Semer(31);
-    }
-    Resoudre_Scripts_IA(j.Main);
-    j.Main.IA.Initialiser_IA();
-    for (std::size_t i = 0; i < j.Main.Persos.size() && i < j.Main.Maisons.size(); ++i)
-        j.Main.Persos[i].Calculer_Apparence(j.Main.Maisons[i], j.Main.Parametres);
-    for (int t = 0; t < ticks; ++t) j.Main.Tour_Simulation();
-}
 
 }  // namespace
 
@@ -234,32 +110,32 @@ void Batir(Jeu& j, const SetupChoices& c, int ticks, bool table = false) {
 // two play 1,000 more ticks to the same state.
 TEST(FichierMonde, MondesVariesRevenusALIdentique) {
     const std::vector<MondeVarie> mondes = {
-        {"carte de 32 x 32, un fief", [](PartieEssai& p) { Batir(p.jeu, Carte(32, 32, {{0, 0, 5}}), 300); }},
-        {"carte de 256 x 256", [](PartieEssai& p) { Batir(p.jeu, Carte(256, 256, {{0, 0, 2}, {1, 1, 2}}), 100); }},
+        {"carte de 32 x 32, un fief", [](Jeu& j) { Batir(j, Carte(32, 32, {{0, 0, 5}}), 300); }},
+        {"carte de 256 x 256", [](Jeu& j) { Batir(j, Carte(256, 256, {{0, 0, 2}, {1, 1, 2}}), 100); }},
         {"carte de 48 x 200, trois fiefs",
-         [](PartieEssai& p) { Batir(p.jeu, Carte(48, 200, {{0, 0, 3}, {1, 1, 3}, {2, 2, 2}}), 200); }},
+         [](Jeu& j) { Batir(j, Carte(48, 200, {{0, 0, 3}, {1, 1, 3}, {2, 2, 2}}), 200); }},
         {"douze fiefs",
-         [](PartieEssai& p) {
+         [](Jeu& j) {
              std::vector<SetupChoices::Fief> fiefs;
              for (std::int16_t f = 0; f < 12; ++f) fiefs.push_back({f, static_cast<std::int16_t>(f % 3), 1});
-             Batir(p.jeu, Carte(96, 96, fiefs), 150);
+             Batir(j, Carte(96, 96, fiefs), 150);
          }},
         {"bataille sauvée en plein combat",
-         [](PartieEssai& p) {
-             Batir(p.jeu, Choix(SetupChoices::NouvelleBataille), 300);
+         [](Jeu& j) {
+             Batir(j, Choix(SetupChoices::NouvelleBataille), 300);
              bool combat = false;
-             for (const ClsJeuPerso& p : p.jeu.Main.Persos) combat = combat || p.EnCombat();
+             for (const ClsJeuPerso& p : j.Main.Persos) combat = combat || p.EnCombat();
              EXPECT_TRUE(combat) << "personne ne se bat au moment de la sauvegarde";
-             EXPECT_GT(std::count_if(p.jeu.Main.Persos.begin(), p.jeu.Main.Persos.end(),
+             EXPECT_GT(std::count_if(j.Main.Persos.begin(), j.Main.Persos.end(),
                                      [](const ClsJeuPerso& p) { return p.FragsPersos > 0 || p.Morts > 0; }),
                        0);
          }},
         {"économie des scripts après 2 000 tours",
-         [](PartieEssai& p) { Batir(p.jeu, Carte(64, 64, {{0, 0, 6}, {1, 1, 6}}), 2000); }},
+         [](Jeu& j) { Batir(j, Carte(64, 64, {{0, 0, 6}, {1, 1, 6}}), 2000); }},
         {"personnages chargés d'objets",
-         [](PartieEssai& p) {
-             Batir(p.jeu, Carte(40, 40, {{0, 0, 4}, {1, 2, 4}}), 50);
-             ModMain& M = p.jeu.Main;
+         [](Jeu& j) {
+             Batir(j, Carte(40, 40, {{0, 0, 4}, {1, 2, 4}}), 50);
+             PartieFichiers& M = j.Main;
              const ClsJeuParam& P = M.Parametres;
              // A villager carrying a unique item picked up from a treasure,
              // another wearing an amulet with reserves still to flow in.
@@ -276,83 +152,35 @@ TEST(FichierMonde, MondesVariesRevenusALIdentique) {
              for (int k = 0; k < 100; ++k) M.Tour_Simulation();
          }},
         {"gisements épuisés",
-         [](PartieEssai& p) {
-             Batir(p.jeu, Carte(40, 40, {{0, 1, 5}}), 0);
-             for (std::size_t r = 0; r < p.jeu.Main.Ressources.size(); r += 2) p.jeu.Main.Ressources[r].Quantite = 0;
-             for (int k = 0; k < 300; ++k) p.jeu.Main.Tour_Simulation();
+         [](Jeu& j) {
+             Batir(j, Carte(40, 40, {{0, 1, 5}}), 0);
+             for (std::size_t r = 0; r < j.Main.Ressources.size(); r += 2) j.Main.Ressources[r].Quantite = 0;
+             for (int k = 0; k < 300; ++k) j.Main.Tour_Simulation();
          }},
         {"scénario",
-         [](PartieEssai& p) {
-             ModScenario::Brancher(p.jeu.Main);
+         [](Jeu& j) {
+             ModScenario::Brancher(j.Main);
              SetupChoices c;
              c.Mode = SetupChoices::ChargerScenario;
              c.FichierMonde = "Siege de Roc-Noir.snr";
-             Batir(p.jeu, c, 200);
+             Batir(j, c, 200);
          }},
         {"partie en réseau, sur la table fixe",
-         [](PartieEssai& p) { Batir(p.jeu, Carte(40, 40, {{0, 0, 4}, {1, 1, 4}}), 300, true); }},
-        {"démarré par le moteur depuis une sauvegarde",
-         [](PartieEssai& p) {
-             Batir(p.jeu, Carte(40, 40, {{0, 0, 5}, {1, 1, 5}}), 400);
-             p.moteur = std::make_unique<MoteurSansEcran>();
-             ModMain& M = *p.moteur->Main;
-             M.IA2.Charger_IAs();
-             p.sav = std::make_unique<ModSAVMonde>(*p.moteur->dossier);
-             p.sav->Brancher(M);
-             Ecrire_Fichier_Monde(p.jeu.Main, p.sav->Dossier_Mondes(false) / "Essai.sav");
-             SetupChoices c = MoteurSansEcran::Choix();
-             c.Mode = SetupChoices::ChargerMonde;
-             c.FichierMonde = "Essai.sav";
-             ASSERT_TRUE(p.moteur->M->Demarrer(c, nullptr, 800, 600));
-             // Every character carries what it was saved with, no more.
-             ASSERT_EQ(M.Persos.size(), p.jeu.Main.Persos.size());
-             for (std::size_t i = 0; i < M.Persos.size(); ++i) {
-                 const ClsJeuPerso &x = M.Persos[i], &y = p.jeu.Main.Persos[i];
-                 for (std::int16_t k = 0; k < x.Nombre_Objets_Inventaire(); ++k) {
-                     ASSERT_EQ(x.Objet_Inventaire_Actif(k), y.Objet_Inventaire_Actif(k)) << i << " " << k;
-                     if (x.Objet_Inventaire_Actif(k)) {
-                         EXPECT_EQ(x.Objet_Inventaire_Type(k), y.Objet_Inventaire_Type(k));
-                     }
-                 }
-                 for (std::int16_t k = 0; k < x.Nombre_Objets_Equipes(); ++k) {
-                     ASSERT_EQ(x.Objet_Equipes_Actif(k), y.Objet_Equipes_Actif(k)) << i << " " << k;
-                     if (x.Objet_Equipes_Actif(k)) {
-                         EXPECT_EQ(x.Objet_Equipes_Type(k), y.Objet_Equipes_Type(k));
-                     }
-                 }
-             }
-             M.Aleatoire.TableActive = false;
-             M.Aleatoire.Generateur().Semer(5);
-             for (int t = 0; t < 300; ++t) M.Tour_Simulation();
-         }},
+         [](Jeu& j) { Batir(j, Carte(40, 40, {{0, 0, 4}, {1, 1, 4}}), 300, true); }},
     };
     for (const MondeVarie& m : mondes) {
         SCOPED_TRACE(m.nom);
-        PartieEssai a;
+        Jeu a;
         m.construire(a);
         if (::testing::Test::HasFatalFailure()) return;
-        ModMain& A = a.Main();
+        PartieFichiers& A = a.Main;
         const std::string t1 = Ecrire_Texte_Monde(A);
         const auto l = Lignes(t1);
         ASSERT_NE(t1.find("\r\n"), std::string::npos);
         EXPECT_EQ(l[0], Texte_Entier_Monde(static_cast<long long>(A.Fiefs.size())));
         EXPECT_EQ(l[5], Texte_Entier_Monde(static_cast<long long>(A.Persos.size())));
         EXPECT_EQ(l[7], Texte_Entier_Monde(A.Monde.LargeurCarte));
-
-        Jeu b;
-        ModMain& B = b.Main;
-        B.IA2.Charger_IAs();
-        Lire_Texte_Monde(B, t1, "essai.sav");
-        Reprendre_Hors_Monde(A, B);
-        EXPECT_EQ(Ecart(A, B), "");
-        EXPECT_EQ(Difference(Ecrire_Texte_Monde(B), t1), "");
-
-        for (int t = 0; t < 1000; ++t) {
-            A.Tour_Simulation();
-            B.Tour_Simulation();
-        }
-        EXPECT_EQ(Ecart(A, B), "");
-        EXPECT_EQ(Difference(Ecrire_Texte_Monde(A), Ecrire_Texte_Monde(B)), "");
+        Verifier_Relu_A_L_Identique(A);
     }
 }
 
@@ -482,6 +310,38 @@ TEST(FichierMonde, FortuneDuTresorComptéeUneFois) {
     EXPECT_DOUBLE_EQ(b.Main.Tresors(1).Definir_Argent(), 50);
 }
 
+// The length the reader asks of a file is the writer's: in a world whose
+// treasures hold no item and whose houses are all of the type that makes
+// the fewest, every record has its fewest lines, so the file up to its
+// final section is exactly that long, and one line less is refused.
+TEST(FichierMonde, LongueurMinimumEstCelleQueLEcrivainDonne) {
+    Jeu a;
+    Creer(a, SetupChoices::NouveauMonde, 50);
+    PartieFichiers& M = a.Main;
+    const ClsJeuParam& P = M.Parametres;
+    std::int16_t moinsFabriquee = 0;
+    for (std::int16_t t = 1; t < P.NombreTypeBatiments; ++t)
+        if (P.Batiment_NombreObjetsFabriques(t) < P.Batiment_NombreObjetsFabriques(moinsFabriquee)) moinsFabriquee = t;
+    for (ClsJeuBatiment& m : M.Maisons) m.TypeBatiment = moinsFabriquee;
+    for (ClsJeuTresors& t : M.Tresors) t.Vider();
+    M.Decors.Ajouter_Decor(0, 200, 200, P);
+    ASSERT_GT(M.Tresors.Count(), 0);
+    const auto l = Lignes(Ecrire_Texte_Monde(M));
+    const std::size_t avantSuite = static_cast<std::size_t>(std::find(l.begin(), l.end(), "Compléments 1") - l.begin());
+    ASSERT_LT(avantSuite, l.size());
+
+    Jeu b;
+    EXPECT_NO_THROW(Lire_Texte_Monde(b.Main, Joindre({l.begin(), l.begin() + avantSuite}), "juste.sav"));
+    try {
+        Lire_Texte_Monde(b.Main, Joindre({l.begin(), l.begin() + avantSuite - 1}), "court.sav");
+        ADD_FAILURE() << "accepté";
+    } catch (const ErreurFichier& e) {
+        EXPECT_NE(std::string(e.what()).find("demandent au moins " + std::to_string(avantSuite) + " lignes"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 // Corrupted files: each refused with its own message naming the file and
 // the line, and the world already there is left as it was.
 TEST(FichierMonde, FichiersAbimesRefuses) {
@@ -581,43 +441,4 @@ TEST(FichierMonde, SauvegardeInterrompueGardeLAncienne) {
     // A save that goes through replaces it.
     Ecrire_Fichier_Monde(a.Main, chemin);
     EXPECT_EQ(Difference(*LireFichier(chemin), Ecrire_Texte_Monde(a.Main)), "");
-}
-
-// Worlds drawn from seeds, played some hundreds of ticks through the
-// engine, saved as the save key saves them and started again by the engine
-// from that file: right after the start, the world writes the very text of
-// the file. The start works nothing out again that the file holds.
-TEST(FichierMonde, MondeRedemarreParLeMoteurEstLeMondeSauve) {
-    for (std::uint32_t graine = 1; graine <= 16; ++graine) {
-        SCOPED_TRACE("graine " + std::to_string(graine));
-        std::mt19937 tirage(graine);
-        auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(tirage); };
-        SetupChoices c = MoteurSansEcran::Choix(1, entre(1, 4), entre(2, 6));
-        c.Mode = SetupChoices::NouveauMonde;
-        c.LargeurCarte = entre(32, 80);
-        c.HauteurCarte = entre(32, 80);
-        c.NombreRessources = entre(5, 30);
-        MoteurSansEcran a;
-        a.Main->IA2.Charger_IAs();
-        ASSERT_TRUE(a.M->Demarrer(c, nullptr, 800, 600));
-        a.Main->Aleatoire.TableActive = false;
-        a.Main->Aleatoire.Generateur().Semer(graine * 7919u);
-        const int ticks = entre(200, 500);
-        for (int t = 0; t < ticks; ++t) a.M->Tour();
-        ModSAVMonde sav(*a.dossier);
-        const std::string nom = sav.Sauvegarder_Monde(*a.Main, "Essai", nullptr);
-        const std::string fichier = *LireFichier(sav.Dossier_Mondes(false) / (nom + ".sav"));
-
-        MoteurSansEcran b;
-        b.Main->IA2.Charger_IAs();
-        ModSAVMonde savB(*b.dossier);
-        savB.Brancher(*b.Main);
-        std::filesystem::create_directories(savB.Dossier_Mondes(false));
-        std::ofstream(savB.Dossier_Mondes(false) / "Essai.sav", std::ios::binary) << fichier;
-        SetupChoices r = MoteurSansEcran::Choix();
-        r.Mode = SetupChoices::ChargerMonde;
-        r.FichierMonde = "Essai.sav";
-        ASSERT_TRUE(b.M->Demarrer(r, nullptr, 800, 600));
-        EXPECT_EQ(Difference(Ecrire_Texte_Monde(*b.Main), fichier), "");
-    }
 }
