@@ -304,7 +304,7 @@ private:
 
     void Perso(std::int32_t i) {
         ClsJeuPerso& p = Perso_(i);
-        const bool autre = i != M.NoPersoJoueur;
+        const bool autre = i != M.NoPersoJoueur();
         const std::string& a = Attribut_;
         const auto n = static_cast<long long>(M.Persos.size());
         auto A = [&](const char* q) { return Borne(A_, q, 0, MaxValeur); };

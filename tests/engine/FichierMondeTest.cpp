@@ -138,7 +138,6 @@ namespace {
 // as the program: the random sources, the players' characters and the AI's
 // memory; and the scripts are looked up, as the engine does at every start.
 void Reprendre_Hors_Monde(ModMain& A, ModMain& B) {
-    B.NoPersoJoueur = A.NoPersoJoueur;
     B.NoPersoParJoueur = A.NoPersoParJoueur;
     B.Aleatoire = A.Aleatoire;
     B.GenerateurPlateforme = A.GenerateurPlateforme;
