@@ -324,6 +324,13 @@ private:
     void Clic_Gauche_Carte(std::int16_t i, std::int32_t NoPerso, double CarteX, double CarteY);
     void Ordre_Construire(std::int16_t i, std::int32_t NoPerso, double CarteX, double CarteY);
     void Couche_Curseur(std::int16_t i, std::int32_t NoPerso);
+    // ---- The parts of a frame (Trame) ----
+    // The world of each view: terrain, buildings, characters, speech.
+    void Couches_Monde();
+    // Player i's heads-up layer: its interface and feed, the hit test of
+    // its cursor, the cursor, the map tooltip, the frame rate, the end
+    // picture.
+    void Tete_Haute_Joueur(std::int16_t i);
     void Terrain_Vue(std::int16_t p, std::int32_t Gauche, std::int32_t Largeur);
     void Couches_Vue(std::int16_t p, bool Separation);
     void Jouer(std::int32_t Situation, bool Garder);
