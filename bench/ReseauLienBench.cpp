@@ -152,7 +152,7 @@ void Lien_Machine(benchmark::State& state) {
                 ++n;
                 cibleX = 200 + (n * 37) % 1500;
                 cibleY = 200 + (n * 53) % 1500;
-                ModCommandes::Commande_Aller_A(Main, Main.NoPersoJoueur, cibleX, cibleY);
+                ModCommandes::Commande_Aller_A(Main, Main.NoPersoJoueur(), cibleX, cibleY);
                 ordre = maintenant;
             }
             const std::int32_t tour = r.TourCourant();
@@ -167,7 +167,7 @@ void Lien_Machine(benchmark::State& state) {
                 attente.reset();
             }
             if (ordre) {
-                const ClsJeuPerso& c = Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)];
+                const ClsJeuPerso& c = Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur())];
                 if (c.DestinationX == cibleX && c.DestinationY == cibleY) {
                     effets.push_back(Secondes(*ordre, apres) * 1000);
                     ordre.reset();

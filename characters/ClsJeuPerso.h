@@ -377,6 +377,10 @@ public:
     const ClsJeuObjet& Objet_Inventaire(std::int16_t Indice) const;
 
     // ======== Equipping and bonuses (ClsJeuPerso_Bonus.cpp) ========
+    // The places go in pairs for two categories (two hand places 0 and 1,
+    // places 6 and 7): an item put on the second of a pair asks for that
+    // place (Objet_Equiper's SecondEmplacement).
+    static constexpr bool Seconde_Place_De_Paire(std::int16_t Place) { return Place == 1 || Place == 7; }
     bool Objet_Equiper(std::int16_t Indice, const ClsJeuParam& Parametres, ClsJeuCommentaires& Commentaires,
                        bool Inventaire, bool SecondEmplacement);
     void Ajuster_Bonus();

@@ -187,8 +187,8 @@ bool ClsMoteur::Demarrer(const SetupChoices& Choix, Graphique* dd, std::int32_t 
     Debut_Reseau(Choix);
     // In a network game each place of the session drives the character of
     // its index, seldom the hero the player ticked: it reads which.
-    if (Reseau && PersoValide(Main.NoPersoJoueur) && !Joueurs.empty() && Joueurs[0].Interface) {
-        const ClsJeuPerso& joue = Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)];
+    if (Reseau && Perso_Du_Joueur(0) >= 0 && !Joueurs.empty() && Joueurs[0].Interface) {
+        const ClsJeuPerso& joue = Main.Persos[static_cast<std::size_t>(Perso_Du_Joueur(0))];
         // Its team is its side, as the setup window numbers teams (a
         // villager's fief may be of another).
         Joueurs[0].Interface->Ajouter_Message("Vous jouez « " + joue.Nom + " » (équipe " +

@@ -293,8 +293,44 @@ public:
     static constexpr double IntervalleChargement = 0.05;
 
 private:
-    void Entrees_Ordres_Carte(std::int16_t i);
-    void Couche_Curseur(std::int16_t i);
+    // The character player i plays; -1 when it has none. Every procedure
+    // that acts for a player is handed the player, or this character.
+    std::int32_t Perso_Du_Joueur(std::int16_t i) const;
+    // ---- The phases of a player's input in a pass (Entrees_Joueur) ----
+    // The hero's file written again when its period has passed.
+    void Sauvegarde_Periodique(std::int32_t NoPerso);
+    // The player's device moves its cursor; its button edges wait for the
+    // next frame's hit test.
+    void Lire_Peripheriques(std::int16_t i);
+    // The edges the last frame's hit test saw become this pass's buttons.
+    static void Boutons_De_La_Passe(JoueurLocal& j);
+    // A dead character's selection drops; a held button drags a selection
+    // rectangle, whose release selects.
+    void Selection_Glissee(std::int16_t i, std::int32_t NoPerso);
+    // A click, release, held button or key in this pass.
+    bool Evenement_Passe(const JoueurLocal& j) const;
+    // The action code of the interface's button under the cursor.
+    void Action_Interface(std::int16_t i, std::int32_t NoPerso);
+    void Defilement_Molette(std::int16_t i, std::int32_t NoPerso);
+    // The keyboard player's cursor (player 0 of two).
+    void Curseur_Clavier(std::int16_t i);
+    // A click on the map: to the selection, or to the character.
+    void Entrees_Ordres_Carte(std::int16_t i, std::int32_t NoPerso);
+    // A press arms the cursor; true while it is armed.
+    static bool Armer_Curseur(JoueurLocal& j);
+    void Abandonner_Selection(JoueurLocal& j, std::int32_t NoPerso);
+    void Ordres_Groupe(std::int16_t i, std::int32_t NoPerso, double CarteX, double CarteY);
+    void Clic_Droit_Carte(std::int16_t i, std::int32_t NoPerso);
+    void Clic_Gauche_Carte(std::int16_t i, std::int32_t NoPerso, double CarteX, double CarteY);
+    void Ordre_Construire(std::int16_t i, std::int32_t NoPerso, double CarteX, double CarteY);
+    void Couche_Curseur(std::int16_t i, std::int32_t NoPerso);
+    // ---- The parts of a frame (Trame) ----
+    // The world of each view: terrain, buildings, characters, speech.
+    void Couches_Monde();
+    // Player i's heads-up layer: its interface and feed, the hit test of
+    // its cursor, the cursor, the map tooltip, the frame rate, the end
+    // picture.
+    void Tete_Haute_Joueur(std::int16_t i);
     void Terrain_Vue(std::int16_t p, std::int32_t Gauche, std::int32_t Largeur);
     void Couches_Vue(std::int16_t p, bool Separation);
     void Jouer(std::int32_t Situation, bool Garder);
@@ -333,7 +369,8 @@ private:
         double Zoom = 1;
         std::string AvisReseau;
         bool Pause = false, EcranSepare = false, Ctrl = false, Shift = false, Alt = false;
-        std::int32_t NoPersoJoueur = 0;
+        // The characters the players play (a key may switch them).
+        std::vector<std::int32_t> PersosJoueurs;
         std::vector<EtatJoueurTrame> Joueurs;
         bool operator==(const EtatTrame&) const = default;
     };

@@ -84,14 +84,16 @@ void ClsMoteur::Afficher_Persos(std::int16_t p, std::int16_t p2) {
     InterfaceMoteur& barres = *Joueurs[0].Interface;
     const std::int32_t propre = Main.NoPersoParJoueur[static_cast<std::size_t>(p)];
     const std::int32_t propre2 = Main.NoPersoParJoueur[static_cast<std::size_t>(p2)];
-    const std::int32_t equipe = PersoValide(Main.NoPersoJoueur) ? Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)].Equipe : -1;
+    // The dead of the view's players' own teams show as ghosts.
+    auto equipe_de = [&](std::int32_t k) { return PersoValide(k) ? Main.Persos[static_cast<std::size_t>(k)].Equipe : -1; };
+    const std::int32_t equipe = equipe_de(propre), equipe2 = equipe_de(propre2);
     // From the last index down: a lower index is painted over a higher one.
     for (std::size_t k = Main.Persos.size(); k-- > 0;) {
         ClsJeuPerso& c = Main.Persos[k];
         const std::int32_t i = static_cast<std::int32_t>(k);
         if (!c.Visible()) continue;
         if (!c.Vivant() && c.Invocation()) continue;
-        const bool montre = i == propre || c.Vivant() || i == propre2 || (c.Equipe == equipe && Jeu.AfficherFantomesPNJ);
+        const bool montre = i == propre || c.Vivant() || i == propre2 || ((c.Equipe == equipe || c.Equipe == equipe2) && Jeu.AfficherFantomesPNJ);
         if (!montre) continue;
         const std::int32_t x = c.PositionX - j.VueX, y = c.PositionY - j.VueY;
         if (c.Vivant()) {

@@ -4,6 +4,7 @@
 // next frame or a window event instead of spinning.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/ClsJeu.h"
 #include "engine/ClsMoteur.h"
@@ -11,6 +12,7 @@
 #include "engine/ModMain.h"
 #include "devices/ModCapture.h"
 #include "network/PartieReseau.h"
+#include "platform/ElementBorne.h"
 #include "platform/Nombres.h"
 #include "platform/SortieEcran.h"
 
@@ -18,6 +20,23 @@ namespace {
 
 // Escape in the keyboard codes of the key bindings.
 constexpr std::int16_t ToucheEchap = 1;
+
+// The music of this machine's players, from their characters' state: the
+// fight's while any of them fights, death's once all of them are dead, the
+// town's otherwise (with one player, its character's state). Nothing when
+// no player has a character.
+std::optional<std::int32_t> Musique_Des_Joueurs(const EtatJeu& Main) {
+    bool personne = true, combat = false, vivant = false;
+    for (std::int32_t k : Main.NoPersoParJoueur) {
+        const ClsJeuPerso* perso = Element(Main.Persos, k);
+        if (perso == nullptr) continue;
+        personne = false;
+        combat = combat || perso->EnCombat();
+        vivant = vivant || perso->Vivant();
+    }
+    if (personne) return std::nullopt;
+    return combat ? MusiqueCombat : vivant ? MusiqueVille : MusiqueMort;
+}
 
 }  // namespace
 
@@ -113,18 +132,10 @@ bool ClsMoteur::Passe() {
         Main.FinPartie = true;
         return false;
     }
-    // Music from the local character's state; once player 0 has won or
+    // Music from the local characters' state; once player 0 has won or
     // lost, its end music goes on.
     const bool fini = Joueurs[0].Defaite || Joueurs[0].Victoire;
-    if (PersoValide(Main.NoPersoJoueur)) {
-        const ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)];
-        if (perso.EnCombat())
-            Jouer(MusiqueCombat, fini);
-        else if (perso.Vivant())
-            Jouer(MusiqueVille, true);
-        else
-            Jouer(MusiqueMort, fini);
-    }
+    if (const auto musique = Musique_Des_Joueurs(Main)) Jouer(*musique, *musique == MusiqueVille || fini);
     // One reading of the clock serves both tests of the pass.
     TempsActuel = Horloge_.Maintenant();
     TempsEcoule = TempsActuel - TempsDernierTour;
@@ -202,7 +213,7 @@ void ClsMoteur::Tour() {
     };
     if (NombreJoueursLocaux != 2) {
         std::int32_t x, y;
-        position(Main.NoPersoJoueur, x, y);
+        position(Perso_Du_Joueur(0), x, y);
         Centrer_Vue(x, y, VueCourante.LargeurVue, VueCourante.HauteurVue, 0);
     } else {
         std::int32_t x0, y0, x1, y1;
@@ -224,11 +235,10 @@ void ClsMoteur::Tour() {
         Verifier_Fin_Partie(i);
         // The automatic actions go as the player's orders: in a network
         // game every machine replays them.
-        Main.NoPersoJoueur = Main.NoPersoParJoueur[static_cast<std::size_t>(i)];
-        if (PersoValide(Main.NoPersoJoueur) && static_cast<std::size_t>(Main.NoPersoJoueur) < Main.Maisons.size())
-            Joueur(i).Interface->Actions_Automatiques(Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)],
-                                                 Main.Maisons[static_cast<std::size_t>(Main.NoPersoJoueur)],
-                                                 Main.Parametres);
+        const std::int32_t n = Perso_Du_Joueur(i);
+        if (n >= 0 && static_cast<std::size_t>(n) < Main.Maisons.size())
+            Joueur(i).Interface->Actions_Automatiques(Main.Persos[static_cast<std::size_t>(n)],
+                                                 Main.Maisons[static_cast<std::size_t>(n)], Main.Parametres);
     }
 }
 
@@ -287,11 +297,8 @@ void ClsMoteur::Couches_Vue(std::int16_t p, bool Separation) {
     Afficher_Commentaires(p);
 }
 
-void ClsMoteur::Trame() {
-    ++CompteurTrames;
-    SurfBack.Remplir(0);
+void ClsMoteur::Couches_Monde() {
     const std::int32_t demi = VersEntier32(Arrondi(LargeurEcran / 2.0));
-    // Views and world layers.
     if (NombreJoueursLocaux != 1 && EcranSepare) {
         Terrain_Vue(0, 0, demi);
         VueCourante.DecalageVueX = 0;
@@ -328,66 +335,73 @@ void ClsMoteur::Trame() {
             if (PersoValide(Main.NoPersoParJoueur[static_cast<std::size_t>(p)]) &&
                 Main.Persos[static_cast<std::size_t>(Main.NoPersoParJoueur[static_cast<std::size_t>(p)])].Vivant())
                 Afficher_Rectangle_Selection(p);
-    // The heads-up layer of each player.
-    for (std::int16_t i = 0; i < NombreJoueursLocaux; ++i) {
-        JoueurLocal& j = Joueur(i);
-        Main.NoPersoJoueur = Main.NoPersoParJoueur[static_cast<std::size_t>(i)];
-        if (!PersoValide(Main.NoPersoJoueur)) {
-            j.BoutonsTrame = {};
-            continue;
-        }
-        ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)];
-        // The interface, then the feed over it, then the hit test, whose
-        // tooltips land over both.
-        j.Interface->Afficher(Main.NoPersoJoueur, perso.CibleMaison, SurfBack);
-        j.Interface->Afficher_Messages(perso, Main.Parametres, SurfBack);
-        CurseurInterface curseur;
-        curseur.X = VersEntier32(Arrondi(j.SourisX));
-        curseur.Y = VersEntier32(Arrondi(j.SourisY));
-        // The hit test sees every edge read since the last frame, then the
-        // next pass acts on them.
-        EtatBoutons& b = j.BoutonsTrame;
-        curseur.CliqueGauche = b.Clique[0], curseur.CliqueDroit = b.Clique[1];
-        curseur.RelacheGauche = b.Relache[0], curseur.RelacheDroit = b.Relache[1];
-        curseur.GaucheEnfonce = b.Maintenu[0];
-        curseur.Ctrl = CtrlEnfonce, curseur.Shift = ShiftEnfonce, curseur.Alt = AltEnfonce;
-        curseur.NoPerso = Main.NoPersoJoueur;
-        // The fief whose castle the character trades with: the one it is in.
-        curseur.NoFief = perso.DansChateauCible ? perso.CibleChateau : perso.Equipe;
-        curseur.Touche = &ToucheTrame;
-        curseur.AssocierTouche = ToucheTrame != 0 && !CtrlEnfonce;
-        curseur.SelectionVisible = &j.SelectionVisible;
-        curseur.Selection = &j.Selection;
-        j.SurInterface =
-            j.Interface->Interieur_Boutons(curseur, perso, Main.Parametres, SurfBack, j.CodeAction, j.BoutonConstruction);
-        for (int k = 0; k < 2; ++k) {
-            j.BoutonsPasse.Clique[k] = j.BoutonsPasse.Clique[k] || b.Clique[k];
-            j.BoutonsPasse.Relache[k] = j.BoutonsPasse.Relache[k] || b.Relache[k];
-            j.BoutonsPasse.Maintenu[k] = b.Maintenu[k];
-            b.Clique[k] = b.Relache[k] = false;
-        }
-        Couche_Curseur(i);
-        // The map's tooltip only over the map: over the interface (a
-        // button, a bar, an open window, the frame) the interface's own
-        // help is what the player reads.
-        if (!j.SurInterface && !j.Interface->Couvre(curseur.X, curseur.Y)) Afficher_Infos_Survol(curseur.X, curseur.Y, i);
-        // The frame-rate meter counts player 0's frames.
-        if (i == 0) ++TramesComptees;
-        if (std::abs(TempsActuel - DernierComptageFPS) > 1.0) {
-            FPSMesure = TramesComptees;
-            TramesComptees = 0;
-            DernierComptageFPS = TempsActuel;
-        }
-        j.Interface->Afficher_FPS(FPSMesure, SurfBack);
-        if (j.Victoire || j.Defaite) {
-            const double w = NombreJoueursLocaux == 1 ? VueCourante.LargeurVue : (i + 0.5) * VueCourante.LargeurVue;
-            if (j.SpritesFin.Charge())
-                j.SpritesFin.Afficher(VersEntier32(Arrondi((w - 320) / 2)),
-                                      VersEntier32(Arrondi((VueCourante.HauteurVue - 200) / 2.0)), SurfBack,
-                                      Vue{LargeurEcran, HauteurEcran, 0, 0}, false);
-            if (i == 0) Jouer(j.Victoire ? MusiqueVictoire : MusiqueDefaite, false);
-        }
+}
+
+void ClsMoteur::Tete_Haute_Joueur(std::int16_t i) {
+    JoueurLocal& j = Joueur(i);
+    const std::int32_t n = Perso_Du_Joueur(i);
+    if (n < 0) {
+        j.BoutonsTrame = {};
+        return;
     }
+    ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(n)];
+    // The interface, then the feed over it, then the hit test, whose
+    // tooltips land over both.
+    j.Interface->Afficher(n, perso.CibleMaison, SurfBack);
+    j.Interface->Afficher_Messages(perso, Main.Parametres, SurfBack);
+    CurseurInterface curseur;
+    curseur.X = VersEntier32(Arrondi(j.SourisX));
+    curseur.Y = VersEntier32(Arrondi(j.SourisY));
+    // The hit test sees every edge read since the last frame, then the
+    // next pass acts on them.
+    EtatBoutons& b = j.BoutonsTrame;
+    curseur.CliqueGauche = b.Clique[0], curseur.CliqueDroit = b.Clique[1];
+    curseur.RelacheGauche = b.Relache[0], curseur.RelacheDroit = b.Relache[1];
+    curseur.GaucheEnfonce = b.Maintenu[0];
+    curseur.Ctrl = CtrlEnfonce, curseur.Shift = ShiftEnfonce, curseur.Alt = AltEnfonce;
+    curseur.NoPerso = n;
+    // The fief whose castle the character trades with: the one it is in.
+    curseur.NoFief = perso.DansChateauCible ? perso.CibleChateau : perso.Equipe;
+    curseur.Touche = &ToucheTrame;
+    curseur.AssocierTouche = ToucheTrame != 0 && !CtrlEnfonce;
+    curseur.SelectionVisible = &j.SelectionVisible;
+    curseur.Selection = &j.Selection;
+    j.SurInterface =
+        j.Interface->Interieur_Boutons(curseur, perso, Main.Parametres, SurfBack, j.CodeAction, j.BoutonConstruction);
+    for (int k = 0; k < 2; ++k) {
+        j.BoutonsPasse.Clique[k] = j.BoutonsPasse.Clique[k] || b.Clique[k];
+        j.BoutonsPasse.Relache[k] = j.BoutonsPasse.Relache[k] || b.Relache[k];
+        j.BoutonsPasse.Maintenu[k] = b.Maintenu[k];
+        b.Clique[k] = b.Relache[k] = false;
+    }
+    Couche_Curseur(i, n);
+    // The map's tooltip only over the map: over the interface (a
+    // button, a bar, an open window, the frame) the interface's own
+    // help is what the player reads.
+    if (!j.SurInterface && !j.Interface->Couvre(curseur.X, curseur.Y)) Afficher_Infos_Survol(curseur.X, curseur.Y, i);
+    // The frame-rate meter counts player 0's frames.
+    if (i == 0) ++TramesComptees;
+    if (std::abs(TempsActuel - DernierComptageFPS) > 1.0) {
+        FPSMesure = TramesComptees;
+        TramesComptees = 0;
+        DernierComptageFPS = TempsActuel;
+    }
+    j.Interface->Afficher_FPS(FPSMesure, SurfBack);
+    if (j.Victoire || j.Defaite) {
+        const double w = NombreJoueursLocaux == 1 ? VueCourante.LargeurVue : (i + 0.5) * VueCourante.LargeurVue;
+        if (j.SpritesFin.Charge())
+            j.SpritesFin.Afficher(VersEntier32(Arrondi((w - 320) / 2)),
+                                  VersEntier32(Arrondi((VueCourante.HauteurVue - 200) / 2.0)), SurfBack,
+                                  Vue{LargeurEcran, HauteurEcran, 0, 0}, false);
+        if (i == 0) Jouer(j.Victoire ? MusiqueVictoire : MusiqueDefaite, false);
+    }
+}
+
+void ClsMoteur::Trame() {
+    ++CompteurTrames;
+    SurfBack.Remplir(0);
+    Couches_Monde();
+    for (std::int16_t i = 0; i < NombreJoueursLocaux; ++i) Tete_Haute_Joueur(i);
     ToucheTrame = 0;
     if (Reseau) Afficher_Avis_Reseau();
     // The back buffer goes to the screen.

@@ -20,7 +20,7 @@ ClsMoteur::EtatTrame ClsMoteur::Etat_Trame() const {
     e.Pause = Jeu.Pause;
     e.EcranSepare = EcranSepare;
     e.Ctrl = CtrlEnfonce, e.Shift = ShiftEnfonce, e.Alt = AltEnfonce;
-    e.NoPersoJoueur = Main.NoPersoJoueur;
+    e.PersosJoueurs = Main.NoPersoParJoueur;
     e.Joueurs.reserve(Joueurs.size());
     for (const JoueurLocal& j : Joueurs) {
         EtatJoueurTrame p;

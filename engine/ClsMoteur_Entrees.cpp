@@ -170,33 +170,57 @@ void ClsMoteur::Centrer_Vue(std::int32_t X, std::int32_t Y, std::int32_t Largeur
     j.VueY = Sature32(vy);
 }
 
+std::int32_t ClsMoteur::Perso_Du_Joueur(std::int16_t i) const {
+    if (i < 0 || static_cast<std::size_t>(i) >= Main.NoPersoParJoueur.size()) return -1;
+    const std::int32_t n = Main.NoPersoParJoueur[static_cast<std::size_t>(i)];
+    return PersoValide(n) ? n : -1;
+}
+
 void ClsMoteur::Entrees_Joueur(std::int16_t i) {
     JoueurLocal& j = Joueur(i);
-    const std::int32_t W = LargeurEcran, H = HauteurEcran;
-    const std::int32_t demi = Au_Plus_Proche(W * 0.5);
     // The player's half of the screen and character.
-    VueCourante.DecalageVueX = (i == 1 && EcranSepare) ? demi : 0;
-    Main.NoPersoJoueur = Main.NoPersoParJoueur[static_cast<std::size_t>(i)];
-    if (!PersoValide(Main.NoPersoJoueur)) return;
+    VueCourante.DecalageVueX = (i == 1 && EcranSepare) ? Au_Plus_Proche(LargeurEcran * 0.5) : 0;
+    const std::int32_t n = Perso_Du_Joueur(i);
+    if (n < 0) return;
+    Sauvegarde_Periodique(n);
+    Lire_Peripheriques(i);
+    Boutons_De_La_Passe(j);
+    Selection_Glissee(i, n);
+    const bool evenement = Evenement_Passe(j);
+    // A click on the interface never also acts on the map.
+    if (evenement && j.SurInterface) Action_Interface(i, n);
+    Defilement_Molette(i, n);
+    if (evenement && !j.SurInterface) Entrees_Ordres_Carte(i, n);
+    // The interface follows the character.
+    j.Interface->Actualiser();
+    if (NombreJoueursLocaux == 2 && i == 0) Curseur_Clavier(i);
+}
+
+void ClsMoteur::Sauvegarde_Periodique(std::int32_t NoPerso) {
     // Only a character that came from a file goes back to it: a villager
     // played in its place would otherwise become a new hero file.
-    if (const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)]; p.PersoFichier > 0) {
-        std::string erreur;
-        // Told once a game: the same failure every period would fill the feed.
-        if (!Main.SavPerso.Sauvegarder_Perso_Periodique(p, TempsActuel, &erreur) && !erreur.empty() &&
-            herosNonEcrits_.insert(p.Nom).second)
-            Signaler(erreur);
-    }
+    const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(NoPerso)];
+    if (p.PersoFichier <= 0) return;
+    std::string erreur;
+    // Told once a game: the same failure every period would fill the feed.
+    if (!Main.SavPerso.Sauvegarder_Perso_Periodique(p, TempsActuel, &erreur) && !erreur.empty() &&
+        herosNonEcrits_.insert(p.Nom).second)
+        Signaler(erreur);
+}
+
+void ClsMoteur::Lire_Peripheriques(std::int16_t i) {
+    JoueurLocal& j = Joueur(i);
     // The mouse is the player's with one player, player 1's with two;
-    // player 0 of two plays with the keyboard.
+    // player 0 of two plays with the keyboard, whose cursor moves at the
+    // end of the pass (Curseur_Clavier).
     const bool souris = NombreJoueursLocaux == 1 || i == 1;
     EtatBoutons b;
     if (souris) {
         double dX, dY, dZ;
         Peripheriques_.Positions_Souris(dX, dY, dZ);
-        const double minX = (i == 1 && EcranSepare) ? demi : 0;
-        j.SourisX = std::clamp(j.SourisX + dX, minX, double(W));
-        j.SourisY = std::clamp(j.SourisY + dY, 0.0, double(H));
+        const double minX = (i == 1 && EcranSepare) ? Au_Plus_Proche(LargeurEcran * 0.5) : 0;
+        j.SourisX = std::clamp(j.SourisX + dX, minX, double(LargeurEcran));
+        j.SourisY = std::clamp(j.SourisY + dY, 0.0, double(HauteurEcran));
         j.SourisZ += dZ;
         b = Peripheriques_.Boutons_Souris();
     } else {
@@ -209,6 +233,9 @@ void ClsMoteur::Entrees_Joueur(std::int16_t i) {
         j.BoutonsTrame.Relache[k] = j.BoutonsTrame.Relache[k] || b.Relache[k];
         j.BoutonsTrame.Maintenu[k] = b.Maintenu[k];
     }
+}
+
+void ClsMoteur::Boutons_De_La_Passe(JoueurLocal& j) {
     EtatBoutons& a = j.BoutonsPasse;
     j.CliqueGauche = a.Clique[0];
     j.CliqueDroit = a.Clique[1];
@@ -217,12 +244,14 @@ void ClsMoteur::Entrees_Joueur(std::int16_t i) {
     j.RelacheGauche = a.Relache[0];
     j.RelacheDroit = a.Relache[1];
     for (int k = 0; k < 2; ++k) a.Clique[k] = a.Relache[k] = false;
+}
 
-    ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)];
-    if (!perso.Vivant()) {
+void ClsMoteur::Selection_Glissee(std::int16_t i, std::int32_t NoPerso) {
+    JoueurLocal& j = Joueur(i);
+    if (!Main.Persos[static_cast<std::size_t>(NoPerso)].Vivant()) {
         // A dead leader's creatures go back to the built-in AI.
         j.SelectionVisible = false;
-        ModCommandes::Commande_Unique(Main, Main.NoPersoJoueur, ModCommandes::Ordre::IAInvocations, 1);
+        ModCommandes::Commande_Unique(Main, NoPerso, ModCommandes::Ordre::IAInvocations, 1);
         j.DebutSelectionX = j.SourisX;
         j.DebutSelectionY = j.SourisY;
     } else if (j.SelectionEnCours || j.DeselectionEnCours) {
@@ -251,134 +280,170 @@ void ClsMoteur::Entrees_Joueur(std::int16_t i) {
         j.DebutSelectionX = j.SourisX;
         j.DebutSelectionY = j.SourisY;
     }
-
-    const bool evenement = j.CliqueGauche || j.CliqueDroit || j.RelacheGauche || j.RelacheDroit ||
-                           j.SelectionEnCours || j.DeselectionEnCours || ToucheEnfoncee != 0;
-    if (evenement && j.SurInterface) {
-        // A click on the interface never also acts on the map.
-        if (j.CodeAction >= ActionInterface_Construire && j.CodeAction <= ActionInterface_ConstruireDernier) {
-            j.ModeCurseur = ModesCurseur::MaisonLibre;
-        } else if (j.CodeAction > ActionInterface_ConstruireDernier && j.RelacheGauche) {
-            if (j.CodeAction == ActionInterface_RentrerMaison)
-                ModCommandes::Commande_Rentrer_Maison(Main, Main.NoPersoJoueur, Main.NoPersoJoueur);
-            else if (j.CodeAction == ActionInterface_RentrerChateau)
-                ModCommandes::Commande_Rentrer_Chateau(Main, Main.NoPersoJoueur, perso.Equipe);
-            j.ModeCurseur = ModesCurseur::Carte;
-        }
-        j.InterfaceUtilisee = true;
-        j.CurseurLibre = false;
-    }
-    // The wheel scrolls the list of the window under the cursor.
-    if (j.SourisZ != 0) {
-        const bool fabrication = perso.DansMaison && static_cast<std::size_t>(Main.NoPersoJoueur) < Main.Maisons.size() &&
-                                 Main.Maisons[static_cast<std::size_t>(Main.NoPersoJoueur)].Acheve;
-        for (std::int16_t f : {0, 1, 3, 5})
-            if (j.Interface->Fenetres_Visible(f)) {
-                if (j.SourisZ < 0)
-                    j.Interface->Defilement_Bas(f, f == 1 && fabrication);
-                else
-                    j.Interface->Defilement_Haut(f, f == 1 && fabrication);
-            }
-        j.SourisZ = 0;
-    }
-    // Orders on the map, when the cursor is not on the interface.
-    if (evenement && !j.SurInterface) Entrees_Ordres_Carte(i);
-    // The interface follows the character.
-    j.Interface->Actualiser();
-    if (NombreJoueursLocaux == 2 && i == 0) {
-        double dX, dY, dZ;
-        Peripheriques_.Positions_Clavier(dX, dY, dZ);
-        const double maxX = EcranSepare ? demi : W;
-        j.SourisX = std::clamp(j.SourisX + dX, 0.0, maxX);
-        j.SourisY = std::clamp(j.SourisY + dY, 0.0, double(H));
-        j.SourisZ += dZ;
-    }
 }
 
-void ClsMoteur::Entrees_Ordres_Carte(std::int16_t i) {
+bool ClsMoteur::Evenement_Passe(const JoueurLocal& j) const {
+    return j.CliqueGauche || j.CliqueDroit || j.RelacheGauche || j.RelacheDroit || j.SelectionEnCours ||
+           j.DeselectionEnCours || ToucheEnfoncee != 0;
+}
+
+void ClsMoteur::Action_Interface(std::int16_t i, std::int32_t NoPerso) {
     JoueurLocal& j = Joueur(i);
-    const std::int32_t n = Main.NoPersoJoueur;
-    ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(n)];
-    const ClsJeuParam& P = Main.Parametres;
-    // A press arms the cursor; the release of the same button acts.
-    if ((j.CliqueGauche && !j.SelectionEnCours) || (j.CliqueDroit && !j.DeselectionEnCours)) j.CurseurLibre = true;
-    if (!j.CurseurLibre) return;
+    const ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(NoPerso)];
+    if (j.CodeAction >= ActionInterface_Construire && j.CodeAction <= ActionInterface_ConstruireDernier) {
+        j.ModeCurseur = ModesCurseur::MaisonLibre;
+    } else if (j.CodeAction > ActionInterface_ConstruireDernier && j.RelacheGauche) {
+        if (j.CodeAction == ActionInterface_RentrerMaison)
+            ModCommandes::Commande_Rentrer_Maison(Main, NoPerso, NoPerso);
+        else if (j.CodeAction == ActionInterface_RentrerChateau)
+            ModCommandes::Commande_Rentrer_Chateau(Main, NoPerso, perso.Equipe);
+        j.ModeCurseur = ModesCurseur::Carte;
+    }
+    j.InterfaceUtilisee = true;
+    j.CurseurLibre = false;
+}
+
+void ClsMoteur::Defilement_Molette(std::int16_t i, std::int32_t NoPerso) {
+    JoueurLocal& j = Joueur(i);
+    if (j.SourisZ == 0) return;
+    // The wheel scrolls the list of each open window that has one; the
+    // resources window lists what the house makes while the character is
+    // in its own finished house.
+    const ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(NoPerso)];
+    const bool fabrication = perso.DansMaison && static_cast<std::size_t>(NoPerso) < Main.Maisons.size() &&
+                             Main.Maisons[static_cast<std::size_t>(NoPerso)].Acheve;
+    for (std::int16_t f : FenetresAListe)
+        if (j.Interface->Fenetres_Visible(f)) {
+            const bool liste_fabrication = f == FenetreRessources && fabrication;
+            if (j.SourisZ < 0)
+                j.Interface->Defilement_Bas(f, liste_fabrication);
+            else
+                j.Interface->Defilement_Haut(f, liste_fabrication);
+        }
+    j.SourisZ = 0;
+}
+
+void ClsMoteur::Curseur_Clavier(std::int16_t i) {
+    JoueurLocal& j = Joueur(i);
+    double dX, dY, dZ;
+    Peripheriques_.Positions_Clavier(dX, dY, dZ);
+    const double maxX = EcranSepare ? Au_Plus_Proche(LargeurEcran * 0.5) : LargeurEcran;
+    j.SourisX = std::clamp(j.SourisX + dX, 0.0, maxX);
+    j.SourisY = std::clamp(j.SourisY + dY, 0.0, double(HauteurEcran));
+    j.SourisZ += dZ;
+}
+
+void ClsMoteur::Entrees_Ordres_Carte(std::int16_t i, std::int32_t NoPerso) {
+    JoueurLocal& j = Joueur(i);
+    if (!Armer_Curseur(j)) return;
     const double mx = Carte_X(i, j.SourisX);
     const double my = Carte_Y(i, j.SourisY);
+    if (j.SelectionVisible && ModesCurseur::Ordre_De_Groupe(j.ModeCurseur))
+        Ordres_Groupe(i, NoPerso, mx, my);
+    else if (j.RelacheDroit)
+        Clic_Droit_Carte(i, NoPerso);
+    else if (j.RelacheGauche)
+        Clic_Gauche_Carte(i, NoPerso, mx, my);
+}
+
+bool ClsMoteur::Armer_Curseur(JoueurLocal& j) {
+    // A press arms the cursor; the release of the same button acts.
+    if ((j.CliqueGauche && !j.SelectionEnCours) || (j.CliqueDroit && !j.DeselectionEnCours)) j.CurseurLibre = true;
+    return j.CurseurLibre;
+}
+
+void ClsMoteur::Abandonner_Selection(JoueurLocal& j, std::int32_t NoPerso) {
+    j.SelectionVisible = false;
+    j.InterfaceUtilisee = true;
+    j.CurseurLibre = false;
+    ModCommandes::Commande_Unique(Main, NoPerso, ModCommandes::Ordre::IAInvocations, 1);
+}
+
+void ClsMoteur::Ordres_Groupe(std::int16_t i, std::int32_t NoPerso, double mx, double my) {
+    // Orders to the selection, led by the character.
+    JoueurLocal& j = Joueur(i);
+    const std::int32_t n = NoPerso;
+    const ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(n)];
     const std::int16_t mode = j.ModeCurseur;
     const std::int32_t cible = j.CibleCurseur;
-    auto abandonner_selection = [&] {
-        j.SelectionVisible = false;
-        j.InterfaceUtilisee = true;
-        j.CurseurLibre = false;
-        ModCommandes::Commande_Unique(Main, n, ModCommandes::Ordre::IAInvocations, 1);
-    };
-
-    if (j.SelectionVisible &&
-        (mode == ModesCurseur::Carte || (mode >= ModesCurseur::MaisonEnChantier && mode <= ModesCurseur::ChateauEnnemi))) {
-        // Group branch: orders to the selection, led by the character.
-        if (j.RelacheDroit) {
-            if (!Selectionner_Soldats(i, ShiftEnfonce, CtrlEnfonce)) abandonner_selection();
-        } else if (j.RelacheGauche) {
-            // The selection is this machine's: the order carries it.
-            const ModDialogue::Groupe groupe(j.Selection.begin(), j.Selection.end());
-            using ModCommandes::Ordre;
-            auto Groupe = [&](Ordre o, std::int32_t X, std::int32_t Y) {
-                ModCommandes::Commande_Groupe(Main, n, groupe, o, X, Y);
-            };
-            switch (mode) {
-                case ModesCurseur::Carte: Groupe(Ordre::GroupeDeplacer, Au_Plus_Proche(mx), Au_Plus_Proche(my)); break;
-                case ModesCurseur::MaisonEnChantier:
-                case ModesCurseur::MaisonAchevee:
-                case ModesCurseur::MaisonAlliee:
-                    Groupe(Ordre::GroupeRentrer, 0, cible); break;
-                case ModesCurseur::ChateauPropre: Groupe(Ordre::GroupeRentrer, 1, perso.Equipe); break;
-                case ModesCurseur::ChateauAllie: Groupe(Ordre::GroupeRentrer, 1, cible); break;
-                case ModesCurseur::PersoEnnemi:
-                case ModesCurseur::MaisonEnnemie:
-                case ModesCurseur::ChateauEnnemi:
-                    Groupe(Ordre::GroupeAttaquer, mode - ModesCurseur::PersoEnnemi, cible); break;
-                default: break;
-            }
-            if (mode >= ModesCurseur::MaisonEnChantier && mode <= ModesCurseur::ChateauAllie) abandonner_selection();
-        }
-        return;
-    }
-
     if (j.RelacheDroit) {
-        if (perso.Vivant()) Selectionner_Soldats(i, ShiftEnfonce, CtrlEnfonce);
-        if (!j.SelectionVisible) {
-            if (perso.Definir_ObjetSelectionne()) {
-                ModCommandes::Commande(Main, n, ModCommandes::Ordre::Lacher);
-            } else if (mode == ModesCurseur::Carte) {
-                j.Interface->Actionner_Boutons_Infos(4);
-            } else if (mode == ModesCurseur::Ressource) {
-                j.Interface->Actionner_Boutons_Infos(1);
-            } else if (mode == ModesCurseur::MaisonLibre || mode == ModesCurseur::MaisonOccupee) {
-                j.ModeCurseur = ModesCurseur::Carte;
-            } else if ((mode >= ModesCurseur::MaisonEnChantier && mode <= ModesCurseur::ChateauAllie) ||
-                       mode == ModesCurseur::MaisonService) {
-                j.Interface->Actionner_Boutons_Infos(0);
-            } else if (mode >= ModesCurseur::PersoEnnemi && mode <= ModesCurseur::ChateauEnnemi) {
-                ModCommandes::Commande(Main, n, ModCommandes::Ordre::Charger, mode - ModesCurseur::PersoEnnemi, cible);
-            }
-        }
+        if (!Selectionner_Soldats(i, ShiftEnfonce, CtrlEnfonce)) Abandonner_Selection(j, n);
         return;
     }
     if (!j.RelacheGauche) return;
-
+    // The selection is this machine's: the order carries it.
+    const ModDialogue::Groupe groupe(j.Selection.begin(), j.Selection.end());
+    using ModCommandes::Ordre;
+    auto Groupe = [&](Ordre o, std::int32_t X, std::int32_t Y) {
+        ModCommandes::Commande_Groupe(Main, n, groupe, o, X, Y);
+    };
     switch (mode) {
-        case ModesCurseur::MaisonLibre: {
-            // The house's box centred on the cursor picture's middle.
-            const std::int16_t t = static_cast<std::int16_t>(j.BoutonConstruction - 1);
-            const double cw = AffSouris ? AffSouris->Largeur() : 0, ch = AffSouris ? AffSouris->Hauteur() : 0;
-            const std::int32_t X = Au_Plus_Proche(mx - P.Batiment_Largeur(t) / 2.0 + cw / 2);
-            const std::int32_t Y = Au_Plus_Proche(my - P.Batiment_Hauteur(t) / 2.0 + ch / 2);
-            ModCommandes::Commande_Construire_Maison(Main, n, X, Y, t);
-            j.ModeCurseur = ModesCurseur::MaisonEnChantier;
-            j.CodeAction = ActionInterface_Aucune;
-            break;
-        }
+        case ModesCurseur::Carte: Groupe(Ordre::GroupeDeplacer, Au_Plus_Proche(mx), Au_Plus_Proche(my)); break;
+        case ModesCurseur::MaisonEnChantier:
+        case ModesCurseur::MaisonAchevee:
+        case ModesCurseur::MaisonAlliee:
+            Groupe(Ordre::GroupeRentrer, 0, cible); break;
+        case ModesCurseur::ChateauPropre: Groupe(Ordre::GroupeRentrer, 1, perso.Equipe); break;
+        case ModesCurseur::ChateauAllie: Groupe(Ordre::GroupeRentrer, 1, cible); break;
+        case ModesCurseur::PersoEnnemi:
+        case ModesCurseur::MaisonEnnemie:
+        case ModesCurseur::ChateauEnnemi:
+            Groupe(Ordre::GroupeAttaquer, ModesCurseur::Genre_Cible(mode), cible); break;
+        default: break;
+    }
+    // Into a building of its side the selection goes in: it is dropped.
+    if (ModesCurseur::Batiment_De_Son_Camp(mode)) Abandonner_Selection(j, n);
+}
+
+void ClsMoteur::Clic_Droit_Carte(std::int16_t i, std::int32_t NoPerso) {
+    JoueurLocal& j = Joueur(i);
+    const std::int32_t n = NoPerso;
+    const ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(n)];
+    const std::int16_t mode = j.ModeCurseur;
+    const std::int32_t cible = j.CibleCurseur;
+    if (perso.Vivant()) Selectionner_Soldats(i, ShiftEnfonce, CtrlEnfonce);
+    if (j.SelectionVisible) return;
+    // The held things go back; otherwise the window of what lies under
+    // the cursor opens or closes, placing a house stops, and an enemy
+    // gets the character's creatures.
+    if (perso.Definir_ObjetSelectionne()) {
+        ModCommandes::Commande(Main, n, ModCommandes::Ordre::Lacher);
+    } else if (mode == ModesCurseur::Carte) {
+        j.Interface->Actionner_Boutons_Infos(FenetreInventaire);
+    } else if (mode == ModesCurseur::Ressource) {
+        j.Interface->Actionner_Boutons_Infos(FenetreRessources);
+    } else if (ModesCurseur::Placement(mode)) {
+        j.ModeCurseur = ModesCurseur::Carte;
+    } else if (ModesCurseur::Batiment_De_Son_Camp(mode) || mode == ModesCurseur::MaisonService) {
+        j.Interface->Actionner_Boutons_Infos(FenetreBatiment);
+    } else if (ModesCurseur::Ennemi(mode)) {
+        ModCommandes::Commande(Main, n, ModCommandes::Ordre::Charger, ModesCurseur::Genre_Cible(mode), cible);
+    }
+}
+
+void ClsMoteur::Ordre_Construire(std::int16_t i, std::int32_t NoPerso, double mx, double my) {
+    JoueurLocal& j = Joueur(i);
+    const std::int32_t n = NoPerso;
+    const ClsJeuParam& P = Main.Parametres;
+    // The house's box centred on the cursor picture's middle.
+    const std::int16_t t = static_cast<std::int16_t>(j.BoutonConstruction - 1);
+    const double cw = AffSouris ? AffSouris->Largeur() : 0, ch = AffSouris ? AffSouris->Hauteur() : 0;
+    const std::int32_t X = Au_Plus_Proche(mx - P.Batiment_Largeur(t) / 2.0 + cw / 2);
+    const std::int32_t Y = Au_Plus_Proche(my - P.Batiment_Hauteur(t) / 2.0 + ch / 2);
+    ModCommandes::Commande_Construire_Maison(Main, n, X, Y, t);
+    j.ModeCurseur = ModesCurseur::MaisonEnChantier;
+    j.CodeAction = ActionInterface_Aucune;
+}
+
+void ClsMoteur::Clic_Gauche_Carte(std::int16_t i, std::int32_t NoPerso, double mx, double my) {
+    // The order of what lies under the cursor to the player's character.
+    JoueurLocal& j = Joueur(i);
+    const std::int32_t n = NoPerso;
+    const ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(n)];
+    const std::int16_t mode = j.ModeCurseur;
+    const std::int32_t cible = j.CibleCurseur;
+    switch (mode) {
+        case ModesCurseur::MaisonLibre: Ordre_Construire(i, n, mx, my); break;
         case ModesCurseur::MaisonOccupee: break;
         case ModesCurseur::Ressource: ModCommandes::Commande_Aller_Ressource(Main, n, cible); break;
         case ModesCurseur::MaisonEnChantier:
@@ -393,7 +458,7 @@ void ClsMoteur::Entrees_Ordres_Carte(std::int16_t i) {
         case ModesCurseur::PersoEnnemi:
         case ModesCurseur::MaisonEnnemie:
         case ModesCurseur::ChateauEnnemi:
-            ModCommandes::Commande(Main, n, ModCommandes::Ordre::AttaquerCible, mode - ModesCurseur::PersoEnnemi, cible); break;
+            ModCommandes::Commande(Main, n, ModCommandes::Ordre::AttaquerCible, ModesCurseur::Genre_Cible(mode), cible); break;
         case ModesCurseur::Tresor: ModCommandes::Commande(Main, n, ModCommandes::Ordre::AllerTresor, cible); break;
         case ModesCurseur::DonnerAllie: ModCommandes::Commande(Main, n, ModCommandes::Ordre::Donner, cible); break;
         default:
@@ -408,9 +473,9 @@ void ClsMoteur::Entrees_Ordres_Carte(std::int16_t i) {
     j.CurseurLibre = false;
 }
 
-void ClsMoteur::Couche_Curseur(std::int16_t i) {
+void ClsMoteur::Couche_Curseur(std::int16_t i, std::int32_t NoPerso) {
     JoueurLocal& j = Joueur(i);
-    const std::int32_t n = Main.NoPersoJoueur;
+    const std::int32_t n = NoPerso;
     ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(n)];
     const ClsJeuParam& P = Main.Parametres;
     const Vue ecran{LargeurEcran, HauteurEcran, 0, 0};

@@ -42,7 +42,7 @@ void ClsMoteur::Debut_Reseau(const SetupChoices& Choix) {
             return;
         }
         r->Choix_Envoyer(texte);
-        r->Message_Envoyer(Main.NoPersoJoueur, CodesSession::Commencement);
+        r->Message_Envoyer(Main.NoPersoJoueur(), CodesSession::Commencement);
     }
 }
 

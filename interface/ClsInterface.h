@@ -52,6 +52,9 @@ inline constexpr std::int16_t FenetrePersonnage = 2;
 inline constexpr std::int16_t FenetreCompetences = 3;
 inline constexpr std::int16_t FenetreInventaire = 4;
 inline constexpr std::int16_t FenetreBestiaire = 5;
+// The windows that hold a list, which the wheel scrolls.
+inline constexpr std::array<std::int16_t, 4> FenetresAListe{FenetreBatiment, FenetreRessources, FenetreCompetences,
+                                                           FenetreBestiaire};
 
 // The mouse and keys of one player for one pass of the hit test.
 struct EntreeInterface {

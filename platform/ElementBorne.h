@@ -11,3 +11,7 @@ template <class T, class A>
 T* Element(std::vector<T, A>& v, std::int32_t i) {
     return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)] : nullptr;
 }
+template <class T, class A>
+const T* Element(const std::vector<T, A>& v, std::int32_t i) {
+    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)] : nullptr;
+}

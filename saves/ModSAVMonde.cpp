@@ -12,6 +12,7 @@
 #include "saves/FichierMonde.h"
 
 #include "platform/CheminConfine.h"
+#include "platform/ElementBorne.h"
 #include "platform/Chemins.h"
 #include "platform/DossierJeu.h"
 #include "platform/Nombres.h"
@@ -188,9 +189,7 @@ std::string ModSAVMonde::Nom_Date(const std::tm& m) {
 }
 
 std::string ModSAVMonde::Texte_Resume(const Partie& Main, const std::tm& m) {
-    const ClsJeuPerso* joueur = Main.NoPersoJoueur >= 0 && static_cast<std::size_t>(Main.NoPersoJoueur) < Main.Persos.size()
-                                    ? &Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)]
-                                    : nullptr;
+    const ClsJeuPerso* joueur = Element(Main.Persos, Main.NoPersoJoueur());
     const ClsJeuFief* fief = joueur && joueur->Equipe >= 0 && static_cast<std::size_t>(joueur->Equipe) < Main.Fiefs.size()
                                  ? &Main.Fiefs[static_cast<std::size_t>(joueur->Equipe)]
                                  : nullptr;

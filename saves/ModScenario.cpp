@@ -315,7 +315,7 @@ private:
     // The player's own character keeps its hero's AI settings.
     bool Perso_IA(std::int32_t i) {
         ClsJeuPerso& p = Perso_(i);
-        const bool autre = i != M.NoPersoJoueur;
+        const bool autre = i != M.NoPersoJoueur();
         const std::string& a = Attribut_;
         if (a == "ia") p.IA_Active = Booleen(A_, "ia");
         else if (a == "ia_equiper") { if (autre) p.Equiper = Booleen(A_, "ia_equiper"); }

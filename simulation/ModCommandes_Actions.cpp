@@ -236,7 +236,7 @@ bool Emplacement(Ctx& c) {
                 if (P.Objet_Utilisable(tenu)) {
                     if (Perso.Objet_Equiper(tenu, P, C, false, false) && P.Objet_UtilisationUnique(tenu))
                         Perso.IndiceObjetSelectionne = -1;
-                } else if (Perso.Objet_Equiper(tenu, P, C, false, i == 1 || i == 7)) {
+                } else if (Perso.Objet_Equiper(tenu, P, C, false, ClsJeuPerso::Seconde_Place_De_Paire(i))) {
                     Perso.IndiceObjetSelectionne = -1;
                 }
             } else {

@@ -25,11 +25,14 @@ void Deplacer_Persos(Partie& Main) {
                       Element(Main.Maisons, P.CibleMaison), Element(Main.Chateaux, P.CibleChateau),
                       Element(Main.Fiefs, P.Equipe), code, Main.Commentaires, Main.Parametres);
 
-        // A line from the work: the local player's character always says
-        // it, the others one time in a hundred. The draw is made either way.
+        // A line from the work: the characters this machine's players play
+        // always say it (each of two players sharing the screen hears its
+        // own), the others one time in a hundred. The draw is made either
+        // way, so that which characters are played here never moves the
+        // game's random source.
         if (code >= 0) {
             const float r = Main.Aleatoire.Nombre_Aleatoire();
-            if (r > 0.99f || static_cast<std::int32_t>(i) == Main.NoPersoJoueur)
+            if (r > 0.99f || Main.Perso_Joue_Ici(static_cast<std::int32_t>(i)))
                 P.Definir_Commentaires(Main.Commentaires.Message(code, P));
         }
     }

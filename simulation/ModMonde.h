@@ -13,7 +13,9 @@ namespace ModMonde {
 
 // One tick of every character, in index order: Recuperation, then
 // Deplacement on the targets its indices name. A character later in the
-// array sees what earlier ones did this tick.
+// array sees what earlier ones did this tick. A line its work hands back
+// is said always by the characters this machine's players play
+// (NoPersoParJoueur), one time in a hundred by the others.
 void Deplacer_Persos(Partie& Main);
 void Animer_Maisons(Partie& Main);
 void Animer_Decors(Partie& Main);

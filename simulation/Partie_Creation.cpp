@@ -114,9 +114,9 @@ void NouvelleBataille(Partie& Main, const SetupChoices& Choix, const ProgresChar
     // still names a soldier of this battle. What each machine's last game
     // left differs: a network battle gives that place to the first soldier
     // everywhere.
-    const std::int32_t avant = Choix.Reseau ? 0 : Main.NoPersoJoueur;
+    const std::int32_t avant = Choix.Reseau ? 0 : Main.NoPersoJoueur();
     const std::int32_t joueur = (avant >= 0 && avant < total) ? avant : 0;
-    if (total > 0) Main.NoPersoJoueur = joueur;
+    if (total > 0 && !Main.NoPersoParJoueur.empty()) Main.NoPersoParJoueur[0] = joueur;
     std::int32_t ligne = 0, colonne = 0;
     for (std::int32_t i = 0; i < total; ++i) {
         ClsJeuPerso& s = Main.Persos.emplace_back(&Main);

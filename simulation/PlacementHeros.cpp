@@ -56,7 +56,6 @@ void Joueurs_Sauves(Partie& Main, const SetupChoices& Choix, std::int32_t joueur
         if (pris[j] >= 0) Main.NoPersoParJoueur[j] = pris[j];
         if (Valide(Main, Main.NoPersoParJoueur[j])) Main.Persos[static_cast<std::size_t>(Main.NoPersoParJoueur[j])].Joueur = true;
     }
-    Main.NoPersoJoueur = Main.NoPersoParJoueur[0];
 }
 
 // The heroes, in the order the player listed them.
@@ -116,12 +115,10 @@ void Heros(Partie& Main, const SetupChoices& Choix, std::int32_t joueurs) {
         if (Choix.Reseau) continue;
         if (joueurs == 1) {
             if (perso.Nom == Choix.NomJoueur) {
-                Main.NoPersoJoueur = p;
                 Main.NoPersoParJoueur[0] = p;
                 perso.Joueur = true;
             }
         } else if (perso.Nom == Choix.NomsJoueurs[0]) {
-            Main.NoPersoJoueur = p;
             Main.NoPersoParJoueur[0] = p;
             perso.Joueur = true;
         } else if (perso.Nom == Choix.NomsJoueurs[1]) {
@@ -243,8 +240,8 @@ void Placer_Heros(Partie& Main, const SetupChoices& Choix, const ProgresChargeme
     if (Choix.Reseau) {
         for (std::int32_t k = 0; k < session; ++k)
             if (Valide(Main, k)) Main.Persos[static_cast<std::size_t>(k)].IA = true;
-    } else if (Valide(Main, Main.NoPersoJoueur)) {
-        Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)].IA = true;
+    } else if (Valide(Main, Main.NoPersoJoueur())) {
+        Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur())].IA = true;
     }
 
     Scripts(Main, Choix);
@@ -268,10 +265,7 @@ void Placer_Heros(Partie& Main, const SetupChoices& Choix, const ProgresChargeme
     if (Choix.Reseau) {
         for (std::int32_t k = 0; k < session; ++k)
             if (Valide(Main, k)) Main.Persos[static_cast<std::size_t>(k)].Joueur = true;
-        if (Valide(Main, Choix.NumeroJoueurReseau)) {
-            Main.NoPersoJoueur = Choix.NumeroJoueurReseau;
-            Main.NoPersoParJoueur[0] = Choix.NumeroJoueurReseau;
-        }
+        if (Valide(Main, Choix.NumeroJoueurReseau)) Main.NoPersoParJoueur[0] = Choix.NumeroJoueurReseau;
     }
 }
 

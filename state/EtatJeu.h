@@ -10,6 +10,7 @@
 // builds as many as it needs: nothing here is shared between two of them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -84,9 +85,20 @@ public:
     ModTresors Tresors;
     ModDecors Decors;
 
-    // The local players' characters: player 1's, and one per local player.
-    std::int32_t NoPersoJoueur = 0;
+    // The characters this machine's players play, one per local player:
+    // a value of this machine alone, neither saved nor part of the game's
+    // state (each machine of a network game plays its own). Each procedure
+    // that acts for a player is handed that player or its character; none
+    // reads a "current" player left here by another.
     std::vector<std::int32_t> NoPersoParJoueur{0};
+    // The first local player's character (-1 with no player): the one the
+    // setup window shows, the save's summary names and a network game's
+    // messages come from.
+    std::int32_t NoPersoJoueur() const { return NoPersoParJoueur.empty() ? -1 : NoPersoParJoueur.front(); }
+    // Whether character NoPerso is played on this machine.
+    bool Perso_Joue_Ici(std::int32_t NoPerso) const {
+        return std::find(NoPersoParJoueur.begin(), NoPersoParJoueur.end(), NoPerso) != NoPersoParJoueur.end();
+    }
     // Index of what the last placement test found, when asked to keep it.
     std::int32_t IndiceEmplacement = 0;
 

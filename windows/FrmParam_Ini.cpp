@@ -161,7 +161,7 @@ void FrmParam::Form_Load() {
     perso.Joueur = true;
     perso.Equipe = 0;
     M.Maisons.assign(1, ClsJeuBatiment{});
-    M.NoPersoJoueur = 0;
+    M.NoPersoParJoueur.assign(1, 0);
     perso.Init(0, M.Parametres, M.GenerateurPoste);
 
     Form_Load_Personnages();

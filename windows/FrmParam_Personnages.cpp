@@ -468,7 +468,7 @@ void FrmParam::CmdCreerPerso_Click() {
     if (!Verifier_Nom(nom).empty() || !race) return;
     ModMain& M = *Principale_.Programme().Jeu_Monde;
     ClsJeuPerso& perso = Perso_Affiche();
-    perso.Init(M.NoPersoJoueur, M.Parametres, M.GenerateurPoste);
+    perso.Init(M.NoPersoJoueur(), M.Parametres, M.GenerateurPoste);
     perso.Sexe = OptionSexe[1]->isChecked();
     perso.Changer_Race_Personnage(race->data(Qt::UserRole).toInt(), M.Parametres, false);
     // The race names a villager after itself: the hero keeps its own name.
@@ -706,7 +706,7 @@ void FrmParam::Actualiser_Joueurs_Duo() {
 
 ClsJeuPerso& FrmParam::Perso_Affiche() const {
     ModMain& M = *Principale_.Programme().Jeu_Monde;
-    return M.Persos[static_cast<std::size_t>(M.NoPersoJoueur)];
+    return M.Persos[static_cast<std::size_t>(M.NoPersoJoueur())];
 }
 
 std::string FrmParam::Fichier_Affiche() const {
@@ -740,7 +740,7 @@ void FrmParam::Perso_Invalide(int ligne, const std::string& message) {
 
 void FrmParam::Vider_Fiche() {
     ModMain& M = *Principale_.Programme().Jeu_Monde;
-    Perso_Affiche().Init(M.NoPersoJoueur, M.Parametres, M.GenerateurPoste);
+    Perso_Affiche().Init(M.NoPersoJoueur(), M.Parametres, M.GenerateurPoste);
     for (QLabel* l : {LblNom, LblMetier, LblNiveau, LblNivPlus, LblSexe, LblRace, LblVie, LblEnergie, LblMagie, LblMoral,
                       LblAttaque, LblDefense})
         l->clear();
@@ -762,7 +762,7 @@ void FrmParam::Afficher_Fiche_Perso() {
     ModMain& M = *Principale_.Programme().Jeu_Monde;
     const ClsJeuParam& P = M.Parametres;
     ClsJeuPerso& perso = Perso_Affiche();
-    perso.Init(M.NoPersoJoueur, P, M.GenerateurPoste);
+    perso.Init(M.NoPersoJoueur(), P, M.GenerateurPoste);
     try {
         M.SavPerso.Charger_Perso(courant->text().toStdString(), perso);
     } catch (const ErreurPerso& e) {

@@ -53,13 +53,13 @@ void MDIFrmMain::MenuPersonnageSelectionMeilleur_Click(int Index) {
     if (!param_ || Index < 0 || Index > 6) return;
     QListWidget* liste = param_->LstPerso;
     ModMain& M = *Programme_.Jeu_Monde;
-    ClsJeuPerso& perso = M.Persos[static_cast<std::size_t>(M.NoPersoJoueur)];
+    ClsJeuPerso& perso = M.Persos[static_cast<std::size_t>(M.NoPersoJoueur())];
     Sablier(true);
     double meilleur = 0.0;
     int gagnant = -1;
     std::vector<std::string> invalides;
     for (int i = 0; i < liste->count(); ++i) {
-        perso.Init(M.NoPersoJoueur, M.Parametres, M.GenerateurPoste);
+        perso.Init(M.NoPersoJoueur(), M.Parametres, M.GenerateurPoste);
         try {
             M.SavPerso.Charger_Perso(liste->item(i)->text().toStdString(), perso);
         } catch (const ErreurPerso& e) {
@@ -85,7 +85,7 @@ void MDIFrmMain::MenuPersonnageSelectionMeilleur_Click(int Index) {
     }
     // The slot held the last hero read: it must not stay under the sheet
     // of another one, where an edit would be written into the wrong file.
-    perso.Init(M.NoPersoJoueur, M.Parametres, M.GenerateurPoste);
+    perso.Init(M.NoPersoJoueur(), M.Parametres, M.GenerateurPoste);
     {
         const QSignalBlocker b(liste);
         liste->clearSelection();

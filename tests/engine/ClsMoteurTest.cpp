@@ -533,6 +533,68 @@ TEST_F(Moteur, LaSourisDuJoueur2ResteDansSaMoitieEnEcranSepare) {
     EXPECT_EQ(M->Joueurs[0].SourisX, 400);
 }
 
+// Two players sharing one machine each hear the lines of their own
+// character's work, whichever player's input the pass read last.
+TEST_F(Moteur, DeuxJoueursEntendentChacunLeTravailDeLeurPerso) {
+    ASSERT_TRUE(Demarrer(2));
+    Jeu->Definir_Mode2JoueursEcranSepares(true);
+    ASSERT_FALSE(Main->Ressources.empty());
+    ASSERT_EQ(Main->NoPersoParJoueur.size(), 2u);
+    // Each player's character harvests with its hands full: its work stops
+    // and hands back a line to say.
+    const std::int16_t t = Main->Ressources[0].TypeRessource;
+    for (std::int32_t k : Main->NoPersoParJoueur) {
+        ClsJeuPerso& p = Main->Persos[static_cast<std::size_t>(k)];
+        ASSERT_TRUE(p.Parole) << k;
+        p.DansChateau = p.DansChateauCible = p.DansMaison = p.DansMaisonCible = false;
+        p.Definir_Ressources(t, p.Definir_MaxRessources(t));
+        p.Action = Actions::Recolter;
+        p.CibleRessource = 0;
+        p.Definir_Commentaires("");
+    }
+    const std::int32_t tours = M->CompteurTours;
+    horloge.Temps = 0.2;
+    M->Passe();
+    ASSERT_EQ(M->CompteurTours, tours + 1);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const ClsJeuPerso& p = Main->Persos[static_cast<std::size_t>(Main->NoPersoParJoueur[i])];
+        EXPECT_EQ(p.Action, Actions::Attente) << "joueur " << i;
+        EXPECT_NE(p.Definir_Commentaires(), "") << "joueur " << i;
+    }
+}
+
+// The one music of two players: a fight of either plays the fight's, the
+// death music waits for both characters to be dead.
+TEST_F(Moteur, LaMusiqueDeDeuxJoueursSuitLeCombatDeLUnEtLaMortDesDeux) {
+    ASSERT_TRUE(Demarrer(2));
+    std::vector<std::int32_t> musiques;
+    M->Jouer_Musique = [&](std::int32_t s, bool) { musiques.push_back(s); };
+    double temps = 0.2;
+    horloge.Temps = temps;
+    M->Passe();
+    struct Cas {
+        bool combat[2], mort[2];
+        std::int32_t musique;
+    } cas[] = {
+        {{false, false}, {false, false}, MusiqueVille},  {{true, false}, {false, false}, MusiqueCombat},
+        {{false, true}, {false, false}, MusiqueCombat},  {{false, false}, {true, false}, MusiqueVille},
+        {{false, false}, {false, true}, MusiqueVille},   {{false, false}, {true, true}, MusiqueMort},
+    };
+    for (const Cas& c : cas) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            ClsJeuPerso& p = Main->Persos[static_cast<std::size_t>(Main->NoPersoParJoueur[i])];
+            p.Action = c.combat[i] ? Actions::Attaquer : Actions::Attente;
+            p.Vie = c.mort[i] ? 0.0 : p.Definir_MaxVie();
+        }
+        musiques.clear();
+        horloge.Temps = temps += 0.01;
+        M->Passe();
+        ASSERT_FALSE(musiques.empty());
+        EXPECT_EQ(musiques.front(), c.musique)
+            << "combat " << c.combat[0] << c.combat[1] << " mort " << c.mort[0] << c.mort[1];
+    }
+}
+
 namespace {
 
 // An interface whose buttons cover the left 100 pixels: a left click there

@@ -520,7 +520,6 @@ TEST_F(Trame, QuelsMortsSontMontres) {
     Demarrer(1);
     const std::int32_t chef = Main.NoPersoParJoueur[0];
     const std::int32_t k = chef == 0 ? 1 : 0;
-    Main.NoPersoJoueur = chef;
     M->Joueurs[0].VueX = M->Joueurs[0].VueY = 0;
     // Everybody else is inside a building, out of sight.
     for (auto& p : Main.Persos) p.DansMaison = true;

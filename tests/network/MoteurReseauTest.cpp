@@ -69,8 +69,8 @@ struct DeuxMoteurs : ::testing::Test {
 }  // namespace
 
 TEST_F(DeuxMoteurs, BothWorldsTickAlikeUnderThePlayersOrders) {
-    EXPECT_EQ(a.Main->NoPersoJoueur, 0);
-    EXPECT_EQ(b.Main->NoPersoJoueur, 1);
+    EXPECT_EQ(a.Main->NoPersoJoueur(), 0);
+    EXPECT_EQ(b.Main->NoPersoJoueur(), 1);
     EXPECT_TRUE(ra->Reseau_EnJeu);
     Passes(600, [&](int k) {
         if (k % 25 == 0) ModCommandes::Commande_Aller_A(*a.Main, 0, 200 + k, 300);
@@ -100,8 +100,8 @@ TEST_F(DeuxMoteurs, AClientBuildsTheHostsWorldFromItsChoices) {
     hote.Charger_Parametres();
     client.Creer_Partie(*choix);
     hote.Creer_Partie(choixHote);
-    EXPECT_EQ(client.NoPersoJoueur, 1);
-    EXPECT_EQ(hote.NoPersoJoueur, 0);
+    EXPECT_EQ(client.NoPersoJoueur(), 1);
+    EXPECT_EQ(hote.NoPersoJoueur(), 0);
     EXPECT_EQ(Hacher_Parties(client), Hacher_Parties(hote));
 }
 

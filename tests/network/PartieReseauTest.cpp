@@ -58,7 +58,7 @@ protected:
             (*m)[static_cast<std::size_t>(i)].Reseau_EnJeu = true;
             (*m)[static_cast<std::size_t>(i)].Partie_Debut();
             parties.push_back(std::make_unique<PartieReseau>(w, *w.Session(), 10));
-            EXPECT_EQ(w.NoPersoJoueur, i);
+            EXPECT_EQ(w.NoPersoJoueur(), i);
         }
     }
 

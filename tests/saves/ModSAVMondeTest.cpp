@@ -65,7 +65,7 @@ TEST_F(Sauvegardes, TroisFichiersSousUnNomDeDate) {
     ASSERT_EQ(l.size(), 10u);
     EXPECT_EQ(l[0], "Sauvegarde personnelle - Date : 09/12/2026   Heure : 10:21");
     EXPECT_EQ(l[2], "Dimensions de la carte : 120 * 80");
-    EXPECT_EQ(l[4], "Personnage utilisé : " + Main->Persos[static_cast<std::size_t>(Main->NoPersoJoueur)].Nom);
+    EXPECT_EQ(l[4], "Personnage utilisé : " + Main->Persos[static_cast<std::size_t>(Main->NoPersoJoueur())].Nom);
     EXPECT_EQ(l[8], "Nombre de fiefs : 2");
     EXPECT_EQ(l[9], "Nombre de personnages : " + std::to_string(Main->Persos.size()));
     // The setup window lists it. Later saves in the same minute take the

@@ -81,7 +81,7 @@ inline std::string Difference(const std::string& a, const std::string& b) {
 // setup makes afresh); and the scripts are looked up, as the engine does
 // at every start.
 inline void Reprendre_Hors_Monde(Partie& A, Partie& B) {
-    B.NoPersoJoueur = A.NoPersoJoueur;
+    B.NoPersoParJoueur = A.NoPersoParJoueur;
     B.NoPersoParJoueur = A.NoPersoParJoueur;
     B.Aleatoire = A.Aleatoire;
     B.GenerateurPlateforme = A.GenerateurPlateforme;

@@ -154,7 +154,7 @@ TEST_F(CreerPartie, BatailleEnColonnes) {
     choix.LargeurCarte = choix.HauteurCarte = 80;
     choix.Armees[0] = {25, 0, true, {"Arc court", "Nom inconnu"}};
     choix.Armees[1] = {10, 2, false, {"Arc court"}};
-    Main.NoPersoJoueur = 0;
+    Main.NoPersoParJoueur = {0};
     Main.Creer_Partie(choix);
     ASSERT_EQ(Main.Persos.size(), 35u);
     for (const auto& c : Main.Chateaux) EXPECT_FALSE(c.Visible());
@@ -196,7 +196,7 @@ TEST_F(CreerPartie, LaPartieAccueilleLesHeros) {
     choix.NomJoueur = "Aldric";
     Main.Creer_Partie(choix);
     ASSERT_TRUE(Main.MessagesPartie.empty()) << Main.MessagesPartie.front();
-    const ClsJeuPerso& joueur = Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur)];
+    const ClsJeuPerso& joueur = Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur())];
     EXPECT_EQ(joueur.Nom, "Aldric");
     EXPECT_FALSE(joueur.IA_Active);
     int heros = 0;

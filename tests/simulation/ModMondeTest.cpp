@@ -32,34 +32,38 @@ TEST_F(PasMonde, ALaterCharacterSeesWhatAnEarlierOneDidThisTick) {
     EXPECT_EQ(W.Pe(suiveur).DestinationY, 1006);
 }
 
-TEST_F(PasMonde, WorkLinesAreDrawnForAndSaidByTheLocalPlayerAlways) {
-    // Two harvesters with full hands: the work stops with code 0.
+TEST_F(PasMonde, WorkLinesAreDrawnForAllAndSaidAlwaysByEachLocalPlayer) {
+    // Three harvesters with full hands: the work stops with code 0.
     ClsJeuRessources& gisement = W.M().Ressources.emplace_back();
     gisement.TypeRessource = 1;
     gisement.Quantite = 100;
     std::vector<std::int32_t> recolteurs;
-    for (std::int32_t k = 0; k < 2; ++k) {
-        const std::int32_t i = W.Perso(RaceCombat::Humain, 0, 500, 500);
+    auto recolter = [&](std::int32_t i) {
         W.Pe(i).Definir_Ressources(1, 30);
         W.Pe(i).Action = Actions::Recolter;
         W.Pe(i).CibleRessource = 0;
-        recolteurs.push_back(i);
+    };
+    for (std::int32_t k = 0; k < 3; ++k) {
+        recolteurs.push_back(W.Perso(RaceCombat::Humain, 0, 500, 500));
+        recolter(recolteurs.back());
     }
     // A character doing nothing draws nothing.
     W.Perso(RaceCombat::Humain, 0, 800, 800);
-    W.M().NoPersoJoueur = recolteurs[1];
-    W.Tirages({0.5f, 0.5f});
+    // Two players share this machine: the first and the last harvester.
+    W.M().NoPersoParJoueur = {recolteurs[2], recolteurs[0]};
+    W.Tirages({0.5f, 0.5f, 0.5f});
     ModMonde::Deplacer_Persos(W.M());
-    EXPECT_EQ(W.Tires(), 2);
-    EXPECT_EQ(W.Pe(recolteurs[0]).Definir_Commentaires(), "");
-    EXPECT_EQ(W.Pe(recolteurs[1]).Definir_Commentaires(), "genre 0");
+    EXPECT_EQ(W.Tires(), 3);
+    EXPECT_EQ(W.Pe(recolteurs[0]).Definir_Commentaires(), "genre 0");
+    EXPECT_EQ(W.Pe(recolteurs[1]).Definir_Commentaires(), "");
+    EXPECT_EQ(W.Pe(recolteurs[2]).Definir_Commentaires(), "genre 0");
 
     // Anyone else speaks on a draw above 0.99.
-    W.Pe(recolteurs[0]).Action = Actions::Recolter;
-    W.M().NoPersoJoueur = -1;
+    recolter(recolteurs[1]);
+    W.M().NoPersoParJoueur = {-1};
     W.Tirages({0.995f});
     ModMonde::Deplacer_Persos(W.M());
-    EXPECT_EQ(W.Pe(recolteurs[0]).Definir_Commentaires(), "genre 0");
+    EXPECT_EQ(W.Pe(recolteurs[1]).Definir_Commentaires(), "genre 0");
 }
 
 TEST_F(PasMonde, IndicesThatNameNothingAreNeverRead) {

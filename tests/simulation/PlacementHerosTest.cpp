@@ -71,7 +71,7 @@ TEST_F(PlacerHeros, LesHerosPrennentLesPremiersPersonnagesDeLeurCamp) {
     SetupChoices c = Choix(3, 2);
     c.Heros = {"Aldric", "Elowen", "Brunhilde"};
     c.NomJoueur = "Brunhilde";
-    Main->NoPersoJoueur = 4;
+    Main->NoPersoParJoueur = {4};
     Main->Creer_Partie_Monde(c);
     Placer_Heros(*Main, c);
     ASSERT_FALSE(Main->FinPartie);
@@ -100,7 +100,7 @@ TEST_F(PlacerHeros, LesHerosPrennentLesPremiersPersonnagesDeLeurCamp) {
 
     // The local player's character: marked, driven by the player, its
     // script flag set; the others run on the built-in AI.
-    EXPECT_EQ(Main->NoPersoJoueur, 1);
+    EXPECT_EQ(Main->NoPersoJoueur(), 1);
     EXPECT_EQ(Main->NoPersoParJoueur, std::vector<std::int32_t>{1});
     EXPECT_TRUE(Perso(1).Joueur);
     EXPECT_TRUE(Perso(1).IA);
@@ -192,7 +192,7 @@ TEST_F(PlacerHeros, DeuxJoueursLocaux) {
     c.NomJoueur = "Brunhilde";  // the one-player choice is not read
     Main->Creer_Partie_Monde(c);
     Placer_Heros(*Main, c);
-    EXPECT_EQ(Main->NoPersoJoueur, 3);
+    EXPECT_EQ(Main->NoPersoJoueur(), 3);
     EXPECT_EQ(Main->NoPersoParJoueur, (std::vector<std::int32_t>{3, 0}));
     EXPECT_TRUE(Perso(3).Joueur);
     EXPECT_TRUE(Perso(0).Joueur);
@@ -206,10 +206,10 @@ TEST_F(PlacerHeros, SansHerosDuJoueurLeJoueurGardeSonPersonnage) {
     SetupChoices c = Choix(3, 2);
     c.Heros = {"Elowen"};
     c.NomJoueur = "Personne";
-    Main->NoPersoJoueur = 2;
+    Main->NoPersoParJoueur = {2};
     Main->Creer_Partie_Monde(c);
     Placer_Heros(*Main, c);
-    EXPECT_EQ(Main->NoPersoJoueur, 2);
+    EXPECT_EQ(Main->NoPersoJoueur(), 2);
     EXPECT_EQ(Perso(3).Nom, "Elowen");
     EXPECT_FALSE(Perso(3).Joueur);
     EXPECT_TRUE(Perso(3).IA_Active);
@@ -339,7 +339,7 @@ TEST_F(PlacerHeros, PartieEnReseau) {
     c.NumeroJoueurReseau = 3;
     Main->Creer_Partie_Monde(c);
     Placer_Heros(*Main, c);
-    EXPECT_EQ(Main->NoPersoJoueur, 3);
+    EXPECT_EQ(Main->NoPersoJoueur(), 3);
     EXPECT_EQ(Main->NoPersoParJoueur[0], 3);
 }
 
@@ -355,11 +355,11 @@ TEST_F(PlacerHeros, PartieEnReseauLaMemeSurChaqueMachine) {
     c.Reseau = true;
     c.NombreJoueursReseau = 2;
     c.FichiersIA = {"Soldat.ia", "Ouvrier.ia"};
-    Main->NoPersoJoueur = 4;
+    Main->NoPersoParJoueur = {4};
     Main->Creer_Partie(c);
     ASSERT_FALSE(Main->FinPartie);
     EXPECT_EQ(Perso(3).Nom, "Elowen");
-    EXPECT_EQ(Main->NoPersoJoueur, 0);
+    EXPECT_EQ(Main->NoPersoJoueur(), 0);
 
     // The other machine: its own Elowen is of another side and race, its
     // window names other heroes for two local players.
@@ -385,13 +385,13 @@ TEST_F(PlacerHeros, PartieEnReseauLaMemeSurChaqueMachine) {
     lu->NombreJoueursLocaux = 2;
     lu->NomsJoueurs[0] = "Aldric";
     lu->NomsJoueurs[1] = "Elowen";
-    M.NoPersoJoueur = 2;
+    M.NoPersoParJoueur = {2};
     M.Creer_Partie(*lu);
     ASSERT_FALSE(M.FinPartie);
     ASSERT_EQ(M.MessagesPartie.size(), 1u);
     EXPECT_NE(M.MessagesPartie[0].find("« ../../Ini_Combat » reçu de l'hôte est refusé"), std::string::npos);
     EXPECT_EQ(M.Persos[3].Nom, "Elowen");
-    EXPECT_EQ(M.NoPersoJoueur, 1);
+    EXPECT_EQ(M.NoPersoJoueur(), 1);
     EXPECT_EQ(Hacher_Parties(M), Hacher_Parties(*Main));
     for (std::size_t i = 0; i < Main->Persos.size(); ++i) {
         SCOPED_TRACE(i);

@@ -83,7 +83,7 @@ Monde Jouer(Programme& prog, const std::function<void()>& Demarrer) {
             m.camps.push_back(f.Camp);
             m.epoque = f.Epoque;
         }
-        const ClsJeuPerso& j = M.Persos[static_cast<std::size_t>(M.NoPersoJoueur)];
+        const ClsJeuPerso& j = M.Persos[static_cast<std::size_t>(M.NoPersoJoueur())];
         m.joueur = j.Nom;
         m.heros = j.PersoFichier == 1;
         for (const ClsJeuPerso& v : M.Persos) {

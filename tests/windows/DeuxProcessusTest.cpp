@@ -150,7 +150,7 @@ struct Suivi {
     void Relever(ModMain& M, FrmMoteur2D* m, std::int32_t t) {
         dernier = t;
         if (t == 0) {
-            rapport << "joueur " << M.NoPersoJoueur << "\n";
+            rapport << "joueur " << M.NoPersoJoueur() << "\n";
             for (std::size_t i = 0; i < M.Persos.size(); ++i)
                 if (M.Persos[i].PersoFichier > 0) rapport << "heros_" << M.Persos[i].Nom << " " << i << "\n";
         }
@@ -580,17 +580,17 @@ struct Suivi {
         if (t == dernier) return;
         dernier = t;
         if (t == 0) {
-            rapport << "joueur " << M.NoPersoJoueur << "\n";
+            rapport << "joueur " << M.NoPersoJoueur() << "\n";
             for (std::size_t k = 0; k < 3 && k < M.Persos.size(); ++k) rapport << "perso" << k << " " << M.Persos[k].Nom << "\n";
         }
         // The player sends its character somewhere, as a click would.
-        if (t == TourOrdre) ModCommandes::Commande_Aller_A(M, M.NoPersoJoueur, Cible(M.NoPersoJoueur), Cible(M.NoPersoJoueur));
+        if (t == TourOrdre) ModCommandes::Commande_Aller_A(M, M.NoPersoJoueur(), Cible(M.NoPersoJoueur()), Cible(M.NoPersoJoueur()));
         if (t % 10 == 0) {
             rapport << "tour" << t;
             for (std::uint64_t h : Hacher_Parties(M)) rapport << " " << h;
             rapport << "\n";
         }
-        if (t == Tours / 2) Photographier(m->Fenetre(), ("trio-" + std::to_string(M.NoPersoJoueur) + "-jeu.png").c_str());
+        if (t == Tours / 2) Photographier(m->Fenetre(), ("trio-" + std::to_string(M.NoPersoJoueur()) + "-jeu.png").c_str());
         if (t < Tours) return;
         if (!hote) {
             if (!fs::exists(Env(VarSortie) + ".fin")) std::ofstream(Env(VarSortie) + ".fin") << t;

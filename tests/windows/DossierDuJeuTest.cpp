@@ -249,7 +249,7 @@ TEST(DossierDuJeu, LaFinDUnePartieEcritChaqueFichierUneFois) {
     std::string joue;
     JouerPartie(prog.p, {{"le héros gagne", [&] {
                               ModMain& M = *prog.p.Jeu_Monde;
-                              ClsJeuPerso& h = M.Persos[static_cast<std::size_t>(M.NoPersoJoueur)];
+                              ClsJeuPerso& h = M.Persos[static_cast<std::size_t>(M.NoPersoJoueur())];
                               h.ExpVie += 1000;
                               joue = h.Nom;
                               return true;

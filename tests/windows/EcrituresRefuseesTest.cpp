@@ -131,7 +131,7 @@ TEST(EcrituresRefusees, Programme) {
             ModMain& M = *prog.p.Jeu_Monde;
             if (!presse) {
                 presse = true;
-                M.Persos[static_cast<std::size_t>(M.NoPersoJoueur)].ExpVie += 10;
+                M.Persos[static_cast<std::size_t>(M.NoPersoJoueur())].ExpVie += 10;
                 QWidget* zone = m->Fenetre().Ecran();
                 zone->setFocus();
                 QTest::keyClick(zone, Qt::Key_Insert);
@@ -227,7 +227,7 @@ TEST(EcrituresRefusees, ProgrammeSignal) {
             if (!m || m->Moteur().CompteurTrames < 3) return;
             veille.stop();
             ModMain& M = *programme.Jeu_Monde;
-            ClsJeuPerso& heros = M.Persos[static_cast<std::size_t>(M.NoPersoJoueur)];
+            ClsJeuPerso& heros = M.Persos[static_cast<std::size_t>(M.NoPersoJoueur())];
             heros.ExpVie += 1000;
             std::ofstream(Env(VarPret)) << heros.Nom << " " << TexteNombre(heros.ExpVie);
         });

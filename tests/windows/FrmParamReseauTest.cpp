@@ -153,8 +153,8 @@ TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtJouentLeMemeMonde) {
         hachHote = Hacher_Parties(*hote.p.Jeu_Monde);
         hachClient = Hacher_Parties(*client.p.Jeu_Monde);
         largeurClient = client.p.Jeu_Monde->Monde.LargeurCarte;
-        persoClient = client.p.Jeu_Monde->NoPersoJoueur;
-        persoHote = hote.p.Jeu_Monde->NoPersoJoueur;
+        persoClient = client.p.Jeu_Monde->NoPersoJoueur();
+        persoHote = hote.p.Jeu_Monde->NoPersoJoueur();
         auto finir = [&] {
             client.p.Jeu_Monde->FinPartie = true;
             hote.p.Jeu_Monde->FinPartie = true;

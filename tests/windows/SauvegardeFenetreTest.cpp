@@ -345,7 +345,7 @@ TEST(SauvegardeFenetre, LaDeuxiemePartieDepuisLaSauvegardeNeCompteQueLaSienne) {
     const ClsJeuStastistiques& S = M.Statistiques;
     auto suivi = [&]() -> std::int16_t {
         for (std::int16_t i = 0; i < S.NombrePersosSuivis; ++i)
-            if (S.IndicesPersos[static_cast<std::size_t>(i)] == M.NoPersoJoueur) return i;
+            if (S.IndicesPersos[static_cast<std::size_t>(i)] == M.NoPersoJoueur()) return i;
         return -1;
     };
 
@@ -363,7 +363,7 @@ TEST(SauvegardeFenetre, LaDeuxiemePartieDepuisLaSauvegardeNeCompteQueLaSienne) {
         prog, [&] { QTest::mouseClick(prog.P().CmdCommencer, Qt::LeftButton); }, [](FrmMoteur2D&) {},
         [&] {
             if (!lancee()) return false;
-            ClsJeuPerso& p = M.Persos[static_cast<std::size_t>(M.NoPersoJoueur)];
+            ClsJeuPerso& p = M.Persos[static_cast<std::size_t>(M.NoPersoJoueur())];
             if (!tue) {
                 tue = true;
                 p.FragsPersos += 4;

@@ -183,7 +183,7 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
         return r;
     }
     M.Debut_Partie();
-    const auto h = static_cast<std::size_t>(M.NoPersoJoueur);
+    const auto h = static_cast<std::size_t>(M.NoPersoJoueur());
     // The player switches the auto mode on, or gives no order at all.
     M.Persos[h].IA_Active = R.Auto && !R.F9;
     std::string cibleF9;
