@@ -222,7 +222,7 @@ void ClsMoteur::Entrees_Joueur(std::int16_t i) {
     if (!perso.Vivant()) {
         // A dead leader's creatures go back to the built-in AI.
         j.SelectionVisible = false;
-        ModCommandes::Commande_Unique(Main, Main.NoPersoJoueur, ModCommandes::Ordre::IAInvocations, 1);
+        ModCommandes::Commande_Unique(Main, Main.NoPersoJoueur, ModCommandes::IAInvocations{.Active = true});
         j.DebutSelectionX = j.SourisX;
         j.DebutSelectionY = j.SourisY;
     } else if (j.SelectionEnCours || j.DeselectionEnCours) {
@@ -260,9 +260,9 @@ void ClsMoteur::Entrees_Joueur(std::int16_t i) {
             j.ModeCurseur = ModesCurseur::MaisonLibre;
         } else if (j.CodeAction > ActionInterface_ConstruireDernier && j.RelacheGauche) {
             if (j.CodeAction == ActionInterface_RentrerMaison)
-                ModCommandes::Commande_Rentrer_Maison(Main, Main.NoPersoJoueur, Main.NoPersoJoueur);
+                ModCommandes::Commande(Main, Main.NoPersoJoueur, ModCommandes::RentrerMaison{Main.NoPersoJoueur});
             else if (j.CodeAction == ActionInterface_RentrerChateau)
-                ModCommandes::Commande_Rentrer_Chateau(Main, Main.NoPersoJoueur, perso.Equipe);
+                ModCommandes::Commande(Main, Main.NoPersoJoueur, ModCommandes::RentrerChateau{perso.Equipe});
             j.ModeCurseur = ModesCurseur::Carte;
         }
         j.InterfaceUtilisee = true;
@@ -311,7 +311,7 @@ void ClsMoteur::Entrees_Ordres_Carte(std::int16_t i) {
         j.SelectionVisible = false;
         j.InterfaceUtilisee = true;
         j.CurseurLibre = false;
-        ModCommandes::Commande_Unique(Main, n, ModCommandes::Ordre::IAInvocations, 1);
+        ModCommandes::Commande_Unique(Main, n, ModCommandes::IAInvocations{.Active = true});
     };
 
     if (j.SelectionVisible &&
@@ -322,22 +322,19 @@ void ClsMoteur::Entrees_Ordres_Carte(std::int16_t i) {
         } else if (j.RelacheGauche) {
             // The selection is this machine's: the order carries it.
             const ModDialogue::Groupe groupe(j.Selection.begin(), j.Selection.end());
-            using ModCommandes::Ordre;
-            auto Groupe = [&](Ordre o, std::int32_t X, std::int32_t Y) {
-                ModCommandes::Commande_Groupe(Main, n, groupe, o, X, Y);
-            };
+            auto Groupe = [&](const ModCommandes::OrdreJoueur& o) { ModCommandes::Commande(Main, n, o); };
             switch (mode) {
-                case ModesCurseur::Carte: Groupe(Ordre::GroupeDeplacer, Au_Plus_Proche(mx), Au_Plus_Proche(my)); break;
+                case ModesCurseur::Carte: Groupe(ModCommandes::GroupeDeplacer{groupe, Au_Plus_Proche(mx), Au_Plus_Proche(my)}); break;
                 case ModesCurseur::MaisonEnChantier:
                 case ModesCurseur::MaisonAchevee:
                 case ModesCurseur::MaisonAlliee:
-                    Groupe(Ordre::GroupeRentrer, 0, cible); break;
-                case ModesCurseur::ChateauPropre: Groupe(Ordre::GroupeRentrer, 1, perso.Equipe); break;
-                case ModesCurseur::ChateauAllie: Groupe(Ordre::GroupeRentrer, 1, cible); break;
+                    Groupe(ModCommandes::GroupeRentrer{groupe, ModCommandes::BatimentMaison, cible}); break;
+                case ModesCurseur::ChateauPropre: Groupe(ModCommandes::GroupeRentrer{groupe, ModCommandes::BatimentChateau, perso.Equipe}); break;
+                case ModesCurseur::ChateauAllie: Groupe(ModCommandes::GroupeRentrer{groupe, ModCommandes::BatimentChateau, cible}); break;
                 case ModesCurseur::PersoEnnemi:
                 case ModesCurseur::MaisonEnnemie:
                 case ModesCurseur::ChateauEnnemi:
-                    Groupe(Ordre::GroupeAttaquer, mode - ModesCurseur::PersoEnnemi, cible); break;
+                    Groupe(ModCommandes::GroupeAttaquer{groupe, mode - ModesCurseur::PersoEnnemi, cible}); break;
                 default: break;
             }
             if (mode >= ModesCurseur::MaisonEnChantier && mode <= ModesCurseur::ChateauAllie) abandonner_selection();
@@ -349,7 +346,7 @@ void ClsMoteur::Entrees_Ordres_Carte(std::int16_t i) {
         if (perso.Vivant()) Selectionner_Soldats(i, ShiftEnfonce, CtrlEnfonce);
         if (!j.SelectionVisible) {
             if (perso.Definir_ObjetSelectionne()) {
-                ModCommandes::Commande(Main, n, ModCommandes::Ordre::Lacher);
+                ModCommandes::Commande(Main, n, ModCommandes::Lacher{});
             } else if (mode == ModesCurseur::Carte) {
                 j.Interface->Actionner_Boutons_Infos(4);
             } else if (mode == ModesCurseur::Ressource) {
@@ -360,7 +357,7 @@ void ClsMoteur::Entrees_Ordres_Carte(std::int16_t i) {
                        mode == ModesCurseur::MaisonService) {
                 j.Interface->Actionner_Boutons_Infos(0);
             } else if (mode >= ModesCurseur::PersoEnnemi && mode <= ModesCurseur::ChateauEnnemi) {
-                ModCommandes::Commande(Main, n, ModCommandes::Ordre::Charger, mode - ModesCurseur::PersoEnnemi, cible);
+                ModCommandes::Commande(Main, n, ModCommandes::Charger{mode - ModesCurseur::PersoEnnemi, cible});
             }
         }
         return;
@@ -374,35 +371,35 @@ void ClsMoteur::Entrees_Ordres_Carte(std::int16_t i) {
             const double cw = AffSouris ? AffSouris->Largeur() : 0, ch = AffSouris ? AffSouris->Hauteur() : 0;
             const std::int32_t X = Au_Plus_Proche(mx - P.Batiment_Largeur(t) / 2.0 + cw / 2);
             const std::int32_t Y = Au_Plus_Proche(my - P.Batiment_Hauteur(t) / 2.0 + ch / 2);
-            ModCommandes::Commande_Construire_Maison(Main, n, X, Y, t);
+            ModCommandes::Commande(Main, n, ModCommandes::ConstruireMaison{X, Y, t});
             j.ModeCurseur = ModesCurseur::MaisonEnChantier;
             j.CodeAction = ActionInterface_Aucune;
             break;
         }
         case ModesCurseur::MaisonOccupee: break;
-        case ModesCurseur::Ressource: ModCommandes::Commande_Aller_Ressource(Main, n, cible); break;
+        case ModesCurseur::Ressource: ModCommandes::Commande(Main, n, ModCommandes::AllerRessource{cible}); break;
         case ModesCurseur::MaisonEnChantier:
         case ModesCurseur::MaisonAchevee:
-            ModCommandes::Commande_Rentrer_Maison(Main, n, n); break;
-        case ModesCurseur::ChateauPropre: ModCommandes::Commande_Rentrer_Chateau(Main, n, perso.Equipe); break;
+            ModCommandes::Commande(Main, n, ModCommandes::RentrerMaison{n}); break;
+        case ModesCurseur::ChateauPropre: ModCommandes::Commande(Main, n, ModCommandes::RentrerChateau{perso.Equipe}); break;
         case ModesCurseur::MaisonAlliee:
         case ModesCurseur::MaisonService:
-            ModCommandes::Commande(Main, n, ModCommandes::Ordre::AllerBatiment, 0, cible); break;
+            ModCommandes::Commande(Main, n, ModCommandes::AllerBatiment{ModCommandes::BatimentMaison, cible}); break;
         case ModesCurseur::ChateauAllie:
-            ModCommandes::Commande(Main, n, ModCommandes::Ordre::AllerBatiment, 1, cible); break;
+            ModCommandes::Commande(Main, n, ModCommandes::AllerBatiment{ModCommandes::BatimentChateau, cible}); break;
         case ModesCurseur::PersoEnnemi:
         case ModesCurseur::MaisonEnnemie:
         case ModesCurseur::ChateauEnnemi:
-            ModCommandes::Commande(Main, n, ModCommandes::Ordre::AttaquerCible, mode - ModesCurseur::PersoEnnemi, cible); break;
-        case ModesCurseur::Tresor: ModCommandes::Commande(Main, n, ModCommandes::Ordre::AllerTresor, cible); break;
-        case ModesCurseur::DonnerAllie: ModCommandes::Commande(Main, n, ModCommandes::Ordre::Donner, cible); break;
+            ModCommandes::Commande(Main, n, ModCommandes::AttaquerCible{mode - ModesCurseur::PersoEnnemi, cible}); break;
+        case ModesCurseur::Tresor: ModCommandes::Commande(Main, n, ModCommandes::AllerTresor{cible}); break;
+        case ModesCurseur::DonnerAllie: ModCommandes::Commande(Main, n, ModCommandes::Donner{cible}); break;
         default:
             if (!perso.Definir_ObjetSelectionne() || !perso.Vivant())
-                ModCommandes::Commande_Aller_A(Main, n, Au_Plus_Proche(mx - perso.Largeur / 2.0),
-                                               Au_Plus_Proche(my - perso.Hauteur / 2.0));
+                ModCommandes::Commande(Main, n, ModCommandes::AllerA{Au_Plus_Proche(mx - perso.Largeur / 2.0),
+                                                                     Au_Plus_Proche(my - perso.Hauteur / 2.0)});
             else
                 // Into its house, sold to its castle, or onto the ground.
-                ModCommandes::Commande(Main, n, ModCommandes::Ordre::Deposer);
+                ModCommandes::Commande(Main, n, ModCommandes::Deposer{});
             break;
     }
     j.CurseurLibre = false;
@@ -515,7 +512,7 @@ bool ClsMoteur::Selectionner_Soldats(std::int16_t NoJoueur, bool Ajout, bool Sup
         if (!Suppression) j.Selection.push_back(i);
         else std::erase(j.Selection, i);
         if (s.IA_Active != Suppression)
-            ModCommandes::Commande_Unique(Main, chef, ModCommandes::Ordre::GroupeIA, i, Suppression ? 1 : 0);
+            ModCommandes::Commande_Unique(Main, chef, ModCommandes::GroupeIA{i, Suppression});
         // A click takes one character only.
         if (!j.SelectionEtendue) break;
     }
