@@ -73,8 +73,8 @@ TEST_F(DeuxMoteurs, BothWorldsTickAlikeUnderThePlayersOrders) {
     EXPECT_EQ(b.Main->NoPersoJoueur, 1);
     EXPECT_TRUE(ra->Reseau_EnJeu);
     Passes(600, [&](int k) {
-        if (k % 25 == 0) ModCommandes::Commande_Aller_A(*a.Main, 0, 200 + k, 300);
-        if (k % 40 == 5) ModCommandes::Commande_Aller_A(*b.Main, 1, 500, 100 + k / 2);
+        if (k % 25 == 0) ModCommandes::Commande(*a.Main, 0, ModCommandes::AllerA{200 + k, 300});
+        if (k % 40 == 5) ModCommandes::Commande(*b.Main, 1, ModCommandes::AllerA{500, 100 + k / 2});
     });
     Aligner();
     EXPECT_GT(a.M->CompteurTours, 50);
