@@ -57,7 +57,6 @@ struct Contexte {
 namespace {
 
 bool Type_Cible(std::int32_t t) { return t >= ModDialogue::CiblePerso && t <= ModDialogue::CibleChateau; }
-bool Genre_Batiment(std::int32_t b) { return b == BatimentMaison || b == BatimentChateau; }
 // The target kind of a building kind.
 std::int32_t Cible_Batiment(std::int32_t b) {
     return b == BatimentMaison ? ModDialogue::CibleMaison : ModDialogue::CibleChateau;
@@ -524,7 +523,7 @@ Refus GroupeDeplacer::Executer(Contexte& c) const {
 }
 
 Refus GroupeRentrer::Executer(Contexte& c) const {
-    if (!Genre_Batiment(Batiment)) return Refus::NombreInvalide;
+    if (!Batiment_Valide(Batiment)) return Refus::NombreInvalide;
     if (!c.Cible(Cible_Batiment(Batiment), NoBatiment)) return Refus::CibleInconnue;
     if (Batiment == BatimentMaison) ModDialogue::Ordre_Rentrer_Maison(c.Main, c.NoPerso, Membres, NoBatiment);
     else ModDialogue::Ordre_Rentrer_Chateau(c.Main, c.NoPerso, Membres, NoBatiment);
@@ -544,7 +543,7 @@ Refus GroupeSupprimer::Executer(Contexte& c) const {
 }
 
 Refus AllerBatiment::Executer(Contexte& c) const {
-    if (!Genre_Batiment(Batiment)) return Refus::NombreInvalide;
+    if (!Batiment_Valide(Batiment)) return Refus::NombreInvalide;
     if (!c.Cible(Cible_Batiment(Batiment), NoBatiment)) return Refus::CibleInconnue;
     if (Batiment == BatimentMaison) c.Perso.Aller_Maison(c.Main.Maisons[static_cast<std::size_t>(NoBatiment)]);
     else c.Perso.Aller_Chateau(c.Main.Chateaux[static_cast<std::size_t>(NoBatiment)], NoBatiment);

@@ -123,6 +123,7 @@ inline constexpr bool Colonne_Valide(std::int32_t c) { return c >= ColonneUn && 
 
 // A building an order walks into or to: a house or a castle.
 enum GenreBatiment : std::int32_t { BatimentMaison = 0, BatimentChateau = 1 };
+inline constexpr bool Batiment_Valide(std::int32_t b) { return b == BatimentMaison || b == BatimentChateau; }
 
 // The three numbers of the network message, as whole numbers.
 using Nombres = std::array<std::int32_t, 3>;

@@ -150,6 +150,13 @@ TEST_F(Ordres, UnOrdreSurUnIndiceInexistantEstRefuseEtDit) {
     }
     EXPECT_EQ(Hacher_Etat(Main), avant);
     for (const ClsJeuBatiment& m : Main.Maisons) EXPECT_FALSE(m.Visible());
+
+    // A dead leader moves no selection, as it gives no other order to one.
+    EXPECT_TRUE(MC::Commande(Main, n(), MC::GroupeDeplacer{{}, 300, 300}));
+    P().Vivant(false);
+    const std::uint64_t mort = Hacher_Etat(Main);
+    EXPECT_EQ(MC::Commande(Main, n(), MC::GroupeDeplacer{{}, 300, 300}).Raison, MC::Refus::Impossible);
+    EXPECT_EQ(Hacher_Etat(Main), mort);
 }
 
 TEST_F(Ordres, ConstruireEleveLaMaisonPayeeEtYEnvoieLePerso) {
