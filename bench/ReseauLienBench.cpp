@@ -152,7 +152,7 @@ void Lien_Machine(benchmark::State& state) {
                 ++n;
                 cibleX = 200 + (n * 37) % 1500;
                 cibleY = 200 + (n * 53) % 1500;
-                ModCommandes::Commande_Aller_A(Main, Main.NoPersoJoueur(), cibleX, cibleY);
+                ModCommandes::Commande(Main, Main.NoPersoJoueur(), ModCommandes::AllerA{cibleX, cibleY});
                 ordre = maintenant;
             }
             const std::int32_t tour = r.TourCourant();

@@ -14,6 +14,7 @@
 #include "platform/Graphique.h"
 #include "platform/Nombres.h"
 #include "platform/SortieEcran.h"
+#include "simulation/ModCommandes.h"
 
 ClsMoteur::ClsMoteur(ModMain& Main, ClsJeu& Jeu, Horloge& Horloge, PeripheriquesMoteur& Peripheriques)
     : Main(Main), Jeu(Jeu), Horloge_(Horloge), Peripheriques_(Peripheriques) {
@@ -28,7 +29,7 @@ ClsMoteur::ClsMoteur(ModMain& Main, ClsJeu& Jeu, Horloge& Horloge, Peripheriques
     };
 }
 
-ClsMoteur::~ClsMoteur() = default;
+ClsMoteur::~ClsMoteur() { Main.Ordre_Refuse = nullptr; }
 
 namespace {
 // A long message cut at spaces into lines of the feed ("#" starts a line).
@@ -108,6 +109,13 @@ bool ClsMoteur::Demarrer(const SetupChoices& Choix, Graphique* dd, std::int32_t 
             auto interface = CreerInterface(i, NombreJoueursLocaux);
             if (interface) Joueur(i).Interface = std::move(interface);
         }
+    // A refused order is told to the player of this machine who gave it,
+    // in that player's own feed; the other machines' players see nothing.
+    Main.Ordre_Refuse = [this](std::int32_t NoPerso, ModCommandes::Refus Raison) {
+        for (std::size_t j = 0; j < Joueurs.size() && j < Main.NoPersoParJoueur.size(); ++j)
+            if (Main.NoPersoParJoueur[j] == NoPerso && Joueurs[j].Interface)
+                Joueurs[j].Interface->Ajouter_Message(Lignes_Fil(ModCommandes::Texte_Refus(Raison)));
+    };
     // Cursors in the middle of the screen, or of each player's half.
     for (std::int16_t i = 0; i < NombreJoueursLocaux; ++i) {
         const double largeur = NombreJoueursLocaux == 1 ? LargeurEcran : Arrondi(LargeurEcran * (i == 0 ? 0.5 : 1.5));

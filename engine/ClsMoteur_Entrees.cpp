@@ -251,7 +251,7 @@ void ClsMoteur::Selection_Glissee(std::int16_t i, std::int32_t NoPerso) {
     if (!Main.Persos[static_cast<std::size_t>(NoPerso)].Vivant()) {
         // A dead leader's creatures go back to the built-in AI.
         j.SelectionVisible = false;
-        ModCommandes::Commande_Unique(Main, NoPerso, ModCommandes::Ordre::IAInvocations, 1);
+        ModCommandes::Commande_Unique(Main, NoPerso, ModCommandes::IAInvocations{.Active = true});
         j.DebutSelectionX = j.SourisX;
         j.DebutSelectionY = j.SourisY;
     } else if (j.SelectionEnCours || j.DeselectionEnCours) {
@@ -294,9 +294,9 @@ void ClsMoteur::Action_Interface(std::int16_t i, std::int32_t NoPerso) {
         j.ModeCurseur = ModesCurseur::MaisonLibre;
     } else if (j.CodeAction > ActionInterface_ConstruireDernier && j.RelacheGauche) {
         if (j.CodeAction == ActionInterface_RentrerMaison)
-            ModCommandes::Commande_Rentrer_Maison(Main, NoPerso, NoPerso);
+            ModCommandes::Commande(Main, NoPerso, ModCommandes::RentrerMaison{NoPerso});
         else if (j.CodeAction == ActionInterface_RentrerChateau)
-            ModCommandes::Commande_Rentrer_Chateau(Main, NoPerso, perso.Equipe);
+            ModCommandes::Commande(Main, NoPerso, ModCommandes::RentrerChateau{perso.Equipe});
         j.ModeCurseur = ModesCurseur::Carte;
     }
     j.InterfaceUtilisee = true;
@@ -356,7 +356,7 @@ void ClsMoteur::Abandonner_Selection(JoueurLocal& j, std::int32_t NoPerso) {
     j.SelectionVisible = false;
     j.InterfaceUtilisee = true;
     j.CurseurLibre = false;
-    ModCommandes::Commande_Unique(Main, NoPerso, ModCommandes::Ordre::IAInvocations, 1);
+    ModCommandes::Commande_Unique(Main, NoPerso, ModCommandes::IAInvocations{.Active = true});
 }
 
 void ClsMoteur::Ordres_Groupe(std::int16_t i, std::int32_t NoPerso, double mx, double my) {
@@ -373,22 +373,19 @@ void ClsMoteur::Ordres_Groupe(std::int16_t i, std::int32_t NoPerso, double mx, d
     if (!j.RelacheGauche) return;
     // The selection is this machine's: the order carries it.
     const ModDialogue::Groupe groupe(j.Selection.begin(), j.Selection.end());
-    using ModCommandes::Ordre;
-    auto Groupe = [&](Ordre o, std::int32_t X, std::int32_t Y) {
-        ModCommandes::Commande_Groupe(Main, n, groupe, o, X, Y);
-    };
+    auto Groupe = [&](const ModCommandes::OrdreJoueur& o) { ModCommandes::Commande(Main, n, o); };
     switch (mode) {
-        case ModesCurseur::Carte: Groupe(Ordre::GroupeDeplacer, Au_Plus_Proche(mx), Au_Plus_Proche(my)); break;
+        case ModesCurseur::Carte: Groupe(ModCommandes::GroupeDeplacer{groupe, Au_Plus_Proche(mx), Au_Plus_Proche(my)}); break;
         case ModesCurseur::MaisonEnChantier:
         case ModesCurseur::MaisonAchevee:
         case ModesCurseur::MaisonAlliee:
-            Groupe(Ordre::GroupeRentrer, 0, cible); break;
-        case ModesCurseur::ChateauPropre: Groupe(Ordre::GroupeRentrer, 1, perso.Equipe); break;
-        case ModesCurseur::ChateauAllie: Groupe(Ordre::GroupeRentrer, 1, cible); break;
+            Groupe(ModCommandes::GroupeRentrer{groupe, ModCommandes::BatimentMaison, cible}); break;
+        case ModesCurseur::ChateauPropre: Groupe(ModCommandes::GroupeRentrer{groupe, ModCommandes::BatimentChateau, perso.Equipe}); break;
+        case ModesCurseur::ChateauAllie: Groupe(ModCommandes::GroupeRentrer{groupe, ModCommandes::BatimentChateau, cible}); break;
         case ModesCurseur::PersoEnnemi:
         case ModesCurseur::MaisonEnnemie:
         case ModesCurseur::ChateauEnnemi:
-            Groupe(Ordre::GroupeAttaquer, ModesCurseur::Genre_Cible(mode), cible); break;
+            Groupe(ModCommandes::GroupeAttaquer{groupe, ModesCurseur::Genre_Cible(mode), cible}); break;
         default: break;
     }
     // Into a building of its side the selection goes in: it is dropped.
@@ -407,7 +404,7 @@ void ClsMoteur::Clic_Droit_Carte(std::int16_t i, std::int32_t NoPerso) {
     // the cursor opens or closes, placing a house stops, and an enemy
     // gets the character's creatures.
     if (perso.Definir_ObjetSelectionne()) {
-        ModCommandes::Commande(Main, n, ModCommandes::Ordre::Lacher);
+        ModCommandes::Commande(Main, n, ModCommandes::Lacher{});
     } else if (mode == ModesCurseur::Carte) {
         j.Interface->Actionner_Boutons_Infos(FenetreInventaire);
     } else if (mode == ModesCurseur::Ressource) {
@@ -417,7 +414,7 @@ void ClsMoteur::Clic_Droit_Carte(std::int16_t i, std::int32_t NoPerso) {
     } else if (ModesCurseur::Batiment_De_Son_Camp(mode) || mode == ModesCurseur::MaisonService) {
         j.Interface->Actionner_Boutons_Infos(FenetreBatiment);
     } else if (ModesCurseur::Ennemi(mode)) {
-        ModCommandes::Commande(Main, n, ModCommandes::Ordre::Charger, ModesCurseur::Genre_Cible(mode), cible);
+        ModCommandes::Commande(Main, n, ModCommandes::Charger{ModesCurseur::Genre_Cible(mode), cible});
     }
 }
 
@@ -430,7 +427,7 @@ void ClsMoteur::Ordre_Construire(std::int16_t i, std::int32_t NoPerso, double mx
     const double cw = AffSouris ? AffSouris->Largeur() : 0, ch = AffSouris ? AffSouris->Hauteur() : 0;
     const std::int32_t X = Au_Plus_Proche(mx - P.Batiment_Largeur(t) / 2.0 + cw / 2);
     const std::int32_t Y = Au_Plus_Proche(my - P.Batiment_Hauteur(t) / 2.0 + ch / 2);
-    ModCommandes::Commande_Construire_Maison(Main, n, X, Y, t);
+    ModCommandes::Commande(Main, n, ModCommandes::ConstruireMaison{X, Y, t});
     j.ModeCurseur = ModesCurseur::MaisonEnChantier;
     j.CodeAction = ActionInterface_Aucune;
 }
@@ -445,29 +442,29 @@ void ClsMoteur::Clic_Gauche_Carte(std::int16_t i, std::int32_t NoPerso, double m
     switch (mode) {
         case ModesCurseur::MaisonLibre: Ordre_Construire(i, n, mx, my); break;
         case ModesCurseur::MaisonOccupee: break;
-        case ModesCurseur::Ressource: ModCommandes::Commande_Aller_Ressource(Main, n, cible); break;
+        case ModesCurseur::Ressource: ModCommandes::Commande(Main, n, ModCommandes::AllerRessource{cible}); break;
         case ModesCurseur::MaisonEnChantier:
         case ModesCurseur::MaisonAchevee:
-            ModCommandes::Commande_Rentrer_Maison(Main, n, n); break;
-        case ModesCurseur::ChateauPropre: ModCommandes::Commande_Rentrer_Chateau(Main, n, perso.Equipe); break;
+            ModCommandes::Commande(Main, n, ModCommandes::RentrerMaison{n}); break;
+        case ModesCurseur::ChateauPropre: ModCommandes::Commande(Main, n, ModCommandes::RentrerChateau{perso.Equipe}); break;
         case ModesCurseur::MaisonAlliee:
         case ModesCurseur::MaisonService:
-            ModCommandes::Commande(Main, n, ModCommandes::Ordre::AllerBatiment, 0, cible); break;
+            ModCommandes::Commande(Main, n, ModCommandes::AllerBatiment{ModCommandes::BatimentMaison, cible}); break;
         case ModesCurseur::ChateauAllie:
-            ModCommandes::Commande(Main, n, ModCommandes::Ordre::AllerBatiment, 1, cible); break;
+            ModCommandes::Commande(Main, n, ModCommandes::AllerBatiment{ModCommandes::BatimentChateau, cible}); break;
         case ModesCurseur::PersoEnnemi:
         case ModesCurseur::MaisonEnnemie:
         case ModesCurseur::ChateauEnnemi:
-            ModCommandes::Commande(Main, n, ModCommandes::Ordre::AttaquerCible, ModesCurseur::Genre_Cible(mode), cible); break;
-        case ModesCurseur::Tresor: ModCommandes::Commande(Main, n, ModCommandes::Ordre::AllerTresor, cible); break;
-        case ModesCurseur::DonnerAllie: ModCommandes::Commande(Main, n, ModCommandes::Ordre::Donner, cible); break;
+            ModCommandes::Commande(Main, n, ModCommandes::AttaquerCible{ModesCurseur::Genre_Cible(mode), cible}); break;
+        case ModesCurseur::Tresor: ModCommandes::Commande(Main, n, ModCommandes::AllerTresor{cible}); break;
+        case ModesCurseur::DonnerAllie: ModCommandes::Commande(Main, n, ModCommandes::Donner{cible}); break;
         default:
             if (!perso.Definir_ObjetSelectionne() || !perso.Vivant())
-                ModCommandes::Commande_Aller_A(Main, n, Au_Plus_Proche(mx - perso.Largeur / 2.0),
-                                               Au_Plus_Proche(my - perso.Hauteur / 2.0));
+                ModCommandes::Commande(Main, n, ModCommandes::AllerA{Au_Plus_Proche(mx - perso.Largeur / 2.0),
+                                                                     Au_Plus_Proche(my - perso.Hauteur / 2.0)});
             else
                 // Into its house, sold to its castle, or onto the ground.
-                ModCommandes::Commande(Main, n, ModCommandes::Ordre::Deposer);
+                ModCommandes::Commande(Main, n, ModCommandes::Deposer{});
             break;
     }
     j.CurseurLibre = false;
@@ -580,7 +577,7 @@ bool ClsMoteur::Selectionner_Soldats(std::int16_t NoJoueur, bool Ajout, bool Sup
         if (!Suppression) j.Selection.push_back(i);
         else std::erase(j.Selection, i);
         if (s.IA_Active != Suppression)
-            ModCommandes::Commande_Unique(Main, chef, ModCommandes::Ordre::GroupeIA, i, Suppression ? 1 : 0);
+            ModCommandes::Commande_Unique(Main, chef, ModCommandes::GroupeIA{i, Suppression});
         // A click takes one character only.
         if (!j.SelectionEtendue) break;
     }

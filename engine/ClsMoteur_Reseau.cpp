@@ -60,7 +60,7 @@ void ClsMoteur::Tour_Reseau() {
     const bool partagee = pauseEnvoyee_.value_or(Reseau->Pause);
     if (Jeu.Pause != partagee && !fin()) {
         tourPauseEnvoyee_ = session.TourEnvoi();
-        session.Message_Envoyer(session.Joueur_Local, "PAU", Jeu.Pause ? 1 : 0);
+        session.Message_Envoyer(session.Joueur_Local, PartieReseau::CodePause, Jeu.Pause ? 1 : 0);
         pauseEnvoyee_ = Jeu.Pause;
     }
     if (!Reseau->EnCours() && !fin()) {

@@ -85,7 +85,6 @@ namespace {
 
 bool Valide(const Partie& Main, std::int32_t i) { return i >= 0 && static_cast<std::size_t>(i) < Main.Persos.size(); }
 
-using ModCommandes::Ordre;
 
 }  // namespace
 
@@ -169,14 +168,14 @@ bool ClsIntTouches::Touches_Ordres(std::int16_t Touche, Partie& Main, std::int32
     // Orders that move the player's character go through the order layer,
     // which a network game broadcasts.
     if (Touche == ToucheRetourChateau) {
-        if (chateau) ModCommandes::Commande_Rentrer_Chateau(Main, NoPerso, perso.Equipe);
+        if (chateau) ModCommandes::Commande(Main, NoPerso, ModCommandes::RentrerChateau{perso.Equipe});
     } else if (Touche == ToucheRetourMaison) {
-        if (maison && (vivant || maison->Service == 1)) ModCommandes::Commande_Rentrer_Maison(Main, NoPerso, NoPerso);
+        if (maison && (vivant || maison->Service == 1)) ModCommandes::Commande(Main, NoPerso, ModCommandes::RentrerMaison{NoPerso});
     } else if (auto r = std::find(ToucheTrouverRessource.begin(), ToucheTrouverRessource.end(), Touche);
                r != ToucheTrouverRessource.end()) {
         if (vivant)
-            ModCommandes::Commande(Main, NoPerso, Ordre::RessourceProche,
-                                   static_cast<std::int32_t>(r - ToucheTrouverRessource.begin()));
+            ModCommandes::Commande(Main, NoPerso,
+                                   ModCommandes::RessourceProche{static_cast<std::int32_t>(r - ToucheTrouverRessource.begin())});
     } else if (const std::int16_t cibles[3] = {ToucheTrouverAttaquerPerso, ToucheTrouverAttaquerMaison,
                                                 ToucheTrouverAttaquerChateau};
                std::find(std::begin(cibles), std::end(cibles), Touche) != std::end(cibles)) {
@@ -186,41 +185,39 @@ bool ClsIntTouches::Touches_Ordres(std::int16_t Touche, Partie& Main, std::int32
             if (SelectionActive)
                 ModCommandes::Commande_Groupe_Attaquer(Main, NoPerso, Selection, type);
             else
-                ModCommandes::Commande(Main, NoPerso, Ordre::AttaquerProche, type,
-                                       ModCommandes::Drapeaux_Attaque(modificateur, Ctrl, Shift, Alt));
+                ModCommandes::Commande(Main, NoPerso, ModCommandes::AttaquerProche{type, modificateur, Ctrl, Shift, Alt});
         }
     } else if (Touche == ToucheTrouverTresor) {
-        if (vivant) ModCommandes::Commande(Main, NoPerso, Ordre::TresorProche);
+        if (vivant) ModCommandes::Commande(Main, NoPerso, ModCommandes::TresorProche{});
     } else if (Touche == ToucheModeAuto) {
-        ModCommandes::Commande(Main, NoPerso, Ordre::ModeAuto);
+        ModCommandes::Commande(Main, NoPerso, ModCommandes::ModeAuto{});
     } else if (Touche == ToucheAide) {
-        if (vivant) ModCommandes::Commande(Main, NoPerso, Ordre::Aide);
+        if (vivant) ModCommandes::Commande(Main, NoPerso, ModCommandes::Aide{});
     } else if (Touche == ToucheArret) {
         if (!modificateur) {
             if (SelectionActive) {
-                if (vivant) ModCommandes::Commande_Groupe(Main, NoPerso, Selection, Ordre::GroupeArreter);
+                if (vivant) ModCommandes::Commande(Main, NoPerso, ModCommandes::GroupeArreter{Selection});
             } else {
-                ModCommandes::Commande(Main, NoPerso, Ordre::Arreter);
+                ModCommandes::Commande(Main, NoPerso, ModCommandes::Arreter{});
             }
         } else if (vivant) {
-            ModCommandes::Commande(Main, NoPerso, Ordre::ArreterSuite);
+            ModCommandes::Commande(Main, NoPerso, ModCommandes::ArreterSuite{});
         }
     } else if (Touche == ToucheChargez) {
         // The creatures go for the leader's own current target.
         if (vivant)
-            ModCommandes::Commande(Main, NoPerso, Ordre::Charger, ModDialogue::CibleActuelle, -1,
-                                   ModCommandes::Drapeaux_Attaque(false, Ctrl, Shift, false));
+            ModCommandes::Commande(Main, NoPerso, ModCommandes::Charger{ModDialogue::CibleActuelle, -1, Ctrl, Shift});
     } else if (Touche == ToucheDefinirAttitude) {
-        ModCommandes::Commande(Main, NoPerso, Ordre::Attitude);
+        ModCommandes::Commande(Main, NoPerso, ModCommandes::Attitude{});
     } else if (Touche == ToucheDefinirFormation) {
-        ModCommandes::Commande(Main, NoPerso, Ordre::Formation, modificateur ? 1 : 0);
+        ModCommandes::Commande(Main, NoPerso, ModCommandes::Formation{.Suivante = modificateur});
     } else if (Touche == ToucheArgentDeposer) {
         // Everything the character carries into the house it is in.
-        if (perso.DansMaison && maison) ModCommandes::Commande(Main, NoPerso, Ordre::ArgentDeposer, 2);
+        if (perso.DansMaison && maison) ModCommandes::Commande(Main, NoPerso, ModCommandes::ArgentDeposer{ModCommandes::ColonneTout});
     } else if (Touche == ToucheArgentRecuperer) {
-        if (perso.DansMaison && maison) ModCommandes::Commande(Main, NoPerso, Ordre::ArgentPrendre, 2);
+        if (perso.DansMaison && maison) ModCommandes::Commande(Main, NoPerso, ModCommandes::ArgentPrendre{ModCommandes::ColonneTout});
     } else if (Touche == ToucheDemolirMaison) {
-        if (maison && maison->Visible() && vivant) ModCommandes::Commande(Main, NoPerso, Ordre::Demolir);
+        if (maison && maison->Visible() && vivant) ModCommandes::Commande(Main, NoPerso, ModCommandes::Demolir{});
     } else {
         return false;
     }
@@ -252,13 +249,13 @@ bool ClsIntTouches::Touches_Direction(std::int16_t Touche, Partie& Main, std::in
     const ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(NoPerso)];
     const std::int32_t x = perso.PositionX, y = perso.PositionY, pas = perso.LongueurPas;
     if (Touche == ToucheDirectionHaut)
-        ModCommandes::Commande_Aller_A(Main, NoPerso, x, y - pas);
+        ModCommandes::Commande(Main, NoPerso, ModCommandes::AllerA{x, y - pas});
     else if (Touche == ToucheDirectionBas)
-        ModCommandes::Commande_Aller_A(Main, NoPerso, x, y + pas);
+        ModCommandes::Commande(Main, NoPerso, ModCommandes::AllerA{x, y + pas});
     else if (Touche == ToucheDirectionGauche)
-        ModCommandes::Commande_Aller_A(Main, NoPerso, x - pas, y);
+        ModCommandes::Commande(Main, NoPerso, ModCommandes::AllerA{x - pas, y});
     else if (Touche == ToucheDirectionDroite)
-        ModCommandes::Commande_Aller_A(Main, NoPerso, x + pas, y);
+        ModCommandes::Commande(Main, NoPerso, ModCommandes::AllerA{x + pas, y});
     else
         return false;
     return true;
@@ -276,7 +273,7 @@ bool ClsIntTouches::Touches_Soldats(std::int16_t Touche, Partie& Main, std::int3
 
     // Selecting is this machine's own business; the creatures' AI, which a
     // selection switches off, is the world's.
-    ModCommandes::Commande(Main, NoPerso, Ordre::IAInvocations, 1);
+    ModCommandes::Commande(Main, NoPerso, ModCommandes::IAInvocations{.Active = true});
     const ClsJeuParam& P = Main.Parametres;
     const ClsJeuPerso& chef = Main.Persos[static_cast<std::size_t>(NoPerso)];
     // Summoned by the player, alive, commandable, and (unless Tous) without
@@ -286,7 +283,7 @@ bool ClsIntTouches::Touches_Soldats(std::int16_t Touche, Partie& Main, std::int3
     };
     auto Ajouter = [&](std::int32_t i) {
         Selection.push_back(i);
-        ModCommandes::Commande(Main, NoPerso, Ordre::GroupeIA, i, 0);
+        ModCommandes::Commande(Main, NoPerso, ModCommandes::GroupeIA{i, false});
     };
 
     if (Touche == ToucheSoldatsEcran) {
@@ -312,7 +309,7 @@ bool ClsIntTouches::Touches_Soldats(std::int16_t Touche, Partie& Main, std::int3
             ModDialogue::Groupe creatures;
             for (std::int32_t m : Selection)
                 if (m != NoPerso && Valide(Main, m)) creatures.push_back(m);
-            ModCommandes::Commande_Groupe(Main, NoPerso, creatures, Ordre::GroupeSupprimer);
+            ModCommandes::Commande(Main, NoPerso, ModCommandes::GroupeSupprimer{creatures});
             Selection.clear();
         }
     } else {
@@ -350,17 +347,16 @@ void ClsIntTouches::Touche_Objets(std::int16_t Touche, Partie& Main, std::int32_
     const ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(NoPerso)];
     const std::int16_t raccourci = static_cast<std::int16_t>(Touche - 1);
     // The shortcuts are this machine's: the order names the bag slots
-    // whose items the key puts on (32 a number).
-    std::int32_t mots[3] = {0, 0, 0};
-    bool un = false;
-    for (std::int16_t i = 0; i < perso.Nombre_Objets_Inventaire() && i < 96; ++i) {
+    // whose items the key puts on.
+    ModCommandes::Raccourci ordre;
+    constexpr auto emplacements = static_cast<std::int16_t>(ModCommandes::Raccourci::NombreEmplacements);
+    for (std::int16_t i = 0; i < perso.Nombre_Objets_Inventaire() && i < emplacements; ++i) {
         if (!perso.Objet_Inventaire_Actif(i)) continue;
         const std::int16_t type = perso.Objet_Inventaire_Type(i);
         if (type < 0 || Interface0.Touches_Raccourci_Objets(type) != raccourci) continue;
-        mots[i / 32] = static_cast<std::int32_t>(static_cast<std::uint32_t>(mots[i / 32]) | (1u << (i % 32)));
-        un = true;
+        ordre.Emplacements.set(static_cast<std::size_t>(i));
     }
-    if (un) ModCommandes::Commande(Main, NoPerso, Ordre::Raccourci, mots[0], mots[1], mots[2]);
+    if (ordre.Emplacements.any()) ModCommandes::Commande(Main, NoPerso, ordre);
 }
 
 void ClsIntTouches::Changer_Personnage(Partie& Main, const ModSavPerso& SavPerso, std::int32_t& NoPerso, std::int32_t DernierPerso, bool Shift,

@@ -436,7 +436,7 @@ std::int32_t ClsInterface::Actions_Automatiques(ClsJeuPerso& Perso, ClsJeuBatime
             if (!AutoRecuperation_Carac(c) || valeurs[c] >= maxima[c]) continue;
             if (tour >= 0 && ToursRecuperation[static_cast<std::size_t>(c)] == tour) continue;
             ToursRecuperation[static_cast<std::size_t>(c)] = tour;
-            ModCommandes::Commande(m, no, ModCommandes::Ordre::Recuperer, c);
+            ModCommandes::Commande(m, no, ModCommandes::Recuperer{c});
         }
     }
     if (Perso.DansMaison) {
@@ -445,7 +445,7 @@ std::int32_t ClsInterface::Actions_Automatiques(ClsJeuPerso& Perso, ClsJeuBatime
             FileFabricationObjets.pop_front();
             TourFabrication = tour;
             if (Perso.PeutConstruire_Objet(n, Maison, Parametres))
-                ModCommandes::Commande(m, no, ModCommandes::Ordre::Fabriquer, n);
+                ModCommandes::Commande(m, no, ModCommandes::Fabriquer{n});
         }
     } else {
         FileFabricationObjets.clear();

@@ -21,7 +21,6 @@
 
 namespace {
 
-using ModCommandes::Ordre;
 
 }  // namespace
 
@@ -167,7 +166,7 @@ bool ClsInterface::Interieur_Argent_Main(PasseBoutons& Passe) {
                                  f.BoutonArgentBoutonsPrendre_Hauteur()))
             continue;
         if (Passe.Clic())
-            ModCommandes::Commande(*main_, Passe.NoPerso, Ordre::ArgentMain, E.ClicGauche ? 0 : 1);
+            ModCommandes::Commande(*main_, Passe.NoPerso, ModCommandes::ArgentMain{.Tout = !E.ClicGauche});
         else
             Passe.Bulle(f.BoutonArgentPrendre);
         return Passe.Traitee();
@@ -192,11 +191,11 @@ bool ClsInterface::Interieur_Boutons_Construire(PasseBoutons& Passe, std::int16_
             Passe.CodeAction = ActionInterface_Traitee;
         }
         if (E.ClicGauche && disponible && i == 0) {
-            if (Element(main_->Maisons, Passe.NoPerso)) ModCommandes::Commande(*main_, Passe.NoPerso, Ordre::Demolir);
+            if (Element(main_->Maisons, Passe.NoPerso)) ModCommandes::Commande(*main_, Passe.NoPerso, ModCommandes::Demolir{});
         } else if (E.ClicDroit) {
             // The demolish button stands for no house type.
             if (i >= 1)
-                ModCommandes::Commande(*main_, Passe.NoPerso, Ordre::MaisonSuivante, static_cast<std::int32_t>(i - 1));
+                ModCommandes::Commande(*main_, Passe.NoPerso, ModCommandes::MaisonSuivante{static_cast<std::int32_t>(i - 1)});
         } else {
             // Hovered or clicked, the button says what it costs (a
             // click on an unavailable one, what it lacks).
@@ -251,7 +250,7 @@ bool ClsInterface::Interieur_Barres_Statut(PasseBoutons& Passe) {
         } else if (E.ClicGauche) {
             // Eats when the characteristic is below its maximum.
             if (Passe.Vivant && k < 4)
-                ModCommandes::Commande(*main_, Passe.NoPerso, Ordre::Recuperer, static_cast<std::int32_t>(k));
+                ModCommandes::Commande(*main_, Passe.NoPerso, ModCommandes::Recuperer{static_cast<std::int32_t>(k)});
         } else {
             Passe.Bulle(b);
         }
@@ -274,36 +273,35 @@ void ClsInterface::Action_Bouton_Deplacement(std::int16_t i, const EntreeInterfa
         const ClsJeuBatiment* maison = Element(m.Maisons, NoPerso);
         if (vivant || (maison && maison->Service == 1)) CodeAction = ActionInterface_RentrerMaison;
     } else if (i >= 2 && i <= 9) {
-        if (E.ClicGauche && vivant) ModCommandes::Commande(m, NoPerso, Ordre::RessourceProche, i - 2);
+        if (E.ClicGauche && vivant) ModCommandes::Commande(m, NoPerso, ModCommandes::RessourceProche{i - 2});
     } else if (i >= 10 && i <= 12) {
         if (clic && vivant) {
             if (SelectionActive)
                 ModCommandes::Commande_Groupe_Attaquer(m, NoPerso, Selection, i - 10);
             else
-                ModCommandes::Commande(m, NoPerso, Ordre::AttaquerProche, i - 10, ModCommandes::Drapeaux_Attaque(groupe, E.Ctrl, E.Shift, E.Alt));
+                ModCommandes::Commande(m, NoPerso, ModCommandes::AttaquerProche{i - 10, groupe, E.Ctrl, E.Shift, E.Alt});
         }
     } else if (i == 13) {
-        if (clic && vivant) ModCommandes::Commande(m, NoPerso, Ordre::TresorProche);
+        if (clic && vivant) ModCommandes::Commande(m, NoPerso, ModCommandes::TresorProche{});
     } else if (i == 14) {
-        if (clic) ModCommandes::Commande(m, NoPerso, Ordre::ModeAuto);
+        if (clic) ModCommandes::Commande(m, NoPerso, ModCommandes::ModeAuto{});
     } else if (i == 15) {
-        if (clic && vivant) ModCommandes::Commande(m, NoPerso, Ordre::Aide);
+        if (clic && vivant) ModCommandes::Commande(m, NoPerso, ModCommandes::Aide{});
     } else if (i == 16) {
         if (E.ClicGauche) {
             if (vivant && SelectionActive)
-                ModCommandes::Commande_Groupe(m, NoPerso, Selection, Ordre::GroupeArreter);
+                ModCommandes::Commande(m, NoPerso, ModCommandes::GroupeArreter{Selection});
             else
-                ModCommandes::Commande(m, NoPerso, Ordre::Arreter);
+                ModCommandes::Commande(m, NoPerso, ModCommandes::Arreter{});
         } else if (E.ClicDroit && vivant) {
-            ModCommandes::Commande(m, NoPerso, Ordre::ArreterSuite);
+            ModCommandes::Commande(m, NoPerso, ModCommandes::ArreterSuite{});
         }
     } else if (i == 17) {
         if (clic && vivant)
-            ModCommandes::Commande(m, NoPerso, Ordre::Charger, ModDialogue::CibleActuelle, -1,
-                                   ModCommandes::Drapeaux_Attaque(false, E.Ctrl, E.Shift, false));
+            ModCommandes::Commande(m, NoPerso, ModCommandes::Charger{ModDialogue::CibleActuelle, -1, E.Ctrl, E.Shift});
     } else if (i == 18) {
-        if (clic) ModCommandes::Commande(m, NoPerso, Ordre::Attitude);
+        if (clic) ModCommandes::Commande(m, NoPerso, ModCommandes::Attitude{});
     } else if (i == 19) {
-        if (clic) ModCommandes::Commande(m, NoPerso, Ordre::Formation, E.ClicGauche ? 0 : 1);
+        if (clic) ModCommandes::Commande(m, NoPerso, ModCommandes::Formation{.Suivante = !E.ClicGauche});
     }
 }

@@ -17,7 +17,6 @@
 
 namespace {
 
-using ModCommandes::Ordre;
 
 }  // namespace
 
@@ -56,9 +55,7 @@ struct ClsInterface::CibleFenetres {
     }
     // What changes the world goes as an order of the character: a network
     // game gives it on every machine.
-    void Ordonner(Ordre o, std::int32_t X = 0, std::int32_t Y = 0, std::int32_t Z = 0) {
-        ModCommandes::Commande(*I.main_, NoPerso, o, X, Y, Z);
-    }
+    void Ordonner(const ModCommandes::OrdreJoueur& o) { ModCommandes::Commande(*I.main_, NoPerso, o); }
     std::int32_t NoPerso;
 };
 
@@ -102,7 +99,7 @@ void ClsInterface::Interieur_Fenetre_Ressources(CibleFenetres& cible) {
     if (k >= 0) {
         const std::int32_t r = f.IndicesRessourcesManger[static_cast<std::size_t>(k)];
         if (E.ClicGauche) {
-            if (vivant) cible.Ordonner(Ordre::Manger, r);
+            if (vivant) cible.Ordonner(ModCommandes::Manger{r});
         } else {
             std::string t = "Manger :";
             const double gains[4] = {P.Ressources_GainVie(r), P.Ressources_GainEnergie(r), P.Ressources_GainMagie(r),
@@ -122,7 +119,7 @@ void ClsInterface::Interieur_Fenetre_Ressources(CibleFenetres& cible) {
         const std::int32_t l = f.AffBoutonsTransfert.Largeur, h = f.AffBoutonsTransfert.Hauteur;
         std::int32_t c = cible.Sous(f, f.BoutonsTransfertArgentPerso, l, h);
         if (c >= 0) {
-            if (E.ClicGauche) cible.Ordonner(Ordre::ArgentDeposer, c);
+            if (E.ClicGauche) cible.Ordonner(ModCommandes::ArgentDeposer{static_cast<std::int32_t>(c)});
             else cible.Bulle(f, f.BoutonsTransfertArgentPerso[static_cast<std::size_t>(c)]);
             cible.Trouve();
         }
@@ -130,7 +127,7 @@ void ClsInterface::Interieur_Fenetre_Ressources(CibleFenetres& cible) {
             c = cible.Sous(f, f.BoutonsTransfertStockPerso, l, h);
             if (c >= 0) {
                 if (E.ClicGauche)
-                    cible.Ordonner(Ordre::StockDeposer, c);
+                    cible.Ordonner(ModCommandes::StockDeposer{static_cast<std::int32_t>(c)});
                 else
                     cible.Bulle(f, f.BoutonsTransfertStockPerso[static_cast<std::size_t>(c)]);
                 cible.Trouve();
@@ -144,7 +141,7 @@ void ClsInterface::Interieur_Fenetre_Ressources(CibleFenetres& cible) {
             if (!Interieur_Rectangle(X, Y, f.PositionX + b.PositionX, f.PositionY + b.PositionY, b.Largeur, b.Hauteur))
                 continue;
             if (E.ClicGauche || E.ClicDroit) {
-                if (vivant) cible.Ordonner(Ordre::RessourcesPrendre, r, E.ClicGauche ? 0 : 1);
+                if (vivant) cible.Ordonner(ModCommandes::RessourcesPrendre{r, !E.ClicGauche});
             } else {
                 cible.Bulle(f, b);
             }
@@ -168,7 +165,7 @@ void ClsInterface::Interieur_Vente_Chateau(CibleFenetres& cible) {
             if (!b.Visible || !Interieur_Rectangle(X, Y, f.PositionX + b.PositionX, f.PositionY + b.PositionY, l, h))
                 continue;
             if (E.ClicGauche) {
-                if (vivant) cible.Ordonner(Ordre::Vendre, r, static_cast<std::int32_t>(c));
+                if (vivant) cible.Ordonner(ModCommandes::Vendre{r, static_cast<std::int32_t>(c)});
             } else {
                 cible.Bulle(f, b);
             }
@@ -182,7 +179,7 @@ void ClsInterface::Interieur_Vente_Chateau(CibleFenetres& cible) {
         if (E.ClicGauche && vivant) {
             // Index 3N + 0 keeps 20 of each; 3N + 1 sells what is of no use;
             // 3N + 2 sells all. The quantities are counted when the order is given.
-            cible.Ordonner(Ordre::VendreTout, static_cast<std::int32_t>(c));
+            cible.Ordonner(ModCommandes::VendreTout{static_cast<std::int32_t>(c)});
         } else if (!E.ClicGauche) {
             cible.Bulle(f, b);
         }
@@ -212,7 +209,7 @@ void ClsInterface::Interieur_Fenetre_Batiment(CibleFenetres& cible) {
         Interieur_Rectangle(X, Y, f.PositionX + 216, f.PositionY + 136, la, ha)) {
         // A click on a service that cannot be used says why.
         if (E.ClicGauche && Echanges::Service_Utilisable(*courante, Perso, P))
-            cible.Ordonner(Ordre::Service);
+            cible.Ordonner(ModCommandes::Service{});
         else
             cible.Bulle(f, f.BoutonService);
         cible.Trouve();
@@ -235,7 +232,7 @@ void ClsInterface::Interieur_Marche_Chateau(CibleFenetres& cible) {
     const std::int32_t c = cible.Sous(f, f.BoutonsRestauration, la, ha);
     if (c >= 0) {
         if (E.ClicGauche) {
-            if (vivant && fief) cible.Ordonner(Ordre::Restaurer, c);
+            if (vivant && fief) cible.Ordonner(ModCommandes::Restaurer{static_cast<std::int32_t>(c)});
         } else {
             cible.Bulle(f, f.BoutonsRestauration[static_cast<std::size_t>(c)]);
         }
@@ -249,7 +246,7 @@ void ClsInterface::Interieur_Marche_Chateau(CibleFenetres& cible) {
             if (!b.Visible || !Interieur_Rectangle(X, Y, f.PositionX + b.PositionX, f.PositionY + b.PositionY, lc, hc))
                 continue;
             if (E.ClicGauche) {
-                if (vivant && fief) cible.Ordonner(Ordre::AcheterChateau, r, static_cast<std::int32_t>(k));
+                if (vivant && fief) cible.Ordonner(ModCommandes::AcheterChateau{r, static_cast<std::int32_t>(k)});
             } else {
                 cible.Bulle(f, b);
             }
@@ -269,14 +266,14 @@ void ClsInterface::Interieur_Maison_Propre(CibleFenetres& cible) {
     const std::int32_t lt = f.AffBoutonsTransfert.Largeur, ht = f.AffBoutonsTransfert.Hauteur;
     std::int32_t c = cible.Sous(f, f.BoutonsTransfertArgentMaison, lt, ht);
     if (c >= 0) {
-        if (E.ClicGauche) cible.Ordonner(Ordre::ArgentPrendre, c);
+        if (E.ClicGauche) cible.Ordonner(ModCommandes::ArgentPrendre{static_cast<std::int32_t>(c)});
         else cible.Bulle(f, f.BoutonsTransfertArgentMaison[static_cast<std::size_t>(c)]);
         cible.Trouve();
     }
     if (!cible.Traite && maison.Magasin) {
         c = cible.Sous(f, f.BoutonsTransfertStockMaison, lt, ht);
         if (c >= 0) {
-            if (E.ClicGauche) cible.Ordonner(Ordre::StockPrendre, c);
+            if (E.ClicGauche) cible.Ordonner(ModCommandes::StockPrendre{static_cast<std::int32_t>(c)});
             else cible.Bulle(f, f.BoutonsTransfertStockMaison[static_cast<std::size_t>(c)]);
             cible.Trouve();
         }
@@ -293,7 +290,7 @@ void ClsInterface::Interieur_Maison_Propre(CibleFenetres& cible) {
                 if (b.Actif) FileFabricationObjets.push_back(static_cast<std::int16_t>(k));
             } else if (E.ClicDroit) {
                 if (FileFabricationObjets.empty()) {
-                    cible.Ordonner(Ordre::Arreter);
+                    cible.Ordonner(ModCommandes::Arreter{});
                 } else {
                     const auto it = std::find(FileFabricationObjets.begin(), FileFabricationObjets.end(), k);
                     if (it != FileFabricationObjets.end()) FileFabricationObjets.erase(it);
@@ -317,7 +314,7 @@ void ClsInterface::Interieur_Magasin_Visite(CibleFenetres& cible) {
     const std::int32_t c = cible.Sous(f, f.BoutonsTransfertStockMaison, lt, ht);
     if (c >= 0) {
         if (E.ClicGauche) {
-            cible.Ordonner(Ordre::AcheterMagasin, c);
+            cible.Ordonner(ModCommandes::AcheterMagasin{static_cast<std::int32_t>(c)});
         } else {
             const std::int32_t r = P.Batiment_RessourceFabrique(courante.TypeBatiment);
             const std::size_t k = static_cast<std::size_t>(3 * r + c);
@@ -348,11 +345,11 @@ void ClsInterface::Interieur_Objets_Maison(CibleFenetres& cible) {
                                f.BoutonsFabriquer[static_cast<std::size_t>(k)].Actif;
             if (Perso.DansMaison) {
                 if (!actif || courante.Stock_Objets(k) != 0)
-                    cible.Ordonner(Ordre::ObjetRamasser, k);
+                    cible.Ordonner(ModCommandes::ObjetRamasser{static_cast<std::int32_t>(k)});
                 else
                     FileFabricationObjets.push_back(static_cast<std::int16_t>(k));
             } else if (courante.Stock_Objets(k) > 0) {
-                cible.Ordonner(Ordre::ObjetAcheter, k);
+                cible.Ordonner(ModCommandes::ObjetAcheter{static_cast<std::int32_t>(k)});
             }
         } else {
             ClsIntBouton& bulle = f.BoutonsObjets[static_cast<std::size_t>(k)];
@@ -376,7 +373,7 @@ void ClsInterface::Interieur_Fenetre_Inventaire(CibleFenetres& cible) {
         const std::int32_t c =
             cible.Sous(f, f.BoutonsTransfertArgentPerso, f.AffBoutonsTransfert.Largeur, f.AffBoutonsTransfert.Hauteur);
         if (c >= 0) {
-            if (E.ClicGauche) cible.Ordonner(Ordre::ArgentDeposer, c);
+            if (E.ClicGauche) cible.Ordonner(ModCommandes::ArgentDeposer{static_cast<std::int32_t>(c)});
             else cible.Bulle(f, f.BoutonsTransfertArgentPerso[static_cast<std::size_t>(c)]);
             cible.Trouve();
         }
@@ -402,7 +399,7 @@ bool ClsInterface::Emplacements_Objets(const EntreeInterface& E, std::int16_t& C
         const std::int16_t type = equipement ? Perso.Objet_Equipes_Type(i) : Perso.Objet_Inventaire_Type(i);
         const std::int16_t tenu = Perso.IndiceObjetSelectionne;
         if (E.ClicGauche || E.ClicDroit) {
-            ModCommandes::Commande(m, NoPerso, Ordre::Emplacement, static_cast<std::int32_t>(k), E.ClicGauche ? 0 : 1);
+            ModCommandes::Commande(m, NoPerso, ModCommandes::Emplacement{static_cast<std::int32_t>(k), !E.ClicGauche});
         } else {
             const std::int16_t categorie =
                 equipement ? i : (occupe ? Perso.Objet_Inventaire_Categorie(i) : static_cast<std::int16_t>(-1));

@@ -1,10 +1,22 @@
 // The lock-step turn of a network game.
 #include "network/PartieReseau.h"
 
+#include <string_view>
+
 #include "simulation/HachageEtat.h"
 #include "simulation/ModCommandes.h"
 #include "simulation/Partie.h"
 #include "network/ClsComReseau.h"
+
+namespace {
+// The pause travels beside the orders: it must be none of them.
+constexpr bool Code_Libre(std::string_view code) {
+    for (const ModCommandes::Definition& d : ModCommandes::TableOrdres)
+        if (code == d.Code) return false;
+    return true;
+}
+static_assert(Code_Libre(PartieReseau::CodePause), "the pause's code is no order's");
+}  // namespace
 
 PartieReseau::PartieReseau(Partie& Main_, ClsComReseau& Reseau_, std::int32_t ToursEntreEmpreintes)
     : Main(Main_),
@@ -65,7 +77,7 @@ bool PartieReseau::Tour_Suivant() {
         const ClsComMessages& q = Reseau.Messages_Joueur(p);
         for (std::int32_t i = 0; i < q.NombreMessages; ++i) {
             const MessageCom& m = q.Entree(i);
-            if (m.Categorie == "PAU") {
+            if (m.Categorie == CodePause) {
                 if (m.Noperso == static_cast<std::int32_t>(p)) {
                     Pause = m.X != 0;
                     PauseJoueur = static_cast<std::int32_t>(p);

@@ -52,8 +52,12 @@ public:
     // already among the session's, not a fault.
     bool FinHote = false;
 
-    // Shared pause: a "PAU" order of any player, replayed everywhere;
-    // PauseJoueur is the place of the player whose order set it last.
+    // Shared pause: the session's pause message of any player (X 1 to
+    // pause, 0 to go on), replayed everywhere in its place among the
+    // orders; PauseJoueur is the place of the player whose message set it
+    // last. It is the session's, not the world's: no order of the order
+    // layer has its code.
+    static constexpr const char* CodePause = "PAU";
     bool Pause = false;
     std::int32_t PauseJoueur = -1;
     std::string Erreur;

@@ -437,7 +437,7 @@ private:
     // hero's name, sex and race.
     bool Perso_Identite(std::int32_t i) {
         ClsJeuPerso& p = Perso_(i);
-        const bool autre = i != M.NoPersoJoueur;
+        const bool autre = i != M.NoPersoJoueur();
         const std::string& a = Attribut_;
         if (a == "nom") {
             if (!autre) return true;

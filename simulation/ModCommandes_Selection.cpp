@@ -11,7 +11,7 @@
 
 namespace {
 
-using Groupe = std::vector<std::int32_t>;
+using ModCommandes::Groupe;
 
 // Consecutive indices Debut, Debut + 1, ..., Fin (one member when equal).
 struct Suite {

@@ -15,6 +15,7 @@
 #include "state/EtatJeu.h"
 #include "simulation/CanalOrdres.h"
 #include "simulation/ModCombat.h"
+#include "simulation/Ordres.h"
 #include "simulation/SetupChoices.h"
 #include "simulation/SourceHeros.h"
 
@@ -32,6 +33,10 @@ public:
 
     // Where orders go while a network session is open; null otherwise.
     CanalOrdres* Reseau = nullptr;
+    // Told of every order refused here, with the character that gave it
+    // and why: the engine tells the player whose character it is, if that
+    // player plays on this machine. Nothing of the world changes.
+    std::function<void(std::int32_t NoPerso, ModCommandes::Refus Raison)> Ordre_Refuse;
     // Where the game setup reads the heroes' files; without it no hero
     // joins (each listed hero is reported in MessagesPartie).
     SourceHeros* Heros = nullptr;

@@ -9,6 +9,8 @@
 #include <random>
 
 #include "saves/ModSAVMonde.h"
+#include "engine/ModesCurseur.h"
+#include "simulation/ModCommandes.h"
 #include "tests/engine/MoteurOutils.h"
 #include "tests/saves/MondesSauves.h"
 
@@ -955,4 +957,44 @@ TEST(MoteurSauvegarde, MondeRedemarreParLeMoteurEstLeMondeSauve) {
         ASSERT_TRUE(b.M->Demarrer(r, nullptr, 800, 600));
         EXPECT_EQ(Difference(Ecrire_Texte_Monde(*b.Main), fichier), "");
     }
+}
+
+namespace {
+
+// An interface that keeps the lines of its player's feed.
+struct InterfaceFil : InterfaceMoteur {
+    std::vector<std::string> Fil;
+    void Ajouter_Message(const std::string& Texte) override { Fil.push_back(Texte); }
+};
+
+}  // namespace
+
+// A refused order is told in the feed of the player whose character gave
+// it, and in no other: with two players on one machine each hears of its
+// own orders only.
+TEST_F(Moteur, UnOrdreRefuseEstDitAuJoueurQuiLADonne) {
+    std::vector<InterfaceFil*> interfaces;
+    M->CreerInterface = [&](std::int16_t, std::int16_t) {
+        auto i = std::make_unique<InterfaceFil>();
+        interfaces.push_back(i.get());
+        return i;
+    };
+    ASSERT_TRUE(Demarrer(2));
+    ASSERT_EQ(interfaces.size(), 2u);
+    for (InterfaceFil* i : interfaces) i->Fil.clear();
+    horloge.Temps = 0.2;
+    ASSERT_TRUE(M->Passe());
+    const std::int32_t n0 = Main->NoPersoParJoueur[0], n1 = Main->NoPersoParJoueur[1];
+    // What the interface would give: a deposit, a castle that are gone.
+    EXPECT_FALSE(ModCommandes::Commande(*Main, n1, ModCommandes::AllerRessource{-1}));
+    EXPECT_TRUE(interfaces[0]->Fil.empty());
+    EXPECT_EQ(interfaces[1]->Fil, std::vector<std::string>{"Ordre refusé : la cible n'existe pas."});
+    interfaces[1]->Fil.clear();
+    EXPECT_FALSE(ModCommandes::Commande(*Main, n0, ModCommandes::Vendre{0, 7}));
+    EXPECT_EQ(interfaces[0]->Fil, std::vector<std::string>{"Ordre refusé : valeur invalide."});
+    EXPECT_TRUE(interfaces[1]->Fil.empty());
+    // An order that acts says nothing.
+    interfaces[0]->Fil.clear();
+    EXPECT_TRUE(ModCommandes::Commande(*Main, n0, ModCommandes::AllerA{100, 100}));
+    EXPECT_TRUE(interfaces[0]->Fil.empty());
 }

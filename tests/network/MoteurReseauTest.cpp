@@ -57,6 +57,19 @@ struct DeuxMoteurs : ::testing::Test {
             }
         }
     }
+    // The lines of the feed of machine m's player that tell a refusal.
+    struct InterfaceFil : InterfaceMoteur {
+        std::vector<std::string> Fil;
+        void Ajouter_Message(const std::string& Texte) override {
+            if (Texte.rfind("Ordre refusé", 0) == 0) Fil.push_back(Texte);
+        }
+    };
+    InterfaceFil& Fil(MoteurSansEcran& m) {
+        auto i = std::make_unique<InterfaceFil>();
+        InterfaceFil& r = *i;
+        m.M->Joueurs[0].Interface = std::move(i);
+        return r;
+    }
     // Until both have played the same turns and wait for none.
     void Aligner() {
         for (int k = 0; k < 2000 && (a.M->CompteurTours != b.M->CompteurTours || a.M->Reseau->EnCours() ||
@@ -73,8 +86,8 @@ TEST_F(DeuxMoteurs, BothWorldsTickAlikeUnderThePlayersOrders) {
     EXPECT_EQ(b.Main->NoPersoJoueur(), 1);
     EXPECT_TRUE(ra->Reseau_EnJeu);
     Passes(600, [&](int k) {
-        if (k % 25 == 0) ModCommandes::Commande_Aller_A(*a.Main, 0, 200 + k, 300);
-        if (k % 40 == 5) ModCommandes::Commande_Aller_A(*b.Main, 1, 500, 100 + k / 2);
+        if (k % 25 == 0) ModCommandes::Commande(*a.Main, 0, ModCommandes::AllerA{200 + k, 300});
+        if (k % 40 == 5) ModCommandes::Commande(*b.Main, 1, ModCommandes::AllerA{500, 100 + k / 2});
     });
     Aligner();
     EXPECT_GT(a.M->CompteurTours, 50);
@@ -83,6 +96,39 @@ TEST_F(DeuxMoteurs, BothWorldsTickAlikeUnderThePlayersOrders) {
     EXPECT_FALSE(a.Main->FinPartie);
     a.M->Terminer();
     EXPECT_FALSE(ra->Reseau_EnJeu);
+}
+
+// The client's player orders a house it can pay for; before the turn
+// replays it, its goods are gone (on both machines alike): the order is
+// refused at the replay, on both machines, and told only to the player who
+// gave it, in its own feed.
+TEST_F(DeuxMoteurs, ARefusedOrderIsToldToItsPlayerOnly) {
+    InterfaceFil& filA = Fil(a);
+    InterfaceFil& filB = Fil(b);
+    Passes(20);
+    Aligner();
+    const ClsJeuParam& P = a.Main->Parametres;
+    std::int16_t type = -1;
+    for (std::int16_t t = 0; t < P.NombreTypeBatiments && type < 0; ++t)
+        for (std::int32_t r = 0; r < P.NombreRessources; ++r)
+            if (P.Batiment_Prix(t, r) > 0) type = t;
+    ASSERT_GE(type, 0);
+    auto Biens = [&](bool paye) {
+        for (MoteurSansEcran* m : {&a, &b})
+            for (std::int32_t r = 0; r < P.NombreRessources; ++r)
+                m->Main->Persos[1].Definir_Ressources(r, paye ? P.Batiment_Prix(type, r) : 0);
+    };
+    Biens(true);
+    const ModCommandes::Resultat envoi = ModCommandes::Commande(*b.Main, 1, ModCommandes::ConstruireMaison{600, 600, type});
+    EXPECT_TRUE(envoi.Accepte());
+    EXPECT_TRUE(envoi.Envoye);
+    Biens(false);
+    Passes(20);
+    Aligner();
+    EXPECT_FALSE(a.Main->Maisons[1].Visible());
+    EXPECT_EQ(Hacher_Parties(*a.Main), Hacher_Parties(*b.Main));
+    EXPECT_EQ(filB.Fil, std::vector<std::string>{"Ordre refusé : pas de quoi payer."});
+    EXPECT_TRUE(filA.Fil.empty());
 }
 
 TEST_F(DeuxMoteurs, AClientBuildsTheHostsWorldFromItsChoices) {

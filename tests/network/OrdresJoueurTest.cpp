@@ -26,6 +26,7 @@
 #include "network/PartieReseau.h"
 #include "tests/characters/ReglesPersos.h"
 #include "tests/network/Sessions.h"
+#include "tests/simulation/OrdresNombres.h"
 
 using ModCommandes::Ordre;
 
@@ -314,6 +315,23 @@ std::vector<Cas> TousLesCas(const Types& T) {
         {"deposer au sol", Ordre::Deposer, enMain, fixes(0),
          [](ModMain& w, std::int32_t) { return static_cast<double>(w.Tresors.Count()); }},
         {"lacher", Ordre::Lacher, enMain, fixes(0), [](ModMain& w, std::int32_t p) { return Pj(w, p).ArgentSelectionne; }},
+        // The orders of the map.
+        {"aller", Ordre::AllerA, Dehors, fixes(333, 444),
+         [](ModMain& w, std::int32_t p) { return Pj(w, p).DestinationX; }},
+        {"aller a la ressource", Ordre::AllerRessource, Dehors, fixes(0), Action},
+        {"rentrer au chateau", Ordre::RentrerChateau, Dehors,
+         [](ModMain& w, std::int32_t p) { return N{Pj(w, p).Equipe, 0, 0}; }, Action},
+        {"construire", Ordre::ConstruireMaison,
+         [T](ModMain& w, std::int32_t p) {
+             Dehors(w, p);
+             for (std::int32_t r = 0; r < w.Parametres.NombreRessources; ++r)
+                 Pj(w, p).Definir_Ressources(r, w.Parametres.Batiment_Prix(T.Maison, r));
+         },
+         [T](ModMain&, std::int32_t) { return N{1234, 600, T.Maison}; },
+         [](ModMain& w, std::int32_t p) { return w.Maisons[static_cast<std::size_t>(p)].X; }},
+        {"rentrer a la maison", Ordre::RentrerMaison,
+         [T](ModMain& w, std::int32_t p) { Maison(w, p, T.Maison), Dehors(w, p); },
+         [](ModMain&, std::int32_t p) { return N{p, 0, 0}; }, Action},
     };
 }
 
@@ -341,8 +359,9 @@ TEST_F(OrdresJoueur, ChaqueOrdreAgitPareilSansSessionEtSurLesDeuxMachines) {
         ASSERT_EQ(Hacher_Parties(*mondes[p]), Hacher_Parties(Seul()));
         const double avant = c.mesure(Seul(), p);
         for (ModMain* w : {&Seul(), mondes[static_cast<std::size_t>(p)].get()}) {
-            if (ModCommandes::Selection(c.o)) ModCommandes::Commande_Groupe(*w, p, {Creature(*w, p)}, c.o, n[0], n[1]);
-            else ModCommandes::Commande(*w, p, c.o, n[0], n[1], n[2]);
+            const auto ordre = Ordre_Nombres(c.o, n, {Creature(*w, p)});
+            ASSERT_TRUE(ordre);
+            ModCommandes::Commande(*w, p, *ordre);
         }
         // Sent, not yet given.
         EXPECT_EQ(c.mesure(*mondes[static_cast<std::size_t>(p)], p), avant);
@@ -433,7 +452,7 @@ TEST_F(OrdresJoueur, UnOrdreAuxNombresFauxNeFaitRien) {
         EXPECT_FALSE(Rejouer(p, p, o, 0, 0, std::numeric_limits<double>::infinity()));
         EXPECT_FALSE(Rejouer(p, 1, o, 0, 0, 0));
         EXPECT_FALSE(Rejouer(1, p, o, 0, 0, 0));
-        if (o != Ordre::Raccourci && o != Ordre::Charger) {
+        if (o != Ordre::Raccourci && o != Ordre::Charger && o != Ordre::ConstruireMaison) {
             EXPECT_FALSE(Rejouer(p, p, o, 0, 0, 1));
         }
         EXPECT_EQ(Hacher_Etat(w), h);
@@ -490,7 +509,7 @@ TEST_F(OrdresJoueur, LeChefDitLaLigneDeSaSelectionEntiere) {
             n = nombres(*w, p);
         }
         for (ModMain* w : {&Seul(), mondes[static_cast<std::size_t>(p)].get()})
-            ModCommandes::Commande_Groupe(*w, p, groupe, o, n[0], n[1]);
+            ModCommandes::Commande(*w, p, *Ordre_Nombres(o, {n[0], n[1], 0}, groupe));
         EXPECT_EQ(Pj(*mondes[static_cast<std::size_t>(p)], p).Definir_Commentaires(), "") << "avant le tour";
         // One order, whatever the number of members.
         EXPECT_EQ((*m)[static_cast<std::size_t>(p)].Messages_Joueur(static_cast<std::size_t>(p)).NombreMessages, 1);

@@ -12,6 +12,7 @@
 #include "simulation/HachageEtat.h"
 #include "simulation/ModCapacites.h"
 #include "simulation/ModCommandes.h"
+#include "tests/simulation/OrdresNombres.h"
 #include "engine/ModMain.h"
 #include "network/PartieReseau.h"
 #include "tests/network/Sessions.h"
@@ -67,11 +68,12 @@ protected:
         ModMain& w = *mondes[i];
         const std::int32_t p = (*m)[i].Joueur_Local;
         if ((t + p) % 7 == 0)
-            ModCommandes::Commande_Aller_A(w, p, 100 + (t * 37 + p * 101) % 1000, 100 + (t * 53 + p * 71) % 1000);
+            ModCommandes::Commande(w, p, ModCommandes::AllerA{100 + (t * 37 + p * 101) % 1000, 100 + (t * 53 + p * 71) % 1000});
         if (t % 50 == 25 + p)
-            ModCommandes::Commande_Aller_Ressource(w, p, (t / 50 + p) % static_cast<std::int32_t>(w.Ressources.size()));
-        if (t % 200 == 100 + p) ModCommandes::Commande_Rentrer_Chateau(w, p, w.Persos[static_cast<std::size_t>(p)].Equipe);
-        if (t % 333 == 3) ModCommandes::Commande_Construire_Maison(w, p, 300 + 40 * p, 300, 0);
+            ModCommandes::Commande(w, p, ModCommandes::AllerRessource{(t / 50 + p) % static_cast<std::int32_t>(w.Ressources.size())});
+        if (t % 200 == 100 + p)
+            ModCommandes::Commande(w, p, ModCommandes::RentrerChateau{w.Persos[static_cast<std::size_t>(p)].Equipe});
+        if (t % 333 == 3) ModCommandes::Commande(w, p, ModCommandes::ConstruireMaison{300 + 40 * p, 300, 0});
         // Every other kind of order in turn, with small numbers that now
         // name something and now nothing.
         if ((t + 3 * p) % 5 == 0) {
@@ -80,9 +82,10 @@ protected:
                 // A selection of a small index, with the character or not.
                 std::vector<std::int32_t> groupe{(t * 7 + p) % 11 - 1};
                 if (t % 2) groupe.push_back(p);
-                ModCommandes::Commande_Groupe(w, p, groupe, o, (t / 3) % 2, (t * 7 + p) % 11 - 1);
-            } else {
-                ModCommandes::Commande(w, p, o, (t * 7 + p) % 11 - 1, (t / 3) % 2);
+                if (const auto ordre = Ordre_Nombres(o, {(t / 3) % 2, (t * 7 + p) % 11 - 1, 0}, groupe))
+                    ModCommandes::Commande(w, p, *ordre);
+            } else if (const auto ordre = Ordre_Nombres(o, {(t * 7 + p) % 11 - 1, (t / 3) % 2, 0})) {
+                ModCommandes::Commande(w, p, *ordre);
             }
         }
     }
@@ -281,7 +284,7 @@ TEST_F(Reseau, AnOrderActsDelayTurnsAfterItIsGivenOnEveryMachineTheSendersInclud
     Jouer(10);
     ASSERT_EQ((*m)[1].Delai(), 3);
     // Machine 1's player orders its character to walk during turn 10.
-    ModCommandes::Commande_Aller_A(*mondes[1], 1, 900, 900);
+    ModCommandes::Commande(*mondes[1], 1, ModCommandes::AllerA{900, 900});
     std::vector<std::int32_t> tourAction(2, -1);
     for (std::int32_t t = 10; t < 16; ++t) {
         for (std::size_t i = 0; i < 2; ++i) parties[i]->Terminer_Tour();

@@ -82,7 +82,6 @@ inline std::string Difference(const std::string& a, const std::string& b) {
 // at every start.
 inline void Reprendre_Hors_Monde(Partie& A, Partie& B) {
     B.NoPersoParJoueur = A.NoPersoParJoueur;
-    B.NoPersoParJoueur = A.NoPersoParJoueur;
     B.Aleatoire = A.Aleatoire;
     B.GenerateurPlateforme = A.GenerateurPlateforme;
     B.GenerateurPoste = A.GenerateurPoste;

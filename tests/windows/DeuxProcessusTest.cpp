@@ -584,7 +584,7 @@ struct Suivi {
             for (std::size_t k = 0; k < 3 && k < M.Persos.size(); ++k) rapport << "perso" << k << " " << M.Persos[k].Nom << "\n";
         }
         // The player sends its character somewhere, as a click would.
-        if (t == TourOrdre) ModCommandes::Commande_Aller_A(M, M.NoPersoJoueur(), Cible(M.NoPersoJoueur()), Cible(M.NoPersoJoueur()));
+        if (t == TourOrdre) ModCommandes::Commande(M, M.NoPersoJoueur(), ModCommandes::AllerA{Cible(M.NoPersoJoueur()), Cible(M.NoPersoJoueur())});
         if (t % 10 == 0) {
             rapport << "tour" << t;
             for (std::uint64_t h : Hacher_Parties(M)) rapport << " " << h;

@@ -38,6 +38,7 @@
 #include "platform/DossierJeu.h"
 #include "saves/ModScenario.h"
 #include "saves/PartieFichiers.h"
+#include "ai/ModDialogue.h"
 #include "simulation/ModCommandes.h"
 #include "simulation/PlacementHeros.h"
 
@@ -189,7 +190,7 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
     std::string cibleF9;
     // F9 after half a minute, once the others have left their castles.
     auto f9 = [&] {
-        ModCommandes::Commande(M, static_cast<std::int32_t>(h), ModCommandes::Ordre::AttaquerProche, 0, 0);
+        ModCommandes::Commande(M, static_cast<std::int32_t>(h), ModCommandes::AttaquerProche{ModDialogue::CiblePerso});
         const std::int32_t k = M.Persos[h].CiblePerso;
         if (M.Persos[h].Action == 300 && k >= 0 && static_cast<std::size_t>(k) < M.Persos.size())
             cibleF9 = " F9 sur " + P.Race_Nom(M.Persos[static_cast<std::size_t>(k)].Race) + " (fief " +

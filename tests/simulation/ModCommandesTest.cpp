@@ -1,0 +1,283 @@
+// The order layer: without a session an order reaches the character at
+// once, an order naming nothing that exists is refused with its reason and
+// changes nothing, and a build order raises the house in the character's
+// own slot, paid for. Every kind travels in the message shape it always
+// had and reads back as it was given; with a session an order only goes,
+// and its replay acts with the session still open. A refusal is told, with
+// the character that gave the order, to the machine's own listener only.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "saves/PartieFichiers.h"
+#include "simulation/HachageEtat.h"
+#include "simulation/ModCommandes.h"
+#include "tests/Outils.h"
+#include "tests/simulation/OrdresNombres.h"
+
+namespace MC = ModCommandes;
+
+namespace {
+
+// A session that records what goes and never delivers it.
+struct CanalEnregistreur : CanalOrdres {
+    std::vector<MessageCom> Envoyes;
+    bool Canal_Actif() const override { return true; }
+    std::int32_t TourEnvoi() const override { return 0; }
+    void Message_Envoyer(std::int32_t Noperso, const std::string& Texte, double X, double Y, double Z) override {
+        Envoyes.push_back({Noperso, Texte, X, Y, Z});
+    }
+    void Message_Envoyer_Unique(std::int32_t Noperso, const std::string& Texte, double X, double Y,
+                                double Z) override {
+        Message_Envoyer(Noperso, Texte, X, Y, Z);
+    }
+};
+
+struct Refuse {
+    std::int32_t NoPerso;
+    MC::Refus Raison;
+    bool operator==(const Refuse&) const = default;
+};
+
+struct Ordres : ::testing::Test {
+    DossierJeu dossier{DonneesSource()};
+    PartieFichiers Main{dossier};
+    std::vector<Refuse> refus;
+    void SetUp() override {
+        Main.Charger_Parametres();
+        SetupChoices c;
+        c.LargeurCarte = c.HauteurCarte = 40;
+        c.NombreRessources = 10;
+        c.Fiefs.push_back({0, 0, 3});
+        c.Fiefs.push_back({1, 1, 3});
+        Main.Creer_Partie(c);
+        ASSERT_FALSE(Main.FinPartie);
+        ASSERT_FALSE(Main.Ressources.empty());
+        Main.Ordre_Refuse = [this](std::int32_t n, MC::Refus r) { refus.push_back({n, r}); };
+    }
+    std::int32_t n() const { return Main.NoPersoParJoueur[0]; }
+    ClsJeuPerso& P() { return Main.Persos[static_cast<std::size_t>(n())]; }
+    // Gives the character what a house of type t costs.
+    void Payer(std::int16_t t) {
+        for (std::int32_t r = 0; r < Main.Parametres.NombreRessources; ++r)
+            P().Definir_Ressources(r, Main.Parametres.Batiment_Prix(t, r));
+    }
+    // The first house type that costs something.
+    std::int16_t TypePayant() const {
+        for (std::int16_t t = 0; t < Main.Parametres.NombreTypeBatiments; ++t)
+            for (std::int32_t r = 0; r < Main.Parametres.NombreRessources; ++r)
+                if (Main.Parametres.Batiment_Prix(t, r) > 0) return t;
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(Ordres, ChaqueOrdreDeLaCarteAgitAussitot) {
+    P().DansChateau = P().DansChateauCible = false;
+    const std::int32_t equipe = P().Equipe;
+    // A house of the character's to go into.
+    const std::int16_t t = TypePayant();
+    ASSERT_GE(t, 0);
+    Payer(t);
+    ASSERT_TRUE(MC::Commande(Main, n(), MC::ConstruireMaison{640, 480, t}));
+    Main.Maisons[static_cast<std::size_t>(n())].Definir_Vie(Main.Maisons[static_cast<std::size_t>(n())].MaxVie);
+
+    struct Cas {
+        const char* nom;
+        MC::OrdreJoueur ordre;
+        std::int16_t action;
+    };
+    const Cas cas[] = {
+        {"aller", MC::AllerA{123, 456}, Actions::Deplacer},
+        {"ressource", MC::AllerRessource{0}, Actions::AllerA},
+        {"chateau", MC::RentrerChateau{equipe}, Actions::RetournerChateau},
+        {"maison", MC::RentrerMaison{n()}, Actions::RentrerMaison},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        P().Arreter();
+        const MC::Resultat r = MC::Commande(Main, n(), c.ordre);
+        EXPECT_TRUE(r.Accepte());
+        EXPECT_FALSE(r.Envoye);
+        EXPECT_EQ(P().Action, c.action);
+    }
+    MC::Commande(Main, n(), MC::AllerA{123, 456});
+    EXPECT_EQ(P().DestinationX, 123);
+    EXPECT_EQ(P().DestinationY, 456);
+    MC::Commande(Main, n(), MC::AllerRessource{0});
+    EXPECT_EQ(P().CibleRessource, 0);
+    EXPECT_TRUE(refus.empty());
+}
+
+// Each order that names nothing is refused with its reason, told to the
+// machine with the character that gave it, and the world is untouched.
+TEST_F(Ordres, UnOrdreSurUnIndiceInexistantEstRefuseEtDit) {
+    P().DansChateau = P().DansChateauCible = false;
+    P().Arreter();
+    const auto hors = static_cast<std::int32_t>(Main.Persos.size());
+    const std::uint64_t avant = Hacher_Etat(Main);
+    struct Cas {
+        const char* nom;
+        std::int32_t perso;
+        MC::OrdreJoueur ordre;
+        MC::Refus raison;
+    };
+    const Cas cas[] = {
+        {"personnage au-dela", hors, MC::AllerA{1, 2}, MC::Refus::PersoInconnu},
+        {"personnage negatif", -1, MC::AllerA{1, 2}, MC::Refus::PersoInconnu},
+        {"gisement", n(), MC::AllerRessource{static_cast<std::int32_t>(Main.Ressources.size())}, MC::Refus::CibleInconnue},
+        {"chateau", n(), MC::RentrerChateau{static_cast<std::int32_t>(Main.Chateaux.size())}, MC::Refus::CibleInconnue},
+        {"maison", n(), MC::RentrerMaison{-1}, MC::Refus::CibleInconnue},
+        {"type de maison", n(), MC::ConstruireMaison{10, 10, Main.Parametres.NombreTypeBatiments},
+         MC::Refus::CibleInconnue},
+        {"ressource", n(), MC::Manger{Main.Parametres.NombreRessources}, MC::Refus::CibleInconnue},
+        {"colonne", n(), MC::Restaurer{3}, MC::Refus::NombreInvalide},
+        {"hors du chateau", n(), MC::Vendre{0, MC::ColonneUn}, MC::Refus::Impossible},
+        {"selection d'un autre", n(), MC::GroupeArreter{{hors - 1 == n() ? 0 : hors - 1}},
+         MC::Refus::SelectionInvalide},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        refus.clear();
+        const MC::Resultat r = MC::Commande(Main, c.perso, c.ordre);
+        EXPECT_FALSE(r.Accepte());
+        EXPECT_EQ(r.Raison, c.raison);
+        EXPECT_EQ(refus, (std::vector<Refuse>{{c.perso, c.raison}}));
+        EXPECT_NE(std::string(MC::Texte_Refus(c.raison)).find("Ordre refusé"), std::string::npos);
+    }
+    EXPECT_EQ(Hacher_Etat(Main), avant);
+    for (const ClsJeuBatiment& m : Main.Maisons) EXPECT_FALSE(m.Visible());
+
+    // A dead leader moves no selection, as it gives no other order to one.
+    EXPECT_TRUE(MC::Commande(Main, n(), MC::GroupeDeplacer{{}, 300, 300}));
+    P().Vivant(false);
+    const std::uint64_t mort = Hacher_Etat(Main);
+    EXPECT_EQ(MC::Commande(Main, n(), MC::GroupeDeplacer{{}, 300, 300}).Raison, MC::Refus::Impossible);
+    EXPECT_EQ(Hacher_Etat(Main), mort);
+}
+
+TEST_F(Ordres, ConstruireEleveLaMaisonPayeeEtYEnvoieLePerso) {
+    const std::int16_t t = TypePayant();
+    ASSERT_GE(t, 0);
+    // Not enough to pay: nothing is built and nothing is taken.
+    Payer(t);
+    std::int32_t r0 = 0;
+    while (Main.Parametres.Batiment_Prix(t, r0) <= 0) ++r0;
+    const double prix = Main.Parametres.Batiment_Prix(t, r0);
+    P().Definir_Ressources(r0, prix - 1);
+    EXPECT_EQ(MC::Commande(Main, n(), MC::ConstruireMaison{320, 256, t}).Raison, MC::Refus::Prix);
+    const ClsJeuBatiment& maison = Main.Maisons[static_cast<std::size_t>(n())];
+    EXPECT_FALSE(maison.Visible());
+    EXPECT_EQ(P().Definir_Ressources(r0), prix - 1);
+
+    P().Definir_Ressources(r0, prix + 3);
+    EXPECT_TRUE(MC::Commande(Main, n(), MC::ConstruireMaison{320, 256, t}));
+    EXPECT_TRUE(maison.Visible());
+    EXPECT_EQ(maison.X, 320);
+    EXPECT_EQ(maison.Y, 256);
+    EXPECT_EQ(maison.TypeBatiment, t);
+    EXPECT_EQ(maison.Proprietaire, n());
+    EXPECT_EQ(P().Definir_Ressources(r0), 3);
+    // A new house is a building site: the character goes to build it.
+    EXPECT_EQ(P().Action, Actions::AllerConstruire);
+    EXPECT_EQ(P().CibleMaison, n());
+}
+
+// The message of each order as the network carries it: the codes and the
+// packing of flags and slots are the protocol's, unchanged.
+TEST(OrdresMessages, ChaqueOrdreGardeSaFormeDeMessage) {
+    MC::Raccourci raccourci;
+    for (std::size_t i : {0u, 33u, 95u}) raccourci.Emplacements.set(i);
+    struct Cas {
+        MC::OrdreJoueur ordre;
+        MessageCom message;
+    };
+    const Cas cas[] = {
+        {MC::AllerA{123, -7}, {4, "PMV", 123, -7, 0}},
+        {MC::AllerRessource{9}, {4, "PCR", 9, 0, 0}},
+        {MC::RentrerChateau{2}, {4, "PRC", 2, 0, 0}},
+        {MC::ConstruireMaison{320, 256, 3}, {4, "PCM", 320, 256, 3}},
+        {MC::RentrerMaison{4}, {4, "PRM", 4, 0, 0}},
+        {MC::Vendre{5, MC::ColonneTout}, {4, "PVE", 5, 2, 0}},
+        {MC::RessourcesPrendre{1, true}, {4, "PPR", 1, 1, 0}},
+        {MC::Emplacement{12, true}, {4, "PEM", 12, 1, 0}},
+        {raccourci, {4, "PRA", 1, 2, double(INT_MIN)}},
+        {MC::AttaquerProche{1, true, false, true, false}, {4, "PAT", 1, 5, 0}},
+        {MC::AttaquerProche{2, false, true, false, true}, {4, "PAT", 2, 10, 0}},
+        {MC::Charger{-1, -1, true, true}, {4, "PCH", -1, -1, 6}},
+        {MC::Formation{.Suivante = true}, {4, "PFO", 1, 0, 0}},
+        {MC::GroupeIA{8, true}, {4, "PGI", 8, 1, 0}},
+        {MC::GroupeDeplacer{{3, 4, 5, 9}, 10, 20}, {4, "PGD 3-5,9", 10, 20, 0}},
+        {MC::GroupeArreter{}, {4, "PGS", 0, 0, 0}},
+        {MC::Lacher{}, {4, "PLA", 0, 0, 0}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.message.Categorie);
+        const MessageCom m = MC::Encoder(4, c.ordre);
+        EXPECT_EQ(m.Noperso, 4);
+        EXPECT_EQ(m.Categorie, c.message.Categorie);
+        EXPECT_EQ(m.X, c.message.X);
+        EXPECT_EQ(m.Y, c.message.Y);
+        EXPECT_EQ(m.Z, c.message.Z);
+        MC::OrdreJoueur lu;
+        ASSERT_TRUE(MC::Decoder(m, 100, lu));
+        EXPECT_EQ(MC::Genre(lu), MC::Genre(c.ordre));
+        const MessageCom relu = MC::Encoder(4, lu);
+        EXPECT_EQ(relu.Categorie, m.Categorie);
+        EXPECT_EQ(relu.X, m.X);
+        EXPECT_EQ(relu.Y, m.Y);
+        EXPECT_EQ(relu.Z, m.Z);
+    }
+    // Every kind reads back its own code, and a selection kind its members.
+    for (int k = 0; k < MC::NombreOrdres; ++k) {
+        const auto o = static_cast<MC::Ordre>(k);
+        SCOPED_TRACE(MC::Code(o));
+        const auto ordre = Ordre_Nombres(o, {0, 0, 0}, {7, 8});
+        ASSERT_TRUE(ordre);
+        EXPECT_EQ(MC::Genre(*ordre), o);
+        const MessageCom m = MC::Encoder(1, *ordre);
+        EXPECT_EQ(m.Categorie, MC::Selection(o) ? std::string(MC::Code(o)) + " 7-8" : std::string(MC::Code(o)));
+        MC::OrdreJoueur lu;
+        EXPECT_TRUE(MC::Decoder(m, 100, lu));
+        EXPECT_EQ(MC::Genre(lu), o);
+    }
+    // What no definition holds.
+    MC::OrdreJoueur lu;
+    EXPECT_EQ(MC::Decoder({0, "XYZ", 0, 0, 0}, 100, lu).Raison, MC::Refus::OrdreInconnu);
+    EXPECT_EQ(MC::Decoder({0, "PMV", 3e9, 0, 0}, 100, lu).Raison, MC::Refus::NombreInvalide);
+    EXPECT_EQ(MC::Decoder({0, "PMV", 1, 2, 3}, 100, lu).Raison, MC::Refus::NombreInvalide);
+    EXPECT_EQ(MC::Decoder({0, "PCM", 1, 2, 40000}, 100, lu).Raison, MC::Refus::NombreInvalide);
+    EXPECT_EQ(MC::Decoder({0, "PAT", 0, 16, 0}, 100, lu).Raison, MC::Refus::NombreInvalide);
+    EXPECT_EQ(MC::Decoder({0, "PFO", 2, 0, 0}, 100, lu).Raison, MC::Refus::NombreInvalide);
+    EXPECT_EQ(MC::Decoder({0, "PGS 7,7", 0, 0, 0}, 100, lu).Raison, MC::Refus::SelectionInvalide);
+}
+
+// With a session the order only goes; its replay acts at once while the
+// session stays open, and sends nothing.
+TEST_F(Ordres, AvecUneSessionLOrdrePartPuisLeRejeuLApplique) {
+    CanalEnregistreur canal;
+    Main.Reseau = &canal;
+    P().Arreter();
+    const MC::Resultat r = MC::Commande(Main, n(), MC::AllerA{300, 200});
+    EXPECT_TRUE(r.Accepte());
+    EXPECT_TRUE(r.Envoye);
+    ASSERT_EQ(canal.Envoyes.size(), 1u);
+    EXPECT_NE(P().Action, Actions::Deplacer);
+
+    EXPECT_TRUE(MC::Rejouer_Ordre(Main, n(), canal.Envoyes[0]));
+    EXPECT_EQ(P().Action, Actions::Deplacer);
+    EXPECT_EQ(P().DestinationX, 300);
+    EXPECT_EQ(Main.Reseau, &canal);
+    EXPECT_EQ(canal.Envoyes.size(), 1u);
+
+    // An order refused at its replay is told with the character of the
+    // player who gave it; one for another player's character is refused.
+    const std::int32_t autre = n() + 1;
+    EXPECT_EQ(MC::Rejouer_Ordre(Main, n(), MC::Encoder(n(), MC::RentrerMaison{-5})).Raison, MC::Refus::CibleInconnue);
+    EXPECT_EQ(MC::Rejouer_Ordre(Main, autre, MC::Encoder(n(), MC::Arreter{})).Raison, MC::Refus::AutreJoueur);
+    EXPECT_EQ(refus, (std::vector<Refuse>{{n(), MC::Refus::CibleInconnue}, {autre, MC::Refus::AutreJoueur}}));
+    Main.Reseau = nullptr;
+}
