@@ -178,12 +178,8 @@ void Hacher_Tout(HacheurEtat& h, const Partie& Main) {
     H_Ressources(h, Main);
     H_Tresors(h, Main);
     H_Persos(h, Main);
-    // Which character this machine's first player plays: a value of this
-    // machine alone, yet still fed last, as the fingerprints of whole
-    // games were written down with it.
-    h.Situer([] { return std::string("Partie"); });
-    h.Nommer("NoPersoJoueur");
-    h.Ajouter(Main.NoPersoJoueur());
+    // Nothing of this machine alone (which characters its players drive,
+    // its views, its feed): two machines of one game hash alike.
 }
 
 }  // namespace

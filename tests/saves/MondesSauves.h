@@ -76,12 +76,11 @@ inline std::string Difference(const std::string& a, const std::string& b) {
     return a == b ? "" : "fins de ligne";
 }
 
-// What the save does not hold is handed over by hand: the random sources,
-// the players' characters and the AI's tables (which a game loaded by the
+// What the save does not hold is handed over by hand: the random sources
+// and the AI's tables (which a game loaded by the
 // setup makes afresh); and the scripts are looked up, as the engine does
 // at every start.
 inline void Reprendre_Hors_Monde(Partie& A, Partie& B) {
-    B.NoPersoParJoueur = A.NoPersoParJoueur;
     B.Aleatoire = A.Aleatoire;
     B.GenerateurPlateforme = A.GenerateurPlateforme;
     B.GenerateurPoste = A.GenerateurPoste;
