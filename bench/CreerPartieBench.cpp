@@ -13,7 +13,7 @@ void CreerMonde(benchmark::State& state) {
     ModMain main(dossier);
     main.Charger_Parametres();
     const auto taille = static_cast<std::int32_t>(state.range(0));
-    SetupChoices choix;
+    ChoixPartie choix;
     choix.LargeurCarte = choix.HauteurCarte = taille;
     choix.NombreRessources = taille * taille / 64;
     for (int f = 0; f < 8; ++f) choix.Fiefs.push_back({f, static_cast<std::int16_t>(f % 4), 10});

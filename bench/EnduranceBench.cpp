@@ -65,7 +65,7 @@ struct Guerre {
         main.IA2.Charger_IAs();
         // About the density of a village: the sides meet soon.
         const std::int32_t cases = std::max(64, static_cast<std::int32_t>(5.0 * std::sqrt(static_cast<double>(n))));
-        SetupChoices choix;
+        ChoixPartie choix;
         choix.LargeurCarte = choix.HauteurCarte = cases;
         choix.NombreRessources = cases * cases / 48;
         const std::int32_t quart = n / 4;

@@ -42,7 +42,7 @@ constexpr int Mesures = 7;
 // The world the save benchmarks use: a 256 x 256 map, 200 deposits, eight
 // fiefs sharing the characters.
 void Creer_Monde(ModMain& Main, std::int32_t Personnages) {
-    SetupChoices c;
+    ChoixPartie c;
     c.LargeurCarte = c.HauteurCarte = 256;
     c.NombreRessources = 200;
     for (std::int32_t f = 0; f < 8; ++f) c.Fiefs.push_back({f, static_cast<std::int16_t>(f % 2), Personnages / 8});

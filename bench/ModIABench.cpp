@@ -20,7 +20,7 @@ struct MondeBench {
         const ClsJeuParam& P = main.Parametres;
         // Four fiefs: two of villagers, two of monsters.
         const std::int32_t cases = n <= 1000 ? 128 : 320;
-        SetupChoices choix;
+        ChoixPartie choix;
         choix.LargeurCarte = choix.HauteurCarte = cases;
         choix.NombreRessources = cases * cases / 64;
         for (std::int16_t f = 0; f < 4; ++f) choix.Fiefs.push_back({f, f, n / 4});

@@ -32,9 +32,9 @@ struct MondeScripte {
         Mettre_En_Route(main);
     }
 
-    static SetupChoices Choix(std::int32_t n) {
+    static ChoixPartie Choix(std::int32_t n) {
         const std::int32_t cases = n <= 1000 ? 160 : n <= 10000 ? 480 : 1080;
-        SetupChoices choix;
+        ChoixPartie choix;
         choix.LargeurCarte = choix.HauteurCarte = cases;
         choix.NombreRessources = cases * cases / 48;
         choix.Fiefs = {{0, 0, n * 3 / 10}, {1, 1, n * 3 / 10}, {2, 0, n * 3 / 10}, {3, 2, n / 10}};

@@ -10,7 +10,7 @@ namespace {
 
 struct PartieEssai : MoteurEssai {
     explicit PartieEssai(int joueurs) {
-        SetupChoices c;
+        ChoixPartie c;
         c.LargeurCarte = c.HauteurCarte = 96;
         c.NombreRessources = 60;
         for (int f = 0; f < 4; ++f) c.Fiefs.push_back({f, static_cast<std::int16_t>(f % 3), 25});

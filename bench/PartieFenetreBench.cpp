@@ -94,8 +94,8 @@ double Statut_Mo(const std::string& Cle) {
     return 0.0;
 }
 
-SetupChoices Choix(const std::string& Mode) {
-    SetupChoices c;
+ChoixPartie Choix(const std::string& Mode) {
+    ChoixPartie c;
     const bool grand = Mode == "grand";
     // The setup window's figures: its default world, and its largest.
     c.LargeurCarte = c.HauteurCarte = grand ? 160 : 48;

@@ -62,8 +62,8 @@ struct MoteurReel {
 };
 
 // The setup window's middle world: 64 x 64, two villages of eight.
-SetupChoices Monde() {
-    SetupChoices c;
+ChoixPartie Monde() {
+    ChoixPartie c;
     c.LargeurCarte = c.HauteurCarte = 64;
     c.NombreRessources = 40;
     c.Fiefs = {{0, 0, 8}, {1, 1, 8}};
@@ -97,7 +97,7 @@ void Lien_Machine(benchmark::State& state) {
         r.Port = static_cast<std::uint16_t>(std::stoi(Env("MORVAINE_LIEN_PORT")));
         r.NomJoueur = Env("MORVAINE_LIEN_NOM", "Joueur");
         r.NombreJoueurs = joueurs;
-        SetupChoices choix;
+        ChoixPartie choix;
         if (hote) {
             if (!r.Session_Creer()) {
                 state.SkipWithError(r.DerniereErreur.c_str());

@@ -21,7 +21,7 @@ struct Monde {
 
     explicit Monde(std::int32_t personnages) {
         Main.Charger_Parametres();
-        SetupChoices c;
+        ChoixPartie c;
         c.LargeurCarte = c.HauteurCarte = 256;
         c.NombreRessources = 200;
         for (std::int32_t f = 0; f < 8; ++f)

@@ -75,7 +75,7 @@ void ClsMoteur::Jouer(std::int32_t Situation, bool Garder) {
     if (Jouer_Musique) Jouer_Musique(Situation, Garder);
 }
 
-bool ClsMoteur::Demarrer(const SetupChoices& Choix, Graphique* dd, std::int32_t Largeur, std::int32_t Hauteur) {
+bool ClsMoteur::Demarrer(const ChoixPartie& Choix, Graphique* dd, std::int32_t Largeur, std::int32_t Hauteur) {
     dd_ = dd;
     PartieLancee = false;
     HerosSansFichier.clear();
@@ -206,8 +206,8 @@ bool ClsMoteur::Demarrer(const SetupChoices& Choix, Graphique* dd, std::int32_t 
     return !Main.FinPartie;
 }
 
-void ClsMoteur::Heros_Sans_Fichier(const SetupChoices& Choix) {
-    if (Choix.Mode != SetupChoices::ChargerMonde || Choix.Reseau) return;
+void ClsMoteur::Heros_Sans_Fichier(const ChoixPartie& Choix) {
+    if (Choix.Mode != ChoixPartie::ChargerMonde || Choix.Reseau) return;
     for (std::size_t j = 0; j < Joueurs.size() && j < Main.NoPersoParJoueur.size(); ++j) {
         const std::int32_t k = Main.NoPersoParJoueur[j];
         if (!PersoValide(k)) continue;
@@ -222,7 +222,7 @@ void ClsMoteur::Heros_Sans_Fichier(const SetupChoices& Choix) {
     }
 }
 
-void ClsMoteur::MoteurJeu(const SetupChoices& Choix, Graphique* dd, std::int32_t Largeur, std::int32_t Hauteur) {
+void ClsMoteur::MoteurJeu(const ChoixPartie& Choix, Graphique* dd, std::int32_t Largeur, std::int32_t Hauteur) {
     if (Demarrer(Choix, dd, Largeur, Hauteur)) Boucle();
     Terminer();
 }

@@ -31,7 +31,7 @@
 #include "engine/InterfaceMoteur.h"
 #include "engine/PeripheriquesMoteur.h"
 #include "engine/ZoomBlocs.h"
-#include "simulation/SetupChoices.h"
+#include "simulation/ChoixPartie.h"
 #include "platform/Surface.h"
 
 class ClsJeu;
@@ -131,9 +131,9 @@ public:
     // it the game runs and draws nothing of the world), the loading screen
     // along the way. False when the game cannot run (the setup set
     // FinPartie); the end steps still have to run.
-    bool Demarrer(const SetupChoices& Choix, Graphique* dd, std::int32_t LargeurEcran, std::int32_t HauteurEcran);
+    bool Demarrer(const ChoixPartie& Choix, Graphique* dd, std::int32_t LargeurEcran, std::int32_t HauteurEcran);
     // The whole game: start, the loop until FinPartie, the end.
-    void MoteurJeu(const SetupChoices& Choix, Graphique* dd, std::int32_t LargeurEcran, std::int32_t HauteurEcran);
+    void MoteurJeu(const ChoixPartie& Choix, Graphique* dd, std::int32_t LargeurEcran, std::int32_t HauteurEcran);
     // The end of a game: heroes saved, then their interface options, the
     // world when so configured (only when player 0 neither won nor lost),
     // the statistics.
@@ -218,8 +218,8 @@ public:
     // The lock-step turn: it takes the place of the timed tick, and the
     // loop keeps drawing while it waits for the other machines.
     std::unique_ptr<PartieReseau> Reseau;
-    void Debut_Reseau(const SetupChoices& Choix);
-    void Heros_Sans_Fichier(const SetupChoices& Choix);
+    void Debut_Reseau(const ChoixPartie& Choix);
+    void Heros_Sans_Fichier(const ChoixPartie& Choix);
     void Tour_Reseau();
     void Fin_Reseau();
     // What the player reads over the game of the network's state: whom a

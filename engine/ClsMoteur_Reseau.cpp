@@ -16,7 +16,7 @@
 #include "network/PartieReseau.h"
 #include "platform/Texte.h"
 
-void ClsMoteur::Debut_Reseau(const SetupChoices& Choix) {
+void ClsMoteur::Debut_Reseau(const ChoixPartie& Choix) {
     Reseau.reset();
     pauseEnvoyee_.reset();
     ClsComReseau* r = Main.Session();
@@ -32,7 +32,7 @@ void ClsMoteur::Debut_Reseau(const SetupChoices& Choix) {
     if (r->Reseau_Serveur) {
         // The heroes travel with the choices: the others' folders may hold
         // other files under the same names, or none.
-        SetupChoices envoi = Choix;
+        ChoixPartie envoi = Choix;
         envoi.FichiersHeros = Main.SavPerso.Fichiers_Heros(Choix.Heros);
         const std::string texte = ChoixReseau::Ecrire(envoi);
         if (texte.size() > Protocole::LongueurChoixMax) {

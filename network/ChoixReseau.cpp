@@ -26,7 +26,7 @@ bool Imprimable(unsigned char b) { return b >= 0x20 && b < 0x7F && b != '%' && b
 
 }  // namespace
 
-std::string Ecrire(const SetupChoices& c) {
+std::string Ecrire(const ChoixPartie& c) {
     // A name that would cut a line travels as an empty one.
     auto p = [](const std::string& v) { return Propre(v) ? v : std::string(); };
     std::ostringstream o;
@@ -49,8 +49,8 @@ std::string Ecrire(const SetupChoices& c) {
     return o.str();
 }
 
-std::optional<SetupChoices> Lire(const std::string& texte, std::string* Erreur) {
-    SetupChoices c;
+std::optional<ChoixPartie> Lire(const std::string& texte, std::string* Erreur) {
+    ChoixPartie c;
     std::istringstream in(texte);
     std::string ligne;
     int n = 0;
@@ -95,8 +95,8 @@ std::optional<SetupChoices> Lire(const std::string& texte, std::string* Erreur) 
         bool ok = true;
         if (cle == "Mode") {
             c.Mode = v;
-            ok = v == SetupChoices::NouveauMonde || v == SetupChoices::NouvelleBataille ||
-                 v == SetupChoices::ChargerScenario || v == SetupChoices::ChargerMonde;
+            ok = v == ChoixPartie::NouveauMonde || v == ChoixPartie::NouvelleBataille ||
+                 v == ChoixPartie::ChargerScenario || v == ChoixPartie::ChargerMonde;
             if (!ok) faute = "mode « " + v + " » inconnu";
         } else if (cle == "LargeurCarte") ok = nombre(v, 1, CarteMax, c.LargeurCarte);
         else if (cle == "HauteurCarte") ok = nombre(v, 1, CarteMax, c.HauteurCarte);

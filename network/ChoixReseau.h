@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "simulation/SetupChoices.h"
+#include "simulation/ChoixPartie.h"
 
 namespace ChoixReseau {
 
-std::string Ecrire(const SetupChoices& c);
+std::string Ecrire(const ChoixPartie& c);
 // The choices, or nothing with the reason in Erreur. The local player's
 // place in the session is not among them.
-std::optional<SetupChoices> Lire(const std::string& texte, std::string* Erreur = nullptr);
+std::optional<ChoixPartie> Lire(const std::string& texte, std::string* Erreur = nullptr);
 
 }  // namespace ChoixReseau

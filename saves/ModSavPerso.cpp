@@ -568,7 +568,7 @@ void ModSavPerso::Charger_Heros(const std::string& Nom, ClsJeuPerso& Perso, ClsJ
     Appliquer_Talents(Perso, Commentaires);
 }
 
-void ModSavPerso::Recevoir_Heros_Hote(const std::vector<SetupChoices::FichierHeros>& Fichiers,
+void ModSavPerso::Recevoir_Heros_Hote(const std::vector<ChoixPartie::FichierHeros>& Fichiers,
                                       std::vector<std::string>& Messages) {
     DossierSession = CheminSavPerso + "\\Reseau";
     const std::filesystem::path dossier = dossier_.Chemin("\\" + DossierSession);
@@ -578,7 +578,7 @@ void ModSavPerso::Recevoir_Heros_Hote(const std::vector<SetupChoices::FichierHer
     // host could not send this time.
     for (const auto& f : std::filesystem::directory_iterator(dossier, ec))
         if (f.is_regular_file(ec) && f.path().extension() == ExtensionFichiersPerso) std::filesystem::remove(f.path(), ec);
-    for (const SetupChoices::FichierHeros& f : Fichiers) {
+    for (const ChoixPartie::FichierHeros& f : Fichiers) {
         // The name becomes a file name here: nothing the host sends may
         // write outside the folder.
         if (!NomPersoValide(f.Nom) || f.Texte.size() > TailleFichierMax::Perso) {
@@ -591,8 +591,8 @@ void ModSavPerso::Recevoir_Heros_Hote(const std::vector<SetupChoices::FichierHer
     }
 }
 
-std::vector<SetupChoices::FichierHeros> ModSavPerso::Fichiers_Heros(const std::vector<std::string>& Noms) const {
-    std::vector<SetupChoices::FichierHeros> r;
+std::vector<ChoixPartie::FichierHeros> ModSavPerso::Fichiers_Heros(const std::vector<std::string>& Noms) const {
+    std::vector<ChoixPartie::FichierHeros> r;
     std::set<std::string> vus;
     for (const std::string& nom : Noms) {
         if (!NomPersoValide(nom) || !vus.insert(EnMinuscules(nom)).second) continue;

@@ -123,12 +123,12 @@ public:
     // folder of their own (DossierSession), emptied first, and are read
     // from there. A name that could write outside it, a file too large or
     // one that cannot be written is told in Messages.
-    void Recevoir_Heros_Hote(const std::vector<SetupChoices::FichierHeros>& Fichiers,
+    void Recevoir_Heros_Hote(const std::vector<ChoixPartie::FichierHeros>& Fichiers,
                              std::vector<std::string>& Messages) override;
     // The host's side of that: the text of each listed hero's file, once
     // per name. A file that cannot be read is left out; the host's own
     // loading reports it.
-    std::vector<SetupChoices::FichierHeros> Fichiers_Heros(const std::vector<std::string>& Noms) const;
+    std::vector<ChoixPartie::FichierHeros> Fichiers_Heros(const std::vector<std::string>& Noms) const;
 
 private:
     // Relative name of the file without its extension, as ClsFicINI takes

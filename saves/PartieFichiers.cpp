@@ -4,7 +4,7 @@ PartieFichiers::PartieFichiers(DossierJeu& dossier) : Partie(dossier) { Heros = 
 
 PartieFichiers::~PartieFichiers() = default;
 
-void PartieFichiers::Creer_Partie_Monde(const SetupChoices& Choix, const ProgresChargement& Progres) {
+void PartieFichiers::Creer_Partie_Monde(const ChoixPartie& Choix, const ProgresChargement& Progres) {
     SavPerso.DossierSession.clear();
     // The last game's heroes are no one in the new world: until the new
     // game starts its statistics, nothing is followed.

@@ -26,7 +26,7 @@ public:
     ModDocuments Documents{Dossier, Parametres, Statistiques};
 
     // A new game forgets the last one's session heroes and statistics.
-    void Creer_Partie_Monde(const SetupChoices& Choix, const ProgresChargement& Progres = {}) override;
+    void Creer_Partie_Monde(const ChoixPartie& Choix, const ProgresChargement& Progres = {}) override;
     // The session's heroes were this game's only: the setup window lists
     // and edits the player's own again.
     void Effacer_Monde() override;

@@ -16,7 +16,7 @@
 #include "simulation/CanalOrdres.h"
 #include "simulation/ModCombat.h"
 #include "simulation/Ordres.h"
-#include "simulation/SetupChoices.h"
+#include "simulation/ChoixPartie.h"
 #include "simulation/SourceHeros.h"
 
 class Partie : public EtatJeu {
@@ -49,7 +49,7 @@ public:
     // the heroes, the local players, the scripts and the non-player levels.
     // The two loading modes call these, filled by the saves module; each
     // returns false after reporting its own error.
-    void Creer_Partie(const SetupChoices& Choix, const ProgresChargement& Progres = {});
+    void Creer_Partie(const ChoixPartie& Choix, const ProgresChargement& Progres = {});
     // The last steps of a game's setup, once the world exists and before
     // its first tick, on every machine alike whether it draws or not: the
     // looks of characters that show their own (drawn from the look files
@@ -58,7 +58,7 @@ public:
     // start.
     void Debut_Partie();
     // Its first half alone: the world of the start mode, without heroes.
-    virtual void Creer_Partie_Monde(const SetupChoices& Choix, const ProgresChargement& Progres = {});
+    virtual void Creer_Partie_Monde(const ChoixPartie& Choix, const ProgresChargement& Progres = {});
     std::function<bool(Partie&, const std::string& Fichier)> Charger_Scenario;
     std::function<bool(Partie&, const std::string& Fichier)> Charger_Monde;
     // Messages for the player that the game setup met (shown by the

@@ -15,14 +15,14 @@ std::int16_t ChoisirPeuple(Partie& Main, std::int16_t choix) {
     return static_cast<std::int16_t>(Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * n));
 }
 
-void NouveauMonde(Partie& Main, const SetupChoices& Choix, const ProgresChargement& Progres) {
+void NouveauMonde(Partie& Main, const ChoixPartie& Choix, const ProgresChargement& Progres) {
     const ClsJeuParam& P = Main.Parametres;
     const auto F = static_cast<std::int32_t>(Choix.Fiefs.size());
     Main.Fiefs.assign(static_cast<std::size_t>(F), ClsJeuFief{});
     Main.Chateaux.assign(static_cast<std::size_t>(F), ClsJeuBatiment{});
     for (std::int32_t i = 0; i < F; ++i) {
         ClsJeuFief& fief = Main.Fiefs[static_cast<std::size_t>(i)];
-        const SetupChoices::Fief& c = Choix.Fiefs[static_cast<std::size_t>(i)];
+        const ChoixPartie::Fief& c = Choix.Fiefs[static_cast<std::size_t>(i)];
         Main.Chateaux[static_cast<std::size_t>(i)].Proprietaire = i;
         fief.Camp = c.Equipe + 1;
         fief.Peuple = ChoisirPeuple(Main, c.Peuple);
@@ -79,7 +79,7 @@ void NouveauMonde(Partie& Main, const SetupChoices& Choix, const ProgresChargeme
     Placer_Persos_Chateaux(Main);
 }
 
-void NouvelleBataille(Partie& Main, const SetupChoices& Choix, const ProgresChargement& Progres) {
+void NouvelleBataille(Partie& Main, const ChoixPartie& Choix, const ProgresChargement& Progres) {
     const ClsJeuParam& P = Main.Parametres;
     const std::int32_t S0 = std::max(0, Choix.Armees[0].Soldats);
     const std::int32_t S1 = std::max(0, Choix.Armees[1].Soldats);
@@ -170,7 +170,7 @@ void NouvelleBataille(Partie& Main, const SetupChoices& Choix, const ProgresChar
             if (s.CiblePerso == joueur) s.CiblePerso = M;
             else if (s.CiblePerso == M) s.CiblePerso = joueur;
         }
-        const SetupChoices::Armee& armee = Choix.Armees[s.Equipe == 0 ? 0 : 1];
+        const ChoixPartie::Armee& armee = Choix.Armees[s.Equipe == 0 ? 0 : 1];
         if (!armee.Equipement) continue;
         for (const std::string& nom : armee.Objets) {
             for (std::int32_t t = 0; t < P.NombreTypesObjets; ++t) {
@@ -188,7 +188,7 @@ void NouvelleBataille(Partie& Main, const SetupChoices& Choix, const ProgresChar
 
 }  // namespace
 
-void Partie::Creer_Partie(const SetupChoices& Choix, const ProgresChargement& Progres) {
+void Partie::Creer_Partie(const ChoixPartie& Choix, const ProgresChargement& Progres) {
     Creer_Partie_Monde(Choix, Progres);
     if (FinPartie) return;
     // Second half, whatever the mode: heroes, local players, scripts and
@@ -196,7 +196,7 @@ void Partie::Creer_Partie(const SetupChoices& Choix, const ProgresChargement& Pr
     Placer_Heros(*this, Choix, Progres);
 }
 
-void Partie::Creer_Partie_Monde(const SetupChoices& Choix, const ProgresChargement& Progres) {
+void Partie::Creer_Partie_Monde(const ChoixPartie& Choix, const ProgresChargement& Progres) {
     MessagesPartie.clear();
     FinPartie = false;
     Apparences.Lister(Dossier, Parametres);
@@ -230,12 +230,12 @@ void Partie::Creer_Partie_Monde(const SetupChoices& Choix, const ProgresChargeme
     Tresors.Init_Tresors();
     Decors.Init_Decors();
 
-    if (Choix.Mode == SetupChoices::NouveauMonde) {
+    if (Choix.Mode == ChoixPartie::NouveauMonde) {
         NouveauMonde(*this, Choix, Progres);
-    } else if (Choix.Mode == SetupChoices::NouvelleBataille) {
+    } else if (Choix.Mode == ChoixPartie::NouvelleBataille) {
         NouvelleBataille(*this, Choix, Progres);
-    } else if (Choix.Mode == SetupChoices::ChargerScenario || Choix.Mode == SetupChoices::ChargerMonde) {
-        auto& charger = Choix.Mode == SetupChoices::ChargerScenario ? Charger_Scenario : Charger_Monde;
+    } else if (Choix.Mode == ChoixPartie::ChargerScenario || Choix.Mode == ChoixPartie::ChargerMonde) {
+        auto& charger = Choix.Mode == ChoixPartie::ChargerScenario ? Charger_Scenario : Charger_Monde;
         // Without a reader for the file the game cannot start: the player
         // is told rather than shown a game that ends at once.
         if (!charger) MessagesPartie.push_back("Le fichier " + Choix.FichierMonde + " ne peut pas être chargé.");

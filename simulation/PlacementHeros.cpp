@@ -27,7 +27,7 @@ std::int32_t Place_Sauvee(const Partie& Main, const std::string& nom, std::int32
 
 // In a saved world, a character that a listed hero left there or that a
 // local player played: no other hero takes it.
-bool Gardee(const ClsJeuPerso& perso, const SetupChoices& Choix) {
+bool Gardee(const ClsJeuPerso& perso, const ChoixPartie& Choix) {
     return perso.Joueur || std::find(Choix.Heros.begin(), Choix.Heros.end(), perso.Nom) != Choix.Heros.end();
 }
 
@@ -35,7 +35,7 @@ bool Gardee(const ClsJeuPerso& perso, const SetupChoices& Choix) {
 // player takes one of them back, the one the window names for it when it
 // is one of them, else the next in the world's order, whatever hero the
 // window shows now. Only the players' characters stay marked.
-void Joueurs_Sauves(Partie& Main, const SetupChoices& Choix, std::int32_t joueurs, std::vector<std::int32_t> sauves) {
+void Joueurs_Sauves(Partie& Main, const ChoixPartie& Choix, std::int32_t joueurs, std::vector<std::int32_t> sauves) {
     if (sauves.empty()) return;
     std::vector<std::int32_t> pris(static_cast<std::size_t>(joueurs), -1);
     for (std::int32_t j = 0; j < joueurs; ++j) {
@@ -59,7 +59,7 @@ void Joueurs_Sauves(Partie& Main, const SetupChoices& Choix, std::int32_t joueur
 }
 
 // The heroes, in the order the player listed them.
-void Heros(Partie& Main, const SetupChoices& Choix, std::int32_t joueurs) {
+void Heros(Partie& Main, const ChoixPartie& Choix, std::int32_t joueurs) {
     const ClsJeuParam& P = Main.Parametres;
     // A name listed twice would put two copies of one hero in the world,
     // both written back to the same file.
@@ -77,7 +77,7 @@ void Heros(Partie& Main, const SetupChoices& Choix, std::int32_t joueurs) {
         // In a saved world a hero takes back the character it left there;
         // otherwise the first character of its side that is no hero yet (in
         // a saved world, nor kept for a listed hero or a player).
-        const bool sauve = Choix.Mode == SetupChoices::ChargerMonde;
+        const bool sauve = Choix.Mode == ChoixPartie::ChargerMonde;
         std::int32_t p = sauve ? Place_Sauvee(Main, nom, camp) : -1;
         for (std::size_t i = 0; i < Main.Persos.size() && p < 0; ++i) {
             if (Main.Persos[i].Camp == camp && Main.Persos[i].PersoFichier == 0 && !(sauve && Gardee(Main.Persos[i], Choix))) {
@@ -154,7 +154,7 @@ void Actualiser_Bonus_Sauve(ClsJeuPerso& p) {
 // Scripts for the non-player characters of races that take one.
 // Both draws are made for every such character, whatever they give: the
 // network machines stay in step.
-void Scripts(Partie& Main, const SetupChoices& Choix) {
+void Scripts(Partie& Main, const ChoixPartie& Choix) {
     const ClsJeuParam& P = Main.Parametres;
     const auto n = static_cast<double>(Choix.FichiersIA.size());
     for (ClsJeuPerso& perso : Main.Persos) {
@@ -171,7 +171,7 @@ void Scripts(Partie& Main, const SetupChoices& Choix) {
                 }
             }
         }
-        if (Choix.Mode == SetupChoices::ChargerMonde)
+        if (Choix.Mode == ChoixPartie::ChargerMonde)
             Actualiser_Bonus_Sauve(perso);
         else
             perso.Actualiser_Bonus();
@@ -180,7 +180,7 @@ void Scripts(Partie& Main, const SetupChoices& Choix) {
 
 // The difficulty's experience for every non-player character,
 // turned into levels.
-void Niveaux_PNJ(Partie& Main, const SetupChoices& Choix, const ProgresChargement& Progres) {
+void Niveaux_PNJ(Partie& Main, const ChoixPartie& Choix, const ProgresChargement& Progres) {
     const ClsJeuParam& P = Main.Parametres;
     const double b = Choix.BonusXP;
     const auto dernier = static_cast<std::int32_t>(Main.Persos.size()) - 1;
@@ -212,7 +212,7 @@ void Niveaux_PNJ(Partie& Main, const SetupChoices& Choix, const ProgresChargemen
 
 }  // namespace
 
-void Placer_Heros(Partie& Main, const SetupChoices& Choix, const ProgresChargement& Progres) {
+void Placer_Heros(Partie& Main, const ChoixPartie& Choix, const ProgresChargement& Progres) {
     // One player per machine in a network game.
     const std::int32_t joueurs = Choix.Reseau ? 1 : std::clamp(Choix.NombreJoueursLocaux, 1, 2);
     // The session's characters: 0 .. players - 1, the same on every
@@ -228,7 +228,7 @@ void Placer_Heros(Partie& Main, const SetupChoices& Choix, const ProgresChargeme
 
     if (Choix.HerosDeLHote && Main.Heros) Main.Heros->Recevoir_Heros_Hote(Choix.FichiersHeros, Main.MessagesPartie);
     std::vector<std::int32_t> sauves;
-    if (Choix.Mode == SetupChoices::ChargerMonde && !Choix.Reseau)
+    if (Choix.Mode == ChoixPartie::ChargerMonde && !Choix.Reseau)
         for (std::size_t i = 0; i < Main.Persos.size(); ++i)
             if (Main.Persos[i].Joueur) sauves.push_back(static_cast<std::int32_t>(i));
     Heros(Main, Choix, joueurs);
@@ -257,7 +257,7 @@ void Placer_Heros(Partie& Main, const SetupChoices& Choix, const ProgresChargeme
             if (Valide(Main, k)) Main.Persos[static_cast<std::size_t>(k)].IA_Active = false;
     }
 
-    if (Choix.Mode == SetupChoices::NouveauMonde || Choix.Mode == SetupChoices::NouvelleBataille)
+    if (Choix.Mode == ChoixPartie::NouveauMonde || Choix.Mode == ChoixPartie::NouvelleBataille)
         Niveaux_PNJ(Main, Choix, Progres);
 
     // In a network game each machine plays the character of its place

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "simulation/SetupChoices.h"
+#include "simulation/ChoixPartie.h"
 #include "world/ClsJeuMonde.h"
 
 class Partie;
@@ -24,7 +24,7 @@ class Partie;
 // the players', and this machine plays the one of its place. A machine
 // that joined loads the heroes from the files the host sent
 // (Choix.HerosDeLHote), in a folder of their own, never from its own.
-void Placer_Heros(Partie& Main, const SetupChoices& Choix, const ProgresChargement& Progres = {});
+void Placer_Heros(Partie& Main, const ChoixPartie& Choix, const ProgresChargement& Progres = {});
 
 // The script of every scripted character, as an index into the loaded
 // scripts (IndiceIA); a character whose script is not loaded plays with

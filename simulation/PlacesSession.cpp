@@ -10,11 +10,11 @@
 
 #include "platform/Texte.h"
 
-std::vector<PlacePrevue> Places_Prevues(const SetupChoices& Choix, const EquipeDuHeros& Equipe, std::size_t Nombre) {
+std::vector<PlacePrevue> Places_Prevues(const ChoixPartie& Choix, const EquipeDuHeros& Equipe, std::size_t Nombre) {
     std::vector<PlacePrevue> r(Nombre);
     using G = PlacePrevue::Genre;
-    const bool monde = Choix.Mode == SetupChoices::NouveauMonde;
-    if (!monde && Choix.Mode != SetupChoices::NouvelleBataille) return r;
+    const bool monde = Choix.Mode == ChoixPartie::NouveauMonde;
+    if (!monde && Choix.Mode != ChoixPartie::NouvelleBataille) return r;
 
     // The side of each of the first characters, and how many each side has
     // in all.
@@ -23,7 +23,7 @@ std::vector<PlacePrevue> Places_Prevues(const SetupChoices& Choix, const EquipeD
     if (monde) {
         // Villagers are handed out to the fiefs in order; a fief with none
         // is passed over.
-        for (const SetupChoices::Fief& f : Choix.Fiefs) places[f.Equipe + 1] += std::max(0, f.Villageois);
+        for (const ChoixPartie::Fief& f : Choix.Fiefs) places[f.Equipe + 1] += std::max(0, f.Villageois);
         const auto F = Choix.Fiefs.size();
         std::size_t f = 0;
         std::int64_t reste = F > 0 ? Choix.Fiefs[0].Villageois : 0;

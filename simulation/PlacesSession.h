@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "simulation/SetupChoices.h"
+#include "simulation/ChoixPartie.h"
 
 struct PlacePrevue {
     enum class Genre : std::uint8_t {
@@ -38,7 +38,7 @@ using EquipeDuHeros = std::function<std::optional<std::int32_t>(const std::strin
 // them: heroes in the order ticked, each on the first character of its
 // side that is no hero yet, until a side has no room left (the game would
 // then not start).
-std::vector<PlacePrevue> Places_Prevues(const SetupChoices& Choix, const EquipeDuHeros& Equipe, std::size_t Nombre);
+std::vector<PlacePrevue> Places_Prevues(const ChoixPartie& Choix, const EquipeDuHeros& Equipe, std::size_t Nombre);
 
 // The announcement of one place, for the player list: "jouera « Hugo »
 // (équipe 1)", "jouera un villageois (équipe 2)"; "" when nothing is known.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "simulation/SetupChoices.h"
+#include "simulation/ChoixPartie.h"
 
 class ClsJeuCommentaires;
 class ClsJeuPerso;
@@ -23,7 +23,7 @@ public:
     // A machine that joined a network game: the host's hero files become
     // the ones read from now on, in a folder of their own. What cannot be
     // taken is told in Messages.
-    virtual void Recevoir_Heros_Hote(const std::vector<SetupChoices::FichierHeros>& Fichiers,
+    virtual void Recevoir_Heros_Hote(const std::vector<ChoixPartie::FichierHeros>& Fichiers,
                                      std::vector<std::string>& Messages) = 0;
     // Nom may name a hero file and none is there (deleted since a world
     // that holds the hero was saved).

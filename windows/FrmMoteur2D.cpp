@@ -133,7 +133,7 @@ FrmMoteur2D::~FrmMoteur2D() {
     if (musique_) musique_->StopSon();
 }
 
-void FrmMoteur2D::MoteurJeu(const SetupChoices& Choix) {
+void FrmMoteur2D::MoteurJeu(const ChoixPartie& Choix) {
     Surface back, temp;
     Rectangle fond;
     // The screen's faults are told before the game starts, one box each;

@@ -46,7 +46,7 @@ public:
 
     // Runs one whole game and closes the window (the world's buildings,
     // fiefs and deposits are erased afterwards, as after every game).
-    void MoteurJeu(const SetupChoices& Choix);
+    void MoteurJeu(const ChoixPartie& Choix);
 
     ClsMoteur& Moteur() { return moteur_; }
     FenetreMoteur& Fenetre() { return fenetre_; }

@@ -263,7 +263,7 @@ void FrmParam::Connecter_Controles() {
     connect(SliderFiefs, &QSlider::valueChanged, this, [this] { SliderFiefs_Change(); });
     connect(CheckEquilibreFiefs, &QCheckBox::clicked, this, [this] { CheckEquilibreFiefs_Click(); });
     connect(LstMonde, &QListWidget::currentRowChanged, this, [this] {
-        if (Sur_Onglet(SetupChoices::ChargerMonde)) mondeChoisi_ = true;
+        if (Sur_Onglet(ChoixPartie::ChargerMonde)) mondeChoisi_ = true;
         LstMonde_Click();
     });
     LstMonde->viewport()->installEventFilter(this);
@@ -358,10 +358,10 @@ void FrmParam::Construire_Armees() {
 // ---- Game type and world list ----
 
 void FrmParam::TabStripMonde_Click() {
-    const bool nouveau = Sur_Onglet(SetupChoices::NouveauMonde);
-    const bool bataille = Sur_Onglet(SetupChoices::NouvelleBataille);
-    const bool scenario = Sur_Onglet(SetupChoices::ChargerScenario);
-    const bool charger = scenario || Sur_Onglet(SetupChoices::ChargerMonde);
+    const bool nouveau = Sur_Onglet(ChoixPartie::NouveauMonde);
+    const bool bataille = Sur_Onglet(ChoixPartie::NouvelleBataille);
+    const bool scenario = Sur_Onglet(ChoixPartie::ChargerScenario);
+    const bool charger = scenario || Sur_Onglet(ChoixPartie::ChargerMonde);
     FrameMonde->setVisible(nouveau || bataille);
     FrameFiefs->setVisible(nouveau);
     if (bataille) Construire_Armees();
@@ -381,7 +381,7 @@ void FrmParam::TabStripMonde_Click() {
 void FrmParam::Actualiser_Liste_Mondes() {
     LblDescriptionMonde->clear();
     ImgApercu->clear();
-    const bool scenario = Sur_Onglet(SetupChoices::ChargerScenario);
+    const bool scenario = Sur_Onglet(ChoixPartie::ChargerScenario);
     const ModSAVMonde& sav = *Principale_.Programme().SavMonde;
     DossierFileMonde = sav.Dossier_Mondes(scenario).string();
     FileMonde = sav.Liste_Fichiers(scenario);
@@ -419,7 +419,7 @@ void FrmParam::Actualiser_Liste_Mondes() {
 void FrmParam::LstMonde_Click() {
     const int i = LstMonde->currentRow();
     if (i < 0) return;
-    if (Sur_Onglet(SetupChoices::ChargerScenario)) DernierScenario = static_cast<std::int16_t>(i);
+    if (Sur_Onglet(ChoixPartie::ChargerScenario)) DernierScenario = static_cast<std::int16_t>(i);
     else DernierMonde = static_cast<std::int16_t>(i);
     FileMonde_Click();
 }
@@ -445,7 +445,7 @@ void FrmParam::FileMonde_Click() {
         }
         // A save whose summary never came (the program was stopped between
         // its files) says so: the world itself loads.
-        if (!resume && !Sur_Onglet(SetupChoices::ChargerScenario))
+        if (!resume && !Sur_Onglet(ChoixPartie::ChargerScenario))
             description = "Sauvegarde incomplète : son résumé « " + nom + ".txt » manque (enregistrement "
                           "interrompu ?). Le monde lui-même peut être chargé.";
         LblDescriptionMonde->setText(QString::fromStdString(description));
@@ -458,7 +458,7 @@ void FrmParam::FileMonde_Click() {
 
 void FrmParam::Actualiser_Bouton_Commencer() {
     const bool persos = LstPerso->count() > 0;
-    const bool charger = Sur_Onglet(SetupChoices::ChargerScenario) || Sur_Onglet(SetupChoices::ChargerMonde);
+    const bool charger = Sur_Onglet(ChoixPartie::ChargerScenario) || Sur_Onglet(ChoixPartie::ChargerMonde);
     const bool pret = charger ? (!FileMonde.empty() && LstMonde->currentRow() >= 0 && persos) : persos;
     // The menu item follows the button: on the two-player tab there is no
     // world to start with. A joined player waits for the host's start: a
@@ -494,7 +494,7 @@ void FrmParam::ComboTaille_Click() {
     SliderNombreArbres_Change();
     // The fief rows follow the size on the only tab that shows them; the
     // label keeps the slider's value for the other tabs too.
-    if (Sur_Onglet(SetupChoices::NouveauMonde)) SliderFiefs_Change();
+    if (Sur_Onglet(ChoixPartie::NouveauMonde)) SliderFiefs_Change();
     else LblFiefs->setNum(SliderFiefs->value());
 }
 
@@ -554,9 +554,9 @@ std::int32_t FrmParam::NombreJoueursLocaux() const {
     return CheckJouera2->isChecked() && CheckJouera2->isEnabled() ? 2 : 1;
 }
 
-SetupChoices FrmParam::Choix() {
+ChoixPartie FrmParam::Choix() {
     Construire_Armees();
-    SetupChoices c;
+    ChoixPartie c;
     c.Mode = TypePartie();
     c.LargeurCarte = Nombre(LblLargeurCarte);
     c.HauteurCarte = Nombre(LblHauteurCarte);
@@ -569,7 +569,7 @@ SetupChoices FrmParam::Choix() {
     if (i >= 0 && static_cast<std::size_t>(i) < FileMonde.size()) c.FichierMonde = FileMonde[static_cast<std::size_t>(i)];
     Choix_Fiefs_Heros(c);
     for (int a = 0; a < 2; ++a) {
-        SetupChoices::Armee& armee = c.Armees[a];
+        ChoixPartie::Armee& armee = c.Armees[a];
         armee.Soldats = Nombre(LblNombreSoldats[a]);
         armee.Peuple = static_cast<std::int16_t>(std::max(0, ComboArmee[a]->currentIndex()));
         armee.Equipement = CheckEquipementArmee[a]->checkState() == Qt::Checked;
@@ -588,7 +588,7 @@ SetupChoices FrmParam::Choix() {
     return c;
 }
 
-void FrmParam::Choix_Fiefs_Heros(SetupChoices& c) const {
+void FrmParam::Choix_Fiefs_Heros(ChoixPartie& c) const {
     const int fiefs = std::min<int>(Nombre(LblFiefs), static_cast<int>(ComboPeuple.size()));
     for (int f = 0; f < fiefs; ++f) {
         const auto k = static_cast<std::size_t>(f);
@@ -603,7 +603,7 @@ void FrmParam::Choix_Fiefs_Heros(SetupChoices& c) const {
 void FrmParam::CmdCommencer_Click() {
     // The start rule holds for every way in: button, menu item, F5.
     if (!pret_) return;
-    const SetupChoices choix = Choix();
+    const ChoixPartie choix = Choix();
     Dialogues& d = Principale_.Programme().Dialogues();
     // Told over this window, before the game's window opens: what to
     // change is here.
@@ -613,8 +613,8 @@ void FrmParam::CmdCommencer_Click() {
     }
     // Each player of the session drives the character of its place: a
     // world with fewer characters would leave one driving another's.
-    if (choix.Reseau && (choix.Mode == SetupChoices::NouveauMonde || choix.Mode == SetupChoices::NouvelleBataille)) {
-        const bool monde = choix.Mode == SetupChoices::NouveauMonde;
+    if (choix.Reseau && (choix.Mode == ChoixPartie::NouveauMonde || choix.Mode == ChoixPartie::NouvelleBataille)) {
+        const bool monde = choix.Mode == ChoixPartie::NouveauMonde;
         const std::int64_t persos = monde ? std::max(0, choix.TotalVillageois())
                                           : std::int64_t{std::max(0, choix.Armees[0].Soldats)} + std::max(0, choix.Armees[1].Soldats);
         if (persos < choix.NombreJoueursReseau) {

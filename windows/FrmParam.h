@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/Horloge.h"
-#include "simulation/SetupChoices.h"
+#include "simulation/ChoixPartie.h"
 
 class QBoxLayout;
 class QCheckBox;
@@ -77,7 +77,7 @@ public:
     // The sheet's progress to the next level, "56 %" for a level of 3.57.
     static std::string Texte_Progres(double Niveau);
     // The choices as the game setup reads them from the controls.
-    SetupChoices Choix();
+    ChoixPartie Choix();
     // The key of the selected game-type tab.
     std::string TypePartie() const;
     bool Commencer_Possible() const { return pret_; }
@@ -142,11 +142,11 @@ public:
     // Before a game: what stops it (a hero in a team the world does not
     // have, or without room in its team), "" when nothing does. Known for
     // a new world and a battle; a loaded world tells it once loaded.
-    std::string Verifier_Equipes_Heros(const SetupChoices& Choix) const;
+    std::string Verifier_Equipes_Heros(const ChoixPartie& Choix) const;
     // Before a game: the heroes whose AI script the game has not loaded
     // (missing or broken file), with the reason, "" when there are none.
     // They play with the built-in behaviour.
-    std::string Verifier_Scripts_Heros(const SetupChoices& Choix) const;
+    std::string Verifier_Scripts_Heros(const ChoixPartie& Choix) const;
     // Called by the 250 ms tick while a network session may be open: the
     // network panel sets it to read the session's messages (a start
     // message received there runs the whole game inside the tick).
@@ -173,7 +173,7 @@ public:
     // Builds the panel under the window's other controls (once).
     void Construire_Reseau(QBoxLayout* racine);
     // The session's part of the choices: on, the local place, the players.
-    void Choix_Reseau(SetupChoices& c) const;
+    void Choix_Reseau(ChoixPartie& c) const;
     // The host: the character each place of the session will drive, from
     // the choices as they stand, told to every player when it changed.
     void Annoncer_Places();
@@ -273,8 +273,8 @@ public:
     std::int16_t FichiersSelection = 0;
     std::int16_t CompetencesSelection = 0;
 
-    static constexpr const char* ClesMonde[5] = {SetupChoices::NouveauMonde, SetupChoices::NouvelleBataille,
-                                                 SetupChoices::ChargerScenario, SetupChoices::ChargerMonde,
+    static constexpr const char* ClesMonde[5] = {ChoixPartie::NouveauMonde, ChoixPartie::NouvelleBataille,
+                                                 ChoixPartie::ChargerScenario, ChoixPartie::ChargerMonde,
                                                  "Mode2Joueurs"};
 
 protected:
@@ -293,7 +293,7 @@ private:
     QGroupBox* Construire_Panneau_Charger_Monde();
     void Connecter_Controles();
     // The fiefs and the heroes ticked, as Choix reads them.
-    void Choix_Fiefs_Heros(SetupChoices& c) const;
+    void Choix_Fiefs_Heros(ChoixPartie& c) const;
     void Ajouter_Ligne_Fief(int i);
     void Charger_Monde(ClsFicINI& ini);
     void Charger_Fiefs(ClsFicINI& ini);

@@ -1159,7 +1159,7 @@ std::vector<std::string> FrmParam::Heros_Du_Script(const std::string& Script) co
     return heros;
 }
 
-std::string FrmParam::Verifier_Scripts_Heros(const SetupChoices& Choix) const {
+std::string FrmParam::Verifier_Scripts_Heros(const ChoixPartie& Choix) const {
     ModMain& M = *Principale_.Programme().Jeu_Monde;
     std::string texte;
     for (const std::string& nom : Choix.Heros) {
@@ -1182,14 +1182,14 @@ std::string FrmParam::Verifier_Scripts_Heros(const SetupChoices& Choix) const {
     return "Ces personnages n'ont pas leur IA et auront le comportement de base :" + texte;
 }
 
-std::string FrmParam::Verifier_Equipes_Heros(const SetupChoices& Choix) const {
+std::string FrmParam::Verifier_Equipes_Heros(const ChoixPartie& Choix) const {
     // The sides of the world and how many characters each has: the fiefs'
     // villagers of a new world, the two armies of a battle. A loaded
     // world's are known once it is loaded.
     std::map<std::int32_t, std::int32_t> places;
-    if (Choix.Mode == SetupChoices::NouveauMonde) {
-        for (const SetupChoices::Fief& f : Choix.Fiefs) places[f.Equipe + 1] += std::max(0, f.Villageois);
-    } else if (Choix.Mode == SetupChoices::NouvelleBataille) {
+    if (Choix.Mode == ChoixPartie::NouveauMonde) {
+        for (const ChoixPartie::Fief& f : Choix.Fiefs) places[f.Equipe + 1] += std::max(0, f.Villageois);
+    } else if (Choix.Mode == ChoixPartie::NouvelleBataille) {
         for (int a = 0; a < 2; ++a) places[a + 1] += std::max(0, Choix.Armees[a].Soldats);
     } else {
         return "";
@@ -1223,14 +1223,14 @@ std::string FrmParam::Verifier_Equipes_Heros(const SetupChoices& Choix) const {
             texte += (equipes.size() == 1 ? "Ce monde n'a que l'équipe " : "Ce monde n'a que les équipes ") +
                      ListeNomsCourte(equipes, equipes.size()) + " : choisissez une autre équipe sur la fiche de " +
                      ListeNomsCourte(noms) +
-                     (Choix.Mode == SetupChoices::NouveauMonde
+                     (Choix.Mode == ChoixPartie::NouveauMonde
                           ? ", ou donnez l'équipe " + std::to_string(camp) + " à un fief."
                           : ".");
         } else {
             texte += "L'équipe " + std::to_string(camp) + " a " + std::to_string(room) + " place" +
                      (room > 1 ? "s" : "") + " pour " + std::to_string(noms.size()) + " personnages (" +
                      ListeNomsCourte(noms) + ") : " +
-                     (Choix.Mode == SetupChoices::NouveauMonde ? "donnez-lui plus de villageois, ou " : "") +
+                     (Choix.Mode == ChoixPartie::NouveauMonde ? "donnez-lui plus de villageois, ou " : "") +
                      "choisissez une autre équipe sur la fiche de certains d'entre eux.";
         }
         return texte;

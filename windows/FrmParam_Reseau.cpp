@@ -205,7 +205,7 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     CmdRafraichirJoueurs_Click();
 }
 
-void FrmParam::Choix_Reseau(SetupChoices& c) const {
+void FrmParam::Choix_Reseau(ChoixPartie& c) const {
     const ClsComReseau* r = Principale_.Programme().Reseau.get();
     if (!r || !r->Reseau_Actif) return;
     c.Reseau = true;
@@ -370,7 +370,7 @@ std::string FrmParam::Texte_Place_Session(std::size_t k) const {
 void FrmParam::Annoncer_Places() {
     ClsComReseau* r = Principale_.Programme().Reseau.get();
     if (!r || !r->Reseau_Actif || !r->Reseau_Serveur || r->Reseau_EnJeu) return;
-    SetupChoices c;
+    ChoixPartie c;
     c.Mode = TypePartie();
     Choix_Fiefs_Heros(c);
     for (int a = 0; a < 2; ++a)
@@ -445,7 +445,7 @@ void FrmParam::Commencer_Client() {
     ClsComReseau* r = Principale_.Programme().Reseau.get();
     if (!r || !r->Reseau_Actif || !r->Reseau_Client || r->Reseau_EnJeu) return;
     std::string erreur;
-    std::optional<SetupChoices> choix = ChoixReseau::Lire(r->ChoixHote, &erreur);
+    std::optional<ChoixPartie> choix = ChoixReseau::Lire(r->ChoixHote, &erreur);
     if (!choix) {
         Principale_.Programme().Dialogues().Message(
             "Les choix de partie reçus du serveur sont invalides : " + erreur, "Erreur", Dialogues::Icone::Critique);

@@ -336,7 +336,7 @@ void MDIFrmMain::Commencer_Partie() {
     Commencer_Partie(param_->Choix());
 }
 
-void MDIFrmMain::Commencer_Partie(const SetupChoices& choix) {
+void MDIFrmMain::Commencer_Partie(const ChoixPartie& choix) {
     if (!param_ || partie_) return;
     // A game that starts without the player (a network host's start)
     // closes the options unsaved: they are only written between games.
@@ -481,7 +481,7 @@ void MDIFrmMain::closeEvent(QCloseEvent* e) {
 }
 
 bool MDIFrmMain::Sur_Scenarios() const {
-    return param_ && param_->TypePartie() == SetupChoices::ChargerScenario;
+    return param_ && param_->TypePartie() == ChoixPartie::ChargerScenario;
 }
 
 std::string MDIFrmMain::Monde_Selectionne() const {

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-struct SetupChoices;
+struct ChoixPartie;
 class QAction;
 class QMenu;
 class Demarrage;
@@ -51,7 +51,7 @@ public:
     // window once the start event has returned.
     void Commencer_Partie();
     // A game from given choices (a network client's, from the host's).
-    void Commencer_Partie(const SetupChoices& Choix);
+    void Commencer_Partie(const ChoixPartie& Choix);
     // The engine window while a game runs, else null.
     FrmMoteur2D* Partie() const { return partie_; }
     // Counts finished games (the setup window is rebuilt after each).

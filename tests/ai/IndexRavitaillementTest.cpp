@@ -361,9 +361,9 @@ TEST(IndexRavitaillementPartie, ChaqueRechercheVerifiee) {
         PartieFichiers Main{dossier};
         Main.Charger_Parametres();
         Main.IA2.Charger_IAs();
-        SetupChoices choix;
+        ChoixPartie choix;
         if (c.bataille) {
-            choix.Mode = SetupChoices::NouvelleBataille;
+            choix.Mode = ChoixPartie::NouvelleBataille;
             choix.LargeurCarte = choix.HauteurCarte = 48;
             choix.Armees[0] = {12, 0, true, {}};
             choix.Armees[1] = {10, 2, true, {}};
@@ -422,7 +422,7 @@ TEST(IndexRavitaillementPartie, UnePartieApresLAutre) {
         Lire_Fichier_Monde(m, fichier);
         return true;
     };
-    auto jouer = [&](const SetupChoices& choix, std::int32_t tours, std::uint32_t graine) {
+    auto jouer = [&](const ChoixPartie& choix, std::int32_t tours, std::uint32_t graine) {
         Main.Creer_Partie(choix);
         ASSERT_FALSE(Main.FinPartie);
         Main.Debut_Partie();
@@ -438,7 +438,7 @@ TEST(IndexRavitaillementPartie, UnePartieApresLAutre) {
         for (std::int32_t t = 0; t < tours; ++t) ASSERT_NO_THROW(Main.Tour_Simulation()) << "tour " << t;
     };
 
-    SetupChoices villages;
+    ChoixPartie villages;
     villages.LargeurCarte = villages.HauteurCarte = 96;
     villages.Fiefs = {{0, 0, 40}, {1, 1, 40}, {2, 0, 30}, {3, 2, 20}};
     villages.Reseau = true;
@@ -446,8 +446,8 @@ TEST(IndexRavitaillementPartie, UnePartieApresLAutre) {
     const std::size_t habitants = Main.Persos.size();
     Ecrire_Fichier_Monde(Main, sauvegarde);
 
-    SetupChoices bataille;
-    bataille.Mode = SetupChoices::NouvelleBataille;
+    ChoixPartie bataille;
+    bataille.Mode = ChoixPartie::NouvelleBataille;
     bataille.LargeurCarte = bataille.HauteurCarte = 48;
     bataille.Armees[0] = {12, 0, true, {}};
     bataille.Armees[1] = {10, 2, true, {}};
@@ -455,8 +455,8 @@ TEST(IndexRavitaillementPartie, UnePartieApresLAutre) {
     jouer(bataille, 300, 6);
     ASSERT_LT(Main.Persos.size(), habitants);
 
-    SetupChoices charge;
-    charge.Mode = SetupChoices::ChargerMonde;
+    ChoixPartie charge;
+    charge.Mode = ChoixPartie::ChargerMonde;
     charge.FichierMonde = sauvegarde.string();
     charge.Reseau = true;
     jouer(charge, 800, 7);

@@ -35,7 +35,7 @@ TEST(GisementsEpuises, AucunTrajetVersUnGisementVide) {
     Main.IA2.Charger_IAs();
     // The setup window's default world: 64 x 64 cells, four fiefs of the
     // playable peoples, on the free generator from a fixed seed.
-    SetupChoices c;
+    ChoixPartie c;
     for (std::int32_t f = 0; f < 4; ++f) c.Fiefs.push_back({f, static_cast<std::int16_t>(f % 2), 8});
     c.Graine = 12345;
     Main.Creer_Partie(c);

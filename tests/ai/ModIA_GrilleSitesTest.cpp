@@ -15,7 +15,7 @@ TEST(GrilleSitesIA, ChaqueVerdictEstCeluiDuParcoursComplet) {
     PartieFichiers Main{dossier};
     Main.Charger_Parametres();
     Main.IA2.Charger_IAs();
-    SetupChoices c;
+    ChoixPartie c;
     c.LargeurCarte = c.HauteurCarte = 96;
     c.NombreRessources = 150;
     c.Fiefs = {{0, 0, 120}, {1, 1, 120}, {2, 0, 80}, {3, 2, 40}};

@@ -57,7 +57,7 @@ public:
     // of the third. Built the network way, so that the world is the same at
     // every run; the game itself then draws from a seeded generator.
     void Creer() {
-        SetupChoices c;
+        ChoixPartie c;
         c.LargeurCarte = c.HauteurCarte = 48;
         c.NombreRessources = 30;
         c.Fiefs.push_back({0, 0, Villageois});

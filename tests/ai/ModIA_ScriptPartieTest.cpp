@@ -50,7 +50,7 @@ public:
     // and a horde of monsters. Built the network way, so that the world is
     // the same at every run; the game then draws from the seeded generator.
     void Creer(std::uint32_t Graine) {
-        SetupChoices c;
+        ChoixPartie c;
         c.LargeurCarte = c.HauteurCarte = 64;
         c.NombreRessources = 60;
         c.Fiefs.push_back({0, 0, 8});

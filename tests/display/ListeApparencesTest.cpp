@@ -33,7 +33,7 @@ Invocation Invoquer(bool Feuilles) {
     DossierJeu dossier{std::filesystem::path(MORVAINE_GAME_DIR)};
     ModMain m(dossier);
     m.Charger_Parametres();
-    SetupChoices choix;
+    ChoixPartie choix;
     choix.LargeurCarte = choix.HauteurCarte = 32;
     choix.NombreRessources = 5;
     choix.Fiefs.push_back({0, 0, 2});

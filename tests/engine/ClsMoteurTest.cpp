@@ -893,8 +893,8 @@ TEST(MoteurSauvegarde, UnMondeDemarreDepuisUneSauvegardeSeJoueCommeUnAutre) {
     ModSAVMonde sav(*moteur.dossier);
     sav.Brancher(M);
     Ecrire_Fichier_Monde(source.Main, sav.Dossier_Mondes(false) / "Essai.sav");
-    SetupChoices c = MoteurSansEcran::Choix();
-    c.Mode = SetupChoices::ChargerMonde;
+    ChoixPartie c = MoteurSansEcran::Choix();
+    c.Mode = ChoixPartie::ChargerMonde;
     c.FichierMonde = "Essai.sav";
     ASSERT_TRUE(moteur.M->Demarrer(c, nullptr, 800, 600));
     // Every character carries what it was saved with, no more.
@@ -929,8 +929,8 @@ TEST(MoteurSauvegarde, MondeRedemarreParLeMoteurEstLeMondeSauve) {
         SCOPED_TRACE("graine " + std::to_string(graine));
         std::mt19937 tirage(graine);
         auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(tirage); };
-        SetupChoices c = MoteurSansEcran::Choix(1, entre(1, 4), entre(2, 6));
-        c.Mode = SetupChoices::NouveauMonde;
+        ChoixPartie c = MoteurSansEcran::Choix(1, entre(1, 4), entre(2, 6));
+        c.Mode = ChoixPartie::NouveauMonde;
         c.LargeurCarte = entre(32, 80);
         c.HauteurCarte = entre(32, 80);
         c.NombreRessources = entre(5, 30);
@@ -951,8 +951,8 @@ TEST(MoteurSauvegarde, MondeRedemarreParLeMoteurEstLeMondeSauve) {
         savB.Brancher(*b.Main);
         std::filesystem::create_directories(savB.Dossier_Mondes(false));
         std::ofstream(savB.Dossier_Mondes(false) / "Essai.sav", std::ios::binary) << fichier;
-        SetupChoices r = MoteurSansEcran::Choix();
-        r.Mode = SetupChoices::ChargerMonde;
+        ChoixPartie r = MoteurSansEcran::Choix();
+        r.Mode = ChoixPartie::ChargerMonde;
         r.FichierMonde = "Essai.sav";
         ASSERT_TRUE(b.M->Demarrer(r, nullptr, 800, 600));
         EXPECT_EQ(Difference(Ecrire_Texte_Monde(*b.Main), fichier), "");

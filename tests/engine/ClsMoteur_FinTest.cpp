@@ -45,7 +45,7 @@ struct PartieDeHeros : MoteurSansEcran {
 
 TEST(FinDePartie, UnePartieArreteeAvantSonDebutNeSauveRienDesHeros) {
     PartieDeHeros p;
-    SetupChoices c = MoteurSansEcran::Choix(1, 2, 2);
+    ChoixPartie c = MoteurSansEcran::Choix(1, 2, 2);
     c.Heros = {"Aldric", "Bernard", "Clothaire"};
     c.NomJoueur = "Aldric";
     p.M->MoteurJeu(c, nullptr, 800, 600);
@@ -57,7 +57,7 @@ TEST(FinDePartie, UnePartieArreteeAvantSonDebutNeSauveRienDesHeros) {
 
 TEST(FinDePartie, UnePartieJoueeRendSesOptionsAuHeros) {
     PartieDeHeros p;
-    SetupChoices c = MoteurSansEcran::Choix(1, 2, 3);
+    ChoixPartie c = MoteurSansEcran::Choix(1, 2, 3);
     c.Heros = {"Aldric"};
     c.NomJoueur = "Aldric";
     ASSERT_TRUE(p.M->Demarrer(c, nullptr, 800, 600));
@@ -77,7 +77,7 @@ TEST(FinDePartie, LaPageDesStatistiquesSuitLaPartieJoueeEtSeulementElle) {
     p.Main->SavPerso.Charger_Parametres_SavPerso();
     p.Main->Documents.Charger_Parametres_Documents();
     ASSERT_TRUE(p.Main->Documents.Definir_EnregistrerStastistiques());
-    SetupChoices c = MoteurSansEcran::Choix(1, 2, 3);
+    ChoixPartie c = MoteurSansEcran::Choix(1, 2, 3);
     c.Heros = {"Aldric"};
     c.NomJoueur = "Aldric";
     ASSERT_TRUE(p.M->Demarrer(c, nullptr, 800, 600));
@@ -100,8 +100,8 @@ TEST(FinDePartie, LaPageDesStatistiquesSuitLaPartieJoueeEtSeulementElle) {
 
     // The next game's setup forgets the last game's heroes, even when it
     // stops before its statistics start.
-    SetupChoices absent = MoteurSansEcran::Choix();
-    absent.Mode = SetupChoices::ChargerMonde;
+    ChoixPartie absent = MoteurSansEcran::Choix();
+    absent.Mode = ChoixPartie::ChargerMonde;
     absent.FichierMonde = "absent";
     EXPECT_FALSE(p.M->Demarrer(absent, nullptr, 800, 600));
     EXPECT_EQ(p.Main->Statistiques.NombrePersosSuivis, 0);

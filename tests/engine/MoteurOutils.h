@@ -43,8 +43,8 @@ struct MoteurSansEcran {
         M = std::make_unique<ClsMoteur>(*Main, *Jeu, horloge, peripheriques);
     }
 
-    static SetupChoices Choix(int joueurs = 1, int fiefs = 2, int villageois = 4) {
-        SetupChoices c;
+    static ChoixPartie Choix(int joueurs = 1, int fiefs = 2, int villageois = 4) {
+        ChoixPartie c;
         c.LargeurCarte = c.HauteurCarte = 40;
         c.NombreRessources = 10;
         for (int f = 0; f < fiefs; ++f) c.Fiefs.push_back({f, static_cast<std::int16_t>(f % 2), villageois});

@@ -5,8 +5,8 @@
 #include "network/ChoixReseau.h"
 
 TEST(ChoixReseau, WrittenChoicesReadBackTheSame) {
-    SetupChoices c;
-    c.Mode = SetupChoices::NouvelleBataille;
+    ChoixPartie c;
+    c.Mode = ChoixPartie::NouvelleBataille;
     c.LargeurCarte = 80, c.HauteurCarte = 50, c.NombreRessources = 30, c.TypeMonde = 2, c.Epoque = 1;
     c.Fiefs = {{0, 1, 5}, {2, 3, 0}};
     c.Armees[0] = {12, 2, true, {"Épée", "Potion"}};
@@ -35,7 +35,7 @@ TEST(ChoixReseau, WrittenChoicesReadBackTheSame) {
     EXPECT_FALSE(c.HerosDeLHote);
     // A name that would cut a line travels empty.
     c.Heros = {"a\nMode=ChargerMonde"};
-    EXPECT_EQ(ChoixReseau::Lire(ChoixReseau::Ecrire(c))->Mode, SetupChoices::NouvelleBataille);
+    EXPECT_EQ(ChoixReseau::Lire(ChoixReseau::Ecrire(c))->Mode, ChoixPartie::NouvelleBataille);
 }
 
 TEST(ChoixReseau, DamageIsRefusedWithItsLine) {

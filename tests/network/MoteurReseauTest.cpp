@@ -18,7 +18,7 @@ namespace {
 struct DeuxMoteurs : ::testing::Test {
     MoteurSansEcran a, b;
     std::unique_ptr<ClsComReseau> ra, rb;
-    SetupChoices choixHote;
+    ChoixPartie choixHote;
 
     void SetUp() override {
         const std::uint16_t port = PortLibre();
@@ -36,7 +36,7 @@ struct DeuxMoteurs : ::testing::Test {
         int i = 0;
         for (auto [m, r] : {std::pair{&a, ra.get()}, std::pair{&b, rb.get()}}) {
             m->Main->Definir_Session(r);
-            SetupChoices c = MoteurSansEcran::Choix(1, 2, 3);
+            ChoixPartie c = MoteurSansEcran::Choix(1, 2, 3);
             c.Reseau = true;
             c.NumeroJoueurReseau = i++;
             c.NombreJoueursReseau = 2;

@@ -66,7 +66,7 @@ TEST(OrdresFenetre, UnAchatEtUnObjetCliquesChangentLesDeuxMondes) {
     ASSERT_TRUE(rb.Session_Rejoindre(0)) << rb.DerniereErreur;
     for (int k = 0; k < 1000 && ra.NombreJoueursConnectes != 2; ++k) ra.Message_Lire(), rb.Message_Lire();
     ASSERT_EQ(ra.NombreJoueursConnectes, 2);
-    SetupChoices choix = MoteurSansEcran::Choix(1, 2, 3);
+    ChoixPartie choix = MoteurSansEcran::Choix(1, 2, 3);
     choix.Reseau = true;
     choix.NombreJoueursReseau = 2;
     hote.Main->Definir_Session(&ra);

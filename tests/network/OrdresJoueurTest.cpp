@@ -61,7 +61,7 @@ protected:
         l.DelaiMin = l.DelaiMax = 0;
         m->Limiter(l);
         ASSERT_TRUE(m->Ouvrir());
-        SetupChoices c = ChoixPartieReseau(2);
+        ChoixPartie c = ChoixPartieReseau(2);
         for (std::size_t i = 0; i < 3; ++i) {
             mondes.push_back(std::make_unique<ModMain>(*m->jeux[i % 2]));
             ModMain& w = *mondes.back();

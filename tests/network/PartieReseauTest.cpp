@@ -46,7 +46,7 @@ protected:
         m = std::make_unique<Machines>(n, "1", true, fabrique);
         m->Limiter(limites);
         ASSERT_TRUE(m->Ouvrir());
-        SetupChoices c = ChoixPartieReseau(n);
+        ChoixPartie c = ChoixPartieReseau(n);
         for (int i = 0; i < n; ++i) {
             mondes.push_back(std::make_unique<ModMain>(*m->jeux[static_cast<std::size_t>(i)]));
             ModMain& w = *mondes.back();
@@ -99,7 +99,7 @@ protected:
     void Partie_Suivante() {
         const std::size_t n = mondes.size();
         parties.clear();
-        SetupChoices c = ChoixPartieReseau(static_cast<int>(n));
+        ChoixPartie c = ChoixPartieReseau(static_cast<int>(n));
         for (std::size_t i = 0; i < n; ++i) {
             ModMain& w = *mondes[i];
             c.NumeroJoueurReseau = (*m)[i].Joueur_Local;
@@ -448,7 +448,7 @@ TEST_F(Reseau, GameAfterGameInOneSessionEachStartsInStepAndEveryEndIsTold) {
 TEST(ApparencesReseau, ASummonedCreatureLooksAlikeWhateverEachMachineDrewForItself) {
     Machines m(2, "1", true);
     std::vector<std::unique_ptr<ModMain>> mondes;
-    SetupChoices c = ChoixPartieReseau(2);
+    ChoixPartie c = ChoixPartieReseau(2);
     for (std::size_t i = 0; i < 2; ++i) {
         mondes.push_back(std::make_unique<ModMain>(*m.jeux[i]));
         mondes.back()->Charger_Parametres();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "simulation/SetupChoices.h"
+#include "simulation/ChoixPartie.h"
 #include "network/ClsComReseau.h"
 #include "platform/DossierJeu.h"
 #include "platform/enet/TransportENet.h"
@@ -20,8 +20,8 @@
 
 // The small world every machine of a test network game builds: 40 x 40,
 // two fiefs of three villagers, for `joueurs` players.
-inline SetupChoices ChoixPartieReseau(int joueurs) {
-    SetupChoices c;
+inline ChoixPartie ChoixPartieReseau(int joueurs) {
+    ChoixPartie c;
     c.LargeurCarte = c.HauteurCarte = 40;
     c.NombreRessources = 10;
     for (int f = 0; f < 2; ++f) c.Fiefs.push_back({f, static_cast<std::int16_t>(f % 2), 3});

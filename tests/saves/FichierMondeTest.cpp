@@ -116,13 +116,13 @@ TEST(FichierMonde, MondesVariesRevenusALIdentique) {
          [](Jeu& j) { Batir(j, Carte(48, 200, {{0, 0, 3}, {1, 1, 3}, {2, 2, 2}}), 200); }},
         {"douze fiefs",
          [](Jeu& j) {
-             std::vector<SetupChoices::Fief> fiefs;
+             std::vector<ChoixPartie::Fief> fiefs;
              for (std::int16_t f = 0; f < 12; ++f) fiefs.push_back({f, static_cast<std::int16_t>(f % 3), 1});
              Batir(j, Carte(96, 96, fiefs), 150);
          }},
         {"bataille sauvée en plein combat",
          [](Jeu& j) {
-             Batir(j, Choix(SetupChoices::NouvelleBataille), 300);
+             Batir(j, Choix(ChoixPartie::NouvelleBataille), 300);
              bool combat = false;
              for (const ClsJeuPerso& p : j.Main.Persos) combat = combat || p.EnCombat();
              EXPECT_TRUE(combat) << "personne ne se bat au moment de la sauvegarde";
@@ -160,8 +160,8 @@ TEST(FichierMonde, MondesVariesRevenusALIdentique) {
         {"scénario",
          [](Jeu& j) {
              ModScenario::Brancher(j.Main);
-             SetupChoices c;
-             c.Mode = SetupChoices::ChargerScenario;
+             ChoixPartie c;
+             c.Mode = ChoixPartie::ChargerScenario;
              c.FichierMonde = "Siege de Roc-Noir.snr";
              Batir(j, c, 200);
          }},
@@ -188,7 +188,7 @@ TEST(FichierMonde, MondesVariesRevenusALIdentique) {
 // villager's comes back with the world, a hero's slot is saved empty.
 TEST(FichierMonde, ObjetUniqueDUnVillageoisGardeParLeMonde) {
     Jeu a;
-    Creer(a, SetupChoices::NouveauMonde, 0);
+    Creer(a, ChoixPartie::NouveauMonde, 0);
     const ClsJeuParam& P = a.Main.Parametres;
     const std::int16_t unique = Premier_Objet(P, true);
     ASSERT_GE(unique, 0);
@@ -213,7 +213,7 @@ TEST(FichierMonde, ObjetUniqueDUnVillageoisGardeParLeMonde) {
 // the position.
 TEST(FichierMonde, SauvegardeSansSectionFinaleSeCharge) {
     Jeu a;
-    Batir(a, Choix(SetupChoices::NouvelleBataille), 300);
+    Batir(a, Choix(ChoixPartie::NouvelleBataille), 300);
     ClsJeuPerso& tueur = a.Main.Persos[0];
     tueur.FragsPersos = 3;
     tueur.Morts = 2;
@@ -242,7 +242,7 @@ TEST(FichierMonde, SauvegardeSansSectionFinaleSeCharge) {
 // and a file cut short names the same line whatever its line ends.
 TEST(FichierMonde, FinsDeLignesLuesCommeLesAutres) {
     Jeu a;
-    Batir(a, Choix(SetupChoices::NouvelleBataille), 300);
+    Batir(a, Choix(ChoixPartie::NouvelleBataille), 300);
     const std::string t = Ecrire_Texte_Monde(a.Main);
     auto remplacer = [&](const std::string& fin) {
         std::string r;
@@ -291,7 +291,7 @@ TEST(FichierMonde, FinsDeLignesLuesCommeLesAutres) {
 // money, resources and items add again on load.
 TEST(FichierMonde, FortuneDuTresorComptéeUneFois) {
     Jeu a;
-    Creer(a, SetupChoices::NouveauMonde, 0);
+    Creer(a, ChoixPartie::NouveauMonde, 0);
     const ClsJeuParam& P = a.Main.Parametres;
     a.Main.Tresors.Init_Tresors();
     ClsJeuTresors& t = a.Main.Tresors(a.Main.Tresors.Ajouter_Tresor(100, 120, P));
@@ -316,7 +316,7 @@ TEST(FichierMonde, FortuneDuTresorComptéeUneFois) {
 // final section is exactly that long, and one line less is refused.
 TEST(FichierMonde, LongueurMinimumEstCelleQueLEcrivainDonne) {
     Jeu a;
-    Creer(a, SetupChoices::NouveauMonde, 50);
+    Creer(a, ChoixPartie::NouveauMonde, 50);
     PartieFichiers& M = a.Main;
     const ClsJeuParam& P = M.Parametres;
     std::int16_t moinsFabriquee = 0;
@@ -346,7 +346,7 @@ TEST(FichierMonde, LongueurMinimumEstCelleQueLEcrivainDonne) {
 // the line, and the world already there is left as it was.
 TEST(FichierMonde, FichiersAbimesRefuses) {
     Jeu a;
-    Creer(a, SetupChoices::NouveauMonde, 50);
+    Creer(a, ChoixPartie::NouveauMonde, 50);
     const std::string bon = Ecrire_Texte_Monde(a.Main);
     const auto l = Lignes(bon);
     const std::size_t N = l.size();
@@ -397,7 +397,7 @@ TEST(FichierMonde, FichiersAbimesRefuses) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         Jeu b;
-        Creer(b, SetupChoices::NouvelleBataille, 0);
+        Creer(b, ChoixPartie::NouvelleBataille, 0);
         const std::uint64_t avant = Hacher_Etat(b.Main);
         try {
             Lire_Texte_Monde(b.Main, c.texte, "abime.sav");
@@ -416,7 +416,7 @@ TEST(FichierMonde, SauvegardeInterrompueGardeLAncienne) {
     DossierTemporaire dossier;
     const auto chemin = dossier.Chemin() / "Mondes" / "Ancien.sav";
     Jeu a;
-    Creer(a, SetupChoices::NouveauMonde, 0);
+    Creer(a, ChoixPartie::NouveauMonde, 0);
     Ecrire_Fichier_Monde(a.Main, chemin);
     const std::string ancien = *LireFichier(chemin);
     for (int t = 0; t < 300; ++t) a.Main.Tour_Simulation();

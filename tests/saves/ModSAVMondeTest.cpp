@@ -39,7 +39,7 @@ struct Sauvegardes : ::testing::Test {
         neufDecembre.tm_min = 21;
     }
     void NouveauMonde(int largeur = 120, int hauteur = 80) {
-        SetupChoices c;
+        ChoixPartie c;
         c.LargeurCarte = largeur;
         c.HauteurCarte = hauteur;
         c.Fiefs.push_back({0, 0, 3});
@@ -107,8 +107,8 @@ TEST_F(Sauvegardes, ModeChargerMonde) {
     Sav->Sauvegarder_Monde(*Main, "Royaume", nullptr, neufDecembre);
     const std::string attendu = Ecrire_Texte_Monde(*Main);
 
-    SetupChoices c;
-    c.Mode = SetupChoices::ChargerMonde;
+    ChoixPartie c;
+    c.Mode = ChoixPartie::ChargerMonde;
     c.FichierMonde = "Royaume.sav";
     {
         DossierJeu autreJeu(dossier.Chemin());

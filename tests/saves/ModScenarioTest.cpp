@@ -29,8 +29,8 @@ struct Scenarios : ::testing::Test {
         ModScenario::Brancher(Main);
     }
     bool Jouer(const std::string& fichier) {
-        SetupChoices c;
-        c.Mode = SetupChoices::ChargerScenario;
+        ChoixPartie c;
+        c.Mode = ChoixPartie::ChargerScenario;
         c.FichierMonde = fichier;
         Main.Creer_Partie(c);
         return !Main.FinPartie;
@@ -257,8 +257,8 @@ TEST_F(Scenarios, ScenariosFautifsRefuses) {
     PartieFichiers m(dj);
     m.Charger_Parametres();
     ModScenario::Brancher(m);
-    SetupChoices c;
-    c.Mode = SetupChoices::ChargerScenario;
+    ChoixPartie c;
+    c.Mode = ChoixPartie::ChargerScenario;
     c.FichierMonde = "Faux.snr";
     m.Creer_Partie(c);
     EXPECT_TRUE(m.FinPartie);

@@ -24,8 +24,8 @@ struct Jeu {
     Jeu() { Main.Charger_Parametres(); }
 };
 
-inline SetupChoices Choix(const char* mode) {
-    SetupChoices c;
+inline ChoixPartie Choix(const char* mode) {
+    ChoixPartie c;
     c.Mode = mode;
     c.LargeurCarte = c.HauteurCarte = 40;
     c.NombreRessources = 20;
@@ -37,8 +37,8 @@ inline SetupChoices Choix(const char* mode) {
     return c;
 }
 
-inline SetupChoices Carte(std::int32_t largeur, std::int32_t hauteur, std::vector<SetupChoices::Fief> fiefs) {
-    SetupChoices c = Choix(SetupChoices::NouveauMonde);
+inline ChoixPartie Carte(std::int32_t largeur, std::int32_t hauteur, std::vector<ChoixPartie::Fief> fiefs) {
+    ChoixPartie c = Choix(ChoixPartie::NouveauMonde);
     c.LargeurCarte = largeur;
     c.HauteurCarte = hauteur;
     c.Fiefs = std::move(fiefs);
@@ -47,7 +47,7 @@ inline SetupChoices Carte(std::int32_t largeur, std::int32_t hauteur, std::vecto
 
 // A world built from its choices, the engine's start-of-game steps done,
 // then played for some ticks with the given table setting.
-inline void Batir(Jeu& j, const SetupChoices& c, int ticks, bool table = false) {
+inline void Batir(Jeu& j, const ChoixPartie& c, int ticks, bool table = false) {
     j.Main.IA2.Charger_IAs();
     j.Main.Creer_Partie(c);
     ASSERT_FALSE(j.Main.FinPartie);

@@ -16,8 +16,8 @@ struct CreerPartie : ::testing::Test {
     PartieFichiers Main{dossier};
     void SetUp() override { Main.Charger_Parametres(); }
 
-    static SetupChoices Monde(int taille, int fiefs, int villageois) {
-        SetupChoices c;
+    static ChoixPartie Monde(int taille, int fiefs, int villageois) {
+        ChoixPartie c;
         c.LargeurCarte = c.HauteurCarte = taille;
         c.NombreRessources = 30;
         for (int f = 0; f < fiefs; ++f) c.Fiefs.push_back({f, static_cast<std::int16_t>(f % 2 == 0 ? 0 : 99), villageois});
@@ -42,7 +42,7 @@ std::vector<double> Empreinte(const PartieFichiers& m) {
 }  // namespace
 
 TEST_F(CreerPartie, NouveauMondeComplet) {
-    SetupChoices choix = Monde(64, 4, 5);
+    ChoixPartie choix = Monde(64, 4, 5);
     Main.Creer_Partie(choix);
     ASSERT_FALSE(Main.FinPartie);
     const ClsJeuParam& P = Main.Parametres;
@@ -110,7 +110,7 @@ TEST_F(CreerPartie, NouveauMondeComplet) {
 }
 
 TEST_F(CreerPartie, MemesChoixMemeMondeEnReseau) {
-    SetupChoices choix = Monde(48, 3, 4);
+    ChoixPartie choix = Monde(48, 3, 4);
     choix.Reseau = true;
     Main.Creer_Partie(choix);
     auto premier = Empreinte(Main);
@@ -135,7 +135,7 @@ TEST_F(CreerPartie, TaillesEtFiefsExtremes) {
     for (int taille : {20, 100, 512}) {
         for (int fiefs : {2, 16}) {
             for (bool reseau : {false, true}) {
-                SetupChoices choix = Monde(taille, fiefs, 2);
+                ChoixPartie choix = Monde(taille, fiefs, 2);
                 choix.Reseau = reseau;
                 choix.NombreRessources = taille * 2;
                 Main.Creer_Partie(choix);
@@ -149,8 +149,8 @@ TEST_F(CreerPartie, TaillesEtFiefsExtremes) {
 }
 
 TEST_F(CreerPartie, BatailleEnColonnes) {
-    SetupChoices choix;
-    choix.Mode = SetupChoices::NouvelleBataille;
+    ChoixPartie choix;
+    choix.Mode = ChoixPartie::NouvelleBataille;
     choix.LargeurCarte = choix.HauteurCarte = 80;
     choix.Armees[0] = {25, 0, true, {"Arc court", "Nom inconnu"}};
     choix.Armees[1] = {10, 2, false, {"Arc court"}};
@@ -191,7 +191,7 @@ TEST_F(CreerPartie, BatailleEnColonnes) {
 
 TEST_F(CreerPartie, LaPartieAccueilleLesHeros) {
     Main.SavPerso.Charger_Parametres_SavPerso();
-    SetupChoices choix = Monde(40, 2, 3);
+    ChoixPartie choix = Monde(40, 2, 3);
     choix.Heros = {"Aldric", "Elowen"};
     choix.NomJoueur = "Aldric";
     Main.Creer_Partie(choix);

@@ -30,7 +30,7 @@ struct Jeu {
         Main.IA2.Charger_IAs();
     }
     // As the engine does when a game starts, then the seeded generator.
-    void Lancer(const SetupChoices& c, std::uint32_t Graine) {
+    void Lancer(const ChoixPartie& c, std::uint32_t Graine) {
         Main.Creer_Partie(c);
         ASSERT_FALSE(Main.FinPartie);
         Resoudre_Scripts_IA(Main);
@@ -48,8 +48,8 @@ struct Jeu {
 // villages of the playable peoples and a horde of monsters, every
 // character following its race's script. Built the network way, so that
 // the world is the same at every run.
-SetupChoices Villages() {
-    SetupChoices c;
+ChoixPartie Villages() {
+    ChoixPartie c;
     c.Fiefs.push_back({0, 0, 8});
     c.Fiefs.push_back({1, 1, 8});
     c.Fiefs.push_back({2, 2, 4});
@@ -57,9 +57,9 @@ SetupChoices Villages() {
     return c;
 }
 
-SetupChoices Bataille() {
-    SetupChoices c;
-    c.Mode = SetupChoices::NouvelleBataille;
+ChoixPartie Bataille() {
+    ChoixPartie c;
+    c.Mode = ChoixPartie::NouvelleBataille;
     c.LargeurCarte = c.HauteurCarte = 48;
     c.Armees[0] = {12, 0, true, {}};
     c.Armees[1] = {10, 2, true, {}};
@@ -67,8 +67,8 @@ SetupChoices Bataille() {
     return c;
 }
 
-SetupChoices MondeVide(std::int32_t Cote) {
-    SetupChoices c = Villages();
+ChoixPartie MondeVide(std::int32_t Cote) {
+    ChoixPartie c = Villages();
     c.LargeurCarte = c.HauteurCarte = Cote;
     c.NombreRessources = Cote * Cote / 100;
     return c;

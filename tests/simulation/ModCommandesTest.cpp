@@ -47,7 +47,7 @@ struct Ordres : ::testing::Test {
     std::vector<Refuse> refus;
     void SetUp() override {
         Main.Charger_Parametres();
-        SetupChoices c;
+        ChoixPartie c;
         c.LargeurCarte = c.HauteurCarte = 40;
         c.NombreRessources = 10;
         c.Fiefs.push_back({0, 0, 3});

@@ -44,8 +44,8 @@ protected:
     void SetUp() override { Preparer(); }
 
     // Two fiefs: side 1 with n0 villagers, side 2 with n1.
-    static SetupChoices Choix(std::int32_t n0, std::int32_t n1) {
-        SetupChoices c;
+    static ChoixPartie Choix(std::int32_t n0, std::int32_t n1) {
+        ChoixPartie c;
         c.LargeurCarte = c.HauteurCarte = 32;
         c.NombreRessources = 5;
         c.Fiefs = {{0, 0, n0}, {1, 0, n1}};
@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(PlacerHeros, LesHerosPrennentLesPremiersPersonnagesDeLeurCamp) {
-    SetupChoices c = Choix(3, 2);
+    ChoixPartie c = Choix(3, 2);
     c.Heros = {"Aldric", "Elowen", "Brunhilde"};
     c.NomJoueur = "Brunhilde";
     Main->NoPersoParJoueur = {4};
@@ -114,7 +114,7 @@ TEST_F(PlacerHeros, LesHerosPrennentLesPremiersPersonnagesDeLeurCamp) {
 TEST_F(PlacerHeros, UnCampPleinArreteLesHeros) {
     Copier("Aldric", "Bernard", 0);
     Copier("Aldric", "Clothaire", 0);
-    SetupChoices c = Choix(2, 2);
+    ChoixPartie c = Choix(2, 2);
     c.Heros = {"Aldric", "Bernard", "Clothaire", "Elowen"};
     c.NomJoueur = "Elowen";
     Main->Creer_Partie_Monde(c);
@@ -135,7 +135,7 @@ TEST_F(PlacerHeros, UnHerosIlliblesEstLaisseDeCote) {
     dossier_.Ecrire(std::string(DossierPersos) + "Casse.per", casse);
     Copier("Aldric", "Loin", 12345);  // a team no fief has: no side either
 
-    SetupChoices c = Choix(3, 2);
+    ChoixPartie c = Choix(3, 2);
     c.Heros = {"Casse", "Fantome", "../Ini_SavPerso", "Aldric", "aldric", "Elowen"};
     Main->Creer_Partie_Monde(c);
     const ClsJeuPerso avant = Perso(1);
@@ -169,7 +169,7 @@ TEST_F(PlacerHeros, UneEquipeSansFiefGardeLeFiefDuPersonnageRemplace) {
     // The second fief stands on side 5: a hero of team 4 joins it, but no
     // fief 4 exists for its castle, house and stock.
     Copier("Aldric", "Quatre", 4);
-    SetupChoices c = Choix(2, 2);
+    ChoixPartie c = Choix(2, 2);
     c.Fiefs[1].Equipe = 4;
     c.Heros = {"Quatre", "Aldric"};
     Main->Creer_Partie_Monde(c);
@@ -184,7 +184,7 @@ TEST_F(PlacerHeros, UneEquipeSansFiefGardeLeFiefDuPersonnageRemplace) {
 }
 
 TEST_F(PlacerHeros, DeuxJoueursLocaux) {
-    SetupChoices c = Choix(3, 2);
+    ChoixPartie c = Choix(3, 2);
     c.Heros = {"Aldric", "Brunhilde", "Elowen"};
     c.NombreJoueursLocaux = 2;
     c.NomsJoueurs[0] = "Elowen";
@@ -203,7 +203,7 @@ TEST_F(PlacerHeros, DeuxJoueursLocaux) {
 }
 
 TEST_F(PlacerHeros, SansHerosDuJoueurLeJoueurGardeSonPersonnage) {
-    SetupChoices c = Choix(3, 2);
+    ChoixPartie c = Choix(3, 2);
     c.Heros = {"Elowen"};
     c.NomJoueur = "Personne";
     Main->NoPersoParJoueur = {2};
@@ -226,7 +226,7 @@ TEST_F(PlacerHeros, ScriptsDesPersonnagesNonJoueurs) {
     for (const std::vector<std::string>& liste : {std::vector<std::string>{"Ouvrier.ia", "Pacifiste.ia", "Soldat.ia"},
                                                   std::vector<std::string>{}}) {
         SCOPED_TRACE(liste.size());
-        SetupChoices c = Choix(4, 3);
+        ChoixPartie c = Choix(4, 3);
         c.Heros = {"Elowen", "Sylve"};  // characters 4 and 5
         c.NomJoueur = "Elowen";
         c.FichiersIA = liste;
@@ -272,7 +272,7 @@ TEST_F(PlacerHeros, NiveauxDesPersonnagesNonJoueurs) {
     const ClsJeuParam& P = Main->Parametres;
     for (std::int32_t bonus : {25, 0}) {
         SCOPED_TRACE(bonus);
-        SetupChoices c = Choix(3, 2);
+        ChoixPartie c = Choix(3, 2);
         c.Heros = {"Aldric"};
         c.BonusXP = bonus;
         Main->Creer_Partie_Monde(c);
@@ -311,10 +311,10 @@ TEST_F(PlacerHeros, NiveauxDesPersonnagesNonJoueurs) {
 }
 
 TEST_F(PlacerHeros, UnMondeChargeNeGagnePasDeNiveaux) {
-    SetupChoices c = Choix(3, 2);
+    ChoixPartie c = Choix(3, 2);
     c.BonusXP = 40;
     Main->Creer_Partie_Monde(c);
-    for (const char* mode : {SetupChoices::ChargerMonde, SetupChoices::ChargerScenario}) {
+    for (const char* mode : {ChoixPartie::ChargerMonde, ChoixPartie::ChargerScenario}) {
         c.Mode = mode;
         int appels = 0;
         Placer_Heros(*Main, c, [&](int, const std::string&) { ++appels; });
@@ -322,7 +322,7 @@ TEST_F(PlacerHeros, UnMondeChargeNeGagnePasDeNiveaux) {
         EXPECT_EQ(Perso(1).ExpVie, 0.0);
     }
     // A world of one character: its progress is whole at once.
-    SetupChoices seul = Choix(1, 0);
+    ChoixPartie seul = Choix(1, 0);
     seul.Fiefs.pop_back();
     Main->Creer_Partie_Monde(seul);
     ASSERT_EQ(Main->Persos.size(), 1u);
@@ -332,7 +332,7 @@ TEST_F(PlacerHeros, UnMondeChargeNeGagnePasDeNiveaux) {
 }
 
 TEST_F(PlacerHeros, PartieEnReseau) {
-    SetupChoices c = Choix(3, 2);
+    ChoixPartie c = Choix(3, 2);
     c.Heros = {"Aldric"};
     c.NomJoueur = "Aldric";
     c.Reseau = true;
@@ -349,7 +349,7 @@ TEST_F(PlacerHeros, PartieEnReseau) {
 // which keeps its own file of the same name.
 TEST_F(PlacerHeros, PartieEnReseauLaMemeSurChaqueMachine) {
     Preparer(true);
-    SetupChoices c = Choix(3, 2);
+    ChoixPartie c = Choix(3, 2);
     c.Heros = {"Aldric", "Elowen"};
     c.NomJoueur = "Elowen";
     c.Reseau = true;
@@ -371,7 +371,7 @@ TEST_F(PlacerHeros, PartieEnReseauLaMemeSurChaqueMachine) {
     PartieFichiers M(jeu);
     M.Charger_Parametres();
     M.SavPerso.Charger_Parametres_SavPerso();
-    SetupChoices envoi = c;
+    ChoixPartie envoi = c;
     envoi.FichiersHeros = Main->SavPerso.Fichiers_Heros(c.Heros);
     ASSERT_EQ(envoi.FichiersHeros.size(), 2u);
     // A name that would write outside the folder is refused.
@@ -412,7 +412,7 @@ TEST_F(PlacerHeros, PartieEnReseauLaMemeSurChaqueMachine) {
 
 TEST_F(PlacerHeros, ScriptsResolusParLeurNom) {
     Main->IA2.Charger_IAs();
-    SetupChoices c = Choix(3, 0);
+    ChoixPartie c = Choix(3, 0);
     Main->Creer_Partie_Monde(c);
     Main->Persos[0].IA = true;
     Main->Persos[0].FichierIA = "SOLDAT.IA";

@@ -42,7 +42,7 @@ protected:
         dossier_.Ecrire("Sauvegardes/Personnages/" + nom + ".per", texte);
     }
 
-    std::vector<PlacePrevue> Prevoir(const SetupChoices& c, std::size_t n) {
+    std::vector<PlacePrevue> Prevoir(const ChoixPartie& c, std::size_t n) {
         return Places_Prevues(
             c,
             [this](const std::string& nom) -> std::optional<std::int32_t> {
@@ -63,8 +63,8 @@ protected:
     std::unique_ptr<ModMain> Main;
 };
 
-SetupChoices Monde(std::vector<SetupChoices::Fief> fiefs, std::vector<std::string> heros) {
-    SetupChoices c;
+ChoixPartie Monde(std::vector<ChoixPartie::Fief> fiefs, std::vector<std::string> heros) {
+    ChoixPartie c;
     c.LargeurCarte = c.HauteurCarte = 32;
     c.NombreRessources = 5;
     c.Fiefs = std::move(fiefs);
@@ -72,9 +72,9 @@ SetupChoices Monde(std::vector<SetupChoices::Fief> fiefs, std::vector<std::strin
     return c;
 }
 
-SetupChoices Bataille(std::int32_t s0, std::int32_t s1, std::vector<std::string> heros) {
-    SetupChoices c = Monde({}, std::move(heros));
-    c.Mode = SetupChoices::NouvelleBataille;
+ChoixPartie Bataille(std::int32_t s0, std::int32_t s1, std::vector<std::string> heros) {
+    ChoixPartie c = Monde({}, std::move(heros));
+    c.Mode = ChoixPartie::NouvelleBataille;
     c.Armees[0].Soldats = s0;
     c.Armees[1].Soldats = s1;
     return c;
@@ -85,7 +85,7 @@ SetupChoices Bataille(std::int32_t s0, std::int32_t s1, std::vector<std::string>
 TEST_F(PlacesSession, CeQuiEstAnnonceEstCeQueLaPartieConstruit) {
     struct Cas {
         const char* nom;
-        SetupChoices choix;
+        ChoixPartie choix;
         std::vector<PlacePrevue> attendu;  // the first places
     };
     const std::vector<Cas> cas = {
@@ -107,7 +107,7 @@ TEST_F(PlacesSession, CeQuiEstAnnonceEstCeQueLaPartieConstruit) {
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.nom);
-        SetupChoices c = k.choix;
+        ChoixPartie c = k.choix;
         const auto places = Prevoir(c, 16);
         ASSERT_EQ(places.size(), 16u);
         for (std::size_t i = 0; i < k.attendu.size(); ++i) EXPECT_EQ(places[i], k.attendu[i]) << i;
@@ -127,7 +127,7 @@ TEST_F(PlacesSession, CeQuiEstAnnonceEstCeQueLaPartieConstruit) {
             EXPECT_EQ(places[i].Equipe, p.Camp);
             EXPECT_EQ(places[i].Type == G::Heros, p.PersoFichier == 1);
             if (places[i].Type == G::Heros) EXPECT_EQ(places[i].Nom, p.Nom);
-            else EXPECT_EQ(places[i].Type, c.Mode == SetupChoices::NouveauMonde ? G::Villageois : G::Soldat);
+            else EXPECT_EQ(places[i].Type, c.Mode == ChoixPartie::NouveauMonde ? G::Villageois : G::Soldat);
         }
     }
 }
@@ -135,7 +135,7 @@ TEST_F(PlacesSession, CeQuiEstAnnonceEstCeQueLaPartieConstruit) {
 // A side without room stops the heroes and the game: the hero that fits
 // is still told, the others after it are not placed.
 TEST_F(PlacesSession, UnCampSansPlaceArreteLesHeros) {
-    SetupChoices c = Monde({{0, 0, 1}, {1, 0, 2}}, {"Aldric", "Brunhilde", "Elowen"});
+    ChoixPartie c = Monde({{0, 0, 1}, {1, 0, 2}}, {"Aldric", "Brunhilde", "Elowen"});
     const auto places = Prevoir(c, 3);
     EXPECT_EQ(places[0], (PlacePrevue{G::Heros, "Aldric", 1}));
     EXPECT_EQ(places[1], (PlacePrevue{G::Villageois, "", 2}));
@@ -147,8 +147,8 @@ TEST_F(PlacesSession, UnCampSansPlaceArreteLesHeros) {
 }
 
 TEST_F(PlacesSession, UnMondeChargeNAnnonceRien) {
-    for (const char* mode : {SetupChoices::ChargerMonde, SetupChoices::ChargerScenario}) {
-        SetupChoices c = Monde({{0, 0, 3}}, {"Aldric"});
+    for (const char* mode : {ChoixPartie::ChargerMonde, ChoixPartie::ChargerScenario}) {
+        ChoixPartie c = Monde({{0, 0, 3}}, {"Aldric"});
         c.Mode = mode;
         for (const PlacePrevue& p : Prevoir(c, 4)) {
             EXPECT_EQ(p.Type, G::Inconnu) << mode;

@@ -26,7 +26,7 @@ struct MondeEncombre : ::testing::Test {
     void SetUp() override {
         Main.Charger_Parametres();
         const ClsJeuParam& P = Main.Parametres;
-        SetupChoices c;
+        ChoixPartie c;
         c.LargeurCarte = c.HauteurCarte = 40;
         c.NombreRessources = 60;
         c.Fiefs.push_back({0, 0, 30});

@@ -365,7 +365,7 @@ TEST(DeuxProcessus, Programme) {
     FrmParam& P = prog.P();
     P.TabStripMonde->setCurrentIndex(0);
     std::ostringstream rapport;
-    const SetupChoices avant = P.Choix();
+    const ChoixPartie avant = P.Choix();
     rapport << "nom " << avant.NomJoueur << "\n";
 
     if (soiree) {

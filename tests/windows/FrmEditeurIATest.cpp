@@ -737,7 +737,7 @@ TEST_F(EditeurIA, UnPersonnageSuitLeScriptEnregistre) {
     frm->close();
     EXPECT_NE(Disque("Bucheron.ia").find("Age_1\r\n#\r\nRessource_3=11\r\nTravailler\r\n"), std::string::npos);
 
-    SetupChoices c;
+    ChoixPartie c;
     c.LargeurCarte = c.HauteurCarte = 40;
     c.NombreRessources = 30;
     c.Fiefs = {{0, 0, 3}, {1, 1, 3}};

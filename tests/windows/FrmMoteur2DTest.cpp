@@ -38,7 +38,7 @@ TEST(FrmMoteur2D, UnePartieJoueeAuClicEtQuitteeParEchap) {
     Graphique dd(dossier, decodeur, CreerGlyphesQt());
     FrmMoteur2D frm(Main, Jeu, ecran, dd);
 
-    SetupChoices choix;
+    ChoixPartie choix;
     choix.LargeurCarte = choix.HauteurCarte = 40;
     choix.NombreRessources = 10;
     choix.Fiefs = {{0, 0, 3}, {1, 1, 3}};

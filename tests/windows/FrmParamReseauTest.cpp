@@ -138,7 +138,7 @@ TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtJouentLeMemeMonde) {
 
     // The host starts: the client's game follows with the host's choices.
     // Both worlds are looked at once the client's is up, before any turn.
-    const SetupChoices choixHote = h.Choix();
+    const ChoixPartie choixHote = h.Choix();
     EXPECT_TRUE(choixHote.Reseau);
     EXPECT_EQ(choixHote.NombreJoueursReseau, 2);
     bool vu = false;

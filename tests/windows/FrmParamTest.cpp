@@ -93,8 +93,8 @@ TEST(FrmParam, LeFichierLivreRevientOctetPourOctet) {
     ASSERT_NE(k, std::string::npos);
     EXPECT_EQ(p.BonusXP(), std::stoi(avant.substr(k + cle.size())));
     EXPECT_EQ(p.ComboArmee[0]->currentIndex(), 1);
-    const SetupChoices c = p.Choix();
-    EXPECT_EQ(c.Mode, SetupChoices::NouvelleBataille);
+    const ChoixPartie c = p.Choix();
+    EXPECT_EQ(c.Mode, ChoixPartie::NouvelleBataille);
     EXPECT_EQ(c.Armees[1].Soldats, 11);
     EXPECT_EQ(c.Armees[1].Objets, (std::vector<std::string>{p.LstObjets[1]->item(0)->text().toStdString(),
                                                             p.LstObjets[1]->item(2)->text().toStdString()}));

@@ -113,7 +113,7 @@ TEST(FrmParamVerifications, EquipeAbsenteDuMondeDiteAvantLaPartie) {
     Programme prog(dossier);
     ASSERT_TRUE(prog.p.Main());
     FrmParam& p = prog.P();
-    ASSERT_EQ(p.TypePartie(), SetupChoices::NouveauMonde);
+    ASSERT_EQ(p.TypePartie(), ChoixPartie::NouveauMonde);
     p.SliderFiefs->setValue(3);
     for (int f = 0; f < 3; ++f) p.ComboEquipe[static_cast<std::size_t>(f)]->setCurrentIndex(f);
     ASSERT_EQ(p.Choix().Heros, std::vector<std::string>{"Aldric"});
@@ -136,7 +136,7 @@ TEST(FrmParamVerifications, EquipeAbsenteDuMondeDiteAvantLaPartie) {
 
     // Team 2 with one villager there and two heroes: no room.
     while (p.ComboEquipePerso->currentIndex() > 1) QTest::keyClick(p.ComboEquipePerso, Qt::Key_Up);
-    SetupChoices choix = p.Choix();
+    ChoixPartie choix = p.Choix();
     choix.Heros = {"Aldric", "Brunhilde"};
     prog.p.Jeu_Monde->SavPerso.Sauvegarder_Equipe("Brunhilde", 1);
     choix.Fiefs[1].Villageois = 1;
@@ -147,13 +147,13 @@ TEST(FrmParamVerifications, EquipeAbsenteDuMondeDiteAvantLaPartie) {
     choix.Fiefs[1].Villageois = 2;
     EXPECT_EQ(p.Verifier_Equipes_Heros(choix), "");
     // A battle has the teams 1 and 2.
-    choix.Mode = SetupChoices::NouvelleBataille;
+    choix.Mode = ChoixPartie::NouvelleBataille;
     prog.p.Jeu_Monde->SavPerso.Sauvegarder_Equipe("Brunhilde", 2);
     EXPECT_EQ(p.Verifier_Equipes_Heros(choix),
               "Il n'y a pas assez de place pour tous vos personnages dans l'équipe 3.\n"
               "Ce monde n'a que les équipes 1 et 2 : choisissez une autre équipe sur la fiche de Brunhilde.");
     // A loaded world's teams are known once it is loaded.
-    choix.Mode = SetupChoices::ChargerScenario;
+    choix.Mode = ChoixPartie::ChargerScenario;
     EXPECT_EQ(p.Verifier_Equipes_Heros(choix), "");
     prog.F().MenuPartieQuitter->trigger();
 }
@@ -188,10 +188,10 @@ TEST(FrmParamVerifications, LeMoinsDeFiefsFaitDeuxCamps) {
     EXPECT_GE(p.SliderFiefs->minimum(), 2);
     p.SliderFiefs->setFocus();
     QTest::keyClick(p.SliderFiefs, Qt::Key_Home);
-    const SetupChoices choix = p.Choix();
+    const ChoixPartie choix = p.Choix();
     ASSERT_EQ(static_cast<int>(choix.Fiefs.size()), p.SliderFiefs->minimum());
     std::set<std::int32_t> camps;
-    for (const SetupChoices::Fief& f : choix.Fiefs) camps.insert(f.Equipe);
+    for (const ChoixPartie::Fief& f : choix.Fiefs) camps.insert(f.Equipe);
     EXPECT_GE(camps.size(), 2u);
     prog.F().MenuPartieQuitter->trigger();
 }

@@ -80,7 +80,7 @@ public:
     }
     void Touche(Qt::Key cle, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(Zone(), cle, m); }
 
-    SetupChoices choix;
+    ChoixPartie choix;
     std::string echec;
     std::vector<std::string> faites;
 

@@ -231,7 +231,7 @@ TEST(ModTresors, TheLootOfTwoDeathsOnOneCellIsFoundWhole) {
     DossierJeu dossier(DonneesSource());
     PartieFichiers M(dossier);
     M.Charger_Parametres();
-    SetupChoices c;
+    ChoixPartie c;
     c.LargeurCarte = c.HauteurCarte = 32;
     c.NombreRessources = 5;
     c.Fiefs = {{0, 0, 3}, {1, 1, 1}};

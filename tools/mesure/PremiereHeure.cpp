@@ -68,7 +68,7 @@ struct Reglages {
 struct Monde {
     std::int32_t Largeur = 64, Hauteur = 64, Ressources = 50;
     std::int16_t Terrain = 0, Epoque = 0;
-    std::vector<SetupChoices::Fief> Fiefs;
+    std::vector<ChoixPartie::Fief> Fiefs;
     std::vector<std::pair<std::string, std::int32_t>> Difficultes;  // name, experience bonus
 };
 
@@ -163,9 +163,9 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
     M.IA2.Charger_IAs();
     ModScenario::Brancher(M);
     const ClsJeuParam& P = M.Parametres;
-    SetupChoices c;
+    ChoixPartie c;
     if (!R.Scenario.empty()) {
-        c.Mode = SetupChoices::ChargerScenario;
+        c.Mode = ChoixPartie::ChargerScenario;
         c.FichierMonde = R.Scenario;
     }
     c.LargeurCarte = monde.Largeur;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct SetupChoices {
+struct ChoixPartie {
     // Start modes, compared exactly.
     static constexpr const char* NouveauMonde = "NouveauMonde";
     static constexpr const char* NouvelleBataille = "NouvelleBataille";
