@@ -43,9 +43,7 @@ std::string Citer(std::string_view texte) {
     return cite;
 }
 
-bool Commence(std::string_view ligne, std::string_view prefixe) {
-    return ligne.substr(0, prefixe.size()) == prefixe;
-}
+bool Commence(std::string_view ligne, std::string_view prefixe) { return ligne.substr(0, prefixe.size()) == prefixe; }
 
 // What one kind of step names, for the checks and the messages.
 struct Table {
@@ -207,8 +205,8 @@ bool Ecrire(const fs::path& dossier, const std::string& nom, const std::string& 
 
 }  // namespace
 
-void ClsJeuIA2::Charger_IA(const fs::path& CheminFichier, const std::string& NomFichier,
-                           const ClsJeuParam& Parametres, bool EstJoueur, std::string_view NomAffiche) {
+void ClsJeuIA2::Charger_IA(const fs::path& CheminFichier, const std::string& NomFichier, const ClsJeuParam& Parametres,
+                           bool EstJoueur, std::string_view NomAffiche) {
     const fs::path chemin = CheminFichier / NomFichier;
     const std::string nom = NomAffiche.empty() ? chemin.string() : std::string(NomAffiche);
     const auto texte = LireFichierBorne(chemin, TailleFichierMax::ScriptIA, nom);
@@ -217,7 +215,8 @@ void ClsJeuIA2::Charger_IA(const fs::path& CheminFichier, const std::string& Nom
     // line where they start, not read as lines of no step.
     if (const std::size_t ligne = LigneNonTexte(*texte); ligne > 0) {
         const std::vector<std::string> l = DecouperLignes(*texte);
-        throw ErreurFichier(nom, "Ligne " + std::to_string(ligne) + " : « " + Citer(ligne <= l.size() ? l[ligne - 1] : "") +
+        throw ErreurFichier(nom, "Ligne " + std::to_string(ligne) + " : « " +
+                                     Citer(ligne <= l.size() ? l[ligne - 1] : "") +
                                      " » : le fichier n'est pas un texte (UTF-8 attendu).");
     }
     const std::vector<std::string> lignes = DecouperLignes(*texte);

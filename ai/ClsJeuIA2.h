@@ -34,15 +34,15 @@ struct EpoqueIA {
 class ClsJeuIA2 {
 public:
     // Step categories, as stored in EtapeIA::Categorie.
-    static constexpr std::int16_t CategorieRessource = 0;      // Ressource_v=q
-    static constexpr std::int16_t CategorieBatiment = 1;       // Batiment_v
-    static constexpr std::int16_t CategorieObjet = 2;          // Objet_v=q
-    static constexpr std::int16_t CategorieTravailler = 3;     // Travailler
-    static constexpr std::int16_t CategoriePatrouiller = 4;    // Patrouiller
-    static constexpr std::int16_t CategorieAttaquerEnnemi = 5; // Attaquer Ennemi
-    static constexpr std::int16_t CategorieAttaquerDonjon = 6; // Attaquer Donjon
-    static constexpr std::int16_t CategorieChangerMode = 7;    // ChangerMode_v
-    static constexpr std::int16_t CategorieGagnerArgent = 8;   // GagnerArgent_v=q
+    static constexpr std::int16_t CategorieRessource = 0;       // Ressource_v=q
+    static constexpr std::int16_t CategorieBatiment = 1;        // Batiment_v
+    static constexpr std::int16_t CategorieObjet = 2;           // Objet_v=q
+    static constexpr std::int16_t CategorieTravailler = 3;      // Travailler
+    static constexpr std::int16_t CategoriePatrouiller = 4;     // Patrouiller
+    static constexpr std::int16_t CategorieAttaquerEnnemi = 5;  // Attaquer Ennemi
+    static constexpr std::int16_t CategorieAttaquerDonjon = 6;  // Attaquer Donjon
+    static constexpr std::int16_t CategorieChangerMode = 7;     // ChangerMode_v
+    static constexpr std::int16_t CategorieGagnerArgent = 8;    // GagnerArgent_v=q
     // Values of a mode step.
     static constexpr std::int16_t ModePacifiste = 0;
     static constexpr std::int16_t ModeCombatif = 1;

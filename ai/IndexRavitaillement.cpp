@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "characters/ClsJeuPerso.h"
-#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
+#include "state/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
 
 namespace {
@@ -155,7 +155,8 @@ void IndexRavitaillement::Valider(const EtatJeu& Main) {
         for (const std::int32_t h : Changees) Maison_Changee(Main, h);
         return;
     }
-    for (const std::int32_t h : Changees) Natures[static_cast<std::size_t>(h)] = Lire(Main, static_cast<std::size_t>(h));
+    for (const std::int32_t h : Changees)
+        Natures[static_cast<std::size_t>(h)] = Lire(Main, static_cast<std::size_t>(h));
     Reconstruire_Listes();
 }
 
@@ -287,12 +288,12 @@ bool Chercher_Maisons_Indexees(const EtatJeu& Main, const IndexRavitaillement& I
     if (n == 0) return false;
     using S = IndexRavitaillement::Sorte;
     const std::int32_t e = Perso.Equipe;
-    const std::vector<std::int32_t>& liste =
-        Service > 0                            ? Index.Liste(e, S::Service, Service)
-        : TypeBesoin == 5                      ? Index.Liste(e, S::Atelier, 0)
-        : Ressource != 0                       ? Index.Liste(e, S::Produit, Ressource)
-        : TypeBesoin >= 1 && TypeBesoin <= 4   ? Index.Liste(e, S::Besoin, TypeBesoin)
-                                               : ListeVide;
+    const std::vector<std::int32_t>& liste = Service > 0       ? Index.Liste(e, S::Service, Service)
+                                             : TypeBesoin == 5 ? Index.Liste(e, S::Atelier, 0)
+                                             : Ressource != 0  ? Index.Liste(e, S::Produit, Ressource)
+                                             : TypeBesoin >= 1 && TypeBesoin <= 4
+                                                 ? Index.Liste(e, S::Besoin, TypeBesoin)
+                                                 : ListeVide;
     const bool cercle = Service <= 0 && TypeBesoin != 5 && Ressource != 0;
     const auto dernier = static_cast<std::int64_t>(n) - 1;
 

@@ -7,15 +7,13 @@
 
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
-#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
+#include "state/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
 
 namespace {
 
-bool Existe(const EtatJeu& main, std::int32_t i) {
-    return i >= 0 && static_cast<std::size_t>(i) < main.Persos.size();
-}
+bool Existe(const EtatJeu& main, std::int32_t i) { return i >= 0 && static_cast<std::size_t>(i) < main.Persos.size(); }
 
 ClsJeuPerso& Perso(EtatJeu& main, std::int32_t i) { return main.Persos[static_cast<std::size_t>(i)]; }
 
@@ -165,7 +163,9 @@ void Ordre_Attaquer_Groupe(EtatJeu& Main, std::int32_t Chef, std::int16_t TypeCi
         std::int32_t meilleure = Main.Monde.Longueur_Diagonale();
         for (std::size_t q = 0; q < Main.Persos.size(); ++q) {
             const ClsJeuPerso& Q = Main.Persos[q];
-            if (!((Q.Action == Actions::Attaquer && Q.CiblePerso == Chef) || (Q.Action == Actions::DetruireMaison && Q.CibleMaison == Chef))) continue;
+            if (!((Q.Action == Actions::Attaquer && Q.CiblePerso == Chef) ||
+                  (Q.Action == Actions::DetruireMaison && Q.CibleMaison == Chef)))
+                continue;
             const double dx = static_cast<double>(Q.PositionX) - L.PositionX;
             const double dy = static_cast<double>(Q.PositionY) - L.PositionY;
             const std::int32_t d = Sature32(std::sqrt(dx * dx + dy * dy));
@@ -190,11 +190,10 @@ void Ordre_Attaquer_Groupe(EtatJeu& Main, std::int32_t Chef, std::int16_t TypeCi
         case CibleMaison: Membre.Attaquer_Maison(IndiceCible); break;
         case CibleChateau: Membre.Attaquer_Chateau(IndiceCible); break;
         default:
-            if (assaillant >= 0)
-                Membre.Attaquer_Perso(assaillant);
+            if (assaillant >= 0) Membre.Attaquer_Perso(assaillant);
             else
                 Membre.Aller_A(Sature32(static_cast<double>(L.DestinationX) + Membre.DecalageFormationX),
-                          Sature32(static_cast<double>(L.DestinationY) + Membre.DecalageFormationY));
+                               Sature32(static_cast<double>(L.DestinationY) + Membre.DecalageFormationY));
             break;
         }
         const float r = Main.Aleatoire.Nombre_Aleatoire();
@@ -205,18 +204,15 @@ void Ordre_Attaquer_Groupe(EtatJeu& Main, std::int32_t Chef, std::int16_t TypeCi
     // The leader says what was done.
     ClsJeuPerso& L = Perso(Main, Chef);
     std::int16_t ligne;
-    if (ordonnes == 0)
-        ligne = Replique::PersonneAOrdonner;
+    if (ordonnes == 0) ligne = Replique::PersonneAOrdonner;
     else if (TypeCible == CiblePerso)
         ligne = ordonnes == 1 ? Replique::AttaquerPersoUn : Replique::AttaquerPersoPlusieurs;
     else if (TypeCible == CibleMaison)
         ligne = ordonnes == 1 ? Replique::AttaquerMaisonUn : Replique::AttaquerMaisonPlusieurs;
     else if (TypeCible == CibleChateau)
         ligne = ordonnes == 1 ? Replique::AttaquerChateauUn : Replique::AttaquerChateauPlusieurs;
-    else if (assaillant >= 0)
-        ligne = Replique::DefendreChef;
-    else
-        ligne = L.EnMarche ? Replique::FormationEnMarche : Replique::FormationArretee;
+    else if (assaillant >= 0) ligne = Replique::DefendreChef;
+    else ligne = L.EnMarche ? Replique::FormationEnMarche : Replique::FormationArretee;
     Redire(Main, L, ligne);
 }
 
@@ -284,10 +280,22 @@ void Placer_Formation(EtatJeu& Main, std::int32_t Chef, bool ChangerFormation, b
             if (c % rang == 0) {
                 switch (formation) {
                 case 0:
-                case 1: Y -= 24.0; X -= 24.0 * R - 24.0; break;
-                case 2: Y += 24.0; X -= 24.0 * R - 24.0; break;
-                case 3: X -= 24.0; Y += 24.0 - 24.0 * R; break;
-                default: X += 24.0; Y += 24.0 - 24.0 * R; break;
+                case 1:
+                    Y -= 24.0;
+                    X -= 24.0 * R - 24.0;
+                    break;
+                case 2:
+                    Y += 24.0;
+                    X -= 24.0 * R - 24.0;
+                    break;
+                case 3:
+                    X -= 24.0;
+                    Y += 24.0 - 24.0 * R;
+                    break;
+                default:
+                    X += 24.0;
+                    Y += 24.0 - 24.0 * R;
+                    break;
                 }
             } else if (formation <= 2) {
                 X += 24.0;
@@ -301,7 +309,9 @@ void Placer_Formation(EtatJeu& Main, std::int32_t Chef, bool ChangerFormation, b
     }
 
     // The leader says the formation was taken.
-    if (!Silencieux) Dire(Main, Perso(Main, Chef), Perso(Main, Chef).EnMarche ? Replique::FormationEnMarche : Replique::FormationArretee);
+    if (!Silencieux)
+        Dire(Main, Perso(Main, Chef),
+             Perso(Main, Chef).EnMarche ? Replique::FormationEnMarche : Replique::FormationArretee);
 }
 
 void Activer_IA_Invocations(EtatJeu& Main, std::int32_t Chef, bool Valeur) {
@@ -316,7 +326,7 @@ void Ordre_Deplacer_Groupe(EtatJeu& Main, std::int32_t Chef, const Groupe& Group
         if (!Existe(Main, m)) continue;
         ClsJeuPerso& Membre = Perso(Main, m);
         Membre.Aller_A(Sature32(static_cast<double>(X) + Membre.DecalageFormationX),
-                  Sature32(static_cast<double>(Y) + Membre.DecalageFormationY));
+                       Sature32(static_cast<double>(Y) + Membre.DecalageFormationY));
         Membre.Suivre = 0;
         Acquitter(Main, Chef, m);
     }
@@ -324,18 +334,21 @@ void Ordre_Deplacer_Groupe(EtatJeu& Main, std::int32_t Chef, const Groupe& Group
 }
 
 void Ordre_Attaquer_Perso(EtatJeu& Main, std::int32_t Chef, const Groupe& Groupe, std::int32_t IndiceCible) {
-    Ordre_Attaquer(Main, Chef, Groupe, IndiceCible, [](ClsJeuPerso& p, std::int32_t c) { p.Attaquer_Perso(c); },
-                   Replique::AttaquerPersoUn, Replique::AttaquerPersoPlusieurs);
+    Ordre_Attaquer(
+        Main, Chef, Groupe, IndiceCible, [](ClsJeuPerso& p, std::int32_t c) { p.Attaquer_Perso(c); },
+        Replique::AttaquerPersoUn, Replique::AttaquerPersoPlusieurs);
 }
 
 void Ordre_Attaquer_Maison(EtatJeu& Main, std::int32_t Chef, const Groupe& Groupe, std::int32_t IndiceCible) {
-    Ordre_Attaquer(Main, Chef, Groupe, IndiceCible, [](ClsJeuPerso& p, std::int32_t c) { p.Attaquer_Maison(c); },
-                   Replique::AttaquerMaisonUn, Replique::AttaquerMaisonPlusieurs);
+    Ordre_Attaquer(
+        Main, Chef, Groupe, IndiceCible, [](ClsJeuPerso& p, std::int32_t c) { p.Attaquer_Maison(c); },
+        Replique::AttaquerMaisonUn, Replique::AttaquerMaisonPlusieurs);
 }
 
 void Ordre_Attaquer_Chateau(EtatJeu& Main, std::int32_t Chef, const Groupe& Groupe, std::int32_t IndiceCible) {
-    Ordre_Attaquer(Main, Chef, Groupe, IndiceCible, [](ClsJeuPerso& p, std::int32_t c) { p.Attaquer_Chateau(c); },
-                   Replique::AttaquerChateauUn, Replique::AttaquerChateauPlusieurs);
+    Ordre_Attaquer(
+        Main, Chef, Groupe, IndiceCible, [](ClsJeuPerso& p, std::int32_t c) { p.Attaquer_Chateau(c); },
+        Replique::AttaquerChateauUn, Replique::AttaquerChateauPlusieurs);
 }
 
 namespace {
@@ -344,7 +357,8 @@ namespace {
 // coordinates, so a group gathers on the square of the building's width,
 // below the walls of a building wider than tall.
 void Rassembler(ClsJeuPerso& Membre, const ClsJeuBatiment& B) {
-    Membre.Aller_A(Sature32(B.X + B.Largeur / 2.0 - Membre.Largeur / 2.0), Sature32(B.Y + B.Largeur / 2.0 - Membre.Hauteur / 2.0));
+    Membre.Aller_A(Sature32(B.X + B.Largeur / 2.0 - Membre.Largeur / 2.0),
+                   Sature32(B.Y + B.Largeur / 2.0 - Membre.Hauteur / 2.0));
 }
 
 }  // namespace
@@ -357,10 +371,8 @@ void Ordre_Rentrer_Maison(EtatJeu& Main, std::int32_t Chef, const Groupe& Groupe
         if (!Existe(Main, m)) continue;
         ClsJeuPerso& Membre = Perso(Main, m);
         if (m == Perso(Main, Chef).NoMaison) {
-            if (sienne)
-                Membre.Rentrer_Maison(maison);
-            else
-                Membre.Aller_Maison(maison);
+            if (sienne) Membre.Rentrer_Maison(maison);
+            else Membre.Aller_Maison(maison);
         } else {
             Membre.Suivre = 1;
             Membre.CibleMaison = H;
@@ -368,8 +380,9 @@ void Ordre_Rentrer_Maison(EtatJeu& Main, std::int32_t Chef, const Groupe& Groupe
         }
     }
     const bool plusieurs = Groupe.size() > 1;
-    Dire(Main, Perso(Main, Chef), plusieurs ? (sienne ? Replique::RassemblerMaisonSiennePlusieurs : Replique::RassemblerMaisonAutrePlusieurs)
-                                             : (sienne ? Replique::RassemblerMaisonSienneUn : Replique::RassemblerMaisonAutreUn));
+    Dire(Main, Perso(Main, Chef),
+         plusieurs ? (sienne ? Replique::RassemblerMaisonSiennePlusieurs : Replique::RassemblerMaisonAutrePlusieurs)
+                   : (sienne ? Replique::RassemblerMaisonSienneUn : Replique::RassemblerMaisonAutreUn));
 }
 
 void Ordre_Rentrer_Chateau(EtatJeu& Main, std::int32_t Chef, const Groupe& Groupe, std::int32_t C) {
@@ -380,10 +393,8 @@ void Ordre_Rentrer_Chateau(EtatJeu& Main, std::int32_t Chef, const Groupe& Group
         if (!Existe(Main, m)) continue;
         ClsJeuPerso& Membre = Perso(Main, m);
         if (m == Perso(Main, Chef).NoMaison) {
-            if (sien)
-                Membre.Rentrer_Chateau(chateau);
-            else
-                Membre.Aller_Chateau(chateau, C);
+            if (sien) Membre.Rentrer_Chateau(chateau);
+            else Membre.Aller_Chateau(chateau, C);
         } else {
             Membre.Suivre = 2;
             Membre.CibleChateau = C;
@@ -391,8 +402,9 @@ void Ordre_Rentrer_Chateau(EtatJeu& Main, std::int32_t Chef, const Groupe& Group
         }
     }
     const bool plusieurs = Groupe.size() > 1;
-    Dire(Main, Perso(Main, Chef), plusieurs ? (sien ? Replique::RassemblerChateauSienPlusieurs : Replique::RassemblerChateauAutrePlusieurs)
-                                             : (sien ? Replique::RassemblerChateauSienUn : Replique::RassemblerChateauAutreUn));
+    Dire(Main, Perso(Main, Chef),
+         plusieurs ? (sien ? Replique::RassemblerChateauSienPlusieurs : Replique::RassemblerChateauAutrePlusieurs)
+                   : (sien ? Replique::RassemblerChateauSienUn : Replique::RassemblerChateauAutreUn));
 }
 
 }  // namespace ModDialogue

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <utility>
 
-#include "characters/ClsJeuPerso.h"
 #include "ai/ModDialogue.h"
 #include "ai/RechercheProche.h"
-#include "state/EtatJeu.h"
+#include "characters/ClsJeuPerso.h"
 #include "platform/Nombres.h"
+#include "state/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
 
 namespace {
@@ -92,7 +92,9 @@ std::int32_t ModIA::Chercher_Perso_Proche(std::int32_t i) const {
     return RechercheProche::Chercher(
         Main, p, 0, static_cast<std::int32_t>(Main.Persos.size()),
         [&](std::size_t j) { return Main.Persos[j].Camp != p.Camp && Main.Persos[j].Attaquable(); },
-        [&](std::size_t j) { return std::pair{Main.Persos[j].PositionX, Main.Persos[j].PositionY}; });
+        [&](std::size_t j) {
+            return std::pair{Main.Persos[j].PositionX, Main.Persos[j].PositionY};
+        });
 }
 
 std::int32_t ModIA::Chercher_Maison_Proche(std::int32_t i) const {
@@ -103,7 +105,9 @@ std::int32_t ModIA::Chercher_Maison_Proche(std::int32_t i) const {
     return RechercheProche::Chercher(
         Main, p, 0, static_cast<std::int32_t>(n),
         [&](std::size_t j) { return Main.Persos[j].Camp != p.Camp && Main.Maisons[j].Visible(); },
-        [&](std::size_t j) { return std::pair{Main.Maisons[j].X, Main.Maisons[j].Y}; });
+        [&](std::size_t j) {
+            return std::pair{Main.Maisons[j].X, Main.Maisons[j].Y};
+        });
 }
 
 std::int32_t ModIA::Chercher_Chateau_Proche(std::int32_t i) const {
@@ -113,32 +117,28 @@ std::int32_t ModIA::Chercher_Chateau_Proche(std::int32_t i) const {
     return RechercheProche::Chercher(
         Main, p, 0, static_cast<std::int32_t>(n),
         [&](std::size_t j) { return Main.Fiefs[j].Camp != p.Camp && Main.Chateaux[j].Visible(); },
-        [&](std::size_t j) { return std::pair{Main.Chateaux[j].X, Main.Chateaux[j].Y}; });
+        [&](std::size_t j) {
+            return std::pair{Main.Chateaux[j].X, Main.Chateaux[j].Y};
+        });
 }
 
 void ModIA::Attaquer_Perso_Proche(std::int32_t i, bool EnGroupe, bool Choix1, bool Choix2, bool /*Choix3*/) {
     const std::int32_t t = Chercher_Perso_Proche(i);
     if (t < 0) return;
-    if (EnGroupe)
-        ModDialogue::Ordre_Attaquer_Groupe(Main, i, ModDialogue::CiblePerso, t, Choix1, Choix2);
-    else
-        Main.Persos[static_cast<std::size_t>(i)].Attaquer_Perso(t);
+    if (EnGroupe) ModDialogue::Ordre_Attaquer_Groupe(Main, i, ModDialogue::CiblePerso, t, Choix1, Choix2);
+    else Main.Persos[static_cast<std::size_t>(i)].Attaquer_Perso(t);
 }
 
 void ModIA::Attaquer_Maison_Proche(std::int32_t i, bool EnGroupe, bool Choix1, bool Choix2, bool /*Choix3*/) {
     const std::int32_t t = Chercher_Maison_Proche(i);
     if (t < 0) return;
-    if (EnGroupe)
-        ModDialogue::Ordre_Attaquer_Groupe(Main, i, ModDialogue::CibleMaison, t, Choix1, Choix2);
-    else
-        Main.Persos[static_cast<std::size_t>(i)].Attaquer_Maison(t);
+    if (EnGroupe) ModDialogue::Ordre_Attaquer_Groupe(Main, i, ModDialogue::CibleMaison, t, Choix1, Choix2);
+    else Main.Persos[static_cast<std::size_t>(i)].Attaquer_Maison(t);
 }
 
 void ModIA::Attaquer_Chateau_Proche(std::int32_t i, bool EnGroupe, bool Choix1, bool Choix2, bool /*Choix3*/) {
     const std::int32_t t = Chercher_Chateau_Proche(i);
     if (t < 0) return;
-    if (EnGroupe)
-        ModDialogue::Ordre_Attaquer_Groupe(Main, i, ModDialogue::CibleChateau, t, Choix1, Choix2);
-    else
-        Main.Persos[static_cast<std::size_t>(i)].Attaquer_Chateau(t);
+    if (EnGroupe) ModDialogue::Ordre_Attaquer_Groupe(Main, i, ModDialogue::CibleChateau, t, Choix1, Choix2);
+    else Main.Persos[static_cast<std::size_t>(i)].Attaquer_Chateau(t);
 }

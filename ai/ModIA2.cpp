@@ -146,10 +146,8 @@ void ModIA2::Charger_Dossier_IA(const fs::path& Dossier, std::int32_t& Compteur,
             continue;
         }
         if (Compteur < 0) Compteur = 0;
-        if (static_cast<std::size_t>(Compteur) < AIs.size())
-            AIs[static_cast<std::size_t>(Compteur)] = std::move(ia);
-        else
-            AIs.push_back(std::move(ia));
+        if (static_cast<std::size_t>(Compteur) < AIs.size()) AIs[static_cast<std::size_t>(Compteur)] = std::move(ia);
+        else AIs.push_back(std::move(ia));
         ++Compteur;
     }
 }
@@ -189,8 +187,8 @@ ResultatCommandeIA ModIA2::Dupliquer_IA(std::string_view Source, std::string_vie
     const std::string source(Source), cible(Cible);
     if (!NomScriptSur(source) || !NomScriptSur(cible)) return Refus("Erreur", NomInvalide);
     if (!EstFichier(Chemin(source))) return Refus("Erreur", "Le fichier " + source + " est introuvable.");
-    if (Existe(Chemin(cible)) && (!Remplacer || source == cible || MemeFichier(Chemin(source), Chemin(cible)) ||
-                                  !EstFichier(Chemin(cible))))
+    if (Existe(Chemin(cible)) &&
+        (!Remplacer || source == cible || MemeFichier(Chemin(source), Chemin(cible)) || !EstFichier(Chemin(cible))))
         return Refus("Duplication impossible", "Le fichier " + cible + " existe déjà");
     if (ResultatCommandeIA r = Sauvegarder_IAs(); !r) return r;
     const auto contenu = LireOctets(Chemin(source));

@@ -36,7 +36,8 @@ void ModIA::Envoyer_Batiment(std::int32_t i, std::int32_t k) {
 void ModIA::Envoyer_Chateau(std::int32_t i) {
     if (!PersoValide(i)) return;
     ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
-    if (IndiceDans(p.Equipe, Main.Chateaux.size())) p.Rentrer_Chateau(Main.Chateaux[static_cast<std::size_t>(p.Equipe)]);
+    if (IndiceDans(p.Equipe, Main.Chateaux.size()))
+        p.Rentrer_Chateau(Main.Chateaux[static_cast<std::size_t>(p.Equipe)]);
     CourseFaite[static_cast<std::size_t>(i)] = false;
 }
 
@@ -56,7 +57,8 @@ bool ModIA::Manque_Argent(std::int32_t i) const {
     if (i < 0 || static_cast<std::size_t>(i) >= Main.Persos.size()) return true;
     const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
     // A character of no fief counts in the first era.
-    const double epoque = IndiceDans(p.Equipe, Main.Fiefs.size()) ? Main.Fiefs[static_cast<std::size_t>(p.Equipe)].Epoque : 0;
+    const double epoque =
+        IndiceDans(p.Equipe, Main.Fiefs.size()) ? Main.Fiefs[static_cast<std::size_t>(p.Equipe)].Epoque : 0;
     return p.Definir_Argent() < 300.0 * (epoque + 1.0);
 }
 

@@ -44,7 +44,8 @@ void ModIA::Gestion_Besoins(std::int32_t i) {
         if (p.Definir_Vie() < p.Definir_MaxVie() && dehors() && p.Inactif()) ravitailler(1, &ModIA::Collecter_Pour_Vie);
 
         p.Recuperer_AutoEnergie(P);
-        if (p.Definir_Energie() < 0.5 * p.Definir_MaxEnergie() && dehors()) ravitailler(2, &ModIA::Collecter_Pour_Energie);
+        if (p.Definir_Energie() < 0.5 * p.Definir_MaxEnergie() && dehors())
+            ravitailler(2, &ModIA::Collecter_Pour_Energie);
 
         p.Recuperer_AutoMagie(P);
         soigner(3, p.Definir_Magie() < 0.5 * p.Definir_MaxMagie());
@@ -82,7 +83,8 @@ void ModIA::Riposter(std::int32_t i) {
     // A target index that names nobody is never read.
     if (!IndiceDans(t, Main.Persos.size())) return;
     const ClsJeuPerso& cible = Main.Persos[static_cast<std::size_t>(t)];
-    if ((p.Action == Actions::DetruireMaison || p.Action == Actions::DetruireChateau) && cible.Attaquable() && p.Camp != cible.Camp) {
+    if ((p.Action == Actions::DetruireMaison || p.Action == Actions::DetruireChateau) && cible.Attaquable() &&
+        p.Camp != cible.Camp) {
         p.Attaquer_Perso(t);
         p.Definir_Commentaires(Main.Commentaires.Message(Replique::IntelligenceDeBase, p));
     }

@@ -7,8 +7,8 @@
 #include "ai/ModIA.h"
 #include "ai/RechercheProche.h"
 #include "characters/ClsJeuPerso.h"
-#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
+#include "state/EtatJeu.h"
 #include "world/ClsJeuRessources.h"
 
 void ModIA::Aller_Ressource_Proche(std::int32_t i, std::int32_t TypeRessource) {

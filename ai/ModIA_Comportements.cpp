@@ -2,8 +2,8 @@
 // idle patrol, and the guard duty of a summoned creature at a building.
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
-#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
+#include "state/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
 
 void ModIA::Patrouiller(std::int32_t i) {

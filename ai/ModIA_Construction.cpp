@@ -7,15 +7,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "ai/GrillePositions.h"
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
-#include "state/EtatJeu.h"
-#include "ai/GrillePositions.h"
-#include "state/GrilleEmplacements.h"
 #include "platform/Nombres.h"
+#include "state/EtatJeu.h"
+#include "state/GrilleEmplacements.h"
+#include "state/ModEmplacement.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
-#include "state/ModEmplacement.h"
 
 namespace {
 
@@ -69,7 +69,8 @@ std::int16_t ModIA::Choisir_Batiment_Borne(std::int32_t i, std::int32_t Fief, st
         // A random level from 1 to the highest, then each lower one down to
         // one above the present building's: the first type it can pay for.
         Niveau = 0;
-        std::int32_t L = Sature32(Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * NiveauMaxBatiment) + 1.0);
+        std::int32_t L =
+            Sature32(Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * NiveauMaxBatiment) + 1.0);
         const std::int32_t Lmin = P.Batiment_Niveau(t0) + 1;
         while (L >= Lmin) {
             resultat = Choisir_Batiment_Borne(i, Fief, L, Profondeur + 1);
@@ -94,7 +95,8 @@ std::int16_t ModIA::Choisir_Batiment_Borne(std::int32_t i, std::int32_t Fief, st
         std::int32_t compte = 0;
         for (std::int16_t t = 0; t < P.NombreTypeBatiments; ++t)
             if (P.Batiment_Niveau(t) == Niveau) ++compte;
-        const auto rang = static_cast<std::int32_t>(Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * compte));
+        const auto rang =
+            static_cast<std::int32_t>(Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * compte));
         std::int32_t vu = 0;
         for (std::int16_t t = 0; t < P.NombreTypeBatiments; ++t) {
             if (P.Batiment_Niveau(t) != Niveau) continue;
@@ -129,10 +131,8 @@ bool ModIA::Chercher_Emplacement_Maison(std::int32_t i, std::int32_t& X, std::in
     // on the map within a cell of its edges.
     auto coordonnee = [&](double debut, double taille, double R, double cellule, double cellules, double batiment) {
         std::int32_t v = Sature32((taille + 2.0 * R) * tirage() + debut - R);
-        if (v < 0)
-            v = Sature32(tirage() * cellule);
-        else if (v > cellules * cellule - batiment)
-            v = Sature32(cellules * cellule - batiment - tirage() * cellule);
+        if (v < 0) v = Sature32(tirage() * cellule);
+        else if (v > cellules * cellule - batiment) v = Sature32(cellules * cellule - batiment - tirage() * cellule);
         return v;
     };
     std::int32_t& rayon = RayonEmplacement[static_cast<std::size_t>(e)];

@@ -4,8 +4,8 @@
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/Echanges.h"
-#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
+#include "state/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 
@@ -26,7 +26,8 @@ void ModIA::Initialiser_IA() {
     for (auto* t : {&DistanceRecherche, &RayonTresor, &RayonPerso, &RayonMaison, &RayonChateau, &CurseurMaison,
                     &CurseurPerso, &CurseurMaisonEnnemie, &CurseurChateau})
         t->clear();
-    for (auto* t : {&TypeMaisonVoulue, &RessourceVoulue, &ObjetVoulu, &QuantiteVoulue, &QuantiteObjetVoulue}) t->clear();
+    for (auto* t : {&TypeMaisonVoulue, &RessourceVoulue, &ObjetVoulu, &QuantiteVoulue, &QuantiteObjetVoulue})
+        t->clear();
     CourseFaite.clear();
     CurseurIA = 0;
     IndiceTrouve = 0;
@@ -72,7 +73,8 @@ void ModIA::Gestion_IA() {
         // The next character's records are on their way while this one
         // decides.
         const std::int32_t suivant = CurseurIA + 1 > DernierPerso ? 0 : CurseurIA + 1;
-        if (n < PersosParTour && PersoValide(suivant)) Main.Persos[static_cast<std::size_t>(suivant)].Precharger_Decision();
+        if (n < PersosParTour && PersoValide(suivant))
+            Main.Persos[static_cast<std::size_t>(suivant)].Precharger_Decision();
         Gestion_IA_Perso(CurseurIA);
     }
 }
@@ -120,15 +122,9 @@ void ModIA::Gestion_IA_Perso(std::int32_t i) {
                 // The creature copies its master.
                 const ClsJeuPerso& maitre = Main.Persos[static_cast<std::size_t>(m)];
                 switch (maitre.Action) {
-                case Actions::Attaquer:
-                    perso().Attaquer_Perso(maitre.CiblePerso);
-                    break;
-                case Actions::DetruireMaison:
-                    perso().Attaquer_Maison(maitre.CibleMaison);
-                    break;
-                case Actions::DetruireChateau:
-                    perso().Attaquer_Chateau(maitre.CibleChateau);
-                    break;
+                case Actions::Attaquer: perso().Attaquer_Perso(maitre.CiblePerso); break;
+                case Actions::DetruireMaison: perso().Attaquer_Maison(maitre.CibleMaison); break;
+                case Actions::DetruireChateau: perso().Attaquer_Chateau(maitre.CibleChateau); break;
                 default:
                     perso().Aller_A(maitre.DestinationX + perso().DecalageFormationX,
                                     maitre.DestinationY + perso().DecalageFormationY);

@@ -4,8 +4,8 @@
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/Echanges.h"
-#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
+#include "state/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 
@@ -20,7 +20,9 @@ void ModIA::Chercher_Matiere_Premiere(std::int32_t i) {
     const std::int16_t m = P.Batiment_TypeMatierePremiere(maison.TypeBatiment, Main.Aleatoire);
     ClsJeuPerso& p = Main.Persos[k];
     if (m < 0 || m >= P.NombreRessources) return;
-    if (!(p.Definir_Ressources(m) < 1.0) || !(p.Action == Actions::RetournerChateau || p.Inactif()) || p.DansMaisonCible) return;
+    if (!(p.Definir_Ressources(m) < 1.0) || !(p.Action == Actions::RetournerChateau || p.Inactif()) ||
+        p.DansMaisonCible)
+        return;
     // A ruin consumes nothing, even one that was once completed.
     if (!maison.Acheve || !maison.Visible()) return;
 
@@ -35,8 +37,8 @@ void ModIA::Chercher_Matiere_Premiere(std::int32_t i) {
     }
     const std::int32_t e = p.Equipe;
     if (!IndiceDans(e, Main.Fiefs.size()) || !IndiceDans(e, Main.Chateaux.size())) return;
-    if (Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(m) > 1.0 && CourseFaite[k] && p.Action != Actions::Entrer &&
-        Main.Chateaux[static_cast<std::size_t>(e)].Visible())
+    if (Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(m) > 1.0 && CourseFaite[k] &&
+        p.Action != Actions::Entrer && Main.Chateaux[static_cast<std::size_t>(e)].Visible())
         Envoyer_Chateau(i);
 }
 
@@ -124,15 +126,13 @@ void ModIA::Equiper_Auto(std::int32_t i) {
                 } else {
                     // An item worth at least the one worn replaces it.
                     auto vaut = [&](std::int16_t e) {
-                        return !p.Objet_Equipes_Actif(e) || P.Objet_PrixVente(o) >= P.Objet_PrixVente(p.Objet_Equipes_Type(e));
+                        return !p.Objet_Equipes_Actif(e) ||
+                               P.Objet_PrixVente(o) >= P.Objet_PrixVente(p.Objet_Equipes_Type(e));
                     };
                     const std::int16_t c = P.Objet_Categorie(o);
-                    if (c == 0)
-                        equiper = !p.Objet_Equipes_Actif(0) || !p.Objet_Equipes_Actif(1) || vaut(0);
-                    else if (c == 1)
-                        equiper = vaut(0);
-                    else if (c >= 2)
-                        equiper = vaut(c);
+                    if (c == 0) equiper = !p.Objet_Equipes_Actif(0) || !p.Objet_Equipes_Actif(1) || vaut(0);
+                    else if (c == 1) equiper = vaut(0);
+                    else if (c >= 2) equiper = vaut(c);
                 }
             }
             if (equiper) p.Objet_Equiper(s, P, Main.Commentaires, true, false);

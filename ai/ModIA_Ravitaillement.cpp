@@ -9,8 +9,8 @@
 #include "ai/ModIA.h"
 #include "ai/RechercheProche.h"
 #include "characters/ClsJeuPerso.h"
-#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
+#include "state/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuTresors.h"
 
@@ -22,8 +22,7 @@ constexpr std::int32_t RayonTresorMax = 724;
 }  // namespace
 
 bool ModIA::Chercher_Maison_Ravitaillement(ClsJeuPerso& Perso, std::int32_t Indice, std::int16_t Ressource,
-                                           std::int16_t TypeBesoin, std::int16_t Service,
-                                           std::int32_t& IndiceMaison) {
+                                           std::int16_t TypeBesoin, std::int16_t Service, std::int32_t& IndiceMaison) {
     IndiceMaison = -1;
     if (!PersoValide(Indice)) return false;
     const auto k = static_cast<std::size_t>(Indice);
@@ -31,8 +30,8 @@ bool ModIA::Chercher_Maison_Ravitaillement(ClsJeuPerso& Perso, std::int32_t Indi
     std::int32_t& distance = DistanceRecherche[k];
     // Outside an AI pass nothing keeps the index in line with the world.
     if (!IndexMaisons.Actif)
-        return Parcourir_Maisons_Ravitaillement(Main, NombreParRecherche, Perso, Ressource, TypeBesoin, Service, curseur,
-                                                distance, IndiceMaison);
+        return Parcourir_Maisons_Ravitaillement(Main, NombreParRecherche, Perso, Ressource, TypeBesoin, Service,
+                                                curseur, distance, IndiceMaison);
     // The pass's first question brings the index in line, as do houses
     // that came with characters since.
     if (!IndexMaisons.Accorde(Main)) IndexMaisons.Valider(Main);
@@ -80,7 +79,9 @@ void ModIA::Aller_Tresor_Proche(std::int32_t i) {
     ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
     const std::int32_t choisi = RechercheProche::Chercher(
         Main, p, 1, Main.Tresors.Count() + 1, [](std::int32_t) { return true; },
-        [&](std::int32_t t) { return std::pair{Main.Tresors(t).X, Main.Tresors(t).Y}; });
+        [&](std::int32_t t) {
+            return std::pair{Main.Tresors(t).X, Main.Tresors(t).Y};
+        });
     if (choisi < 0) return;
     p.Aller_Tresor(Main.Tresors(choisi), choisi, ClsJeuTresors::Largeur, ClsJeuTresors::Hauteur);
 }

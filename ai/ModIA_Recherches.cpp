@@ -4,17 +4,17 @@
 // time the slice has gone round: cheap, and they find some enemy near
 // enough rather than the nearest.
 #include <algorithm>
-#include <memory>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "ai/GrillePositions.h"
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
+#include "platform/Nombres.h"
 #include "state/EtatJeu.h"
 #include "state/GrilleEmplacements.h"
-#include "platform/Nombres.h"
 #include "world/ClsJeuBatiment.h"
 
 namespace {
@@ -204,7 +204,8 @@ bool ModIA::Chercher_Perso_Rayon(std::int32_t i, std::int32_t& Trouve) {
     const auto& positions = PositionsPasse;
     auto lues = [&](std::size_t j) { return positions[j]; };
     auto rapide = [&](std::int32_t& curseur, std::int32_t& rayon, std::int32_t& trouve) {
-        return grille != nullptr ? chercher(Premier_Grille(p, *grille, SeuilGrilleRayons == 0, accepter, lues), curseur, rayon, trouve)
+        return grille != nullptr ? chercher(Premier_Grille(p, *grille, SeuilGrilleRayons == 0, accepter, lues), curseur,
+                                            rayon, trouve)
                                  : chercher(Premier_Parcours(p, accepter, lues), curseur, rayon, trouve);
     };
     if (!ControleIndex.Actif) return rapide(CurseurPerso[k], RayonPerso[k], Trouve);
@@ -253,7 +254,9 @@ bool ModIA::Chercher_Chateau_Rayon(std::int32_t i, std::int32_t& Trouve) {
         NombreParRecherche, n, CurseurChateau[k], RayonChateau[k], croissance,
         Premier_Parcours(
             Main.Persos[k], [&](std::size_t j) { return Main.Fiefs[j].Camp != camp && Main.Chateaux[j].Visible(); },
-            [&](std::size_t j) { return std::pair{Main.Chateaux[j].X, Main.Chateaux[j].Y}; }),
+            [&](std::size_t j) {
+                return std::pair{Main.Chateaux[j].X, Main.Chateaux[j].Y};
+            }),
         Trouve);
 }
 
@@ -265,7 +268,8 @@ bool ModIA::Chercher_Assaillant(std::int32_t i, std::int32_t b, bool Chateau, st
     for (std::int32_t n = 0; n <= NombreParRecherche; ++n) {
         if (curseur > dernier || curseur < 0) curseur = 0;
         const ClsJeuPerso& q = Main.Persos[static_cast<std::size_t>(curseur)];
-        const bool pris = Chateau ? (q.CibleChateau == b && q.Action == Actions::DetruireChateau) : (q.CibleMaison == b && q.Action == Actions::DetruireMaison);
+        const bool pris = Chateau ? (q.CibleChateau == b && q.Action == Actions::DetruireChateau)
+                                  : (q.CibleMaison == b && q.Action == Actions::DetruireMaison);
         if (pris) Trouve = curseur;
         ++curseur;
         if (pris) return true;
@@ -281,7 +285,8 @@ void ModIA::Aller_Maison_Suivante(ClsJeuPerso& Perso, std::int16_t t) {
     for (std::size_t c = 0; c < n; ++c, ++h) {
         if (h < 0 || static_cast<std::uint64_t>(h) >= n) h = 0;
         const ClsJeuBatiment& maison = Main.Maisons[static_cast<std::size_t>(h)];
-        if (maison.Visible() && maison.TypeBatiment == t && Main.Persos[static_cast<std::size_t>(h)].Camp == Perso.Camp) {
+        if (maison.Visible() && maison.TypeBatiment == t &&
+            Main.Persos[static_cast<std::size_t>(h)].Camp == Perso.Camp) {
             Perso.Aller_Maison(maison);
             return;
         }

@@ -9,13 +9,13 @@
 // names nothing is dropped.
 #include <algorithm>
 
+#include "ai/ModDialogue.h"
 #include "ai/ModIA.h"
 #include "ai/ModIA2.h"
 #include "characters/ClsJeuPerso.h"
-#include "ai/ModDialogue.h"
 #include "characters/Echanges.h"
-#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
+#include "state/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 
@@ -27,8 +27,7 @@ bool Occupe(const ClsJeuPerso& p) {
     case Actions::AllerA:
     case Actions::ProduireMaison:
     case Actions::Fabriquer:
-    case Actions::PreparerService:
-        return true;
+    case Actions::PreparerService: return true;
     default: return p.EnCombat();
     }
 }
@@ -81,7 +80,8 @@ bool ModIA::Phase_Maison(std::int32_t i) {
             // resources after it are then those of that house.
             for (std::int16_t r = 0; r < P.NombreRessources; ++r) {
                 if (voulue < 0 || voulue >= P.NombreTypeBatiments) break;
-                if (P.Batiment_Prix(voulue, r) > perso().Definir_Ressources(r)) Collecter_Etape(i, r, P.Batiment_Prix(voulue, r));
+                if (P.Batiment_Prix(voulue, r) > perso().Definir_Ressources(r))
+                    Collecter_Etape(i, r, P.Batiment_Prix(voulue, r));
             }
         }
         return true;
@@ -91,10 +91,8 @@ bool ModIA::Phase_Maison(std::int32_t i) {
     const std::int16_t m = P.Batiment_TypeMatierePremiere(maison().TypeBatiment, Main.Aleatoire);
     if (maison().Visible() && p >= 0 && perso().Definir_Ressources(p) < perso().Definir_MaxRessources(p) && m != -1 &&
         P.Ressources_Recoltable(m)) {
-        if (perso().Definir_Ressources(m) < 1.0)
-            Collecter_Ressource(i, m);
-        else
-            Envoyer_Maison(i);  // it works its raw material at home
+        if (perso().Definir_Ressources(m) < 1.0) Collecter_Ressource(i, m);
+        else Envoyer_Maison(i);  // it works its raw material at home
         return true;
     }
     return false;
@@ -128,7 +126,8 @@ bool ModIA::Phase_Ressource_Voulue(std::int32_t i) {
     const std::int16_t type = maison ? Main.Maisons[k].TypeBatiment : -1;
     const bool connu = type >= 0 && type < P.NombreTypeBatiments;
     if (connu && P.Batiment_RessourceFabrique(type) == r) {
-        if (perso().Action != Actions::AllerChateau && perso().Action != Actions::RetournerChateau) Collecter_Etape(i, r, QuantiteVoulue[k]);
+        if (perso().Action != Actions::AllerChateau && perso().Action != Actions::RetournerChateau)
+            Collecter_Etape(i, r, QuantiteVoulue[k]);
     } else if (!perso().DansMaison) {
         Envoyer_Maison(i);
     } else if (connu) {
@@ -171,10 +170,8 @@ bool ModIA::Phase_Objet_Voulu(std::int32_t i) {
         for (std::int16_t s = 0; s < P.Batiment_NombreObjetsFabriques(H.TypeBatiment); ++s) {
             if (P.Batiment_ObjetFabrique(H.TypeBatiment, s) != o) continue;
             if (H.Stock_Objets(s) < 1.0) {
-                if (perso().PeutConstruire_Objet(s, H, P))
-                    perso().Creer_Objet(s, H, P);
-                else
-                    Obtenir_Objet_Etape(i, o, q);
+                if (perso().PeutConstruire_Objet(s, H, P)) perso().Creer_Objet(s, H, P);
+                else Obtenir_Objet_Etape(i, o, q);
             } else {
                 perso().Objet_Ramasser_Maison(s, H, P, Main.Commentaires);
                 ObjetVoulu[k] = -1;
@@ -218,32 +215,26 @@ void ModIA::Parcourir_Etapes(std::int32_t i) {
             if (v < 0 || v >= P.NombreTypesObjets || perso().Objet_NombreType(v) >= q) continue;
             Obtenir_Objet_Etape(i, v, q);
             return;
-        case ClsJeuIA2::CategorieTravailler:
-            Etape_Travailler(i, script.Definir_BatimentDefini(AgeCourant));
-            return;
+        case ClsJeuIA2::CategorieTravailler: Etape_Travailler(i, script.Definir_BatimentDefini(AgeCourant)); return;
         case ClsJeuIA2::CategoriePatrouiller:
             for (int r = 0; r < 3; ++r) Patrouiller(i);
             return;
         case ClsJeuIA2::CategorieAttaquerEnnemi:
-        case ClsJeuIA2::CategorieAttaquerDonjon:
-            Etape_Attaquer(i, c == ClsJeuIA2::CategorieAttaquerDonjon);
-            return;
+        case ClsJeuIA2::CategorieAttaquerDonjon: Etape_Attaquer(i, c == ClsJeuIA2::CategorieAttaquerDonjon); return;
         case ClsJeuIA2::CategorieChangerMode:
-            if (v == ClsJeuIA2::ModePacifiste)
-                perso().IA_Pacifique = true;
-            else if (v == ClsJeuIA2::ModeCombatif)
-                perso().IA_Pacifique = false;
+            if (v == ClsJeuIA2::ModePacifiste) perso().IA_Pacifique = true;
+            else if (v == ClsJeuIA2::ModeCombatif) perso().IA_Pacifique = false;
             continue;
         case ClsJeuIA2::CategorieGagnerArgent: {
             if (v < 0 || v >= P.NombreTypeBatiments || perso().Definir_Argent() >= q) continue;
-            const bool maison = IndiceDans(i, Main.Maisons.size()) && Main.Maisons[k].Visible() &&
-                                Main.Maisons[k].TypeBatiment == v;
+            const bool maison =
+                IndiceDans(i, Main.Maisons.size()) && Main.Maisons[k].Visible() && Main.Maisons[k].TypeBatiment == v;
             if (maison) {
                 Chercher_Matiere_Premiere(i);
-                if (Main.Chateaux.size() > static_cast<std::size_t>(e) && Main.Chateaux[static_cast<std::size_t>(e)].Visible())
+                if (Main.Chateaux.size() > static_cast<std::size_t>(e) &&
+                    Main.Chateaux[static_cast<std::size_t>(e)].Visible())
                     Gestion_Travail(i);
-                else
-                    Patrouiller(i);
+                else Patrouiller(i);
             } else {
                 Construire_Etape(i, v);
             }
@@ -331,7 +322,8 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
     const std::int32_t e = perso().Equipe;
     const bool fief = IndiceDans(e, Main.Fiefs.size());
     if (!perso().DansMaisonCible && !perso().DansChateau && !perso().DansChateauCible) {
-        if (perso().Action == Actions::RetournerChateau || perso().Action == Actions::Entrer) return;  // already on its way
+        if (perso().Action == Actions::RetournerChateau || perso().Action == Actions::Entrer)
+            return;  // already on its way
         RessourceVoulue[k] = Ressource;
         QuantiteVoulue[k] = q16;
         std::int32_t trouve = -1;

@@ -9,8 +9,8 @@
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/Echanges.h"
-#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
+#include "state/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 
@@ -38,15 +38,16 @@ void ModIA::Gestion_Travail(std::int32_t i) {
                 // Its own raw material a few units at a time, anything else
                 // as much as it can pay for.
                 const std::int32_t produit = P.Batiment_RessourceFabrique(h.TypeBatiment);
-                const std::int16_t matiere = P.Batiment_TypeMatierePremiere(Main.Maisons[k].TypeBatiment, Main.Aleatoire);
-                if (produit != matiere)
-                    Echanges::Acheter(h, 0.0, perso(), P, true);
+                const std::int16_t matiere =
+                    P.Batiment_TypeMatierePremiere(Main.Maisons[k].TypeBatiment, Main.Aleatoire);
+                if (produit != matiere) Echanges::Acheter(h, 0.0, perso(), P, true);
                 else
-                    Echanges::Acheter(h, Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * 10.0),
-                                      perso(), P, false);
+                    Echanges::Acheter(h, Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * 10.0), perso(),
+                                      P, false);
             } else if (h.Fabrique) {
                 const std::int32_t n = P.Batiment_NombreObjetsFabriques(h.TypeBatiment);
-                ObjetChoisi = static_cast<std::int16_t>(Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * n));
+                ObjetChoisi =
+                    static_cast<std::int16_t>(Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * n));
                 if (h.Stock_Objets(ObjetChoisi) > 0.0 &&
                     !perso().Objet_Posseder(P.Batiment_ObjetFabrique(h.TypeBatiment, ObjetChoisi)))
                     perso().Objet_Acheter_Maison(ObjetChoisi, h, P, Main.Commentaires);
@@ -96,10 +97,8 @@ void ModIA::Gestion_Travail(std::int32_t i) {
     const bool matiereAuFief = matiere >= 0 && IndiceDans(e, Main.Fiefs.size()) &&
                                Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(matiere) >= 1.0 &&
                                perso().Definir_Ressources(matiere) <= 1.0;
-    if (besoin || (chateau && (Manque_Argent(i) || matiereAuFief)))
-        Envoyer_Chateau(i);
-    else
-        Patrouiller(i);
+    if (besoin || (chateau && (Manque_Argent(i) || matiereAuFief))) Envoyer_Chateau(i);
+    else Patrouiller(i);
 }
 
 void ModIA::Fabriquer_Objet(std::int32_t i) {
@@ -116,7 +115,8 @@ void ModIA::Fabriquer_Objet(std::int32_t i) {
             Marquer_Course(i);  // a workshop that makes nothing
             return;
         }
-        const double epoque = IndiceDans(p.Equipe, Main.Fiefs.size()) ? Main.Fiefs[static_cast<std::size_t>(p.Equipe)].Epoque : 0;
+        const double epoque =
+            IndiceDans(p.Equipe, Main.Fiefs.size()) ? Main.Fiefs[static_cast<std::size_t>(p.Equipe)].Epoque : 0;
         auto de_l_epoque = [&](std::int32_t j) {
             return P.Objet_Epoque(P.Batiment_ObjetFabrique(H.TypeBatiment, j)) - 1 <= epoque;
         };
@@ -171,7 +171,8 @@ void ModIA::Vendre_Au_Chateau(std::int32_t i) {
             // The items go to the fief of the castle the character stands
             // in: its own, or the one it was sent to.
             std::int32_t f = p.Equipe;
-            if (!p.DansChateau && p.DansChateauCible && IndiceDans(p.CibleChateau, Main.Fiefs.size())) f = p.CibleChateau;
+            if (!p.DansChateau && p.DansChateauCible && IndiceDans(p.CibleChateau, Main.Fiefs.size()))
+                f = p.CibleChateau;
             if (IndiceDans(f, Main.Fiefs.size())) {
                 ClsJeuFief& fief = Main.Fiefs[static_cast<std::size_t>(f)];
                 const std::int32_t n = P.Batiment_NombreObjetsFabriques(H.TypeBatiment);

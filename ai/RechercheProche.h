@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "characters/ClsJeuPerso.h"
-#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
+#include "state/EtatJeu.h"
 
 namespace RechercheProche {
 

@@ -50,8 +50,8 @@ struct Scene {
         for (int k = 0; k < ((parties & 2) ? 500 : 0); ++k) {
             std::int16_t pas = static_cast<std::int16_t>(k % 4);
             persos->Afficher((k * 97) % 1060 - 20, (k * 61) % 800 - 20, pas, static_cast<std::int16_t>(k % 5), true,
-                             static_cast<std::int16_t>(k % 16), p.PersosLargeurDefaut, p.PersosHauteurDefaut, k % 2 == 1,
-                             back, vue, false, k % 50 == 0, 0, 0);
+                             static_cast<std::int16_t>(k % 16), p.PersosLargeurDefaut, p.PersosHauteurDefaut,
+                             k % 2 == 1, back, vue, false, k % 50 == 0, 0, 0);
         }
         for (int k = 0; k < ((parties & 4) ? 200 : 0); ++k)
             back.Texte((k * 131) % 900, (k * 37) % 750, "Le forgeron vend une épée longue", 0xE0F0FF);

@@ -75,14 +75,16 @@ fs::path GenererGrandJeu() {
     s.str("");
     s << "[Batiments]\nNombreTypeBatiments=" << Batiments << "\n";
     for (int b = 1; b <= Batiments; ++b) {
-        s << "[Batiment_" << b << "]\nNom=Bâtiment " << b << "\nMetierM=Ouvrier\nMetierF=Ouvrière\nDescription=Un bâtiment.\n";
+        s << "[Batiment_" << b << "]\nNom=Bâtiment " << b
+          << "\nMetierM=Ouvrier\nMetierF=Ouvrière\nDescription=Un bâtiment.\n";
         for (int r = 1; r <= Ressources; r += 4) s << "PrixRessources(" << r << ")=" << entre(0, 50) << "\n";
         bool fabrique = b % 4 == 0;
         s << "MaxVie=" << entre(100, 900) << "\nRessourceFabrique=" << (b % 4 == 1 ? entre(1, Ressources) : 0)
           << "\nNombreObjetsfabriques=" << (fabrique ? 5 : 0) << "\n";
         if (fabrique)
             for (int k = 1; k <= 5; ++k) s << "ObjetsFabriques(" << k << ")=" << entre(1, Objets) << "\n";
-        s << "Magasin=" << (b % 4 == 1) << "\nFabrique=" << fabrique << "\nService=" << (b % 4 == 2 ? entre(1, Services - 1) : 0)
+        s << "Magasin=" << (b % 4 == 1) << "\nFabrique=" << fabrique
+          << "\nService=" << (b % 4 == 2 ? entre(1, Services - 1) : 0)
           << "\nMaxStock=50\nNiveau=1\nNoEpoque=" << (b <= 90 ? entre(1, Epoques) : Epoques + 5)
           << "\nLargeur=64\nHauteur=64\nEntreePositionX=32\nEntreePositionY=60\nNombreEtapeFabrication=4\n"
              "NombreEtapeAnimation=2\nApparencePerso=1\n";
@@ -107,8 +109,9 @@ fs::path GenererGrandJeu() {
           << "\n\tCompetence = " << entre(0, CompetencesObjets) << "\n\tEpoque = " << entre(1, Epoques) << "\n";
         for (int r = 1; r <= Ressources; r += 6) s << "\tPrixRessources(" << r << ") = " << entre(0, 5) << "\n";
         s << "\tDureeFabrication = 10\n\tPrixVente = " << entre(1, 500) << "\n\tBonusAttaque = " << entre(0, 9)
-          << "\n\tBonusDefense = " << entre(0, 9) << "\n\tBonusVie = 2\n\tBonusPorteeAttaque = 1\n\tEffetAttaque = "
-          << entre(0, Effets) << "\n\tBonusCompetencesSpeciales(3) = 1\n\tBonusCompetencesRessources(5) = 2\n"
+          << "\n\tBonusDefense = " << entre(0, 9)
+          << "\n\tBonusVie = 2\n\tBonusPorteeAttaque = 1\n\tEffetAttaque = " << entre(0, Effets)
+          << "\n\tBonusCompetencesSpeciales(3) = 1\n\tBonusCompetencesRessources(5) = 2\n"
           << "\tBonusCompetencesServices(2) = 1\n\tBonusCompetencesObjets(4) = 3\n\tBonusVitesseRegenerationVie = 0.5\n"
           << "\tPerteEnergie = 0.1\n\tPerteRessourceIndice = " << (o % 10 == 0 ? entre(1, Ressources) : 0)
           << "\n\tPerteRessourceQuantite = " << (o % 10 == 0) << "\n\tUtilisable = " << (o % 7 == 0)
@@ -120,7 +123,8 @@ fs::path GenererGrandJeu() {
     s.str("");
     s << "[Decors]\nNombreDecors=" << Decors << "\n";
     for (int d = 1; d <= Decors; ++d)
-        s << "[Decor_" << d << "]\nNom=Décor " << d << "\nImage=decor" << d << "\nLargeur=32\nHauteur=48\nNombreEtapeAnimation=2\n";
+        s << "[Decor_" << d << "]\nNom=Décor " << d << "\nImage=decor" << d
+          << "\nLargeur=32\nHauteur=48\nNombreEtapeAnimation=2\n";
     Ecrire(dossier / "Ini_Parametres_Decors.ini", s.str());
 
     s.str("");
@@ -131,7 +135,8 @@ fs::path GenererGrandJeu() {
         for (int m = 1; m <= monstres; ++m)
             s << "Monstre(" << m << ")Indice=" << entre(1, Races) << "\nMonstre(" << m << ")Chance=0.2\nMonstre(" << m
               << ")FichierIA=monstre.ia\n";
-        s << "NomChateau=Château " << p << "\nChateauMaxVie=2000\nChateauLargeur=128\nChateauHauteur=96\n"
+        s << "NomChateau=Château " << p
+          << "\nChateauMaxVie=2000\nChateauLargeur=128\nChateauHauteur=96\n"
              "ChateauEntreePositionX=60\nChateauEntreePositionY=90\n";
     }
     Ecrire(dossier / "Ini_Parametres_Peuples.ini", s.str());
@@ -148,7 +153,8 @@ fs::path GenererGrandJeu() {
     for (int r = 1; r <= Races; ++r) {
         s << "[Race_" << r << "]\n\tNomM = Race " << entre(1, 999) << "\n\tNomF = Race F\n\tNomMPluriel = Races "
           << entre(1, 999) << "\n\tNomFPluriel = Races F\n\tJouable = " << (r <= 10) << "\n\tDescription = Une race.\n"
-          << "\tVie = " << entre(0, 300) << "\n\tAttaque = " << entre(0, 30) << "\n\tCoefVie = 1.2\n\tCoefAttaque = 0.9\n";
+          << "\tVie = " << entre(0, 300) << "\n\tAttaque = " << entre(0, 30)
+          << "\n\tCoefVie = 1.2\n\tCoefAttaque = 0.9\n";
         for (int k = 1; k <= 4; ++k) s << "\tCoefCompSpeciale(" << k << ") = 1.1\n";
         for (int k = 1; k <= Ressources; k += 5) s << "\tCoefCompRessource(" << k << ") = 0.9\n";
         s << "\tCoefCompService(2) = 1.3\n\tCoefCompObjet(3) = 1.2\n\tVitesseRegenerationVie = 0.2\n\tParole = 1\n"

@@ -42,7 +42,8 @@ struct Programme {
 std::vector<std::string> Environnement(bool FenetreNue) {
     std::vector<std::string> env;
     for (const std::string& v : Environnement_Courant()) {
-        if (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") || v.starts_with("QT_QPA_PLATFORM=")) continue;
+        if (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") || v.starts_with("QT_QPA_PLATFORM="))
+            continue;
         env.push_back(v);
     }
     if (FenetreNue) env.emplace_back("QT_QPA_PLATFORM=offscreen");

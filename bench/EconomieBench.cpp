@@ -35,7 +35,8 @@ fs::path PreparerDossier() {
 enum class Metier { Recolte, Production, Service, Construction, Fabrication, Repos };
 
 struct Monde {
-    explicit Monde(std::int32_t n) : racine(PreparerDossier()), dossier(racine), main(dossier), regles(main.Parametres) {
+    explicit Monde(std::int32_t n)
+        : racine(PreparerDossier()), dossier(racine), main(dossier), regles(main.Parametres) {
         main.Charger_Parametres();
         const ClsJeuParam& P = regles;
         Trouver_Types();
@@ -88,7 +89,8 @@ struct Monde {
     void Trouver_Types() {
         const ClsJeuParam& P = regles;
         for (std::int16_t b = 0; b < P.NombreTypeBatiments; ++b) {
-            if (maison < 0 && P.Batiment_RessourceFabrique(b) < 0 && !P.Batiment_Fabrique(b) && P.Batiment_Service(b) == 0)
+            if (maison < 0 && P.Batiment_RessourceFabrique(b) < 0 && !P.Batiment_Fabrique(b) &&
+                P.Batiment_Service(b) == 0)
                 maison = b;
             if (producteur < 0 && P.Batiment_RessourceFabrique(b) >= 0) producteur = b;
             if (service < 0 && P.Batiment_Service(b) != 0) service = b;

@@ -35,7 +35,6 @@
 #include <vector>
 
 #include "ProcessusMesure.h"
-
 #include "engine/ModMain.h"
 #include "simulation/PlacementHeros.h"
 
@@ -103,8 +102,8 @@ void Guerre_Mesuree(benchmark::State& state) {
         const auto debut = Horloge::now();
         auto dernier = debut;
         double premiere = 0, maximum = 0, finale = 0;
-        std::fprintf(stderr, "%10s %9s %9s %9s %9s %9s %12s\n", "tours", "secondes", "Mo", "tresors", "objets",
-                     "morts", "ms/tour");
+        std::fprintf(stderr, "%10s %9s %9s %9s %9s %9s %12s\n", "tours", "secondes", "Mo", "tresors", "objets", "morts",
+                     "ms/tour");
         for (long long t = 1; t <= tours; ++t) {
             guerre.main.Tour_Simulation();
             if (t % releve != 0 && t != tours) continue;
@@ -148,8 +147,8 @@ void Endurance(benchmark::State& state) {
         MesureProcessus m;
         try {
             // The curve goes to the error output as it comes.
-            valeurs = Lancer_Enfant_Chiffres(std::filesystem::read_symlink("/proc/self/exe").string(),
-                                             "^GuerreMesuree", VariableSortie, {}, &m, true);
+            valeurs = Lancer_Enfant_Chiffres(std::filesystem::read_symlink("/proc/self/exe").string(), "^GuerreMesuree",
+                                             VariableSortie, {}, &m, true);
         } catch (const std::runtime_error&) {
             state.SkipWithError("la guerre a échoué");
             break;

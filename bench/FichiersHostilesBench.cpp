@@ -138,13 +138,17 @@ void Image(benchmark::State& state, const std::string& reproduction, const std::
 }  // namespace
 
 BENCHMARK_CAPTURE(FichierRegles, Objets_32767x32767, "Ini_Parametres_Objets.32767x32767.ini",
-                  "Ini_Parametres_Objets.ini")->Unit(benchmark::kMillisecond);
+                  "Ini_Parametres_Objets.ini")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FichierRegles, Races_objets_communs_32767, "Ini_Parametres_Races.objets-communs-32767.ini",
-                  "Ini_Parametres_Races.ini")->Unit(benchmark::kMillisecond);
+                  "Ini_Parametres_Races.ini")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FichierRegles, Peuples_100x32767, "Ini_Parametres_Peuples.100x32767.ini",
-                  "Ini_Parametres_Peuples.ini")->Unit(benchmark::kMillisecond);
+                  "Ini_Parametres_Peuples.ini")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FichierRegles, Batiments_100x32767, "Ini_Parametres_Batiments.100x32767.ini",
-                  "Ini_Parametres_Batiments.ini")->Unit(benchmark::kMillisecond);
+                  "Ini_Parametres_Batiments.ini")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Paroles, Commentaires_100x32767, "Ini_Commentaires.100x32767.ini")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Paroles, Commentaires_1000x32767, "Ini_Commentaires.1000x32767.ini")->Unit(benchmark::kMillisecond);
 BENCHMARK(Perso)->Unit(benchmark::kMillisecond);
@@ -164,7 +168,8 @@ void FichierRecentLuCleParCle(benchmark::State& state) {
         EcrireFichierAtomique(d / "Ini_Gros.ini", texte);
         state.ResumeTiming();
         DossierJeu dossier(d);
-        for (int k = 0; k < 2000; ++k) benchmark::DoNotOptimize(dossier.LireCle("Ini_Gros.ini", "S", "Cle" + std::to_string(k)));
+        for (int k = 0; k < 2000; ++k)
+            benchmark::DoNotOptimize(dossier.LireCle("Ini_Gros.ini", "S", "Cle" + std::to_string(k)));
     }
     state.counters["octets"] = static_cast<double>(texte.size());
     state.counters["rss_Mo"] = PicMo();

@@ -16,9 +16,9 @@ public:
     explicit JeuBench(const std::string& Nom) {
         std::random_device rd;
         dossier_ = std::filesystem::temp_directory_path() / ("morvaine-bench-" + Nom + "-" + std::to_string(rd()));
-        std::filesystem::copy(MORVAINE_SOURCE_DATA, dossier_,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            MORVAINE_SOURCE_DATA, dossier_,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         jeu_ = std::make_unique<DossierJeu>(dossier_);
         main_ = std::make_unique<ModMain>(*jeu_);
         main_->Charger_Parametres();

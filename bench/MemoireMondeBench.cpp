@@ -107,16 +107,16 @@ void Enfant(benchmark::State& state) {
 
 // Registered only in the helper mode, so that a plain run never meets it.
 const bool EnfantEnregistre = [] {
-    if (std::getenv(VariableMode) != nullptr)
-        benchmark::RegisterBenchmark("EnfantMorvaine", Enfant)->Iterations(1);
+    if (std::getenv(VariableMode) != nullptr) benchmark::RegisterBenchmark("EnfantMorvaine", Enfant)->Iterations(1);
     return true;
 }();
 
 // ---- The parent: starts the helper and reads its figures ----
 
 std::map<std::string, double> Lancer_Enfant(const std::string& Mode, const std::string& Fichier) {
-    return Lancer_Enfant_Chiffres(fs::read_symlink("/proc/self/exe").string(), "^EnfantMorvaine", VariableSortie,
-                                  {std::string(VariableMode) + "=" + Mode, std::string(VariableFichier) + "=" + Fichier});
+    return Lancer_Enfant_Chiffres(
+        fs::read_symlink("/proc/self/exe").string(), "^EnfantMorvaine", VariableSortie,
+        {std::string(VariableMode) + "=" + Mode, std::string(VariableFichier) + "=" + Fichier});
 }
 
 double Mediane(std::vector<double> v) {
@@ -142,8 +142,8 @@ const std::string& Fichier_Monde(std::int32_t N) {
         main.Charger_Parametres();
         Creer_Monde(main, N);
         std::random_device rd;
-        chemin = (fs::temp_directory_path() / ("morvaine-bench-monde-" + std::to_string(N) + "-" +
-                                               std::to_string(rd()) + ".sav"))
+        chemin = (fs::temp_directory_path() /
+                  ("morvaine-bench-monde-" + std::to_string(N) + "-" + std::to_string(rd()) + ".sav"))
                      .string();
         Ecrire_Fichier_Monde(main, chemin);
         // The file goes when the program ends.

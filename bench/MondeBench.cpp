@@ -15,9 +15,9 @@
 #include "characters/ClsJeuPerso.h"
 #include "characters/Echanges.h"
 #include "engine/ModMain.h"
-#include "simulation/ModMonde.h"
 #include "platform/DossierJeu.h"
 #include "rules/ClsJeuParam.h"
+#include "simulation/ModMonde.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +27,8 @@ fs::path PreparerDossier() {
     std::random_device rd;
     fs::path dossier = fs::temp_directory_path() / ("morvaine-bench-monde-" + std::to_string(rd()));
     fs::create_directories(dossier);
-    fs::copy(fs::path(MORVAINE_SOURCE_DATA), dossier, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(fs::path(MORVAINE_SOURCE_DATA), dossier,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     return dossier;
 }
 
@@ -126,7 +127,8 @@ public:
 
     void Trouver(const ClsJeuParam& P) {
         for (std::int16_t b = 0; b < P.NombreTypeBatiments; ++b) {
-            if (maison < 0 && P.Batiment_RessourceFabrique(b) < 0 && !P.Batiment_Fabrique(b) && P.Batiment_Service(b) == 0)
+            if (maison < 0 && P.Batiment_RessourceFabrique(b) < 0 && !P.Batiment_Fabrique(b) &&
+                P.Batiment_Service(b) == 0)
                 maison = b;
             if (producteur < 0 && P.Batiment_RessourceFabrique(b) >= 0 && P.Batiment_Magasin(b)) producteur = b;
             if (service < 0 && P.Batiment_Service(b) != 0) service = b;
@@ -157,9 +159,7 @@ public:
         if (metier != 3) m.Definir_Vie(m.MaxVie);
         p.CibleMaison = i;
         switch (metier) {
-        case 0:
-            p.Aller_Ressource(main.Ressources[static_cast<std::size_t>(i % 64)], i % 64, 32, 32);
-            break;
+        case 0: p.Aller_Ressource(main.Ressources[static_cast<std::size_t>(i % 64)], i % 64, 32, 32); break;
         case 1:
         case 2: p.Rentrer_Maison(m); break;
         case 3: p.Rentrer_Maison(m); break;
@@ -231,7 +231,8 @@ void Tick(benchmark::State& state, Scene scene) {
         ModMonde::Pas_Monde(monde.main);
         benchmark::DoNotOptimize(monde.main.Persos.data());
     }
-    state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["ticks/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -192,7 +192,8 @@ void EnfantPartie(benchmark::State& state) {
         int chargementVu = 0;
         auto photo = [&](const std::string& nom) {
             if (QScreen* e = QGuiApplication::primaryScreen())
-                e->grabWindow(0).save(QString::fromStdString((fs::path(images) / (mode + "-" + nom + ".png")).string()));
+                e->grabWindow(0).save(
+                    QString::fromStdString((fs::path(images) / (mode + "-" + nom + ".png")).string()));
         };
         QTimer script;
         QObject::connect(&script, &QTimer::timeout, [&] {
@@ -276,8 +277,8 @@ const bool EnfantEnregistre = [] {
 
 std::map<std::string, double> Jouer_Partie(const std::string& Programme, const std::string& Mode) {
     MesureProcessus m;
-    std::map<std::string, double> valeurs = Lancer_Enfant_Chiffres(
-        Programme, "^EnfantPartie", VariableSortie, {std::string(VariableMode) + "=" + Mode}, &m);
+    std::map<std::string, double> valeurs = Lancer_Enfant_Chiffres(Programme, "^EnfantPartie", VariableSortie,
+                                                                   {std::string(VariableMode) + "=" + Mode}, &m);
     valeurs["processus_crete_Mo"] = m.Crete_Mio * 1.048576;
     return valeurs;
 }
@@ -307,9 +308,11 @@ void PartieFenetre(benchmark::State& state, const std::string& Mode) {
             state.counters[nom + "_" + cle + "_min"] = *std::min_element(v.begin(), v.end());
         }
     if (mesures.count("avant"))
-        for (const char* cle : {"premiere_ms", "premiere_cpu_ms", "marche_cpu_pct", "souris_cpu_pct", "pause_cpu_pct", "rss_Mo"})
-            state.counters[std::string("apres/avant_") + cle] = state.counters["apres_" + std::string(cle) + "_med"].value /
-                                                                 state.counters["avant_" + std::string(cle) + "_med"].value;
+        for (const char* cle :
+             {"premiere_ms", "premiere_cpu_ms", "marche_cpu_pct", "souris_cpu_pct", "pause_cpu_pct", "rss_Mo"})
+            state.counters[std::string("apres/avant_") + cle] =
+                state.counters["apres_" + std::string(cle) + "_med"].value /
+                state.counters["avant_" + std::string(cle) + "_med"].value;
     state.counters["charge"] = Charge_Machine();
 }
 

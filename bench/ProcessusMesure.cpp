@@ -73,10 +73,8 @@ MesureProcessus Lancer_Et_Mesurer(const std::string& Chemin, std::vector<std::st
         if (WIFEXITED(statut) || WIFSIGNALED(statut)) break;
         if (!WIFSTOPPED(statut)) continue;
         int signal = 0;
-        if ((statut >> 8) == (SIGTRAP | (PTRACE_EVENT_EXIT << 8)))
-            m.Crete_Mio = Crete_Mio(pid);
-        else if ((statut >> 16) == 0)
-            signal = WSTOPSIG(statut);  // a signal on its way: delivered
+        if ((statut >> 8) == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) m.Crete_Mio = Crete_Mio(pid);
+        else if ((statut >> 16) == 0) signal = WSTOPSIG(statut);  // a signal on its way: delivered
         ptrace(PTRACE_CONT, pid, nullptr, signal);
     }
     const auto t1 = std::chrono::steady_clock::now();
@@ -97,7 +95,8 @@ std::map<std::string, double> Lancer_Enfant_Chiffres(const std::string& Programm
     std::vector<std::string> env = Environnement_Courant();
     for (std::string& v : Variables) env.push_back(std::move(v));
     env.push_back(std::string(VariableSortie) + "=" + sortie.string());
-    const MesureProcessus m = Lancer_Et_Mesurer(Programme, {Programme, "--benchmark_filter=" + Filtre}, std::move(env), Erreurs);
+    const MesureProcessus m =
+        Lancer_Et_Mesurer(Programme, {Programme, "--benchmark_filter=" + Filtre}, std::move(env), Erreurs);
     std::map<std::string, double> valeurs;
     {
         std::ifstream f(sortie);

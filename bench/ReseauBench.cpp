@@ -4,6 +4,7 @@
 // hosts in the same run. Counters: p50 and p99 of each, in microseconds,
 // and the turn's p99 above the round trip's (goal: under 1,000).
 #include <benchmark/benchmark.h>
+
 #include <enet/enet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -38,9 +39,9 @@ struct Quatre {
         for (int i = 0; i < 4; ++i) {
             auto d = std::filesystem::temp_directory_path() / ("morvaine-bench-" + std::to_string(rd()));
             std::filesystem::create_directories(d);
-            std::ofstream(d / "Ini_Reseau.ini") << "[Reseau]\nServiceProvider=1\nNomJoueur=J" << i
-                                                << "\nNomSession=B\nNombreJoueurs=4\nAdresse=127.0.0.1\nPort=" << port
-                                                << "\n";
+            std::ofstream(d / "Ini_Reseau.ini")
+                << "[Reseau]\nServiceProvider=1\nNomJoueur=J" << i
+                << "\nNomSession=B\nNombreJoueurs=4\nAdresse=127.0.0.1\nPort=" << port << "\n";
             dossiers.push_back(d);
             jeux.push_back(std::make_unique<DossierJeu>(d));
             r.push_back(std::make_unique<ClsComReseau>(*jeux.back(), FabriqueTransportENet()));
@@ -64,7 +65,9 @@ struct Quatre {
         jeux.clear();
         for (auto& d : dossiers) std::filesystem::remove_all(d);
     }
-    bool Pret() const { return std::all_of(r.begin(), r.end(), [](auto& x) { return !x->Joueurs.empty(); }); }
+    bool Pret() const {
+        return std::all_of(r.begin(), r.end(), [](auto& x) { return !x->Joueurs.empty(); });
+    }
 
     void Tour() {
         for (auto& x : r) x->Tour_Fin();
@@ -111,8 +114,8 @@ struct AllerRetour {
         for (bool recu = false; !recu;) {
             enet_host_service(client, &e, 0);
             if (enet_host_service(serveur, &e, 0) > 0 && e.type == ENET_EVENT_TYPE_RECEIVE) {
-                enet_peer_send(versClient, 0, enet_packet_create(e.packet->data, e.packet->dataLength,
-                                                                 ENET_PACKET_FLAG_RELIABLE));
+                enet_peer_send(versClient, 0,
+                               enet_packet_create(e.packet->data, e.packet->dataLength, ENET_PACKET_FLAG_RELIABLE));
                 enet_packet_destroy(e.packet);
                 recu = true;
             }

@@ -24,12 +24,12 @@
 #include <vector>
 
 #include "bench/ProcessusMesure.h"
+#include "bench/ReseauOutils.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsMoteur.h"
 #include "engine/Horloge.h"
 #include "engine/ModMain.h"
 #include "network/ChoixReseau.h"
-#include "bench/ReseauOutils.h"
 #include "network/ClsComReseau.h"
 #include "network/PartieReseau.h"
 #include "platform/enet/TransportENet.h"
@@ -103,7 +103,8 @@ void Lien_Machine(benchmark::State& state) {
                 state.SkipWithError(r.DerniereErreur.c_str());
                 return;
             }
-            if (!Jusqua(r, [&] { return r.NombreJoueursConnectes == joueurs; }, 60)) {
+            if (!Jusqua(
+                    r, [&] { return r.NombreJoueursConnectes == joueurs; }, 60)) {
                 state.SkipWithError("les autres ne sont pas venus");
                 return;
             }
@@ -118,7 +119,8 @@ void Lien_Machine(benchmark::State& state) {
                 r.Rafraichir_Parties();
                 joint = r.NombreParties == 1 && r.Session_Rejoindre(0);
             }
-            if (!joint || !Jusqua(r, [&] { return r.CommencementDemande; }, 120)) {
+            if (!joint || !Jusqua(
+                              r, [&] { return r.CommencementDemande; }, 120)) {
                 state.SkipWithError("pas de partie");
                 return;
             }
@@ -148,7 +150,8 @@ void Lien_Machine(benchmark::State& state) {
             const auto maintenant = Horloge::now();
             if (maintenant >= mesure && toursMesure < 0) toursMesure = M.CompteurTours;
             // An order every two seconds, to a point never asked before.
-            if (maintenant >= mesure && !ordre && Secondes(mesure, maintenant) > 2.0 * static_cast<double>(effets.size())) {
+            if (maintenant >= mesure && !ordre &&
+                Secondes(mesure, maintenant) > 2.0 * static_cast<double>(effets.size())) {
                 ++n;
                 cibleX = 200 + (n * 37) % 1500;
                 cibleY = 200 + (n * 53) % 1500;
@@ -182,11 +185,11 @@ void Lien_Machine(benchmark::State& state) {
         const double secondes = Secondes(mesure, Horloge::now());
         double moyenne = 0;
         for (double e : effets) moyenne += e / static_cast<double>(effets.size());
-        std::ofstream(Env(VariableSortie)) << "tours_par_s " << (M.CompteurTours - std::max(0, toursMesure)) / secondes
-                                            << "\nattente_p50_ms " << Centile(attentes, 0.5) << "\nattente_p95_ms "
-                                            << Centile(attentes, 0.95) << "\nattente_max_ms " << Centile(attentes, 1.0)
-                                            << "\neffet_ms " << moyenne << "\nimmobile_max_ms " << immobile
-                                            << "\ndelai_tours " << r.Delai() << "\nfin " << Main.FinPartie << "\n";
+        std::ofstream(Env(VariableSortie))
+            << "tours_par_s " << (M.CompteurTours - std::max(0, toursMesure)) / secondes << "\nattente_p50_ms "
+            << Centile(attentes, 0.5) << "\nattente_p95_ms " << Centile(attentes, 0.95) << "\nattente_max_ms "
+            << Centile(attentes, 1.0) << "\neffet_ms " << moyenne << "\nimmobile_max_ms " << immobile
+            << "\ndelai_tours " << r.Delai() << "\nfin " << Main.FinPartie << "\n";
         // The host leaves last: a host gone first ends the others' games.
         if (hote) std::this_thread::sleep_for(std::chrono::seconds(1));
         M.Terminer();
@@ -237,8 +240,9 @@ void ReseauLien(benchmark::State& state) {
                 "MORVAINE_LIEN_DUREE=" + duree, "MORVAINE_LIEN_NOM=Joueur" + std::to_string(i + 1)};
             machines.emplace_back([&, i, variables] {
                 try {
-                    chiffres[static_cast<std::size_t>(i)] = Lancer_Enfant_Chiffres(
-                        programme, "^LienMachine", VariableSortie, variables, &mesures[static_cast<std::size_t>(i)], true);
+                    chiffres[static_cast<std::size_t>(i)] =
+                        Lancer_Enfant_Chiffres(programme, "^LienMachine", VariableSortie, variables,
+                                               &mesures[static_cast<std::size_t>(i)], true);
                 } catch (const std::runtime_error&) {
                 }
             });

@@ -24,8 +24,7 @@ struct Monde {
         ChoixPartie c;
         c.LargeurCarte = c.HauteurCarte = 256;
         c.NombreRessources = 200;
-        for (std::int32_t f = 0; f < 8; ++f)
-            c.Fiefs.push_back({f, static_cast<std::int16_t>(f % 2), personnages / 8});
+        for (std::int32_t f = 0; f < 8; ++f) c.Fiefs.push_back({f, static_cast<std::int16_t>(f % 2), personnages / 8});
         c.Reseau = true;
         Main.Creer_Partie_Monde(c);
         Texte = Ecrire_Texte_Monde(Main);

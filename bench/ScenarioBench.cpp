@@ -18,8 +18,8 @@ void ScenarioCartePleine(benchmark::State& state) {
     Main.Charger_Parametres();
     const std::string cote = std::to_string(state.range(0));
     const std::string texte = "monde_largeur=" + cote + "\nmonde_hauteur=" + cote +
-                              "\nnombre_fiefs=1\nnombre_persos=2\nnombre_ressources=" +
-                              std::to_string(state.range(1)) + "\ndebut\nfin\n";
+                              "\nnombre_fiefs=1\nnombre_persos=2\nnombre_ressources=" + std::to_string(state.range(1)) +
+                              "\ndebut\nfin\n";
     for (auto _ : state) {
         Main.Aleatoire.Generateur().Semer(1);
         ModScenario(Main).Lire_Scenario(texte, "bench.snr");

@@ -44,14 +44,10 @@ ClsJeuCommentaires::ClsJeuCommentaires(DossierJeu& Dossier, GenerateurLocal& Gen
 
     // Afficher and Duree are the two keys the options window writes back:
     // they are read strictly, as they are written.
-    if (auto afficher = ValeurStricte(ini.Parametre("Afficher")))
-        Afficher = *afficher != 0.0;
-    else
-        erreurs.Ajouter("Section [Commentaires], clé Afficher : 1 ou 0 attendu.");
-    if (auto duree = ValeurStricte(ini.Parametre("Duree")); duree && *duree >= 0.0)
-        Duree = static_cast<float>(*duree);
-    else
-        erreurs.Ajouter("Section [Commentaires], clé Duree : nombre positif attendu.");
+    if (auto afficher = ValeurStricte(ini.Parametre("Afficher"))) Afficher = *afficher != 0.0;
+    else erreurs.Ajouter("Section [Commentaires], clé Afficher : 1 ou 0 attendu.");
+    if (auto duree = ValeurStricte(ini.Parametre("Duree")); duree && *duree >= 0.0) Duree = static_cast<float>(*duree);
+    else erreurs.Ajouter("Section [Commentaires], clé Duree : nombre positif attendu.");
     DureeMin = static_cast<float>(Val(ini.Parametre("DureeMin")));
     DureeMax = static_cast<float>(Val(ini.Parametre("DureeMax")));
     DureeIntervale = static_cast<float>(Val(ini.Parametre("DureeIntervale")));
@@ -90,8 +86,8 @@ ClsJeuCommentaires::ClsJeuCommentaires(DossierJeu& Dossier, GenerateurLocal& Gen
         const double dernier = Arrondi(nombre - 1.0);
         if (dernier >= 0.0) {
             const auto voulus = static_cast<std::int32_t>(dernier) + 1;
-            const std::int32_t presents = NumerosPresents(Dossier.Cles(NomFichierComplet, ini.Section), voulus,
-                                                          "message(", ")");
+            const std::int32_t presents =
+                NumerosPresents(Dossier.Cles(NomFichierComplet, ini.Section), voulus, "message(", ")");
             if (presents < voulus) {
                 erreurs.Ajouter("Section [" + ini.Section + "], clé NombreMessages : " + std::to_string(voulus) +
                                 " annoncés, mais la clé Message(" + std::to_string(presents + 1) +

@@ -16,12 +16,12 @@ class GenerateurLocal;
 // number, the section Commentaires_<n + 1> of Ini_Commentaires (0-based
 // here, as Message takes them). A data set must define every one of them.
 namespace Replique {
-constexpr std::int16_t TravailFini = 0;         // no more room, or the item is made
-constexpr std::int16_t ManqueMatiere = 1;       // a worker stops to rest for want of raw material
+constexpr std::int16_t TravailFini = 0;    // no more room, or the item is made
+constexpr std::int16_t ManqueMatiere = 1;  // a worker stops to rest for want of raw material
 constexpr std::int16_t CoupCritique = 2;
 constexpr std::int16_t EchecCritique = 3;
-constexpr std::int16_t MaisonAttaquee = 4;      // its owner
-constexpr std::int16_t MaisonDetruite = 5;      // its owner
+constexpr std::int16_t MaisonAttaquee = 4;  // its owner
+constexpr std::int16_t MaisonDetruite = 5;  // its owner
 // Calling its side for help while attacking a character, a house, a castle.
 constexpr std::int16_t AidePourPerso = 6;
 constexpr std::int16_t AidePourMaison = 7;
@@ -33,7 +33,7 @@ constexpr std::int16_t ChateauTombe = 12;        // a member of its fief
 constexpr std::int16_t CibleEnFuite = 13;        // the attacker of a target that flees
 // The character whom a killed character was attacking, on the killer's side.
 constexpr std::int16_t Delivre = 14;
-constexpr std::int16_t CibleAbritee = 15;       // the target went into a building
+constexpr std::int16_t CibleAbritee = 15;        // the target went into a building
 constexpr std::int16_t IntelligenceDeBase = 16;  // the built-in AI turning on a raider
 // Cannot pay a blow or an item's use in life, energy, magic, morale,
 // the resource it consumes, money.
@@ -46,12 +46,12 @@ constexpr std::int16_t ManqueArgent = 45;
 // A leader to its group.
 constexpr std::int16_t GroupeArret = 21;
 constexpr std::int16_t FormationArretee = 22;
-constexpr std::int16_t FormationEnMarche = 23;   // also a move order
+constexpr std::int16_t FormationEnMarche = 23;  // also a move order
 constexpr std::int16_t DefendreChef = 24;
 constexpr std::int16_t AttaquerPersoUn = 25, AttaquerPersoPlusieurs = 26;
 constexpr std::int16_t AttaquerMaisonUn = 27, AttaquerMaisonPlusieurs = 28;
 constexpr std::int16_t AttaquerChateauUn = 29, AttaquerChateauPlusieurs = 30;
-constexpr std::int16_t OrdreRecu = 31;           // a group member, one time in ten
+constexpr std::int16_t OrdreRecu = 31;  // a group member, one time in ten
 constexpr std::int16_t PersonneAOrdonner = 32;
 // Gathering at a house: one member or several, its own house or another's.
 constexpr std::int16_t RassemblerMaisonSienneUn = 36, RassemblerMaisonSiennePlusieurs = 37;
@@ -59,8 +59,8 @@ constexpr std::int16_t RassemblerMaisonAutreUn = 38, RassemblerMaisonAutrePlusie
 // The same at a castle.
 constexpr std::int16_t RassemblerChateauSienUn = 40, RassemblerChateauSienPlusieurs = 41;
 constexpr std::int16_t RassemblerChateauAutreUn = 42, RassemblerChateauAutrePlusieurs = 43;
-constexpr std::int16_t Apparition = 33;          // a summoned creature appears
-constexpr std::int16_t AttaqueInvocateur = 44;   // turning on the master of the creature it killed
+constexpr std::int16_t Apparition = 33;         // a summoned creature appears
+constexpr std::int16_t AttaqueInvocateur = 44;  // turning on the master of the creature it killed
 constexpr std::int16_t CadeauRecu = 46;
 }  // namespace Replique
 
@@ -73,7 +73,7 @@ public:
     ClsJeuCommentaires(DossierJeu& Dossier, GenerateurLocal& Generateur);
 
     // ---- Public fields, in their declared order ----
-    float Duree = 0.0f;           // seconds per character a line stays shown
+    float Duree = 0.0f;  // seconds per character a line stays shown
     float DureeMin = 0.0f;
     float DureeMax = 0.0f;
     float DureeIntervale = 0.0f;  // step of the options slider

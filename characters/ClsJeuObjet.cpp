@@ -45,9 +45,9 @@ const ClsJeuParam::ParamObjet& ClsJeuObjet::Regle() const {
 
 const std::string& ClsJeuObjet::Nom() const {
     switch (EtatNom) {
-        case NomTemp: return Nom_Temp();
-        case NomRegle: return Regle().Nom;
-        default: return Regle_Vide().Nom;
+    case NomTemp: return Nom_Temp();
+    case NomRegle: return Regle().Nom;
+    default: return Regle_Vide().Nom;
     }
 }
 

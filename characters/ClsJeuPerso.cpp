@@ -233,26 +233,26 @@ void ClsJeuPerso::Attaquer_Chateau(std::int32_t Indice) {
 
 std::string ClsJeuPerso::Libelle_Action(std::int16_t Code) {
     switch (Code) {
-        case Actions::Attente: return "En attente";
-        case Actions::Deplacer: return "Se déplacer";
-        case Actions::Recolter: return "Récolter ressources";
-        case Actions::AllerA: return "Aller à";
-        case Actions::Construire: return "Construire";
-        case Actions::AllerConstruire: return "Aller construire";
-        case Actions::Repos: return "En repos";
-        case Actions::RentrerMaison: return "Rentrer à la maison";
-        case Actions::Entrer: return "Entrer dans";
-        case Actions::RetournerChateau: return "Retourner château";
-        case Actions::AllerChateau: return "Aller château";
-        case Actions::AllerTresor: return "Aller trésor";
-        case Actions::Donner: return "Donner";
-        case Actions::Attaquer: return "Attaquer";
-        case Actions::DetruireMaison: return "Détruire maison";
-        case Actions::DetruireChateau: return "Détruire château";
-        case Actions::Ressusciter: return "Ressusciter";
-        case Actions::Fabriquer: return "Fabriquer";
-        case Actions::PreparerService: return "Préparer Service";
-        default: return "Au travail";
+    case Actions::Attente: return "En attente";
+    case Actions::Deplacer: return "Se déplacer";
+    case Actions::Recolter: return "Récolter ressources";
+    case Actions::AllerA: return "Aller à";
+    case Actions::Construire: return "Construire";
+    case Actions::AllerConstruire: return "Aller construire";
+    case Actions::Repos: return "En repos";
+    case Actions::RentrerMaison: return "Rentrer à la maison";
+    case Actions::Entrer: return "Entrer dans";
+    case Actions::RetournerChateau: return "Retourner château";
+    case Actions::AllerChateau: return "Aller château";
+    case Actions::AllerTresor: return "Aller trésor";
+    case Actions::Donner: return "Donner";
+    case Actions::Attaquer: return "Attaquer";
+    case Actions::DetruireMaison: return "Détruire maison";
+    case Actions::DetruireChateau: return "Détruire château";
+    case Actions::Ressusciter: return "Ressusciter";
+    case Actions::Fabriquer: return "Fabriquer";
+    case Actions::PreparerService: return "Préparer Service";
+    default: return "Au travail";
     }
 }
 

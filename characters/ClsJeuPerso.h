@@ -319,8 +319,7 @@ public:
     void Aller_Chateau(const ClsJeuBatiment& Chateau, std::int32_t Indice);
     void Aller_Ressource(const ClsJeuRessources& Ressource, std::int32_t Indice, std::int32_t Largeur,
                          std::int32_t Hauteur);
-    void Aller_Tresor(const ClsJeuTresors& Tresor, std::int32_t Indice, std::int32_t Largeur,
-                      std::int32_t Hauteur);
+    void Aller_Tresor(const ClsJeuTresors& Tresor, std::int32_t Indice, std::int32_t Largeur, std::int32_t Hauteur);
     void Aller_Donner(std::int32_t Indice, std::int16_t TypeObjet);
     void Attaquer_Perso(std::int32_t Indice);
     void Attaquer_Maison(std::int32_t Indice);
@@ -389,7 +388,8 @@ public:
     float Objet_Equipe_GainSup(std::int16_t NumeroCompetenceObjet, float ValeurBonus) const;
     std::int16_t Objet_Equipe_PorteeSup(std::int16_t NumeroCompetenceObjet, float ValeurBonus) const;
     // The item competence's scaling of a bonus, the gain over it multiplied by FractionDuGain.
-    long double Objet_Equipe_Echelle(std::int16_t NumeroCompetenceObjet, float ValeurBonus, long double FractionDuGain) const;
+    long double Objet_Equipe_Echelle(std::int16_t NumeroCompetenceObjet, float ValeurBonus,
+                                     long double FractionDuGain) const;
     std::int16_t Objet_Equipe_SurfaceSup(std::int16_t NumeroCompetenceObjet, float ValeurBonus) const;
     std::int16_t Objet_Equipe_ArmureSup(std::int16_t NumeroCompetenceObjet, float ValeurBonus) const;
 
@@ -671,29 +671,27 @@ private:
     bool Emplacement_Equipement(std::int16_t IndiceObjet, const ClsJeuParam& Parametres) const;
     // Puts an item into the first free inventory slot; without room the
     // item waits for the ground (never lost). Returns the slot, -1 when none.
-    std::int16_t Objet_Placer_Inventaire(std::int16_t IndiceObjet, const ClsJeuParam& Parametres,
-                                         bool NouveauObjet);
+    std::int16_t Objet_Placer_Inventaire(std::int16_t IndiceObjet, const ClsJeuParam& Parametres, bool NouveauObjet);
     void Objet_Poser_Sol(std::int16_t IndiceObjet);
     // The equipping half of Objet_Equiper (items that are not used): it
     // never speaks, so it needs no speech source.
     bool Objet_Porter(std::int16_t Indice, const ClsJeuParam& Parametres, bool Inventaire, bool SecondEmplacement);
     // The level routine: adds experience and raises as many levels as it
     // reaches, each followed by Actualiser_Bonus.
-    void Gagner_Experience(std::int32_t& Compteur, double Valeur, double& Exp, std::int32_t& Niveau,
-                           double& ExpNiv, double& ExpNivPlus, std::int16_t Categorie);
+    void Gagner_Experience(std::int32_t& Compteur, double Valeur, double& Exp, std::int32_t& Niveau, double& ExpNiv,
+                           double& ExpNivPlus, std::int16_t Categorie);
     // Gagner_Experience's usual way, inline: the setters train on every
     // loss, and walking loses energy at every step. Experience added short
     // of the next level is stored here; anything else (a level reached, a
     // value that is not finite, a character that gains none, an unknown
     // category) goes through Gagner_Experience.
-    void Ajouter_Experience(std::int32_t& Compteur, double Valeur, double& Exp, std::int32_t& Niveau,
-                            double& ExpNiv, double& ExpNivPlus, std::int16_t Categorie) {
+    void Ajouter_Experience(std::int32_t& Compteur, double Valeur, double& Exp, std::int32_t& Niveau, double& ExpNiv,
+                            double& ExpNivPlus, std::int16_t Categorie) {
         const double exp = Exp + Valeur;
         if (Experience && Categorie >= 0 && Categorie <= 9 && Niveau >= 0 && exp < ExpNivPlus &&
             std::isfinite(Valeur) && std::isfinite(exp))
             Exp = exp;
-        else
-            Gagner_Experience(Compteur, Valeur, Exp, Niveau, ExpNiv, ExpNivPlus, Categorie);
+        else Gagner_Experience(Compteur, Valeur, Exp, Niveau, ExpNiv, ExpNivPlus, Categorie);
     }
     // The characteristic setters with a value not below the current one
     // (regeneration, reserves flowing in): there is no loss to train on,
@@ -714,9 +712,21 @@ private:
         if (Courant > Maximum) Courant = Maximum;
         if (Courant < 0.0) Courant = 0.0;
     }
+
 public:
     // Which bonus of an equipped item a training looks at.
-    enum class GenreBonus : std::int16_t { Vie, Energie, Magie, Moral, Attaque, Defense, Speciale, Ressource, Service, Objet };
+    enum class GenreBonus : std::int16_t {
+        Vie,
+        Energie,
+        Magie,
+        Moral,
+        Attaque,
+        Defense,
+        Speciale,
+        Ressource,
+        Service,
+        Objet
+    };
     // Gives Valeur experience to the item competence of every equipped slot
     // whose bonus of that kind (element Index of a competence list) is above
     // 0; the work, trade and combat code trains items through it.
@@ -761,8 +771,7 @@ public:
     void Recolter_Ressources(std::int32_t Index, ClsJeuBatiment& Maison, std::int16_t& Code,
                              const ClsJeuParam& Parametres);
     void Preparer_Service(ClsJeuBatiment& Maison, std::int16_t& Code, const ClsJeuParam& Parametres);
-    void Batir_Maison(ClsJeuFief& Fief, ClsJeuBatiment& Chateau, ClsJeuBatiment& Maison,
-                      const ClsJeuParam& Parametres);
+    void Batir_Maison(ClsJeuFief& Fief, ClsJeuBatiment& Chateau, ClsJeuBatiment& Maison, const ClsJeuParam& Parametres);
     bool PeutConstruire_Maison(std::int32_t IndiceMaison, const ClsJeuParam& Parametres) const;
     void Creer_Objet(std::int16_t NumeroObjet, ClsJeuBatiment& Maison, const ClsJeuParam& Parametres);
     // One tick of crafting item ObjetEnCours in the character's own house.
@@ -823,8 +832,8 @@ public:
     // elements at CibleRessource, CiblePerso, CibleMaison, CibleChateau and
     // Equipe; null where that index names no object. Code: the speech code
     // the work hands back (the caller sets -1 first).
-    void Deplacement(ClsJeuRessources* Ressource, ClsJeuPerso* Perso, ClsJeuBatiment* Maison,
-                     ClsJeuBatiment* Chateau, ClsJeuFief* Fief, std::int16_t& Code, ClsJeuCommentaires& Commentaires,
+    void Deplacement(ClsJeuRessources* Ressource, ClsJeuPerso* Perso, ClsJeuBatiment* Maison, ClsJeuBatiment* Chateau,
+                     ClsJeuFief* Fief, std::int16_t& Code, ClsJeuCommentaires& Commentaires,
                      const ClsJeuParam& Parametres);
     // Feeds every field of the record, in a fixed order, to the game-state
     // hash (the speech line, local to one machine, excepted): the saved

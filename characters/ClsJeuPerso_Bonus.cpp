@@ -46,16 +46,11 @@ bool ClsJeuPerso::Objet_Equiper(std::int16_t Indice, const ClsJeuParam& Parametr
 
     // The tests are strict: with 0 energy even a free item cannot be used.
     std::int16_t refus = -1;
-    if (vivant && Vie <= Parametres.Objet_PerteVie(T))
-        refus = Replique::ManqueVie;
-    else if (Energie <= Parametres.Objet_PerteEnergie(T))
-        refus = Replique::ManqueEnergie;
-    else if (Magie <= Parametres.Objet_PerteMagie(T))
-        refus = Replique::ManqueMagie;
-    else if (Moral <= Parametres.Objet_PerteMoral(T))
-        refus = Replique::ManqueMoral;
-    else if (Argent < Parametres.Objet_PerteArgent(T))
-        refus = Replique::ManqueArgent;
+    if (vivant && Vie <= Parametres.Objet_PerteVie(T)) refus = Replique::ManqueVie;
+    else if (Energie <= Parametres.Objet_PerteEnergie(T)) refus = Replique::ManqueEnergie;
+    else if (Magie <= Parametres.Objet_PerteMagie(T)) refus = Replique::ManqueMagie;
+    else if (Moral <= Parametres.Objet_PerteMoral(T)) refus = Replique::ManqueMoral;
+    else if (Argent < Parametres.Objet_PerteArgent(T)) refus = Replique::ManqueArgent;
     else if (Definir_Ressources(Parametres.Objet_PerteRessourceIndice(T)) < Parametres.Objet_PerteRessourceQuantite(T))
         refus = Replique::ManqueRessource;
     if (refus >= 0) {
@@ -93,13 +88,16 @@ bool ClsJeuPerso::Objet_Porter(std::int16_t Indice, const ClsJeuParam& Parametre
     auto actif = [this](std::int16_t p) { return ObjetsEquipes[static_cast<std::size_t>(p)].Actif(); };
     auto categorie = [this](std::int16_t p) { return ObjetsEquipes[static_cast<std::size_t>(p)].Regle().Categorie; };
     // The item of a place; an empty place holds none, whatever its number.
-    auto objet = [&](std::int16_t p) -> std::int16_t { return actif(p) ? ObjetsEquipes[static_cast<std::size_t>(p)].Indice : -1; };
+    auto objet = [&](std::int16_t p) -> std::int16_t {
+        return actif(p) ? ObjetsEquipes[static_cast<std::size_t>(p)].Indice : -1;
+    };
 
     std::int16_t R1 = -1, R2 = -1;
     if (!Emplacement_Equipement(T, Parametres)) {
         if (c == CategoriesObjet::UneMain) {
             if (!SecondEmplacement) {
-                if (actif(1) || (actif(0) && categorie(0) == CategoriesObjet::DeuxMains)) R1 = objet(0), Objet_Equipes_Detruire(0);
+                if (actif(1) || (actif(0) && categorie(0) == CategoriesObjet::DeuxMains))
+                    R1 = objet(0), Objet_Equipes_Detruire(0);
             } else if (actif(0) && actif(1)) {
                 R1 = objet(1), Objet_Equipes_Detruire(1);
             } else if (actif(0) && categorie(0) == CategoriesObjet::DeuxMains && !actif(1)) {
@@ -110,7 +108,8 @@ bool ClsJeuPerso::Objet_Porter(std::int16_t Indice, const ClsJeuParam& Parametre
             if (actif(1)) R2 = objet(1), Objet_Equipes_Detruire(1);
         } else if (CategoriesObjet::EstBague(c)) {
             if (!SecondEmplacement) {
-                if (actif(7) || (actif(6) && categorie(6) == CategoriesObjet::BagueBis)) R1 = objet(6), Objet_Equipes_Detruire(6);
+                if (actif(7) || (actif(6) && categorie(6) == CategoriesObjet::BagueBis))
+                    R1 = objet(6), Objet_Equipes_Detruire(6);
             } else if (actif(6) && actif(7)) {
                 R1 = objet(7), Objet_Equipes_Detruire(7);
             }
@@ -126,24 +125,22 @@ bool ClsJeuPerso::Objet_Porter(std::int16_t Indice, const ClsJeuParam& Parametre
 
     std::int16_t place = c;
     if (c == CategoriesObjet::UneMain) {
-        if (!SecondEmplacement)
-            place = actif(0) ? 1 : 0;
-        else
-            place = !actif(1) ? 1 : (!actif(0) ? 0 : 1);
+        if (!SecondEmplacement) place = actif(0) ? 1 : 0;
+        else place = !actif(1) ? 1 : (!actif(0) ? 0 : 1);
     } else if (c == CategoriesObjet::DeuxMains) {
         place = 0;
     } else if (CategoriesObjet::EstBague(c)) {
-        if (!SecondEmplacement)
-            place = actif(6) ? 7 : 6;
-        else
-            place = !actif(7) ? 7 : (!actif(6) ? 6 : 7);
+        if (!SecondEmplacement) place = actif(6) ? 7 : 6;
+        else place = !actif(7) ? 7 : (!actif(6) ? 6 : 7);
     }
     // A pair whose places are both still taken (a displaced item could not
     // be moved): what is there goes back rather than being overwritten.
     if (actif(place)) {
         const std::int16_t ancien = objet(place);
         Objet_Equipes_Detruire(place);
-        if (R1 < 0) R1 = ancien; else if (R2 < 0) R2 = ancien; else Objet_Poser_Sol(ancien);
+        if (R1 < 0) R1 = ancien;
+        else if (R2 < 0) R2 = ancien;
+        else Objet_Poser_Sol(ancien);
     }
     ObjetsEquipes[static_cast<std::size_t>(place)].Charger(T, Parametres);
 
@@ -326,14 +323,20 @@ void ClsJeuPerso::Ajouter_Competences_Objet(const ClsJeuParam::ParamObjet& r) {
     const std::int32_t nRessources = Regles ? Regles->NombreRessources : 0;
     const std::int32_t nServices = Regles ? Regles->NombreServices - 1 : 0;
     for (std::size_t j = 0; j < CompSpeciales.size(); ++j)
-        CompSpeciales[j].NiveauEffectif = Plus32(CompSpeciales[j].NiveauEffectif,
-            Objet_Equipe_BonusSup(c, ClsJeuObjet::Element(r.BonusCompetencesSpeciales, static_cast<std::int16_t>(j), nSpeciales)));
+        CompSpeciales[j].NiveauEffectif =
+            Plus32(CompSpeciales[j].NiveauEffectif,
+                   Objet_Equipe_BonusSup(
+                       c, ClsJeuObjet::Element(r.BonusCompetencesSpeciales, static_cast<std::int16_t>(j), nSpeciales)));
     for (std::size_t j = 0; j < CompRessources.size(); ++j)
-        CompRessources[j].NiveauEffectif = Plus32(CompRessources[j].NiveauEffectif,
-            Objet_Equipe_BonusSup(c, ClsJeuObjet::Element(r.BonusCompetencesRessources, static_cast<std::int16_t>(j), nRessources)));
+        CompRessources[j].NiveauEffectif = Plus32(
+            CompRessources[j].NiveauEffectif,
+            Objet_Equipe_BonusSup(
+                c, ClsJeuObjet::Element(r.BonusCompetencesRessources, static_cast<std::int16_t>(j), nRessources)));
     for (std::size_t j = 0; j < CompServices.size(); ++j)
-        CompServices[j].NiveauEffectif = Plus32(CompServices[j].NiveauEffectif,
-            Objet_Equipe_BonusSup(c, ClsJeuObjet::Element(r.BonusCompetencesServices, static_cast<std::int16_t>(j), nServices)));
+        CompServices[j].NiveauEffectif =
+            Plus32(CompServices[j].NiveauEffectif,
+                   Objet_Equipe_BonusSup(
+                       c, ClsJeuObjet::Element(r.BonusCompetencesServices, static_cast<std::int16_t>(j), nServices)));
 }
 
 // Money and resources an item brings at every tick.

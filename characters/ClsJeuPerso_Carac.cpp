@@ -73,8 +73,9 @@ void ClsJeuPerso::Definir_Vie(double Valeur) {
         const double perte = C - Valeur;
         Ajouter_Experience(VieBase, Rapport(perte, VieBase, VieMax), ExpVie, NiveauVie, ExpNivVie, ExpNivPlusVie, 0);
         if (Definir_BonusVie() > 0)
-            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusVie; },
-                                      [&] { return Rapport(perte, VieBase, VieMax) * 0.2; });
+            Entrainer_Objets_Porteurs(
+                *this, [](const ClsJeuObjet& o) { return o.Regle().BonusVie; },
+                [&] { return Rapport(perte, VieBase, VieMax) * 0.2; });
     }
     // A dead character's life has no floor: it may go below 0.
     Vie = Valeur;
@@ -88,8 +89,8 @@ void ClsJeuPerso::Definir_Energie(double Valeur) {
         const double perte = C - Valeur;
         Ajouter_Experience(EnergieBase, perte, ExpEnergie, NiveauEnergie, ExpNivEnergie, ExpNivPlusEnergie, 1);
         if (Definir_BonusEnergie() > 0)
-            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusEnergie; },
-                                      [&] { return perte * 2.0; });
+            Entrainer_Objets_Porteurs(
+                *this, [](const ClsJeuObjet& o) { return o.Regle().BonusEnergie; }, [&] { return perte * 2.0; });
     }
     Energie = Valeur;
     if (Energie > Definir_MaxEnergie()) Energie = Definir_MaxEnergie();
@@ -102,10 +103,11 @@ void ClsJeuPerso::Definir_Magie(double Valeur) {
     if (Valeur < C) {
         const double perte = C - Valeur;
         Ajouter_Experience(MagieBase, Rapport(perte, MagieBase, MagieMax), ExpMagie, NiveauMagie, ExpNivMagie,
-                          ExpNivPlusMagie, 2);
+                           ExpNivPlusMagie, 2);
         if (Definir_BonusMagie() > 0)
-            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusMagie; },
-                                      [&] { return Rapport(perte, MagieBase, MagieMax) * 0.2; });
+            Entrainer_Objets_Porteurs(
+                *this, [](const ClsJeuObjet& o) { return o.Regle().BonusMagie; },
+                [&] { return Rapport(perte, MagieBase, MagieMax) * 0.2; });
     }
     Magie = Valeur;
     if (Magie > Definir_MaxMagie()) Magie = Definir_MaxMagie();
@@ -119,8 +121,8 @@ void ClsJeuPerso::Definir_Moral(double Valeur) {
         const double perte = C - Valeur;
         Ajouter_Experience(MoralBase, perte, ExpMoral, NiveauMoral, ExpNivMoral, ExpNivPlusMoral, 3);
         if (Definir_BonusMoral() > 0)
-            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusMoral; },
-                                      [&] { return perte * 10.0; });
+            Entrainer_Objets_Porteurs(
+                *this, [](const ClsJeuObjet& o) { return o.Regle().BonusMoral; }, [&] { return perte * 10.0; });
     }
     Moral = Valeur;
     if (Moral > Definir_MaxMoral()) Moral = Definir_MaxMoral();
@@ -135,10 +137,11 @@ void ClsJeuPerso::Definir_Attaque(double Valeur) {
     if (Valeur < C) {
         const double perte = C - Valeur;
         Ajouter_Experience(AttaqueBase, Rapport(perte, AttaqueBase, AttaqueMax), ExpAttaque, NiveauAttaque,
-                          ExpNivAttaque, ExpNivPlusAttaque, 4);
+                           ExpNivAttaque, ExpNivPlusAttaque, 4);
         if (Definir_BonusAttaque() > 0)
-            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusAttaque; },
-                                      [&] { return Rapport(perte, AttaqueBase, AttaqueMax) * 0.1; });
+            Entrainer_Objets_Porteurs(
+                *this, [](const ClsJeuObjet& o) { return o.Regle().BonusAttaque; },
+                [&] { return Rapport(perte, AttaqueBase, AttaqueMax) * 0.1; });
     }
     Attaque = Valeur;
 }
@@ -147,17 +150,16 @@ void ClsJeuPerso::Definir_Defense(double Valeur) {
     if (std::isnan(Valeur)) return;
     const double C = Defense;
     // Armour is a floor even above the maximum.
-    if (Valeur < Definir_Armure())
-        Valeur = Definir_Armure();
-    else if (Valeur > Definir_MaxDefense())
-        Valeur = Definir_MaxDefense();
+    if (Valeur < Definir_Armure()) Valeur = Definir_Armure();
+    else if (Valeur > Definir_MaxDefense()) Valeur = Definir_MaxDefense();
     if (Valeur < C) {
         const double perte = C - Valeur;
         Ajouter_Experience(DefenseBase, Rapport(perte, DefenseBase, DefenseMax), ExpDefense, NiveauDefense,
-                          ExpNivDefense, ExpNivPlusDefense, 5);
+                           ExpNivDefense, ExpNivPlusDefense, 5);
         if (Definir_BonusDefense() > 0)
-            Entrainer_Objets_Porteurs(*this, [](const ClsJeuObjet& o) { return o.Regle().BonusDefense; },
-                                      [&] { return Rapport(perte, DefenseBase, DefenseMax) * 0.16; });
+            Entrainer_Objets_Porteurs(
+                *this, [](const ClsJeuObjet& o) { return o.Regle().BonusDefense; },
+                [&] { return Rapport(perte, DefenseBase, DefenseMax) * 0.16; });
     }
     Defense = Valeur;
 }

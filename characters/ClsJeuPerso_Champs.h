@@ -118,7 +118,8 @@ void Champs_Perso_Debut(A& a, Perso& p, const ClsJeuParam& P, const ComptesMonde
     for (std::int32_t s = 0; s < n.NombreCompetencesSpeciales; ++s) {
         a.PI16([&] { return p.Definir_Carac_CompetenceSpeciales(s); },
                [&](auto v) { p.Definir_Carac_CompetenceSpeciales(s, v); }, "CompetenceSpeciale");
-        a.PF64([&] { return p.Definir_ExpSpeciales(s); }, [&](auto v) { p.Definir_ExpSpeciales(s, v); }, "ExpSpeciales");
+        a.PF64([&] { return p.Definir_ExpSpeciales(s); }, [&](auto v) { p.Definir_ExpSpeciales(s, v); },
+               "ExpSpeciales");
         a.PI16([&] { return p.Niveau_CompetenceSpeciales(s); }, [&](auto v) { p.Niveau_CompetenceSpeciales(s, v); },
                "NiveauSpeciales");
         a.PF64([&] { return p.Definir_ExpNivSpeciales(s); }, [&](auto v) { p.Definir_ExpNivSpeciales(s, v); },
@@ -131,12 +132,12 @@ void Champs_Perso_Debut(A& a, Perso& p, const ClsJeuParam& P, const ComptesMonde
                "CompetenceRessource");
         a.PF64([&] { return p.Definir_ExpRessources(r); }, [&](auto v) { p.Definir_ExpRessources(r, v); },
                "ExpRessources");
-        a.PI16([&] { return p.Niveau_CompetenceRessources(r); },
-               [&](auto v) { p.Niveau_CompetenceRessources(r, v); }, "NiveauRessources");
+        a.PI16([&] { return p.Niveau_CompetenceRessources(r); }, [&](auto v) { p.Niveau_CompetenceRessources(r, v); },
+               "NiveauRessources");
         a.PF64([&] { return p.Definir_ExpNivRessources(r); }, [&](auto v) { p.Definir_ExpNivRessources(r, v); },
                "ExpNivRessources");
-        a.PF64([&] { return p.Definir_ExpNivPlusRessources(r); },
-               [&](auto v) { p.Definir_ExpNivPlusRessources(r, v); }, "ExpNivPlusRessources");
+        a.PF64([&] { return p.Definir_ExpNivPlusRessources(r); }, [&](auto v) { p.Definir_ExpNivPlusRessources(r, v); },
+               "ExpNivPlusRessources");
     }
     for (std::int32_t v = 0; v < n.NombreServices; ++v) {
         a.PI16([&] { return p.Definir_Carac_CompetenceServices(v); },
@@ -167,8 +168,8 @@ void Champs_Perso_Debut(A& a, Perso& p, const ClsJeuParam& P, const ComptesMonde
     a.F32(p.CoefAttaque, "CoefAttaque");
     a.F32(p.CoefDefense, "CoefDefense");
     for (std::int16_t s = 0; s < n.NombreCompetencesSpeciales; ++s)
-        a.PF32([&] { return p.Definir_CoefRaceCompSpeciales(s); }, [&](auto v) { p.Definir_CoefRaceCompSpeciales(s, v); },
-               "CoefRaceCompSpeciales");
+        a.PF32([&] { return p.Definir_CoefRaceCompSpeciales(s); },
+               [&](auto v) { p.Definir_CoefRaceCompSpeciales(s, v); }, "CoefRaceCompSpeciales");
     for (std::int16_t r = 0; r < n.NombreRessources; ++r)
         a.PF32([&] { return p.Definir_CoefRaceCompRessources(r); },
                [&](auto v) { p.Definir_CoefRaceCompRessources(r, v); }, "CoefRaceCompRessources");
@@ -236,8 +237,8 @@ void Champs_Perso_Fin(A& a, Perso& p, const ComptesMonde& n) {
     for (std::int32_t r = 0; r < n.NombreRessources; ++r)
         a.PF64([&] { return p.Definir_Ressources(r); }, [&](auto v) { p.Definir_Ressources(r, v); }, "Ressources");
     for (std::int16_t r = 0; r < n.NombreRaces; ++r)
-        a.PI32([&] { return p.Definir_Bestiaire(r); }, [&](auto v) { p.Definir_Bestiaire(r, v); }, "Bestiaire",
-               0, champs::Max32);
+        a.PI32([&] { return p.Definir_Bestiaire(r); }, [&](auto v) { p.Definir_Bestiaire(r, v); }, "Bestiaire", 0,
+               champs::Max32);
 }
 
 // The whole record in one go, for the archives that only look at it: the

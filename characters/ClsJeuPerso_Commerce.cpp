@@ -63,8 +63,7 @@ void ClsJeuPerso::Objet_Deposer_Maison(std::int16_t NumeroObjet, ClsJeuBatiment&
         const std::int32_t objets = Parametres.Batiment_NombreObjetsFabriques(Maison.TypeBatiment);
         for (std::int32_t k = 0; k < objets; ++k) {
             if (Parametres.Batiment_ObjetFabrique(Maison.TypeBatiment, k) != type) continue;
-            if (ObjetInventaire)
-                Objet_Inventaire_Detruire(NumeroObjet);
+            if (ObjetInventaire) Objet_Inventaire_Detruire(NumeroObjet);
             else if (IndiceObjetSelectionne == type)
                 IndiceObjetSelectionne = -1;  // it left the hand: clearing must not bring it back
             Maison.Stock_Objets(k, Maison.Stock_Objets(k) + 1.0);
@@ -83,10 +82,8 @@ void ClsJeuPerso::Objet_Deposer_Sol(std::int16_t NumeroObjet, bool ObjetInventai
     ModTresors& tresors = Monde->Tresors_Monde();
     const std::int32_t n = tresors.Deposer_Tresor(PositionX, PositionY, Monde->Terrain(), *Regles);
     tresors(n).Ajouter_Objet(type, *Regles);
-    if (ObjetInventaire)
-        Objet_Inventaire_Detruire(NumeroObjet);
-    else
-        IndiceObjetSelectionne = -1;
+    if (ObjetInventaire) Objet_Inventaire_Detruire(NumeroObjet);
+    else IndiceObjetSelectionne = -1;
     Ressources_Deposer_Sol(n);
 }
 
@@ -98,8 +95,7 @@ void ClsJeuPerso::Objet_Vendre_Chateau(std::int16_t NumeroObjet, ClsJeuFief& Fie
     // The castle takes the item apart into the resources it cost.
     for (std::int32_t r = 0; r < Parametres.NombreRessources; ++r)
         Fief.Definir_Ressources(r, Fief.Definir_Ressources(r) + Parametres.Objet_PrixRessources(type, r));
-    if (ObjetInventaire)
-        Objet_Inventaire_Detruire(NumeroObjet);
+    if (ObjetInventaire) Objet_Inventaire_Detruire(NumeroObjet);
     else if (IndiceObjetSelectionne == type)
         IndiceObjetSelectionne = -1;  // sold: clearing the selection must not bring it back
 }

@@ -258,13 +258,11 @@ std::int32_t ClsJeuPerso::Definir_Min_Competence(std::int16_t Categorie) const {
     // Special competence 0 starts the running minimum, its experience not
     // rounded.
     for (std::size_t i = 0; i < CompSpeciales.size(); ++i)
-        visiter(i == 0 && Categorie == 2 ? CompSpeciales[0].Exp
-                                         : valeur(CompSpeciales, i));
+        visiter(i == 0 && Categorie == 2 ? CompSpeciales[0].Exp : valeur(CompSpeciales, i));
     for (std::size_t i = 0; i < CompRessources.size(); ++i)
         visiter(Categorie == 0 ? Arrondi(Definir_MaxRessources(static_cast<std::int32_t>(i)))
                                : valeur(CompRessources, i));
-    for (std::size_t i = 0; i < CompServices.size(); ++i)
-        visiter(valeur(CompServices, i));
+    for (std::size_t i = 0; i < CompServices.size(); ++i) visiter(valeur(CompServices, i));
     for (std::size_t i = 1; i < CompObjets.size(); ++i) visiter(valeur(CompObjets, i));
     return Sature32(minimum);
 }
@@ -281,15 +279,13 @@ std::int32_t ClsJeuPerso::Definir_Max_Competence(std::int16_t Categorie) const {
     auto visiter = [&](double v) {
         if (v > maximum) maximum = v;
     };
-    for (std::size_t i = 0; i < CompSpeciales.size(); ++i)
-        visiter(valeur(CompSpeciales, i));
+    for (std::size_t i = 0; i < CompSpeciales.size(); ++i) visiter(valeur(CompSpeciales, i));
     // The highest resource value is the level plus the starting capacity,
     // without the items' carrying bonus.
     for (std::size_t i = 0; i < CompRessources.size(); ++i)
         visiter(Categorie == 0 ? static_cast<double>(CompRessources[i].Niveau) + MaxRessourcesDepart
                                : valeur(CompRessources, i));
-    for (std::size_t i = 0; i < CompServices.size(); ++i)
-        visiter(valeur(CompServices, i));
+    for (std::size_t i = 0; i < CompServices.size(); ++i) visiter(valeur(CompServices, i));
     for (std::size_t i = 1; i < CompObjets.size(); ++i) visiter(valeur(CompObjets, i));
     return Sature32(maximum);
 }
@@ -305,23 +301,21 @@ double ClsJeuPerso::Definir_Moy_Competence(std::int16_t Categorie) const {
     // A whole-number sum: each addition is rounded into it.
     std::int32_t somme = 0;
     auto ajouter = [&](double v) { somme = Sature32(static_cast<double>(somme) + v); };
-    for (std::size_t i = 0; i < CompSpeciales.size(); ++i)
-        ajouter(valeur(CompSpeciales, i));
+    for (std::size_t i = 0; i < CompSpeciales.size(); ++i) ajouter(valeur(CompSpeciales, i));
     for (std::size_t i = 0; i < CompRessources.size(); ++i)
         ajouter(Categorie == 0 ? Arrondi(Definir_MaxRessources(static_cast<std::int32_t>(i)))
                                : valeur(CompRessources, i));
-    for (std::size_t i = 0; i < CompServices.size(); ++i)
-        ajouter(valeur(CompServices, i));
+    for (std::size_t i = 0; i < CompServices.size(); ++i) ajouter(valeur(CompServices, i));
     for (std::size_t i = 1; i < CompObjets.size(); ++i) ajouter(valeur(CompObjets, i));
     // Item competence 0 counts in the divisor though not in the sum.
-    const double nombre = static_cast<double>(CompSpeciales.size() + CompRessources.size() + CompServices.size() +
-                                              CompObjets.size());
+    const double nombre =
+        static_cast<double>(CompSpeciales.size() + CompRessources.size() + CompServices.size() + CompObjets.size());
     return nombre > 0.0 ? somme / nombre : 0.0;
 }
 
 double ClsJeuPerso::Niveau() const {
-    const double U = static_cast<double>(CompRessources.size()) - 1.0 + static_cast<double>(CompServices.size()) -
-                     1.0 + static_cast<double>(CompObjets.size()) - 1.0;
+    const double U = static_cast<double>(CompRessources.size()) - 1.0 + static_cast<double>(CompServices.size()) - 1.0 +
+                     static_cast<double>(CompObjets.size()) - 1.0;
     const double w = Sature16(Entier(U * 0.25));
     double S = w * (static_cast<double>(NiveauVie) + NiveauEnergie + NiveauMagie + NiveauMoral + NiveauAttaque +
                     NiveauDefense);
@@ -360,11 +354,13 @@ std::string ClsJeuPerso::Metier(const ClsJeuParam& Parametres) const {
             // A building that makes no resource has no competence to score.
             const std::int32_t r = Parametres.Batiment_RessourceFabrique(b);
             if (Dans(CompRessources, r))
-                score = Lire(CompRessources, &Competence::Niveau, r) + Progression_CompetenceRessource(static_cast<std::int16_t>(r));
+                score = Lire(CompRessources, &Competence::Niveau, r) +
+                        Progression_CompetenceRessource(static_cast<std::int16_t>(r));
         } else {
             const std::int32_t s = Parametres.Batiment_Service(b) - 1;
             if (Dans(CompServices, s))
-                score = Lire(CompServices, &Competence::Niveau, s) + Progression_CompetenceService(static_cast<std::int16_t>(s));
+                score = Lire(CompServices, &Competence::Niveau, s) +
+                        Progression_CompetenceService(static_cast<std::int16_t>(s));
         }
         if (score < 0.0) score = 0.0;
         if (score > meilleur) {

@@ -58,10 +58,8 @@ void ClsJeuPerso::Deplacement(ClsJeuRessources* Ressource, ClsJeuPerso* T, ClsJe
         DureeImmobilisation -= 1.0;
     } else if (!Faire_Un_Pas(Maison)) {
         Arriver_A_Destination();
-        if (Vivant())
-            Travailler_A_Destination(Ressource, Maison, Chateau, Fief, Code, Commentaires, Parametres);
-        else
-            Rester_Mort_A_Destination(Maison, Chateau);
+        if (Vivant()) Travailler_A_Destination(Ressource, Maison, Chateau, Fief, Code, Commentaires, Parametres);
+        else Rester_Mort_A_Destination(Maison, Chateau);
     }
     Animer_Marche();
 }
@@ -78,10 +76,8 @@ void ClsJeuPerso::Suivre_Cible(ClsJeuPerso* T, ClsJeuBatiment*& Maison, ClsJeuBa
                                ClsJeuCommentaires& Commentaires) {
     switch (Action) {
     case Actions::Donner:
-        if (T != nullptr && T->Visible() && T->Vivant())
-            Viser(T->PositionX, T->PositionY, T->Largeur, T->Hauteur);
-        else
-            Arreter();
+        if (T != nullptr && T->Visible() && T->Vivant()) Viser(T->PositionX, T->PositionY, T->Largeur, T->Hauteur);
+        else Arreter();
         break;
     case Actions::Attaquer:
         if (T == nullptr || !T->Vivant()) {
@@ -91,14 +87,10 @@ void ClsJeuPerso::Suivre_Cible(ClsJeuPerso* T, ClsJeuBatiment*& Maison, ClsJeuBa
         } else {
             // The target hid in a building: the AI goes for the building.
             if (IA_Active) {
-                if (T->DansMaison)
-                    Attaquer_Maison(T->NoMaison);
-                else if (T->DansMaisonCible)
-                    Attaquer_Maison(T->CibleMaison);
-                else if (T->DansChateau)
-                    Attaquer_Chateau(T->Equipe);
-                else if (T->DansChateauCible)
-                    Attaquer_Chateau(T->CibleChateau);
+                if (T->DansMaison) Attaquer_Maison(T->NoMaison);
+                else if (T->DansMaisonCible) Attaquer_Maison(T->CibleMaison);
+                else if (T->DansChateau) Attaquer_Chateau(T->Equipe);
+                else if (T->DansChateauCible) Attaquer_Chateau(T->CibleChateau);
                 // The new target is the building at the new index, not the
                 // one this tick was handed for the old one.
                 if (Monde != nullptr) {
@@ -112,16 +104,12 @@ void ClsJeuPerso::Suivre_Cible(ClsJeuPerso* T, ClsJeuBatiment*& Maison, ClsJeuBa
         }
         break;
     case Actions::DetruireMaison:
-        if (Debout(Maison))
-            Viser(Maison->X, Maison->Y, Maison->Largeur, Maison->Hauteur);
-        else
-            Arreter();
+        if (Debout(Maison)) Viser(Maison->X, Maison->Y, Maison->Largeur, Maison->Hauteur);
+        else Arreter();
         break;
     case Actions::DetruireChateau:
-        if (Debout(Chateau))
-            Viser(Chateau->X, Chateau->Y, Chateau->Largeur, Chateau->Hauteur);
-        else
-            Arreter();
+        if (Debout(Chateau)) Viser(Chateau->X, Chateau->Y, Chateau->Largeur, Chateau->Hauteur);
+        else Arreter();
         break;
     default: break;
     }
@@ -138,9 +126,11 @@ bool ClsJeuPerso::Contact_Cible(const ClsJeuPerso* T, const ClsJeuBatiment* Mais
     if (Action == Actions::Donner && T != nullptr)
         return PositionX <= T->PositionX + T->Largeur && PositionY <= T->PositionY + T->Hauteur &&
                T->PositionY <= PositionY + Hauteur && T->PositionX <= PositionX + Largeur;
-    if (Action == Actions::Attaquer && T != nullptr) return touche_portee(T->PositionX, T->PositionY, T->Largeur, T->Hauteur);
+    if (Action == Actions::Attaquer && T != nullptr)
+        return touche_portee(T->PositionX, T->PositionY, T->Largeur, T->Hauteur);
     // A fallen building is struck no more.
-    if (Action == Actions::DetruireMaison && Debout(Maison)) return touche_portee(Maison->X, Maison->Y, Maison->Largeur, Maison->Hauteur);
+    if (Action == Actions::DetruireMaison && Debout(Maison))
+        return touche_portee(Maison->X, Maison->Y, Maison->Largeur, Maison->Hauteur);
     if (Action == Actions::DetruireChateau && Debout(Chateau))
         return touche_portee(Chateau->X, Chateau->Y, Chateau->Largeur, Chateau->Hauteur);
     return false;
@@ -164,23 +154,16 @@ void ClsJeuPerso::Frapper_Au_Contact(ClsJeuPerso* T, ClsJeuBatiment* Maison, Cls
         const double coef = Monde != nullptr ? Monde->Combat_Monde().Coefficient_Degats() : 1.0;
         if (Objet_Equipe(0).CoutUtilisation() || Objet_Equipe(1).CoutUtilisation())
             frappe = T->Vie / coef + T->Defense <= Attaque;
-        else
-            frappe = T->Defense + T->Vie + 1.0 < Attaque;
+        else frappe = T->Defense + T->Vie + 1.0 < Attaque;
     }
     if (frappe) {
         std::int16_t refus = -1;
-        if (Vie <= CoutCoupVie)
-            refus = Replique::ManqueVie;
-        else if (Energie <= CoutCoupEnergie)
-            refus = Replique::ManqueEnergie;
-        else if (Magie <= CoutCoupMagie)
-            refus = Replique::ManqueMagie;
-        else if (Moral <= CoutCoupMoral)
-            refus = Replique::ManqueMoral;
-        else if (Definir_Argent() < CoutCoupArgent)
-            refus = Replique::ManqueArgent;
-        else if (Definir_Ressources(RessourceAttaque) < CoutAttaque)
-            refus = Replique::ManqueRessource;
+        if (Vie <= CoutCoupVie) refus = Replique::ManqueVie;
+        else if (Energie <= CoutCoupEnergie) refus = Replique::ManqueEnergie;
+        else if (Magie <= CoutCoupMagie) refus = Replique::ManqueMagie;
+        else if (Moral <= CoutCoupMoral) refus = Replique::ManqueMoral;
+        else if (Definir_Argent() < CoutCoupArgent) refus = Replique::ManqueArgent;
+        else if (Definir_Ressources(RessourceAttaque) < CoutAttaque) refus = Replique::ManqueRessource;
         if (refus >= 0) {
             Dire(*this, refus, Commentaires);
             Objet_Ranger_Armes(Commentaires, Parametres);
@@ -224,8 +207,7 @@ void ClsJeuPerso::Frapper_Au_Contact(ClsJeuPerso* T, ClsJeuBatiment* Maison, Cls
                 Definir_Moral(Moral - perteMoral);
                 // A single-use weapon is gone: what it gave goes with it
                 // at once, not at the next rebuild.
-                if (unique && Objet_Equipes_Actif(0) && Objet_Equipe(0).Indice == typeArme)
-                    Objet_Equipes_Detruire(0);
+                if (unique && Objet_Equipes_Actif(0) && Objet_Equipe(0).Indice == typeArme) Objet_Equipes_Detruire(0);
             }
             PremierCoup = false;
             Definir_Argent(Definir_Argent() - coutArgent);
@@ -298,9 +280,9 @@ void ClsJeuPerso::Arriver_A_Destination() {
 }
 
 // The work of the action, once at the destination.
-void ClsJeuPerso::Travailler_A_Destination(ClsJeuRessources* Ressource, ClsJeuBatiment* Maison,
-                                           ClsJeuBatiment* Chateau, ClsJeuFief* Fief, std::int16_t& Code,
-                                           ClsJeuCommentaires& Commentaires, const ClsJeuParam& Parametres) {
+void ClsJeuPerso::Travailler_A_Destination(ClsJeuRessources* Ressource, ClsJeuBatiment* Maison, ClsJeuBatiment* Chateau,
+                                           ClsJeuFief* Fief, std::int16_t& Code, ClsJeuCommentaires& Commentaires,
+                                           const ClsJeuParam& Parametres) {
     // The character's own castle and house, looked up in the world only by
     // the works that need them.
     auto chateauPropre = [this] { return Monde != nullptr ? Monde->Chateau_Indice(Equipe) : nullptr; };
@@ -363,10 +345,8 @@ void ClsJeuPerso::Travailler_A_Destination(ClsJeuRessources* Ressource, ClsJeuBa
         DansMaison = true;
         RessourceEnCours = Parametres.Batiment_RessourceFabrique(Maison->TypeBatiment);
         if (RessourceEnCours < 0) {
-            if (Maison->Service != 0)
-                Preparer_Service(*Maison, Code, Parametres);
-            else
-                Arreter();
+            if (Maison->Service != 0) Preparer_Service(*Maison, Code, Parametres);
+            else Arreter();
         } else {
             Action = Actions::ProduireMaison;
             Recolter_Ressources(RessourceEnCours, *Maison, Code, Parametres);
@@ -401,9 +381,7 @@ void ClsJeuPerso::Travailler_A_Destination(ClsJeuRessources* Ressource, ClsJeuBa
         }
         break;
     }
-    default:
-        RessourceEnCours = -1;
-        break;
+    default: RessourceEnCours = -1; break;
     }
 }
 

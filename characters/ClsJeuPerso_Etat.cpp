@@ -26,10 +26,8 @@ void ClsJeuPerso::Vivant(bool Valeur) {
     // Only a change of state counts: killing the dead or raising the living
     // must not move the fief's or the summoner's counts.
     if (Valeur == Vivant()) return;
-    if (Valeur)
-        Ressusciter_Etat();
-    else
-        Mourir();
+    if (Valeur) Ressusciter_Etat();
+    else Mourir();
 }
 
 void ClsJeuPerso::Mourir() {
@@ -84,9 +82,7 @@ void ClsJeuPerso::Ressusciter_Etat() {
 
 // ---- Simple state ----
 
-void ClsJeuPerso::Visible(bool Valeur) {
-    DansChateau = DansChateauCible = DansMaison = DansMaisonCible = !Valeur;
-}
+void ClsJeuPerso::Visible(bool Valeur) { DansChateau = DansChateauCible = DansMaison = DansMaisonCible = !Valeur; }
 
 void ClsJeuPerso::Definir_Argent(double Valeur) {
     if (std::isnan(Valeur)) return;
@@ -136,14 +132,12 @@ void ClsJeuPerso::Calculer_Apparence(const ClsJeuBatiment& Maison, const ClsJeuP
 
 void ClsJeuPerso::Calculer_Apparence(const ClsJeuParam& Parametres) {
     const ClsJeuBatiment* maison = Monde != nullptr ? Monde->Maison_Indice(NoMaison) : nullptr;
-    if (maison != nullptr)
-        Calculer_Apparence(*maison, Parametres);
-    else
-        Calculer_Apparence_Maison(false, -1, Parametres);
+    if (maison != nullptr) Calculer_Apparence(*maison, Parametres);
+    else Calculer_Apparence_Maison(false, -1, Parametres);
 }
 
 void ClsJeuPerso::Calculer_Apparence_Maison(bool MaisonAchevee, std::int32_t TypeBatiment,
-                                             const ClsJeuParam& Parametres) {
+                                            const ClsJeuParam& Parametres) {
     if (Apparence) {
         ApparenceAffichee = ApparenceBase;
         return;
@@ -188,8 +182,7 @@ void ClsJeuPerso::Calculer_Longueur_Pas() {
     // The same inputs as last time, and the fields as that step left them:
     // the same lengths.
     if (m.Valide && m.Vivant == vivant && m.Sol == sol && m.Vitesse == VitesseTotale && m.Coef == CoefVitesse &&
-        m.Terrain == terrain && LongueurPas == m.Longueur && PasDiagonalA == m.DiagonalA &&
-        PasDiagonalB == m.DiagonalB)
+        m.Terrain == terrain && LongueurPas == m.Longueur && PasDiagonalA == m.DiagonalA && PasDiagonalB == m.DiagonalB)
         return;
     if (!vivant) {
         // The dead walk back to their castle at a fixed pace.

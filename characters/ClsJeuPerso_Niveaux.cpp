@@ -17,11 +17,17 @@ constexpr std::int32_t NiveauMaximum = 10000;
 // Experience needed from level N to the next, per category.
 std::int32_t Pas_Niveau(std::int16_t categorie, std::int32_t N) {
     switch (categorie) {
-        case 0: case 1: case 2: case 3: case 7: case 8: case 9: return 20 * (N + 1);
-        case 4: return 400 * (N + 1);
-        case 5: return 250 * (N + 1);
-        case 6: return 15 * (N + 1);
-        default: return 0;
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 7:
+    case 8:
+    case 9: return 20 * (N + 1);
+    case 4: return 400 * (N + 1);
+    case 5: return 250 * (N + 1);
+    case 6: return 15 * (N + 1);
+    default: return 0;
     }
 }
 
@@ -60,28 +66,29 @@ void ClsJeuPerso::Gagner_Experience(std::int32_t& Compteur, double Valeur, doubl
 void ClsJeuPerso::Gagner_Experience_CompetenceSpeciale(std::int32_t Index, double Valeur) {
     if (!Dans(CompSpeciales, Index)) return;
     const auto i = static_cast<std::size_t>(Index);
-    Gagner_Experience(CompSpeciales[i].Carac, Valeur, CompSpeciales[i].Exp, CompSpeciales[i].Niveau, CompSpeciales[i].ExpNiv,
-                      CompSpeciales[i].ExpNivPlus, 9);
+    Gagner_Experience(CompSpeciales[i].Carac, Valeur, CompSpeciales[i].Exp, CompSpeciales[i].Niveau,
+                      CompSpeciales[i].ExpNiv, CompSpeciales[i].ExpNivPlus, 9);
 }
 
 void ClsJeuPerso::Gagner_Experience_CompetenceRessource(std::int32_t Index, double Valeur) {
     if (!Dans(CompRessources, Index)) return;
     const auto i = static_cast<std::size_t>(Index);
-    Gagner_Experience(CompRessources[i].Carac, Valeur, CompRessources[i].Exp, CompRessources[i].Niveau, CompRessources[i].ExpNiv,
-                      CompRessources[i].ExpNivPlus, 6);
+    Gagner_Experience(CompRessources[i].Carac, Valeur, CompRessources[i].Exp, CompRessources[i].Niveau,
+                      CompRessources[i].ExpNiv, CompRessources[i].ExpNivPlus, 6);
 }
 
 void ClsJeuPerso::Gagner_Experience_CompetenceService(std::int32_t Index, double Valeur) {
     if (!Dans(CompServices, Index)) return;
     const auto i = static_cast<std::size_t>(Index);
-    Gagner_Experience(CompServices[i].Carac, Valeur, CompServices[i].Exp, CompServices[i].Niveau, CompServices[i].ExpNiv,
-                      CompServices[i].ExpNivPlus, 7);
+    Gagner_Experience(CompServices[i].Carac, Valeur, CompServices[i].Exp, CompServices[i].Niveau,
+                      CompServices[i].ExpNiv, CompServices[i].ExpNivPlus, 7);
 }
 
 void ClsJeuPerso::Gagner_Experience_CompetenceObjet(std::int32_t Index, double Valeur) {
     if (!Dans(CompObjets, Index)) return;
     const auto i = static_cast<std::size_t>(Index);
-    Gagner_Experience(CompObjets[i].Carac, Valeur, CompObjets[i].Exp, CompObjets[i].Niveau, CompObjets[i].ExpNiv, CompObjets[i].ExpNivPlus, 8);
+    Gagner_Experience(CompObjets[i].Carac, Valeur, CompObjets[i].Exp, CompObjets[i].Niveau, CompObjets[i].ExpNiv,
+                      CompObjets[i].ExpNivPlus, 8);
 }
 
 void ClsJeuPerso::Entrainer_Objets(GenreBonus Genre, std::int32_t Index, double Valeur, std::int16_t Categorie) {
@@ -89,24 +96,24 @@ void ClsJeuPerso::Entrainer_Objets(GenreBonus Genre, std::int32_t Index, double 
         const auto j = static_cast<std::int16_t>(Index);
         std::int16_t bonus = 0;
         switch (Genre) {
-            case GenreBonus::Vie: bonus = slot.Regle().BonusVie; break;
-            case GenreBonus::Energie: bonus = slot.Regle().BonusEnergie; break;
-            case GenreBonus::Magie: bonus = slot.Regle().BonusMagie; break;
-            case GenreBonus::Moral: bonus = slot.Regle().BonusMoral; break;
-            case GenreBonus::Attaque: bonus = slot.Regle().BonusAttaque; break;
-            case GenreBonus::Defense: bonus = slot.Regle().BonusDefense; break;
-            case GenreBonus::Speciale: bonus = slot.Param_BonusCompetencesSpeciales(j); break;
-            case GenreBonus::Ressource: bonus = slot.Param_BonusCompetencesRessources(j); break;
-            case GenreBonus::Service: bonus = slot.Param_BonusCompetencesServices(j); break;
-            case GenreBonus::Objet: bonus = slot.Param_BonusCompetencesObjets(j); break;
+        case GenreBonus::Vie: bonus = slot.Regle().BonusVie; break;
+        case GenreBonus::Energie: bonus = slot.Regle().BonusEnergie; break;
+        case GenreBonus::Magie: bonus = slot.Regle().BonusMagie; break;
+        case GenreBonus::Moral: bonus = slot.Regle().BonusMoral; break;
+        case GenreBonus::Attaque: bonus = slot.Regle().BonusAttaque; break;
+        case GenreBonus::Defense: bonus = slot.Regle().BonusDefense; break;
+        case GenreBonus::Speciale: bonus = slot.Param_BonusCompetencesSpeciales(j); break;
+        case GenreBonus::Ressource: bonus = slot.Param_BonusCompetencesRessources(j); break;
+        case GenreBonus::Service: bonus = slot.Param_BonusCompetencesServices(j); break;
+        case GenreBonus::Objet: bonus = slot.Param_BonusCompetencesObjets(j); break;
         }
         const std::int16_t competence = slot.Regle().Competence;
         if (bonus <= 0 || !Dans(CompObjets, competence)) continue;
         // The work code trains service items with the service category: its
         // step is the same as the item category's.
         const auto c = static_cast<std::size_t>(competence);
-        Gagner_Experience(CompObjets[c].Carac, Valeur, CompObjets[c].Exp, CompObjets[c].Niveau, CompObjets[c].ExpNiv, CompObjets[c].ExpNivPlus,
-                          Categorie);
+        Gagner_Experience(CompObjets[c].Carac, Valeur, CompObjets[c].Exp, CompObjets[c].Niveau, CompObjets[c].ExpNiv,
+                          CompObjets[c].ExpNivPlus, Categorie);
     }
 }
 
@@ -117,25 +124,38 @@ void ClsJeuPerso::Gestion_Tous_Niveaux() {
     Gagner_Experience(MoralBase, 0.0, ExpMoral, NiveauMoral, ExpNivMoral, ExpNivPlusMoral, 3);
     Gagner_Experience(AttaqueBase, 0.0, ExpAttaque, NiveauAttaque, ExpNivAttaque, ExpNivPlusAttaque, 4);
     Gagner_Experience(DefenseBase, 0.0, ExpDefense, NiveauDefense, ExpNivDefense, ExpNivPlusDefense, 5);
-    for (std::size_t i = 0; i < CompSpeciales.size(); ++i) Gagner_Experience_CompetenceSpeciale(static_cast<std::int32_t>(i), 0.0);
-    for (std::size_t i = 0; i < CompRessources.size(); ++i) Gagner_Experience_CompetenceRessource(static_cast<std::int32_t>(i), 0.0);
-    for (std::size_t i = 0; i < CompServices.size(); ++i) Gagner_Experience_CompetenceService(static_cast<std::int32_t>(i), 0.0);
-    for (std::size_t i = 0; i < CompObjets.size(); ++i) Gagner_Experience_CompetenceObjet(static_cast<std::int32_t>(i), 0.0);
+    for (std::size_t i = 0; i < CompSpeciales.size(); ++i)
+        Gagner_Experience_CompetenceSpeciale(static_cast<std::int32_t>(i), 0.0);
+    for (std::size_t i = 0; i < CompRessources.size(); ++i)
+        Gagner_Experience_CompetenceRessource(static_cast<std::int32_t>(i), 0.0);
+    for (std::size_t i = 0; i < CompServices.size(); ++i)
+        Gagner_Experience_CompetenceService(static_cast<std::int32_t>(i), 0.0);
+    for (std::size_t i = 0; i < CompObjets.size(); ++i)
+        Gagner_Experience_CompetenceObjet(static_cast<std::int32_t>(i), 0.0);
 }
 
 void ClsJeuPerso::Gestion_Niveau_Comp_Speciale(std::int16_t Numero, double Valeur, const ClsJeuParam& /*Parametres*/) {
     double f = 0.0, g = 0.0;
     switch (Numero) {
-        case 0: f = 0.001; g = 0.05; break;
-        case 1: f = 0.0025; g = 1.0; break;
-        case 2:
-            f = 0.005;
-            g = 1.0;
-            // A blow teaches no more than the attack it spent.
-            if (Valeur > Attaque) Valeur = Attaque;
-            break;
-        case 3: f = 0.001; g = 1.0; break;
-        default: return;
+    case 0:
+        f = 0.001;
+        g = 0.05;
+        break;
+    case 1:
+        f = 0.0025;
+        g = 1.0;
+        break;
+    case 2:
+        f = 0.005;
+        g = 1.0;
+        // A blow teaches no more than the attack it spent.
+        if (Valeur > Attaque) Valeur = Attaque;
+        break;
+    case 3:
+        f = 0.001;
+        g = 1.0;
+        break;
+    default: return;
     }
     Gagner_Experience_CompetenceSpeciale(Numero, Valeur * 20 * f);
     if (Bonus_CompetenceSpeciales(Numero)) Entrainer_Objets(GenreBonus::Speciale, Numero, Valeur * 20 * f * g, 8);

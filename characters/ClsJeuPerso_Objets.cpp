@@ -148,11 +148,13 @@ bool ClsJeuPerso::Emplacement_Equipement(std::int16_t IndiceObjet, const ClsJeuP
     const std::int16_t derniere = CategoriesObjet::DernierePlace(c);
     if (c < 0 || !Dans(ObjetsEquipes, derniere)) return false;
     switch (c) {
-        case CategoriesObjet::UneMain: return !((actif(0) && ObjetsEquipes[0].Regle().Categorie == CategoriesObjet::DeuxMains) || (actif(0) && actif(1)));
-        case CategoriesObjet::DeuxMains: return !(actif(0) || actif(1));
-        case CategoriesObjet::Bague:
-        case CategoriesObjet::BagueBis: return !(actif(6) && actif(7));
-        default: return !actif(c);
+    case CategoriesObjet::UneMain:
+        return !((actif(0) && ObjetsEquipes[0].Regle().Categorie == CategoriesObjet::DeuxMains) ||
+                 (actif(0) && actif(1)));
+    case CategoriesObjet::DeuxMains: return !(actif(0) || actif(1));
+    case CategoriesObjet::Bague:
+    case CategoriesObjet::BagueBis: return !(actif(6) && actif(7));
+    default: return !actif(c);
     }
 }
 
@@ -166,7 +168,9 @@ const ClsJeuObjet& ClsJeuPerso::Objet_Inventaire(std::int16_t Indice) const {
     return Dans(ObjetsInventaire, Indice) ? ObjetsInventaire[static_cast<std::size_t>(Indice)] : SlotVide;
 }
 
-std::int16_t ClsJeuPerso::Objet_Inventaire_Apparence(std::int16_t Indice) const { return Objet_Inventaire(Indice).Indice; }
+std::int16_t ClsJeuPerso::Objet_Inventaire_Apparence(std::int16_t Indice) const {
+    return Objet_Inventaire(Indice).Indice;
+}
 std::int16_t ClsJeuPerso::Objet_Equipes_Apparence(std::int16_t Indice) const { return Objet_Equipe(Indice).Indice; }
 
 bool ClsJeuPerso::Objet_Inventaire_Actif(std::int16_t Indice) const { return Objet_Inventaire(Indice).Actif(); }
@@ -181,13 +185,19 @@ void ClsJeuPerso::Objet_Equipes_Actif(std::int16_t Indice, bool Valeur) {
 std::int16_t ClsJeuPerso::Objet_Inventaire_Categorie(std::int16_t Indice) const {
     return Objet_Inventaire(Indice).Regle().Categorie;
 }
-std::int16_t ClsJeuPerso::Objet_Equipes_Categorie(std::int16_t Indice) const { return Objet_Equipe(Indice).Regle().Categorie; }
+std::int16_t ClsJeuPerso::Objet_Equipes_Categorie(std::int16_t Indice) const {
+    return Objet_Equipe(Indice).Regle().Categorie;
+}
 
-std::int16_t ClsJeuPerso::Objet_Inventaire_Type(std::int16_t NumeroObjet) const { return Objet_Inventaire(NumeroObjet).Indice; }
+std::int16_t ClsJeuPerso::Objet_Inventaire_Type(std::int16_t NumeroObjet) const {
+    return Objet_Inventaire(NumeroObjet).Indice;
+}
 void ClsJeuPerso::Objet_Inventaire_Type(std::int16_t NumeroObjet, std::int16_t Valeur) {
     if (Dans(ObjetsInventaire, NumeroObjet)) ObjetsInventaire[static_cast<std::size_t>(NumeroObjet)].Indice = Valeur;
 }
-std::int16_t ClsJeuPerso::Objet_Equipes_Type(std::int16_t NumeroObjet) const { return Objet_Equipe(NumeroObjet).Indice; }
+std::int16_t ClsJeuPerso::Objet_Equipes_Type(std::int16_t NumeroObjet) const {
+    return Objet_Equipe(NumeroObjet).Indice;
+}
 void ClsJeuPerso::Objet_Equipes_Type(std::int16_t NumeroObjet, std::int16_t Valeur) {
     if (Dans(ObjetsEquipes, NumeroObjet)) ObjetsEquipes[static_cast<std::size_t>(NumeroObjet)].Indice = Valeur;
 }
@@ -201,4 +211,6 @@ bool ClsJeuPerso::Objet_Equipes_Indestructible(std::int16_t NumeroObjet) const {
 bool ClsJeuPerso::Objet_Inventaire_Indestructible(std::int16_t NumeroObjet) const {
     return Objet_Inventaire(NumeroObjet).Regle().Indestructible;
 }
-bool ClsJeuPerso::Objet_Equipes_2_Mains() const { return Objet_Equipe(0).Regle().Categorie == CategoriesObjet::DeuxMains; }
+bool ClsJeuPerso::Objet_Equipes_2_Mains() const {
+    return Objet_Equipe(0).Regle().Categorie == CategoriesObjet::DeuxMains;
+}

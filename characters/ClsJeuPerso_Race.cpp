@@ -48,16 +48,19 @@ void ClsJeuPerso::Changer_Race_Personnage(std::int32_t Indice, const ClsJeuParam
     VitesseRegenerationMagie = Parametres.Race_VitesseRegenerationMagie(Indice);
     VitesseRegenerationMoral = Parametres.Race_VitesseRegenerationMoral(Indice);
     RestaurationComplete = Parametres.Race_RestaurationComplete(Indice);
-    CoefRaceCompSpeciales.assign(static_cast<std::size_t>(std::max<std::int16_t>(Parametres.NombreCompetencesSpeciales, 0)), 0.0f);
+    CoefRaceCompSpeciales.assign(
+        static_cast<std::size_t>(std::max<std::int16_t>(Parametres.NombreCompetencesSpeciales, 0)), 0.0f);
     for (std::size_t i = 0; i < CoefRaceCompSpeciales.size(); ++i)
         CoefRaceCompSpeciales[i] = Parametres.Race_CoefCompSpeciales(Indice, static_cast<std::int32_t>(i));
-    CoefRaceCompRessources.assign(static_cast<std::size_t>(std::max<std::int16_t>(Parametres.NombreRessources, 0)), 0.0f);
+    CoefRaceCompRessources.assign(static_cast<std::size_t>(std::max<std::int16_t>(Parametres.NombreRessources, 0)),
+                                  0.0f);
     for (std::size_t i = 0; i < CoefRaceCompRessources.size(); ++i)
         CoefRaceCompRessources[i] = Parametres.Race_CoefCompRessources(Indice, static_cast<std::int32_t>(i));
     CoefRaceCompServices.assign(static_cast<std::size_t>(std::max<std::int16_t>(Parametres.NombreServices, 0)), 0.0f);
     for (std::size_t i = 0; i < CoefRaceCompServices.size(); ++i)
         CoefRaceCompServices[i] = Parametres.Race_CoefCompServices(Indice, static_cast<std::int32_t>(i));
-    CoefRaceCompObjets.assign(static_cast<std::size_t>(std::max<std::int16_t>(Parametres.NombreCompetencesObjets, 0)), 0.0f);
+    CoefRaceCompObjets.assign(static_cast<std::size_t>(std::max<std::int16_t>(Parametres.NombreCompetencesObjets, 0)),
+                              0.0f);
     for (std::size_t i = 0; i < CoefRaceCompObjets.size(); ++i)
         CoefRaceCompObjets[i] = Parametres.Race_CoefCompObjets(Indice, static_cast<std::int32_t>(i));
     Experience = Parametres.Race_Experience(Indice);

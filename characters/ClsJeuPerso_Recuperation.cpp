@@ -81,10 +81,8 @@ void ClsJeuPerso::Recuperation(ClsJeuFief& Fief) {
     const double persos = std::max<std::int32_t>(1, Fief.NombrePersos);
     const double morts = std::clamp<double>(Fief.NombreMorts, 0.0, persos);
     DelaiResurrection -= 0.25 * (persos - morts + 1.0) / persos;
-    if (DelaiResurrection <= 0.0)
-        Vivant(true);
-    else
-        Action = Actions::Ressusciter;
+    if (DelaiResurrection <= 0.0) Vivant(true);
+    else Action = Actions::Ressusciter;
 }
 
 void ClsJeuPerso::Appliquer_Gains() {
@@ -115,8 +113,8 @@ namespace {
 // The eating family: the first edible kind with a positive gain for the
 // characteristic, eaten while one more unit does not overflow the maximum.
 template <typename Gain, typename Actuelle>
-void Manger_Pour(ClsJeuPerso& perso, const ClsJeuParam& Parametres, Gain gain, std::int16_t coefficient,
-                 double maximum, Actuelle actuelle) {
+void Manger_Pour(ClsJeuPerso& perso, const ClsJeuParam& Parametres, Gain gain, std::int16_t coefficient, double maximum,
+                 Actuelle actuelle) {
     for (std::int32_t i = 0; i < Parametres.NombreRessources; ++i) {
         if (!Parametres.Ressources_Mangeable(i) || !(gain(i) > 0.0) || perso.Definir_Ressources(i) < 1.0) continue;
         const std::int16_t index = static_cast<std::int16_t>(i);
@@ -131,23 +129,27 @@ void Manger_Pour(ClsJeuPerso& perso, const ClsJeuParam& Parametres, Gain gain, s
 }  // namespace
 
 void ClsJeuPerso::Recuperer_Vie(const ClsJeuParam& Parametres) {
-    Manger_Pour(*this, Parametres, [&](std::int32_t i) { return Parametres.Ressources_GainVie(i); }, 0,
-                Definir_MaxVie(), [this] { return Definir_Vie(); });
+    Manger_Pour(
+        *this, Parametres, [&](std::int32_t i) { return Parametres.Ressources_GainVie(i); }, 0, Definir_MaxVie(),
+        [this] { return Definir_Vie(); });
 }
 
 void ClsJeuPerso::Recuperer_Energie(const ClsJeuParam& Parametres) {
-    Manger_Pour(*this, Parametres, [&](std::int32_t i) { return Parametres.Ressources_GainEnergie(i); }, 1,
-                Definir_MaxEnergie(), [this] { return Definir_Energie(); });
+    Manger_Pour(
+        *this, Parametres, [&](std::int32_t i) { return Parametres.Ressources_GainEnergie(i); }, 1,
+        Definir_MaxEnergie(), [this] { return Definir_Energie(); });
 }
 
 void ClsJeuPerso::Recuperer_Magie(const ClsJeuParam& Parametres) {
-    Manger_Pour(*this, Parametres, [&](std::int32_t i) { return Parametres.Ressources_GainMagie(i); }, 2,
-                Definir_MaxMagie(), [this] { return Definir_Magie(); });
+    Manger_Pour(
+        *this, Parametres, [&](std::int32_t i) { return Parametres.Ressources_GainMagie(i); }, 2, Definir_MaxMagie(),
+        [this] { return Definir_Magie(); });
 }
 
 void ClsJeuPerso::Recuperer_Moral(const ClsJeuParam& Parametres) {
-    Manger_Pour(*this, Parametres, [&](std::int32_t i) { return Parametres.Ressources_GainMoral(i); }, 3,
-                Definir_MaxMoral(), [this] { return Definir_Moral(); });
+    Manger_Pour(
+        *this, Parametres, [&](std::int32_t i) { return Parametres.Ressources_GainMoral(i); }, 3, Definir_MaxMoral(),
+        [this] { return Definir_Moral(); });
 }
 
 void ClsJeuPerso::Manger_Ressources(std::int16_t Index, const ClsJeuParam& Parametres) {

@@ -21,7 +21,8 @@ constexpr std::int32_t CompetenceConstruction = 0;
 void ClsJeuPerso::Recolter_Ressources(std::int32_t Index, ClsJeuBatiment& Maison, std::int16_t& Code,
                                       const ClsJeuParam& Parametres) {
     if (Index < 0 || Index >= Nombre_Ressources()) return;
-    const double r = CoefVitesse * 0.0025 * (Definir_Niveau_CompetenceRessources(Index) + Parametres.PersosMaxRessources);
+    const double r =
+        CoefVitesse * 0.0025 * (Definir_Niveau_CompetenceRessources(Index) + Parametres.PersosMaxRessources);
     double a = Parametres.Ressources_VitesseExtraction(Index) * r;
     const std::int32_t m = Parametres.Ressources_TypeMatierePremiere(Index);
     const double q = Parametres.Ressources_QuantiteMatierePremiere(Index);

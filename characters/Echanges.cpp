@@ -149,9 +149,9 @@ void Creer(ClsJeuBatiment& B, std::int32_t X, std::int32_t Y, std::int16_t Type,
     B.Vie = Parametres.Batiment_MaxVie(Type) * 0.09;
     B.Argent = 0.0;
     B.Ecrire_Stock(0.0);
-    B.MaxStock = Entier(Parametres.Batiment_MaxStockVente(Type) *
-                        Constructeur.Definir_Niveau_CompetenceSpeciales(CompetenceConstruction) /
-                        NiveauDepart(Parametres));
+    B.MaxStock =
+        Entier(Parametres.Batiment_MaxStockVente(Type) *
+               Constructeur.Definir_Niveau_CompetenceSpeciales(CompetenceConstruction) / NiveauDepart(Parametres));
     B.TypeBatiment = Type;
     B.Magasin = Parametres.Batiment_Magasin(Type);
     B.Fabrique = Parametres.Batiment_Fabrique(Type);
@@ -309,8 +309,8 @@ void Vendre(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso& 
     Perso.Definir_Argent(Perso.Definir_Argent() + Parametres.Ressources_PrixVente(Index) * Quantite);
 }
 
-void Acheter(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso& Perso,
-             const ClsJeuParam& Parametres, bool Tout) {
+void Acheter(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
+             bool Tout) {
     if (Index < 0 || Index >= Fief.Nombre_Ressources()) return;
     const double unite = Parametres.Ressources_PrixVente(Index) * Parametres.CoefficientAchat;
     // A price of 0 would divide the money by zero: nothing is sold for it.
@@ -366,10 +366,8 @@ void Ramasser_Tresor_Collection(ModTresors& Tresors, std::int32_t k, ClsJeuPerso
     Tresors(k).Vider();
     Rammasser_Tresor(tresor, Parametres, Commentaires, Perso);
     if (!Tresors(k).Vide()) tresor.Joindre(Tresors(k), Parametres);
-    if (tresor.Vide())
-        Supprimer_Tresor(Tresors, k, Monde);
-    else
-        Tresors(k) = tresor;
+    if (tresor.Vide()) Supprimer_Tresor(Tresors, k, Monde);
+    else Tresors(k) = tresor;
     // An item displaced by what was just equipped lies down at once.
     Perso.Poser_Objets_En_Attente_Sol();
 }
@@ -380,10 +378,8 @@ void Supprimer_Tresor(ModTresors& Tresors, std::int32_t k, MondePerso& Monde) {
     for (std::int32_t i = 0; i < Monde.Nombre_Persos(); ++i) {
         ClsJeuPerso& perso = *Monde.Perso_Indice(i);
         if (perso.Action != Actions::AllerTresor) continue;
-        if (perso.CibleTresor == k)
-            perso.Arreter();
-        else if (perso.CibleTresor > k)
-            --perso.CibleTresor;
+        if (perso.CibleTresor == k) perso.Arreter();
+        else if (perso.CibleTresor > k) --perso.CibleTresor;
     }
 }
 

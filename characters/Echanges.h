@@ -86,8 +86,7 @@ void Transfert_Stock_Prendre(ClsJeuBatiment& Batiment, double Montant, ClsJeuPer
 void Transfert_Stock_Deposer(ClsJeuBatiment& Batiment, double Montant, ClsJeuPerso& Perso,
                              const ClsJeuParam& Parametres, bool Tout);
 // The character buys the building's product at its haggled price.
-void Acheter(ClsJeuBatiment& Batiment, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
-             bool Tout);
+void Acheter(ClsJeuBatiment& Batiment, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres, bool Tout);
 
 bool Service_Utilisable(const ClsJeuBatiment& Batiment, ClsJeuPerso& Perso, const ClsJeuParam& Parametres);
 void Service_Utiliser(ClsJeuBatiment& Batiment, ClsJeuPerso& Perso, const ClsJeuParam& Parametres, double Montant);
@@ -101,8 +100,8 @@ void Vendre(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso& 
             bool Tout);
 // The character buys resource Index at its sale price times the purchase
 // coefficient.
-void Acheter(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso& Perso,
-             const ClsJeuParam& Parametres, bool Tout);
+void Acheter(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
+             bool Tout);
 
 // ---- A character and a treasure ----
 

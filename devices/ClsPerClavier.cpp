@@ -43,8 +43,8 @@ std::int16_t ClsPerClavier::Pression_Clavier(bool& Ctrl, bool& Shift, bool& Alt)
     return EtatPrecedent[2] ? touche : std::int16_t{0};
 }
 
-void ClsPerClavier::Positions(float& X, float& Y, float& Z, std::int16_t MinX, std::int16_t MaxX,
-                              std::int16_t MinY, std::int16_t MaxY, double Maintenant, double Vitesse) {
+void ClsPerClavier::Positions(float& X, float& Y, float& Z, std::int16_t MinX, std::int16_t MaxX, std::int16_t MinY,
+                              std::int16_t MaxY, double Maintenant, double Vitesse) {
     // One tick at most: a long pause (loading, a window dragged) must not
     // throw the cursor across the screen. A game speed of 0 sets no bound.
     double dt = std::max(0.0, Maintenant - DernierTemps);

@@ -49,7 +49,8 @@ ClsPerMusique::ClsPerMusique(DossierJeu& dossier, GenerateurLocal& generateur, S
     for (int s = 0; s < NombreSituations; ++s) {
         auto& dossierListe = ListesMusiques[static_cast<std::size_t>(s)].Dossier;
         dossierListe = ini.Parametre(ClesDossiers[s]);
-        if (auto faute = FauteChemin(dossierListe, std::string("[Musiques] ") + ClesDossiers[s])) erreurs.Ajouter(*faute);
+        if (auto faute = FauteChemin(dossierListe, std::string("[Musiques] ") + ClesDossiers[s]))
+            erreurs.Ajouter(*faute);
     }
     // A whole number of seconds (a fraction is rounded); a negative one
     // would change the track at every pass.
@@ -82,8 +83,7 @@ ClsPerMusique::~ClsPerMusique() { StopSon(); }
 void ClsPerMusique::Jouer_Musique(std::int32_t Situation, bool Garder, double Maintenant) {
     if (Situation < 0 || Situation >= NombreSituations) return;
     // No track has played yet: whatever is asked is due.
-    if (DebutMorceau && Maintenant <= *DebutMorceau + IntervalMusiques &&
-        (Situation == SituationCourante || Garder))
+    if (DebutMorceau && Maintenant <= *DebutMorceau + IntervalMusiques && (Situation == SituationCourante || Garder))
         return;
     const auto& liste = ListesMusiques[static_cast<std::size_t>(Situation)];
     if (!Jouer || !liste.Disponible) return;
@@ -95,8 +95,7 @@ void ClsPerMusique::Jouer_Musique(std::int32_t Situation, bool Garder, double Ma
     // A track that cannot be opened is silence; the choice stands until
     // the next change, as if it had played.
     const auto morceau = CheminDansDossier(*dossier_, Chemin + "\\" + liste.Dossier + "\\" + MorceauCourant);
-    if (sortie_ && morceau && sortie_->Ouvrir(*morceau))
-        sortie_->Jouer();
+    if (sortie_ && morceau && sortie_->Ouvrir(*morceau)) sortie_->Jouer();
     DebutMorceau = Maintenant;
     SituationCourante = Situation;
 }

@@ -18,8 +18,8 @@ void ClsPerSouris::Init(SourceSouris* source) {
     Initialise = source_ != nullptr && source_->Acquerir();
 }
 
-void ClsPerSouris::Positions(float& X, float& Y, float& Z, std::int16_t MinX, std::int16_t MaxX,
-                             std::int16_t MinY, std::int16_t MaxY) {
+void ClsPerSouris::Positions(float& X, float& Y, float& Z, std::int16_t MinX, std::int16_t MaxX, std::int16_t MinY,
+                             std::int16_t MaxY) {
     EtatSouris lu;
     if (!source_ || !Initialise || !source_->Lire(lu)) {
         // Lost (the window lost the focus): take it again; the cursor and

@@ -22,8 +22,8 @@ std::string NomCapture(std::int32_t n) {
 }
 
 std::int32_t GigaCapture(const std::filesystem::path& dossierJeu, const ClsJeuMonde& Monde,
-                         const ClsAffTerrain& AffTerrain, Surface& SurfBack, std::int32_t& VueX,
-                         std::int32_t& VueY, const CoucheCapture& couches) {
+                         const ClsAffTerrain& AffTerrain, Surface& SurfBack, std::int32_t& VueX, std::int32_t& VueY,
+                         const CoucheCapture& couches) {
     const std::int64_t largeurEcran = SurfBack.Largeur(), hauteurEcran = SurfBack.Hauteur();
     const std::int64_t largeurCarte = static_cast<std::int64_t>(Monde.LargeurCarte) * AffTerrain.LargeurCase;
     const std::int64_t hauteurCarte = static_cast<std::int64_t>(Monde.HauteurCarte) * AffTerrain.HauteurCase;
@@ -44,9 +44,9 @@ std::int32_t GigaCapture(const std::filesystem::path& dossierJeu, const ClsJeuMo
             SurfBack.RemplirPixel565(0);
             const Vue ecran{static_cast<std::int32_t>(largeurEcran), static_cast<std::int32_t>(hauteurEcran), 0, 0};
             if (Monde.TerrainOptimise && AffTerrain.BlocsPrets())
-                AffTerrain.AfficheVeryFast(0, 0, VueX, VueY, ecran.LargeurVue, ecran.HauteurVue, SurfBack, ecran, Monde);
-            else
-                AffTerrain.AfficheFast(0, 0, VueX, VueY, ecran.LargeurVue, ecran.HauteurVue, SurfBack, ecran, Monde);
+                AffTerrain.AfficheVeryFast(0, 0, VueX, VueY, ecran.LargeurVue, ecran.HauteurVue, SurfBack, ecran,
+                                           Monde);
+            else AffTerrain.AfficheFast(0, 0, VueX, VueY, ecran.LargeurVue, ecran.HauteurVue, SurfBack, ecran, Monde);
             if (couches.DessinerCouches) couches.DessinerCouches(ecran);
             if (couches.Presenter) couches.Presenter();
             if (couches.VersPressePapiers) CopierEcranPressePapiers(SurfBack, *couches.VersPressePapiers);

@@ -39,7 +39,8 @@ struct CoucheCapture {
 // call. Stops without a message at the first file that cannot be written;
 // returns the number of files written.
 std::int32_t GigaCapture(const std::filesystem::path& dossierJeu, const ClsJeuMonde& Monde,
-                         const ClsAffTerrain& AffTerrain, Surface& SurfBack, std::int32_t& VueX, std::int32_t& VueY, const CoucheCapture& couches);
+                         const ClsAffTerrain& AffTerrain, Surface& SurfBack, std::int32_t& VueX, std::int32_t& VueY,
+                         const CoucheCapture& couches);
 
 // The name of capture number n ("Capture007.bmp").
 std::string NomCapture(std::int32_t n);

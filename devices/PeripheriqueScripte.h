@@ -39,7 +39,10 @@ private:
         std::int32_t acquisitions = 0;
     };
     struct Clavier_ : SourceClavier {
-        bool Acquerir() override { acquis = true; return true; }
+        bool Acquerir() override {
+            acquis = true;
+            return true;
+        }
         void Liberer() override { acquis = false; }
         void Lire(EtatClavier& etat) override;
         EtatClavier touches{};

@@ -29,5 +29,5 @@ void ClsAffBatiment::Afficher(std::int32_t X, std::int32_t Y, std::int32_t TypeB
                               std::int16_t EtapeAnimation) {
     if (TypeBatiment < 0 || static_cast<std::size_t>(TypeBatiment) >= Sprites.size()) return;
     Sprites[static_cast<std::size_t>(TypeBatiment)].AfficherCellule(EtapeAnimation, Etat, Largeur, Hauteur, X, Y,
-                                                                      SurfBack, vue);
+                                                                    SurfBack, vue);
 }

@@ -48,7 +48,8 @@ bool ClsAffChargement::Afficher_Image_Chargement(Graphique& dd, std::int16_t Pou
     }
     const std::uint32_t couleur = CouleurBarre(Pourcentage);
     SurfBack.RemplirRectangle(0, 0, LargeurEcran, HauteurEcran, 0);
-    const std::int32_t droite = static_cast<std::int32_t>(Arrondi(vue.LargeurVue * static_cast<double>(Pourcentage) / 100.0));
+    const std::int32_t droite =
+        static_cast<std::int32_t>(Arrondi(vue.LargeurVue * static_cast<double>(Pourcentage) / 100.0));
     if (droite > 0) SurfBack.Boite(0, vue.HauteurVue - 101, droite, vue.HauteurVue, couleur, couleur);
     if (FondChargement) {
         FondChargement->Selection(0, vue.HauteurVue, 0, vue.LargeurVue);

@@ -26,10 +26,9 @@ public:
     // 0) and Texte. False when the screen width has no loading picture:
     // nothing is drawn then. Any other failure leaves the frame partly
     // drawn and the caller carries on.
-    bool Afficher_Image_Chargement(Graphique& dd, std::int16_t Pourcentage, std::string_view Texte,
-                                   Surface& SurfBack, const Vue& vue, std::int32_t LargeurEcran,
-                                   std::int32_t HauteurEcran, ClsAffSouris* AffSouris, std::int32_t SourisX,
-                                   std::int32_t SourisY);
+    bool Afficher_Image_Chargement(Graphique& dd, std::int16_t Pourcentage, std::string_view Texte, Surface& SurfBack,
+                                   const Vue& vue, std::int32_t LargeurEcran, std::int32_t HauteurEcran,
+                                   ClsAffSouris* AffSouris, std::int32_t SourisX, std::int32_t SourisY);
     // Forgets the picture (end of a game): the next game loads it again.
     void Liberer() { FondChargement.reset(); }
 

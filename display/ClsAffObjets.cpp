@@ -15,5 +15,5 @@ void ClsAffObjets::Afficher(std::int32_t X, std::int32_t Y, std::int32_t TypeObj
                             bool Translucide) {
     if (TypeObjet < 0 || static_cast<std::size_t>(TypeObjet) >= Sprites.size()) return;
     Sprites[static_cast<std::size_t>(TypeObjet)].AfficherCellule(0, 0, Largeur(), Hauteur(), X, Y, SurfBack, vue,
-                                                                  Translucide);
+                                                                 Translucide);
 }

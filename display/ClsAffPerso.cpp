@@ -51,5 +51,6 @@ void ClsAffPerso::Afficher(std::int32_t X, std::int32_t Y, std::int16_t& Directi
         ligne = Etape - 1;
         colonne = b + (Direction == 3 ? 1 : Direction);
     }
-    feuille->AfficherCellule(colonne, ligne, Largeur, Hauteur, X, Y, SurfBack, vue, Translucide, AjustementX, AjustementY);
+    feuille->AfficherCellule(colonne, ligne, Largeur, Hauteur, X, Y, SurfBack, vue, Translucide, AjustementX,
+                             AjustementY);
 }

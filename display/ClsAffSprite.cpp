@@ -58,10 +58,10 @@ void ClsAffSprite::AfficherTranslucide(std::int32_t X, std::int32_t Y, Surface& 
     // buffer's pixels take part.
     const std::int32_t i0 = std::max({0, -r.Gauche, -X, -(vue.DecalageVueX + X)});
     const std::int32_t j0 = std::max({0, -r.Haut, -Y, -(vue.DecalageVueY + Y)});
-    const std::int32_t i1 = std::min({r.Droite - r.Gauche, s.Largeur() - r.Gauche, vue.LargeurVue - X,
-                                      SurfBack.Largeur() - vue.DecalageVueX - X});
-    const std::int32_t j1 = std::min({r.Bas - r.Haut, s.Hauteur() - r.Haut, vue.HauteurVue - Y,
-                                      SurfBack.Hauteur() - vue.DecalageVueY - Y});
+    const std::int32_t i1 = std::min(
+        {r.Droite - r.Gauche, s.Largeur() - r.Gauche, vue.LargeurVue - X, SurfBack.Largeur() - vue.DecalageVueX - X});
+    const std::int32_t j1 =
+        std::min({r.Bas - r.Haut, s.Hauteur() - r.Haut, vue.HauteurVue - Y, SurfBack.Hauteur() - vue.DecalageVueY - Y});
     for (std::int32_t j = j0; j < j1; ++j) {
         const std::uint16_t* ls = s.Rangee(r.Haut + j) + r.Gauche;
         std::uint16_t* ld = SurfBack.Rangee(vue.DecalageVueY + Y + j) + vue.DecalageVueX + X;
@@ -73,10 +73,9 @@ void ClsAffSprite::AfficherTranslucide(std::int32_t X, std::int32_t Y, Surface& 
     }
 }
 
-bool ClsAffSprite::AfficherCellule(std::int32_t colonne, std::int32_t ligne, std::int32_t largeur,
-                                   std::int32_t hauteur, std::int32_t X, std::int32_t Y, Surface& SurfBack,
-                                   const Vue& vue, bool Translucide, std::int16_t AjustementX,
-                                   std::int16_t AjustementY) {
+bool ClsAffSprite::AfficherCellule(std::int32_t colonne, std::int32_t ligne, std::int32_t largeur, std::int32_t hauteur,
+                                   std::int32_t X, std::int32_t Y, Surface& SurfBack, const Vue& vue, bool Translucide,
+                                   std::int16_t AjustementX, std::int16_t AjustementY) {
     if (!image_ || colonne < 0 || ligne < 0 || largeur <= 0 || hauteur <= 0) return false;
     const std::int64_t gauche = static_cast<std::int64_t>(colonne) * largeur;
     const std::int64_t haut = static_cast<std::int64_t>(ligne) * hauteur;

@@ -23,8 +23,10 @@ void Parcourir(std::int32_t origineX, std::int32_t origineY, std::int32_t defile
                std::int32_t l, std::int32_t h, const Rectangle& limite, F&& f) {
     if (limite.Vide() || l <= 0 || h <= 0) return;
     const std::int32_t c0 = DivisionEntiere(defilementX, l), r0 = DivisionEntiere(defilementY, h);
-    const std::int64_t x0 = static_cast<std::int64_t>(origineX) - (static_cast<std::int64_t>(defilementX) - static_cast<std::int64_t>(c0) * l);
-    const std::int64_t y0 = static_cast<std::int64_t>(origineY) - (static_cast<std::int64_t>(defilementY) - static_cast<std::int64_t>(r0) * h);
+    const std::int64_t x0 = static_cast<std::int64_t>(origineX) -
+                            (static_cast<std::int64_t>(defilementX) - static_cast<std::int64_t>(c0) * l);
+    const std::int64_t y0 = static_cast<std::int64_t>(origineY) -
+                            (static_cast<std::int64_t>(defilementY) - static_cast<std::int64_t>(r0) * h);
     for (std::int64_t y = y0, j = 0; y < limite.Bas; y += h, ++j) {
         if (y + h <= limite.Haut) continue;
         for (std::int64_t x = x0, i = 0; x < limite.Droite; x += l, ++i) {
@@ -130,7 +132,8 @@ void ClsAffTerrain::AfficheFast(std::int32_t OrigineX, std::int32_t OrigineY, st
                   // Only the map's own cells: a scroll beyond its edges
                   // (a map smaller than the view) shows nothing there.
                   if (cx < 0 || cy < 0 || cx >= W || cy >= H) return;
-                  Rectangle r = RectangleCase(Monde, static_cast<std::int32_t>(cx), static_cast<std::int32_t>(cy), etape);
+                  Rectangle r =
+                      RectangleCase(Monde, static_cast<std::int32_t>(cx), static_cast<std::int32_t>(cy), etape);
                   if (r.Vide() || r.Droite > feuille_->Largeur() || r.Bas > feuille_->Hauteur()) return;
                   SurfBack.Copier(x, y, *feuille_, r, true, limite);
               });
@@ -158,8 +161,8 @@ void ClsAffTerrain::AfficheVeryFast(std::int32_t OrigineX, std::int32_t OrigineY
                       const CaseAnimee& a = CasesAnimees_[c];
                       // An opaque cell's first frame is in the block already.
                       if (a.Opaque && f == 0) continue;
-                      SurfBack.Copier(x + a.X, y + a.Y, *feuille_, SourcesAnimees_[a.Sources + static_cast<std::size_t>(f)],
-                                      !a.Opaque, dansBloc);
+                      SurfBack.Copier(x + a.X, y + a.Y, *feuille_,
+                                      SourcesAnimees_[a.Sources + static_cast<std::size_t>(f)], !a.Opaque, dansBloc);
                   }
               });
 }
@@ -207,7 +210,8 @@ bool ClsAffTerrain::Modeliser_Carte(const ClsJeuMonde& Monde, const ProgresCharg
     // Whether a tile of the sheet has no transparent pixel, looked at once
     // per tile (-1 not yet).
     const std::int32_t colonnesFeuille = feuille.Droite / LargeurCase + 1;
-    std::vector<std::int8_t> tuilesOpaques(static_cast<std::size_t>((feuille.Bas / HauteurCase + 1) * colonnesFeuille), -1);
+    std::vector<std::int8_t> tuilesOpaques(static_cast<std::size_t>((feuille.Bas / HauteurCase + 1) * colonnesFeuille),
+                                           -1);
     auto opaque = [&](const Rectangle& r) {
         if (r.Vide()) return false;
         std::int8_t& o =

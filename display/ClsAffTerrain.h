@@ -64,9 +64,9 @@ public:
     void AfficheVeryFast(std::int32_t OrigineX, std::int32_t OrigineY, std::int32_t DefilementX,
                          std::int32_t DefilementY, std::int32_t LargeurZone, std::int32_t HauteurZone,
                          Surface& SurfBack, const Vue& vue, const ClsJeuMonde& Monde) const;
-    void AfficheFast(std::int32_t OrigineX, std::int32_t OrigineY, std::int32_t DefilementX,
-                     std::int32_t DefilementY, std::int32_t LargeurZone, std::int32_t HauteurZone, Surface& SurfBack,
-                     const Vue& vue, const ClsJeuMonde& Monde) const;
+    void AfficheFast(std::int32_t OrigineX, std::int32_t OrigineY, std::int32_t DefilementX, std::int32_t DefilementY,
+                     std::int32_t LargeurZone, std::int32_t HauteurZone, Surface& SurfBack, const Vue& vue,
+                     const ClsJeuMonde& Monde) const;
 
     // Row of the tile sheet for a terrain type at an animation frame: each
     // type has its row, an animated type one row per frame, and the rows of

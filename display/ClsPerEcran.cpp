@@ -77,8 +77,8 @@ bool ClsPerEcran::Definir_Resolution(std::int32_t Valeur) {
     return ini.Parametre("Resolution", std::to_string(Valeur + 1));
 }
 
-std::vector<std::string> ClsPerEcran::Init(Graphique& dd, SortieEcran* fenetre, Surface& SurfBack,
-                                           Surface& SurfTemp, Rectangle& MonFond) {
+std::vector<std::string> ClsPerEcran::Init(Graphique& dd, SortieEcran* fenetre, Surface& SurfBack, Surface& SurfTemp,
+                                           Rectangle& MonFond) {
     std::vector<std::string> erreurs;
     if (fenetre) fenetre->Ouvrir(largeur_, hauteur_, ModeFenetre);
 

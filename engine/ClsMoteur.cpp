@@ -7,7 +7,6 @@
 #include "engine/ClsJeu.h"
 #include "engine/Horloge.h"
 #include "engine/ModMain.h"
-#include "simulation/PlacementHeros.h"
 #include "network/PartieReseau.h"
 #include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
@@ -15,6 +14,7 @@
 #include "platform/Nombres.h"
 #include "platform/SortieEcran.h"
 #include "simulation/ModCommandes.h"
+#include "simulation/PlacementHeros.h"
 
 ClsMoteur::ClsMoteur(ModMain& Main, ClsJeu& Jeu, Horloge& Horloge, PeripheriquesMoteur& Peripheriques)
     : Main(Main), Jeu(Jeu), Horloge_(Horloge), Peripheriques_(Peripheriques) {
@@ -67,9 +67,7 @@ void ClsMoteur::Signaler(const std::string& Message) {
     Main.MessagesPartie.push_back(Message);
 }
 
-bool ClsMoteur::PersoValide(std::int32_t i) const {
-    return i >= 0 && static_cast<std::size_t>(i) < Main.Persos.size();
-}
+bool ClsMoteur::PersoValide(std::int32_t i) const { return i >= 0 && static_cast<std::size_t>(i) < Main.Persos.size(); }
 
 void ClsMoteur::Jouer(std::int32_t Situation, bool Garder) {
     if (Jouer_Musique) Jouer_Musique(Situation, Garder);
@@ -167,7 +165,8 @@ bool ClsMoteur::Demarrer(const ChoixPartie& Choix, Graphique* dd, std::int32_t L
         AffDecors.Charger(*dd, P);
         // The end pictures; a missing one only shows nothing.
         for (auto& joueur : Joueurs) {
-            if (auto image = dd->Essayer("\\Images\\Fenetres\\Victoire-Defaite.bmp")) joueur.SpritesFin.Charger(std::move(*image));
+            if (auto image = dd->Essayer("\\Images\\Fenetres\\Victoire-Defaite.bmp"))
+                joueur.SpritesFin.Charger(std::move(*image));
         }
         AffichageCharge = true;
     }
@@ -199,8 +198,8 @@ bool ClsMoteur::Demarrer(const ChoixPartie& Choix, Graphique* dd, std::int32_t L
         const ClsJeuPerso& joue = Main.Persos[static_cast<std::size_t>(Perso_Du_Joueur(0))];
         // Its team is its side, as the setup window numbers teams (a
         // villager's fief may be of another).
-        Joueurs[0].Interface->Ajouter_Message("Vous jouez « " + joue.Nom + " » (équipe " +
-                                              std::to_string(joue.Camp) + ")");
+        Joueurs[0].Interface->Ajouter_Message("Vous jouez « " + joue.Nom + " » (équipe " + std::to_string(joue.Camp) +
+                                              ")");
     }
     PartieLancee = true;
     return !Main.FinPartie;

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devices/ClsPerMusique.h"
 #include "display/ClsAffBatiment.h"
 #include "display/ClsAffChargement.h"
 #include "display/ClsAffDecors.h"
@@ -27,12 +28,11 @@
 #include "display/ClsAffTerrain.h"
 #include "display/ClsAffTresors.h"
 #include "display/Vue.h"
-#include "devices/ClsPerMusique.h"
 #include "engine/InterfaceMoteur.h"
 #include "engine/PeripheriquesMoteur.h"
 #include "engine/ZoomBlocs.h"
-#include "simulation/ChoixPartie.h"
 #include "platform/Surface.h"
+#include "simulation/ChoixPartie.h"
 
 class ClsJeu;
 class Graphique;

@@ -40,10 +40,11 @@ void ClsMoteur::Afficher_Batiments(std::int16_t p) {
         const std::int32_t peuple = fief ? fief->Peuple : 0;
         const std::int32_t etat = (fief && fief->Peuple == 0) ? fief->Epoque : 0;
         if (AffichageCharge)
-            AffChateaux.Afficher(c.X - j.VueX, c.Y - j.VueY, peuple, etat, SurfBack, VueCourante, c.Largeur, c.Hauteur, 0);
+            AffChateaux.Afficher(c.X - j.VueX, c.Y - j.VueY, peuple, etat, SurfBack, VueCourante, c.Largeur, c.Hauteur,
+                                 0);
         if (c.Vie < c.MaxVie)
-            barres.Afficher_Barre_Statut(c.Vie, c.Definir_Vie(), c.MaxVie, c.X - j.VueX, c.Y + c.Hauteur - j.VueY, SurfBack,
-                                         VueCourante, c.Largeur, 5, 0, false);
+            barres.Afficher_Barre_Statut(c.Vie, c.Definir_Vie(), c.MaxVie, c.X - j.VueX, c.Y + c.Hauteur - j.VueY,
+                                         SurfBack, VueCourante, c.Largeur, 5, 0, false);
     }
     for (const ClsJeuBatiment& m : Main.Maisons) {
         if (!m.Visible()) continue;
@@ -51,8 +52,8 @@ void ClsMoteur::Afficher_Batiments(std::int16_t p) {
             AffMaisons.Afficher(m.X - j.VueX, m.Y - j.VueY, m.TypeBatiment, m.Etat(P), SurfBack, VueCourante, m.Largeur,
                                 m.Hauteur, m.Definir_NumeroAnimation(P));
         if (m.Definir_Vie() < m.MaxVie)
-            barres.Afficher_Barre_Statut(m.Definir_Vie(), m.Definir_Vie(), m.MaxVie, m.X - j.VueX, m.Y + m.Hauteur - j.VueY,
-                                         SurfBack, VueCourante, m.Largeur, 5, 0, false);
+            barres.Afficher_Barre_Statut(m.Definir_Vie(), m.Definir_Vie(), m.MaxVie, m.X - j.VueX,
+                                         m.Y + m.Hauteur - j.VueY, SurfBack, VueCourante, m.Largeur, 5, 0, false);
     }
 }
 
@@ -85,7 +86,9 @@ void ClsMoteur::Afficher_Persos(std::int16_t p, std::int16_t p2) {
     const std::int32_t propre = Main.NoPersoParJoueur[static_cast<std::size_t>(p)];
     const std::int32_t propre2 = Main.NoPersoParJoueur[static_cast<std::size_t>(p2)];
     // The dead of the view's players' own teams show as ghosts.
-    auto equipe_de = [&](std::int32_t k) { return PersoValide(k) ? Main.Persos[static_cast<std::size_t>(k)].Equipe : -1; };
+    auto equipe_de = [&](std::int32_t k) {
+        return PersoValide(k) ? Main.Persos[static_cast<std::size_t>(k)].Equipe : -1;
+    };
     const std::int32_t equipe = equipe_de(propre), equipe2 = equipe_de(propre2);
     // From the last index down: a lower index is painted over a higher one.
     for (std::size_t k = Main.Persos.size(); k-- > 0;) {
@@ -93,7 +96,8 @@ void ClsMoteur::Afficher_Persos(std::int16_t p, std::int16_t p2) {
         const std::int32_t i = static_cast<std::int32_t>(k);
         if (!c.Visible()) continue;
         if (!c.Vivant() && c.Invocation()) continue;
-        const bool montre = i == propre || c.Vivant() || i == propre2 || ((c.Equipe == equipe || c.Equipe == equipe2) && Jeu.AfficherFantomesPNJ);
+        const bool montre = i == propre || c.Vivant() || i == propre2 ||
+                            ((c.Equipe == equipe || c.Equipe == equipe2) && Jeu.AfficherFantomesPNJ);
         if (!montre) continue;
         const std::int32_t x = c.PositionX - j.VueX, y = c.PositionY - j.VueY;
         if (c.Vivant()) {
@@ -102,10 +106,10 @@ void ClsMoteur::Afficher_Persos(std::int16_t p, std::int16_t p2) {
                 barres.Afficher_Barre_Statut(c.Vie, c.Definir_Vie(), c.Definir_MaxVie(), x, y + c.Hauteur, SurfBack,
                                              VueCourante, c.Largeur, 5, 0, false);
             if (combat) {
-                barres.Afficher_Barre_Statut(c.Attaque, c.Attaque, c.Definir_MaxAttaque(), x, y + c.Hauteur + 5, SurfBack,
-                                             VueCourante, c.Largeur, 5, 0xFF, false);
-                barres.Afficher_Barre_Statut(c.Defense, c.Defense, c.Definir_MaxDefense(), x, y + c.Hauteur + 10, SurfBack,
-                                             VueCourante, c.Largeur, 5, 0xFF0000, false);
+                barres.Afficher_Barre_Statut(c.Attaque, c.Attaque, c.Definir_MaxAttaque(), x, y + c.Hauteur + 5,
+                                             SurfBack, VueCourante, c.Largeur, 5, 0xFF, false);
+                barres.Afficher_Barre_Statut(c.Defense, c.Defense, c.Definir_MaxDefense(), x, y + c.Hauteur + 10,
+                                             SurfBack, VueCourante, c.Largeur, 5, 0xFF0000, false);
             }
         }
         if (!AffichageCharge || !AffPerso) continue;
@@ -130,7 +134,8 @@ void ClsMoteur::Afficher_Effets(std::int16_t p) {
         if (!SonActif || etape != 1 || Jeu.Pause || !Lire_Son) return;
         const double w = P.Effet_Largeur(e.TypeEffet), h = P.Effet_Hauteur(e.TypeEffet);
         const double x = e.X - j.VueX, y = e.Y - j.VueY;
-        if (x - w / 2 <= VueCourante.LargeurVue && y - h / 2 <= VueCourante.HauteurVue && y + h / 2 >= 0 && x + w / 2 >= 0)
+        if (x - w / 2 <= VueCourante.LargeurVue && y - h / 2 <= VueCourante.HauteurVue && y + h / 2 >= 0 &&
+            x + w / 2 >= 0)
             Lire_Son(e.TypeEffet);
     };
     for (std::size_t i = 0; i < Main.Maisons.size() && i < Main.EffetsMaisons.size(); ++i) {
@@ -192,8 +197,7 @@ void ClsMoteur::Afficher_Selection_Joueur(std::int16_t p) {
         const std::int32_t s = j.Selection[n];
         if (!PersoValide(s) || !Main.Persos[static_cast<std::size_t>(s)].Vivant())
             j.Selection.erase(j.Selection.begin() + static_cast<std::ptrdiff_t>(n));
-        else
-            Afficher_Marque_Selection(s, p);
+        else Afficher_Marque_Selection(s, p);
     }
 }
 
@@ -204,7 +208,8 @@ void ClsMoteur::Afficher_Progression(std::int32_t NoPerso, std::int16_t p) {
     InterfaceMoteur& barres = *Joueurs[0].Interface;
     const ClsJeuPerso& c = Main.Persos[static_cast<std::size_t>(NoPerso)];
     const ClsJeuBatiment& H = Main.Maisons[static_cast<std::size_t>(NoPerso)];
-    auto barre = [&](double v, double max, std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h, bool vertical) {
+    auto barre = [&](double v, double max, std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h,
+                     bool vertical) {
         barres.Afficher_Barre_Statut(v, 0, max, x, y, SurfBack, VueCourante, l, h, 0xFFFFFF, vertical);
     };
     if (!c.Vivant() && c.DansChateau) {
@@ -216,8 +221,9 @@ void ClsMoteur::Afficher_Progression(std::int32_t NoPerso, std::int16_t p) {
     }
     const std::int32_t r = c.RessourceEnCours;
     if (r < 0 && c.Action == Actions::Fabriquer) {
-        barre(c.ProgressionFabrication, P.Objet_DureeFabrication(P.Batiment_ObjetFabrique(H.TypeBatiment, c.ObjetEnCours)),
-              H.X - j.VueX, H.Y - j.VueY - 5, H.Largeur, 5, false);
+        barre(c.ProgressionFabrication,
+              P.Objet_DureeFabrication(P.Batiment_ObjetFabrique(H.TypeBatiment, c.ObjetEnCours)), H.X - j.VueX,
+              H.Y - j.VueY - 5, H.Largeur, 5, false);
     } else if (r >= 0 && c.Action == Actions::Recolter) {
         barre(c.Definir_Ressources(r), c.Definir_MaxRessources(r), c.PositionX - j.VueX, c.PositionY - j.VueY - 5,
               c.Largeur, 5, false);
@@ -225,7 +231,8 @@ void ClsMoteur::Afficher_Progression(std::int32_t NoPerso, std::int16_t p) {
         barre(c.Definir_Ressources(r), c.Definir_MaxRessources(r), H.X - j.VueX, H.Y - j.VueY - 5, H.Largeur, 5, false);
         const std::int32_t m = P.Ressources_TypeMatierePremiere(r);
         if (m >= 0)
-            barre(c.Definir_Ressources(m), c.Definir_MaxRessources(m), H.X - j.VueX - 5, H.Y - j.VueY, 5, H.Hauteur, true);
+            barre(c.Definir_Ressources(m), c.Definir_MaxRessources(m), H.X - j.VueX - 5, H.Y - j.VueY, 5, H.Hauteur,
+                  true);
     }
     if (c.DansMaison && H.MaxStock > 0)
         barre(H.Definir_Stock(), H.MaxStock, H.X + H.Largeur - j.VueX, H.Y - j.VueY, 5, H.Hauteur, true);
@@ -271,7 +278,10 @@ std::string ClsMoteur::Texte_Infos_Survol(std::int16_t p) const {
     auto quantite = [&](std::int32_t r) {
         return Nombre(std::floor(c.Definir_Ressources(r))) + " / " + Nombre(c.Definir_MaxRessources(r));
     };
-    auto chateau = [&](std::int32_t f) { return dans(Main.Fiefs, f) ? P.Peuples_NomChateau(Main.Fiefs[static_cast<std::size_t>(f)].Peuple) : std::string(); };
+    auto chateau = [&](std::int32_t f) {
+        return dans(Main.Fiefs, f) ? P.Peuples_NomChateau(Main.Fiefs[static_cast<std::size_t>(f)].Peuple)
+                                   : std::string();
+    };
     auto nom = [&](const ClsJeuPerso& q) { return q.Nom.empty() ? P.Race_Nom(q.Race, q.Sexe, false) : q.Nom; };
     // A building site grows only while its owner builds it: the bubble
     // says whose a house is and, unfinished, how far along it stands.
@@ -287,36 +297,36 @@ std::string ClsMoteur::Texte_Infos_Survol(std::int16_t p) const {
         return t + avancement(m);
     };
     switch (j.ModeCurseur) {
-        case ModesCurseur::Ressource: {
-            // What the deposit still holds, of what it held: the player
-            // sees which deposits are worth the walk (and why the ground
-            // of one run dry stays taken).
-            if (!dans(Main.Ressources, k)) return "";
-            const ClsJeuRessources& d = Main.Ressources[static_cast<std::size_t>(k)];
-            return P.Ressources_Nom(d.TypeRessource) + " : " + Nombre(std::floor(d.Quantite)) + " / " +
-                   Nombre(d.QuantiteInitiale);
-        }
-        case ModesCurseur::MaisonEnChantier: case ModesCurseur::MaisonAchevee: {
-            if (!dans(Main.Maisons, n)) return "";
-            const ClsJeuBatiment& m = Main.Maisons[static_cast<std::size_t>(n)];
-            const std::int32_t t = m.TypeBatiment;
-            const std::int32_t r = P.Batiment_RessourceFabrique(t);
-            if (r < 1) return P.Batiment_Nom(t) + avancement(m) + " ";
-            return P.Batiment_Nom(t) + "#" + P.Ressources_Nom(r) + " : " + quantite(r) + avancement(m) + " ";
-        }
-        case ModesCurseur::ChateauPropre: return chateau(c.Equipe) + "  ";
-        case ModesCurseur::MaisonAlliee: case ModesCurseur::MaisonService:
-            return dans(Main.Maisons, k) ? maison(k) + " " : "";
-        case ModesCurseur::ChateauAllie: return dans(Main.Fiefs, k) ? chateau(k) + "  " : "";
-        case ModesCurseur::PersoEnnemi:
-            return dans(Main.Persos, k) ? "&" + nom(Main.Persos[static_cast<std::size_t>(k)]) + "  " : "";
-        case ModesCurseur::MaisonEnnemie:
-            return dans(Main.Maisons, k) ? "&" + maison(k) + "  " : "";
-        case ModesCurseur::ChateauEnnemi: return dans(Main.Fiefs, k) ? "&" + chateau(k) + "  " : "";
-        case ModesCurseur::Tresor: return Main.Tresors.Existe(k) ? Main.Tresors(k).Nom(P) + "  " : "";
-        case ModesCurseur::DonnerAllie:
-            return dans(Main.Persos, k) ? nom(Main.Persos[static_cast<std::size_t>(k)]) + "  " : "";
-        default: return "";
+    case ModesCurseur::Ressource: {
+        // What the deposit still holds, of what it held: the player
+        // sees which deposits are worth the walk (and why the ground
+        // of one run dry stays taken).
+        if (!dans(Main.Ressources, k)) return "";
+        const ClsJeuRessources& d = Main.Ressources[static_cast<std::size_t>(k)];
+        return P.Ressources_Nom(d.TypeRessource) + " : " + Nombre(std::floor(d.Quantite)) + " / " +
+               Nombre(d.QuantiteInitiale);
+    }
+    case ModesCurseur::MaisonEnChantier:
+    case ModesCurseur::MaisonAchevee: {
+        if (!dans(Main.Maisons, n)) return "";
+        const ClsJeuBatiment& m = Main.Maisons[static_cast<std::size_t>(n)];
+        const std::int32_t t = m.TypeBatiment;
+        const std::int32_t r = P.Batiment_RessourceFabrique(t);
+        if (r < 1) return P.Batiment_Nom(t) + avancement(m) + " ";
+        return P.Batiment_Nom(t) + "#" + P.Ressources_Nom(r) + " : " + quantite(r) + avancement(m) + " ";
+    }
+    case ModesCurseur::ChateauPropre: return chateau(c.Equipe) + "  ";
+    case ModesCurseur::MaisonAlliee:
+    case ModesCurseur::MaisonService: return dans(Main.Maisons, k) ? maison(k) + " " : "";
+    case ModesCurseur::ChateauAllie: return dans(Main.Fiefs, k) ? chateau(k) + "  " : "";
+    case ModesCurseur::PersoEnnemi:
+        return dans(Main.Persos, k) ? "&" + nom(Main.Persos[static_cast<std::size_t>(k)]) + "  " : "";
+    case ModesCurseur::MaisonEnnemie: return dans(Main.Maisons, k) ? "&" + maison(k) + "  " : "";
+    case ModesCurseur::ChateauEnnemi: return dans(Main.Fiefs, k) ? "&" + chateau(k) + "  " : "";
+    case ModesCurseur::Tresor: return Main.Tresors.Existe(k) ? Main.Tresors(k).Nom(P) + "  " : "";
+    case ModesCurseur::DonnerAllie:
+        return dans(Main.Persos, k) ? nom(Main.Persos[static_cast<std::size_t>(k)]) + "  " : "";
+    default: return "";
     }
 }
 
@@ -383,8 +393,9 @@ void ClsMoteur::Afficher_Image_Chargement(std::int16_t Pourcentage, std::string_
     Chargement.AfficherBulle = [this](std::int32_t X, std::int32_t Y, std::string_view T, Surface& S) {
         Joueurs[0].Interface->Afficher_Info_Bulles_Terrain(X, Y, T, S);
     };
-    if (!Chargement.Afficher_Image_Chargement(*dd_, Pourcentage, Texte, SurfBack, VueCourante, LargeurEcran, HauteurEcran,
-                                              AffSouris.get(), Au_Plus_Proche(j.SourisX), Au_Plus_Proche(j.SourisY)))
+    if (!Chargement.Afficher_Image_Chargement(*dd_, Pourcentage, Texte, SurfBack, VueCourante, LargeurEcran,
+                                              HauteurEcran, AffSouris.get(), Au_Plus_Proche(j.SourisX),
+                                              Au_Plus_Proche(j.SourisY)))
         return;
     ChargementMontre_ = ecran;
     InstantChargementMontre_ = maintenant;

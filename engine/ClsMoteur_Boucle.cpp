@@ -6,11 +6,11 @@
 #include <cmath>
 #include <optional>
 
+#include "devices/ModCapture.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsMoteur.h"
 #include "engine/Horloge.h"
 #include "engine/ModMain.h"
-#include "devices/ModCapture.h"
 #include "network/PartieReseau.h"
 #include "platform/ElementBorne.h"
 #include "platform/Nombres.h"
@@ -77,9 +77,8 @@ void ClsMoteur::Suivante_Trame_Au_Rythme() {
     // slow machine, a clock gone back) starts the count again from now.
     const double f = Jeu.IntervalleTrame();
     const double prevue = TempsDerniereTrame + f;
-    TempsDerniereTrame = (Jeu.Definir_AffichageRapide() || TempsActuel < prevue || TempsActuel - prevue > f)
-                             ? TempsActuel
-                             : prevue;
+    TempsDerniereTrame =
+        (Jeu.Definir_AffichageRapide() || TempsActuel < prevue || TempsActuel - prevue > f) ? TempsActuel : prevue;
 }
 
 bool ClsMoteur::Entrees_Attendent_Trame() const {
@@ -120,10 +119,8 @@ void ClsMoteur::Boucle() {
         if (Attente == nullptr) continue;
         // Wait for the next deadline or a window event. The time tests are
         // strict: the clock must go past the deadline, hence the margin.
-        if (Jeu.Definir_AffichageRapide())
-            Attente->Traiter();
-        else
-            Attente->Attendre(Delai_Prochaine_Echeance() + 0.0005);
+        if (Jeu.Definir_AffichageRapide()) Attente->Traiter();
+        else Attente->Attendre(Delai_Prochaine_Echeance() + 0.0005);
     }
 }
 
@@ -151,8 +148,7 @@ bool ClsMoteur::Passe() {
     if (Presser_Touche) {
         for (std::int16_t i = 0; i < NombreJoueursLocaux && !Main.FinPartie; ++i)
             Presser_Touche(i, ToucheEnfoncee, CtrlEnfonce, ShiftEnfonce, AltEnfonce, Main.FinPartie);
-    } else if (ToucheEnfoncee == ToucheEchap)
-        Main.FinPartie = true;
+    } else if (ToucheEnfoncee == ToucheEchap) Main.FinPartie = true;
     // A tick when due (in a network game, the turn), then a frame when due.
     // After a pause or a change of speed the schedule goes on from the
     // last tick; a pause longer than the catch-up starts it again.
@@ -190,8 +186,8 @@ std::int32_t ClsMoteur::Capture_Ecran() {
     };
     couches.Presenter = [this] { Afficher_Ecran(); };
     couches.VersPressePapiers = PressePapiersJeu;
-    const std::int32_t n = GigaCapture(Main.Dossier.Racine(), Main.Monde, AffTerrain, SurfBack, Joueurs[0].VueX,
-                                       Joueurs[0].VueY, couches);
+    const std::int32_t n =
+        GigaCapture(Main.Dossier.Racine(), Main.Monde, AffTerrain, SurfBack, Joueurs[0].VueX, Joueurs[0].VueY, couches);
     VueCourante = gardee;
     // The screen shows the capture's last piece: the next frame is drawn.
     EtatDessine_.reset();
@@ -238,7 +234,7 @@ void ClsMoteur::Tour() {
         const std::int32_t n = Perso_Du_Joueur(i);
         if (n >= 0 && static_cast<std::size_t>(n) < Main.Maisons.size())
             Joueur(i).Interface->Actions_Automatiques(Main.Persos[static_cast<std::size_t>(n)],
-                                                 Main.Maisons[static_cast<std::size_t>(n)], Main.Parametres);
+                                                      Main.Maisons[static_cast<std::size_t>(n)], Main.Parametres);
     }
 }
 
@@ -278,9 +274,11 @@ void ClsMoteur::Terrain_Vue(std::int16_t p, std::int32_t Gauche, std::int32_t La
     // back buffer.
     const Vue limite{Gauche + Largeur, HauteurEcran, 0, 0};
     if (Main.Monde.TerrainOptimise && AffTerrain.BlocsPrets())
-        AffTerrain.AfficheVeryFast(Gauche, 0, Joueur(p).VueX, Joueur(p).VueY, Largeur, HauteurEcran, SurfBack, limite, Main.Monde);
+        AffTerrain.AfficheVeryFast(Gauche, 0, Joueur(p).VueX, Joueur(p).VueY, Largeur, HauteurEcran, SurfBack, limite,
+                                   Main.Monde);
     else
-        AffTerrain.AfficheFast(Gauche, 0, Joueur(p).VueX, Joueur(p).VueY, Largeur, HauteurEcran, SurfBack, limite, Main.Monde);
+        AffTerrain.AfficheFast(Gauche, 0, Joueur(p).VueX, Joueur(p).VueY, Largeur, HauteurEcran, SurfBack, limite,
+                               Main.Monde);
 }
 
 void ClsMoteur::Couches_Vue(std::int16_t p, bool Separation) {
@@ -320,7 +318,8 @@ void ClsMoteur::Couches_Monde() {
         Afficher_Tresors(0);
         Afficher_Decors(0);
         for (std::int16_t p = 0; p < NombreJoueursLocaux; ++p) {
-            if (!Joueur(p).SelectionVisible) Afficher_Marque_Selection(Main.NoPersoParJoueur[static_cast<std::size_t>(p)], p);
+            if (!Joueur(p).SelectionVisible)
+                Afficher_Marque_Selection(Main.NoPersoParJoueur[static_cast<std::size_t>(p)], p);
             Afficher_Selection_Joueur(p);
             Afficher_Progression(Main.NoPersoParJoueur[static_cast<std::size_t>(p)], p);
         }

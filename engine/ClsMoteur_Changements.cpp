@@ -86,9 +86,7 @@ bool ClsMoteur::Trame_Si_Changee() {
     // closed) is followed by one more, which shows what it did; only a
     // frame that changed nothing is the picture that stays.
     EtatTrame apres = Etat_Trame();
-    if (!entrees && avant == apres)
-        EtatDessine_ = std::move(apres);
-    else
-        EtatDessine_.reset();
+    if (!entrees && avant == apres) EtatDessine_ = std::move(apres);
+    else EtatDessine_.reset();
     return true;
 }

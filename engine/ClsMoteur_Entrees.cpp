@@ -10,11 +10,11 @@
 #include "ai/ModDialogue.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsMoteur.h"
-#include "simulation/ModCommandes.h"
 #include "engine/ModMain.h"
 #include "engine/ModesCurseur.h"
 #include "interface/ClsInterface.h"
 #include "platform/Nombres.h"
+#include "simulation/ModCommandes.h"
 #include "state/ModEmplacement.h"
 
 namespace {
@@ -34,8 +34,7 @@ void ClsMoteur::Decision_Ecran_Separe() {
     const double W = VueCourante.LargeurVue, H = VueCourante.HauteurVue;
     // Split beyond 0.7 screens, join below 0.5: in between the views keep
     // their state and do not flicker.
-    if (Jeu.Definir_Mode2JoueursEcranSepares())
-        EcranSepare = true;
+    if (Jeu.Definir_Mode2JoueursEcranSepares()) EcranSepare = true;
     else if (EcranSepare) {
         if (dx < 0.5 * W && dy < 0.5 * H) EcranSepare = false;
     } else if (dx > 0.7 * W || dy > 0.7 * H) {
@@ -80,8 +79,8 @@ void ClsMoteur::Agrandir_Vue(std::int32_t Gauche, std::int32_t Largeur) {
     };
     ColonnesZoom.resize(static_cast<std::size_t>(Largeur));
     for (std::int32_t x = 0; x < Largeur; ++x)
-        ColonnesZoom[static_cast<std::size_t>(x)] =
-            std::clamp(static_cast<std::int32_t>(std::floor(cx + (Gauche + x + 0.5 - cx) / Zoom)) - Gauche, 0, Largeur - 1);
+        ColonnesZoom[static_cast<std::size_t>(x)] = std::clamp(
+            static_cast<std::int32_t>(std::floor(cx + (Gauche + x + 0.5 - cx) / Zoom)) - Gauche, 0, Largeur - 1);
     const std::int32_t c0 = ColonnesZoom.front(), l = ColonnesZoom.back() - c0 + 1;
     const std::int32_t r0 = ligne_source(0), h = ligne_source(H - 1) - r0 + 1;
     // Seven pixels more than the rectangle: eight read from its last one.
@@ -96,7 +95,8 @@ void ClsMoteur::Agrandir_Vue(std::int32_t Gauche, std::int32_t Largeur) {
     // same. Any other step, or another byte order, takes pixels one by one.
     bool par_paires = std::endian::native == std::endian::little;
     for (std::int32_t x = 0; par_paires && x + 1 < Largeur; x += 2) {
-        const std::int32_t pas = ColonnesZoom[static_cast<std::size_t>(x) + 1] - ColonnesZoom[static_cast<std::size_t>(x)];
+        const std::int32_t pas =
+            ColonnesZoom[static_cast<std::size_t>(x) + 1] - ColonnesZoom[static_cast<std::size_t>(x)];
         par_paires = pas == 0 || pas == 1;
     }
     // Where the processor shuffles bytes, eight pixels of the view take
@@ -131,7 +131,8 @@ void ClsMoteur::Agrandir_Vue(std::int32_t Gauche, std::int32_t Largeur) {
             continue;
         }
         precedente = sy;
-        const std::uint16_t* ligne = SourceZoom.data() + static_cast<std::size_t>(sy - r0) * static_cast<std::size_t>(l);
+        const std::uint16_t* ligne =
+            SourceZoom.data() + static_cast<std::size_t>(sy - r0) * static_cast<std::size_t>(l);
         const std::int32_t* colonne = ColonnesZoom.data();
         std::int32_t x = 0;
         if (blocs > 0) {
@@ -151,21 +152,18 @@ void ClsMoteur::Agrandir_Vue(std::int32_t Gauche, std::int32_t Largeur) {
     }
 }
 
-void ClsMoteur::Centrer_Vue(std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur, std::int16_t p) {
+void ClsMoteur::Centrer_Vue(std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur,
+                            std::int16_t p) {
     JoueurLocal& j = Joueur(p);
     const double M = double(Main.Monde.LargeurCarte) * AffTerrain.LargeurCase;
     const double N = double(Main.Monde.HauteurCarte) * AffTerrain.HauteurCase;
     // A map narrower than the view keeps a negative scroll.
     double vx = Arrondi(X - Largeur / 2.0);
-    if (vx > M - Largeur)
-        vx = M - Largeur;
-    else if (vx < 0)
-        vx = 0;
+    if (vx > M - Largeur) vx = M - Largeur;
+    else if (vx < 0) vx = 0;
     double vy = Arrondi(Y - Hauteur / 2.0);
-    if (vy > N - Hauteur)
-        vy = N - Hauteur;
-    else if (vy < 0)
-        vy = 0;
+    if (vy > N - Hauteur) vy = N - Hauteur;
+    else if (vy < 0) vy = 0;
     j.VueX = Sature32(vx);
     j.VueY = Sature32(vy);
 }
@@ -271,8 +269,8 @@ void ClsMoteur::Selection_Glissee(std::int16_t i, std::int32_t NoPerso) {
             // next frame has seen the button held (or let go) must not hand
             // the release to the map, where a closed window no longer is.
             const EtatBoutons& t = j.BoutonsTrame;
-            const bool enCours = t.Maintenu[0] || t.Maintenu[1] || t.Clique[0] || t.Clique[1] || t.Relache[0] ||
-                                 t.Relache[1];
+            const bool enCours =
+                t.Maintenu[0] || t.Maintenu[1] || t.Clique[0] || t.Clique[1] || t.Relache[0] || t.Relache[1];
             if (!enCours) j.InterfaceUtilisee = false;
         } else {
             j.CurseurLibre = true;
@@ -315,10 +313,8 @@ void ClsMoteur::Defilement_Molette(std::int16_t i, std::int32_t NoPerso) {
     for (std::int16_t f : FenetresAListe)
         if (j.Interface->Fenetres_Visible(f)) {
             const bool liste_fabrication = f == FenetreRessources && fabrication;
-            if (j.SourisZ < 0)
-                j.Interface->Defilement_Bas(f, liste_fabrication);
-            else
-                j.Interface->Defilement_Haut(f, liste_fabrication);
+            if (j.SourisZ < 0) j.Interface->Defilement_Bas(f, liste_fabrication);
+            else j.Interface->Defilement_Haut(f, liste_fabrication);
         }
     j.SourisZ = 0;
 }
@@ -338,12 +334,9 @@ void ClsMoteur::Entrees_Ordres_Carte(std::int16_t i, std::int32_t NoPerso) {
     if (!Armer_Curseur(j)) return;
     const double mx = Carte_X(i, j.SourisX);
     const double my = Carte_Y(i, j.SourisY);
-    if (j.SelectionVisible && ModesCurseur::Ordre_De_Groupe(j.ModeCurseur))
-        Ordres_Groupe(i, NoPerso, mx, my);
-    else if (j.RelacheDroit)
-        Clic_Droit_Carte(i, NoPerso);
-    else if (j.RelacheGauche)
-        Clic_Gauche_Carte(i, NoPerso, mx, my);
+    if (j.SelectionVisible && ModesCurseur::Ordre_De_Groupe(j.ModeCurseur)) Ordres_Groupe(i, NoPerso, mx, my);
+    else if (j.RelacheDroit) Clic_Droit_Carte(i, NoPerso);
+    else if (j.RelacheGauche) Clic_Gauche_Carte(i, NoPerso, mx, my);
 }
 
 bool ClsMoteur::Armer_Curseur(JoueurLocal& j) {
@@ -375,18 +368,26 @@ void ClsMoteur::Ordres_Groupe(std::int16_t i, std::int32_t NoPerso, double mx, d
     const ModDialogue::Groupe groupe(j.Selection.begin(), j.Selection.end());
     auto Groupe = [&](const ModCommandes::OrdreJoueur& o) { ModCommandes::Commande(Main, n, o); };
     switch (mode) {
-        case ModesCurseur::Carte: Groupe(ModCommandes::GroupeDeplacer{groupe, Au_Plus_Proche(mx), Au_Plus_Proche(my)}); break;
-        case ModesCurseur::MaisonEnChantier:
-        case ModesCurseur::MaisonAchevee:
-        case ModesCurseur::MaisonAlliee:
-            Groupe(ModCommandes::GroupeRentrer{groupe, ModCommandes::BatimentMaison, cible}); break;
-        case ModesCurseur::ChateauPropre: Groupe(ModCommandes::GroupeRentrer{groupe, ModCommandes::BatimentChateau, perso.Equipe}); break;
-        case ModesCurseur::ChateauAllie: Groupe(ModCommandes::GroupeRentrer{groupe, ModCommandes::BatimentChateau, cible}); break;
-        case ModesCurseur::PersoEnnemi:
-        case ModesCurseur::MaisonEnnemie:
-        case ModesCurseur::ChateauEnnemi:
-            Groupe(ModCommandes::GroupeAttaquer{groupe, ModesCurseur::Genre_Cible(mode), cible}); break;
-        default: break;
+    case ModesCurseur::Carte:
+        Groupe(ModCommandes::GroupeDeplacer{groupe, Au_Plus_Proche(mx), Au_Plus_Proche(my)});
+        break;
+    case ModesCurseur::MaisonEnChantier:
+    case ModesCurseur::MaisonAchevee:
+    case ModesCurseur::MaisonAlliee:
+        Groupe(ModCommandes::GroupeRentrer{groupe, ModCommandes::BatimentMaison, cible});
+        break;
+    case ModesCurseur::ChateauPropre:
+        Groupe(ModCommandes::GroupeRentrer{groupe, ModCommandes::BatimentChateau, perso.Equipe});
+        break;
+    case ModesCurseur::ChateauAllie:
+        Groupe(ModCommandes::GroupeRentrer{groupe, ModCommandes::BatimentChateau, cible});
+        break;
+    case ModesCurseur::PersoEnnemi:
+    case ModesCurseur::MaisonEnnemie:
+    case ModesCurseur::ChateauEnnemi:
+        Groupe(ModCommandes::GroupeAttaquer{groupe, ModesCurseur::Genre_Cible(mode), cible});
+        break;
+    default: break;
     }
     // Into a building of its side the selection goes in: it is dropped.
     if (ModesCurseur::Batiment_De_Son_Camp(mode)) Abandonner_Selection(j, n);
@@ -440,32 +441,37 @@ void ClsMoteur::Clic_Gauche_Carte(std::int16_t i, std::int32_t NoPerso, double m
     const std::int16_t mode = j.ModeCurseur;
     const std::int32_t cible = j.CibleCurseur;
     switch (mode) {
-        case ModesCurseur::MaisonLibre: Ordre_Construire(i, n, mx, my); break;
-        case ModesCurseur::MaisonOccupee: break;
-        case ModesCurseur::Ressource: ModCommandes::Commande(Main, n, ModCommandes::AllerRessource{cible}); break;
-        case ModesCurseur::MaisonEnChantier:
-        case ModesCurseur::MaisonAchevee:
-            ModCommandes::Commande(Main, n, ModCommandes::RentrerMaison{n}); break;
-        case ModesCurseur::ChateauPropre: ModCommandes::Commande(Main, n, ModCommandes::RentrerChateau{perso.Equipe}); break;
-        case ModesCurseur::MaisonAlliee:
-        case ModesCurseur::MaisonService:
-            ModCommandes::Commande(Main, n, ModCommandes::AllerBatiment{ModCommandes::BatimentMaison, cible}); break;
-        case ModesCurseur::ChateauAllie:
-            ModCommandes::Commande(Main, n, ModCommandes::AllerBatiment{ModCommandes::BatimentChateau, cible}); break;
-        case ModesCurseur::PersoEnnemi:
-        case ModesCurseur::MaisonEnnemie:
-        case ModesCurseur::ChateauEnnemi:
-            ModCommandes::Commande(Main, n, ModCommandes::AttaquerCible{ModesCurseur::Genre_Cible(mode), cible}); break;
-        case ModesCurseur::Tresor: ModCommandes::Commande(Main, n, ModCommandes::AllerTresor{cible}); break;
-        case ModesCurseur::DonnerAllie: ModCommandes::Commande(Main, n, ModCommandes::Donner{cible}); break;
-        default:
-            if (!perso.Definir_ObjetSelectionne() || !perso.Vivant())
-                ModCommandes::Commande(Main, n, ModCommandes::AllerA{Au_Plus_Proche(mx - perso.Largeur / 2.0),
-                                                                     Au_Plus_Proche(my - perso.Hauteur / 2.0)});
-            else
-                // Into its house, sold to its castle, or onto the ground.
-                ModCommandes::Commande(Main, n, ModCommandes::Deposer{});
-            break;
+    case ModesCurseur::MaisonLibre: Ordre_Construire(i, n, mx, my); break;
+    case ModesCurseur::MaisonOccupee: break;
+    case ModesCurseur::Ressource: ModCommandes::Commande(Main, n, ModCommandes::AllerRessource{cible}); break;
+    case ModesCurseur::MaisonEnChantier:
+    case ModesCurseur::MaisonAchevee: ModCommandes::Commande(Main, n, ModCommandes::RentrerMaison{n}); break;
+    case ModesCurseur::ChateauPropre:
+        ModCommandes::Commande(Main, n, ModCommandes::RentrerChateau{perso.Equipe});
+        break;
+    case ModesCurseur::MaisonAlliee:
+    case ModesCurseur::MaisonService:
+        ModCommandes::Commande(Main, n, ModCommandes::AllerBatiment{ModCommandes::BatimentMaison, cible});
+        break;
+    case ModesCurseur::ChateauAllie:
+        ModCommandes::Commande(Main, n, ModCommandes::AllerBatiment{ModCommandes::BatimentChateau, cible});
+        break;
+    case ModesCurseur::PersoEnnemi:
+    case ModesCurseur::MaisonEnnemie:
+    case ModesCurseur::ChateauEnnemi:
+        ModCommandes::Commande(Main, n, ModCommandes::AttaquerCible{ModesCurseur::Genre_Cible(mode), cible});
+        break;
+    case ModesCurseur::Tresor: ModCommandes::Commande(Main, n, ModCommandes::AllerTresor{cible}); break;
+    case ModesCurseur::DonnerAllie: ModCommandes::Commande(Main, n, ModCommandes::Donner{cible}); break;
+    default:
+        if (!perso.Definir_ObjetSelectionne() || !perso.Vivant())
+            ModCommandes::Commande(Main, n,
+                                   ModCommandes::AllerA{Au_Plus_Proche(mx - perso.Largeur / 2.0),
+                                                        Au_Plus_Proche(my - perso.Hauteur / 2.0)});
+        else
+            // Into its house, sold to its castle, or onto the ground.
+            ModCommandes::Commande(Main, n, ModCommandes::Deposer{});
+        break;
     }
     j.CurseurLibre = false;
 }
@@ -495,8 +501,8 @@ void ClsMoteur::Couche_Curseur(std::int16_t i, std::int32_t NoPerso) {
             const std::int32_t Y = Au_Plus_Proche(Carte_Y(i, j.SourisY) - Ht / 2.0 + ch / 2);
             const double largeurCarte = double(Main.Monde.LargeurCarte) * Main.Monde.LargeurCase;
             const double hauteurCarte = double(Main.Monde.HauteurCarte) * Main.Monde.HauteurCase;
-            const bool libre = Tester_Emplacement(Main, n, X, Y, L, Ht, false) == Emplacement::Libre && X >= 0 && Y >= 0 &&
-                               X + L <= largeurCarte && Y + Ht <= hauteurCarte;
+            const bool libre = Tester_Emplacement(Main, n, X, Y, L, Ht, false) == Emplacement::Libre && X >= 0 &&
+                               Y >= 0 && X + L <= largeurCarte && Y + Ht <= hauteurCarte;
             j.ModeCurseur = libre ? ModesCurseur::MaisonLibre : ModesCurseur::MaisonOccupee;
             Afficher_Emplacement_Construction(Sature16(Arrondi(j.SourisX)), Sature16(Arrondi(j.SourisY)), t, libre);
             curseur = j.ModeCurseur;
@@ -601,12 +607,9 @@ bool ClsMoteur::Selectionner_Soldats(std::int16_t NoJoueur, bool Ajout, bool Sup
         j.Selection = std::move(uniques);
     }
     // A selection of the player's own character alone is not shown.
-    if (j.Selection.empty())
-        j.SelectionVisible = false;
-    else if (j.Selection.size() == 1)
-        j.SelectionVisible = j.Selection[0] != chef;
-    else
-        j.SelectionVisible = true;
+    if (j.Selection.empty()) j.SelectionVisible = false;
+    else if (j.Selection.size() == 1) j.SelectionVisible = j.Selection[0] != chef;
+    else j.SelectionVisible = true;
     j.SelectionEtendue = false;
     return resultat;
 }

@@ -8,13 +8,13 @@
 
 #include "engine/ClsJeu.h"
 #include "engine/ClsMoteur.h"
-#include "simulation/PlacementHeros.h"
 #include "engine/ModMain.h"
 #include "network/ChoixReseau.h"
 #include "network/ClsComReseau.h"
 #include "network/MessageReseau.h"
 #include "network/PartieReseau.h"
 #include "platform/Texte.h"
+#include "simulation/PlacementHeros.h"
 
 void ClsMoteur::Debut_Reseau(const ChoixPartie& Choix) {
     Reseau.reset();

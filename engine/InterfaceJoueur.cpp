@@ -24,10 +24,8 @@ InterfaceJoueur::InterfaceJoueur(ModMain& Main, const ClsPerEcran& Ecran, Graphi
     Messages.Init(Main.Parametres, Sature16(Arrondi(Joueur * part)), 0,
                   Sature16(Arrondi((Joueur + 1) * part)) - MargeMessages);
     Interface.Init1(Joueur, NombreJoueurs);
-    if (dd != nullptr)
-        Interface.Init2(*dd, Ecran, Main.Parametres);
-    else
-        Interface.Init2(Ecran, Main.Parametres);
+    if (dd != nullptr) Interface.Init2(*dd, Ecran, Main.Parametres);
+    else Interface.Init2(Ecran, Main.Parametres);
     RectangleSelectionMinX = Interface.RectangleSelectionMinX;
     RectangleSelectionMinY = Interface.RectangleSelectionMinY;
 }
@@ -52,9 +50,7 @@ bool InterfaceJoueur::Interieur_Boutons(const CurseurInterface& C, ClsJeuPerso&,
     return dessus;
 }
 
-void InterfaceJoueur::Afficher_FPS(std::int32_t n, Surface& SurfBack) {
-    Interface.Afficher_FPS(Sature16(n), SurfBack);
-}
+void InterfaceJoueur::Afficher_FPS(std::int32_t n, Surface& SurfBack) { Interface.Afficher_FPS(Sature16(n), SurfBack); }
 
 void InterfaceJoueur::Debut_Partie(const ClsJeuPerso& Perso) {
     Main_.SavPerso.Charger_Options_Interface(Perso, Interface.Options);

@@ -61,7 +61,8 @@ public:
         Interface.Afficher_Barre_Statut(Valeur, ValeurReserve, Maximum, X, Y, SurfBack, vue, Largeur, Hauteur, Couleur,
                                         Vertical);
     }
-    void Afficher_Info_Bulles_Terrain(std::int32_t X, std::int32_t Y, std::string_view Texte, Surface& SurfBack) override {
+    void Afficher_Info_Bulles_Terrain(std::int32_t X, std::int32_t Y, std::string_view Texte,
+                                      Surface& SurfBack) override {
         Interface.Afficher_Info_Bulles_Terrain(X, Y, std::string(Texte), SurfBack);
     }
 

@@ -8,8 +8,8 @@
 bool ZoomBlocs_Disponibles() { return __builtin_cpu_supports("ssse3"); }
 
 __attribute__((target("ssse3"))) void ZoomBlocs_Ecrire(const std::uint16_t* ligne, const std::int32_t* Debuts,
-                                                        const std::uint8_t* Masques, std::int32_t Blocs,
-                                                        std::uint16_t* cible) {
+                                                       const std::uint8_t* Masques, std::int32_t Blocs,
+                                                       std::uint16_t* cible) {
     for (std::int32_t b = 0; b < Blocs; ++b) {
         const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + Debuts[b]));
         const __m128i masque = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Masques + 16 * b));

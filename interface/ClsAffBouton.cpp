@@ -1,19 +1,19 @@
 // Button sheets and window pictures.
 #include "interface/ClsAffBouton.h"
 
-#include "rules/LectureIni.h"
 #include "platform/DossierJeu.h"
 #include "platform/Graphique.h"
 #include "rules/ClsFicINI.h"
+#include "rules/LectureIni.h"
 
 namespace {
 
 constexpr std::array<const char*, ClsAffBouton::NombreTypes> NomsImages{
-    "Construire", "Infos", "Action", "Deplacement", "Commerce", "Transfert", "Defilement", "Menu", "Defilement",
-    "Defilement"};
+    "Construire", "Infos",      "Action", "Deplacement", "Commerce",
+    "Transfert",  "Defilement", "Menu",   "Defilement",  "Defilement"};
 constexpr std::array<const char*, ClsAffBouton::NombreTypes> NomsTailles{
-    "BoutonConstruire", "BoutonInfos",    "BoutonAction", "BoutonDeplacement",     "BoutonCommerce",
-    "BoutonTransfert",  "BoutonDefilement", "BoutonMenu", "BoutonBarreDefilement", "BoutonCarreDefilement"};
+    "BoutonConstruire", "BoutonInfos",      "BoutonAction", "BoutonDeplacement",     "BoutonCommerce",
+    "BoutonTransfert",  "BoutonDefilement", "BoutonMenu",   "BoutonBarreDefilement", "BoutonCarreDefilement"};
 
 // The whole back buffer: HUD coordinates are screen coordinates.
 Vue VueSurface(const Surface& s) { return Vue{s.Largeur(), s.Hauteur(), 0, 0}; }

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "interface/ClsIntMessage.h"
-#include "rules/LectureIni.h"
 #include "platform/DossierJeu.h"
 #include "platform/Surface.h"
 #include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
+#include "rules/LectureIni.h"
 
 namespace {
 
@@ -45,9 +45,11 @@ MesureInfoBulle ClsIntBouton::Mesurer(const std::string& Texte) {
         const std::size_t q = s.find('\r');
         // The width of a broken line includes its break character.
         if (p != std::string_view::npos)
-            m.Colonnes = std::max<std::int32_t>(m.Colonnes, static_cast<std::int32_t>(LongueurCaracteres(s.substr(0, p + 1))));
+            m.Colonnes =
+                std::max<std::int32_t>(m.Colonnes, static_cast<std::int32_t>(LongueurCaracteres(s.substr(0, p + 1))));
         if (q != std::string_view::npos)
-            m.Colonnes = std::max<std::int32_t>(m.Colonnes, static_cast<std::int32_t>(LongueurCaracteres(s.substr(0, q + 1))));
+            m.Colonnes =
+                std::max<std::int32_t>(m.Colonnes, static_cast<std::int32_t>(LongueurCaracteres(s.substr(0, q + 1))));
         ++m.Lignes;
         if (p != std::string_view::npos) {
             s.remove_prefix(p + 1);
@@ -73,14 +75,10 @@ void ClsIntBouton::Afficher_Info_Bulle(std::int32_t X, std::int32_t Y, ClsIntMes
     const std::int32_t B = style_.BordureRectangleFond;
     // Kept inside the view's columns, from its left edge DecalageVueX.
     const std::int32_t gauche = vue.DecalageVueX, droite = vue.DecalageVueX + vue.LargeurVue;
-    if (x < gauche)
-        x = gauche;
-    else if (x + W + B > droite)
-        x = droite - W - B;
-    if (y < 0)
-        y = 0;
-    else if (y + H + B > vue.HauteurVue)
-        y = vue.HauteurVue - H - B;
+    if (x < gauche) x = gauche;
+    else if (x + W + B > droite) x = droite - W - B;
+    if (y < 0) y = 0;
+    else if (y + H + B > vue.HauteurVue) y = vue.HauteurVue - H - B;
     // A black outline around the fill.
     SurfBack.Boite(x - B, y - B, x + W + B, y + H + B, 0, style_.CouleurRectangleFond);
     Message.CouleurAvantPlan = style_.CouleurInfoBulle;

@@ -48,8 +48,8 @@ public:
 
     // Draws the tooltip near (X, Y), kept inside the view. Nothing is drawn
     // for an empty text or with tooltips off, unless ForcerAffichage.
-    void Afficher_Info_Bulle(std::int32_t X, std::int32_t Y, ClsIntMessage& Message, Surface& SurfBack,
-                             const Vue& vue, bool ForcerAffichage = false) const;
+    void Afficher_Info_Bulle(std::int32_t X, std::int32_t Y, ClsIntMessage& Message, Surface& SurfBack, const Vue& vue,
+                             bool ForcerAffichage = false) const;
 
     bool Definir_AfficherInfoBulle() const { return style_.AfficherInfoBulle; }
     // Stores the switch and writes it to Ini_Boutons at once.

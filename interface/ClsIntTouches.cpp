@@ -4,54 +4,140 @@
 #include <cmath>
 #include <set>
 
-#include "simulation/ModCombat.h"
-#include "simulation/ModCommandes.h"
-#include "saves/ModSavPerso.h"
-#include "simulation/Partie.h"
 #include "interface/ClsInterface.h"
 #include "interface/ClsJeuMessages.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
+#include "saves/ModSavPerso.h"
+#include "simulation/ModCombat.h"
+#include "simulation/ModCommandes.h"
+#include "simulation/Partie.h"
 
 const std::array<std::string_view, ClsIntTouches::NombreTouches>& ClsIntTouches::Noms() {
-    static constexpr std::array<std::string_view, NombreTouches> noms{
-        "ToucheQuitter", "ToucheZoomNormal", "ToucheZoomPlus", "ToucheZoomMoins", "ToucheFenetreBatiment",
-        "ToucheFenetrePersonnage", "ToucheFenetreRessources", "ToucheFenetreCompetences", "ToucheFenetreInventaire",
-        "ToucheFenetreBestiaire", "ToucheFenetresFermer", "ToucheRetourChateau", "ToucheRetourMaison",
-        "ToucheTrouverRessource1", "ToucheTrouverRessource2", "ToucheTrouverRessource3", "ToucheTrouverRessource4",
-        "ToucheTrouverRessource5", "ToucheTrouverRessource6", "ToucheTrouverRessource7", "ToucheTrouverRessource8",
-        "ToucheTrouverAttaquerPerso", "ToucheTrouverAttaquerMaison", "ToucheTrouverAttaquerChateau",
-        "ToucheTrouverTresor", "ToucheModeAuto", "ToucheAide", "ToucheArret", "ToucheChargez",
-        "ToucheDefinirAttitude", "ToucheDefinirFormation", "ToucheArgentDeposer", "ToucheArgentRecuperer",
-        "ToucheDemolirMaison", "ToucheAfficherConseil", "ToucheMenu", "ToucheCaptureEcran",
-        "ToucheSauvegarderMonde", "ToucheInterfacePleinEcran", "ToucheChangerPersonnage", "ToucheDirectionHaut",
-        "ToucheDirectionBas", "ToucheDirectionGauche", "ToucheDirectionDroite", "ToucheObjets",
-        "NombreTouchesObjets", "ToucheSoldatsToutes", "ToucheSoldatsMemeType", "ToucheSoldatsEnArme",
-        "ToucheSoldatsEcran", "ToucheSoldatsReposes", "ToucheSoldatsEnArret", "ToucheSoldatsRapides",
-        "ToucheSoldatsNonAffectees", "ToucheSoldatsTerrestres", "ToucheSoldatsVolants", "ToucheSoldatsDefensifs",
-        "ToucheSoldatsOffensifs", "ToucheSoldatsSupprimer"};
+    static constexpr std::array<std::string_view, NombreTouches> noms{"ToucheQuitter",
+                                                                      "ToucheZoomNormal",
+                                                                      "ToucheZoomPlus",
+                                                                      "ToucheZoomMoins",
+                                                                      "ToucheFenetreBatiment",
+                                                                      "ToucheFenetrePersonnage",
+                                                                      "ToucheFenetreRessources",
+                                                                      "ToucheFenetreCompetences",
+                                                                      "ToucheFenetreInventaire",
+                                                                      "ToucheFenetreBestiaire",
+                                                                      "ToucheFenetresFermer",
+                                                                      "ToucheRetourChateau",
+                                                                      "ToucheRetourMaison",
+                                                                      "ToucheTrouverRessource1",
+                                                                      "ToucheTrouverRessource2",
+                                                                      "ToucheTrouverRessource3",
+                                                                      "ToucheTrouverRessource4",
+                                                                      "ToucheTrouverRessource5",
+                                                                      "ToucheTrouverRessource6",
+                                                                      "ToucheTrouverRessource7",
+                                                                      "ToucheTrouverRessource8",
+                                                                      "ToucheTrouverAttaquerPerso",
+                                                                      "ToucheTrouverAttaquerMaison",
+                                                                      "ToucheTrouverAttaquerChateau",
+                                                                      "ToucheTrouverTresor",
+                                                                      "ToucheModeAuto",
+                                                                      "ToucheAide",
+                                                                      "ToucheArret",
+                                                                      "ToucheChargez",
+                                                                      "ToucheDefinirAttitude",
+                                                                      "ToucheDefinirFormation",
+                                                                      "ToucheArgentDeposer",
+                                                                      "ToucheArgentRecuperer",
+                                                                      "ToucheDemolirMaison",
+                                                                      "ToucheAfficherConseil",
+                                                                      "ToucheMenu",
+                                                                      "ToucheCaptureEcran",
+                                                                      "ToucheSauvegarderMonde",
+                                                                      "ToucheInterfacePleinEcran",
+                                                                      "ToucheChangerPersonnage",
+                                                                      "ToucheDirectionHaut",
+                                                                      "ToucheDirectionBas",
+                                                                      "ToucheDirectionGauche",
+                                                                      "ToucheDirectionDroite",
+                                                                      "ToucheObjets",
+                                                                      "NombreTouchesObjets",
+                                                                      "ToucheSoldatsToutes",
+                                                                      "ToucheSoldatsMemeType",
+                                                                      "ToucheSoldatsEnArme",
+                                                                      "ToucheSoldatsEcran",
+                                                                      "ToucheSoldatsReposes",
+                                                                      "ToucheSoldatsEnArret",
+                                                                      "ToucheSoldatsRapides",
+                                                                      "ToucheSoldatsNonAffectees",
+                                                                      "ToucheSoldatsTerrestres",
+                                                                      "ToucheSoldatsVolants",
+                                                                      "ToucheSoldatsDefensifs",
+                                                                      "ToucheSoldatsOffensifs",
+                                                                      "ToucheSoldatsSupprimer"};
     return noms;
 }
 
 std::int16_t& ClsIntTouches::Touche(std::int16_t k) {
     // The fields in the file's order; key 14 to 21 are the eight resources.
-    std::int16_t* champs[NombreTouches] = {
-        &ToucheQuitter, &ToucheZoomNormal, &ToucheZoomPlus, &ToucheZoomMoins, &ToucheFenetreBatiment,
-        &ToucheFenetrePersonnage, &ToucheFenetreRessources, &ToucheFenetreCompetences, &ToucheFenetreInventaire,
-        &ToucheFenetreBestiaire, &ToucheFenetresFermer, &ToucheRetourChateau, &ToucheRetourMaison,
-        &ToucheTrouverRessource[0], &ToucheTrouverRessource[1], &ToucheTrouverRessource[2],
-        &ToucheTrouverRessource[3], &ToucheTrouverRessource[4], &ToucheTrouverRessource[5],
-        &ToucheTrouverRessource[6], &ToucheTrouverRessource[7], &ToucheTrouverAttaquerPerso,
-        &ToucheTrouverAttaquerMaison, &ToucheTrouverAttaquerChateau, &ToucheTrouverTresor, &ToucheModeAuto,
-        &ToucheAide, &ToucheArret, &ToucheChargez, &ToucheDefinirAttitude, &ToucheDefinirFormation,
-        &ToucheArgentDeposer, &ToucheArgentRecuperer, &ToucheDemolirMaison, &ToucheAfficherConseil, &ToucheMenu,
-        &ToucheCaptureEcran, &ToucheSauvegarderMonde, &ToucheInterfacePleinEcran, &ToucheChangerPersonnage,
-        &ToucheDirectionHaut, &ToucheDirectionBas, &ToucheDirectionGauche, &ToucheDirectionDroite, &ToucheObjets,
-        &NombreTouchesObjets, &ToucheSoldatsToutes, &ToucheSoldatsMemeType, &ToucheSoldatsEnArme,
-        &ToucheSoldatsEcran, &ToucheSoldatsReposes, &ToucheSoldatsEnArret, &ToucheSoldatsRapides,
-        &ToucheSoldatsNonAffectees, &ToucheSoldatsTerrestres, &ToucheSoldatsVolants, &ToucheSoldatsDefensifs,
-        &ToucheSoldatsOffensifs, &ToucheSoldatsSupprimer};
+    std::int16_t* champs[NombreTouches] = {&ToucheQuitter,
+                                           &ToucheZoomNormal,
+                                           &ToucheZoomPlus,
+                                           &ToucheZoomMoins,
+                                           &ToucheFenetreBatiment,
+                                           &ToucheFenetrePersonnage,
+                                           &ToucheFenetreRessources,
+                                           &ToucheFenetreCompetences,
+                                           &ToucheFenetreInventaire,
+                                           &ToucheFenetreBestiaire,
+                                           &ToucheFenetresFermer,
+                                           &ToucheRetourChateau,
+                                           &ToucheRetourMaison,
+                                           &ToucheTrouverRessource[0],
+                                           &ToucheTrouverRessource[1],
+                                           &ToucheTrouverRessource[2],
+                                           &ToucheTrouverRessource[3],
+                                           &ToucheTrouverRessource[4],
+                                           &ToucheTrouverRessource[5],
+                                           &ToucheTrouverRessource[6],
+                                           &ToucheTrouverRessource[7],
+                                           &ToucheTrouverAttaquerPerso,
+                                           &ToucheTrouverAttaquerMaison,
+                                           &ToucheTrouverAttaquerChateau,
+                                           &ToucheTrouverTresor,
+                                           &ToucheModeAuto,
+                                           &ToucheAide,
+                                           &ToucheArret,
+                                           &ToucheChargez,
+                                           &ToucheDefinirAttitude,
+                                           &ToucheDefinirFormation,
+                                           &ToucheArgentDeposer,
+                                           &ToucheArgentRecuperer,
+                                           &ToucheDemolirMaison,
+                                           &ToucheAfficherConseil,
+                                           &ToucheMenu,
+                                           &ToucheCaptureEcran,
+                                           &ToucheSauvegarderMonde,
+                                           &ToucheInterfacePleinEcran,
+                                           &ToucheChangerPersonnage,
+                                           &ToucheDirectionHaut,
+                                           &ToucheDirectionBas,
+                                           &ToucheDirectionGauche,
+                                           &ToucheDirectionDroite,
+                                           &ToucheObjets,
+                                           &NombreTouchesObjets,
+                                           &ToucheSoldatsToutes,
+                                           &ToucheSoldatsMemeType,
+                                           &ToucheSoldatsEnArme,
+                                           &ToucheSoldatsEcran,
+                                           &ToucheSoldatsReposes,
+                                           &ToucheSoldatsEnArret,
+                                           &ToucheSoldatsRapides,
+                                           &ToucheSoldatsNonAffectees,
+                                           &ToucheSoldatsTerrestres,
+                                           &ToucheSoldatsVolants,
+                                           &ToucheSoldatsDefensifs,
+                                           &ToucheSoldatsOffensifs,
+                                           &ToucheSoldatsSupprimer};
     return *champs[k];
 }
 
@@ -88,11 +174,11 @@ bool Valide(const Partie& Main, std::int32_t i) { return i >= 0 && static_cast<s
 
 }  // namespace
 
-void ClsIntTouches::Presser_Touche(std::int16_t Touche, Partie& Main, const ModSavPerso& SavPerso, ClsInterface& Interface,
-                                   ClsJeuMessages& Messages, std::int32_t& NoPerso, std::int32_t DernierPerso,
-                                   bool Ctrl, bool Shift, bool Alt, bool& SelectionActive,
-                                   ModDialogue::Groupe& Selection, std::int16_t NumeroJoueur,
-                                   ClsInterface* Interface0, ClsJeuMessages* Messages0) {
+void ClsIntTouches::Presser_Touche(std::int16_t Touche, Partie& Main, const ModSavPerso& SavPerso,
+                                   ClsInterface& Interface, ClsJeuMessages& Messages, std::int32_t& NoPerso,
+                                   std::int32_t DernierPerso, bool Ctrl, bool Shift, bool Alt, bool& SelectionActive,
+                                   ModDialogue::Groupe& Selection, std::int16_t NumeroJoueur, ClsInterface* Interface0,
+                                   ClsJeuMessages* Messages0) {
     if (Touche == 0) return;
     ClsInterface& interface0 = Interface0 ? *Interface0 : Interface;
     ClsJeuMessages& messages0 = Messages0 ? *Messages0 : Messages;
@@ -158,8 +244,9 @@ bool ClsIntTouches::Touches_Vue(std::int16_t Touche, Partie& Main, ClsInterface&
 bool ClsIntTouches::Touches_Ordres(std::int16_t Touche, Partie& Main, std::int32_t NoPerso, bool Ctrl, bool Shift,
                                    bool Alt, bool SelectionActive, const ModDialogue::Groupe& Selection) {
     ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(NoPerso)];
-    ClsJeuBatiment* maison =
-        static_cast<std::size_t>(NoPerso) < Main.Maisons.size() ? &Main.Maisons[static_cast<std::size_t>(NoPerso)] : nullptr;
+    ClsJeuBatiment* maison = static_cast<std::size_t>(NoPerso) < Main.Maisons.size()
+                                 ? &Main.Maisons[static_cast<std::size_t>(NoPerso)]
+                                 : nullptr;
     ClsJeuBatiment* chateau = perso.Equipe >= 0 && static_cast<std::size_t>(perso.Equipe) < Main.Chateaux.size()
                                   ? &Main.Chateaux[static_cast<std::size_t>(perso.Equipe)]
                                   : nullptr;
@@ -170,22 +257,24 @@ bool ClsIntTouches::Touches_Ordres(std::int16_t Touche, Partie& Main, std::int32
     if (Touche == ToucheRetourChateau) {
         if (chateau) ModCommandes::Commande(Main, NoPerso, ModCommandes::RentrerChateau{perso.Equipe});
     } else if (Touche == ToucheRetourMaison) {
-        if (maison && (vivant || maison->Service == 1)) ModCommandes::Commande(Main, NoPerso, ModCommandes::RentrerMaison{NoPerso});
+        if (maison && (vivant || maison->Service == 1))
+            ModCommandes::Commande(Main, NoPerso, ModCommandes::RentrerMaison{NoPerso});
     } else if (auto r = std::find(ToucheTrouverRessource.begin(), ToucheTrouverRessource.end(), Touche);
                r != ToucheTrouverRessource.end()) {
         if (vivant)
-            ModCommandes::Commande(Main, NoPerso,
-                                   ModCommandes::RessourceProche{static_cast<std::int32_t>(r - ToucheTrouverRessource.begin())});
+            ModCommandes::Commande(
+                Main, NoPerso,
+                ModCommandes::RessourceProche{static_cast<std::int32_t>(r - ToucheTrouverRessource.begin())});
     } else if (const std::int16_t cibles[3] = {ToucheTrouverAttaquerPerso, ToucheTrouverAttaquerMaison,
-                                                ToucheTrouverAttaquerChateau};
+                                               ToucheTrouverAttaquerChateau};
                std::find(std::begin(cibles), std::end(cibles), Touche) != std::end(cibles)) {
         // 0 character, 1 house, 2 castle.
         const auto type = static_cast<std::int32_t>(std::find(std::begin(cibles), std::end(cibles), Touche) - cibles);
         if (vivant) {
-            if (SelectionActive)
-                ModCommandes::Commande_Groupe_Attaquer(Main, NoPerso, Selection, type);
+            if (SelectionActive) ModCommandes::Commande_Groupe_Attaquer(Main, NoPerso, Selection, type);
             else
-                ModCommandes::Commande(Main, NoPerso, ModCommandes::AttaquerProche{type, modificateur, Ctrl, Shift, Alt});
+                ModCommandes::Commande(Main, NoPerso,
+                                       ModCommandes::AttaquerProche{type, modificateur, Ctrl, Shift, Alt});
         }
     } else if (Touche == ToucheTrouverTresor) {
         if (vivant) ModCommandes::Commande(Main, NoPerso, ModCommandes::TresorProche{});
@@ -213,9 +302,11 @@ bool ClsIntTouches::Touches_Ordres(std::int16_t Touche, Partie& Main, std::int32
         ModCommandes::Commande(Main, NoPerso, ModCommandes::Formation{.Suivante = modificateur});
     } else if (Touche == ToucheArgentDeposer) {
         // Everything the character carries into the house it is in.
-        if (perso.DansMaison && maison) ModCommandes::Commande(Main, NoPerso, ModCommandes::ArgentDeposer{ModCommandes::ColonneTout});
+        if (perso.DansMaison && maison)
+            ModCommandes::Commande(Main, NoPerso, ModCommandes::ArgentDeposer{ModCommandes::ColonneTout});
     } else if (Touche == ToucheArgentRecuperer) {
-        if (perso.DansMaison && maison) ModCommandes::Commande(Main, NoPerso, ModCommandes::ArgentPrendre{ModCommandes::ColonneTout});
+        if (perso.DansMaison && maison)
+            ModCommandes::Commande(Main, NoPerso, ModCommandes::ArgentPrendre{ModCommandes::ColonneTout});
     } else if (Touche == ToucheDemolirMaison) {
         if (maison && maison->Visible() && vivant) ModCommandes::Commande(Main, NoPerso, ModCommandes::Demolir{});
     } else {
@@ -248,26 +339,20 @@ bool ClsIntTouches::Touches_Poste(std::int16_t Touche, Partie& Main, const ModSa
 bool ClsIntTouches::Touches_Direction(std::int16_t Touche, Partie& Main, std::int32_t NoPerso) {
     const ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(NoPerso)];
     const std::int32_t x = perso.PositionX, y = perso.PositionY, pas = perso.LongueurPas;
-    if (Touche == ToucheDirectionHaut)
-        ModCommandes::Commande(Main, NoPerso, ModCommandes::AllerA{x, y - pas});
-    else if (Touche == ToucheDirectionBas)
-        ModCommandes::Commande(Main, NoPerso, ModCommandes::AllerA{x, y + pas});
-    else if (Touche == ToucheDirectionGauche)
-        ModCommandes::Commande(Main, NoPerso, ModCommandes::AllerA{x - pas, y});
-    else if (Touche == ToucheDirectionDroite)
-        ModCommandes::Commande(Main, NoPerso, ModCommandes::AllerA{x + pas, y});
-    else
-        return false;
+    if (Touche == ToucheDirectionHaut) ModCommandes::Commande(Main, NoPerso, ModCommandes::AllerA{x, y - pas});
+    else if (Touche == ToucheDirectionBas) ModCommandes::Commande(Main, NoPerso, ModCommandes::AllerA{x, y + pas});
+    else if (Touche == ToucheDirectionGauche) ModCommandes::Commande(Main, NoPerso, ModCommandes::AllerA{x - pas, y});
+    else if (Touche == ToucheDirectionDroite) ModCommandes::Commande(Main, NoPerso, ModCommandes::AllerA{x + pas, y});
+    else return false;
     return true;
 }
 
-bool ClsIntTouches::Touches_Soldats(std::int16_t Touche, Partie& Main, std::int32_t NoPerso,
-                                    ClsInterface& Interface, std::int16_t NumeroJoueur, bool& SelectionActive,
-                                    ModDialogue::Groupe& Selection) {
-    const std::int16_t cles[] = {ToucheSoldatsToutes,     ToucheSoldatsMemeType,  ToucheSoldatsEnArme,
-                                 ToucheSoldatsEcran,      ToucheSoldatsReposes,   ToucheSoldatsEnArret,
-                                 ToucheSoldatsRapides,    ToucheSoldatsNonAffectees, ToucheSoldatsTerrestres,
-                                 ToucheSoldatsVolants,    ToucheSoldatsDefensifs, ToucheSoldatsOffensifs,
+bool ClsIntTouches::Touches_Soldats(std::int16_t Touche, Partie& Main, std::int32_t NoPerso, ClsInterface& Interface,
+                                    std::int16_t NumeroJoueur, bool& SelectionActive, ModDialogue::Groupe& Selection) {
+    const std::int16_t cles[] = {ToucheSoldatsToutes,   ToucheSoldatsMemeType,     ToucheSoldatsEnArme,
+                                 ToucheSoldatsEcran,    ToucheSoldatsReposes,      ToucheSoldatsEnArret,
+                                 ToucheSoldatsRapides,  ToucheSoldatsNonAffectees, ToucheSoldatsTerrestres,
+                                 ToucheSoldatsVolants,  ToucheSoldatsDefensifs,    ToucheSoldatsOffensifs,
                                  ToucheSoldatsSupprimer};
     if (std::find(std::begin(cles), std::end(cles), Touche) == std::end(cles)) return false;
 
@@ -318,22 +403,14 @@ bool ClsIntTouches::Touches_Soldats(std::int16_t Touche, Partie& Main, std::int3
             const ClsJeuPerso& c = Main.Persos[i];
             if (!Commun(c, Touche == ToucheSoldatsToutes)) continue;
             bool ok = true;
-            if (Touche == ToucheSoldatsEnArme)
-                ok = c.Objet_Equipes_Actif(0) || c.Objet_Equipes_Actif(1);
-            else if (Touche == ToucheSoldatsReposes)
-                ok = c.Vie == c.Definir_MaxVie();
-            else if (Touche == ToucheSoldatsEnArret)
-                ok = c.Inactif();
-            else if (Touche == ToucheSoldatsRapides)
-                ok = c.LongueurPas >= chef.LongueurPas;
-            else if (Touche == ToucheSoldatsTerrestres)
-                ok = !P.Race_Volant(c.Race);
-            else if (Touche == ToucheSoldatsVolants)
-                ok = P.Race_Volant(c.Race);
-            else if (Touche == ToucheSoldatsDefensifs)
-                ok = c.Definir_Attaque() < c.Definir_Defense();
-            else if (Touche == ToucheSoldatsOffensifs)
-                ok = c.Definir_Attaque() >= c.Definir_Defense();
+            if (Touche == ToucheSoldatsEnArme) ok = c.Objet_Equipes_Actif(0) || c.Objet_Equipes_Actif(1);
+            else if (Touche == ToucheSoldatsReposes) ok = c.Vie == c.Definir_MaxVie();
+            else if (Touche == ToucheSoldatsEnArret) ok = c.Inactif();
+            else if (Touche == ToucheSoldatsRapides) ok = c.LongueurPas >= chef.LongueurPas;
+            else if (Touche == ToucheSoldatsTerrestres) ok = !P.Race_Volant(c.Race);
+            else if (Touche == ToucheSoldatsVolants) ok = P.Race_Volant(c.Race);
+            else if (Touche == ToucheSoldatsDefensifs) ok = c.Definir_Attaque() < c.Definir_Defense();
+            else if (Touche == ToucheSoldatsOffensifs) ok = c.Definir_Attaque() >= c.Definir_Defense();
             if (ok) Ajouter(static_cast<std::int32_t>(i));
         }
     }
@@ -359,8 +436,8 @@ void ClsIntTouches::Touche_Objets(std::int16_t Touche, Partie& Main, std::int32_
     if (ordre.Emplacements.any()) ModCommandes::Commande(Main, NoPerso, ordre);
 }
 
-void ClsIntTouches::Changer_Personnage(Partie& Main, const ModSavPerso& SavPerso, std::int32_t& NoPerso, std::int32_t DernierPerso, bool Shift,
-                                       ClsInterface& Interface) {
+void ClsIntTouches::Changer_Personnage(Partie& Main, const ModSavPerso& SavPerso, std::int32_t& NoPerso,
+                                       std::int32_t DernierPerso, bool Shift, ClsInterface& Interface) {
     const auto n = static_cast<std::int32_t>(Main.Persos.size());
     if (n == 0) return;
     // The wrap target cannot lie beyond the array.
@@ -373,10 +450,8 @@ void ClsIntTouches::Changer_Personnage(Partie& Main, const ModSavPerso& SavPerso
     // At most one full turn: a side without another hero comes back to the
     // character it started from.
     for (std::int32_t pas = 0; pas < n; ++pas) {
-        if (!Shift)
-            i = i + 1 > dernier ? 0 : i + 1;
-        else
-            i = i - 1 < 0 ? dernier : i - 1;
+        if (!Shift) i = i + 1 > dernier ? 0 : i + 1;
+        else i = i - 1 < 0 ? dernier : i - 1;
         const ClsJeuPerso& c = Main.Persos[static_cast<std::size_t>(i)];
         if (c.PersoFichier >= 1 && c.Camp == camp) break;
         if (pas == n - 1) i = NoPerso;

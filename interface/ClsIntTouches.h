@@ -60,10 +60,11 @@ public:
     // characters' JoueurLocal flags). DernierPerso: the last index of
     // Persos (backward wrap). The quit key sets Main.FinPartie. Each
     // character keeps its interface options in its file (SavPerso).
-    void Presser_Touche(std::int16_t Touche, Partie& Main, const ModSavPerso& SavPerso, ClsInterface& Interface, ClsJeuMessages& Messages,
-                        std::int32_t& NoPerso, std::int32_t DernierPerso, bool Ctrl, bool Shift, bool Alt,
-                        bool& SelectionActive, ModDialogue::Groupe& Selection, std::int16_t NumeroJoueur = 0,
-                        ClsInterface* Interface0 = nullptr, ClsJeuMessages* Messages0 = nullptr);
+    void Presser_Touche(std::int16_t Touche, Partie& Main, const ModSavPerso& SavPerso, ClsInterface& Interface,
+                        ClsJeuMessages& Messages, std::int32_t& NoPerso, std::int32_t DernierPerso, bool Ctrl,
+                        bool Shift, bool Alt, bool& SelectionActive, ModDialogue::Groupe& Selection,
+                        std::int16_t NumeroJoueur = 0, ClsInterface* Interface0 = nullptr,
+                        ClsJeuMessages* Messages0 = nullptr);
 
     // The field of key k (0-based, file order).
     std::int16_t& Touche(std::int16_t k);
@@ -83,6 +84,6 @@ private:
     bool Touches_Soldats(std::int16_t Touche, Partie& Main, std::int32_t NoPerso, ClsInterface& Interface,
                          std::int16_t NumeroJoueur, bool& SelectionActive, ModDialogue::Groupe& Selection);
     void Touche_Objets(std::int16_t Touche, Partie& Main, std::int32_t NoPerso, const ClsInterface& Interface0);
-    void Changer_Personnage(Partie& Main, const ModSavPerso& SavPerso, std::int32_t& NoPerso, std::int32_t DernierPerso, bool Shift,
-                            ClsInterface& Interface);
+    void Changer_Personnage(Partie& Main, const ModSavPerso& SavPerso, std::int32_t& NoPerso, std::int32_t DernierPerso,
+                            bool Shift, ClsInterface& Interface);
 };

@@ -9,14 +9,14 @@
 
 #include "characters/ClsJeuPerso.h"
 #include "display/ClsPerEcran.h"
-#include "simulation/ModCommandes.h"
-#include "simulation/Partie.h"
 #include "platform/DossierJeu.h"
 #include "platform/Graphique.h"
 #include "platform/Nombres.h"
 #include "rules/ClsFicINI.h"
 #include "rules/ClsJeuParam.h"
 #include "rules/LectureIni.h"
+#include "simulation/ModCommandes.h"
+#include "simulation/Partie.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 
@@ -74,9 +74,10 @@ void ClsInterface::Init1(std::int16_t NumeroJoueur, std::int16_t NombreJoueurs) 
     e.Verifier();
 
     FileFabricationObjets.clear();
-    affichageSauvegarde_ = {AfficherCadre,        AfficherEpoques,           AfficherFPS,
-                            AfficherAction,       AfficherBarresStatut,      AfficherBoutonsConstruire,
-                            AfficherBoutonsInfos, AfficherBoutonsDeplacement, AfficherStastistiques};
+    affichageSauvegarde_ = {
+        AfficherCadre,        AfficherEpoques,           AfficherFPS,          AfficherAction,
+        AfficherBarresStatut, AfficherBoutonsConstruire, AfficherBoutonsInfos, AfficherBoutonsDeplacement,
+        AfficherStastistiques};
     pleinEcran_ = false;
     Options.NombreBoutonsBarresStatut = NombreBoutonsBarresStatut;
     Options.AutoRecuperation.assign(static_cast<std::size_t>(NombreBoutonsBarresStatut), false);
@@ -249,8 +250,10 @@ void ClsInterface::Init2(const ClsPerEcran& Ecran, const ClsJeuParam& Parametres
     ecran_ = &Ecran;
     const ClsAffBouton::Tailles tailles = ClsAffBouton::Tailles::Lire(main_->Dossier);
     for (std::int16_t k : {std::int16_t{0}, std::int16_t{1}, std::int16_t{7}, std::int16_t{3}}) {
-        ClsAffBouton& a = k == 0 ? AffBoutonsConstruire : k == 1 ? AffBoutonsInfos : k == 7 ? AffBoutonsMenu
-                                                                                            : AffBoutonsDeplacement;
+        ClsAffBouton& a = k == 0   ? AffBoutonsConstruire
+                          : k == 1 ? AffBoutonsInfos
+                          : k == 7 ? AffBoutonsMenu
+                                   : AffBoutonsDeplacement;
         a.Charger(k, tailles, Surface());
     }
     if (AfficherCadre) {
@@ -338,8 +341,10 @@ void ClsInterface::Init2_Boutons(const ClsJeuParam& Parametres, const ClsAffBout
         ClsIntBouton& b = boutonsDeplacement_[i];
         const auto ii = static_cast<std::int32_t>(i);
         const std::int32_t g = ii / CD, j = ii % CD;
-        b.PositionX = BoutonDeplacementPositionX + g * BoutonDeplacementIntervalX + j * BoutonDeplacementColonneIntervalX;
-        b.PositionY = BoutonDeplacementPositionY + g * BoutonDeplacementIntervalY + j * BoutonDeplacementColonneIntervalY;
+        b.PositionX =
+            BoutonDeplacementPositionX + g * BoutonDeplacementIntervalX + j * BoutonDeplacementColonneIntervalX;
+        b.PositionY =
+            BoutonDeplacementPositionY + g * BoutonDeplacementIntervalY + j * BoutonDeplacementColonneIntervalY;
         b.InfoBulle = i < BoutonDeplacementInfoBulle.size() ? BoutonDeplacementInfoBulle[i] : std::string();
         b.Visible = true;
     }
@@ -389,10 +394,8 @@ void ClsInterface::Actualiser() {
     const std::int32_t hx = sx + MasquerAutoBoutonsConstruireDecalageX, hy = sy + MasquerAutoBoutonsConstruireDecalageY;
     const std::int32_t x0 = boutonsConstruire_[0].PositionX, y0 = boutonsConstruire_[0].PositionY;
     double sens = 0.0;
-    if (boutonsConstruireSortis_ && (x0 != sx || y0 != sy))
-        sens = -1.0;
-    else if (!boutonsConstruireSortis_ && (x0 != hx || y0 != hy))
-        sens = 1.0;
+    if (boutonsConstruireSortis_ && (x0 != sx || y0 != sy)) sens = -1.0;
+    else if (!boutonsConstruireSortis_ && (x0 != hx || y0 != hy)) sens = 1.0;
     if (sens == 0.0) return;
     // A step is the offset over the duration, rounded; the last step stops
     // on the target, so an offset that is not a whole number of steps still

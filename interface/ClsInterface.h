@@ -54,7 +54,7 @@ inline constexpr std::int16_t FenetreInventaire = 4;
 inline constexpr std::int16_t FenetreBestiaire = 5;
 // The windows that hold a list, which the wheel scrolls.
 inline constexpr std::array<std::int16_t, 4> FenetresAListe{FenetreBatiment, FenetreRessources, FenetreCompetences,
-                                                           FenetreBestiaire};
+                                                            FenetreBestiaire};
 
 // The mouse and keys of one player for one pass of the hit test.
 struct EntreeInterface {
@@ -235,8 +235,7 @@ private:
     bool AfficherBoutonsInfos = false;
     std::int16_t NombreBoutonsInfos = 0;
     bool BoutonInfosTransparents = false;
-    std::int16_t BoutonInfosPositionX = 0, BoutonInfosPositionY = 0, BoutonInfosIntervalX = 0,
-                 BoutonInfosIntervalY = 0;
+    std::int16_t BoutonInfosPositionX = 0, BoutonInfosPositionY = 0, BoutonInfosIntervalX = 0, BoutonInfosIntervalY = 0;
     std::vector<std::string> BoutonInfosInfoBulle;
     bool AfficherBoutonsMenu = false;
     std::int16_t NombreBoutonsMenu = 0;
@@ -312,13 +311,12 @@ private:
 
     // Drawing helpers (ClsInterface_Affichage.cpp).
     void Afficher_Boutons_Deplacement(const ClsJeuPerso& Perso, Surface& SurfBack);
-    void Afficher_Boutons_Construire(const ClsJeuPerso& Perso, const ClsJeuBatiment* SaMaison,
-                                     const ClsJeuFief* Fief, Surface& SurfBack);
+    void Afficher_Boutons_Construire(const ClsJeuPerso& Perso, const ClsJeuBatiment* SaMaison, const ClsJeuFief* Fief,
+                                     Surface& SurfBack);
     void Afficher_Action(const ClsJeuPerso& Perso, const ClsJeuBatiment* SaMaison, Surface& SurfBack);
     void Afficher_Barres(const ClsJeuPerso& Perso, Surface& SurfBack);
     void Afficher_Fenetres(ClsJeuPerso& Perso, std::int32_t NoMaison, Surface& SurfBack);
-    void Afficher_Contenu_Fenetre(std::int16_t Fenetre, ClsJeuPerso& Perso, std::int32_t NoMaison,
-                                  Surface& SurfBack);
+    void Afficher_Contenu_Fenetre(std::int16_t Fenetre, ClsJeuPerso& Perso, std::int32_t NoMaison, Surface& SurfBack);
     // The panels of the windows (ClsInterface_Fenetres.cpp), one a window
     // kind, called by Afficher_Contenu_Fenetre.
     struct PinceauFenetre;

@@ -1,18 +1,17 @@
 // Drawing of the head-up display: frame, order and build buttons, texts,
 // statistics, status bars, windows, info and menu buttons, era name; and
 // the three drawing services the engine calls on its own.
-#include "interface/ClsInterface.h"
-#include "platform/ElementBorne.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "characters/ClsJeuPerso.h"
-#include "simulation/Partie.h"
+#include "interface/ClsInterface.h"
+#include "platform/ElementBorne.h"
 #include "platform/Nombres.h"
 #include "platform/Surface.h"
 #include "rules/ClsJeuParam.h"
+#include "simulation/Partie.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 
@@ -142,15 +141,15 @@ void ClsInterface::Afficher_Boutons_Deplacement(const ClsJeuPerso& Perso, Surfac
         ClsIntBouton& b = boutonsDeplacement_[k];
         // Buttons 2 to 9 go to deposit kinds 0 to 7; the rules may have
         // fewer kinds, and a button with no kind behind it is not shown.
-        const bool sansGisement = k >= 2 && k <= 9 && static_cast<std::int32_t>(k) - 2 >= m.Parametres.NombreTerrainRessource;
+        const bool sansGisement =
+            k >= 2 && k <= 9 && static_cast<std::int32_t>(k) - 2 >= m.Parametres.NombreTerrainRessource;
         if ((k == 0 && !chateauDebout) || (k == 1 && !maisonDebout) || (k >= 17 && Perso.NombreInvocations <= 0) ||
             sansGisement) {
             b.Visible = false;
             continue;
         }
         std::int16_t ligne = 0;
-        if ((k == 18 && Perso.Attitude == 1) || (k == 0 && !Perso.Vivant()) || (k == 14 && Perso.IA_Active))
-            ligne = 1;
+        if ((k == 18 && Perso.Attitude == 1) || (k == 0 && !Perso.Vivant()) || (k == 14 && Perso.IA_Active)) ligne = 1;
         if (k == 19) ligne = Perso.Formation;
         AffBoutonsDeplacement.Afficher(b.PositionX, b.PositionY, static_cast<std::int32_t>(k), ligne, SurfBack, false);
         b.Visible = true;
@@ -177,10 +176,8 @@ void ClsInterface::Afficher_Boutons_Construire(const ClsJeuPerso& Perso, const C
         } else {
             const auto t = static_cast<std::int32_t>(i - 1);
             b.Visible = true;
-            if (epoque < P.Batiment_NoEpoque(t) - 1)
-                etat = 2;
-            else if (Perso.Vivant() && Perso.PeutConstruire_Maison(t, P))
-                etat = 1;
+            if (epoque < P.Batiment_NoEpoque(t) - 1) etat = 2;
+            else if (Perso.Vivant() && Perso.PeutConstruire_Maison(t, P)) etat = 1;
         }
         AffBoutonsConstruire.Afficher(b.PositionX, b.PositionY, static_cast<std::int32_t>(i), etat, SurfBack, true);
         b.Actif = etat == 1;
@@ -196,50 +193,47 @@ std::string ClsInterface::Texte_Action(const ClsJeuPerso& Perso, const ClsJeuBat
         return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)] : nullptr;
     };
     switch (Perso.Action) {
-        case Actions::Construire:
-            if (SaMaison && SaMaison->MaxVie > SaMaison->Definir_Vie() && SaMaison->MaxVie > 0)
-                return libelle + " : " + Pourcent(SaMaison->Definir_Vie() / SaMaison->MaxVie * 100.0);
-            break;
-        case Actions::Recolter:
-        case Actions::ProduireMaison: {
-            const std::int32_t r = Perso.RessourceEnCours;
-            if (r < 0 || r >= P.NombreRessources) break;
-            return P.Ressources_NomCompetence(r) + " : " + TexteNombre(Entier(Perso.Definir_Ressources(r))) + " / " +
-                   TexteNombreFrancais(Perso.Definir_MaxRessources(r));
+    case Actions::Construire:
+        if (SaMaison && SaMaison->MaxVie > SaMaison->Definir_Vie() && SaMaison->MaxVie > 0)
+            return libelle + " : " + Pourcent(SaMaison->Definir_Vie() / SaMaison->MaxVie * 100.0);
+        break;
+    case Actions::Recolter:
+    case Actions::ProduireMaison: {
+        const std::int32_t r = Perso.RessourceEnCours;
+        if (r < 0 || r >= P.NombreRessources) break;
+        return P.Ressources_NomCompetence(r) + " : " + TexteNombre(Entier(Perso.Definir_Ressources(r))) + " / " +
+               TexteNombreFrancais(Perso.Definir_MaxRessources(r));
+    }
+    case Actions::AllerA:
+        if (const auto* d = element(m.Ressources, Perso.CibleRessource))
+            return libelle + " : " + P.TerrainRessources_Nom(d->TypeTerrainRessource);
+        break;
+    case Actions::Entrer:
+        if (const auto* b = element(m.Maisons, Perso.CibleMaison))
+            return libelle + " : " + P.Batiment_Nom(b->TypeBatiment);
+        break;
+    case Actions::Attaquer:
+        if (const auto* c = element(m.Persos, Perso.CiblePerso)) {
+            const std::string nom = c->Nom.empty() ? P.Race_Nom(c->Race, c->Sexe) : c->Nom;
+            const double vie = c->Definir_MaxVie() > 0 ? c->Definir_Vie() / c->Definir_MaxVie() * 100.0 : 0.0;
+            return libelle + " : " + nom + " (Vie:" + Pourcent(vie) + ")";
         }
-        case Actions::AllerA:
-            if (const auto* d = element(m.Ressources, Perso.CibleRessource))
-                return libelle + " : " + P.TerrainRessources_Nom(d->TypeTerrainRessource);
-            break;
-        case Actions::Entrer:
-            if (const auto* b = element(m.Maisons, Perso.CibleMaison))
-                return libelle + " : " + P.Batiment_Nom(b->TypeBatiment);
-            break;
-        case Actions::Attaquer:
-            if (const auto* c = element(m.Persos, Perso.CiblePerso)) {
-                const std::string nom = c->Nom.empty() ? P.Race_Nom(c->Race, c->Sexe) : c->Nom;
-                const double vie = c->Definir_MaxVie() > 0 ? c->Definir_Vie() / c->Definir_MaxVie() * 100.0 : 0.0;
-                return libelle + " : " + nom + " (Vie:" + Pourcent(vie) + ")";
-            }
-            break;
-        case Actions::Ressusciter:
-            return libelle + " : " + Pourcent(100.0 - Perso.DelaiResurrection);
-        case Actions::Fabriquer:
-            if (SaMaison) {
-                const std::int32_t objet = P.Batiment_ObjetFabrique(SaMaison->TypeBatiment, Perso.ObjetEnCours);
-                const double duree = objet >= 0 ? P.Objet_DureeFabrication(objet) : 0.0;
-                // An item made in no time shows as done instead of dividing by 0.
-                return libelle + " : " +
-                       Pourcent(duree > 0.0 ? Perso.ProgressionFabrication / duree * 100.0 : 100.0);
-            }
-            break;
-        case Actions::PreparerService:
-            if (SaMaison)
-                return P.Service_NomCompetence(SaMaison->Service) + " : " +
-                       TexteNombre(Entier(SaMaison->Definir_Stock())) + " / " + TexteNombre(Entier(SaMaison->MaxStock));
-            break;
-        default:
-            break;
+        break;
+    case Actions::Ressusciter: return libelle + " : " + Pourcent(100.0 - Perso.DelaiResurrection);
+    case Actions::Fabriquer:
+        if (SaMaison) {
+            const std::int32_t objet = P.Batiment_ObjetFabrique(SaMaison->TypeBatiment, Perso.ObjetEnCours);
+            const double duree = objet >= 0 ? P.Objet_DureeFabrication(objet) : 0.0;
+            // An item made in no time shows as done instead of dividing by 0.
+            return libelle + " : " + Pourcent(duree > 0.0 ? Perso.ProgressionFabrication / duree * 100.0 : 100.0);
+        }
+        break;
+    case Actions::PreparerService:
+        if (SaMaison)
+            return P.Service_NomCompetence(SaMaison->Service) + " : " + TexteNombre(Entier(SaMaison->Definir_Stock())) +
+                   " / " + TexteNombre(Entier(SaMaison->MaxStock));
+        break;
+    default: break;
     }
     return libelle;
 }
@@ -273,7 +267,8 @@ void ClsInterface::Afficher_Barres(const ClsJeuPerso& Perso, Surface& SurfBack) 
             x1 = std::min<std::int32_t>(x1, x.x);
             y1 = std::min<std::int32_t>(y1, std::min<std::int32_t>(x.y, x.y + BarresStatutDecalageY - E));
             x2 = std::max<std::int32_t>(x2, x.x + BarresStatutDecalageX + BarresStatutLargeur + E);
-            y2 = std::max<std::int32_t>(y2, std::max<std::int32_t>(x.y + 16, x.y + BarresStatutDecalageY + BarresStatutHauteur + E));
+            y2 = std::max<std::int32_t>(
+                y2, std::max<std::int32_t>(x.y + 16, x.y + BarresStatutDecalageY + BarresStatutHauteur + E));
         }
         SurfBack.Boite(x1 - 4, y1 - 4, x2 + 4, y2 + 4, CouleurContourPanneau, CouleurFondPanneau);
     }

@@ -4,25 +4,21 @@
 // the cursor handles the event, except the build buttons, which are always
 // tried. It reads the states the frame's drawing (Afficher) gave the
 // buttons, and its tooltips land over the whole frame, feed included.
-#include "platform/Texte.h"
-#include "interface/ClsInterface.h"
-#include "platform/ElementBorne.h"
-
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
-#include "simulation/ModCommandes.h"
-#include "simulation/Partie.h"
+#include "interface/ClsInterface.h"
+#include "platform/ElementBorne.h"
 #include "platform/Nombres.h"
 #include "platform/Surface.h"
+#include "platform/Texte.h"
 #include "rules/ClsJeuParam.h"
 #include "rules/LectureIni.h"
+#include "simulation/ModCommandes.h"
+#include "simulation/Partie.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 bool ClsInterface::Interieur_Rectangle(std::int32_t X, std::int32_t Y, std::int32_t Gauche, std::int32_t Haut,
                                        std::int32_t Largeur, std::int32_t Hauteur) {
@@ -56,10 +52,8 @@ std::string ClsInterface::Info_Bulle_Construire(std::int16_t i, const ClsJeuPers
         const double tenu = Perso.Definir_Ressources(r);
         const std::string nom = EnMinuscules(P.Ressources_Nom(r));
         // Red only when the holding is strictly below the cost.
-        if (tenu < cout)
-            texte += "\r&(" + TexteNombre(Entier(tenu)) + " / " + std::to_string(cout) + " " + nom + ")";
-        else
-            texte += "\r(" + std::to_string(cout) + " " + nom + ")";
+        if (tenu < cout) texte += "\r&(" + TexteNombre(Entier(tenu)) + " / " + std::to_string(cout) + " " + nom + ")";
+        else texte += "\r(" + std::to_string(cout) + " " + nom + ")";
     }
     texte += "\r" + P.Batiment_Description(t);
     return texte;
@@ -89,10 +83,9 @@ struct ClsInterface::PasseBoutons {
     }
 };
 
-bool ClsInterface::Interieur_Boutons(const EntreeInterface& E, std::int16_t& CodeAction,
-                                     std::int16_t& BoutonConstruire, std::int32_t NoPerso, std::int32_t NoFief,
-                                     std::int16_t& Touche, bool& SelectionActive, ModDialogue::Groupe& Selection,
-                                     Surface& SurfBack) {
+bool ClsInterface::Interieur_Boutons(const EntreeInterface& E, std::int16_t& CodeAction, std::int16_t& BoutonConstruire,
+                                     std::int32_t NoPerso, std::int32_t NoFief, std::int16_t& Touche,
+                                     bool& SelectionActive, ModDialogue::Groupe& Selection, Surface& SurfBack) {
     ClsJeuPerso* perso = Element(main_->Persos, NoPerso);
     SourisSurObjet = false;
     if (!perso || !init2Fait_) return false;
@@ -104,7 +97,8 @@ bool ClsInterface::Interieur_Boutons(const EntreeInterface& E, std::int16_t& Cod
     if (!traite) traite = Interieur_Argent_Main(passe);
     // Build buttons, whatever the families above found.
     if (AfficherBoutonsConstruire && Interieur_Boutons_Construire(passe, BoutonConstruire)) traite = true;
-    if (!traite && AfficherBoutonsDeplacement) traite = Interieur_Boutons_Deplacement(passe, SelectionActive, Selection);
+    if (!traite && AfficherBoutonsDeplacement)
+        traite = Interieur_Boutons_Deplacement(passe, SelectionActive, Selection);
     if (!traite && AfficherBoutonsInfos) traite = Interieur_Boutons_Infos(passe);
     if (!traite && AfficherBarresStatut) traite = Interieur_Barres_Statut(passe);
     // The screen's borders belong to the interface.
@@ -146,10 +140,8 @@ bool ClsInterface::Interieur_Boutons_Fermer(PasseBoutons& Passe) {
                                  f.BoutonFermer_Largeur(), f.BoutonFermer_Hauteur()))
             continue;
         // A right click only asks what the button does.
-        if (E.ClicGauche)
-            Actionner_Boutons_Infos(static_cast<std::int16_t>(k));
-        else
-            Passe.Bulle(f.BoutonFermer);
+        if (E.ClicGauche) Actionner_Boutons_Infos(static_cast<std::int16_t>(k));
+        else Passe.Bulle(f.BoutonFermer);
         return Passe.Traitee();
     }
     return false;
@@ -167,8 +159,7 @@ bool ClsInterface::Interieur_Argent_Main(PasseBoutons& Passe) {
             continue;
         if (Passe.Clic())
             ModCommandes::Commande(*main_, Passe.NoPerso, ModCommandes::ArgentMain{.Tout = !E.ClicGauche});
-        else
-            Passe.Bulle(f.BoutonArgentPrendre);
+        else Passe.Bulle(f.BoutonArgentPrendre);
         return Passe.Traitee();
     }
     return false;
@@ -191,11 +182,13 @@ bool ClsInterface::Interieur_Boutons_Construire(PasseBoutons& Passe, std::int16_
             Passe.CodeAction = ActionInterface_Traitee;
         }
         if (E.ClicGauche && disponible && i == 0) {
-            if (Element(main_->Maisons, Passe.NoPerso)) ModCommandes::Commande(*main_, Passe.NoPerso, ModCommandes::Demolir{});
+            if (Element(main_->Maisons, Passe.NoPerso))
+                ModCommandes::Commande(*main_, Passe.NoPerso, ModCommandes::Demolir{});
         } else if (E.ClicDroit) {
             // The demolish button stands for no house type.
             if (i >= 1)
-                ModCommandes::Commande(*main_, Passe.NoPerso, ModCommandes::MaisonSuivante{static_cast<std::int32_t>(i - 1)});
+                ModCommandes::Commande(*main_, Passe.NoPerso,
+                                       ModCommandes::MaisonSuivante{static_cast<std::int32_t>(i - 1)});
         } else {
             // Hovered or clicked, the button says what it costs (a
             // click on an unavailable one, what it lacks).
@@ -228,10 +221,8 @@ bool ClsInterface::Interieur_Boutons_Infos(PasseBoutons& Passe) {
         if (!Passe.Dessus(b, AffBoutonsInfos.Largeur, AffBoutonsInfos.Hauteur)) continue;
         // A right click only asks what the button does: it neither opens a
         // window nor pauses.
-        if (Passe.E.ClicGauche)
-            Actionner_Boutons_Infos(static_cast<std::int16_t>(i));
-        else
-            Passe.Bulle(b);
+        if (Passe.E.ClicGauche) Actionner_Boutons_Infos(static_cast<std::int16_t>(i));
+        else Passe.Bulle(b);
         return Passe.Traitee();
     }
     return false;
@@ -276,10 +267,10 @@ void ClsInterface::Action_Bouton_Deplacement(std::int16_t i, const EntreeInterfa
         if (E.ClicGauche && vivant) ModCommandes::Commande(m, NoPerso, ModCommandes::RessourceProche{i - 2});
     } else if (i >= 10 && i <= 12) {
         if (clic && vivant) {
-            if (SelectionActive)
-                ModCommandes::Commande_Groupe_Attaquer(m, NoPerso, Selection, i - 10);
+            if (SelectionActive) ModCommandes::Commande_Groupe_Attaquer(m, NoPerso, Selection, i - 10);
             else
-                ModCommandes::Commande(m, NoPerso, ModCommandes::AttaquerProche{i - 10, groupe, E.Ctrl, E.Shift, E.Alt});
+                ModCommandes::Commande(m, NoPerso,
+                                       ModCommandes::AttaquerProche{i - 10, groupe, E.Ctrl, E.Shift, E.Alt});
         }
     } else if (i == 13) {
         if (clic && vivant) ModCommandes::Commande(m, NoPerso, ModCommandes::TresorProche{});
@@ -289,10 +280,8 @@ void ClsInterface::Action_Bouton_Deplacement(std::int16_t i, const EntreeInterfa
         if (clic && vivant) ModCommandes::Commande(m, NoPerso, ModCommandes::Aide{});
     } else if (i == 16) {
         if (E.ClicGauche) {
-            if (vivant && SelectionActive)
-                ModCommandes::Commande(m, NoPerso, ModCommandes::GroupeArreter{Selection});
-            else
-                ModCommandes::Commande(m, NoPerso, ModCommandes::Arreter{});
+            if (vivant && SelectionActive) ModCommandes::Commande(m, NoPerso, ModCommandes::GroupeArreter{Selection});
+            else ModCommandes::Commande(m, NoPerso, ModCommandes::Arreter{});
         } else if (E.ClicDroit && vivant) {
             ModCommandes::Commande(m, NoPerso, ModCommandes::ArreterSuite{});
         }

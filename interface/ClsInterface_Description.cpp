@@ -3,14 +3,13 @@
 // and race, use effects, costs, price and what may be done with it.
 #include <cmath>
 
-#include "platform/Texte.h"
-#include "interface/ClsInterface.h"
-
 #include "characters/ClsJeuPerso.h"
-#include "simulation/Partie.h"
-#include "rules/LectureIni.h"
+#include "interface/ClsInterface.h"
 #include "platform/Nombres.h"
+#include "platform/Texte.h"
 #include "rules/ClsJeuParam.h"
+#include "rules/LectureIni.h"
+#include "simulation/Partie.h"
 
 namespace {
 
@@ -27,12 +26,15 @@ std::string ClsInterface::Description_Objet(std::int16_t T, const ClsJeuPerso& P
     auto Sup = [&](double v) { return static_cast<double>(Perso.Objet_Equipe_BonusSup(c, static_cast<float>(v))); };
     auto Race = [&](double v, float coef) { return Nb(Entier(Sup(v) * coef)); };
     std::string t = P.Objet_Nom(T);
-    if (c > 0) t += " (" + P.CompetenceObjet_Nom(c) + " : " + std::to_string(Perso.Definir_Niveau_CompetenceObjets(c)) + ")";
+    if (c > 0)
+        t += " (" + P.CompetenceObjet_Nom(c) + " : " + std::to_string(Perso.Definir_Niveau_CompetenceObjets(c)) + ")";
     if (P.Objet_BonusPorteeAttaque(T) > 0)
-        t += "#Portée : " + std::to_string(Perso.Objet_Equipe_PorteeSup(c, static_cast<float>(P.Objet_BonusPorteeAttaque(T)))) + " m";
+        t += "#Portée : " +
+             std::to_string(Perso.Objet_Equipe_PorteeSup(c, static_cast<float>(P.Objet_BonusPorteeAttaque(T)))) + " m";
     if (P.Objet_BonusAttaque(T) > 0) t += "#+" + Race(P.Objet_BonusAttaque(T), Perso.CoefAttaque) + " attaque";
     if (P.Objet_SurfaceAttaque(T) > 0)
-        t += "#Surface d'attaque : " + std::to_string(Perso.Objet_Equipe_SurfaceSup(c, static_cast<float>(P.Objet_SurfaceAttaque(T))));
+        t += "#Surface d'attaque : " +
+             std::to_string(Perso.Objet_Equipe_SurfaceSup(c, static_cast<float>(P.Objet_SurfaceAttaque(T))));
     if (P.Objet_BonusDefense(T) > 0) t += "#+" + Race(P.Objet_BonusDefense(T), Perso.CoefDefense) + " défense";
     if (!P.Objet_Utilisable(T) && P.Objet_Categorie(T) == 1) t += "#nécessite les 2 mains";
     if (P.Objet_BonusVie(T) > 0) t += "#+" + Race(P.Objet_BonusVie(T), Perso.CoefVie) + " vie";
@@ -41,7 +43,8 @@ std::string ClsInterface::Description_Objet(std::int16_t T, const ClsJeuPerso& P
     if (P.Objet_BonusMagie(T) > 0) t += "#+" + Race(P.Objet_BonusMagie(T), Perso.CoefMagie) + " magie";
     if (P.Objet_BonusDeplacement(T) > 0) t += "#+" + Nb(Sup(P.Objet_BonusDeplacement(T))) + " vitesse";
     if (P.Objet_BonusArmure(T) > 0)
-        t += "#+" + std::to_string(Perso.Objet_Equipe_ArmureSup(c, static_cast<float>(P.Objet_BonusArmure(T)))) + " armure";
+        t += "#+" + std::to_string(Perso.Objet_Equipe_ArmureSup(c, static_cast<float>(P.Objet_BonusArmure(T)))) +
+             " armure";
     for (std::int16_t k = 0; k < P.NombreCompetencesSpeciales; ++k)
         if (P.Objet_BonusCompetencesSpeciales(T, k) > 0)
             t += "#+" + Race(P.Objet_BonusCompetencesSpeciales(T, k), Perso.Definir_CoefRaceCompSpeciales(k)) + " " +
@@ -67,7 +70,8 @@ std::string ClsInterface::Description_Objet(std::int16_t T, const ClsJeuPerso& P
         if (regen[k] > 0) t += "#Régénère " + Nb(std::round(regen[k] * 1e9) / 1e9 * 1000.0) + regenNoms[k];
     if (P.Objet_Invocation(T) >= 0) {
         const double n = Sup(P.Objet_Quantite(T));
-        t += "#$Invoque : " + (n == 0 ? std::string("1") : Nb(n)) + " " + P.Race_Nom(P.Objet_Invocation(T), false, n > 1);
+        t += "#$Invoque : " + (n == 0 ? std::string("1") : Nb(n)) + " " +
+             P.Race_Nom(P.Objet_Invocation(T), false, n > 1);
     }
     if (P.Objet_Resurrection(T) > 0) {
         const double n = Sup(P.Objet_Quantite(T));
@@ -85,16 +89,19 @@ std::string ClsInterface::Description_Objet(std::int16_t T, const ClsJeuPerso& P
         const double n = Sup(P.Objet_Quantite(T));
         t += "#Affecte " + Nb(n) + " personne" + Pluriel(n);
     }
-    if (P.Objet_GainArgent(T) > 0) t += "#$Génère " + Nb(Perso.Objet_Equipe_GainSup(c, P.Objet_GainArgent(T))) + " argent";
+    if (P.Objet_GainArgent(T) > 0)
+        t += "#$Génère " + Nb(Perso.Objet_Equipe_GainSup(c, P.Objet_GainArgent(T))) + " argent";
     for (std::int16_t k = 0; k < P.NombreRessources; ++k)
         if (P.Objet_GainRessource(T, k) > 0)
             t += "#$Génère " + Nb(Perso.Objet_Equipe_GainSup(c, P.Objet_GainRessource(T, k))) + " " +
                  EnMinuscules(P.Ressources_Nom(k));
-    const double pertes[4] = {P.Objet_PerteVie(T), P.Objet_PerteEnergie(T), P.Objet_PerteMagie(T), P.Objet_PerteMoral(T)};
+    const double pertes[4] = {P.Objet_PerteVie(T), P.Objet_PerteEnergie(T), P.Objet_PerteMagie(T),
+                              P.Objet_PerteMoral(T)};
     for (int k = 0; k < 4; ++k)
         if (pertes[k] > 0) t += "#(Utilisation : " + Nb(pertes[k]) + " point" + Pluriel(pertes[k]) + gainNoms[k] + ")";
     if (P.Objet_PerteArgent(T) > 0)
-        t += "#(Utilisation : " + Nb(P.Objet_PerteArgent(T)) + " pièce" + Pluriel(P.Objet_PerteArgent(T)) + " d'argent)";
+        t +=
+            "#(Utilisation : " + Nb(P.Objet_PerteArgent(T)) + " pièce" + Pluriel(P.Objet_PerteArgent(T)) + " d'argent)";
     const double q = P.Objet_PerteRessourceQuantite(T);
     if (q > 0) {
         const std::int32_t r = P.Objet_PerteRessourceIndice(T);
@@ -115,7 +122,6 @@ std::string ClsInterface::Description_Objet(std::int16_t T, const ClsJeuPerso& P
     const bool dansChateau = Perso.DansChateau || Perso.DansChateauCible;
     if (Inventaire && dansChateau)
         t += P.Objet_Inseparable(T) ? "#&(Ne peut être vendu)" : "#(Déposez l'objet pour le vendre)";
-    else if (Inventaire && P.Objet_Inseparable(T))
-        t += "#&(Ne peut être déposé ou donné)";
+    else if (Inventaire && P.Objet_Inseparable(T)) t += "#&(Ne peut être déposé ou donné)";
     return t;
 }

@@ -1,19 +1,18 @@
 // What each open window shows: title, close button and contents. The
 // buttons placed and shown here are the ones the hit test reads: a button
 // is placed by the drawing of its row and hidden when its row is not shown.
-#include "platform/Texte.h"
-#include "interface/ClsInterface.h"
-#include "platform/ElementBorne.h"
-
 #include <algorithm>
 
 #include "characters/ClsJeuPerso.h"
 #include "characters/Echanges.h"
-#include "simulation/Partie.h"
-#include "rules/LectureIni.h"
+#include "interface/ClsInterface.h"
+#include "platform/ElementBorne.h"
 #include "platform/Nombres.h"
 #include "platform/Surface.h"
+#include "platform/Texte.h"
 #include "rules/ClsJeuParam.h"
+#include "rules/LectureIni.h"
+#include "simulation/Partie.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 
@@ -58,7 +57,8 @@ struct ClsInterface::PinceauFenetre {
             b.Visible = Perso.DansMaison;
             if (!b.Visible) continue;
             Placer(b, static_cast<std::int32_t>(216 + 24 * i), 48);
-            f.AffBoutonsTransfert.Afficher(fx + b.PositionX, fy + b.PositionY, static_cast<std::int32_t>(i + 3), 0, SurfBack);
+            f.AffBoutonsTransfert.Afficher(fx + b.PositionX, fy + b.PositionY, static_cast<std::int32_t>(i + 3), 0,
+                                           SurfBack);
         }
     }
 };
@@ -71,25 +71,23 @@ void ClsInterface::Afficher_Contenu_Fenetre(std::int16_t Fenetre, ClsJeuPerso& P
     PinceauFenetre::Cacher(f.BoutonsDefilement);
     f.AffBoutonsAction.Afficher(f.BoutonFermer_PositionX(), f.BoutonFermer_PositionY(), 6, 0, SurfBack, false);
     switch (Fenetre) {
-        case 0: {
-            PinceauFenetre::Cacher(f.BoutonsCommerce);
-            PinceauFenetre::Cacher(f.BoutonsTransfertArgentPerso);
-            PinceauFenetre::Cacher(f.BoutonsTransfertArgentMaison);
-            PinceauFenetre::Cacher(f.BoutonsTransfertStockMaison);
-            f.BoutonService.Visible = false;
-            ClsJeuBatiment* maison = Element(main_->Maisons, NoMaison);
-            if ((Perso.DansMaison || Perso.DansMaisonCible) && maison)
-                Afficher_Fenetre_Maison(fen, Perso, *maison);
-            else
-                Afficher_Fenetre_Chateau(fen, Perso);
-            break;
-        }
-        case 1: Afficher_Fenetre_Ressources(fen, Perso); break;
-        case 2: Afficher_Fenetre_Personnage(fen, Perso); break;
-        case 3: Afficher_Fenetre_Competences(fen, Perso); break;
-        case 4: Afficher_Fenetre_Inventaire(fen, Perso); break;
-        case 5: Afficher_Fenetre_Bestiaire(fen, Perso); break;
-        default: break;
+    case 0: {
+        PinceauFenetre::Cacher(f.BoutonsCommerce);
+        PinceauFenetre::Cacher(f.BoutonsTransfertArgentPerso);
+        PinceauFenetre::Cacher(f.BoutonsTransfertArgentMaison);
+        PinceauFenetre::Cacher(f.BoutonsTransfertStockMaison);
+        f.BoutonService.Visible = false;
+        ClsJeuBatiment* maison = Element(main_->Maisons, NoMaison);
+        if ((Perso.DansMaison || Perso.DansMaisonCible) && maison) Afficher_Fenetre_Maison(fen, Perso, *maison);
+        else Afficher_Fenetre_Chateau(fen, Perso);
+        break;
+    }
+    case 1: Afficher_Fenetre_Ressources(fen, Perso); break;
+    case 2: Afficher_Fenetre_Personnage(fen, Perso); break;
+    case 3: Afficher_Fenetre_Competences(fen, Perso); break;
+    case 4: Afficher_Fenetre_Inventaire(fen, Perso); break;
+    case 5: Afficher_Fenetre_Bestiaire(fen, Perso); break;
+    default: break;
     }
 }
 
@@ -133,7 +131,8 @@ void ClsInterface::Afficher_Fenetre_Maison(PinceauFenetre& fen, ClsJeuPerso& Per
     const ClsJeuParam& P = main_->Parametres;
     ClsIntFenetre& f = fen.f;
     fen.Texte(128, 32, P.Batiment_Nom(maison.TypeBatiment));
-    fen.Texte(32, 54, "Vie : " + Ent(maison.Definir_Vie()) + " / " + std::to_string(P.Batiment_MaxVie(maison.TypeBatiment)));
+    fen.Texte(32, 54,
+              "Vie : " + Ent(maison.Definir_Vie()) + " / " + std::to_string(P.Batiment_MaxVie(maison.TypeBatiment)));
     if (Perso.DansMaison) {
         fen.Texte(32, 96, "Argent : " + Ent(maison.Argent));
         for (std::size_t i = 0; i < 3 && maison.Acheve; ++i) {
@@ -163,8 +162,7 @@ void ClsInterface::Afficher_Fenetre_Ressources(PinceauFenetre& fen, ClsJeuPerso&
     for (std::int32_t j = 0; j < 3; ++j) {
         ClsIntBouton& b = f.BoutonsCommerce[static_cast<std::size_t>(3 * N + 2 - j)];
         b.Visible = dansChateau;
-        if (dansChateau)
-            f.AffBoutonsCommerce.Afficher(fx + b.PositionX, fy + b.PositionY, j + 6, etatVie, SurfBack);
+        if (dansChateau) f.AffBoutonsCommerce.Afficher(fx + b.PositionX, fy + b.PositionY, j + 6, etatVie, SurfBack);
     }
     PinceauFenetre::Cacher(f.BoutonsManger);
     PinceauFenetre::Cacher(f.BoutonsTransfertStockPerso);
@@ -220,12 +218,18 @@ void ClsInterface::Afficher_Fenetre_Personnage(PinceauFenetre& fen, ClsJeuPerso&
         bool pourcentBlanc;
         double bonus;
     } lignes[] = {
-        {94, "Vie :", Ent(Perso.Vie) + " / " + Nb(Perso.Definir_MaxVie()), Perso.Progression_Vie(), true, Perso.Definir_BonusVie()},
-        {118, "Energie :", Ent(Perso.Energie) + " / " + Nb(Perso.Definir_MaxEnergie()), Perso.Progression_energie(), false, Perso.Definir_BonusEnergie()},
-        {142, "Magie :", Ent(Perso.Magie) + " / " + Nb(Perso.Definir_MaxMagie()), Perso.Progression_Magie(), false, Perso.Definir_BonusMagie()},
-        {166, "Moral :", Ent(Perso.Moral) + " / " + Nb(Perso.Definir_MaxMoral()), Perso.Progression_Moral(), false, Perso.Definir_BonusMoral()},
-        {202, "Attaque :", Ent(Perso.Definir_Attaque()) + " / " + Nb(Perso.Definir_MaxAttaque()), Perso.Progression_Attaque(), false, Perso.Definir_BonusAttaque()},
-        {226, "Défense :", Ent(Perso.Definir_Defense()) + " / " + Nb(Perso.Definir_MaxDefense()), Perso.Progression_Defense(), false, Perso.Definir_BonusDefense()},
+        {94, "Vie :", Ent(Perso.Vie) + " / " + Nb(Perso.Definir_MaxVie()), Perso.Progression_Vie(), true,
+         Perso.Definir_BonusVie()},
+        {118, "Energie :", Ent(Perso.Energie) + " / " + Nb(Perso.Definir_MaxEnergie()), Perso.Progression_energie(),
+         false, Perso.Definir_BonusEnergie()},
+        {142, "Magie :", Ent(Perso.Magie) + " / " + Nb(Perso.Definir_MaxMagie()), Perso.Progression_Magie(), false,
+         Perso.Definir_BonusMagie()},
+        {166, "Moral :", Ent(Perso.Moral) + " / " + Nb(Perso.Definir_MaxMoral()), Perso.Progression_Moral(), false,
+         Perso.Definir_BonusMoral()},
+        {202, "Attaque :", Ent(Perso.Definir_Attaque()) + " / " + Nb(Perso.Definir_MaxAttaque()),
+         Perso.Progression_Attaque(), false, Perso.Definir_BonusAttaque()},
+        {226, "Défense :", Ent(Perso.Definir_Defense()) + " / " + Nb(Perso.Definir_MaxDefense()),
+         Perso.Progression_Defense(), false, Perso.Definir_BonusDefense()},
     };
     for (const auto& l : lignes) {
         fen.Texte(32, l.y, l.libelle);
@@ -239,7 +243,8 @@ void ClsInterface::Afficher_Fenetre_Personnage(PinceauFenetre& fen, ClsJeuPerso&
     fen.Texte(104, 286, Ent(Perso.CoefVitesse * 100.0) + " %");
     fen.Texte(32, 310, "Vitesse :");
     fen.Texte(104, 310, std::to_string(Perso.LongueurPas) + " m/s");
-    if (Perso.Definir_BonusDeplacement() >= 1.0) fen.Texte(176, 310, "(+" + Nb(Perso.Definir_BonusDeplacement()) + ")", 128);
+    if (Perso.Definir_BonusDeplacement() >= 1.0)
+        fen.Texte(176, 310, "(+" + Nb(Perso.Definir_BonusDeplacement()) + ")", 128);
 }
 
 void ClsInterface::Afficher_Fenetre_Competences(PinceauFenetre& fen, ClsJeuPerso& Perso) {
@@ -274,13 +279,13 @@ void ClsInterface::Afficher_Fenetre_Competences(PinceauFenetre& fen, ClsJeuPerso
     };
     for (std::int16_t k = 0; k < Perso.Nombre_CompetencesSpeciales(); ++k)
         Ligne(P.Speciales_NomCompetences(k),
-              (k == 0 && Perso.Action == Actions::Construire) || (k == 1 && (Perso.Action == Actions::DetruireMaison || Perso.Action == Actions::DetruireChateau)),
+              (k == 0 && Perso.Action == Actions::Construire) ||
+                  (k == 1 && (Perso.Action == Actions::DetruireMaison || Perso.Action == Actions::DetruireChateau)),
               Perso.Definir_Niveau_CompetenceSpeciales(k), Perso.Bonus_CompetenceSpeciales(k),
               Perso.Progression_CompetenceSpeciale(k));
     for (std::int16_t k = 0; k < Perso.Nombre_CompetencesRessources(); ++k)
-        Ligne(P.Ressources_NomCompetence(k), k == Perso.RessourceEnCours,
-              Perso.Definir_Niveau_CompetenceRessources(k), Perso.Bonus_CompetenceRessources(k),
-              Perso.Progression_CompetenceRessource(k));
+        Ligne(P.Ressources_NomCompetence(k), k == Perso.RessourceEnCours, Perso.Definir_Niveau_CompetenceRessources(k),
+              Perso.Bonus_CompetenceRessources(k), Perso.Progression_CompetenceRessource(k));
     // Service competence k is the skill of service k + 1: row 0 of
     // the services is "no service" and has no skill.
     for (std::int16_t k = 0; k < Perso.Nombre_CompetencesServices(); ++k)
@@ -326,7 +331,8 @@ void ClsInterface::Afficher_Fenetre_Inventaire(PinceauFenetre& fen, ClsJeuPerso&
             fen.Texte(f.BoutonsObjets[k].PositionX, f.BoutonsObjets[k].PositionY, std::to_string(s));
     };
     for (std::int16_t e = 0; e < Perso.Nombre_Objets_Equipes(); ++e)
-        if (Perso.Objet_Equipes_Actif(e)) Raccourci(Perso.Objet_Equipes_Type(e), inventaire + static_cast<std::size_t>(e));
+        if (Perso.Objet_Equipes_Actif(e))
+            Raccourci(Perso.Objet_Equipes_Type(e), inventaire + static_cast<std::size_t>(e));
     for (std::int16_t i = 0; i < I; ++i)
         if (Perso.Objet_Inventaire_Actif(i)) Raccourci(Perso.Objet_Inventaire_Type(i), static_cast<std::size_t>(i));
 }
@@ -376,14 +382,16 @@ void ClsInterface::Afficher_Commerce(ClsIntFenetre& f, const ClsJeuPerso& Perso,
                 const std::size_t c = static_cast<std::size_t>(3 * r) + j;
                 if (r >= 0 && c < f.BoutonsCommerce.size())
                     f.BoutonsCommerce[c].InfoBulle =
-                        "Prix : " + std::to_string(Perso.Prix_Marchandee(P.Ressources_PrixVente(r) * P.CoefficientAchat, P));
+                        "Prix : " +
+                        std::to_string(Perso.Prix_Marchandee(P.Ressources_PrixVente(r) * P.CoefficientAchat, P));
             }
         }
     } else if (Maison.Service != 0) {
         const std::int16_t s = Maison.Service;
         Texte(32, 138, P.Service_Nom(s) + " : " + (stock >= 1 ? quantite : std::string("Indisponible")));
-        f.BoutonService.InfoBulle = "Prix : " + (Perso.DansMaison ? Nb(P.Service_Prix(s))
-                                                                  : std::to_string(Perso.Prix_Marchandee(P.Service_Prix(s), P)));
+        f.BoutonService.InfoBulle =
+            "Prix : " +
+            (Perso.DansMaison ? Nb(P.Service_Prix(s)) : std::to_string(Perso.Prix_Marchandee(P.Service_Prix(s), P)));
         f.BoutonService.Visible = true;
         ClsJeuPerso& perso = const_cast<ClsJeuPerso&>(Perso);
         f.AffBoutonsAction.Afficher(fx + 216, fy + 136, 5, Echanges::Service_Utilisable(Maison, perso, P) ? 0 : 1,
@@ -455,15 +463,18 @@ void ClsInterface::Afficher_Fabrication(ClsIntFenetre& f, const ClsJeuPerso& Per
 void ClsInterface::Afficher_Defilement(ClsIntFenetre& f, std::int32_t LigneMax, bool Fabrique, Surface& SurfBack) {
     f.LigneMax = Sature16(LigneMax);
     for (ClsIntBouton& b : f.BoutonsDefilement) b.Visible = true;
-    f.AffBoutonsDefilement.Afficher(f.BoutonsDefilementPositionX(0), f.BoutonsDefilementPositionY(0), 0, 0, SurfBack, true);
-    f.AffBoutonsDefilement.Afficher(f.BoutonsDefilementPositionX(1), f.BoutonsDefilementPositionY(1), 1, 0, SurfBack, true);
-    f.AffBarreDefilement.Afficher(f.BoutonsDefilementPositionX(2), f.BoutonsDefilementPositionY(2), 2, 0, SurfBack, true);
+    f.AffBoutonsDefilement.Afficher(f.BoutonsDefilementPositionX(0), f.BoutonsDefilementPositionY(0), 0, 0, SurfBack,
+                                    true);
+    f.AffBoutonsDefilement.Afficher(f.BoutonsDefilementPositionX(1), f.BoutonsDefilementPositionY(1), 1, 0, SurfBack,
+                                    true);
+    f.AffBarreDefilement.Afficher(f.BoutonsDefilementPositionX(2), f.BoutonsDefilementPositionY(2), 2, 0, SurfBack,
+                                  true);
     // A list shorter than the window (LigneMax 0 or below) keeps its square
     // at the top instead of dividing by LigneMax.
     const std::int32_t L = Fabrique ? f.PremiereLigneFabrique : f.PremiereLigne;
     const double course = f.AffBarreDefilement.Hauteur - f.AffCarreDefilement.Hauteur;
     const double y = LigneMax > 0 ? std::clamp(L * course / LigneMax, 0.0, course) : 0.0;
     f.AffCarreDefilement.Afficher(f.BoutonsDefilementPositionX(2),
-                                  f.BoutonsDefilementPositionY(2) + static_cast<std::int32_t>(Arrondi(y)), 3, 0, SurfBack,
-                                  true);
+                                  f.BoutonsDefilementPositionY(2) + static_cast<std::int32_t>(Arrondi(y)), 3, 0,
+                                  SurfBack, true);
 }

@@ -1,24 +1,20 @@
 // The hit test of the window buttons: eating, trading, transfers, taking
 // things for giving, castle repair, making and buying items, services, the
 // inventory slots and the scroll buttons; and the scrolling of the lists.
-#include "interface/ClsInterface.h"
-#include "platform/ElementBorne.h"
-
 #include <algorithm>
 
 #include "characters/ClsJeuPerso.h"
 #include "characters/Echanges.h"
-#include "simulation/ModCommandes.h"
-#include "simulation/Partie.h"
+#include "interface/ClsInterface.h"
+#include "platform/ElementBorne.h"
 #include "platform/Nombres.h"
 #include "rules/ClsJeuParam.h"
+#include "simulation/ModCommandes.h"
+#include "simulation/Partie.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 // What every window family of the hit test works with: the event, the
 // character and its buildings, and the handled flag they share.
@@ -64,8 +60,17 @@ bool ClsInterface::Interieur_Fenetres(const EntreeInterface& E, std::int16_t& Co
                                       Surface& SurfBack) {
     if (fenetres_.size() < 6) return Traite;
     Partie& m = *main_;
-    CibleFenetres cible{*this,  E, CodeAction, Perso, Touche, Traite, SurfBack, Element(m.Fiefs, NoFief),
-                        Element(m.Maisons, NoPerso), Element(m.Maisons, Perso.CibleMaison), NoPerso};
+    CibleFenetres cible{*this,
+                        E,
+                        CodeAction,
+                        Perso,
+                        Touche,
+                        Traite,
+                        SurfBack,
+                        Element(m.Fiefs, NoFief),
+                        Element(m.Maisons, NoPerso),
+                        Element(m.Maisons, Perso.CibleMaison),
+                        NoPerso};
     if (boutonsInfos_.size() > 1 && boutonsInfos_[1].Actif) Interieur_Fenetre_Ressources(cible);
     if (!cible.Traite && fenetres_[0].Visible) Interieur_Fenetre_Batiment(cible);
     // Skills and bestiary: their scroll buttons.
@@ -126,17 +131,16 @@ void ClsInterface::Interieur_Fenetre_Ressources(CibleFenetres& cible) {
         if (!cible.Traite && saMaison && saMaison->Magasin) {
             c = cible.Sous(f, f.BoutonsTransfertStockPerso, l, h);
             if (c >= 0) {
-                if (E.ClicGauche)
-                    cible.Ordonner(ModCommandes::StockDeposer{static_cast<std::int32_t>(c)});
-                else
-                    cible.Bulle(f, f.BoutonsTransfertStockPerso[static_cast<std::size_t>(c)]);
+                if (E.ClicGauche) cible.Ordonner(ModCommandes::StockDeposer{static_cast<std::int32_t>(c)});
+                else cible.Bulle(f, f.BoutonsTransfertStockPerso[static_cast<std::size_t>(c)]);
                 cible.Trouve();
             }
         }
     }
     if (!cible.Traite) {
         for (std::int32_t r = f.PremiereLigne;
-             r < f.PremiereLigne + ClsIntFenetre::Nombre_Lignes_Ressources && r < P.NombreRessources && !cible.Traite; ++r) {
+             r < f.PremiereLigne + ClsIntFenetre::Nombre_Lignes_Ressources && r < P.NombreRessources && !cible.Traite;
+             ++r) {
             const ClsIntBouton& b = f.BoutonsRessourcesPrendre[static_cast<std::size_t>(r)];
             if (!Interieur_Rectangle(X, Y, f.PositionX + b.PositionX, f.PositionY + b.PositionY, b.Largeur, b.Hauteur))
                 continue;
@@ -159,7 +163,8 @@ void ClsInterface::Interieur_Vente_Chateau(CibleFenetres& cible) {
     ClsIntFenetre& f = fenetres_[1];
     const std::int32_t l = f.AffBoutonsCommerce.Largeur, h = f.AffBoutonsCommerce.Hauteur;
     const std::int32_t N = P.NombreRessources;
-    for (std::int32_t r = f.PremiereLigne; r < f.PremiereLigne + ClsIntFenetre::Nombre_Lignes_Ressources && r < N && !cible.Traite; ++r)
+    for (std::int32_t r = f.PremiereLigne;
+         r < f.PremiereLigne + ClsIntFenetre::Nombre_Lignes_Ressources && r < N && !cible.Traite; ++r)
         for (std::size_t c = 0; c < 3 && !cible.Traite; ++c) {
             const ClsIntBouton& b = f.BoutonsCommerce[static_cast<std::size_t>(3 * r) + c];
             if (!b.Visible || !Interieur_Rectangle(X, Y, f.PositionX + b.PositionX, f.PositionY + b.PositionY, l, h))
@@ -198,20 +203,14 @@ void ClsInterface::Interieur_Fenetre_Batiment(CibleFenetres& cible) {
     ClsJeuBatiment* courante = cible.courante;
     ClsIntFenetre& f = fenetres_[0];
     const std::int32_t la = f.AffBoutonsAction.Largeur, ha = f.AffBoutonsAction.Hauteur;
-    if (Perso.DansChateau || Perso.DansChateauCible)
-        Interieur_Marche_Chateau(cible);
-    else if (Perso.DansMaison && saMaison)
-        Interieur_Maison_Propre(cible);
-    else if (Perso.DansMaisonCible && courante && courante->Magasin)
-        Interieur_Magasin_Visite(cible);
+    if (Perso.DansChateau || Perso.DansChateauCible) Interieur_Marche_Chateau(cible);
+    else if (Perso.DansMaison && saMaison) Interieur_Maison_Propre(cible);
+    else if (Perso.DansMaisonCible && courante && courante->Magasin) Interieur_Magasin_Visite(cible);
     if (!cible.Traite && (Perso.DansMaison || Perso.DansMaisonCible) && courante && courante->Service != 0 &&
-        f.BoutonService.Visible &&
-        Interieur_Rectangle(X, Y, f.PositionX + 216, f.PositionY + 136, la, ha)) {
+        f.BoutonService.Visible && Interieur_Rectangle(X, Y, f.PositionX + 216, f.PositionY + 136, la, ha)) {
         // A click on a service that cannot be used says why.
-        if (E.ClicGauche && Echanges::Service_Utilisable(*courante, Perso, P))
-            cible.Ordonner(ModCommandes::Service{});
-        else
-            cible.Bulle(f, f.BoutonService);
+        if (E.ClicGauche && Echanges::Service_Utilisable(*courante, Perso, P)) cible.Ordonner(ModCommandes::Service{});
+        else cible.Bulle(f, f.BoutonService);
         cible.Trouve();
     }
     if (!cible.Traite && (Perso.DansMaison || Perso.DansMaisonCible) && courante &&
@@ -346,8 +345,7 @@ void ClsInterface::Interieur_Objets_Maison(CibleFenetres& cible) {
             if (Perso.DansMaison) {
                 if (!actif || courante.Stock_Objets(k) != 0)
                     cible.Ordonner(ModCommandes::ObjetRamasser{static_cast<std::int32_t>(k)});
-                else
-                    FileFabricationObjets.push_back(static_cast<std::int16_t>(k));
+                else FileFabricationObjets.push_back(static_cast<std::int16_t>(k));
             } else if (courante.Stock_Objets(k) > 0) {
                 cible.Ordonner(ModCommandes::ObjetAcheter{static_cast<std::int32_t>(k)});
             }
@@ -394,7 +392,8 @@ bool ClsInterface::Emplacements_Objets(const EntreeInterface& E, std::int16_t& C
         if (!Interieur_Rectangle(E.X, E.Y, bx, by, ClsAffObjets::Largeur(), ClsAffObjets::Hauteur())) continue;
         SourisSurObjet = true;
         const bool equipement = static_cast<std::int16_t>(k) >= inventaire;
-        const auto i = static_cast<std::int16_t>(equipement ? static_cast<std::int16_t>(k) - inventaire : static_cast<std::int16_t>(k));
+        const auto i = static_cast<std::int16_t>(equipement ? static_cast<std::int16_t>(k) - inventaire
+                                                            : static_cast<std::int16_t>(k));
         const bool occupe = equipement ? Perso.Objet_Equipes_Actif(i) : (i < I && Perso.Objet_Inventaire_Actif(i));
         const std::int16_t type = equipement ? Perso.Objet_Equipes_Type(i) : Perso.Objet_Inventaire_Type(i);
         const std::int16_t tenu = Perso.IndiceObjetSelectionne;
@@ -418,8 +417,10 @@ bool ClsInterface::Emplacements_Objets(const EntreeInterface& E, std::int16_t& C
                 auto Cadre = [&](std::int16_t e) {
                     const std::size_t n = static_cast<std::size_t>(inventaire + e);
                     if (e < 0 || n >= f.BoutonsObjets.size()) return;
-                    const std::int32_t x = f.PositionX + f.BoutonsObjets[n].PositionX, y = f.PositionY + f.BoutonsObjets[n].PositionY;
-                    SurfBack.Boite(x - 2, y - 2, x + ClsAffObjets::Largeur() + 2, y + ClsAffObjets::Hauteur() + 2, 0x80FF);
+                    const std::int32_t x = f.PositionX + f.BoutonsObjets[n].PositionX,
+                                       y = f.PositionY + f.BoutonsObjets[n].PositionY;
+                    SurfBack.Boite(x - 2, y - 2, x + ClsAffObjets::Largeur() + 2, y + ClsAffObjets::Hauteur() + 2,
+                                   0x80FF);
                 };
                 const std::int16_t cat = equipement ? P.Objet_Categorie(type) : c;
                 if (cat == 0 || cat == 1) {
@@ -458,15 +459,13 @@ bool ClsInterface::Boutons_Defilement(const EntreeInterface& E, std::int16_t NoF
             if (k == 2 && E.GaucheEnfonce && h > 0) {
                 // The bar maps its top edge to line 0 and its bottom edge to the last.
                 const auto v = Sature16(std::max(0.0, Arrondi(static_cast<double>(E.Y - y) * f.LigneMax / h)));
-                if (Fabrique)
-                    f.PremiereLigneFabrique = v;
-                else if (NoFenetre == 3 || NoFenetre == 5)
-                    f.PremiereLigne = v;
-                else
-                    fenetres_[0].PremiereLigne = fenetres_[1].PremiereLigne = v;
+                if (Fabrique) f.PremiereLigneFabrique = v;
+                else if (NoFenetre == 3 || NoFenetre == 5) f.PremiereLigne = v;
+                else fenetres_[0].PremiereLigne = fenetres_[1].PremiereLigne = v;
             }
         } else {
-            f.BoutonsDefilement[static_cast<std::size_t>(k)].Afficher_Info_Bulle(E.X, E.Y, AffTexte, SurfBack, zoneBulles_);
+            f.BoutonsDefilement[static_cast<std::size_t>(k)].Afficher_Info_Bulle(E.X, E.Y, AffTexte, SurfBack,
+                                                                                 zoneBulles_);
         }
         CodeAction = ActionInterface_Traitee;
         return true;

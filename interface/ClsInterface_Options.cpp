@@ -1,9 +1,8 @@
 // Display options (written back to the layout file at once), full view,
 // window visibility and the info buttons that go with the windows.
 #include "interface/ClsInterface.h"
-
-#include "simulation/Partie.h"
 #include "rules/ClsFicINI.h"
+#include "simulation/Partie.h"
 
 void ClsInterface::Ecrire_Option(const char* Cle, bool Valeur) {
     if (fichierInterface_.empty()) return;
@@ -15,9 +14,10 @@ void ClsInterface::Ecrire_Option(const char* Cle, bool Valeur) {
 
 void ClsInterface::Affichage_PleinEcran(bool Valeur) {
     pleinEcran_ = Valeur;
-    bool* drapeaux[9] = {&AfficherCadre,        &AfficherEpoques,           &AfficherFPS,
-                         &AfficherAction,       &AfficherBarresStatut,      &AfficherBoutonsConstruire,
-                         &AfficherBoutonsInfos, &AfficherBoutonsDeplacement, &AfficherStastistiques};
+    bool* drapeaux[9] = {
+        &AfficherCadre,        &AfficherEpoques,           &AfficherFPS,          &AfficherAction,
+        &AfficherBarresStatut, &AfficherBoutonsConstruire, &AfficherBoutonsInfos, &AfficherBoutonsDeplacement,
+        &AfficherStastistiques};
     for (std::size_t k = 0; k < 9; ++k) *drapeaux[k] = Valeur ? false : affichageSauvegarde_[k];
 }
 
@@ -39,10 +39,8 @@ void ClsInterface::Actionner_Boutons_Infos(std::int16_t Index) {
     }
     ClsIntBouton& b = boutonsInfos_[static_cast<std::size_t>(Index)];
     const bool actif = b.Actif;
-    if (static_cast<std::size_t>(Index) < fenetres_.size())
-        fenetres_[static_cast<std::size_t>(Index)].Visible = !actif;
-    else if (Index == 6 && Moteur.Basculer_Pause)
-        Moteur.Basculer_Pause();
+    if (static_cast<std::size_t>(Index) < fenetres_.size()) fenetres_[static_cast<std::size_t>(Index)].Visible = !actif;
+    else if (Index == 6 && Moteur.Basculer_Pause) Moteur.Basculer_Pause();
     b.Actif = !actif;
 }
 
@@ -57,10 +55,10 @@ void ClsInterface::Fermer_Toutes_les_fenetres() {
     }
 }
 
-#define OPTION(Nom)                                  \
+#define OPTION(Nom)                                 \
     void ClsInterface::Definir_##Nom(bool Valeur) { \
-        Nom = Valeur;                                \
-        Ecrire_Option(#Nom, Valeur);                 \
+        Nom = Valeur;                               \
+        Ecrire_Option(#Nom, Valeur);                \
     }
 OPTION(AfficherCadre)
 OPTION(AfficherEpoques)

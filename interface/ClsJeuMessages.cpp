@@ -7,8 +7,6 @@
 #include <limits>
 
 #include "characters/ClsJeuPerso.h"
-#include "simulation/Partie.h"
-#include "rules/LectureIni.h"
 #include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
@@ -16,7 +14,9 @@
 #include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
 #include "rules/ClsJeuParam.h"
+#include "rules/LectureIni.h"
 #include "rules/ModRandom.h"
+#include "simulation/Partie.h"
 
 namespace {
 
@@ -32,8 +32,7 @@ ClsJeuMessages::ClsJeuMessages(DossierJeu& Dossier, GenerateurLocal& Generateur,
     Lire_Parametres();
 }
 
-ClsJeuMessages::ClsJeuMessages(Partie& Main)
-    : ClsJeuMessages(Main.Dossier, Main.GenerateurPoste, Main.Horloge) {}
+ClsJeuMessages::ClsJeuMessages(Partie& Main) : ClsJeuMessages(Main.Dossier, Main.GenerateurPoste, Main.Horloge) {}
 
 void ClsJeuMessages::Lire_Parametres() {
     ClsFicINI ini(*dossier_);
@@ -88,10 +87,10 @@ void ClsJeuMessages::Ecrire_Option(const char* Cle, bool Valeur) {
     ini.Parametre(Cle, Valeur ? "1" : "0");
 }
 
-#define OPTION(Nom, Champ)                              \
+#define OPTION(Nom, Champ)                            \
     void ClsJeuMessages::Definir_##Nom(bool Valeur) { \
-        Champ = Valeur;                                 \
-        Ecrire_Option(#Nom, Valeur);                    \
+        Champ = Valeur;                               \
+        Ecrire_Option(#Nom, Valeur);                  \
     }
 OPTION(Afficher, afficher_)
 OPTION(AfficherConseil, afficherConseil_)
@@ -154,10 +153,8 @@ void ClsJeuMessages::Afficher_Conseil() {
     for (std::size_t i = 1; i < lignes.size(); ++i) {
         const std::string& l = lignes[i];
         if (l.empty() || l.front() == '#') continue;
-        if (l.front() == '-')
-            conseils.push_back(l);
-        else if (!conseils.empty())
-            conseils.back() += "#" + l;
+        if (l.front() == '-') conseils.push_back(l);
+        else if (!conseils.empty()) conseils.back() += "#" + l;
         // A continuation line before any tip has no tip to join.
     }
     std::string conseil;
@@ -178,7 +175,7 @@ void ClsJeuMessages::Prendre_Valeurs(const ClsJeuPerso& Perso, const ClsJeuParam
     for (std::size_t r = 0; r < DernierBestiaire.size(); ++r)
         DernierBestiaire[r] = Perso.Definir_Bestiaire(static_cast<std::int16_t>(r));
     DernieresInvocations = Perso.NombreInvocations;
-    DerniersMaxima = {Perso.VieBase, Perso.EnergieBase, Perso.MagieBase,
+    DerniersMaxima = {Perso.VieBase,   Perso.EnergieBase, Perso.MagieBase,
                       Perso.MoralBase, Perso.AttaqueBase, Perso.DefenseBase};
     for (std::size_t k = 0; k < DernieresCompetences[0].size(); ++k)
         DernieresCompetences[0][k] = Perso.Niveau_CompetenceSpeciales(static_cast<std::int32_t>(k));
@@ -212,7 +209,8 @@ void ClsJeuMessages::Surveiller(const ClsJeuPerso& Perso, const ClsJeuParam& P) 
         const std::int32_t n = Perso.NombreInvocations;
         const std::int64_t d = static_cast<std::int64_t>(n) - DernieresInvocations;
         if (d >= 1)
-            Ajouter_Message(PrefixeMessage + MessageGain + std::to_string(d) + (d != 1 ? MessageSoldats : MessageSoldat));
+            Ajouter_Message(PrefixeMessage + MessageGain + std::to_string(d) +
+                            (d != 1 ? MessageSoldats : MessageSoldat));
         else if (d <= -1)
             Ajouter_Message(PrefixeMessage + MessagePerte + std::to_string(-d) +
                             (d != -1 ? MessageSoldats : MessageSoldat));
@@ -311,8 +309,8 @@ std::vector<LigneTexte> ClsJeuMessages::Disposition() const {
     std::vector<LigneTexte> lignes;
     for (std::size_t i = 0; i < ListeMessages.size(); ++i) {
         const auto k = static_cast<std::int32_t>(i);
-        for (LigneTexte& l : ClsIntMessage::Decouper(PositionX + k * DecalageX, PositionY + k * DecalageY,
-                                                     ListeMessages[i], Couleur))
+        for (LigneTexte& l :
+             ClsIntMessage::Decouper(PositionX + k * DecalageX, PositionY + k * DecalageY, ListeMessages[i], Couleur))
             lignes.push_back(std::move(l));
     }
     return lignes;
@@ -335,7 +333,8 @@ void ClsJeuMessages::Dessiner(Surface& SurfBack) {
     }
     if (ListeMessages.empty()) return;
     // The oldest line stays in proportion to its length.
-    if (std::abs(Maintenant() - DernierRetrait) > Duree * static_cast<double>(LongueurCaracteres(ListeMessages.front()))) {
+    if (std::abs(Maintenant() - DernierRetrait) >
+        Duree * static_cast<double>(LongueurCaracteres(ListeMessages.front()))) {
         ++changements_;
         ListeMessages.pop_front();
         DernierRetrait = Maintenant();

@@ -43,8 +43,7 @@ public:
     // Droite: the screen column the feed's lines stop before (the end of
     // the player's half, where the other player's interface starts), 0 for
     // none; a longer line goes on below.
-    void Init(const ClsJeuParam& Parametres, std::int16_t DeltaX = 0, std::int16_t DeltaY = 0,
-              std::int32_t Droite = 0);
+    void Init(const ClsJeuParam& Parametres, std::int16_t DeltaX = 0, std::int16_t DeltaY = 0, std::int32_t Droite = 0);
     // Watches the character, posts what changed and draws the feed.
     void Afficher_Messages(const ClsJeuPerso& Perso, const ClsInterface* Interface, const ClsJeuParam& Parametres,
                            Surface& SurfBack);
@@ -105,9 +104,9 @@ private:
          afficherArgent_ = false, afficherRessources_ = false, afficherObjets_ = false, afficherSoldats_ = false,
          afficherExperience_ = false;
     std::int16_t nombreMaxMessages_ = 0;
-    std::string PrefixeMessage, PrefixeExperience, MessageVivant, MessageMort, MessageArgent, MessageGain,
-        MessagePerte, MessageBestiaire, MessageVie, MessageEnergie, MessageMagie, MessageMoral, MessageAttaque,
-        MessageDefense, MessageSoldat, MessageSoldats, MessageCompetence, MessageSauvegardeMonde;
+    std::string PrefixeMessage, PrefixeExperience, MessageVivant, MessageMort, MessageArgent, MessageGain, MessagePerte,
+        MessageBestiaire, MessageVie, MessageEnergie, MessageMagie, MessageMoral, MessageAttaque, MessageDefense,
+        MessageSoldat, MessageSoldats, MessageCompetence, MessageSauvegardeMonde;
 
     double DernierRetrait = 0.0;
     std::uint64_t changements_ = 0;

@@ -45,7 +45,9 @@ std::string Ecrire(const ChoixPartie& c) {
     }
     for (const auto& h : c.Heros) o << "Heros=" << p(h) << "\n";
     for (const auto& f : c.FichiersIA) o << "IA=" << p(f) << "\n";
-    for (const auto& h : c.FichiersHeros) o << "FichierHeros=" << EncoderPourcent(h.Nom, Imprimable) << "," << EncoderPourcent(h.Texte, Imprimable) << "\n";
+    for (const auto& h : c.FichiersHeros)
+        o << "FichierHeros=" << EncoderPourcent(h.Nom, Imprimable) << "," << EncoderPourcent(h.Texte, Imprimable)
+          << "\n";
     return o.str();
 }
 
@@ -114,8 +116,7 @@ std::optional<ChoixPartie> Lire(const std::string& texte, std::string* Erreur) {
             ok = !v.empty() && erreur == std::errc() && fin == v.data() + v.size();
             if (ok) c.Graine = g;
             else faute = "graine « " + v + " » illisible";
-        }
-        else if (cle == "Fief") {
+        } else if (cle == "Fief") {
             ok = !trop(c.Fiefs.size()) && nombres(v, t, 3) && t[1] >= 0 && t[1] <= 32767 && t[2] >= 0;
             if (ok) c.Fiefs.push_back({t[0], static_cast<std::int16_t>(t[1]), t[2]});
             else if (faute.empty()) faute = "fief « " + v + " » impossible";
@@ -152,7 +153,9 @@ std::optional<ChoixPartie> Lire(const std::string& texte, std::string* Erreur) {
         faute.clear();
     }
     if (!faute.empty()) {
-        if (Erreur) *Erreur = "Choix de la partie reçus de l'hôte illisibles (ligne " + std::to_string(n) + ") : " + faute + ".";
+        if (Erreur)
+            *Erreur =
+                "Choix de la partie reçus de l'hôte illisibles (ligne " + std::to_string(n) + ") : " + faute + ".";
         return std::nullopt;
     }
     c.Reseau = true;

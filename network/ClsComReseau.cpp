@@ -3,8 +3,8 @@
 #include "network/ClsComReseau.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 
 #include "network/DonneesReseau.h"
@@ -217,7 +217,7 @@ void ClsComReseau::Pomper(std::uint32_t AttenteMs) {
         // The host has let this machine go after that long: it says so at
         // once, rather than reading what the host sent before, and leaves.
         Hote_Perdu(PerteHote::Renvoi, "ce poste n'a rien reçu ni envoyé pendant " +
-                   Secondes(static_cast<std::uint32_t>(arret / 1000 * 1000)));
+                                          Secondes(static_cast<std::uint32_t>(arret / 1000 * 1000)));
         return;
     }
     EvenementTransport e;
@@ -337,9 +337,9 @@ bool ClsComReseau::Session_Creer() {
     // Room for every player and for the connections not yet joined, which
     // the host bounds itself (Surveiller_Connexions): ENet turns away
     // without a word whoever finds no room.
-    if (!transport_->Ecouter(Adresse, Port,
-                             static_cast<std::size_t>(Protocole::JoueursMax) + Limites.ConnexionsEnAttenteMax +
-                                 MargePairs)) {
+    if (!transport_->Ecouter(
+            Adresse, Port,
+            static_cast<std::size_t>(Protocole::JoueursMax) + Limites.ConnexionsEnAttenteMax + MargePairs)) {
         DerniereErreur = "Impossible de créer le serveur : " + transport_->Erreur() + ".";
         transport_.reset();
         return false;
@@ -409,10 +409,8 @@ bool ClsComReseau::Session_Rejoindre(std::int32_t Index) {
     }
     if (!reponseHote_ || reponseHote_->Type != Genre::Accueil) {
         // The host's own reason first: it is what the player can act on.
-        if (reponseHote_ && reponseHote_->Type == Genre::Refus)
-            DerniereErreur = Echec(reponseHote_->Texte);
-        else if (hoteDeconnecte_)
-            DerniereErreur = Echec("l'hôte a fermé la connexion");
+        if (reponseHote_ && reponseHote_->Type == Genre::Refus) DerniereErreur = Echec(reponseHote_->Texte);
+        else if (hoteDeconnecte_) DerniereErreur = Echec("l'hôte a fermé la connexion");
         else
             DerniereErreur = Echec("aucune réponse de " + Adresse + ":" + std::to_string(Port) + " en " +
                                    Secondes(Limites.AttenteHoteMs));
@@ -437,8 +435,8 @@ bool ClsComReseau::Session_Rejoindre(std::int32_t Index) {
     Rafraichir_Joueurs();
     if (!Indice(IDJoueur)) {
         Session_Fermer();
-        DerniereErreur = Echec(hoteDeconnecte_ ? "l'hôte a fermé la connexion"
-                                               : "l'hôte n'a pas envoyé la liste des joueurs");
+        DerniereErreur =
+            Echec(hoteDeconnecte_ ? "l'hôte a fermé la connexion" : "l'hôte n'a pas envoyé la liste des joueurs");
         return false;
     }
     return true;
@@ -491,7 +489,8 @@ void ClsComReseau::Rafraichir_Joueurs() {
         if (j.ID == IDJoueur) Joueur_Local = static_cast<std::int16_t>(Joueurs.size() - 1);
     }
     auto& parJoueur = partie_->Joueurs;
-    for (auto it = parJoueur.begin(); it != parJoueur.end();) it = Indice(it->first) ? std::next(it) : parJoueur.erase(it);
+    for (auto it = parJoueur.begin(); it != parJoueur.end();)
+        it = Indice(it->first) ? std::next(it) : parJoueur.erase(it);
     NombreJoueursConnectes = static_cast<std::int16_t>(Joueurs.size());
     Etats_Joueurs();
 }
@@ -511,12 +510,14 @@ void ClsComReseau::Etats_Joueurs() {
 }
 
 std::string ClsComReseau::Joueur_Nom(std::int32_t Index) const {
-    return Index >= 1 && static_cast<std::size_t>(Index) <= Joueurs.size() ? Joueurs[static_cast<std::size_t>(Index - 1)].Nom
-                                                                           : "";
+    return Index >= 1 && static_cast<std::size_t>(Index) <= Joueurs.size()
+               ? Joueurs[static_cast<std::size_t>(Index - 1)].Nom
+               : "";
 }
 std::int32_t ClsComReseau::Joueur_ID(std::int32_t Index) const {
-    return Index >= 1 && static_cast<std::size_t>(Index) <= Joueurs.size() ? Joueurs[static_cast<std::size_t>(Index - 1)].ID
-                                                                           : 0;
+    return Index >= 1 && static_cast<std::size_t>(Index) <= Joueurs.size()
+               ? Joueurs[static_cast<std::size_t>(Index - 1)].ID
+               : 0;
 }
 
 // ---- Transport events ----
@@ -546,8 +547,9 @@ void ClsComReseau::Evenement_Hote(const EvenementTransport& e) {
         pairsEnAttente_.erase(e.Pair);
         // Room for the newcomer: the oldest connection still waiting goes.
         while (!pairsEnAttente_.empty() && pairsEnAttente_.size() >= Limites.ConnexionsEnAttenteMax) {
-            auto vieille = std::min_element(pairsEnAttente_.begin(), pairsEnAttente_.end(),
-                                            [](const auto& a, const auto& b) { return a.second.Debut < b.second.Debut; });
+            auto vieille =
+                std::min_element(pairsEnAttente_.begin(), pairsEnAttente_.end(),
+                                 [](const auto& a, const auto& b) { return a.second.Debut < b.second.Debut; });
             transport_->Couper(vieille->first);
             pairsEnAttente_.erase(vieille);
         }
@@ -568,7 +570,8 @@ void ClsComReseau::Evenement_Hote(const EvenementTransport& e) {
     if (!pairJoueur_.count(e.Pair)) return;
     if (e.Donnees.size() > TaillePaquetClientMax) {
         ++MessagesRefuses;
-        Exclure(e.Pair, "message de " + std::to_string(e.Donnees.size()) + " octets, plus long que tout ce que le jeu envoie");
+        Exclure(e.Pair,
+                "message de " + std::to_string(e.Donnees.size()) + " octets, plus long que tout ce que le jeu envoie");
         return;
     }
     std::string erreur;
@@ -653,8 +656,8 @@ void ClsComReseau::Poignee_De_Main(const EvenementTransport& e, EnAttente& a) {
     {
         const auto siennes = DonneesReseau::Lire(p->Donnees);
         const auto miennes = DonneesReseau::Lire(donneesHote_);
-        const std::string ecart = siennes && miennes ? DonneesReseau::Comparer(*miennes, *siennes)
-                                                     : "empreintes des données illisibles";
+        const std::string ecart =
+            siennes && miennes ? DonneesReseau::Comparer(*miennes, *siennes) : "empreintes des données illisibles";
         if (!ecart.empty()) {
             r.Type = Genre::Refus;
             r.Texte = Protocole::Borner(ecart);
@@ -728,8 +731,7 @@ bool ClsComReseau::Verifier(std::uint32_t Pair, const Paquet& p) {
         if (liste_[i].ID == p.ID) place = static_cast<std::int32_t>(i);
     if ((fin || ordre) && p.Noperso != place)
         return Fautif(Pair, fin ? "fin de tour au nom d'un autre joueur" : "ordre au personnage d'un autre joueur");
-    if (empreinte && !Empreinte_Lire(p.Noperso, p.X, p.Y))
-        return Fautif(Pair, "empreinte de l'état illisible");
+    if (empreinte && !Empreinte_Lire(p.Noperso, p.X, p.Y)) return Fautif(Pair, "empreinte de l'état illisible");
     // A turn holds what a player can give in it, not a flood. Its
     // orders and ends come turn after turn; its fingerprints are few.
     if (empreinte) return true;
@@ -751,7 +753,8 @@ bool ClsComReseau::Chat_Permis(std::uint32_t Pair) {
     const auto maintenant = Horloge::now();
     const double ecoule = std::chrono::duration<double, std::milli>(maintenant - c.Remplissage).count();
     c.Remplissage = maintenant;
-    c.Jetons = std::min<double>(Limites.RafaleChat, c.Jetons + ecoule / std::max<std::uint32_t>(1, Limites.IntervalleChatMs));
+    c.Jetons =
+        std::min<double>(Limites.RafaleChat, c.Jetons + ecoule / std::max<std::uint32_t>(1, Limites.IntervalleChatMs));
     if (c.Jetons >= 1) {
         c.Jetons -= 1;
         return true;
@@ -803,10 +806,10 @@ void ClsComReseau::Depart(std::uint32_t Pair, GenreDepart Genre, const std::stri
         if (j->ID == id) {
             // Who and why, alike on every machine: the others hear it from
             // the host, before the list that no longer counts it.
-            const std::string texte =
-                Genre == GenreDepart::Perdu    ? "La connexion avec « " + j->Nom + " » a été perdue."
-                : Genre == GenreDepart::Quitte ? "« " + j->Nom + " » a quitté la " + lieu + "."
-                                               : "« " + j->Nom + " » a été retiré de la " + lieu + " : " + Raison + ".";
+            const std::string texte = Genre == GenreDepart::Perdu ? "La connexion avec « " + j->Nom + " » a été perdue."
+                                      : Genre == GenreDepart::Quitte
+                                          ? "« " + j->Nom + " » a quitté la " + lieu + "."
+                                          : "« " + j->Nom + " » a été retiré de la " + lieu + " : " + Raison + ".";
             Annoncer(texte);
             Paquet a;
             a.Type = Genre::Annonce;
@@ -845,8 +848,7 @@ void ClsComReseau::Surveiller_Tour() {
     for (const auto& j : Joueurs)
         if (!j.Parti && !j.Fini && j.ID != IDJoueur)
             if (auto pair = Pair_Joueur(j.ID)) retardataires.push_back(*pair);
-    for (std::uint32_t pair : retardataires)
-        Exclure(pair, "tour non terminé depuis " + Secondes(Limites.TourMaxMs));
+    for (std::uint32_t pair : retardataires) Exclure(pair, "tour non terminé depuis " + Secondes(Limites.TourMaxMs));
 }
 
 void ClsComReseau::Annoncer(std::string Texte) {
@@ -905,9 +907,7 @@ void ClsComReseau::Evenement_Client(const EvenementTransport& e) {
         recus_.push_back({true, {}});
         break;
     }
-    case Genre::Choix:
-        ChoixHote = std::move(p->Texte);
-        break;
+    case Genre::Choix: ChoixHote = std::move(p->Texte); break;
     case Genre::Places:
         Places = std::move(p->Places);
         // The player list shows them.
@@ -1223,7 +1223,8 @@ void ClsComReseau::Tours_Fermer(std::int32_t Jusqua) {
     while (g.DernierTourFerme < Jusqua && transport_) {
         // Sent for the next turn to end: Message_Envoyer stamps it with
         // TourEnvoi().
-        Message_Envoyer(Joueur_Local, CodesSession::FinTour, Reseau_Serveur ? TicksParTour : 0, Reseau_Serveur ? g.Delai : 0);
+        Message_Envoyer(Joueur_Local, CodesSession::FinTour, Reseau_Serveur ? TicksParTour : 0,
+                        Reseau_Serveur ? g.Delai : 0);
         ++g.DernierTourFerme;
         envoye = true;
     }

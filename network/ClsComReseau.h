@@ -72,10 +72,10 @@ enum class SorteMessage { Rien, Commencement, FinTour, Empreinte, FinPartie, Dis
 SorteMessage Sorte_Message(const std::string& Texte);
 
 struct JoueurReseau {
-    std::int32_t ID = 0;     // given by the host: IDHote for the host, then in join order
+    std::int32_t ID = 0;  // given by the host: IDHote for the host, then in join order
     std::string Nom;
-    bool Fini = false;       // has ended the current turn
-    bool Parti = false;      // left the session, or the game being played: nobody waits for it any more
+    bool Fini = false;   // has ended the current turn
+    bool Parti = false;  // left the session, or the game being played: nobody waits for it any more
 };
 
 // A session found at the address given.
@@ -391,8 +391,8 @@ private:
         const std::string& Texte;
         double X, Y, Z;
     };
-    void Traiter_Message(std::int32_t SenderID, std::int32_t NumeroPartie, std::int32_t Tour, std::int32_t Noperso, const std::string& Texte,
-                         double X, double Y, double Z);
+    void Traiter_Message(std::int32_t SenderID, std::int32_t NumeroPartie, std::int32_t Tour, std::int32_t Noperso,
+                         const std::string& Texte, double X, double Y, double Z);
     // A message against the rules that the checks on arrival could not see:
     // on the host one more fault of its sender.
     void Refuser(std::int32_t SenderID, const char* Raison);

@@ -50,8 +50,8 @@ std::vector<Empreinte> Empreintes(const fs::path& Racine) {
     for (const auto& e : fs::directory_iterator(Racine, ec))
         if (e.is_regular_file(ec) && DonneeDuMonde(e.path().filename().string())) Ajouter(r, Racine, e.path());
     // Every AI script, the monsters' included.
-    for (auto it = fs::recursive_directory_iterator(Racine / "IAs", ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
+    for (auto it = fs::recursive_directory_iterator(Racine / "IAs", ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
         if (it->is_regular_file(ec)) Ajouter(r, Racine, it->path());
     // The look files by name only: a summoned creature draws its look from
     // their list, whatever the pictures hold.

@@ -132,8 +132,9 @@ bool Lire(Lecteur& l, Paquet& p) {
         break;
     }
     case Genre::Message:
-        if (!l.Entier(p.ID, "expéditeur") || !l.Entier(p.Partie, "partie") || !l.Entier(p.Tour, "tour") || !l.Entier(p.Noperso, "numéro") ||
-            !l.Texte(p.Texte, "texte") || !l.Reel(p.X, "X") || !l.Reel(p.Y, "Y") || !l.Reel(p.Z, "Z"))
+        if (!l.Entier(p.ID, "expéditeur") || !l.Entier(p.Partie, "partie") || !l.Entier(p.Tour, "tour") ||
+            !l.Entier(p.Noperso, "numéro") || !l.Texte(p.Texte, "texte") || !l.Reel(p.X, "X") || !l.Reel(p.Y, "Y") ||
+            !l.Reel(p.Z, "Z"))
             return false;
         break;
     case Genre::Choix:
@@ -185,11 +186,20 @@ bool Utf8Valide(const std::string& s) {
         const auto c = static_cast<unsigned char>(s[i]);
         std::size_t k;
         std::uint32_t cp;
-        if (c < 0x80) { ++i; continue; }
-        if (c >= 0xC2 && c <= 0xDF) { k = 1; cp = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { k = 2; cp = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { k = 3; cp = c & 0x07; }
-        else return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF) {
+            k = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            k = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            k = 3;
+            cp = c & 0x07;
+        } else return false;
         if (n - i <= k) return false;
         for (std::size_t j = 1; j <= k; ++j) {
             const auto d = static_cast<unsigned char>(s[i + j]);
@@ -266,9 +276,9 @@ std::optional<Paquet> Decoder(const std::uint8_t* Donnees, std::size_t Taille, s
     Paquet p;
     bool ok;
     if (Taille > TaillePaquetMax)
-        ok = l.Faute("message de " + std::to_string(Taille) + " octets (au plus " + std::to_string(TaillePaquetMax) + ")");
-    else
-        ok = Lire(l, p);
+        ok = l.Faute("message de " + std::to_string(Taille) + " octets (au plus " + std::to_string(TaillePaquetMax) +
+                     ")");
+    else ok = Lire(l, p);
     if (!ok) {
         if (Erreur) *Erreur = "Message réseau refusé : " + l.Erreur() + ".";
         return std::nullopt;

@@ -69,18 +69,18 @@ struct Paquet {
     Genre Type = Genre::Message;
     std::uint32_t Magie = Protocole::Magie;
     std::int32_t Version = Protocole::Version;
-    std::int32_t ID = 0;            // Accueil: the id given; Message: the sender
-    std::string Texte;              // Bonjour: name; Accueil/Info: session; Refus: reason; Message: text; Annonce: notice
-    std::vector<JoueurListe> Joueurs;  // ListeJoueurs
-    std::int32_t Partie = 0;        // Message: the session's game it belongs to (1, 2, ...)
-    std::int32_t Tour = 0;          // Message
-    std::int32_t Noperso = 0;       // Message
-    double X = 0, Y = 0, Z = 0;     // Message
-    std::string Donnees;            // Bonjour: the player's data fingerprints
-    std::int32_t NombreJoueurs = 0;  // Info: players now in the session
+    std::int32_t ID = 0;  // Accueil: the id given; Message: the sender
+    std::string Texte;    // Bonjour: name; Accueil/Info: session; Refus: reason; Message: text; Annonce: notice
+    std::vector<JoueurListe> Joueurs;   // ListeJoueurs
+    std::int32_t Partie = 0;            // Message: the session's game it belongs to (1, 2, ...)
+    std::int32_t Tour = 0;              // Message
+    std::int32_t Noperso = 0;           // Message
+    double X = 0, Y = 0, Z = 0;         // Message
+    std::string Donnees;                // Bonjour: the player's data fingerprints
+    std::int32_t NombreJoueurs = 0;     // Info: players now in the session
     std::int32_t NombreJoueursMax = 0;  // Info
-    bool EnJeu = false;             // Info: the game has started, joins are refused
-    std::vector<PlacePrevue> Places;  // Places: one per place of the session, in order
+    bool EnJeu = false;                 // Info: the game has started, joins are refused
+    std::vector<PlacePrevue> Places;    // Places: one per place of the session, in order
 };
 
 std::vector<std::uint8_t> Encoder(const Paquet& p);

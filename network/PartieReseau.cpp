@@ -3,10 +3,10 @@
 
 #include <string_view>
 
+#include "network/ClsComReseau.h"
 #include "simulation/HachageEtat.h"
 #include "simulation/ModCommandes.h"
 #include "simulation/Partie.h"
-#include "network/ClsComReseau.h"
 
 namespace {
 // The pause travels beside the orders: it must be none of them.

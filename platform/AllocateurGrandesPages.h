@@ -24,7 +24,7 @@ public:
 
     T* allocate(std::size_t n) {
         if (!Grand(n)) return std::allocator<T>{}.allocate(n);
-        void* p = ::operator new(Arrondi(n), std::align_val_t{GrandePage});
+        void* p = ::operator new (Arrondi(n), std::align_val_t{GrandePage});
         // Before the first write: the pages are then made huge as they are
         // first touched, not gathered later.
         Conseiller_Grandes_Pages(p, Arrondi(n));
@@ -37,7 +37,7 @@ public:
         }
         // The unsized form: the sized aligned one is declared only when the
         // compiler is asked for sized deallocation (clang leaves it off).
-        ::operator delete(p, std::align_val_t{GrandePage});
+        ::operator delete (p, std::align_val_t{GrandePage});
     }
 
     template <class U>

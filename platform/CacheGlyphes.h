@@ -38,7 +38,10 @@ public:
     const Cellule* Glyphe(char32_t c) const;
     // The inked pixels of a cell (offset in the cell, coverage), so that
     // drawing skips the empty ones.
-    struct Encre { std::uint8_t Position; std::uint8_t Couverture; };
+    struct Encre {
+        std::uint8_t Position;
+        std::uint8_t Couverture;
+    };
     const std::vector<Encre>& Encres(const Cellule* cellule) const {
         return encres_[static_cast<std::size_t>(cellule - cellules_.data())];
     }

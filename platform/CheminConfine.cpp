@@ -114,7 +114,7 @@ fs::path CheminConfine(const fs::path& racine, std::string_view relatif, const s
     if (auto faute = FauteChemin(relatif, lieu)) throw ErreurFichier(fichier, *faute);
     auto chemin = CheminDansDossier(racine, relatif);
     if (!chemin)
-        throw ErreurFichier(fichier, std::string(lieu) + " : le chemin " + Cite(relatif) +
-                                         " mène hors du dossier du jeu par un lien.");
+        throw ErreurFichier(
+            fichier, std::string(lieu) + " : le chemin " + Cite(relatif) + " mène hors du dossier du jeu par un lien.");
     return *chemin;
 }

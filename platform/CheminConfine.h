@@ -19,8 +19,7 @@ std::optional<std::string> DefautChemin(std::string_view relatif);
 // The path below `racine` (letter case found as CheminJeu finds it), or
 // nothing when DefautChemin refuses it or when it leads out of `racine`
 // through a link.
-std::optional<std::filesystem::path> CheminDansDossier(const std::filesystem::path& racine,
-                                                       std::string_view relatif);
+std::optional<std::filesystem::path> CheminDansDossier(const std::filesystem::path& racine, std::string_view relatif);
 // The same verdict below the game folder, whose links are resolved once for
 // all its names (sounds, music, looks, pictures) instead of at each name.
 std::optional<std::filesystem::path> CheminDansDossier(const DossierJeu& dossier, std::string_view relatif);

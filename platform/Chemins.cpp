@@ -10,7 +10,10 @@ fs::path CheminJeu(const fs::path& base, std::string_view relatif) {
     fs::path resultat = base;
     std::string composant;
     auto ajouter = [&]() {
-        if (composant.empty() || composant == ".") { composant.clear(); return; }
+        if (composant.empty() || composant == ".") {
+            composant.clear();
+            return;
+        }
         fs::path exact = resultat / composant;
         std::error_code ec;
         if (!fs::exists(exact, ec) && fs::is_directory(resultat, ec)) {
@@ -38,8 +41,7 @@ bool NomFichierSur(std::string_view nom) {
     if (nom == "." || nom == ".." || nom.find("..") != std::string_view::npos) return false;
     for (unsigned char c : nom) {
         if (c < 0x20 || c == 0x7F) return false;
-        if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
-            c == '>' || c == '|')
+        if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
             return false;
     }
     if (nom.front() == ' ' || nom.back() == ' ' || nom.back() == '.') return false;

@@ -1,14 +1,14 @@
 #include "platform/DossierJeu.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <system_error>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/Chemins.h"
 #include "platform/ErreurFichier.h"
@@ -41,9 +41,8 @@ struct HachageSansCasse {
 struct EgalSansCasseVues {
     bool operator()(std::string_view a, std::string_view b) const {
         if (a.size() != b.size()) return false;
-        return AvecMinuscules(a, [&](std::string_view ma) {
-            return AvecMinuscules(b, [&](std::string_view mb) { return ma == mb; });
-        });
+        return AvecMinuscules(
+            a, [&](std::string_view ma) { return AvecMinuscules(b, [&](std::string_view mb) { return ma == mb; }); });
     }
 };
 
@@ -101,10 +100,10 @@ struct DossierJeu::FichierINI {
 
     fs::path chemin;
     Empreinte empreinte;
-    bool connu = false;        // false until the first read, or after a failed write
+    bool connu = false;            // false until the first read, or after a failed write
     std::uint64_t lotVerifie = 0;  // the reading lot in which it was last checked
-    std::int64_t lecture = 0;  // clock time of the last read of the text
-    std::string texte;         // as read, to compare while the stamp is unsure
+    std::int64_t lecture = 0;      // clock time of the last read of the text
+    std::string texte;             // as read, to compare while the stamp is unsure
     bool crlf = false;
     std::vector<std::string_view> lignes;  // views of texte
 
@@ -112,9 +111,9 @@ struct DossierJeu::FichierINI {
     // followed by Indexer. It is two sorted lists, not a table per section:
     // a file's index costs two blocks of memory, not one per key.
     struct Nom {
-        std::size_t section = 0;  // a key's section: the line of its header
+        std::size_t section = 0;    // a key's section: the line of its header
         std::size_t empreinte = 0;  // hash of the name folded to lower case
-        std::size_t ligne = 0;    // the header's or the key's line
+        std::size_t ligne = 0;      // the header's or the key's line
         std::string_view nom;
     };
     std::vector<Nom> sections;  // the first section of each name
@@ -209,8 +208,7 @@ struct DossierJeu::FichierINI {
     }
 
     bool EmpreinteIncertaine() const {
-        return empreinte.existe &&
-               std::max(empreinte.modification, empreinte.changement) + GrainTemps() >= lecture;
+        return empreinte.existe && std::max(empreinte.modification, empreinte.changement) + GrainTemps() >= lecture;
     }
 
     // Reloads from disk when the file changed behind our back. One stat
@@ -290,8 +288,7 @@ struct DossierJeu::FichierINI {
     bool enAttente = false;
 };
 
-DossierJeu::LotEcriture::LotEcriture(DossierJeu& dossier)
-    : dossier_(dossier), exceptions_(std::uncaught_exceptions()) {
+DossierJeu::LotEcriture::LotEcriture(DossierJeu& dossier) : dossier_(dossier), exceptions_(std::uncaught_exceptions()) {
     ++dossier_.lotsEcriture_;
 }
 
@@ -495,8 +492,8 @@ std::vector<std::string> DossierJeu::Cles(std::string_view fichier, std::string_
     if (!s) return cles;
     auto debut = std::partition_point(f.cles.begin(), f.cles.end(),
                                       [&](const FichierINI::Nom& n) { return n.section < s->ligne; });
-    auto fin = std::partition_point(debut, f.cles.end(),
-                                    [&](const FichierINI::Nom& n) { return n.section == s->ligne; });
+    auto fin =
+        std::partition_point(debut, f.cles.end(), [&](const FichierINI::Nom& n) { return n.section == s->ligne; });
     cles.reserve(static_cast<std::size_t>(fin - debut));
     for (auto it = debut; it != fin; ++it) cles.push_back(EnMinuscules(it->nom));
     return cles;

@@ -42,8 +42,7 @@ public:
     // a writing lot (below) a write is seen by every read at once and
     // reaches the disk with the lot.
     std::string LireCle(std::string_view fichier, std::string_view section, std::string_view cle);
-    bool EcrireCle(std::string_view fichier, std::string_view section, std::string_view cle,
-                   std::string_view valeur);
+    bool EcrireCle(std::string_view fichier, std::string_view section, std::string_view cle, std::string_view valeur);
     // Replaces a whole INI file (name relative to the folder) with
     // `contenu`, through a temporary file: every read sees the new text,
     // reading lot or not. False with the system's reason in Cause_Ecriture().

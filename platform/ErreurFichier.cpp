@@ -31,7 +31,8 @@ ErreurFichier::ErreurFichier(std::string fichier, std::vector<std::string> detai
     : ErreurFichier(std::move(fichier), Borner(std::move(details)), 0) {}
 
 ErreurFichier::ErreurFichier(std::string fichier, std::vector<std::string> details, int)
-    : std::runtime_error(Composer(Echapper(fichier), details)), fichier_(std::move(fichier)),
+    : std::runtime_error(Composer(Echapper(fichier), details)),
+      fichier_(std::move(fichier)),
       details_(std::move(details)) {}
 
 std::string ErreurFichier::Suite(std::size_t autres) {
@@ -43,8 +44,8 @@ std::optional<std::string> LireFichierBorne(const std::filesystem::path& chemin,
     std::error_code ec;
     const std::uintmax_t taille = std::filesystem::file_size(chemin, ec);
     if (!ec && taille > maximum)
-        throw ErreurFichier(nom, "Le fichier est trop volumineux (" + std::to_string(taille) +
-                                     " octets ; au plus " + std::to_string(maximum) + ").");
+        throw ErreurFichier(nom, "Le fichier est trop volumineux (" + std::to_string(taille) + " octets ; au plus " +
+                                     std::to_string(maximum) + ").");
     auto texte = LireFichier(chemin);
     // A file that grew between the two looks is held to the same bound.
     if (texte && texte->size() > maximum)

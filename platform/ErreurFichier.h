@@ -86,10 +86,10 @@ private:
 // Largest files the game reads, by kind: far above any real one, low
 // enough that a stray or hostile file costs little before it is refused.
 namespace TailleFichierMax {
-inline constexpr std::uintmax_t Ini = 4u << 20;        // settings, rules, texts
-inline constexpr std::uintmax_t Perso = 1u << 20;      // a character file
-inline constexpr std::uintmax_t ScriptIA = 1u << 20;   // an AI script
-inline constexpr std::uintmax_t Image = 64u << 20;     // a picture
+inline constexpr std::uintmax_t Ini = 4u << 20;       // settings, rules, texts
+inline constexpr std::uintmax_t Perso = 1u << 20;     // a character file
+inline constexpr std::uintmax_t ScriptIA = 1u << 20;  // an AI script
+inline constexpr std::uintmax_t Image = 64u << 20;    // a picture
 }  // namespace TailleFichierMax
 
 // The whole file as LireFichier gives it, or ErreurFichier naming `nom`

@@ -87,17 +87,29 @@ public:
     void B(const bool& v, const char* n) { Un(v, n); }
     void S(const std::string& v, const char* n) { Un(v, n); }
     template <class G, class E>
-    void PF64(G lire, E, const char* n) { Un(static_cast<double>(lire()), n); }
+    void PF64(G lire, E, const char* n) {
+        Un(static_cast<double>(lire()), n);
+    }
     template <class G, class E>
-    void PF32(G lire, E, const char* n) { Un(static_cast<float>(lire()), n); }
+    void PF32(G lire, E, const char* n) {
+        Un(static_cast<float>(lire()), n);
+    }
     template <class G, class E>
-    void PI32(G lire, E, const char* n, long long = 0, long long = 0) { Un(static_cast<std::int32_t>(lire()), n); }
+    void PI32(G lire, E, const char* n, long long = 0, long long = 0) {
+        Un(static_cast<std::int32_t>(lire()), n);
+    }
     template <class G, class E>
-    void PI16(G lire, E, const char* n, long long = 0, long long = 0) { Un(static_cast<std::int16_t>(lire()), n); }
+    void PI16(G lire, E, const char* n, long long = 0, long long = 0) {
+        Un(static_cast<std::int16_t>(lire()), n);
+    }
     template <class G, class E>
-    void PS(G lire, E, const char* n) { Un(std::string(lire()), n); }
+    void PS(G lire, E, const char* n) {
+        Un(std::string(lire()), n);
+    }
     template <class G, class E>
-    void PF64Prefixe(G lire, E, const char* n) { Un(static_cast<double>(lire()), n); }
+    void PF64Prefixe(G lire, E, const char* n) {
+        Un(static_cast<double>(lire()), n);
+    }
     void Compte(const long long& v, const char* n, long long) { Un(static_cast<std::int64_t>(v), n); }
     template <class F>
     void Reste(long long, F) {}

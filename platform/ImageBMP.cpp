@@ -1,13 +1,13 @@
 #include "platform/ImageBMP.h"
 
-#include "platform/ErreurFichier.h"
-#include "platform/Surface.h"
-#include "platform/Texte.h"
-
 #include <cstdint>
 #include <system_error>
 #include <variant>
 #include <vector>
+
+#include "platform/ErreurFichier.h"
+#include "platform/Surface.h"
+#include "platform/Texte.h"
 
 namespace {
 
@@ -78,20 +78,20 @@ struct EnteteBMP {
     std::int64_t largeur = 0, hauteur = 0;
     bool basEnHaut = true;  // rows stored bottom-up, the usual way
     std::uint32_t bits = 0;
-    std::size_t palette = 0;       // offset of the colour table
-    std::size_t couleurs = 0;      // entries of the colour table
-    std::size_t tailleCouleur = 4; // 3 for the oldest header
-    std::size_t donnees = 0;       // offset of the pixels
-    std::size_t pas = 0;           // bytes per row
+    std::size_t palette = 0;        // offset of the colour table
+    std::size_t couleurs = 0;       // entries of the colour table
+    std::size_t tailleCouleur = 4;  // 3 for the oldest header
+    std::size_t donnees = 0;        // offset of the pixels
+    std::size_t pas = 0;            // bytes per row
 };
 
 std::string Nombre(std::uint64_t n) { return std::to_string(n); }
 
 // The headers checked against the file's size; the reason when they fail.
 std::variant<EnteteBMP, std::string> Analyser(std::string_view o) {
-    if (o.size() < 2 || o[0] != 'B' || o[1] != 'M') return std::string("ce n'est pas une image BMP (signature « BM » absente).");
-    if (o.size() < 14 + 12)
-        return "le fichier est trop court pour un en-tête BMP (" + Nombre(o.size()) + " octets).";
+    if (o.size() < 2 || o[0] != 'B' || o[1] != 'M')
+        return std::string("ce n'est pas une image BMP (signature « BM » absente).");
+    if (o.size() < 14 + 12) return "le fichier est trop court pour un en-tête BMP (" + Nombre(o.size()) + " octets).";
     EnteteBMP e;
     const std::uint32_t tailleEntete = Lire32(o, 14);
     const bool ancien = tailleEntete == 12;
@@ -129,7 +129,8 @@ std::variant<EnteteBMP, std::string> Analyser(std::string_view o) {
     if (e.bits != 1 && e.bits != 4 && e.bits != 8 && e.bits != 24 && e.bits != 32)
         return "la profondeur de " + Nombre(e.bits) + " bits par pixel n'est pas prise en charge (1, 4, 8, 24 ou 32).";
     if (compression != 0)
-        return "l'image est compressée (mode " + Nombre(compression) + ") : seules les images non compressées sont lues.";
+        return "l'image est compressée (mode " + Nombre(compression) +
+               ") : seules les images non compressées sont lues.";
     e.palette = 14 + tailleEntete;
     if (e.bits <= 8) {
         const std::size_t maximum = std::size_t{1} << e.bits;
@@ -148,8 +149,8 @@ std::variant<EnteteBMP, std::string> Analyser(std::string_view o) {
     const std::uint64_t present = o.size() - e.donnees;
     if (present < attendu)
         return "l'image est tronquée : l'en-tête annonce " + std::to_string(e.largeur) + " x " +
-               std::to_string(e.hauteur) + " pixels (" + Nombre(attendu) + " octets de pixels), le fichier n'en contient que " +
-               Nombre(present) + ".";
+               std::to_string(e.hauteur) + " pixels (" + Nombre(attendu) +
+               " octets de pixels), le fichier n'en contient que " + Nombre(present) + ".";
     return e;
 }
 
@@ -171,7 +172,8 @@ Surface DecoderBMP(std::string_view o, const std::string& nom) {
         const std::size_t p = e.palette + i * e.tailleCouleur;
         const auto b = static_cast<std::uint8_t>(o[p]), g = static_cast<std::uint8_t>(o[p + 1]),
                    rr = static_cast<std::uint8_t>(o[p + 2]);
-        palette[i] = Surface::Couleur565((static_cast<std::uint32_t>(b) << 16) | (static_cast<std::uint32_t>(g) << 8) | rr);
+        palette[i] =
+            Surface::Couleur565((static_cast<std::uint32_t>(b) << 16) | (static_cast<std::uint32_t>(g) << 8) | rr);
     }
     Surface s(largeur, hauteur);
     for (std::int32_t y = 0; y < hauteur; ++y) {

@@ -18,12 +18,21 @@ std::size_t LongueurNombre(std::string_view s, char separateur) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::size_t chiffres = 0;
-    while (i < s.size() && EstChiffre(s[i])) { ++i; ++chiffres; }
+    while (i < s.size() && EstChiffre(s[i])) {
+        ++i;
+        ++chiffres;
+    }
     if (i < s.size() && (s[i] == '.' || s[i] == separateur)) {
         std::size_t j = i + 1;
         std::size_t decimales = 0;
-        while (j < s.size() && EstChiffre(s[j])) { ++j; ++decimales; }
-        if (chiffres + decimales > 0) { i = j; chiffres += decimales; }
+        while (j < s.size() && EstChiffre(s[j])) {
+            ++j;
+            ++decimales;
+        }
+        if (chiffres + decimales > 0) {
+            i = j;
+            chiffres += decimales;
+        }
     }
     if (chiffres == 0) return 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
@@ -44,8 +53,7 @@ double Convertir(std::string_view s) {
     double v = 0.0;
     auto [fin, err] = std::from_chars(copie.data(), copie.data() + copie.size(), v);
     if (err == std::errc::result_out_of_range)
-        return (copie[0] == '-') ? -std::numeric_limits<double>::infinity()
-                                 : std::numeric_limits<double>::infinity();
+        return (copie[0] == '-') ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     (void)fin;
     return v;
 }
@@ -118,8 +126,7 @@ std::string TexteChiffresFrancais(double x, int chiffres) {
     // Rounded to its significant digits first, then written in full: the
     // fixed form of the rounded value has no trailing noise.
     char tampon[512];
-    auto [fin, err] =
-        std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, chiffres - 1);
+    auto [fin, err] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, chiffres - 1);
     if (err != std::errc()) return "0";
     double arrondi = 0.0;
     std::from_chars(tampon, fin, arrondi);

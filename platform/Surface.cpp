@@ -1,8 +1,7 @@
 #include "platform/Surface.h"
 
-#include <bit>
-
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -24,7 +23,8 @@ constexpr std::uint8_t Motifs[6][8] = {
 }  // namespace
 
 Surface::Surface(std::int32_t largeur, std::int32_t hauteur)
-    : largeur_(std::max(0, largeur)), hauteur_(std::max(0, hauteur)),
+    : largeur_(std::max(0, largeur)),
+      hauteur_(std::max(0, hauteur)),
       pixels_(static_cast<std::size_t>(largeur_) * static_cast<std::size_t>(hauteur_), 0) {
     if (largeur_ == 0 || hauteur_ == 0) {
         largeur_ = hauteur_ = 0;
@@ -55,8 +55,14 @@ void Surface::Copier(std::int32_t x, std::int32_t y, const Surface& source, Rect
     if (rect.Vide()) return;
     // Cut the rectangle to the source, moving the destination with it.
     std::int64_t dx = x, dy = y;
-    if (rect.Gauche < 0) { dx -= rect.Gauche; rect.Gauche = 0; }
-    if (rect.Haut < 0) { dy -= rect.Haut; rect.Haut = 0; }
+    if (rect.Gauche < 0) {
+        dx -= rect.Gauche;
+        rect.Gauche = 0;
+    }
+    if (rect.Haut < 0) {
+        dy -= rect.Haut;
+        rect.Haut = 0;
+    }
     rect.Droite = std::min(rect.Droite, source.largeur_);
     rect.Bas = std::min(rect.Bas, source.hauteur_);
     if (rect.Vide()) return;
@@ -218,8 +224,14 @@ void Surface::Ligne(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
         if (x >= 0 && y >= 0 && x < largeur_ && y < hauteur_) Rangee(static_cast<std::int32_t>(y))[x] = c;
         if (x == x2 && y == y2) break;
         const std::int64_t e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
     }
 }
 

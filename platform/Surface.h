@@ -128,8 +128,8 @@ inline constexpr std::uint16_t MasqueBleu565 = 0x001F;
 // ghosts would drift towards blue.
 inline std::uint16_t MelangeCanal(std::uint16_t d, std::uint16_t s, std::uint16_t masque) {
     const int decalage = std::countr_zero(masque);
-    const std::uint32_t somme = static_cast<std::uint32_t>((d & masque) >> decalage) +
-                                static_cast<std::uint32_t>((s & masque) >> decalage);
+    const std::uint32_t somme =
+        static_cast<std::uint32_t>((d & masque) >> decalage) + static_cast<std::uint32_t>((s & masque) >> decalage);
     std::uint32_t c = somme >> 1;
     if ((somme & 1u) && (c & 1u)) ++c;  // x.5 goes to the even neighbour
     return static_cast<std::uint16_t>((c << decalage) & masque);

@@ -1,15 +1,15 @@
 #include "platform/Texte.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 std::string_view Rogner(std::string_view s) {
     std::size_t debut = 0, fin = s.size();
@@ -76,9 +76,9 @@ std::string CleFrancaise(std::string_view s) {
         const auto d = i + 1 < m.size() ? static_cast<unsigned char>(m[i + 1]) : 0;
         if (c == 0xC3 && d >= 0xA0 && d <= 0xBF) {
             // à..ÿ (lower case after the folding above)
-            static constexpr const char* lettres[32] = {"a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e",
-                                                        "e", "i", "i", "i", "i", "d", "n", "o", "o", "o", "o",
-                                                        "o", nullptr, "o", "u", "u", "u", "u", "y", "th", "y"};
+            static constexpr const char* lettres[32] = {"a", "a",     "a", "a", "a", "a", "ae", "c", "e",  "e", "e",
+                                                        "e", "i",     "i", "i", "i", "d", "n",  "o", "o",  "o", "o",
+                                                        "o", nullptr, "o", "u", "u", "u", "u",  "y", "th", "y"};
             if (const char* l = lettres[d - 0xA0]) {
                 r += l;
                 ++i;
@@ -316,27 +316,18 @@ std::vector<std::string_view> DecouperVues(std::string_view texte) {
 std::string CauseSysteme(int Erreur) {
     switch (Erreur) {
     case ENOSPC:
-    case EDQUOT:
-        return "le disque est plein";
-    case EROFS:
-        return "le disque est en lecture seule";
+    case EDQUOT: return "le disque est plein";
+    case EROFS: return "le disque est en lecture seule";
     case EACCES:
-    case EPERM:
-        return "permission refusée";
+    case EPERM: return "permission refusée";
     case ENOENT:
-    case ENOTDIR:
-        return "le dossier n'existe pas";
-    case EIO:
-        return "erreur d'entrée-sortie du disque";
-    case ENAMETOOLONG:
-        return "le nom est trop long";
+    case ENOTDIR: return "le dossier n'existe pas";
+    case EIO: return "erreur d'entrée-sortie du disque";
+    case ENAMETOOLONG: return "le nom est trop long";
     case EMFILE:
-    case ENFILE:
-        return "trop de fichiers ouverts";
-    case EISDIR:
-        return "un dossier porte ce nom";
-    default:
-        return "erreur du système " + std::to_string(Erreur) + " (" + std::strerror(Erreur) + ")";
+    case ENFILE: return "trop de fichiers ouverts";
+    case EISDIR: return "un dossier porte ce nom";
+    default: return "erreur du système " + std::to_string(Erreur) + " (" + std::strerror(Erreur) + ")";
     }
 }
 

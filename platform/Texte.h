@@ -71,8 +71,8 @@ std::vector<std::string_view> DecouperVues(std::string_view texte);
 // Returns false (and leaves the old file untouched) on failure, with the
 // system's reason in Cause when given. AvantRenommage (tests) runs between
 // the complete temporary file and the rename.
-bool EcrireFichierAtomique(const std::filesystem::path& chemin, std::string_view contenu,
-                           std::string* Cause = nullptr, const std::function<void()>& AvantRenommage = {});
+bool EcrireFichierAtomique(const std::filesystem::path& chemin, std::string_view contenu, std::string* Cause = nullptr,
+                           const std::function<void()>& AvantRenommage = {});
 // The reason the system gave (an errno value), as the player reads it:
 // "le disque est plein", "le disque est en lecture seule"...
 std::string CauseSysteme(int Erreur);

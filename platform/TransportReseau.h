@@ -16,8 +16,8 @@
 // The two channels of a peer: each keeps its own order, and a packet lost
 // on one never holds back the other.
 enum class Canal : std::uint8_t {
-    Tour = 0,     // what the turns depend on: orders, ends of turn, the session's list
-    Annexe = 1,   // what they do not: chat lines, the state's fingerprints
+    Tour = 0,    // what the turns depend on: orders, ends of turn, the session's list
+    Annexe = 1,  // what they do not: chat lines, the state's fingerprints
 };
 constexpr std::size_t NombreCanaux = 2;
 

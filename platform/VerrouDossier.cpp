@@ -1,10 +1,10 @@
 #include "platform/VerrouDossier.h"
 
-#include <cerrno>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 std::optional<VerrouDossier> VerrouDossier::Prendre(const std::filesystem::path& racine) {
     // Closed on exec: a viewer the game starts must not hold the folder

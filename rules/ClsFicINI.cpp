@@ -22,9 +22,10 @@ std::string ClsFicINI::Parametre(std::string_view Nom) {
         std::size_t i = (!t.empty() && (t.front() == '-' || t.front() == '+')) ? 1 : 0;
         if (i < t.size() && t[i] == '.') ++i;
         if (i < t.size() && t[i] >= '0' && t[i] <= '9')
-            throw ErreurFichier(NomFichier + Extension,
-                                "Section [" + Section + "], clé " + std::string(Nom) + " : valeur trop longue (plus de " +
-                                    std::to_string(LongueurMax) + " caractères) : ce n'est pas un nombre.");
+            throw ErreurFichier(NomFichier + Extension, "Section [" + Section + "], clé " + std::string(Nom) +
+                                                            " : valeur trop longue (plus de " +
+                                                            std::to_string(LongueurMax) +
+                                                            " caractères) : ce n'est pas un nombre.");
     }
     valeur.resize(coupee.size());  // coupee is the start of valeur
     // Written into the text kept from the last key: no new buffer per key.

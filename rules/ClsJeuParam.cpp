@@ -288,7 +288,8 @@ void ClsJeuParam::Charger_Persos() {
     NombreCompetencesSpeciales = f.Compte("NombreCompetencesSpeciales", 4);
     ListeCompetencesSpeciales.assign(static_cast<std::size_t>(NombreCompetencesSpeciales), std::string());
     for (std::int32_t k = 0; k < NombreCompetencesSpeciales; ++k)
-        ListeCompetencesSpeciales[static_cast<std::size_t>(k)] = f.Texte("CompetencesSpeciales" + std::to_string(k + 1));
+        ListeCompetencesSpeciales[static_cast<std::size_t>(k)] =
+            f.Texte("CompetencesSpeciales" + std::to_string(k + 1));
     f.Verifier();
 }
 
@@ -368,7 +369,8 @@ void ClsJeuParam::Charger_Batiments() {
     NombreTypeBatiments = f.CompteSections("NombreTypeBatiments", 1, "Batiment_");
     ListeBatiments.assign(static_cast<std::size_t>(NombreTypeBatiments), ParamBatiment{});
     // Made items and services are checked once their tables are loaded.
-    std::erase_if(ReferencesDifferees, [](const ReferenceDifferee& r) { return r.Fichier == "Ini_Parametres_Batiments.ini"; });
+    std::erase_if(ReferencesDifferees,
+                  [](const ReferenceDifferee& r) { return r.Fichier == "Ini_Parametres_Batiments.ini"; });
     for (std::int32_t i = 0; i < NombreTypeBatiments; ++i) {
         ParamBatiment& b = ListeBatiments[static_cast<std::size_t>(i)];
         f.Section("Batiment_" + std::to_string(i + 1));
@@ -405,7 +407,8 @@ void ClsJeuParam::Charger_Batiments() {
         b.Magasin = f.Booleen("Magasin");
         b.Fabrique = f.Booleen("Fabrique");
         b.Service = f.Souple16("Service");
-        ReferencesDifferees.push_back({f.Fichier(), f.Lieu("Service"), std::string(Rogner(f.Texte("Service"))), b.Service, 0, 0, Cible::Service});
+        ReferencesDifferees.push_back(
+            {f.Fichier(), f.Lieu("Service"), std::string(Rogner(f.Texte("Service"))), b.Service, 0, 0, Cible::Service});
         b.MaxStock = f.Souple("MaxStock");
         b.Niveau = f.Souple32("Niveau");
         b.NoEpoque = f.Souple16("NoEpoque");
@@ -435,7 +438,8 @@ void ClsJeuParam::Charger_Peuples() {
     // People 0 names the common character sheet.
     NombrePeuples = f.CompteSections("NombrePeuples", 1, "Peuple_");
     ListePeuples.assign(static_cast<std::size_t>(NombrePeuples), ParamPeuple{});
-    std::erase_if(ReferencesDifferees, [](const ReferenceDifferee& r) { return r.Fichier == "Ini_Parametres_Peuples.ini"; });
+    std::erase_if(ReferencesDifferees,
+                  [](const ReferenceDifferee& r) { return r.Fichier == "Ini_Parametres_Peuples.ini"; });
     for (std::int32_t i = 0; i < NombrePeuples; ++i) {
         ParamPeuple& p = ListePeuples[static_cast<std::size_t>(i)];
         f.Section("Peuple_" + std::to_string(i + 1));
@@ -443,7 +447,8 @@ void ClsJeuParam::Charger_Peuples() {
         p.Nom = f.NomChemin("Nom");
         p.NombreMonstres = f.Souple16("NombreMonstres");
         if (!f.A("NombreMonstres").AuMoins(p.NombreMonstres, 0)) p.NombreMonstres = 0;
-        p.NombreMonstres = static_cast<std::int16_t>(f.BornerEntrees("NombreMonstres", p.NombreMonstres, "Monstre", "Indice"));
+        p.NombreMonstres =
+            static_cast<std::int16_t>(f.BornerEntrees("NombreMonstres", p.NombreMonstres, "Monstre", "Indice"));
         if (p.NombreMonstres > 0) {
             auto n = static_cast<std::size_t>(p.NombreMonstres);
             p.MonstreIndice.assign(n, 0);
@@ -508,15 +513,12 @@ void ClsJeuParam::Verifier_References(Cible Table) {
                                [&](const ErreursFichier& e) { return e.Fichier() == r.Fichier; });
         if (it == parFichier.end()) it = parFichier.insert(parFichier.end(), ErreursFichier(r.Fichier));
         std::int32_t premier = std::max(r.Minimum, -1) + r.Decalage;
-        std::string permis = nombre - 1 + r.Decalage < premier
-                                 ? std::string("aucune valeur permise")
-                                 : "valeurs permises : " + std::to_string(premier) + " à " +
-                                       std::to_string(nombre - 1 + r.Decalage);
+        std::string permis = nombre - 1 + r.Decalage < premier ? std::string("aucune valeur permise")
+                                                               : "valeurs permises : " + std::to_string(premier) +
+                                                                     " à " + std::to_string(nombre - 1 + r.Decalage);
         if (r.Minimum < -1) permis = "valeurs permises : 0 à " + std::to_string(nombre - 1) + ", ou négative";
-        if (r.Ecrit.empty())
-            it->Ajouter(r.Lieu + " : valeur absente (" + permis + ").");
-        else
-            it->Ajouter(r.Lieu + " : " + r.Ecrit + " ne désigne " + std::string(quoi) + " (" + permis + ").");
+        if (r.Ecrit.empty()) it->Ajouter(r.Lieu + " : valeur absente (" + permis + ").");
+        else it->Ajouter(r.Lieu + " : " + r.Ecrit + " ne désigne " + std::string(quoi) + " (" + permis + ").");
     }
     std::erase_if(ReferencesDifferees, [&](const ReferenceDifferee& r) { return r.Table == Table; });
     // The fault may be the table's own file, cut short or emptied: a file
@@ -578,7 +580,9 @@ std::int16_t ClsJeuParam::Ressources_TypeTerrainRessource(std::int32_t Index) co
 }
 bool ClsJeuParam::Ressources_Mangeable(std::int32_t Index) const { return Ligne(ListeRessources, Index).Mangeable; }
 double ClsJeuParam::Ressources_GainVie(std::int32_t Index) const { return Ligne(ListeRessources, Index).GainVie; }
-double ClsJeuParam::Ressources_GainEnergie(std::int32_t Index) const { return Ligne(ListeRessources, Index).GainEnergie; }
+double ClsJeuParam::Ressources_GainEnergie(std::int32_t Index) const {
+    return Ligne(ListeRessources, Index).GainEnergie;
+}
 double ClsJeuParam::Ressources_GainMagie(std::int32_t Index) const { return Ligne(ListeRessources, Index).GainMagie; }
 double ClsJeuParam::Ressources_GainMoral(std::int32_t Index) const { return Ligne(ListeRessources, Index).GainMoral; }
 double ClsJeuParam::Ressources_Epoque(std::int32_t Index) const { return Ligne(ListeRessources, Index).Epoque; }

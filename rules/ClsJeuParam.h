@@ -586,8 +586,8 @@ private:
     enum class Cible { Objet, Service, Effet, Race };
     struct ReferenceDifferee {
         std::string Fichier;
-        std::string Lieu;     // "Section [Batiment_2], clé ObjetsFabriques(1)" or "Ligne 12, clé ..."
-        std::string Ecrit;    // the value as written in the file
+        std::string Lieu;       // "Section [Batiment_2], clé ObjetsFabriques(1)" or "Ligne 12, clé ..."
+        std::string Ecrit;      // the value as written in the file
         std::int32_t Valeur;    // as stored
         std::int32_t Minimum;   // lowest accepted stored value (-1 when "none" is allowed)
         std::int32_t Decalage;  // what the file adds to the stored value (1 for 1-based)
@@ -629,8 +629,8 @@ private:
     // ignored.
     void Affecter_Cle_Objet(std::string_view Cle, std::string_view CleEcrite, std::string_view Valeur,
                             std::int32_t Rang, EtatAnalyse& Etat);
-    void Affecter_Cle_Race(std::string_view Cle, std::string_view CleEcrite, std::string_view Valeur,
-                           std::int32_t Rang, EtatAnalyse& Etat);
+    void Affecter_Cle_Race(std::string_view Cle, std::string_view CleEcrite, std::string_view Valeur, std::int32_t Rang,
+                           EtatAnalyse& Etat);
     // Views into the text given.
     static std::string_view Nettoyer_Ligne(std::string_view Texte);
     static std::string_view Lire_Cle(std::string_view Texte);

@@ -27,8 +27,7 @@ template <typename T>
 T* Position(std::vector<T>& liste, std::int32_t indice, std::int32_t premier, const Conversion& a) {
     std::int64_t p = static_cast<std::int64_t>(indice) - premier;
     if (p >= 0 && p < static_cast<std::int64_t>(liste.size())) return &liste[static_cast<std::size_t>(p)];
-    if (liste.empty())
-        a.Erreur("l'indice " + std::to_string(indice) + " est hors de la liste, qui est vide.");
+    if (liste.empty()) a.Erreur("l'indice " + std::to_string(indice) + " est hors de la liste, qui est vide.");
     else
         a.Erreur("l'indice " + std::to_string(indice) + " est hors de la liste (" + std::to_string(premier) + " à " +
                  std::to_string(premier + static_cast<std::int64_t>(liste.size()) - 1) + ").");
@@ -139,17 +138,15 @@ void ClsJeuParam::Analyser_Ligne(std::string_view Ligne, std::string& Section, s
         const std::string_view cleEcrite = Lire_Cle(ligne);
         // Every other file reads its values through the 254-character
         // limit: here too a longer value is refused, never cut and read.
-        if (LongueurCaracteres(valeur) > ClsFicINI::LongueurMax &&
-            Etat.EtatRang != EtatAnalyse::Rangee::Invalide && (Section == "Objets" || Section == "Races")) {
-            Etat.Erreur(cleEcrite, "valeur trop longue (plus de " + std::to_string(ClsFicINI::LongueurMax) +
-                                       " caractères).");
+        if (LongueurCaracteres(valeur) > ClsFicINI::LongueurMax && Etat.EtatRang != EtatAnalyse::Rangee::Invalide &&
+            (Section == "Objets" || Section == "Races")) {
+            Etat.Erreur(cleEcrite,
+                        "valeur trop longue (plus de " + std::to_string(ClsFicINI::LongueurMax) + " caractères).");
             return;
         }
         const std::string_view cle = Retirer_Indice(cleEcrite);
-        if (Section == "Objets")
-            Affecter_Cle_Objet(cle, cleEcrite, valeur, Rang, Etat);
-        else if (Section == "Races")
-            Affecter_Cle_Race(cle, cleEcrite, valeur, Rang, Etat);
+        if (Section == "Objets") Affecter_Cle_Objet(cle, cleEcrite, valeur, Rang, Etat);
+        else if (Section == "Races") Affecter_Cle_Race(cle, cleEcrite, valeur, Rang, Etat);
         return;
     }
 
@@ -247,7 +244,10 @@ ClsJeuParam::AffecteurObjet ClsJeuParam::Affecteur_Objet(std::string_view Cle) {
         {"Inseparable", [](A& a) { a.o.Inseparable = a.B(); }},
         {"Categorie", [](A& a) { a.o.Categorie = a.conv.Strict16(a.valeur).value_or(0); }},
         {"Competence",
-         [](A& a) { a.o.Competence = Reference(a.conv, a.valeur, a.p.NombreCompetencesObjets, true, "aucune compétence d'objet"); }},
+         [](A& a) {
+             a.o.Competence =
+                 Reference(a.conv, a.valeur, a.p.NombreCompetencesObjets, true, "aucune compétence d'objet");
+         }},
         {"PrixRessources",
          [](A& a) {
              if (auto* e = Position(a.o.PrixRessources, a.indice, 1, a.conv)) *e = a.E16();
@@ -300,7 +300,9 @@ ClsJeuParam::AffecteurObjet ClsJeuParam::Affecteur_Objet(std::string_view Cle) {
         {"PerteMoral", [](A& a) { a.o.PerteMoral = Val(a.valeur); }},
         {"PerteArgent", [](A& a) { a.o.PerteArgent = a.E32(); }},
         {"PerteRessourceIndice",
-         [](A& a) { a.o.PerteRessourceIndice = Reference(a.conv, a.valeur, a.p.NombreRessources, true, "aucune ressource"); }},
+         [](A& a) {
+             a.o.PerteRessourceIndice = Reference(a.conv, a.valeur, a.p.NombreRessources, true, "aucune ressource");
+         }},
         {"PerteRessourceQuantite", [](A& a) { a.o.PerteRessourceQuantite = Simple(a.valeur); }},
         {"ApparencePerso", [](A& a) { a.o.ApparencePerso = a.E16(); }},
         {"ChangerApparencePerso", [](A& a) { a.o.ChangerApparencePerso = a.B(); }},
@@ -497,12 +499,9 @@ void ClsJeuParam::Affecter_Cle_Race(std::string_view Cle, std::string_view CleEc
         // The [Races] part: the common item list, given to every race.
         ParamRace rien;
         AffectationRace a{{*indice, Valeur, conv}, *this, rien};
-        if (Cle == "NombreObjets")
-            NombreObjetsCommuns = a.Nombre(ObjetsCommuns);
-        else if (Cle == "Objet")
-            a.Entree(ObjetsCommuns, "NombreObjets");
-        else
-            conv.Erreur("clé placée avant toute section [Race_n].");
+        if (Cle == "NombreObjets") NombreObjetsCommuns = a.Nombre(ObjetsCommuns);
+        else if (Cle == "Objet") a.Entree(ObjetsCommuns, "NombreObjets");
+        else conv.Erreur("clé placée avant toute section [Race_n].");
         return;
     }
     if (Rang >= NombreRaces) {

@@ -108,8 +108,12 @@ public:
 
     double Souple(std::string_view cle) { return A(cle).Souple(TexteNombre(cle)); }
     float SoupleSimple(std::string_view cle) { return static_cast<float>(Souple(cle)); }
-    std::int16_t Souple16(std::string_view cle, double decalage = 0.0) { return A(cle).Souple16(TexteNombre(cle), decalage); }
-    std::int32_t Souple32(std::string_view cle, double decalage = 0.0) { return A(cle).Souple32(TexteNombre(cle), decalage); }
+    std::int16_t Souple16(std::string_view cle, double decalage = 0.0) {
+        return A(cle).Souple16(TexteNombre(cle), decalage);
+    }
+    std::int32_t Souple32(std::string_view cle, double decalage = 0.0) {
+        return A(cle).Souple32(TexteNombre(cle), decalage);
+    }
     bool Booleen(std::string_view cle) { return Souple(cle) != 0.0; }
     double Strict(std::string_view cle) { return A(cle).Strict(TexteNombre(cle)).value_or(0.0); }
     std::int16_t Strict16(std::string_view cle) { return A(cle).Strict16(TexteNombre(cle)).value_or(0); }

@@ -43,7 +43,8 @@ const ClsJeuParam::ParamService& ClsJeuParam::ParamService::Absent() {
 
 void ClsJeuParam::Charger_Objets() {
     LecteurINI f(*dossier_, "Ini_Parametres_Objets");
-    std::erase_if(ReferencesDifferees, [](const ReferenceDifferee& r) { return r.Fichier == "Ini_Parametres_Objets.ini"; });
+    std::erase_if(ReferencesDifferees,
+                  [](const ReferenceDifferee& r) { return r.Fichier == "Ini_Parametres_Objets.ini"; });
 
     f.Section("Tresors");
     NombreTresors = f.Souple16("NombreTresors");
@@ -253,7 +254,9 @@ std::string ClsJeuParam::Effet_Nom(std::int32_t Index) const { return Ligne(List
 std::string ClsJeuParam::Effet_Fichier(std::int32_t Index) const { return Ligne(ListeEffets, Index).Fichier; }
 std::int16_t ClsJeuParam::Effet_Largeur(std::int32_t Index) const { return Ligne(ListeEffets, Index).Largeur; }
 std::int16_t ClsJeuParam::Effet_Hauteur(std::int32_t Index) const { return Ligne(ListeEffets, Index).Hauteur; }
-std::int16_t ClsJeuParam::Effet_NombreEtapes(std::int32_t Index) const { return Ligne(ListeEffets, Index).NombreEtapes; }
+std::int16_t ClsJeuParam::Effet_NombreEtapes(std::int32_t Index) const {
+    return Ligne(ListeEffets, Index).NombreEtapes;
+}
 double ClsJeuParam::Effet_DureeEtape(std::int32_t Index) const {
     // An effect read from no row still lasts one unit per frame.
     return Index >= 0 && Index < NombreEffets ? Ligne(ListeEffets, Index).DureeEtape : 1.0;

@@ -107,7 +107,8 @@ void ClsJeuParam::Trier_Bestiaire() {
     // Character code order (upper case before lower case, accented letters
     // after all others); equal names keep their index order.
     std::stable_sort(OrdreBestiaire.begin(), OrdreBestiaire.end(), [&](std::int16_t a, std::int16_t b) {
-        return ListeRaces[static_cast<std::size_t>(a)].NomMPluriel < ListeRaces[static_cast<std::size_t>(b)].NomMPluriel;
+        return ListeRaces[static_cast<std::size_t>(a)].NomMPluriel <
+               ListeRaces[static_cast<std::size_t>(b)].NomMPluriel;
     });
 }
 
@@ -184,7 +185,9 @@ bool ClsJeuParam::Race_Volant(std::int32_t Index) const { return Ligne(ListeRace
 std::int16_t ClsJeuParam::Race_CommentairesSpecifique(std::int32_t Index) const {
     return Ligne(ListeRaces, Index).CommentairesSpecifique;
 }
-std::int16_t ClsJeuParam::Race_PorteeAttaque(std::int32_t Index) const { return Ligne(ListeRaces, Index).PorteeAttaque; }
+std::int16_t ClsJeuParam::Race_PorteeAttaque(std::int32_t Index) const {
+    return Ligne(ListeRaces, Index).PorteeAttaque;
+}
 std::int16_t ClsJeuParam::Race_EffetAttaque(std::int32_t Index) const { return Ligne(ListeRaces, Index).EffetAttaque; }
 std::int16_t ClsJeuParam::Race_Armure(std::int32_t Index) const { return Ligne(ListeRaces, Index).Armure; }
 std::int16_t ClsJeuParam::Race_Vitesse(std::int32_t Index) const { return Ligne(ListeRaces, Index).Vitesse; }

@@ -21,9 +21,7 @@ std::string Lire(ClsFicINI& Ini, std::string_view Cle) {
     return v;
 }
 
-std::string Place(const ClsFicINI& Ini, std::string_view Cle) {
-    return "[" + Ini.Section + "] " + std::string(Cle);
-}
+std::string Place(const ClsFicINI& Ini, std::string_view Cle) { return "[" + Ini.Section + "] " + std::string(Cle); }
 
 // Empty reads 0; otherwise the whole value must be a number.
 std::optional<double> Nombre(ClsFicINI& Ini, std::string_view Cle, ErreursFichier& Erreurs) {

@@ -68,7 +68,8 @@ std::uint64_t GenerateurLocal::Premier_Sous(double Seuil, std::uint64_t n) {
     std::uint64_t passes = 0;
     while (passes < n) {
         if (position_ >= Taille) Renouveler();
-        const std::size_t fin = position_ + static_cast<std::size_t>(std::min<std::uint64_t>(n - passes, Taille - position_));
+        const std::size_t fin =
+            position_ + static_cast<std::size_t>(std::min<std::uint64_t>(n - passes, Taille - position_));
         for (std::size_t k = position_; k < fin; ++k) {
             if (Temperer(etat_[k]) < limite) {
                 passes += k - position_;
@@ -83,9 +84,9 @@ std::uint64_t GenerateurLocal::Premier_Sous(double Seuil, std::uint64_t n) {
 }
 
 void ModRandom::Initialiser_Aleatoire() {
-    TableAleatoire = {0.7055475f, 0.533424f,  0.5795186f, 0.2895625f, 0.301948f,   0.7747401f,
-                      0.01401764f, 0.7607236f, 0.81449f,  0.7090379f, 0.7055475f,  0.533424f,
-                      0.5795186f, 0.2895625f, 0.301948f,  0.7747401f, 0.7055475f};
+    TableAleatoire = {0.7055475f,  0.533424f,  0.5795186f, 0.2895625f, 0.301948f,  0.7747401f,
+                      0.01401764f, 0.7607236f, 0.81449f,   0.7090379f, 0.7055475f, 0.533424f,
+                      0.5795186f,  0.2895625f, 0.301948f,  0.7747401f, 0.7055475f};
     PositionAleatoire = 0;
     TableActive = true;
 }

@@ -15,8 +15,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 // A uniform generator of [0, 1), seedable, with no hidden state. Its
 // engine gives the very numbers of std::mt19937_64 (same seeding, same

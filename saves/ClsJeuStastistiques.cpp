@@ -1,9 +1,9 @@
 #include "saves/ClsJeuStastistiques.h"
 
-#include "state/EtatJeu.h"
 #include "platform/Nombres.h"
 #include "rules/ClsJeuParam.h"
 #include "saves/ModSavPerso.h"
+#include "state/EtatJeu.h"
 
 namespace {
 
@@ -74,7 +74,8 @@ void ClsJeuStastistiques::Fin_Partie() {
 }
 
 const ClsJeuPerso* ClsJeuStastistiques::Reel(std::int16_t i) const {
-    if (!Main || i < 0 || i >= NombrePersosSuivis || static_cast<std::size_t>(i) >= IndicesPersos.size()) return nullptr;
+    if (!Main || i < 0 || i >= NombrePersosSuivis || static_cast<std::size_t>(i) >= IndicesPersos.size())
+        return nullptr;
     const std::int32_t k = IndicesPersos[static_cast<std::size_t>(i)];
     if (k < 0 || static_cast<std::size_t>(k) >= Main->Persos.size()) return nullptr;
     return &Main->Persos[static_cast<std::size_t>(k)];
@@ -95,10 +96,10 @@ std::int32_t ClsJeuStastistiques::Frags(std::int16_t i, std::int16_t Categorie) 
     if (!p) return 0;
     const Compteurs debut = Debut(i);
     switch (Categorie) {
-        case 0: return p->FragsPersos - debut.Frags[0];
-        case 1: return p->FragsMaisons - debut.Frags[1];
-        case 2: return p->FragsChateaux - debut.Frags[2];
-        default: return 0;
+    case 0: return p->FragsPersos - debut.Frags[0];
+    case 1: return p->FragsMaisons - debut.Frags[1];
+    case 2: return p->FragsChateaux - debut.Frags[2];
+    default: return 0;
     }
 }
 
@@ -170,5 +171,6 @@ std::int16_t ClsJeuStastistiques::Gain_CompetenceObjets(std::int16_t i, std::int
                  [j](const ClsJeuPerso& p) { return static_cast<double>(p.Definir_Niveau_CompetenceObjets(j)); });
 }
 std::int16_t ClsJeuStastistiques::Gain_Bestiaire(std::int16_t i, std::int16_t j) const {
-    return Ecart(Reel(i), Instantane(i), [j](const ClsJeuPerso& p) { return static_cast<double>(p.Definir_Bestiaire(j)); });
+    return Ecart(Reel(i), Instantane(i),
+                 [j](const ClsJeuPerso& p) { return static_cast<double>(p.Definir_Bestiaire(j)); });
 }

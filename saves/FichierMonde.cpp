@@ -1,22 +1,23 @@
 #include "saves/FichierMonde.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <limits>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "characters/ClsJeuPerso_Champs.h"
-#include "simulation/Partie.h"
 #include "platform/ErreurFichier.h"
 #include "platform/GrandesPages.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "platform/VueFichier.h"
 #include "rules/ModRandom.h"
+#include "simulation/Partie.h"
 
 namespace fs = std::filesystem;
 
@@ -130,22 +131,36 @@ public:
             if (Texte[k] == '\r' || Texte[k] == '\n') Texte[k] = ' ';
     }
     template <class G, class E>
-    void PF64(G lire, E, const char*) { Reel<double>(lire()); }
+    void PF64(G lire, E, const char*) {
+        Reel<double>(lire());
+    }
     template <class G, class E>
-    void PF32(G lire, E, const char*) { Reel<float>(lire()); }
+    void PF32(G lire, E, const char*) {
+        Reel<float>(lire());
+    }
     template <class G, class E>
-    void PI32(G lire, E, const char*, long long = Min32, long long = Max32) { Entier(lire()); }
+    void PI32(G lire, E, const char*, long long = Min32, long long = Max32) {
+        Entier(lire());
+    }
     template <class G, class E>
-    void PI16(G lire, E, const char*, long long = Min16, long long = Max16) { Entier(lire()); }
+    void PI16(G lire, E, const char*, long long = Min16, long long = Max16) {
+        Entier(lire());
+    }
     template <class G, class E>
-    void PS(G lire, E, const char* c) { S(lire(), c); }
+    void PS(G lire, E, const char* c) {
+        S(lire(), c);
+    }
     template <class G, class E>
-    void PF64Prefixe(G lire, E, const char*) { Reel<double>(lire()); }
+    void PF64Prefixe(G lire, E, const char*) {
+        Reel<double>(lire());
+    }
     void Compte(const long long& v, const char*, long long) { Entier(v); }
     template <class F>
     void Reste(long long, F) {}
     template <class F>
-    void Local(F champs) { champs(); }
+    void Local(F champs) {
+        champs();
+    }
 };
 
 class Lecteur {
@@ -208,7 +223,7 @@ public:
         return static_cast<long long>(r);
     }
     // The leading number of the line, whatever follows it.
-    double Prefixe(const char*champ) { return Val(Suivante(champ)); }
+    double Prefixe(const char* champ) { return Val(Suivante(champ)); }
 
     void I32(std::int32_t& v, const char* c, long long min = Min32, long long max = Max32) {
         v = static_cast<std::int32_t>(Entier(c, min, max));
@@ -234,7 +249,9 @@ public:
     }
     void S(std::string& v, const char* c) { v = std::string(Suivante(c)); }
     template <class G, class E>
-    void PF64(G, E ecrire, const char* c) { ecrire(Nombre(c)); }
+    void PF64(G, E ecrire, const char* c) {
+        ecrire(Nombre(c));
+    }
     template <class G, class E>
     void PF32(G, E ecrire, const char* c) {
         float f = 0;
@@ -256,7 +273,9 @@ public:
         ecrire(s);
     }
     template <class G, class E>
-    void PF64Prefixe(G, E ecrire, const char* c) { ecrire(Prefixe(c)); }
+    void PF64Prefixe(G, E ecrire, const char* c) {
+        ecrire(Prefixe(c));
+    }
     // A count, by its leading number: at most Max, and no more than the
     // lines the file still holds.
     void Compte(long long& v, const char* c, long long Max) {
@@ -272,7 +291,9 @@ public:
             Erreur("le fichier est tronqué : il s'arrête au milieu de " + quoi() + ".");
     }
     template <class F>
-    void Local(F champs) { champs(); }
+    void Local(F champs) {
+        champs();
+    }
 
 private:
     static std::string Court(std::string_view t) {
@@ -405,8 +426,7 @@ EnTeteMonde Lire_En_Tete(Lecteur& L, MondeLu& m) {
 // the fewest, a character with the slots of a character made with the
 // generator the records are then made with.
 struct LignesMinimum {
-    long long EnTete = 0, Case = 0, Fief = 0, Chateau = 0, Gisement = 0, Tresor = 0, Decor = 0, Perso = 0,
-              Maison = 0;
+    long long EnTete = 0, Case = 0, Fief = 0, Chateau = 0, Gisement = 0, Tresor = 0, Decor = 0, Perso = 0, Maison = 0;
 };
 
 LignesMinimum Lignes_Minimum(const MondeLu& m, const ClsJeuParam& P, const ComptesMonde& n,
@@ -472,7 +492,8 @@ void Lire_Fiefs_Chateaux_Gisements(Lecteur& L, MondeLu& m, const EnTeteMonde& e,
 // Treasures and scenery, added as the game adds them so that their
 // indexes on the map are built too.
 void Lire_Tresors_Decors(Lecteur& L, MondeLu& m, const EnTeteMonde& e, const ClsJeuParam& P, const ComptesMonde& n) {
-    for (long long t = 0; t < e.NombreTresors; ++t) Champs_Tresor(L, m.Tresors(m.Tresors.Ajouter_Tresor(0, 0, P)), P, n);
+    for (long long t = 0; t < e.NombreTresors; ++t)
+        Champs_Tresor(L, m.Tresors(m.Tresors.Ajouter_Tresor(0, 0, P)), P, n);
     for (long long s = 0; s < e.NombreDecors; ++s) {
         ClsJeuDecors d;
         Champs_Decor(L, d, P);

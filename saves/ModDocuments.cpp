@@ -2,17 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <system_error>
 #include <vector>
 
 #include "platform/CheminConfine.h"
-#include "platform/ErreurFichier.h"
 #include "platform/Chemins.h"
 #include "platform/DossierJeu.h"
+#include "platform/ErreurFichier.h"
 #include "platform/ModVisionneurs.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
@@ -50,7 +50,8 @@ double Decimal(float x) {
 // that a single's binary noise never shows (0.0125 gives 12,5).
 std::string Pourcentage(float x) {
     char tampon[64];
-    auto [fin, err] = std::to_chars(tampon, tampon + sizeof tampon, static_cast<double>(x), std::chars_format::fixed, 9);
+    auto [fin, err] =
+        std::to_chars(tampon, tampon + sizeof tampon, static_cast<double>(x), std::chars_format::fixed, 9);
     double d = 0.0;
     if (err == std::errc()) std::from_chars(tampon, fin, d);
     return Nb(d * 1000.0);
@@ -107,11 +108,11 @@ std::string ModDocuments::EchapperHTML(std::string_view Texte) {
     s.reserve(Texte.size());
     for (char c : Texte) {
         switch (c) {
-            case '&': s += "&amp;"; break;
-            case '<': s += "&lt;"; break;
-            case '>': s += "&gt;"; break;
-            case '"': s += "&quot;"; break;
-            default: s += c;
+        case '&': s += "&amp;"; break;
+        case '<': s += "&lt;"; break;
+        case '>': s += "&gt;"; break;
+        case '"': s += "&quot;"; break;
+        default: s += c;
         }
     }
     return s;
@@ -408,7 +409,8 @@ std::string ModDocuments::Ecrire_Document_Objets() {
                 {P.Objet_BonusAttaque(o), " Attaque"}, {P.Objet_BonusDefense(o), " Défense"}};
             for (const auto& [valeur, nom] : bonusCarac)
                 if (valeur > 0) bonus.Ajouter("+ " + Nb(valeur) + nom);
-            if (P.Objet_BonusPorteeAttaque(o) > 0) bonus.Ajouter("Portée : " + Nb(P.Objet_BonusPorteeAttaque(o)) + " m");
+            if (P.Objet_BonusPorteeAttaque(o) > 0)
+                bonus.Ajouter("Portée : " + Nb(P.Objet_BonusPorteeAttaque(o)) + " m");
             EcrireCellule(bonus.Texte(), false, true);
 
             const std::int32_t effet = P.Objet_EffetAttaque(o);
@@ -419,13 +421,16 @@ std::string ModDocuments::Ecrire_Document_Objets() {
             if (P.Objet_BonusDeplacement(o) > 0) part.Ajouter("+ " + Nb(P.Objet_BonusDeplacement(o)) + " Vitesse");
             for (std::int32_t s = 0; s < P.NombreCompetencesSpeciales; ++s)
                 if (P.Objet_BonusCompetencesSpeciales(o, s) > 0)
-                    part.Ajouter("+ " + Nb(P.Objet_BonusCompetencesSpeciales(o, s)) + " " + H(P.Speciales_NomCompetences(s)));
+                    part.Ajouter("+ " + Nb(P.Objet_BonusCompetencesSpeciales(o, s)) + " " +
+                                 H(P.Speciales_NomCompetences(s)));
             for (std::int32_t r = 0; r < P.NombreRessources; ++r)
                 if (P.Objet_BonusCompetencesRessources(o, r) > 0)
-                    part.Ajouter("+ " + Nb(P.Objet_BonusCompetencesRessources(o, r)) + " " + H(P.Ressources_NomCompetence(r)));
+                    part.Ajouter("+ " + Nb(P.Objet_BonusCompetencesRessources(o, r)) + " " +
+                                 H(P.Ressources_NomCompetence(r)));
             for (std::int32_t s = 0; s + 1 < P.NombreServices; ++s)
                 if (P.Objet_BonusCompetencesServices(o, s) > 0)
-                    part.Ajouter("+ " + Nb(P.Objet_BonusCompetencesServices(o, s)) + " " + H(P.Service_NomCompetence(s + 1)));
+                    part.Ajouter("+ " + Nb(P.Objet_BonusCompetencesServices(o, s)) + " " +
+                                 H(P.Service_NomCompetence(s + 1)));
             // The item-competence bonus list is as long as the item table.
             for (std::int32_t k = 0; k < nombreObjets; ++k)
                 if (P.Objet_BonusCompetencesObjets(o, k) > 0)
@@ -462,7 +467,8 @@ std::string ModDocuments::Ecrire_Document_Objets() {
                              (P.Objet_Quantite(o) >= 2 ? "s" + Separateur : std::string()));
             if (P.Objet_SelfResurrection(o) != 0) part.Ajouter("Ressuscite soi-même");
             if (P.Objet_BonusMaxRessources(o) > 0)
-                part.Ajouter("Transporte " + Nb(P.Objet_BonusMaxRessources(o)) + " unités de ressources supplémentaires");
+                part.Ajouter("Transporte " + Nb(P.Objet_BonusMaxRessources(o)) +
+                             " unités de ressources supplémentaires");
             const std::pair<float, const char*> regenerations[] = {
                 {P.Objet_BonusVitesseRegenerationVie(o), "% de vie"},
                 {P.Objet_BonusVitesseRegenerationEnergie(o), "% d'énergie"},
@@ -507,7 +513,8 @@ std::string ModDocuments::Ecrire_Document_Bestiaire() {
         if (P.Race_Infatigable(r)) part.Ajouter("Infatigable");
         for (std::int32_t j = 0; j < P.NombreRessources; ++j)
             if (P.Race_Ressources(r, j) > 0)
-                part.Ajouter(Nb(static_cast<std::int64_t>(Entier(P.Race_Ressources(r, j)))) + " " + H(P.Ressources_Nom(j)));
+                part.Ajouter(Nb(static_cast<std::int64_t>(Entier(P.Race_Ressources(r, j)))) + " " +
+                             H(P.Ressources_Nom(j)));
         auto nomObjet = [&](std::int32_t o) { return Dans(o, P.NombreTypesObjets) ? H(P.Objet_Nom(o)) : "-"; };
         // The race's items that cost no talent point, then its equipment.
         for (std::int32_t k = 0; k < P.Race_NombreObjets(r); ++k) {

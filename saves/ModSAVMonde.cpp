@@ -5,19 +5,18 @@
 #include <fstream>
 #include <system_error>
 
-#include "simulation/Partie.h"
-#include "platform/ErreurFichier.h"
-#include "platform/ImageBMP.h"
-#include "platform/Surface.h"
-#include "saves/FichierMonde.h"
-
 #include "platform/CheminConfine.h"
-#include "platform/ElementBorne.h"
 #include "platform/Chemins.h"
 #include "platform/DossierJeu.h"
+#include "platform/ElementBorne.h"
+#include "platform/ErreurFichier.h"
+#include "platform/ImageBMP.h"
 #include "platform/Nombres.h"
+#include "platform/Surface.h"
 #include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
+#include "saves/FichierMonde.h"
+#include "simulation/Partie.h"
 
 namespace fs = std::filesystem;
 
@@ -46,8 +45,7 @@ void ModSAVMonde::Charger_Parametres_SavMonde() {
     lire("ExtensionFichiersTexte", texte);
     // The saves' folder is listed, written and cleaned: it lies in the game
     // folder, links included, as any name the data turns into a path.
-    if (const auto defaut = DefautChemin(chemin))
-        faute("CheminSavMonde", *defaut);
+    if (const auto defaut = DefautChemin(chemin)) faute("CheminSavMonde", *defaut);
     else if (!CheminDansDossier(dossier_, "\\" + chemin))
         faute("CheminSavMonde", "le dossier « " + chemin + " » mène hors du dossier du jeu.");
     if (const auto defaut = DefautChemin(vierge)) faute("FichierVierge", *defaut);
@@ -60,8 +58,7 @@ void ModSAVMonde::Charger_Parametres_SavMonde() {
         if (ext->size() < 2 || ext->front() != '.' || ext->find('.', 1) != std::string::npos ||
             !NomFichierSur("x" + *ext))
             faute(cle, "« " + *ext + " » n'est pas une extension (un point suivi de lettres).");
-        else if (EgalSansCasse(*ext, ".snr"))
-            faute(cle, "« .snr » est l'extension des scénarios.");
+        else if (EgalSansCasse(*ext, ".snr")) faute(cle, "« .snr » est l'extension des scénarios.");
         for (std::size_t j = 0; j < i; ++j)
             if (EgalSansCasse(*ext, *extensions[j].second))
                 faute(cle, "« " + *ext + " » est déjà l'extension de " + extensions[j].first + ".");
@@ -169,7 +166,8 @@ void ModSAVMonde::Supprimer_Monde(const std::string& Nom, bool EstScenario) cons
     if (!NomFichierSur(Nom)) return;
     const fs::path dossier = Dossier_Mondes(EstScenario);
     std::error_code ec;
-    for (const std::string& ext : {std::string(".snr"), ExtensionFichiersMonde, ExtensionFichiersTexte, ExtensionFichiersApercu})
+    for (const std::string& ext :
+         {std::string(".snr"), ExtensionFichiersMonde, ExtensionFichiersTexte, ExtensionFichiersApercu})
         fs::remove(CheminJeu(dossier, Nom + ext), ec);
 }
 
@@ -190,9 +188,10 @@ std::string ModSAVMonde::Nom_Date(const std::tm& m) {
 
 std::string ModSAVMonde::Texte_Resume(const Partie& Main, const std::tm& m) {
     const ClsJeuPerso* joueur = Element(Main.Persos, Main.NoPersoJoueur());
-    const ClsJeuFief* fief = joueur && joueur->Equipe >= 0 && static_cast<std::size_t>(joueur->Equipe) < Main.Fiefs.size()
-                                 ? &Main.Fiefs[static_cast<std::size_t>(joueur->Equipe)]
-                                 : nullptr;
+    const ClsJeuFief* fief =
+        joueur && joueur->Equipe >= 0 && static_cast<std::size_t>(joueur->Equipe) < Main.Fiefs.size()
+            ? &Main.Fiefs[static_cast<std::size_t>(joueur->Equipe)]
+            : nullptr;
     std::string t;
     auto ligne = [&](const std::string& s) { t += s + "\r\n"; };
     ligne(DebutResume + std::string("Date : ") + Deux(m.tm_mday) + "/" + Deux(m.tm_mon + 1) + "/" +
@@ -246,7 +245,8 @@ std::string ModSAVMonde::Sauvegarder_Monde(const Partie& Main, std::string Nom, 
     if (Apercu && !Apercu->Vide()) {
         const fs::path apercu = dossier / (Nom + ExtensionFichiersApercu);
         if (!EcrireBMP(*Apercu, apercu, &cause) && Avertissement)
-            *Avertissement = ErreurEcriture::Message("l'aperçu du monde « " + Nom + " »", dossier_.Nom_Affiche(apercu), cause);
+            *Avertissement =
+                ErreurEcriture::Message("l'aperçu du monde « " + Nom + " »", dossier_.Nom_Affiche(apercu), cause);
     }
     return Nom;
 }

@@ -73,8 +73,8 @@ public:
     // reason in Avertissement.
     std::string Sauvegarder_Monde(const Partie& Main, std::string Nom, const Surface* Apercu,
                                   std::string* Avertissement = nullptr) const;
-    std::string Sauvegarder_Monde(const Partie& Main, std::string Nom, const Surface* Apercu,
-                                  const std::tm& Maintenant, std::string* Avertissement = nullptr) const;
+    std::string Sauvegarder_Monde(const Partie& Main, std::string Nom, const Surface* Apercu, const std::tm& Maintenant,
+                                  std::string* Avertissement = nullptr) const;
     static std::string Nom_Date(const std::tm& Maintenant);
     // The ten lines of a world's summary.
     static std::string Texte_Resume(const Partie& Main, const std::tm& Maintenant);

@@ -29,9 +29,9 @@ const char* const SectionReglages = "SavPerso";
 // Every file written by Sauvegarder_Perso holds these keys: one missing
 // means the file was cut short or not written by the game. Competence and
 // bestiary keys may be missing when the rules gained rows since the save.
-const char* const ClesRequises[] = {"Sexe",   "Race",    "Equipe",  "Apparence", "FichierApparence",
-                                    "IA",     "FichierIA", "Attitude", "Formation", "Vie",
-                                    "Energie", "Magie",  "Moral",   "Attaque",   "Défense"};
+const char* const ClesRequises[] = {"Sexe",    "Race",      "Equipe",   "Apparence", "FichierApparence",
+                                    "IA",      "FichierIA", "Attitude", "Formation", "Vie",
+                                    "Energie", "Magie",     "Moral",    "Attaque",   "Défense"};
 
 std::string Decimal(std::int64_t n) { return std::to_string(n); }
 
@@ -67,7 +67,7 @@ Structure Analyser(std::string_view texte) {
             const std::size_t fin = t.find(']');
             if (fin == std::string_view::npos) {
                 s.Faute("Ligne " + Decimal(static_cast<std::int64_t>(i) + 1) +
-                                   " : en-tête de section incomplet (fichier tronqué ?).");
+                        " : en-tête de section incomplet (fichier tronqué ?).");
                 courante = nullptr;
                 continue;
             }
@@ -77,8 +77,8 @@ Structure Analyser(std::string_view texte) {
         }
         const std::size_t egal = t.find('=');
         if (egal == std::string_view::npos) {
-            s.Faute("Ligne " + Decimal(static_cast<std::int64_t>(i) + 1) + " : « " + std::string(PremiersCaracteres(t, 60)) +
-                               " » n'est pas une ligne clé=valeur (fichier tronqué ?).");
+            s.Faute("Ligne " + Decimal(static_cast<std::int64_t>(i) + 1) + " : « " +
+                    std::string(PremiersCaracteres(t, 60)) + " » n'est pas une ligne clé=valeur (fichier tronqué ?).");
             continue;
         }
         if (courante) courante->insert(EnMinuscules(Rogner(t.substr(0, egal))));
@@ -208,16 +208,13 @@ void ModSavPerso::Charger_Parametres_SavPerso() {
         faute("ExtensionFichiersPerso", "« " + extension + " » n'est pas une extension (un point suivi de lettres).");
 
     bool periodique = false;
-    if (auto v = ValeurStricte(ini.Parametre("SauvegardePeriodique")))
-        periodique = *v != 0.0;
-    else
-        faute("SauvegardePeriodique", "1 ou 0 attendu.");
+    if (auto v = ValeurStricte(ini.Parametre("SauvegardePeriodique"))) periodique = *v != 0.0;
+    else faute("SauvegardePeriodique", "1 ou 0 attendu.");
     std::int16_t periode = 0;
     auto p = ValeurStricte(ini.Parametre("PeriodeSauvegarde"));
     if (!p || Arrondi(*p) < 0.0 || Arrondi(*p) > 32767.0)
         faute("PeriodeSauvegarde", "un nombre de secondes de 0 à 32767 attendu.");
-    else
-        periode = static_cast<std::int16_t>(Arrondi(*p));
+    else periode = static_cast<std::int16_t>(Arrondi(*p));
 
     erreurs.Verifier();
     CheminSavPerso = chemin;
@@ -333,8 +330,7 @@ void ModSavPerso::Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) cons
             if (*race < 0 || *race >= Parametres.NombreRaces)
                 lire.Faute("Race", Decimal(*race) + " ne désigne aucune race (valeurs permises : 0 à " +
                                        Decimal(Parametres.NombreRaces - 1) + ").");
-            else if (fautes.empty())
-                p.Changer_Race_Personnage(*race, Parametres, false);
+            else if (fautes.empty()) p.Changer_Race_Personnage(*race, Parametres, false);
         }
         // A team is a position in the list of teams.
         if (auto equipe = lire.EntierBorne<std::int32_t>("Equipe", 0.0)) p.Equipe = *equipe;
@@ -367,8 +363,8 @@ void ModSavPerso::Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) cons
             experience("CompétenceObjet" + Decimal(Parametres.CompetenceObjet_Numero(i)),
                        [&](double v) { p.Definir_ExpObjets(i, v); });
         for (std::int16_t i = 0; i < p.Nombre_de_lignes_du_bestiaire(); ++i) {
-            if (auto v = lire.EntierBorne<std::int32_t>("BestiaireMonstre" + Decimal(Parametres.Race_IndiceBestiaire(i)),
-                                                        0.0))
+            if (auto v = lire.EntierBorne<std::int32_t>(
+                    "BestiaireMonstre" + Decimal(Parametres.Race_IndiceBestiaire(i)), 0.0))
                 p.Definir_Bestiaire(i, *v);
         }
         if (!fautes.empty()) throw ErreurPerso(Nom, fichier, structure.Liste(fautes));
@@ -452,7 +448,8 @@ bool ModSavPerso::Sauvegarder_Perso(const ClsJeuPerso& Perso, std::string* Erreu
     for (std::int32_t n = 1; n <= Perso.Nombre_CompetencesServices(); ++n)
         ecrire("CompétenceService" + Decimal(n), TexteNombre(Perso.Definir_ExpServices(n - 1)));
     for (std::int32_t i = 0; i < Perso.Nombre_CompetencesObjets(); ++i)
-        ecrire("CompétenceObjet" + Decimal(Parametres.CompetenceObjet_Numero(i)), TexteNombre(Perso.Definir_ExpObjets(i)));
+        ecrire("CompétenceObjet" + Decimal(Parametres.CompetenceObjet_Numero(i)),
+               TexteNombre(Perso.Definir_ExpObjets(i)));
     for (std::int16_t i = 0; i < Perso.Nombre_de_lignes_du_bestiaire(); ++i)
         ecrire("BestiaireMonstre" + Decimal(Parametres.Race_IndiceBestiaire(i)), Decimal(Perso.Definir_Bestiaire(i)));
     ecrit = lot.Ecrire() && ecrit;
@@ -541,12 +538,15 @@ void ModSavPerso::Charger_Options_Interface(const ClsJeuPerso& Perso, OptionsInt
     if (!NomPersoValide(Perso.Nom)) return;
     ClsFicINI ini = Fichier_Perso(Perso.Nom, SectionPerso);
     for (std::size_t k = 1; k <= boutons; ++k)
-        Interface.AutoRecuperation[k - 1] = Val(ini.Parametre("AutoRecuperationCarac" + Decimal(static_cast<std::int64_t>(k)))) != 0.0;
+        Interface.AutoRecuperation[k - 1] =
+            Val(ini.Parametre("AutoRecuperationCarac" + Decimal(static_cast<std::int64_t>(k)))) != 0.0;
     for (std::size_t k = 1; k <= types; ++k) {
         // Stored from 1, 0 (or nothing) for no key. A number no key can
         // have is read as no key.
-        const double touche = Arrondi(Val(ini.Parametre("ToucheRaccourciObjet" + Decimal(static_cast<std::int64_t>(k)))) - 1.0);
-        Interface.TouchesRaccourciObjets[k - 1] = (touche >= -1.0 && touche <= 32767.0) ? static_cast<std::int16_t>(touche) : -1;
+        const double touche =
+            Arrondi(Val(ini.Parametre("ToucheRaccourciObjet" + Decimal(static_cast<std::int64_t>(k)))) - 1.0);
+        Interface.TouchesRaccourciObjets[k - 1] =
+            (touche >= -1.0 && touche <= 32767.0) ? static_cast<std::int16_t>(touche) : -1;
     }
 }
 
@@ -559,7 +559,7 @@ bool ModSavPerso::Sauvegarder_Options_Interface(const ClsJeuPerso& Perso, const 
         ecrit = Ecrire(ini, "AutoRecuperationCarac" + Decimal(k), Interface.AutoRecuperation_Carac(k - 1) ? "1" : "0");
     for (std::int32_t k = 1; k <= Parametres.NombreTypesObjets && ecrit; ++k)
         ecrit = Ecrire(ini, "ToucheRaccourciObjet" + Decimal(k),
-                              Decimal(static_cast<std::int64_t>(Interface.Touches_Raccourci_Objets(k - 1)) + 1));
+                       Decimal(static_cast<std::int64_t>(Interface.Touches_Raccourci_Objets(k - 1)) + 1));
     return lot.Ecrire() && ecrit;
 }
 
@@ -577,7 +577,8 @@ void ModSavPerso::Recevoir_Heros_Hote(const std::vector<ChoixPartie::FichierHero
     // A file left by an earlier session must not stand in for one the
     // host could not send this time.
     for (const auto& f : std::filesystem::directory_iterator(dossier, ec))
-        if (f.is_regular_file(ec) && f.path().extension() == ExtensionFichiersPerso) std::filesystem::remove(f.path(), ec);
+        if (f.is_regular_file(ec) && f.path().extension() == ExtensionFichiersPerso)
+            std::filesystem::remove(f.path(), ec);
     for (const ChoixPartie::FichierHeros& f : Fichiers) {
         // The name becomes a file name here: nothing the host sends may
         // write outside the folder.

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "characters/Echanges.h"
-#include "simulation/Partie.h"
 #include "platform/Chemins.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
-#include "state/ModEmplacement.h"
 #include "simulation/ModGenererMonde.h"
+#include "simulation/Partie.h"
+#include "state/ModEmplacement.h"
 
 namespace fs = std::filesystem;
 
@@ -59,7 +59,8 @@ public:
         if (N < 2) return;
         std::int16_t k = -1;
         for (int essai = 0; essai < EssaisTirage && k < 0; ++essai) {
-            const auto t = static_cast<std::int16_t>(Entier(static_cast<double>(M.Aleatoire.Nombre_Aleatoire()) * (N - 1)));
+            const auto t =
+                static_cast<std::int16_t>(Entier(static_cast<double>(M.Aleatoire.Nombre_Aleatoire()) * (N - 1)));
             if (!P.Objet_Secret(t)) k = t;
         }
         // The draw never fits (the fixed table of a network game may never
@@ -97,7 +98,8 @@ private:
     double Borne(const std::string& t, const char* quoi, double min, double max) const {
         const double v = Nombre(t, quoi);
         if (v < min || v > max)
-            Erreur(std::string(quoi) + " : " + t + " est hors des limites (" + TexteNombre(min) + " à " + TexteNombre(max) + ").");
+            Erreur(std::string(quoi) + " : " + t + " est hors des limites (" + TexteNombre(min) + " à " +
+                   TexteNombre(max) + ").");
         return v;
     }
     bool Booleen(const std::string& t, const char* quoi) const { return Nombre(t, quoi) != 0.0; }
@@ -158,10 +160,8 @@ private:
         if (l.rfind("maison", 0) == 0) {
             // A house is sited around its fief's castle, which "debut"
             // places: the house lines before it wait for it, in order.
-            if (!DebutFait_)
-                MaisonsAvantDebut_.push_back({ligne_, Premier_, Dernier_, Attribut_, A_, B_});
-            else
-                Pour_Chaque(M.Maisons.size(), "maison", [&](std::int32_t i) { Maison(i); });
+            if (!DebutFait_) MaisonsAvantDebut_.push_back({ligne_, Premier_, Dernier_, Attribut_, A_, B_});
+            else Pour_Chaque(M.Maisons.size(), "maison", [&](std::int32_t i) { Maison(i); });
         }
     }
 
@@ -201,8 +201,8 @@ private:
         // is built again from them (map, castles, characters' places), as
         // the next "debut" would, so that nothing stands in a fief or a
         // cell that no longer exists.
-        const bool taille = cle == "nombre_fiefs" || cle == "nombre_persos" || cle == "monde_largeur" ||
-                            cle == "monde_hauteur";
+        const bool taille =
+            cle == "nombre_fiefs" || cle == "nombre_persos" || cle == "monde_largeur" || cle == "monde_hauteur";
         if (cle == "nombre_fiefs") {
             const std::int32_t n = Entier32(A_, "nombre_fiefs", 1, MaxFiefs);
             // Characters already given a fief keep it: it must still exist.
@@ -235,7 +235,8 @@ private:
         } else if (cle == "monde_hauteur") {
             M.Monde.HauteurCarte = Entier32(A_, "monde_hauteur", 8, MaxCarte);
         } else if (cle == "type_terrain") {
-            M.Monde.TypeMonde = static_cast<std::int16_t>(Entier32(A_, "type_terrain", 0, M.Monde.NombreTypesMondes - 1));
+            M.Monde.TypeMonde =
+                static_cast<std::int16_t>(Entier32(A_, "type_terrain", 0, M.Monde.NombreTypesMondes - 1));
         } else if (cle == "epoque") {
             const std::int32_t e = Numero(A_, "epoque", P.NombreEpoques);
             for (ClsJeuFief& f : M.Fiefs) f.Epoque = static_cast<std::int16_t>(e);
@@ -256,7 +257,8 @@ private:
         const std::int32_t W = M.Monde.LargeurCarte, H = M.Monde.HauteurCarte;
         const std::int64_t colonne = Premier_ + 1, ligne = Dernier_ + 1;
         const std::int32_t x2 = Entier32(A_, "terrain x2", 0, W), y2 = Entier32(B_, "terrain y2", 0, H);
-        if (colonne < 0 || colonne > W || ligne < 0 || ligne > H) Erreur("la forme de terrain commence hors de la carte.");
+        if (colonne < 0 || colonne > W || ligne < 0 || ligne > H)
+            Erreur("la forme de terrain commence hors de la carte.");
         const auto x1 = static_cast<std::int32_t>(colonne), y1 = static_cast<std::int32_t>(ligne);
         auto cellule = [&](std::int32_t x, std::int32_t y) {
             M.Monde.Param_TerrainCategorie(y * W + x, ChoixTerrain_);
@@ -280,7 +282,8 @@ private:
         if (Premier_ < 0 || Premier_ >= P.NombreDecors)
             Erreur("le décor " + std::to_string(Premier_ + 1) + " n'existe pas (il y en a " +
                    std::to_string(P.NombreDecors) + ").");
-        M.Decors.Ajouter_Decor(static_cast<std::int16_t>(Premier_), Entier32(A_, "decor x"), Entier32(B_, "decor y"), P);
+        M.Decors.Ajouter_Decor(static_cast<std::int16_t>(Premier_), Entier32(A_, "decor x"), Entier32(B_, "decor y"),
+                               P);
     }
 
     void Fief(std::int32_t i) {
@@ -318,12 +321,17 @@ private:
         const bool autre = i != M.NoPersoJoueur();
         const std::string& a = Attribut_;
         if (a == "ia") p.IA_Active = Booleen(A_, "ia");
-        else if (a == "ia_equiper") { if (autre) p.Equiper = Booleen(A_, "ia_equiper"); }
-        else if (a == "ia_manger") { if (autre) p.IA_Manger = Booleen(A_, "ia_manger"); }
-        else if (a == "ia_pacifique") { if (autre) p.IA_Pacifique = Booleen(A_, "ia_pacifique"); }
-        else if (a == "ia_temeraire") { if (autre) p.IA_Temeraire = Booleen(A_, "ia_temeraire"); }
-        else if (a == "fichier_ia") { if (autre) Script_IA(p); }
-        else return false;
+        else if (a == "ia_equiper") {
+            if (autre) p.Equiper = Booleen(A_, "ia_equiper");
+        } else if (a == "ia_manger") {
+            if (autre) p.IA_Manger = Booleen(A_, "ia_manger");
+        } else if (a == "ia_pacifique") {
+            if (autre) p.IA_Pacifique = Booleen(A_, "ia_pacifique");
+        } else if (a == "ia_temeraire") {
+            if (autre) p.IA_Temeraire = Booleen(A_, "ia_temeraire");
+        } else if (a == "fichier_ia") {
+            if (autre) Script_IA(p);
+        } else return false;
         return true;
     }
 
@@ -340,8 +348,8 @@ private:
         // the basic behaviour, and the player is told once per script.
         p.FichierIA = nom;
         if (ScriptsAbsents_.insert(nom).second)
-            M.MessagesPartie.push_back(fichier_ + " : Ligne " + std::to_string(ligne_) + " : le script d'IA « " +
-                                       nom + " » est introuvable dans le dossier IAs : ses personnages auront le "
+            M.MessagesPartie.push_back(fichier_ + " : Ligne " + std::to_string(ligne_) + " : le script d'IA « " + nom +
+                                       " » est introuvable dans le dossier IAs : ses personnages auront le "
                                        "comportement de base.");
     }
 
@@ -353,7 +361,8 @@ private:
         if (a == "position") {
             Placer_En_Rangees(i, p);
         } else if (a == "direction") {
-            p.Aller_A(Sature32(p.PositionX + Borne(A_, "direction x", -1e7, 1e7)), Sature32(p.PositionY + Borne(B_, "direction y", -1e7, 1e7)));
+            p.Aller_A(Sature32(p.PositionX + Borne(A_, "direction x", -1e7, 1e7)),
+                      Sature32(p.PositionY + Borne(B_, "direction y", -1e7, 1e7)));
         } else if (a == "allerchateau") {
             const std::int32_t k = Numero(A_, "allerchateau", static_cast<long long>(M.Chateaux.size()));
             p.Aller_Chateau(M.Chateaux[static_cast<std::size_t>(k)], k);
@@ -415,20 +424,41 @@ private:
         ClsJeuPerso& p = Perso_(i);
         const std::string& a = Attribut_;
         auto A = [&](const char* q) { return Borne(A_, q, 0, MaxValeur); };
-        if (a == "maxvie") { p.Definir_MaxVie(A("maxvie")); p.Ajuster_Bonus(); p.Vie = A("maxvie"); }
-        else if (a == "vie") p.Vie = Borne(A_, "vie", -MaxValeur, MaxValeur);
-        else if (a == "maxenergie") { p.Definir_MaxEnergie(A("maxenergie")); p.Ajuster_Bonus(); p.Energie = A("maxenergie"); }
-        else if (a == "energie") p.Energie = Borne(A_, "energie", -MaxValeur, MaxValeur);
-        else if (a == "maxmagie") { p.Definir_MaxMagie(A("maxmagie")); p.Ajuster_Bonus(); p.Magie = A("maxmagie"); }
-        else if (a == "magie") p.Magie = Borne(A_, "magie", -MaxValeur, MaxValeur);
-        else if (a == "maxmoral") { p.Definir_MaxMoral(A("maxmoral")); p.Ajuster_Bonus(); p.Moral = A("maxmoral"); }
-        else if (a == "moral") p.Moral = Borne(A_, "moral", -MaxValeur, MaxValeur);
-        else if (a == "maxattaque") { p.Definir_MaxAttaque(A("maxattaque")); p.Ajuster_Bonus(); p.Attaque = A("maxattaque"); }
-        else if (a == "attaque") p.Attaque = Borne(A_, "attaque", -MaxValeur, MaxValeur);
-        else if (a == "maxdefense") { p.Definir_MaxDefense(A("maxdefense")); p.Ajuster_Bonus(); p.Defense = A("maxdefense"); }
-        else if (a == "defense") p.Defense = Borne(A_, "defense", -MaxValeur, MaxValeur);
-        else if (a == "vitesse") { p.Vitesse = Entier32(A_, "vitesse", 0, 1000); p.Ajuster_Bonus(); }
-        else if (a == "effetattaque") p.EffetAttaque = static_cast<std::int16_t>(Numero(A_, "effetattaque", P.NombreEffets));
+        if (a == "maxvie") {
+            p.Definir_MaxVie(A("maxvie"));
+            p.Ajuster_Bonus();
+            p.Vie = A("maxvie");
+        } else if (a == "vie") p.Vie = Borne(A_, "vie", -MaxValeur, MaxValeur);
+        else if (a == "maxenergie") {
+            p.Definir_MaxEnergie(A("maxenergie"));
+            p.Ajuster_Bonus();
+            p.Energie = A("maxenergie");
+        } else if (a == "energie") p.Energie = Borne(A_, "energie", -MaxValeur, MaxValeur);
+        else if (a == "maxmagie") {
+            p.Definir_MaxMagie(A("maxmagie"));
+            p.Ajuster_Bonus();
+            p.Magie = A("maxmagie");
+        } else if (a == "magie") p.Magie = Borne(A_, "magie", -MaxValeur, MaxValeur);
+        else if (a == "maxmoral") {
+            p.Definir_MaxMoral(A("maxmoral"));
+            p.Ajuster_Bonus();
+            p.Moral = A("maxmoral");
+        } else if (a == "moral") p.Moral = Borne(A_, "moral", -MaxValeur, MaxValeur);
+        else if (a == "maxattaque") {
+            p.Definir_MaxAttaque(A("maxattaque"));
+            p.Ajuster_Bonus();
+            p.Attaque = A("maxattaque");
+        } else if (a == "attaque") p.Attaque = Borne(A_, "attaque", -MaxValeur, MaxValeur);
+        else if (a == "maxdefense") {
+            p.Definir_MaxDefense(A("maxdefense"));
+            p.Ajuster_Bonus();
+            p.Defense = A("maxdefense");
+        } else if (a == "defense") p.Defense = Borne(A_, "defense", -MaxValeur, MaxValeur);
+        else if (a == "vitesse") {
+            p.Vitesse = Entier32(A_, "vitesse", 0, 1000);
+            p.Ajuster_Bonus();
+        } else if (a == "effetattaque")
+            p.EffetAttaque = static_cast<std::int16_t>(Numero(A_, "effetattaque", P.NombreEffets));
         else return false;
         return true;
     }
@@ -498,7 +528,8 @@ private:
         } else if (a == "objet") {
             const auto type = static_cast<std::int16_t>(Numero(A_, "objet", P.NombreTypesObjets));
             const std::int32_t nombre = Entier32(B_, "nombre d'objets", 0, 100);
-            for (std::int32_t k = 0; k < std::max(1, nombre); ++k) p.Objet_Ajouter_Inventaire(type, P, M.Commentaires, true);
+            for (std::int32_t k = 0; k < std::max(1, nombre); ++k)
+                p.Objet_Ajouter_Inventaire(type, P, M.Commentaires, true);
             // The file says what the character carries: the game start
             // adds no race equipment to it.
             p.EquipementDecrit = true;
@@ -548,7 +579,9 @@ private:
             if (demande == 0) {
                 const std::int32_t N = P.NombreTypeBatiments;
                 for (int essai = 0; essai < EssaisTirage && T == 0 && N > 1; ++essai) {
-                    const auto t = static_cast<std::int32_t>(Entier(static_cast<double>(M.Aleatoire.Nombre_Aleatoire()) * (N - 1))) + 1;
+                    const auto t = static_cast<std::int32_t>(
+                                       Entier(static_cast<double>(M.Aleatoire.Nombre_Aleatoire()) * (N - 1))) +
+                                   1;
                     if (P.Batiment_NoEpoque(t - 1) - 1 <= epoque) T = t;
                 }
                 for (std::int32_t t = 1; T == 0 && t < N; ++t)
@@ -601,10 +634,12 @@ private:
         M.IA.Initialiser_IA();
         const ClsJeuBatiment& c0 = M.Chateaux[0];
         for (ClsJeuPerso& p : M.Persos) {
-            p.PositionX = Sature32(Arrondi(M.Aleatoire.Nombre_Aleatoire() *
-                                           (static_cast<double>(M.Monde.LargeurCase) * M.Monde.LargeurCarte - c0.Largeur)));
-            p.PositionY = Sature32(Arrondi(M.Aleatoire.Nombre_Aleatoire() *
-                                           (static_cast<double>(M.Monde.HauteurCase) * M.Monde.HauteurCarte - c0.Hauteur)));
+            p.PositionX =
+                Sature32(Arrondi(M.Aleatoire.Nombre_Aleatoire() *
+                                 (static_cast<double>(M.Monde.LargeurCase) * M.Monde.LargeurCarte - c0.Largeur)));
+            p.PositionY =
+                Sature32(Arrondi(M.Aleatoire.Nombre_Aleatoire() *
+                                 (static_cast<double>(M.Monde.HauteurCase) * M.Monde.HauteurCarte - c0.Hauteur)));
             p.Arreter();
         }
         DebutFait_ = true;
@@ -622,8 +657,9 @@ private:
         // Without "fin" the ground keeps no looks and no resource is
         // placed: a file cut short, not a world to play.
         if (!FinFaite_)
-            Erreur("le scénario s'arrête avant sa ligne « fin » (fichier tronqué ?) : le terrain et les ressources "
-                   "n'ont pas été posés.");
+            Erreur(
+                "le scénario s'arrête avant sa ligne « fin » (fichier tronqué ?) : le terrain et les ressources "
+                "n'ont pas été posés.");
         for (std::size_t f = 0; f < M.Fiefs.size(); ++f) {
             std::int32_t soldats = 0, morts = 0;
             for (const ClsJeuPerso& p : M.Persos) {
@@ -693,7 +729,9 @@ bool ModScenario::Charger_Scenario(const std::string& NomFichier) {
 }
 
 void ModScenario::Brancher(Partie& Main) {
-    Main.Charger_Scenario = [](Partie& m, const std::string& fichier) { return ModScenario(m).Charger_Scenario(fichier); };
+    Main.Charger_Scenario = [](Partie& m, const std::string& fichier) {
+        return ModScenario(m).Charger_Scenario(fichier);
+    };
 }
 
 void ModScenario::Objet_Hasard(std::int32_t Indice, double Chance) {

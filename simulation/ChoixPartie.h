@@ -16,17 +16,17 @@ struct ChoixPartie {
     static constexpr const char* ChargerMonde = "ChargerMonde";
 
     std::string Mode = NouveauMonde;
-    std::int32_t LargeurCarte = 64;   // cells
+    std::int32_t LargeurCarte = 64;  // cells
     std::int32_t HauteurCarte = 64;
     std::int32_t NombreRessources = 40;  // deposits: slots 0..N
-    std::int16_t TypeMonde = 0;       // world type (list index)
-    std::int16_t Epoque = 0;          // era of every fief (list index)
-    std::string FichierMonde;         // saved world or scenario to load
+    std::int16_t TypeMonde = 0;          // world type (list index)
+    std::int16_t Epoque = 0;             // era of every fief (list index)
+    std::string FichierMonde;            // saved world or scenario to load
 
     // New world: one entry per fief. A people index beyond the last people
     // means "Aléatoire": a people drawn at random.
     struct Fief {
-        std::int32_t Equipe = 0;      // side list index (side = index + 1)
+        std::int32_t Equipe = 0;  // side list index (side = index + 1)
         std::int16_t Peuple = 0;
         std::int32_t Villageois = 1;
     };
@@ -45,8 +45,8 @@ struct ChoixPartie {
     // players' character names, the AI scripts on offer and the
     // difficulty's experience bonus.
     std::vector<std::string> Heros;
-    std::string NomJoueur;                 // one local player
-    std::string NomsJoueurs[2];            // two local players
+    std::string NomJoueur;       // one local player
+    std::string NomsJoueurs[2];  // two local players
     std::int32_t NombreJoueursLocaux = 1;
     std::vector<std::string> FichiersIA;
     std::int32_t BonusXP = 0;

@@ -100,8 +100,7 @@ void H_Maisons(HacheurEtat& h, const Partie& Main) {
 void H_Ressources(HacheurEtat& h, const Partie& Main) {
     const ComptesMonde n = Comptes(Main);
     ArchiveHachage a(h);
-    Liste(h, "Ressources", Main.Ressources,
-          [&](const ClsJeuRessources& r) { Champs_Ressource(a, r, n); });
+    Liste(h, "Ressources", Main.Ressources, [&](const ClsJeuRessources& r) { Champs_Ressource(a, r, n); });
 }
 
 // Treasures and scenery.
@@ -147,7 +146,8 @@ void H_Persos(HacheurEtat& h, const Partie& Main) {
     for (const auto* t : {&IA.DistanceRecherche, &IA.RayonTresor, &IA.RayonPerso, &IA.RayonMaison, &IA.RayonChateau,
                           &IA.CurseurMaison, &IA.CurseurPerso, &IA.CurseurMaisonEnnemie, &IA.CurseurChateau})
         h.Ajouter(*t);
-    for (const auto* t : {&IA.TypeMaisonVoulue, &IA.RessourceVoulue, &IA.ObjetVoulu, &IA.QuantiteVoulue, &IA.QuantiteObjetVoulue})
+    for (const auto* t :
+         {&IA.TypeMaisonVoulue, &IA.RessourceVoulue, &IA.ObjetVoulu, &IA.QuantiteVoulue, &IA.QuantiteObjetVoulue})
         h.Ajouter(*t);
     h.Nommer("Curseurs");
     h.Ajouter(IA.CourseFaite);

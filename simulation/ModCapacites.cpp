@@ -3,18 +3,16 @@
 
 #include <cmath>
 
+#include "ai/ModDialogue.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
-#include "ai/ModDialogue.h"
-#include "simulation/Partie.h"
 #include "platform/Nombres.h"
 #include "rules/ClsJeuParam.h"
+#include "simulation/Partie.h"
 
 namespace {
 
-bool Existe(const Partie& main, std::int32_t i) {
-    return i >= 0 && static_cast<std::size_t>(i) < main.Persos.size();
-}
+bool Existe(const Partie& main, std::int32_t i) { return i >= 0 && static_cast<std::size_t>(i) < main.Persos.size(); }
 
 ClsJeuPerso& Perso(Partie& main, std::int32_t i) { return main.Persos[static_cast<std::size_t>(i)]; }
 
@@ -22,8 +20,8 @@ ClsJeuPerso& Perso(Partie& main, std::int32_t i) { return main.Persos[static_cas
 void Jouer_Effet(Partie& main, std::int32_t i, std::int16_t effet) {
     if (static_cast<std::size_t>(i) >= main.EffetsPersos.size()) return;
     const ClsJeuPerso& p = Perso(main, i);
-    main.EffetsPersos[static_cast<std::size_t>(i)].Activer_Effet(effet, p.PositionX, p.PositionY, p.Largeur,
-                                                                 p.Hauteur, main.Parametres, false);
+    main.EffetsPersos[static_cast<std::size_t>(i)].Activer_Effet(effet, p.PositionX, p.PositionY, p.Largeur, p.Hauteur,
+                                                                 main.Parametres, false);
 }
 
 // A slot for a new creature: the first dead summoned creature's, else a
@@ -200,12 +198,9 @@ void Gains_Zone(Partie& Main, std::int32_t Lanceur, std::int16_t Portee, double 
             const ClsJeuPerso& C = Main.Persos[j];
             if (static_cast<std::int32_t>(j) == L.NoMaison || C.Camp != L.Camp) continue;
             bool candidat;
-            if (Resurrection >= 1)
-                candidat = !C.Vivant() && !C.Invocation();
-            else if (Resurrection == 0)
-                candidat = C.Vivant() && C.Definir_Vie() < C.Definir_MaxVie();
-            else
-                candidat = false;
+            if (Resurrection >= 1) candidat = !C.Vivant() && !C.Invocation();
+            else if (Resurrection == 0) candidat = C.Vivant() && C.Definir_Vie() < C.Definir_MaxVie();
+            else candidat = false;
             if (!candidat) continue;
             const double dx = static_cast<double>(C.PositionX) - L.PositionX;
             const double dy = static_cast<double>(C.PositionY) - L.PositionY;

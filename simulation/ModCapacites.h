@@ -24,8 +24,7 @@ void Invoquer(Partie& Main, std::int16_t Race, std::int16_t Nombre, std::int32_t
 // nearest ally of its side that is wounded (Resurrection 0) or dead and not
 // summoned (Resurrection 1 or more), when strictly within Portee.
 void Gains_Zone(Partie& Main, std::int32_t Lanceur, std::int16_t Portee, double GainVie, double GainEnergie,
-                double GainMagie, double GainMoral, std::int16_t Resurrection, std::int16_t Nombre,
-                std::int16_t Effet);
+                double GainMagie, double GainMoral, std::int16_t Resurrection, std::int16_t Nombre, std::int16_t Effet);
 // Raises dead character Indice with 5 % of its life, the rest to regain.
 void Ressusciter(Partie& Main, std::int32_t Indice, std::int16_t Effet);
 

@@ -6,15 +6,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "ai/ModDialogue.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
-#include "ai/ModDialogue.h"
 #include "characters/Echanges.h"
-#include "simulation/Partie.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
 #include "rules/ClsFicINI.h"
 #include "rules/ClsJeuParam.h"
+#include "simulation/Partie.h"
 #include "world/ClsJeuBatiment.h"
 
 namespace {
@@ -71,9 +71,9 @@ void ModCombat::Charger_Parametres_Combat() {
     // The cost of every blow divides by it: without it no blow can be
     // resolved, so the file is refused rather than read as 0.
     if (!(CoefDegatPerso > 0.0f))
-        throw ErreurFichier("Ini_Combat.ini",
-                            "Section [Combat], clé CoefDegatPerso : la valeur « " + ini.Parametre("CoefDegatPerso") +
-                                " » doit être un nombre supérieur à 0.");
+        throw ErreurFichier("Ini_Combat.ini", "Section [Combat], clé CoefDegatPerso : la valeur « " +
+                                                  ini.Parametre("CoefDegatPerso") +
+                                                  " » doit être un nombre supérieur à 0.");
 }
 
 // ---- Helpers ----
@@ -182,8 +182,7 @@ void ModCombat::Fuir(ClsJeuPerso& A, ClsJeuPerso& T) {
         T.Rentrer_Maison(Main.Maisons[static_cast<std::size_t>(T.NoMaison)]);
     else if (Dans(Main.Chateaux, T.Equipe) && Main.Chateaux[static_cast<std::size_t>(T.Equipe)].Visible())
         T.Rentrer_Chateau(Main.Chateaux[static_cast<std::size_t>(T.Equipe)]);
-    else
-        Main.IA.Aller_Au_Hasard(T.NoMaison);
+    else Main.IA.Aller_Au_Hasard(T.NoMaison);
     Dire(A, Replique::CibleEnFuite);
 }
 
@@ -269,8 +268,8 @@ void ModCombat::Combat_Batiment(ClsJeuPerso& A, ClsJeuBatiment& B, ClsJeuPerso* 
             if (O != nullptr && O->DansMaison && A.IA_Active && r < 0.9f) A.Attaquer_Perso(B.Proprietaire);
         } else {
             if (Dans(Main.EffetsMaisons, A.NoMaison))
-                Main.EffetsMaisons[static_cast<std::size_t>(A.NoMaison)].Activer_Effet(
-                    P.EffetChateauDetruit, B.X, B.Y, B.Largeur, B.Hauteur, P, true);
+                Main.EffetsMaisons[static_cast<std::size_t>(A.NoMaison)].Activer_Effet(P.EffetChateauDetruit, B.X, B.Y,
+                                                                                       B.Largeur, B.Hauteur, P, true);
             for (std::size_t i = 0; i < Main.Persos.size(); ++i) {
                 const float r = Tirage();
                 ClsJeuPerso& membre = Main.Persos[i];
@@ -288,8 +287,8 @@ void ModCombat::Combat_Batiment(ClsJeuPerso& A, ClsJeuBatiment& B, ClsJeuPerso* 
     if (C < 0) {
         if (O == nullptr) return;
         if (Dans(Main.EffetsMaisons, O->NoMaison))
-            Main.EffetsMaisons[static_cast<std::size_t>(O->NoMaison)].Activer_Effet(
-                A.Effet_Attaque(), B.X, B.Y, B.Largeur, B.Hauteur, P, true);
+            Main.EffetsMaisons[static_cast<std::size_t>(O->NoMaison)].Activer_Effet(A.Effet_Attaque(), B.X, B.Y,
+                                                                                    B.Largeur, B.Hauteur, P, true);
         if (O->Vivant() && O->IA_Active) {
             const float r1 = Tirage();
             if (O->Action == Actions::Attaquer || r1 <= 0.75f) {
@@ -302,8 +301,8 @@ void ModCombat::Combat_Batiment(ClsJeuPerso& A, ClsJeuBatiment& B, ClsJeuPerso* 
         Dire(*O, Replique::MaisonAttaquee);
     } else {
         if (Dans(Main.EffetsMaisons, A.NoMaison))
-            Main.EffetsMaisons[static_cast<std::size_t>(A.NoMaison)].Activer_Effet(
-                A.Effet_Attaque(), B.X, B.Y, B.Largeur, B.Hauteur, P, true);
+            Main.EffetsMaisons[static_cast<std::size_t>(A.NoMaison)].Activer_Effet(A.Effet_Attaque(), B.X, B.Y,
+                                                                                   B.Largeur, B.Hauteur, P, true);
         for (std::size_t i = 0; i < Main.Persos.size(); ++i) {
             ClsJeuPerso& membre = Main.Persos[i];
             if (membre.Equipe != C || !membre.Vivant() || membre.Invocation()) continue;

@@ -8,10 +8,10 @@
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/Echanges.h"
-#include "simulation/ModCombat.h"
-#include "simulation/Partie.h"
 #include "platform/Nombres.h"
 #include "rules/ClsJeuParam.h"
+#include "simulation/ModCombat.h"
+#include "simulation/Partie.h"
 #include "world/ClsJeuBatiment.h"
 
 namespace {
@@ -35,8 +35,8 @@ void ModCombat::Piller_Perso(ClsJeuPerso& K, ClsJeuPerso& V) {
     }
 
     // Touching, or a treasure on the victim's centre.
-    const bool touche = Touche(V.PositionX, V.PositionY, V.Largeur, V.Hauteur, K.PositionX, K.PositionY, K.Largeur,
-                               K.Hauteur);
+    const bool touche =
+        Touche(V.PositionX, V.PositionY, V.Largeur, V.Hauteur, K.PositionX, K.PositionY, K.Largeur, K.Hauteur);
     Echanges::TresorAuSol tresor = Echanges::Tresor_Perso(Main, P, V);
     if (!touche) tresor();
 
@@ -69,10 +69,8 @@ void ModCombat::Piller_Perso(ClsJeuPerso& K, ClsJeuPerso& V) {
     auto prendre = [&](std::int16_t type) {
         const float r2 = Tirage();
         if (r2 <= CoefDestructionObjets) return;
-        if (touche)
-            K.Objet_Ajouter_Inventaire(type, P, Main.Commentaires, true);
-        else
-            tresor().Ajouter_Objet(type, P);
+        if (touche) K.Objet_Ajouter_Inventaire(type, P, Main.Commentaires, true);
+        else tresor().Ajouter_Objet(type, P);
     };
     bool deshabille = false;
     for (std::int16_t s = 0; s < P.PersosNombreObjetsEquipes; ++s) {
@@ -111,8 +109,8 @@ void ModCombat::Piller_Maison(ClsJeuPerso& /*Pillard*/, ClsJeuBatiment& B) {
     // means none.
     const std::int32_t R = P.Batiment_RessourceFabrique(T);
     if (R >= 0 && R < P.NombreRessources && B.Definir_Stock() > 0.0 && B.Magasin)
-        tresor().Definir_Ressources(R, tresor().Definir_Ressources(R) +
-                                           CoefPillageRessourcesMaison * B.Definir_Stock());
+        tresor().Definir_Ressources(R,
+                                    tresor().Definir_Ressources(R) + CoefPillageRessourcesMaison * B.Definir_Stock());
 
     // The workshop's made items, one draw per unit; every made item,
     // the last one included.

@@ -45,7 +45,9 @@ bool Lire_Champ(std::int32_t n, Champ& c) {
 }
 
 template <class T>
-constexpr bool Ecriture_Propre = requires(const T& o) { o.Ecrire(); };
+constexpr bool Ecriture_Propre = requires(const T& o) {
+    o.Ecrire();
+};
 
 // The three numbers of an order: its own packing, or its fields in order.
 template <class T>
@@ -155,15 +157,15 @@ namespace ModCommandes {
 
 const char* Texte_Refus(Refus r) {
     switch (r) {
-        case Refus::Aucun: return "";
-        case Refus::PersoInconnu: return "Ordre refusé : ce personnage n'existe pas.";
-        case Refus::AutreJoueur: return "Ordre refusé : ce personnage n'est pas le vôtre.";
-        case Refus::OrdreInconnu: return "Ordre refusé : ordre inconnu.";
-        case Refus::NombreInvalide: return "Ordre refusé : valeur invalide.";
-        case Refus::CibleInconnue: return "Ordre refusé : la cible n'existe pas.";
-        case Refus::SelectionInvalide: return "Ordre refusé : sélection invalide.";
-        case Refus::Impossible: return "Ordre refusé : impossible pour le moment.";
-        case Refus::Prix: return "Ordre refusé : pas de quoi payer.";
+    case Refus::Aucun: return "";
+    case Refus::PersoInconnu: return "Ordre refusé : ce personnage n'existe pas.";
+    case Refus::AutreJoueur: return "Ordre refusé : ce personnage n'est pas le vôtre.";
+    case Refus::OrdreInconnu: return "Ordre refusé : ordre inconnu.";
+    case Refus::NombreInvalide: return "Ordre refusé : valeur invalide.";
+    case Refus::CibleInconnue: return "Ordre refusé : la cible n'existe pas.";
+    case Refus::SelectionInvalide: return "Ordre refusé : sélection invalide.";
+    case Refus::Impossible: return "Ordre refusé : impossible pour le moment.";
+    case Refus::Prix: return "Ordre refusé : pas de quoi payer.";
     }
     return "Ordre refusé.";
 }

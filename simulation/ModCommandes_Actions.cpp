@@ -283,8 +283,8 @@ Refus Emplacement::Executer(Contexte& c) const {
     if (NoEmplacement < 0 || NoEmplacement >= inventaire + Perso.Nombre_Objets_Equipes()) return Refus::CibleInconnue;
     const bool equipement = NoEmplacement >= inventaire;
     const auto i = static_cast<std::int16_t>(equipement ? NoEmplacement - inventaire : NoEmplacement);
-    const bool occupe =
-        equipement ? Perso.Objet_Equipes_Actif(i) : (i < Perso.Nombre_Objets_Inventaire() && Perso.Objet_Inventaire_Actif(i));
+    const bool occupe = equipement ? Perso.Objet_Equipes_Actif(i)
+                                   : (i < Perso.Nombre_Objets_Inventaire() && Perso.Objet_Inventaire_Actif(i));
     const std::int16_t type = equipement ? Perso.Objet_Equipes_Type(i) : Perso.Objet_Inventaire_Type(i);
     const std::int16_t tenu = Perso.IndiceObjetSelectionne;
     // The second hand of a two-handed item holds the first hand's.
@@ -332,7 +332,8 @@ Refus Emplacement::Executer(Contexte& c) const {
 Nombres Raccourci::Ecrire() const {
     Nombres n{0, 0, 0};
     for (std::size_t i = 0; i < NombreEmplacements; ++i)
-        if (Emplacements[i]) n[i / 32] = static_cast<std::int32_t>(static_cast<std::uint32_t>(n[i / 32]) | 1u << (i % 32));
+        if (Emplacements[i])
+            n[i / 32] = static_cast<std::int32_t>(static_cast<std::uint32_t>(n[i / 32]) | 1u << (i % 32));
     return n;
 }
 
@@ -371,10 +372,10 @@ Refus Recuperer::Executer(Contexte& c) const {
     ClsJeuPerso& p = c.Perso;
     const ClsJeuParam& P = c.Regles();
     switch (Caracteristique) {
-        case Vie: p.Recuperer_AutoVie(P); break;
-        case Energie: p.Recuperer_AutoEnergie(P); break;
-        case Magie: p.Recuperer_AutoMagie(P); break;
-        default: p.Recuperer_AutoMoral(P); break;
+    case Vie: p.Recuperer_AutoVie(P); break;
+    case Energie: p.Recuperer_AutoEnergie(P); break;
+    case Magie: p.Recuperer_AutoMagie(P); break;
+    default: p.Recuperer_AutoMoral(P); break;
     }
     return Refus::Aucun;
 }
@@ -392,7 +393,8 @@ constexpr std::int32_t BitGroupe = 1, BitCtrl = 2, BitShift = 4, BitAlt = 8;
 }  // namespace
 
 Nombres AttaquerProche::Ecrire() const {
-    return {TypeCible, (Groupe ? BitGroupe : 0) | (Ctrl ? BitCtrl : 0) | (Shift ? BitShift : 0) | (Alt ? BitAlt : 0), 0};
+    return {TypeCible, (Groupe ? BitGroupe : 0) | (Ctrl ? BitCtrl : 0) | (Shift ? BitShift : 0) | (Alt ? BitAlt : 0),
+            0};
 }
 
 Refus AttaquerProche::Lire(const Nombres& n, AttaquerProche& o) {
@@ -577,12 +579,9 @@ Refus Deposer::Executer(Contexte& c) const {
     } else if (!P.Objet_Inseparable(objet)) {
         ClsJeuBatiment* m = c.SaMaison();
         ClsJeuFief* fief = Element(c.Main.Fiefs, perso.Equipe);
-        if (perso.DansMaison && m)
-            perso.Objet_Deposer_Maison(objet, *m, P, false);
-        else if (c.DansChateau() && fief)
-            perso.Objet_Vendre_Chateau(objet, *fief, P, false);
-        else
-            perso.Objet_Deposer_Sol(objet, false);
+        if (perso.DansMaison && m) perso.Objet_Deposer_Maison(objet, *m, P, false);
+        else if (c.DansChateau() && fief) perso.Objet_Vendre_Chateau(objet, *fief, P, false);
+        else perso.Objet_Deposer_Sol(objet, false);
     }
     perso.IndiceObjetSelectionne = -1;
     return Refus::Aucun;

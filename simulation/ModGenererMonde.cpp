@@ -24,8 +24,8 @@ void Choisir_Race_Perso(Partie& Main, std::int32_t Perso, std::int16_t Peuple, s
     std::string script;
     if (m < 1) {
         if (aleatoire.Nombre_Aleatoire() < P.ChancesRaceAleatoire) {
-            auto k = static_cast<std::int32_t>(Entier(static_cast<double>(aleatoire.Nombre_Aleatoire()) *
-                                                      P.NombreRacesJouables));
+            auto k = static_cast<std::int32_t>(
+                Entier(static_cast<double>(aleatoire.Nombre_Aleatoire()) * P.NombreRacesJouables));
             // Every playable race can be drawn, race 0 included: k counts
             // down from 0 over the playable races in order. (Starting the
             // walk at race 1 and stopping below 1 would never reach the
@@ -90,7 +90,8 @@ void Placer_Chateaux(Partie& Main) {
             if (grille.Occupe(ligne, colonne)) poser(ligne, colonne);
     // A map too small for its fiefs: the castles left over share the
     // first cells rather than staying off the map.
-    for (std::int32_t extra = 0; k < n; ++extra) poser(grille.rmin + extra % (grille.rmax - grille.rmin + 1), grille.cmin);
+    for (std::int32_t extra = 0; k < n; ++extra)
+        poser(grille.rmin + extra % (grille.rmax - grille.rmin + 1), grille.cmin);
 
     for (std::int32_t i = 0; i < n; ++i) {
         ClsJeuBatiment& c = Main.Chateaux[static_cast<std::size_t>(i)];
@@ -152,10 +153,10 @@ void Placer_Ressources(Partie& Main, bool Reseau) {
                 carte_pleine = !trouve;
             }
         }
-        std::int32_t t = P.NombreTerrainRessource > 0
-                             ? Sature16(Arrondi(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) *
-                                                P.NombreTerrainRessource))
-                             : 0;
+        std::int32_t t =
+            P.NombreTerrainRessource > 0
+                ? Sature16(Arrondi(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * P.NombreTerrainRessource))
+                : 0;
         if (t >= P.NombreTerrainRessource) t = 0;
         ClsJeuRessources& r = Main.Ressources[i];
         r.X = X;

@@ -41,7 +41,8 @@ void Deplacer_Persos(Partie& Main) {
 void Animer_Maisons(Partie& Main) {
     const ClsJeuParam& P = Main.Parametres;
     for (ClsJeuBatiment& maison : Main.Maisons)
-        maison.Actualiser_NumeroAnimation(static_cast<std::int32_t>(P.Batiment_NombreEtapeAnimation(maison.TypeBatiment)));
+        maison.Actualiser_NumeroAnimation(
+            static_cast<std::int32_t>(P.Batiment_NombreEtapeAnimation(maison.TypeBatiment)));
 }
 
 void Animer_Decors(Partie& Main) {

@@ -603,7 +603,9 @@ struct Lacher {
 
 // A definition given to a selection carries its members.
 template <class T>
-inline constexpr bool Est_Selection = requires(T o) { o.Membres; };
+inline constexpr bool Est_Selection = requires(T o) {
+    o.Membres;
+};
 
 // What the table knows of a kind without its value.
 struct Definition {
@@ -646,14 +648,14 @@ struct ListeOrdres {
     using Valeur = std::variant<T...>;
 };
 
-using Ordres = ListeOrdres<AllerA, AllerRessource, RentrerChateau, ConstruireMaison, RentrerMaison, Manger, Vendre,
-                           VendreTout, AcheterChateau, Restaurer, ArgentDeposer, ArgentPrendre, StockDeposer,
-                           StockPrendre, AcheterMagasin, RessourcesPrendre, ArgentMain, Service, ObjetRamasser,
-                           ObjetAcheter, Fabriquer, Arreter, Emplacement, Raccourci, Recuperer, RessourceProche,
-                           AttaquerProche, TresorProche, ModeAuto, Aide, ArreterSuite, Charger, Attitude, Formation,
-                           Demolir, MaisonSuivante, IAInvocations, GroupeIA, GroupeArreter, GroupeAttaquer,
-                           GroupeDeplacer, GroupeRentrer, GroupeSupprimer, AllerBatiment, AttaquerCible, AllerTresor,
-                           Donner, Deposer, Lacher>;
+using Ordres =
+    ListeOrdres<AllerA, AllerRessource, RentrerChateau, ConstruireMaison, RentrerMaison, Manger, Vendre, VendreTout,
+                AcheterChateau, Restaurer, ArgentDeposer, ArgentPrendre, StockDeposer, StockPrendre, AcheterMagasin,
+                RessourcesPrendre, ArgentMain, Service, ObjetRamasser, ObjetAcheter, Fabriquer, Arreter, Emplacement,
+                Raccourci, Recuperer, RessourceProche, AttaquerProche, TresorProche, ModeAuto, Aide, ArreterSuite,
+                Charger, Attitude, Formation, Demolir, MaisonSuivante, IAInvocations, GroupeIA, GroupeArreter,
+                GroupeAttaquer, GroupeDeplacer, GroupeRentrer, GroupeSupprimer, AllerBatiment, AttaquerCible,
+                AllerTresor, Donner, Deposer, Lacher>;
 
 // An order of any kind, as a value.
 using OrdreJoueur = Ordres::Valeur;

@@ -12,12 +12,12 @@
 
 #include "ai/ModIA.h"
 #include "ai/ModIA2.h"
-#include "state/EtatJeu.h"
 #include "simulation/CanalOrdres.h"
+#include "simulation/ChoixPartie.h"
 #include "simulation/ModCombat.h"
 #include "simulation/Ordres.h"
-#include "simulation/ChoixPartie.h"
 #include "simulation/SourceHeros.h"
+#include "state/EtatJeu.h"
 
 class Partie : public EtatJeu {
 public:

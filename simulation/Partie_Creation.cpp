@@ -1,10 +1,10 @@
 // The game setup: turns the setup choices into a world. New worlds and
 // battles are built here; scenarios and saved worlds by the saves module
 // through the two loading hooks.
-#include "simulation/Partie.h"
-#include "simulation/PlacementHeros.h"
 #include "platform/Nombres.h"
 #include "simulation/ModGenererMonde.h"
+#include "simulation/Partie.h"
+#include "simulation/PlacementHeros.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ void NouveauMonde(Partie& Main, const ChoixPartie& Choix, const ProgresChargemen
         fief.Init(P);
         fief.Epoque = Choix.Epoque;
         for (std::int32_t r = 0; r < P.NombreRessources; ++r)
-            if (P.Ressources_Epoque(r) <= fief.Epoque) fief.Definir_Ressources(r, P.Epoque_ChateauxRessourcesDepart(fief.Epoque));
+            if (P.Ressources_Epoque(r) <= fief.Epoque)
+                fief.Definir_Ressources(r, P.Epoque_ChateauxRessourcesDepart(fief.Epoque));
     }
 
     for (ClsJeuPerso& perso : Main.Persos) {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "simulation/Partie.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "rules/ClsJeuParam.h"
+#include "simulation/Partie.h"
 
 namespace {
 
@@ -40,8 +40,9 @@ void Joueurs_Sauves(Partie& Main, const ChoixPartie& Choix, std::int32_t joueurs
     std::vector<std::int32_t> pris(static_cast<std::size_t>(joueurs), -1);
     for (std::int32_t j = 0; j < joueurs; ++j) {
         const std::string& nom = joueurs == 1 ? Choix.NomJoueur : Choix.NomsJoueurs[j];
-        const auto k = std::find_if(sauves.begin(), sauves.end(),
-                                    [&](std::int32_t i) { return Main.Persos[static_cast<std::size_t>(i)].Nom == nom; });
+        const auto k = std::find_if(sauves.begin(), sauves.end(), [&](std::int32_t i) {
+            return Main.Persos[static_cast<std::size_t>(i)].Nom == nom;
+        });
         if (k == sauves.end()) continue;
         pris[static_cast<std::size_t>(j)] = *k;
         sauves.erase(k);
@@ -54,7 +55,8 @@ void Joueurs_Sauves(Partie& Main, const ChoixPartie& Choix, std::int32_t joueurs
     for (ClsJeuPerso& perso : Main.Persos) perso.Joueur = false;
     for (std::size_t j = 0; j < pris.size(); ++j) {
         if (pris[j] >= 0) Main.NoPersoParJoueur[j] = pris[j];
-        if (Valide(Main, Main.NoPersoParJoueur[j])) Main.Persos[static_cast<std::size_t>(Main.NoPersoParJoueur[j])].Joueur = true;
+        if (Valide(Main, Main.NoPersoParJoueur[j]))
+            Main.Persos[static_cast<std::size_t>(Main.NoPersoParJoueur[j])].Joueur = true;
     }
 }
 
@@ -80,7 +82,8 @@ void Heros(Partie& Main, const ChoixPartie& Choix, std::int32_t joueurs) {
         const bool sauve = Choix.Mode == ChoixPartie::ChargerMonde;
         std::int32_t p = sauve ? Place_Sauvee(Main, nom, camp) : -1;
         for (std::size_t i = 0; i < Main.Persos.size() && p < 0; ++i) {
-            if (Main.Persos[i].Camp == camp && Main.Persos[i].PersoFichier == 0 && !(sauve && Gardee(Main.Persos[i], Choix))) {
+            if (Main.Persos[i].Camp == camp && Main.Persos[i].PersoFichier == 0 &&
+                !(sauve && Gardee(Main.Persos[i], Choix))) {
                 p = static_cast<std::int32_t>(i);
                 break;
             }
@@ -108,7 +111,8 @@ void Heros(Partie& Main, const ChoixPartie& Choix, std::int32_t joueurs) {
         // The team in the file names a fief; one the world does not have
         // would send every look-up of the hero's fief out of range: the
         // hero then keeps the fief of the character it replaced.
-        if (perso.Equipe < 0 || static_cast<std::size_t>(perso.Equipe) >= Main.Fiefs.size()) perso.Equipe = avant.Equipe;
+        if (perso.Equipe < 0 || static_cast<std::size_t>(perso.Equipe) >= Main.Fiefs.size())
+            perso.Equipe = avant.Equipe;
 
         // A network game's players drive the session's characters: which
         // hero this machine's window names must not shape the world.
@@ -171,10 +175,8 @@ void Scripts(Partie& Main, const ChoixPartie& Choix) {
                 }
             }
         }
-        if (Choix.Mode == ChoixPartie::ChargerMonde)
-            Actualiser_Bonus_Sauve(perso);
-        else
-            perso.Actualiser_Bonus();
+        if (Choix.Mode == ChoixPartie::ChargerMonde) Actualiser_Bonus_Sauve(perso);
+        else perso.Actualiser_Bonus();
     }
 }
 

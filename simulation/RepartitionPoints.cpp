@@ -73,7 +73,8 @@ void Ecarter_Points(GrillePoints& g, std::vector<PointGrille>& points, ModRandom
         std::int32_t compte = 0;
         for (std::size_t j = 0; j < points.size(); ++j) {
             if (j == k) continue;
-            if (std::abs(points[k].Ligne + a - points[j].Ligne) + std::abs(points[k].Colonne + b - points[j].Colonne) < d)
+            if (std::abs(points[k].Ligne + a - points[j].Ligne) + std::abs(points[k].Colonne + b - points[j].Colonne) <
+                d)
                 ++compte;
         }
         return compte;
@@ -174,8 +175,8 @@ void Ecarter_Points(GrillePoints& g, std::vector<PointGrille>& points, ModRandom
     }
 }
 
-GrillePoints Repartir_Points(std::int32_t rmin, std::int32_t rmax, std::int32_t cmin, std::int32_t cmax,
-                             std::int32_t n, ModRandom& aleatoire) {
+GrillePoints Repartir_Points(std::int32_t rmin, std::int32_t rmax, std::int32_t cmin, std::int32_t cmax, std::int32_t n,
+                             ModRandom& aleatoire) {
     GrillePoints grille(rmin, rmax, cmin, cmax);
     std::vector<PointGrille> points(static_cast<std::size_t>(std::max(0, n)));
     Tirer_Points(grille, points, aleatoire);

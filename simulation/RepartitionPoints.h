@@ -30,7 +30,7 @@ struct PointGrille {
 // Spreads n points over the grid: a random draw (Tirer_Points), then
 // rounds that move crowded points apart (Ecarter_Points). Always returns
 // n distinct marked cells when the grid holds that many.
-GrillePoints Repartir_Points(std::int32_t rmin, std::int32_t rmax, std::int32_t cmin, std::int32_t cmax,
-                             std::int32_t n, ModRandom& aleatoire);
+GrillePoints Repartir_Points(std::int32_t rmin, std::int32_t rmax, std::int32_t cmin, std::int32_t cmax, std::int32_t n,
+                             ModRandom& aleatoire);
 void Tirer_Points(GrillePoints& grille, std::vector<PointGrille>& points, ModRandom& aleatoire);
 void Ecarter_Points(GrillePoints& grille, std::vector<PointGrille>& points, ModRandom& aleatoire);

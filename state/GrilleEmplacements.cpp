@@ -137,9 +137,11 @@ void GrilleEmplacements::Actualiser_Fixes() {
     }
     const std::size_t ressources = ressources_.size();
     for (std::size_t r = 0; r < ressources; ++r) {
-        if (r + AvanceFixes < ressources) Precharger(&Main.Ressources[r + AvanceFixes].X, &Main.Ressources[r + AvanceFixes].Y);
+        if (r + AvanceFixes < ressources)
+            Precharger(&Main.Ressources[r + AvanceFixes].X, &Main.Ressources[r + AvanceFixes].Y);
         const ClsJeuRessources& d = Main.Ressources[r];
-        Reentrer(static_cast<std::size_t>(ressources_[r]), {d.X, d.Y, ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur});
+        Reentrer(static_cast<std::size_t>(ressources_[r]),
+                 {d.X, d.Y, ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur});
     }
     for (std::size_t k = chateaux_ + maisons_.size() + ressources_.size(); k < choses_.size(); ++k)
         Reentrer(k, Boite_Chose(choses_[k]));
@@ -213,7 +215,8 @@ void GrilleEmplacements::Poser_Perso(std::int32_t i, const Plage& p) {
     Places& places = carresPerso_[static_cast<std::size_t>(i)].places;
     Pour_Carres(p, [&](std::int32_t c, std::int32_t r) {
         std::vector<std::int32_t>& liste = Liste_Perso(c, r, p);
-        if (const std::size_t rang = Rang(c, r, p); rang < PlacesNotees) places[rang] = static_cast<std::int32_t>(liste.size());
+        if (const std::size_t rang = Rang(c, r, p); rang < PlacesNotees)
+            places[rang] = static_cast<std::int32_t>(liste.size());
         liste.push_back(i);
     });
 }
@@ -238,7 +241,8 @@ void GrilleEmplacements::Lever_Perso(std::int32_t i, const Plage& p) {
         liste.pop_back();
         if (dernier == i) return;
         const auto d = static_cast<std::size_t>(dernier);
-        if (const std::size_t rangDernier = Rang(c, r, carresPerso_[d].plage); rangDernier < PlacesNotees) carresPerso_[d].places[rangDernier] = static_cast<std::int32_t>(place);
+        if (const std::size_t rangDernier = Rang(c, r, carresPerso_[d].plage); rangDernier < PlacesNotees)
+            carresPerso_[d].places[rangDernier] = static_cast<std::int32_t>(place);
     });
 }
 
@@ -388,7 +392,8 @@ bool GrilleEmplacements::Touche(const Chose& c, std::int32_t X, std::int32_t Y, 
 bool GrilleEmplacements::Touche_Perso(std::size_t i, std::int32_t camp, std::int32_t X, std::int32_t Y,
                                       std::int32_t Largeur, std::int32_t Hauteur) const {
     const ClsJeuPerso& p = main_.Persos[i];
-    return p.Camp != camp && Collision_Rectangles(X, Y, p.PositionX, p.PositionY, Largeur, Hauteur, p.Largeur, p.Hauteur) &&
+    return p.Camp != camp &&
+           Collision_Rectangles(X, Y, p.PositionX, p.PositionY, Largeur, Hauteur, p.Largeur, p.Hauteur) &&
            p.Attaquable();
 }
 
@@ -424,14 +429,14 @@ bool GrilleEmplacements::Cherche(const Carres& c, std::int32_t X, std::int32_t Y
 bool GrilleEmplacements::Libre(std::int32_t Perso, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
                                std::int32_t Hauteur) {
     if (Perso < 0 || static_cast<std::size_t>(Perso) >= main_.Persos.size()) return false;
-    if (Tailles_Changees())
-        Reconstruire();
-    else if (main_.Tresors.Changements_Tresors() != changementsTresors_)
-        Entrer_Tresors();
+    if (Tailles_Changees()) Reconstruire();
+    else if (main_.Tresors.Changements_Tresors() != changementsTresors_) Entrer_Tresors();
     const std::int32_t camp = main_.Persos[static_cast<std::size_t>(Perso)].Camp;
     auto chose = [&](std::int32_t k) { return Touche(choses_[static_cast<std::size_t>(k)], X, Y, Largeur, Hauteur); };
     auto tresor = [&](std::int32_t k) { return Touche_Tresor(k, X, Y, Largeur, Hauteur); };
-    auto perso = [&](std::int32_t i) { return Touche_Perso(static_cast<std::size_t>(i), camp, X, Y, Largeur, Hauteur); };
+    auto perso = [&](std::int32_t i) {
+        return Touche_Perso(static_cast<std::size_t>(i), camp, X, Y, Largeur, Hauteur);
+    };
     for (const std::int32_t k : fixes_.partout)
         if (chose(k)) return false;
     for (const std::int32_t k : tresors_.partout)

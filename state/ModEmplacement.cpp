@@ -4,8 +4,8 @@
 #include "world/ClsJeuRessources.h"
 #include "world/ClsJeuTresors.h"
 
-std::int16_t Tester_Emplacement(EtatJeu& Main, std::int32_t Perso, std::int32_t X, std::int32_t Y,
-                                std::int32_t Largeur, std::int32_t Hauteur, bool Memoriser) {
+std::int16_t Tester_Emplacement(EtatJeu& Main, std::int32_t Perso, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
+                                std::int32_t Hauteur, bool Memoriser) {
     if (Perso < 0 || static_cast<std::size_t>(Perso) >= Main.Persos.size()) return Emplacement::Obstacle;
     const ClsJeuPerso& c = Main.Persos[static_cast<std::size_t>(Perso)];
     auto retenir = [&](std::int32_t indice) {
@@ -42,7 +42,8 @@ std::int16_t Tester_Emplacement(EtatJeu& Main, std::int32_t Perso, std::int32_t 
         if (!m.Visible() || !touche(m.X, m.Y, m.Largeur, m.Hauteur)) continue;
         retenir(static_cast<std::int32_t>(h));
         if (static_cast<std::int32_t>(h) == Perso)
-            return (m.Definir_Vie() == m.MaxVie && m.Acheve) ? Emplacement::MaisonAchevee : Emplacement::MaisonEnChantier;
+            return (m.Definir_Vie() == m.MaxVie && m.Acheve) ? Emplacement::MaisonAchevee
+                                                             : Emplacement::MaisonEnChantier;
         const std::int32_t camp = h < Main.Persos.size() ? Main.Persos[h].Camp : -1;
         if (camp == c.Camp) return m.Service == 1 ? Emplacement::MaisonService : Emplacement::MaisonAlliee;
         return Emplacement::MaisonEnnemie;
@@ -92,8 +93,8 @@ bool Emplacement_Libre(const EtatJeu& Main, std::int32_t Perso, std::int32_t X, 
     return true;
 }
 
-bool Tester_Emplacement_Allie(EtatJeu& Main, std::int32_t Perso, std::int32_t X, std::int32_t Y,
-                              std::int32_t Largeur, std::int32_t Hauteur, bool Memoriser) {
+bool Tester_Emplacement_Allie(EtatJeu& Main, std::int32_t Perso, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
+                              std::int32_t Hauteur, bool Memoriser) {
     if (Perso < 0 || static_cast<std::size_t>(Perso) >= Main.Persos.size()) return false;
     const std::int32_t camp = Main.Persos[static_cast<std::size_t>(Perso)].Camp;
     for (std::size_t i = 0; i < Main.Persos.size(); ++i) {

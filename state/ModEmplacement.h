@@ -37,13 +37,13 @@ inline bool Collision_Rectangles(std::int32_t X1, std::int32_t Y1, std::int32_t 
     return x1 <= x2 + Largeur2 && x2 <= x1 + Largeur1 && y1 <= y2 + Hauteur2 && y2 <= y1 + Hauteur1;
 }
 
-std::int16_t Tester_Emplacement(EtatJeu& Main, std::int32_t Perso, std::int32_t X, std::int32_t Y,
-                                std::int32_t Largeur, std::int32_t Hauteur, bool Memoriser);
+std::int16_t Tester_Emplacement(EtatJeu& Main, std::int32_t Perso, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
+                                std::int32_t Hauteur, bool Memoriser);
 // Tester_Emplacement(...) == Emplacement::Libre, with the same verdict,
 // testing what most often covers a site first (the terrain, buildings) and
 // the long, scattered characters array last: the AI's site search tries
 // many sites around crowded castles.
 bool Emplacement_Libre(const EtatJeu& Main, std::int32_t Perso, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
                        std::int32_t Hauteur);
-bool Tester_Emplacement_Allie(EtatJeu& Main, std::int32_t Perso, std::int32_t X, std::int32_t Y,
-                              std::int32_t Largeur, std::int32_t Hauteur, bool Memoriser);
+bool Tester_Emplacement_Allie(EtatJeu& Main, std::int32_t Perso, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
+                              std::int32_t Hauteur, bool Memoriser);

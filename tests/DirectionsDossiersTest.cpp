@@ -31,8 +31,8 @@ namespace {
 // input, the in-game interface, the engine window and the windows; the
 // image and sound generators and the benchmarks build on everything.
 const std::vector<std::string> Couches = {
-    "platform", "rules",   "world",   "characters", "state",  "ai",    "simulation", "saves",
-    "network",  "display", "devices", "interface",  "engine", "windows", "tools",     "bench",
+    "platform", "rules",   "world",   "characters", "state",  "ai",      "simulation", "saves",
+    "network",  "display", "devices", "interface",  "engine", "windows", "tools",      "bench",
 };
 
 struct Exception {

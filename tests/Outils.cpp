@@ -21,7 +21,8 @@ namespace {
 const bool EcranDesTests = [] {
     const char* plateforme = std::getenv("QT_QPA_PLATFORM");
     if (plateforme && std::string(plateforme) == "offscreen")
-        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + (fs::path(MORVAINE_FIXTURES) / "ecran_offscreen.json").string()).c_str(), 1);
+        setenv("QT_QPA_PLATFORM",
+               ("offscreen:configfile=" + (fs::path(MORVAINE_FIXTURES) / "ecran_offscreen.json").string()).c_str(), 1);
     return true;
 }();
 

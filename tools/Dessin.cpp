@@ -37,7 +37,8 @@ bool Enregistrer(const QImage& image, const fs::path& chemin) {
 }
 
 std::string Simplifier(std::string_view nom) {
-    QString q = QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size())).normalized(QString::NormalizationForm_D);
+    QString q =
+        QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size())).normalized(QString::NormalizationForm_D);
     std::string r;
     for (QChar c : q) {
         if (c.category() == QChar::Mark_NonSpacing) continue;
@@ -87,12 +88,17 @@ BruitPeriodique::BruitPeriodique(std::uint32_t graine, int cellule) : cellule_(c
 }
 
 double BruitPeriodique::Valeur(double x, double y) const {
-    auto mod = [](double v, double m) { v = std::fmod(v, m); return v < 0 ? v + m : v; };
+    auto mod = [](double v, double m) {
+        v = std::fmod(v, m);
+        return v < 0 ? v + m : v;
+    };
     x = mod(x, 32.0) / cellule_;
     y = mod(y, 32.0) / cellule_;
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     const double fx = x - x0, fy = y - y0;
-    auto at = [&](int i, int j) { return grille_[static_cast<std::size_t>(((j % n_ + n_) % n_) * n_ + ((i % n_ + n_) % n_))]; };
+    auto at = [&](int i, int j) {
+        return grille_[static_cast<std::size_t>(((j % n_ + n_) % n_) * n_ + ((i % n_ + n_) % n_))];
+    };
     auto lisse = [](double t) { return t * t * (3 - 2 * t); };
     const double sx = lisse(fx), sy = lisse(fy);
     const double a = at(x0, y0) * (1 - sx) + at(x0 + 1, y0) * sx;

@@ -29,8 +29,8 @@ void Paysage(QPainter& p, int l, int h) {
         chemin.moveTo(0, h);
         const double base = h * (0.55 + 0.12 * k);
         for (int x = 0; x <= l; x += 8)
-            chemin.lineTo(x, base - h * 0.05 * std::sin(x * (0.004 + 0.003 * k) + k * 1.7) -
-                                 h * 0.03 * std::sin(x * 0.013 + k));
+            chemin.lineTo(
+                x, base - h * 0.05 * std::sin(x * (0.004 + 0.003 * k) + k * 1.7) - h * 0.03 * std::sin(x * 0.013 + k));
         chemin.lineTo(l, h);
         chemin.closeSubpath();
         p.setBrush(collines[k]);
@@ -141,75 +141,80 @@ void Signe(QPainter& p, int type, double l) {
     const double x = l * 0.5, y = l * 0.5, u = l / 32.0;
     p.setPen(QPen(QColor(44, 40, 52), 1.2 * u));
     switch (type) {
-        case 1:  // a deposit: a pick
-            p.setBrush(QColor(150, 110, 70));
-            p.drawRect(QRectF(x + 6 * u, y + 2 * u, 2.5 * u, 12 * u));
-            p.setBrush(QColor(190, 196, 204));
-            p.drawChord(QRectF(x, y - 1 * u, 15 * u, 8 * u), 0, 180 * 16);
-            break;
-        case 2:  // place a house: green square
-        case 3: {  // cannot: red cross
-            p.setBrush(type == 2 ? QColor(90, 200, 90) : QColor(220, 70, 60));
-            p.drawRoundedRect(QRectF(x, y, 13 * u, 13 * u), 3 * u, 3 * u);
-            p.setPen(QPen(QColor(250, 250, 240), 2 * u));
-            if (type == 2) {
-                p.drawLine(QPointF(x + 3 * u, y + 7 * u), QPointF(x + 6 * u, y + 10 * u));
-                p.drawLine(QPointF(x + 6 * u, y + 10 * u), QPointF(x + 11 * u, y + 3 * u));
-            } else {
-                p.drawLine(QPointF(x + 3 * u, y + 3 * u), QPointF(x + 10 * u, y + 10 * u));
-                p.drawLine(QPointF(x + 10 * u, y + 3 * u), QPointF(x + 3 * u, y + 10 * u));
-            }
-            break;
+    case 1:  // a deposit: a pick
+        p.setBrush(QColor(150, 110, 70));
+        p.drawRect(QRectF(x + 6 * u, y + 2 * u, 2.5 * u, 12 * u));
+        p.setBrush(QColor(190, 196, 204));
+        p.drawChord(QRectF(x, y - 1 * u, 15 * u, 8 * u), 0, 180 * 16);
+        break;
+    case 2:    // place a house: green square
+    case 3: {  // cannot: red cross
+        p.setBrush(type == 2 ? QColor(90, 200, 90) : QColor(220, 70, 60));
+        p.drawRoundedRect(QRectF(x, y, 13 * u, 13 * u), 3 * u, 3 * u);
+        p.setPen(QPen(QColor(250, 250, 240), 2 * u));
+        if (type == 2) {
+            p.drawLine(QPointF(x + 3 * u, y + 7 * u), QPointF(x + 6 * u, y + 10 * u));
+            p.drawLine(QPointF(x + 6 * u, y + 10 * u), QPointF(x + 11 * u, y + 3 * u));
+        } else {
+            p.drawLine(QPointF(x + 3 * u, y + 3 * u), QPointF(x + 10 * u, y + 10 * u));
+            p.drawLine(QPointF(x + 10 * u, y + 3 * u), QPointF(x + 3 * u, y + 10 * u));
         }
-        case 4: case 5: case 7: case 12: {  // a house: own, side, service
-            const QColor toit = type == 12 ? QColor(230, 196, 80) : type == 7 ? QColor(90, 140, 210) : QColor(200, 80, 60);
-            p.setBrush(QColor(224, 206, 170));
-            p.drawRect(QRectF(x + 2 * u, y + 6 * u, 11 * u, 8 * u));
-            QPolygonF t;
-            t << QPointF(x, y + 7 * u) << QPointF(x + 7.5 * u, y) << QPointF(x + 15 * u, y + 7 * u);
-            p.setBrush(toit);
-            p.drawPolygon(t);
-            break;
+        break;
+    }
+    case 4:
+    case 5:
+    case 7:
+    case 12: {  // a house: own, side, service
+        const QColor toit = type == 12 ? QColor(230, 196, 80) : type == 7 ? QColor(90, 140, 210) : QColor(200, 80, 60);
+        p.setBrush(QColor(224, 206, 170));
+        p.drawRect(QRectF(x + 2 * u, y + 6 * u, 11 * u, 8 * u));
+        QPolygonF t;
+        t << QPointF(x, y + 7 * u) << QPointF(x + 7.5 * u, y) << QPointF(x + 15 * u, y + 7 * u);
+        p.setBrush(toit);
+        p.drawPolygon(t);
+        break;
+    }
+    case 6:
+    case 8: {  // a castle of its side
+        p.setBrush(type == 6 ? QColor(200, 190, 170) : QColor(150, 170, 210));
+        p.drawRect(QRectF(x, y + 4 * u, 15 * u, 10 * u));
+        for (int k = 0; k < 3; ++k) p.drawRect(QRectF(x + k * 6 * u, y + 1 * u, 3 * u, 3 * u));
+        break;
+    }
+    case 9:
+    case 10:
+    case 11: {  // attack: a red sword
+        p.setBrush(QColor(220, 222, 230));
+        p.save();
+        p.translate(x + 8 * u, y + 8 * u);
+        p.rotate(45);
+        p.drawRect(QRectF(-1.5 * u, -9 * u, 3 * u, 12 * u));
+        p.setBrush(QColor(200, 60, 50));
+        p.drawRect(QRectF(-4.5 * u, 3 * u, 9 * u, 2 * u));
+        p.drawRect(QRectF(-1 * u, 5 * u, 2 * u, 4 * u));
+        p.restore();
+        if (type > 9) {
+            p.setBrush(QColor(220, 70, 60));
+            p.drawEllipse(QRectF(x + 10 * u, y + 10 * u, 5 * u, 5 * u));
         }
-        case 6: case 8: {  // a castle of its side
-            p.setBrush(type == 6 ? QColor(200, 190, 170) : QColor(150, 170, 210));
-            p.drawRect(QRectF(x, y + 4 * u, 15 * u, 10 * u));
-            for (int k = 0; k < 3; ++k) p.drawRect(QRectF(x + k * 6 * u, y + 1 * u, 3 * u, 3 * u));
-            break;
+        break;
+    }
+    case 13: {  // a treasure: a coin pile
+        for (int k = 0; k < 3; ++k) {
+            p.setBrush(QColor(238, 196, 70));
+            p.drawEllipse(QRectF(x + 1 * u + k * 2 * u, y + 10 * u - k * 3 * u, 11 * u, 5 * u));
         }
-        case 9: case 10: case 11: {  // attack: a red sword
-            p.setBrush(QColor(220, 222, 230));
-            p.save();
-            p.translate(x + 8 * u, y + 8 * u);
-            p.rotate(45);
-            p.drawRect(QRectF(-1.5 * u, -9 * u, 3 * u, 12 * u));
-            p.setBrush(QColor(200, 60, 50));
-            p.drawRect(QRectF(-4.5 * u, 3 * u, 9 * u, 2 * u));
-            p.drawRect(QRectF(-1 * u, 5 * u, 2 * u, 4 * u));
-            p.restore();
-            if (type > 9) {
-                p.setBrush(QColor(220, 70, 60));
-                p.drawEllipse(QRectF(x + 10 * u, y + 10 * u, 5 * u, 5 * u));
-            }
-            break;
-        }
-        case 13: {  // a treasure: a coin pile
-            for (int k = 0; k < 3; ++k) {
-                p.setBrush(QColor(238, 196, 70));
-                p.drawEllipse(QRectF(x + 1 * u + k * 2 * u, y + 10 * u - k * 3 * u, 11 * u, 5 * u));
-            }
-            break;
-        }
-        case 14: {  // give: an open hand with a gift
-            p.setBrush(QColor(120, 190, 230));
-            p.drawRect(QRectF(x + 2 * u, y + 4 * u, 11 * u, 10 * u));
-            p.setBrush(QColor(230, 80, 90));
-            p.drawRect(QRectF(x + 6.5 * u, y + 4 * u, 2 * u, 10 * u));
-            p.drawRect(QRectF(x + 2 * u, y + 8 * u, 11 * u, 2 * u));
-            break;
-        }
-        default:
-            break;
+        break;
+    }
+    case 14: {  // give: an open hand with a gift
+        p.setBrush(QColor(120, 190, 230));
+        p.drawRect(QRectF(x + 2 * u, y + 4 * u, 11 * u, 10 * u));
+        p.setBrush(QColor(230, 80, 90));
+        p.drawRect(QRectF(x + 6.5 * u, y + 4 * u, 2 * u, 10 * u));
+        p.drawRect(QRectF(x + 2 * u, y + 8 * u, 11 * u, 2 * u));
+        break;
+    }
+    default: break;
     }
 }
 

@@ -119,7 +119,8 @@ int Construire(const DonneesRegles& d, const ClsAffBouton::Tailles& t, const fs:
             const QColor teinte = TeinteNom(b.Nom, 90, 170);
             Plaque(p, r, e, e == 2 ? QColor(110, 110, 116) : Varier(teinte, e == 0 ? -40 : 0));
             Maison(p, r.adjusted(3, 1, -3, -9), e == 2 ? QColor(150, 150, 150) : Varier(teinte, 50));
-            Lettre(p, QRectF(r.x(), r.bottom() - 15, L, 14), Initiale(b.Nom), e == 1 ? QColor(255, 250, 220) : QColor(200, 200, 200), 11);
+            Lettre(p, QRectF(r.x(), r.bottom() - 15, L, 14), Initiale(b.Nom),
+                   e == 1 ? QColor(255, 250, 220) : QColor(200, 200, 200), 11);
         }
     }
     p.end();
@@ -136,16 +137,16 @@ int Infos(const ClsAffBouton::Tailles& t, const fs::path& dossier) {
             const QRectF r(i * L, e * H, L, H), c = r.adjusted(5, 5, -5, -5);
             Plaque(p, r, e, Bois);
             switch (i) {
-                case 0: Maison(p, c, Parchemin); break;
-                case 1: Ellipse(p, c.x() + 3, c.y() + 6, c.width() - 6, c.height() - 6, QColor(190, 150, 90)); break;
-                case 2: Personnage(p, c, QColor(80, 110, 180)); break;
-                case 3: Lettre(p, r, "★", Or, 18); break;
-                case 4: Epee(p, c); break;
-                case 5: Lettre(p, r, "☠", Parchemin, 18); break;
-                default:
-                    Rect(p, c.x() + 4, c.y() + 2, 5, c.height() - 4, Parchemin);
-                    Rect(p, c.right() - 9, c.y() + 2, 5, c.height() - 4, Parchemin);
-                    break;
+            case 0: Maison(p, c, Parchemin); break;
+            case 1: Ellipse(p, c.x() + 3, c.y() + 6, c.width() - 6, c.height() - 6, QColor(190, 150, 90)); break;
+            case 2: Personnage(p, c, QColor(80, 110, 180)); break;
+            case 3: Lettre(p, r, "★", Or, 18); break;
+            case 4: Epee(p, c); break;
+            case 5: Lettre(p, r, "☠", Parchemin, 18); break;
+            default:
+                Rect(p, c.x() + 4, c.y() + 2, 5, c.height() - 4, Parchemin);
+                Rect(p, c.right() - 9, c.y() + 2, 5, c.height() - 4, Parchemin);
+                break;
             }
         }
     p.end();
@@ -218,11 +219,11 @@ int Deplacement(const DonneesRegles& d, const ClsAffBouton::Tailles& t, const fs
                 for (int k = 0; k < 9; ++k) {
                     double px = 0, py = 0;
                     switch (e) {
-                        case 0: px = k % 3, py = k / 3; break;
-                        case 1: px = k * 0.25, py = 1; break;
-                        case 2: px = 1, py = k * 0.25; break;
-                        case 3: px = 1 + (k % 2 ? 1 : -1) * (k / 2) * 0.25, py = (k / 2) * 0.5; break;
-                        default: px = 1 + std::cos(k * 0.7) , py = 1 + std::sin(k * 0.7); break;
+                    case 0: px = k % 3, py = k / 3; break;
+                    case 1: px = k * 0.25, py = 1; break;
+                    case 2: px = 1, py = k * 0.25; break;
+                    case 3: px = 1 + (k % 2 ? 1 : -1) * (k / 2) * 0.25, py = (k / 2) * 0.5; break;
+                    default: px = 1 + std::cos(k * 0.7), py = 1 + std::sin(k * 0.7); break;
                     }
                     Ellipse(p, c.x() + 2 + px * 7, c.y() + 2 + py * 7, 4, 4, Parchemin);
                 }
@@ -327,7 +328,8 @@ int DessinerInterface(const DonneesRegles& d, DossierJeu& dossier, const fs::pat
     n += Infos(t, boutons);
     n += Menu(t, boutons);
     n += Deplacement(d, t, boutons);
-    n += Petits(t, 2, boutons / "Action.bmp", {"M", "F", "+1", "+10", "++", "S", "X", "A", "P", "V"}, QColor(110, 90, 60), 3);
+    n += Petits(t, 2, boutons / "Action.bmp", {"M", "F", "+1", "+10", "++", "S", "X", "A", "P", "V"},
+                QColor(110, 90, 60), 3);
     n += Petits(t, 4, boutons / "Commerce.bmp", {"1", "5", "T", "1", "5", "T", "T", "I", "S"}, QColor(150, 120, 40), 2);
     n += Petits(t, 5, boutons / "Transfert.bmp", {"1", "5", "T", "1", "5", "T"}, QColor(70, 100, 130), 1);
     n += Defilement(t, boutons);

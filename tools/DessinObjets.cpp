@@ -24,8 +24,10 @@ void Arbre(QPainter& p, double l, double h, int etape, bool sapin) {
     Rect(p, l * 0.44, h * 0.6, l * 0.12, h * 0.38, QColor(112, 78, 50));
     if (sapin) {
         for (int k = 0; k < 3; ++k)
-            Forme(p, Polygone({QPointF(l * 0.1 + k * l * 0.06 + balance, h * (0.72 - k * 0.2)), QPointF(l * 0.5 + balance, h * (0.3 - k * 0.14)),
-                               QPointF(l * 0.9 - k * l * 0.06 + balance, h * (0.72 - k * 0.2))}),
+            Forme(p,
+                  Polygone({QPointF(l * 0.1 + k * l * 0.06 + balance, h * (0.72 - k * 0.2)),
+                            QPointF(l * 0.5 + balance, h * (0.3 - k * 0.14)),
+                            QPointF(l * 0.9 - k * l * 0.06 + balance, h * (0.72 - k * 0.2))}),
                   QColor(48 + k * 10, 110 + k * 10, 64));
     } else {
         Ellipse(p, l * 0.08 + balance, h * 0.16, l * 0.84, h * 0.5, QColor(72, 136, 58));
@@ -38,15 +40,21 @@ void Decor(QPainter& p, const DonneesRegles::Decor& d, int etape) {
     if (Contient(d.Nom, {"sapin", "pin"})) Arbre(p, l, h, etape, true);
     else if (Contient(d.Nom, {"chene", "arbre", "hetre", "saule"})) Arbre(p, l, h, etape, false);
     else if (Contient(d.Nom, {"rocher", "pierre", "roc"})) {
-        Forme(p, Polygone({QPointF(l * 0.05, h * 0.95), QPointF(l * 0.15, h * 0.4), QPointF(l * 0.45, h * 0.12), QPointF(l * 0.8, h * 0.3),
-                           QPointF(l * 0.95, h * 0.95)}), QColor(146, 140, 132));
-        Forme(p, Polygone({QPointF(l * 0.45, h * 0.12), QPointF(l * 0.55, h * 0.55), QPointF(l * 0.8, h * 0.3)}), QColor(176, 170, 160), 0);
+        Forme(p,
+              Polygone({QPointF(l * 0.05, h * 0.95), QPointF(l * 0.15, h * 0.4), QPointF(l * 0.45, h * 0.12),
+                        QPointF(l * 0.8, h * 0.3), QPointF(l * 0.95, h * 0.95)}),
+              QColor(146, 140, 132));
+        Forme(p, Polygone({QPointF(l * 0.45, h * 0.12), QPointF(l * 0.55, h * 0.55), QPointF(l * 0.8, h * 0.3)}),
+              QColor(176, 170, 160), 0);
     } else if (Contient(d.Nom, {"ruine"})) {
-        for (int k = 0; k < 4; ++k) Rect(p, l * (0.08 + k * 0.23), h * (0.3 + 0.15 * (k % 2)), l * 0.12, h * (0.68 - 0.15 * (k % 2)), QColor(172, 170, 160));
+        for (int k = 0; k < 4; ++k)
+            Rect(p, l * (0.08 + k * 0.23), h * (0.3 + 0.15 * (k % 2)), l * 0.12, h * (0.68 - 0.15 * (k % 2)),
+                 QColor(172, 170, 160));
         Rect(p, l * 0.05, h * 0.3, l * 0.5, h * 0.08, QColor(160, 158, 148));
     } else if (Contient(d.Nom, {"fleur"})) {
         for (int k = 0; k < 5; ++k) {
-            const double x = l * (0.12 + k * 0.19), y = h * (0.35 + 0.12 * (k % 2)) + std::sin(etape * Pi / 2 + k) * 1.2;
+            const double x = l * (0.12 + k * 0.19),
+                         y = h * (0.35 + 0.12 * (k % 2)) + std::sin(etape * Pi / 2 + k) * 1.2;
             p.setPen(QPen(QColor(70, 130, 50), 1));
             p.drawLine(QPointF(x, y), QPointF(x, h - 1));
             Ellipse(p, x - 2.5, y - 2.5, 5, 5, k % 2 ? QColor(240, 220, 90) : QColor(220, 110, 160), 0.6);
@@ -57,8 +65,14 @@ void Decor(QPainter& p, const DonneesRegles::Decor& d, int etape) {
     } else if (Contient(d.Nom, {"feu", "brasier", "camp"})) {
         for (int k = 0; k < 3; ++k) Rect(p, l * (0.18 + k * 0.2), h * 0.78, l * 0.28, h * 0.12, QColor(110, 76, 48));
         const double f = 0.8 + 0.2 * std::sin(etape * 1.7);
-        Forme(p, Polygone({QPointF(l * 0.25, h * 0.82), QPointF(l * 0.5, h * (0.82 - 0.66 * f)), QPointF(l * 0.75, h * 0.82)}), QColor(240, 130, 40), 0);
-        Forme(p, Polygone({QPointF(l * 0.36, h * 0.82), QPointF(l * 0.5 + std::sin(etape) * 2, h * (0.82 - 0.42 * f)), QPointF(l * 0.64, h * 0.82)}), QColor(255, 220, 90), 0);
+        Forme(p,
+              Polygone(
+                  {QPointF(l * 0.25, h * 0.82), QPointF(l * 0.5, h * (0.82 - 0.66 * f)), QPointF(l * 0.75, h * 0.82)}),
+              QColor(240, 130, 40), 0);
+        Forme(p,
+              Polygone({QPointF(l * 0.36, h * 0.82), QPointF(l * 0.5 + std::sin(etape) * 2, h * (0.82 - 0.42 * f)),
+                        QPointF(l * 0.64, h * 0.82)}),
+              QColor(255, 220, 90), 0);
     } else {
         Ellipse(p, l * 0.1, h * 0.2, l * 0.8, h * 0.75, TeinteNom(d.Nom, 110, 170));
     }
@@ -77,8 +91,11 @@ void Effet(QPainter& p, const DonneesRegles::Effet& e, int etape, int etapes) {
     };
     if (Contient(e.Nom, {"incendie", "feu", "flamme"})) {
         for (int k = 0; k < 5; ++k) {
-            const double x = l * (0.15 + k * 0.17), haut = h * (0.35 + 0.25 * std::abs(std::sin(etape * 0.9 + k * 1.3)));
-            Forme(p, Polygone({QPointF(x - l * 0.09, h * 0.95), QPointF(x, h * 0.95 - haut), QPointF(x + l * 0.09, h * 0.95)}),
+            const double x = l * (0.15 + k * 0.17),
+                         haut = h * (0.35 + 0.25 * std::abs(std::sin(etape * 0.9 + k * 1.3)));
+            Forme(p,
+                  Polygone(
+                      {QPointF(x - l * 0.09, h * 0.95), QPointF(x, h * 0.95 - haut), QPointF(x + l * 0.09, h * 0.95)}),
                   k % 2 ? QColor(255, 200, 70) : QColor(236, 100, 40), 0);
         }
     } else if (Contient(e.Nom, {"effondre", "chute", "detruit", "poussiere", "fumee"})) {
@@ -86,9 +103,12 @@ void Effet(QPainter& p, const DonneesRegles::Effet& e, int etape, int etapes) {
             const double a = 2 * Pi * k / 7;
             const double r = (0.15 + 0.3 * t) * l;
             p.setBrush(QColor(180, 170, 156, 230 - static_cast<int>(120 * t)));
-            p.drawEllipse(QPointF(cx + std::cos(a) * r, cy + std::sin(a) * r * 0.6 + h * 0.15), l * (0.12 + 0.08 * t), h * (0.1 + 0.06 * t));
+            p.drawEllipse(QPointF(cx + std::cos(a) * r, cy + std::sin(a) * r * 0.6 + h * 0.15), l * (0.12 + 0.08 * t),
+                          h * (0.1 + 0.06 * t));
         }
-        for (int k = 0; k < 4; ++k) Rect(p, cx - l * 0.3 + k * l * 0.18, h * (0.2 + 0.7 * t) + (k % 2) * 3, l * 0.08, l * 0.08, QColor(150, 144, 136), 0.5);
+        for (int k = 0; k < 4; ++k)
+            Rect(p, cx - l * 0.3 + k * l * 0.18, h * (0.2 + 0.7 * t) + (k % 2) * 3, l * 0.08, l * 0.08,
+                 QColor(150, 144, 136), 0.5);
     } else if (Contient(e.Nom, {"eclair", "arcan", "foudre"})) {
         p.setPen(QPen(QColor(170, 220, 255), 2.5));
         double x = cx + std::sin(etape * 2.1) * l * 0.1;
@@ -152,7 +172,10 @@ void Icone(QPainter& p, const DonneesRegles::Objet& o) {
         const double lg = Contient(n, {"dague"}) ? 14 : Contient(n, {"longue"}) ? 22 : 18;
         p.translate(16, 16);
         p.rotate(-45);
-        Forme(p, Polygone({QPointF(-2, 4), QPointF(-2, 4 - lg), QPointF(0, 2 - lg - 2), QPointF(2, 4 - lg), QPointF(2, 4)}), metal);
+        Forme(
+            p,
+            Polygone({QPointF(-2, 4), QPointF(-2, 4 - lg), QPointF(0, 2 - lg - 2), QPointF(2, 4 - lg), QPointF(2, 4)}),
+            metal);
         Rect(p, -6, 4, 12, 2.5, or_);
         Rect(p, -1.5, 6.5, 3, 6, bois);
     } else if (Contient(n, {"hache", "hachette"})) {
@@ -165,7 +188,8 @@ void Icone(QPainter& p, const DonneesRegles::Objet& o) {
         p.rotate(45);
         Rect(p, -1.2, -10, 2.4, 24, bois);
         Forme(p, Polygone({QPointF(-3, -10), QPointF(0, -15), QPointF(3, -10)}), metal);
-        if (Contient(n, {"hallebarde"})) Forme(p, Polygone({QPointF(1, -9), QPointF(7, -11), QPointF(7, -4), QPointF(1, -6)}), metal);
+        if (Contient(n, {"hallebarde"}))
+            Forme(p, Polygone({QPointF(1, -9), QPointF(7, -11), QPointF(7, -4), QPointF(1, -6)}), metal);
     } else if (Contient(n, {"arc"})) {
         QPainterPath arc;
         arc.moveTo(10, 4);
@@ -182,7 +206,9 @@ void Icone(QPainter& p, const DonneesRegles::Objet& o) {
     } else if (Contient(n, {"bouclier", "pavois"})) {
         const bool rond = Contient(n, {"rond"});
         if (rond) Ellipse(p, 6, 6, 20, 20, QColor(150, 104, 62));
-        else Forme(p, Polygone({QPointF(7, 5), QPointF(25, 5), QPointF(25, 18), QPointF(16, 28), QPointF(7, 18)}), QColor(70, 100, 170));
+        else
+            Forme(p, Polygone({QPointF(7, 5), QPointF(25, 5), QPointF(25, 18), QPointF(16, 28), QPointF(7, 18)}),
+                  QColor(70, 100, 170));
         Ellipse(p, 13, 13, 6, 6, metal);
     } else if (Contient(n, {"casque", "heaume"})) {
         p.setBrush(metal);
@@ -192,11 +218,18 @@ void Icone(QPainter& p, const DonneesRegles::Objet& o) {
     } else if (Contient(n, {"capuche", "chapeau"})) {
         Forme(p, Polygone({QPointF(7, 25), QPointF(16, 5), QPointF(25, 25)}), QColor(80, 120, 70));
     } else if (Contient(n, {"tunique", "cotte", "robe", "armure", "plastron"})) {
-        const QColor c = Contient(n, {"cotte", "armure"}) ? metal : Contient(n, {"robe"}) ? QColor(110, 90, 190) : QColor(150, 110, 70);
-        Forme(p, Polygone({QPointF(10, 6), QPointF(22, 6), QPointF(28, 12), QPointF(24, 15), QPointF(23, 27), QPointF(9, 27), QPointF(8, 15),
-                           QPointF(4, 12)}), c);
+        const QColor c = Contient(n, {"cotte", "armure"}) ? metal
+                         : Contient(n, {"robe"})          ? QColor(110, 90, 190)
+                                                          : QColor(150, 110, 70);
+        Forme(p,
+              Polygone({QPointF(10, 6), QPointF(22, 6), QPointF(28, 12), QPointF(24, 15), QPointF(23, 27),
+                        QPointF(9, 27), QPointF(8, 15), QPointF(4, 12)}),
+              c);
     } else if (Contient(n, {"botte", "chausse"})) {
-        Forme(p, Polygone({QPointF(9, 6), QPointF(16, 6), QPointF(16, 21), QPointF(25, 23), QPointF(25, 27), QPointF(9, 27)}), QColor(120, 84, 54));
+        Forme(p,
+              Polygone(
+                  {QPointF(9, 6), QPointF(16, 6), QPointF(16, 21), QPointF(25, 23), QPointF(25, 27), QPointF(9, 27)}),
+              QColor(120, 84, 54));
     } else if (Contient(n, {"anneau", "bague"})) {
         p.setPen(QPen(or_, 3));
         p.setBrush(Qt::NoBrush);
@@ -211,7 +244,9 @@ void Icone(QPainter& p, const DonneesRegles::Objet& o) {
         Rect(p, 4, 13, 24, 6, QColor(130, 90, 56));
         Rect(p, 13, 12, 6, 8, or_);
     } else if (Contient(n, {"potion", "elixir", "fiole"})) {
-        const QColor c = Contient(n, {"soin"}) ? QColor(220, 60, 60) : Contient(n, {"mana", "elixir"}) ? QColor(70, 110, 230) : QColor(90, 200, 90);
+        const QColor c = Contient(n, {"soin"})             ? QColor(220, 60, 60)
+                         : Contient(n, {"mana", "elixir"}) ? QColor(70, 110, 230)
+                                                           : QColor(90, 200, 90);
         Rect(p, 13, 4, 6, 7, QColor(200, 220, 230));
         Ellipse(p, 7, 10, 18, 18, c);
         Ellipse(p, 11, 13, 4, 4, Varier(c, 90), 0);
@@ -253,7 +288,8 @@ void Tresor(QPainter& p, int k, int n) {
         p.setPen(QPen(Varier(bois, -70), 1));
         p.drawChord(QRectF(13 - l / 2, 6, l, 12), 0, 180 * 16);
         Rect(p, 11, 14, 4, 4, or_);
-        for (int c = 0; c < static_cast<int>(rang * 8); ++c) Ellipse(p, 3 + (c * 7) % 19, 20 + (c % 2) * 2, 5, 3.5, or_, 0.5);
+        for (int c = 0; c < static_cast<int>(rang * 8); ++c)
+            Ellipse(p, 3 + (c * 7) % 19, 20 + (c % 2) * 2, 5, 3.5, or_, 0.5);
     }
 }
 
@@ -264,7 +300,8 @@ void Depot(QPainter& p, const std::string& nom, const std::string& ressource) {
         for (int k = 0; k < 6; ++k) Ellipse(p, 7 + (k * 5) % 17, 12 + (k * 7) % 12, 4, 4, QColor(200, 40, 80), 0.5);
     } else if (Contient(tout, {"poisson", "etang"})) {
         Ellipse(p, 1, 8, 30, 22, QColor(60, 120, 190));
-        Forme(p, Polygone({QPointF(10, 18), QPointF(19, 14), QPointF(23, 18), QPointF(19, 22)}), QColor(210, 220, 230), 0.6);
+        Forme(p, Polygone({QPointF(10, 18), QPointF(19, 14), QPointF(23, 18), QPointF(19, 22)}), QColor(210, 220, 230),
+              0.6);
     } else if (Contient(tout, {"bois", "bosquet"})) {
         for (int k = 0; k < 3; ++k) {
             Rect(p, 6 + k * 9, 16, 3, 14, QColor(112, 78, 50));
@@ -274,7 +311,8 @@ void Depot(QPainter& p, const std::string& nom, const std::string& ressource) {
         Forme(p, Polygone({QPointF(2, 30), QPointF(8, 10), QPointF(20, 4), QPointF(30, 30)}), QColor(120, 110, 104));
         for (int k = 0; k < 4; ++k) Ellipse(p, 9 + k * 4, 13 + (k % 2) * 7, 4, 3, QColor(196, 110, 70), 0.5);
     } else if (Contient(tout, {"pierre", "roche", "affleurement"})) {
-        Forme(p, Polygone({QPointF(2, 30), QPointF(6, 14), QPointF(16, 6), QPointF(26, 12), QPointF(30, 30)}), QColor(156, 150, 140));
+        Forme(p, Polygone({QPointF(2, 30), QPointF(6, 14), QPointF(16, 6), QPointF(26, 12), QPointF(30, 30)}),
+              QColor(156, 150, 140));
     } else if (Contient(tout, {"ble", "champ", "cereale"})) {
         for (int k = 0; k < 7; ++k) {
             p.setPen(QPen(QColor(200, 170, 70), 1.5));

@@ -119,7 +119,9 @@ void Humanoide(QPainter& p, double l, double h, const Aspect& a, int rangee, int
         p.setBrush(a.cheveux);
         if (rangee == 0) p.drawEllipse(QRectF(xt - tete, yTete - tete, 2 * tete, 2 * tete));
         else p.drawChord(QRectF(xt - tete, yTete - tete * 1.05, 2 * tete, 1.6 * tete), 0, 180 * 16);
-        if (a.feminin && rangee != 2) p.drawRect(QRectF(xt - tete * (profil ? 0.2 + 0.7 * sens : 1), yTete, tete * (profil ? 0.9 : 2), tete * 1.3));
+        if (a.feminin && rangee != 2)
+            p.drawRect(
+                QRectF(xt - tete * (profil ? 0.2 + 0.7 * sens : 1), yTete, tete * (profil ? 0.9 : 2), tete * 1.3));
         else if (a.feminin) {
             p.drawRect(QRectF(xt - tete, yTete - tete * 0.2, tete * 0.45, tete * 1.6));
             p.drawRect(QRectF(xt + tete * 0.55, yTete - tete * 0.2, tete * 0.45, tete * 1.6));
@@ -130,11 +132,13 @@ void Humanoide(QPainter& p, double l, double h, const Aspect& a, int rangee, int
         const double oeil = std::max(1.0, tete * 0.22);
         if (profil) p.drawRect(QRectF(xt + sens * tete * 0.45 - oeil / 2, yTete - oeil / 2, oeil, oeil));
         else
-            for (int k = -1; k <= 1; k += 2) p.drawRect(QRectF(xt + k * tete * 0.38 - oeil / 2, yTete - oeil / 2, oeil, oeil));
+            for (int k = -1; k <= 1; k += 2)
+                p.drawRect(QRectF(xt + k * tete * 0.38 - oeil / 2, yTete - oeil / 2, oeil, oeil));
     }
     if (a.barbe && rangee != 0) {
         p.setBrush(a.cheveux);
-        p.drawChord(QRectF(xt - tete * (profil ? 0.3 - 0.5 * sens : 0.9), yTete - tete * 0.2, tete * (profil ? 1.2 : 1.8), tete * 2.4),
+        p.drawChord(QRectF(xt - tete * (profil ? 0.3 - 0.5 * sens : 0.9), yTete - tete * 0.2,
+                           tete * (profil ? 1.2 : 1.8), tete * 2.4),
                     180 * 16, 180 * 16);
     }
 }
@@ -150,7 +154,8 @@ void Quadrupede(QPainter& p, double l, double h, const Aspect& a, int rangee, in
         for (int k = 0; k < 4; ++k) {
             const double base = x0 + (k < 2 ? corpsL * 0.12 : corpsL * 0.75) + (k % 2) * 3;
             const double pas = (k % 2 == 0 ? s : -s) * l * 0.06;
-            Rect(p, base + pas, y0 + corpsH * 0.7, std::max(2.0, l * 0.07), h * 0.32 + corpsH * 0.3 - 1, Varier(poil, -15 * (k % 2)));
+            Rect(p, base + pas, y0 + corpsH * 0.7, std::max(2.0, l * 0.07), h * 0.32 + corpsH * 0.3 - 1,
+                 Varier(poil, -15 * (k % 2)));
         }
         // Tail.
         QPainterPath queue;
@@ -166,7 +171,8 @@ void Quadrupede(QPainter& p, double l, double h, const Aspect& a, int rangee, in
         Ellipse(p, xt, y0 - h * 0.16, l * 0.26, h * 0.3, poil);
         Ellipse(p, xt + (sens > 0 ? l * 0.16 : -l * 0.04), y0 - h * 0.02, l * 0.14, h * 0.13, clair);
         QPolygonF oreille;
-        oreille << QPointF(xt + l * 0.08, y0 - h * 0.12) << QPointF(xt + l * 0.12, y0 - h * 0.28) << QPointF(xt + l * 0.17, y0 - h * 0.12);
+        oreille << QPointF(xt + l * 0.08, y0 - h * 0.12) << QPointF(xt + l * 0.12, y0 - h * 0.28)
+                << QPointF(xt + l * 0.17, y0 - h * 0.12);
         p.setPen(QPen(Varier(poil, -60), 0.8));
         p.setBrush(poil);
         p.drawPolygon(oreille);
@@ -176,13 +182,15 @@ void Quadrupede(QPainter& p, double l, double h, const Aspect& a, int rangee, in
     } else {
         const double corpsL = l * 0.42, cx = l / 2;
         for (int k = -1; k <= 1; k += 2)
-            Rect(p, cx + k * corpsL * 0.3 - 1.5, sol - h * 0.36 + (k * s > 0 ? 2 : 0), 3, h * 0.36 - (k * s > 0 ? 2 : 0), Varier(poil, -15));
+            Rect(p, cx + k * corpsL * 0.3 - 1.5, sol - h * 0.36 + (k * s > 0 ? 2 : 0), 3,
+                 h * 0.36 - (k * s > 0 ? 2 : 0), Varier(poil, -15));
         Ellipse(p, cx - corpsL / 2, sol - h * 0.78, corpsL, h * 0.55, poil);
         const double yt = rangee == 2 ? sol - h * 0.62 : sol - h * 0.86;
         Ellipse(p, cx - l * 0.17, yt - h * 0.1, l * 0.34, h * 0.3, rangee == 2 ? poil : Varier(poil, -10));
         for (int k = -1; k <= 1; k += 2) {
             QPolygonF o;
-            o << QPointF(cx + k * l * 0.06, yt - h * 0.06) << QPointF(cx + k * l * 0.15, yt - h * 0.2) << QPointF(cx + k * l * 0.17, yt - h * 0.02);
+            o << QPointF(cx + k * l * 0.06, yt - h * 0.06) << QPointF(cx + k * l * 0.15, yt - h * 0.2)
+              << QPointF(cx + k * l * 0.17, yt - h * 0.02);
             p.setPen(QPen(Varier(poil, -60), 0.8));
             p.setBrush(poil);
             p.drawPolygon(o);
@@ -217,7 +225,8 @@ void Araignee(QPainter& p, double l, double h, const Aspect& a, int rangee, int 
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(220, 60, 60));
     if (rangee != 0)
-        for (int k = -1; k <= 1; k += 2) p.drawRect(QRectF(cx + lat * 1.6 + k * l * 0.05 - 1, cy - h * 0.06 + decal * 2.2, 2, 2));
+        for (int k = -1; k <= 1; k += 2)
+            p.drawRect(QRectF(cx + lat * 1.6 + k * l * 0.05 - 1, cy - h * 0.06 + decal * 2.2, 2, 2));
     p.setBrush(QColor(230, 200, 80));
     p.drawRect(QRectF(cx - lat - 1.5, cy - h * 0.1 - decal, 3, h * 0.12));
 }
@@ -253,8 +262,10 @@ void Golem(QPainter& p, double l, double h, const Aspect& a, int rangee, int ima
     const QColor pierre = a.habit;
     const bool profil = rangee == 1 || rangee == 3;
     const double lj = l * 0.2;
-    Rect(p, cx - l * 0.26 + (profil ? s * 2 : 0), sol - h * 0.28 + (s > 0 && !profil ? 2 : 0), lj, h * 0.28, Varier(pierre, -20));
-    Rect(p, cx + l * 0.06 - (profil ? s * 2 : 0), sol - h * 0.28 + (s < 0 && !profil ? 2 : 0), lj, h * 0.28, Varier(pierre, -20));
+    Rect(p, cx - l * 0.26 + (profil ? s * 2 : 0), sol - h * 0.28 + (s > 0 && !profil ? 2 : 0), lj, h * 0.28,
+         Varier(pierre, -20));
+    Rect(p, cx + l * 0.06 - (profil ? s * 2 : 0), sol - h * 0.28 + (s < 0 && !profil ? 2 : 0), lj, h * 0.28,
+         Varier(pierre, -20));
     Rect(p, cx - l * 0.34, sol - h * 0.7, l * 0.68, h * 0.44, pierre);
     p.setPen(QPen(Varier(pierre, -50), 1));
     p.drawLine(QPointF(cx - l * 0.2, sol - h * 0.55), QPointF(cx + l * 0.05, sol - h * 0.45));
@@ -276,11 +287,11 @@ void Golem(QPainter& p, double l, double h, const Aspect& a, int rangee, int ima
 
 void Dessiner(QPainter& p, double l, double h, const Aspect& a, int rangee, int image) {
     switch (a.corps) {
-        case Corps::Quadrupede: Quadrupede(p, l, h, a, rangee, image); break;
-        case Corps::Araignee: Araignee(p, l, h, a, rangee, image); break;
-        case Corps::Spectre: Spectre(p, l, h, a, rangee, image); break;
-        case Corps::Golem: Golem(p, l, h, a, rangee, image); break;
-        default: Humanoide(p, l, h, a, rangee, image); break;
+    case Corps::Quadrupede: Quadrupede(p, l, h, a, rangee, image); break;
+    case Corps::Araignee: Araignee(p, l, h, a, rangee, image); break;
+    case Corps::Spectre: Spectre(p, l, h, a, rangee, image); break;
+    case Corps::Golem: Golem(p, l, h, a, rangee, image); break;
+    default: Humanoide(p, l, h, a, rangee, image); break;
     }
 }
 
@@ -307,7 +318,8 @@ Aspect AspectCommun(int n, bool feminin, const std::string& metier) {
     a.feminin = feminin;
     a.peau = Peaux[gen() % 5];
     a.cheveux = Cheveux[gen() % 6];
-    a.habit = QColor::fromHsv(static_cast<int>(gen() % 360), 110 + static_cast<int>(gen() % 60), 150 + static_cast<int>(gen() % 60));
+    a.habit = QColor::fromHsv(static_cast<int>(gen() % 360), 110 + static_cast<int>(gen() % 60),
+                              150 + static_cast<int>(gen() % 60));
     a.habit2 = QColor::fromHsv(static_cast<int>(gen() % 360), 60, 110);
     if (!metier.empty()) {
         a.habit = TeinteNom(metier, 130, 175);
@@ -329,34 +341,34 @@ Aspect AspectRace(const DonneesRegles::Race& race, int n, bool feminin) {
     std::mt19937 gen(Empreinte(race.Nom) + static_cast<std::uint32_t>(n));
     const int dv = static_cast<int>(gen() % 30) - 15;
     switch (a.corps) {
-        case Corps::Trapu:
-            a.barbe = !feminin;
-            a.casque = n % 2 == 0;
-            a.habit = Varier(QColor(150, 70, 50), dv);
-            break;
-        case Corps::Elance:
-            a.ailes = true;
-            a.peau = QColor(240, 226, 236);
-            a.cheveux = QColor::fromHsv(170 + static_cast<int>(gen() % 80), 90, 230);
-            a.habit = QColor::fromHsv(90 + static_cast<int>(gen() % 90), 90, 210);
-            break;
-        case Corps::Petit:
-            a.oreilles = true;
-            a.peau = Varier(QColor(120, 164, 70), dv);
-            a.habit = Varier(QColor(120, 92, 60), dv);
-            a.cheveux = QColor(70, 60, 44);
-            break;
-        case Corps::Colosse:
-            a.peau = Varier(QColor(120, 140, 110), dv);
-            a.habit = Varier(QColor(110, 84, 60), dv);
-            a.cheveux = QColor(74, 70, 60);
-            a.barbe = false;
-            break;
-        case Corps::Golem: a.habit = Varier(QColor(140, 132, 120), dv); break;
-        case Corps::Spectre: a.habit = QColor(190 + dv, 214, 230); break;
-        case Corps::Quadrupede: a.habit = Varier(QColor(128, 124, 120), dv * 2); break;
-        case Corps::Araignee: a.habit = Varier(QColor(96, 70, 84), dv); break;
-        case Corps::Humain: break;
+    case Corps::Trapu:
+        a.barbe = !feminin;
+        a.casque = n % 2 == 0;
+        a.habit = Varier(QColor(150, 70, 50), dv);
+        break;
+    case Corps::Elance:
+        a.ailes = true;
+        a.peau = QColor(240, 226, 236);
+        a.cheveux = QColor::fromHsv(170 + static_cast<int>(gen() % 80), 90, 230);
+        a.habit = QColor::fromHsv(90 + static_cast<int>(gen() % 90), 90, 210);
+        break;
+    case Corps::Petit:
+        a.oreilles = true;
+        a.peau = Varier(QColor(120, 164, 70), dv);
+        a.habit = Varier(QColor(120, 92, 60), dv);
+        a.cheveux = QColor(70, 60, 44);
+        break;
+    case Corps::Colosse:
+        a.peau = Varier(QColor(120, 140, 110), dv);
+        a.habit = Varier(QColor(110, 84, 60), dv);
+        a.cheveux = QColor(74, 70, 60);
+        a.barbe = false;
+        break;
+    case Corps::Golem: a.habit = Varier(QColor(140, 132, 120), dv); break;
+    case Corps::Spectre: a.habit = QColor(190 + dv, 214, 230); break;
+    case Corps::Quadrupede: a.habit = Varier(QColor(128, 124, 120), dv * 2); break;
+    case Corps::Araignee: a.habit = Varier(QColor(96, 70, 84), dv); break;
+    case Corps::Humain: break;
     }
     return a;
 }

@@ -72,9 +72,9 @@ QImage Apercu(const ModMain& M, const std::vector<QColor>& terrains) {
         const ClsJeuBatiment& c = M.Chateaux[f];
         if (c.Largeur <= 0) continue;
         // Distinct colours for the first fiefs, then hues from the number.
-        static const std::array<QColor, 8> couleurs = {QColor(220, 50, 40),  QColor(50, 110, 230), QColor(240, 210, 40),
-                                                     QColor(160, 60, 200), QColor(240, 240, 240), QColor(40, 200, 200),
-                                                     QColor(240, 130, 30), QColor(230, 90, 170)};
+        static const std::array<QColor, 8> couleurs = {
+            QColor(220, 50, 40),   QColor(50, 110, 230), QColor(240, 210, 40), QColor(160, 60, 200),
+            QColor(240, 240, 240), QColor(40, 200, 200), QColor(240, 130, 30), QColor(230, 90, 170)};
         p.setBrush(f < couleurs.size() ? couleurs[f] : TeinteNom("fief" + std::to_string(f), 200, 230));
         p.drawRect(Rectangle(c, 5));
     }

@@ -27,25 +27,27 @@ Genre GenreTerrain(const std::string& nom) {
 
 // Which sides of a cell touch terrain, by appearance code (north, south,
 // west, east).
-struct Cotes { bool n, s, o, e; };
+struct Cotes {
+    bool n, s, o, e;
+};
 Cotes CotesCode(int code) {
     switch (code) {
-        case 1: return {true, true, true, true};
-        case 2: return {false, true, false, false};
-        case 3: return {true, false, false, false};
-        case 4: return {false, false, false, true};
-        case 5: return {false, false, true, false};
-        case 6: return {true, true, false, false};
-        case 7: return {false, false, true, true};
-        case 8: return {false, true, true, true};
-        case 9: return {true, false, true, true};
-        case 10: return {true, true, false, true};
-        case 11: return {true, true, true, false};
-        case 12: return {false, true, false, true};
-        case 13: return {false, true, true, false};
-        case 14: return {true, false, false, true};
-        case 15: return {true, false, true, false};
-        default: return {false, false, false, false};
+    case 1: return {true, true, true, true};
+    case 2: return {false, true, false, false};
+    case 3: return {true, false, false, false};
+    case 4: return {false, false, false, true};
+    case 5: return {false, false, true, false};
+    case 6: return {true, true, false, false};
+    case 7: return {false, false, true, true};
+    case 8: return {false, true, true, true};
+    case 9: return {true, false, true, true};
+    case 10: return {true, true, false, true};
+    case 11: return {true, true, true, false};
+    case 12: return {false, true, false, true};
+    case 13: return {false, true, true, false};
+    case 14: return {true, false, false, true};
+    case 15: return {true, false, true, false};
+    default: return {false, false, false, false};
     }
 }
 
@@ -57,7 +59,9 @@ constexpr double Pi = 3.14159265358979;
 // two open sides are rounded.
 double Profondeur(double x, double y, const Cotes& c, std::uint32_t graine) {
     const double m = 7.0, r = 8.0;
-    auto onde = [&](double t, int k) { return 1.3 * std::sin(2 * Pi * t / 32.0 * (2 + k % 2) + (graine >> (k * 3) & 7)); };
+    auto onde = [&](double t, int k) {
+        return 1.3 * std::sin(2 * Pi * t / 32.0 * (2 + k % 2) + (graine >> (k * 3) & 7));
+    };
     const double inf = 1e9;
     const double gauche = c.o ? inf : x - (m + onde(y, 1));
     const double droite = c.e ? inf : (32 - m - onde(y, 2)) - x;
@@ -90,74 +94,76 @@ struct Texture {
     QColor Couleur(double x, double y, double d, int f) const {
         const double n = bruit.Valeur(x, y), m = fin.Valeur(x, y);
         switch (genre) {
-            case Genre::Herbe: {
-                QColor c = Melanger(QColor(74, 128, 52), QColor(112, 162, 70), n * 0.7 + m * 0.3);
-                if (m > 0.82) c = Varier(c, 22);
-                return c;
-            }
-            case Genre::Foret: {
-                // Round crowns on a dark floor, lit from the top left.
-                double lumiere = 0, couronne = 0;
-                const double centres[5][2] = {{8, 8}, {24, 7}, {16, 20}, {2, 24}, {28, 26}};
-                for (auto& c : centres)
-                    for (int ox = -32; ox <= 32; ox += 32)
-                        for (int oy = -32; oy <= 32; oy += 32) {
-                            const double dx = x - c[0] - ox, dy = y - c[1] - oy;
-                            const double v = 1.0 - std::hypot(dx, dy) / 9.5;
-                            if (v > couronne) {
-                                couronne = v;
-                                lumiere = (-dx - dy) / 14.0;
-                            }
+        case Genre::Herbe: {
+            QColor c = Melanger(QColor(74, 128, 52), QColor(112, 162, 70), n * 0.7 + m * 0.3);
+            if (m > 0.82) c = Varier(c, 22);
+            return c;
+        }
+        case Genre::Foret: {
+            // Round crowns on a dark floor, lit from the top left.
+            double lumiere = 0, couronne = 0;
+            const double centres[5][2] = {{8, 8}, {24, 7}, {16, 20}, {2, 24}, {28, 26}};
+            for (auto& c : centres)
+                for (int ox = -32; ox <= 32; ox += 32)
+                    for (int oy = -32; oy <= 32; oy += 32) {
+                        const double dx = x - c[0] - ox, dy = y - c[1] - oy;
+                        const double v = 1.0 - std::hypot(dx, dy) / 9.5;
+                        if (v > couronne) {
+                            couronne = v;
+                            lumiere = (-dx - dy) / 14.0;
                         }
-                QColor c = Melanger(QColor(34, 78, 40), QColor(58, 112, 50), n);
-                if (couronne > 0) c = Melanger(c, QColor(70 + int(40 * lumiere), 138 + int(30 * lumiere), 58), couronne * 0.9);
-                if (d < 2.5) c = Melanger(c, QColor(44, 70, 38), 0.5);
-                return c;
-            }
-            case Genre::Eau: {
-                if (d < 1.6) return QColor(214, 196, 138);  // sandy shore
-                if (d < 2.8) return QColor(176, 214, 226);  // foam
-                QColor c = Melanger(QColor(44, 96, 170), QColor(66, 126, 198), n);
-                const double vague = std::sin(2 * Pi * (x / 32.0 + 2 * y / 32.0) + f * Pi / 2 + 3 * m);
-                if (vague > 0.82) c = Melanger(c, QColor(150, 196, 236), (vague - 0.82) * 4);
-                if (d < 5) c = Varier(c, 12);
-                return c;
-            }
-            case Genre::Roche: {
-                QColor c = Melanger(QColor(118, 112, 104), QColor(166, 156, 140), n);
-                if (std::abs(m - 0.5) < 0.035) c = QColor(84, 78, 72);  // cracks
-                if (m > 0.85) c = Varier(c, 26);
-                if (d < 2) c = Varier(c, -24);
-                return c;
-            }
-            case Genre::Route: {
-                QColor c = Melanger(QColor(164, 128, 84), QColor(192, 158, 108), n * 0.5 + m * 0.5);
-                if (m > 0.86) c = QColor(140, 132, 120);  // gravel
-                if (d < 1.8) c = QColor(122, 98, 62);
-                return c;
-            }
-            case Genre::Sable: {
-                QColor c = Melanger(QColor(210, 188, 128), QColor(232, 212, 156), n);
-                if (d < 1.5) c = Varier(c, -30);
-                return c;
-            }
-            case Genre::Neige: {
-                QColor c = Melanger(QColor(214, 224, 236), QColor(244, 248, 252), n);
-                if (d < 1.5) c = QColor(180, 196, 214);
-                return c;
-            }
-            case Genre::Marais: {
-                QColor c = Melanger(QColor(74, 96, 58), QColor(98, 118, 70), n);
-                const double flaque = std::sin(2 * Pi * x / 16.0) * std::sin(2 * Pi * y / 16.0) + (m - 0.5);
-                if (flaque > 0.55) c = Melanger(QColor(60, 86, 92), QColor(92, 124, 120), 0.5 + 0.5 * std::sin(f * Pi / 2 + x));
-                if (d < 2) c = Varier(c, -20);
-                return c;
-            }
-            case Genre::Autre: {
-                QColor c = Melanger(Varier(teinte, -30), Varier(teinte, 20), n);
-                if (d < 1.8) c = Varier(c, -40);
-                return c;
-            }
+                    }
+            QColor c = Melanger(QColor(34, 78, 40), QColor(58, 112, 50), n);
+            if (couronne > 0)
+                c = Melanger(c, QColor(70 + int(40 * lumiere), 138 + int(30 * lumiere), 58), couronne * 0.9);
+            if (d < 2.5) c = Melanger(c, QColor(44, 70, 38), 0.5);
+            return c;
+        }
+        case Genre::Eau: {
+            if (d < 1.6) return QColor(214, 196, 138);  // sandy shore
+            if (d < 2.8) return QColor(176, 214, 226);  // foam
+            QColor c = Melanger(QColor(44, 96, 170), QColor(66, 126, 198), n);
+            const double vague = std::sin(2 * Pi * (x / 32.0 + 2 * y / 32.0) + f * Pi / 2 + 3 * m);
+            if (vague > 0.82) c = Melanger(c, QColor(150, 196, 236), (vague - 0.82) * 4);
+            if (d < 5) c = Varier(c, 12);
+            return c;
+        }
+        case Genre::Roche: {
+            QColor c = Melanger(QColor(118, 112, 104), QColor(166, 156, 140), n);
+            if (std::abs(m - 0.5) < 0.035) c = QColor(84, 78, 72);  // cracks
+            if (m > 0.85) c = Varier(c, 26);
+            if (d < 2) c = Varier(c, -24);
+            return c;
+        }
+        case Genre::Route: {
+            QColor c = Melanger(QColor(164, 128, 84), QColor(192, 158, 108), n * 0.5 + m * 0.5);
+            if (m > 0.86) c = QColor(140, 132, 120);  // gravel
+            if (d < 1.8) c = QColor(122, 98, 62);
+            return c;
+        }
+        case Genre::Sable: {
+            QColor c = Melanger(QColor(210, 188, 128), QColor(232, 212, 156), n);
+            if (d < 1.5) c = Varier(c, -30);
+            return c;
+        }
+        case Genre::Neige: {
+            QColor c = Melanger(QColor(214, 224, 236), QColor(244, 248, 252), n);
+            if (d < 1.5) c = QColor(180, 196, 214);
+            return c;
+        }
+        case Genre::Marais: {
+            QColor c = Melanger(QColor(74, 96, 58), QColor(98, 118, 70), n);
+            const double flaque = std::sin(2 * Pi * x / 16.0) * std::sin(2 * Pi * y / 16.0) + (m - 0.5);
+            if (flaque > 0.55)
+                c = Melanger(QColor(60, 86, 92), QColor(92, 124, 120), 0.5 + 0.5 * std::sin(f * Pi / 2 + x));
+            if (d < 2) c = Varier(c, -20);
+            return c;
+        }
+        case Genre::Autre: {
+            QColor c = Melanger(Varier(teinte, -30), Varier(teinte, 20), n);
+            if (d < 1.8) c = Varier(c, -40);
+            return c;
+        }
         }
         return teinte;
     }

@@ -11,7 +11,10 @@ namespace {
 struct Lecteur {
     ClsFicINI ini;
     Lecteur(DossierJeu& d, const char* fichier) : ini(d) { ini.NomFichier = fichier; }
-    Lecteur& Section(const std::string& s) { ini.Section = s; return *this; }
+    Lecteur& Section(const std::string& s) {
+        ini.Section = s;
+        return *this;
+    }
     std::string Texte(const char* cle) { return ini.Parametre(cle); }
     int Nombre(const char* cle, int defaut = 0) {
         std::string v = ini.Parametre(cle);
@@ -148,7 +151,8 @@ DonneesRegles DonneesRegles::Lire(DossierJeu& d) {
         for (int k = 1; k <= n; ++k) {
             dec.Section("Decor_" + std::to_string(k));
             r.Decors.push_back({dec.Texte("Nom"), dec.Texte("Image"), std::max(4, dec.Nombre("Largeur", 32)),
-                                std::max(4, dec.Nombre("Hauteur", 32)), std::max(1, dec.Nombre("NombreEtapeAnimation", 1))});
+                                std::max(4, dec.Nombre("Hauteur", 32)),
+                                std::max(1, dec.Nombre("NombreEtapeAnimation", 1))});
         }
         Lecteur e(d, "Ini_Parametres_Effets");
         const int m = e.Section("Effets").Nombre("NombreEffets");

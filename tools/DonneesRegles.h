@@ -11,8 +11,15 @@
 class DossierJeu;
 
 struct DonneesRegles {
-    struct Terrain { std::string Nom; bool Animation = false; };
-    struct Peuple { std::string Nom; int ChateauLargeur = 128, ChateauHauteur = 128; int NombreMonstres = 0; };
+    struct Terrain {
+        std::string Nom;
+        bool Animation = false;
+    };
+    struct Peuple {
+        std::string Nom;
+        int ChateauLargeur = 128, ChateauHauteur = 128;
+        int NombreMonstres = 0;
+    };
     struct Race {
         std::string Nom;
         int Largeur = 0, Hauteur = 0;
@@ -25,10 +32,22 @@ struct DonneesRegles {
         bool Magasin = false, Fabrique = false;
         int Service = 0, ApparencePerso = 0, RessourceFabrique = -1;
     };
-    struct Decor { std::string Nom, Image; int Largeur = 32, Hauteur = 32, Etapes = 1; };
-    struct Effet { std::string Nom, Fichier; int Largeur = 32, Hauteur = 32, Etapes = 1; };
-    struct Objet { std::string Nom, Image; int Categorie = 0, ApparencePerso = 0; };
-    struct Depot { std::string Nom; int TypeRessource = -1; };
+    struct Decor {
+        std::string Nom, Image;
+        int Largeur = 32, Hauteur = 32, Etapes = 1;
+    };
+    struct Effet {
+        std::string Nom, Fichier;
+        int Largeur = 32, Hauteur = 32, Etapes = 1;
+    };
+    struct Objet {
+        std::string Nom, Image;
+        int Categorie = 0, ApparencePerso = 0;
+    };
+    struct Depot {
+        std::string Nom;
+        int TypeRessource = -1;
+    };
 
     // Terrain (Ini_Terrain).
     int LargeurCase = 32, HauteurCase = 32, EtapesAnimation = 1;

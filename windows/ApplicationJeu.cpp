@@ -75,7 +75,8 @@ public:
 
 }  // namespace
 
-ApplicationJeu::ApplicationJeu(int& argc, char** argv) : ApplicationJeu(argc, argv, Style_Demande(argc, argv), Boucle_Qt()) {}
+ApplicationJeu::ApplicationJeu(int& argc, char** argv)
+    : ApplicationJeu(argc, argv, Style_Demande(argc, argv), Boucle_Qt()) {}
 
 ApplicationJeu::ApplicationJeu(int& argc, char** argv, bool StyleDemande, bool BouclePosee) : QApplication(argc, argv) {
     if (BouclePosee) qunsetenv("QT_NO_GLIB");

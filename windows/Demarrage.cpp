@@ -1,5 +1,4 @@
 #include "windows/Demarrage.h"
-#include "saves/ModScenario.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -11,13 +10,14 @@
 #include "devices/ClsPerSon.h"
 #include "display/ClsPerEcran.h"
 #include "network/ClsComReseau.h"
-#include "platform/enet/TransportENet.h"
-#include "platform/sdl/SonSDL.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Texte.h"
-#include "windows/IniPartieLivre.h"
+#include "platform/enet/TransportENet.h"
 #include "platform/qt/DialoguesQt.h"
+#include "platform/sdl/SonSDL.h"
+#include "saves/ModScenario.h"
 #include "windows/FrmParam.h"
+#include "windows/IniPartieLivre.h"
 #include "windows/LanceurQt.h"
 #include "windows/MDIFrmMain.h"
 
@@ -28,7 +28,9 @@ namespace {
 class AvertisseurBoites : public AvertisseurErreur {
 public:
     explicit AvertisseurBoites(Dialogues& Boites) : boites_(Boites) {}
-    void Erreur(const std::string& Message) override { boites_.Message(Message, "Erreur", ::Dialogues::Icone::Critique); }
+    void Erreur(const std::string& Message) override {
+        boites_.Message(Message, "Erreur", ::Dialogues::Icone::Critique);
+    }
     void Erreur_Titre(const std::string& Message, const std::string& Titre) override {
         boites_.Message(Message, Titre.empty() ? "Erreur" : Titre, Dialogues::Icone::Critique);
     }
@@ -61,9 +63,10 @@ void Demarrage::Signaler_Erreurs_IA() {
     // loaded are kept and the game goes on.
     std::string texte;
     for (const std::string& e : erreurs) texte += e + "\n\n";
-    texte += erreurs.size() == 1
-                 ? "Le jeu continue sans cette IA : les personnages qui devaient la suivre ont le comportement de base."
-                 : "Le jeu continue sans ces IAs : les personnages qui devaient les suivre ont le comportement de base.";
+    texte +=
+        erreurs.size() == 1
+            ? "Le jeu continue sans cette IA : les personnages qui devaient la suivre ont le comportement de base."
+            : "Le jeu continue sans ces IAs : les personnages qui devaient les suivre ont le comportement de base.";
     Dialogues().Message(texte, "Erreur", ::Dialogues::Icone::Critique);
 }
 
@@ -93,13 +96,12 @@ void Demarrage::Charger_FrmParam() {
     if (present) {
         const std::filesystem::path abime = Dossier.Chemin(std::string(FrmParam::FichierIni) + ".abime.ini");
         std::filesystem::rename(chemin, abime, ec);
-        if (ec)
-            throw ErreurFichier(nom, faute + " Le fichier n'a pas pu être mis de côté : " + ec.message() + ".");
+        if (ec) throw ErreurFichier(nom, faute + " Le fichier n'a pas pu être mis de côté : " + ec.message() + ".");
         message += " Le fichier abîmé est gardé sous « " + Dossier.Nom_Affiche(abime) + " ».";
     }
     if (!Dossier.Remplacer_Fichier(nom, IniPartieLivre()))
-        throw ErreurFichier(nom, faute + " Le fichier livré avec le jeu n'a pas pu être remis : " +
-                                     Dossier.Cause_Ecriture() + ".");
+        throw ErreurFichier(
+            nom, faute + " Le fichier livré avec le jeu n'a pas pu être remis : " + Dossier.Cause_Ecriture() + ".");
     f.Charger_FrmParam();
     Dialogues().Message(message, "Erreur", ::Dialogues::Icone::Critique);
 }
@@ -228,7 +230,8 @@ bool Demarrage::Main() {
     f.Sablier(false);
     // Told once, before the player makes anything the folder cannot keep.
     if (const std::string cause = Dossier.Essayer_Ecriture(); !cause.empty())
-        Dialogues().Message("Le dossier du jeu « " + Dossier.Racine().string() + " » ne peut pas être écrit : " + cause +
+        Dialogues().Message("Le dossier du jeu « " + Dossier.Racine().string() +
+                                " » ne peut pas être écrit : " + cause +
                                 ". Les choix, les personnages, les mondes et les statistiques ne seront pas "
                                 "enregistrés.",
                             "Erreur", ::Dialogues::Icone::Critique);

@@ -19,8 +19,8 @@
 #include "platform/ModVisionneurs.h"
 #include "platform/VerrouDossier.h"
 #include "platform/qt/ImagesQt.h"
-#include "windows/VisionneurJeu.h"
 #include "saves/ModSAVMonde.h"
+#include "windows/VisionneurJeu.h"
 
 class ClsComReseau;
 class ClsPerEcran;

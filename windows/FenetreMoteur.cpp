@@ -14,8 +14,7 @@ QRect GeometrieFenetre(const QRect& libre, const QMargins& cadre, const QSize& t
     // The window's inside is exactly the back buffer when the free area
     // holds it with the frame; otherwise it takes the whole free area and
     // the picture is scaled down in it.
-    if (dedans.width() >= tampon.width() && dedans.height() >= tampon.height())
-        return QRect(dedans.topLeft(), tampon);
+    if (dedans.width() >= tampon.width() && dedans.height() >= tampon.height()) return QRect(dedans.topLeft(), tampon);
     return dedans;
 }
 

@@ -41,10 +41,8 @@ const char* const Equipe[] = {
     "Essais : les joueurs de la première heure",
 };
 const char* const Bibliotheques[] = {
-    "Qt 6 : fenêtres et images",
-    "SDL2_mixer : bruitages et musiques",
-    "ENet : parties en réseau",
-    "GoogleTest et Google Benchmark : essais et mesures",
+    "Qt 6 : fenêtres et images",      "SDL2_mixer : bruitages et musiques",
+    "ENet : parties en réseau",       "GoogleTest et Google Benchmark : essais et mesures",
     "Polices DejaVu : textes du jeu",
 };
 
@@ -56,8 +54,8 @@ QString FrmAPropos2::Ligne_Version(VersionJeu v) {
     return s;
 }
 
-FrmAPropos2::FrmAPropos2(DossierJeu& Dossier, LanceurExterne& Lanceur, AvertisseurErreur& Avertisseur,
-                         QWidget* parent, VersionJeu Version)
+FrmAPropos2::FrmAPropos2(DossierJeu& Dossier, LanceurExterne& Lanceur, AvertisseurErreur& Avertisseur, QWidget* parent,
+                         VersionJeu Version)
     : QDialog(parent), Dossier_(Dossier), Lanceur_(Lanceur), Avertisseur_(Avertisseur) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Q("À propos de ") + Q(TitreJeu));

@@ -21,8 +21,8 @@ class FrmAPropos2 : public QDialog {
 public:
     // Lanceur opens the links and the read-me; its failures go to
     // Avertisseur. The window deletes itself when closed (modeless use).
-    FrmAPropos2(DossierJeu& Dossier, LanceurExterne& Lanceur, AvertisseurErreur& Avertisseur,
-                QWidget* parent = nullptr, VersionJeu Version = VersionDuJeu);
+    FrmAPropos2(DossierJeu& Dossier, LanceurExterne& Lanceur, AvertisseurErreur& Avertisseur, QWidget* parent = nullptr,
+                VersionJeu Version = VersionDuJeu);
 
 private:
     // "Version 1.2", with ".3" only when the revision is not 0.

@@ -524,12 +524,9 @@ void FrmEditeurIA::Afficher_Texte_Etape(std::int32_t j) {
     case ClsJeuIA2::CategorieAttaquerEnnemi: texte = "Attaquer Ennemi"; break;
     case ClsJeuIA2::CategorieAttaquerDonjon: texte = "Attaquer Donjon"; break;
     case ClsJeuIA2::CategorieChangerMode:
-        if (v == ClsJeuIA2::ModePacifiste)
-            texte = TexteModePacifiste;
-        else if (v == ClsJeuIA2::ModeCombatif)
-            texte = TexteModeCombatif;
-        else
-            ecrire = false;
+        if (v == ClsJeuIA2::ModePacifiste) texte = TexteModePacifiste;
+        else if (v == ClsJeuIA2::ModeCombatif) texte = TexteModeCombatif;
+        else ecrire = false;
         break;
     case ClsJeuIA2::CategorieGagnerArgent:
         // A building type the rules do not have becomes the first one.
@@ -887,8 +884,8 @@ void FrmEditeurIA::Supprimer_IA() {
         // player hears who before the file goes.
         const std::vector<std::string> heros = Utilisateurs_(nom);
         if (!heros.empty())
-            question += "\n" + ListeNomsCourte(heros) + (heros.size() == 1 ? " suit" : " suivent") +
-                        " ce script et" + (heros.size() == 1 ? " aura" : " auront") + " le comportement de base.";
+            question += "\n" + ListeNomsCourte(heros) + (heros.size() == 1 ? " suit" : " suivent") + " ce script et" +
+                        (heros.size() == 1 ? " aura" : " auront") + " le comportement de base.";
     }
     if (!Questions_->Question(question, Legende)) return;
     if (!Proposer_Enregistrement()) return;

@@ -85,7 +85,8 @@ FrmInfoRaces::FrmInfoRaces(const ClsJeuParam& Parametres, int PositionSetup, QWi
     LstRaces->setMaximumWidth(fontMetrics().horizontalAdvance(QString(16, 'M')));
     // As tall as its lists need, not as tall as their default hints: with
     // its frame the window fits a 768-pixel screen.
-    resize(fontMetrics().horizontalAdvance(QString(100, 'x')), std::min(sizeHint().height(), minimumSizeHint().height() + 60));
+    resize(fontMetrics().horizontalAdvance(QString(100, 'x')),
+           std::min(sizeHint().height(), minimumSizeHint().height() + 60));
 
     // Centred on the main window, along its top edge.
     if (parent) {
@@ -101,8 +102,7 @@ FrmInfoRaces::FrmInfoRaces(const ClsJeuParam& Parametres, int PositionSetup, QWi
             LstRaces->addItem(Q(Parametres_.Race_Nom(i)));
         }
     connect(LstRaces, &QListWidget::currentRowChanged, this, [this] { LstRaces_Click(); });
-    if (PositionSetup >= 0 && PositionSetup < LstRaces->count())
-        Selectionner(PositionSetup);
+    if (PositionSetup >= 0 && PositionSetup < LstRaces->count()) Selectionner(PositionSetup);
     else
         // Nothing chosen in the setup window: the list must not pick its
         // first row by itself when it takes the focus, or the setup window
@@ -117,8 +117,8 @@ void FrmInfoRaces::Selectionner(int Position) {
 
 FrmInfoRaces::Fiche FrmInfoRaces::Decrire(const ClsJeuParam& P, std::int32_t r) {
     Fiche f;
-    const float coefs[6] = {P.Race_CoefVie(r),    P.Race_CoefEnergie(r), P.Race_CoefMagie(r),
-                            P.Race_CoefMoral(r),  P.Race_CoefAttaque(r), P.Race_CoefDefense(r)};
+    const float coefs[6] = {P.Race_CoefVie(r),   P.Race_CoefEnergie(r), P.Race_CoefMagie(r),
+                            P.Race_CoefMoral(r), P.Race_CoefAttaque(r), P.Race_CoefDefense(r)};
     for (int k = 0; k < 6; ++k) {
         // The percentage of a single, read from the single's own digits.
         const double pourcent = static_cast<double>(coefs[k]) * 100.0;
@@ -128,10 +128,8 @@ FrmInfoRaces::Fiche FrmInfoRaces::Decrire(const ClsJeuParam& P, std::int32_t r) 
     }
 
     auto competence = [&f](float c, const std::string& nom) {
-        if (c > 1)
-            f.Bonus.push_back("+" + TexteSimple((static_cast<double>(c) - 1) * 100) + "% " + nom);
-        else if (c < 1)
-            f.Malus.push_back("-" + TexteSimple((1 - static_cast<double>(c)) * 100) + "% " + nom);
+        if (c > 1) f.Bonus.push_back("+" + TexteSimple((static_cast<double>(c) - 1) * 100) + "% " + nom);
+        else if (c < 1) f.Malus.push_back("-" + TexteSimple((1 - static_cast<double>(c)) * 100) + "% " + nom);
     };
     for (std::int32_t k = 0; k < P.NombreCompetencesSpeciales; ++k)
         competence(P.Race_CoefCompSpeciales(r, k), P.Speciales_NomCompetences(k));
@@ -170,7 +168,8 @@ FrmInfoRaces::Fiche FrmInfoRaces::Decrire(const ClsJeuParam& P, std::int32_t r) 
     std::string ressources;
     for (std::int32_t k = 0; k < P.NombreRessources; ++k) {
         const double q = P.Race_Ressources(r, k);
-        if (q > 0) ressources += (ressources.empty() ? "" : ", ") + TexteDouble(q) + " " + Minuscules(P.Ressources_Nom(k));
+        if (q > 0)
+            ressources += (ressources.empty() ? "" : ", ") + TexteDouble(q) + " " + Minuscules(P.Ressources_Nom(k));
     }
     if (!ressources.empty()) L.push_back(ressources);
 

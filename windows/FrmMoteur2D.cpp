@@ -10,8 +10,8 @@
 #include "display/ClsPerEcran.h"
 #include "engine/ClsJeu.h"
 #include "engine/InterfaceJoueur.h"
-#include "interface/ClsIntTouches.h"
 #include "engine/ModMain.h"
+#include "interface/ClsIntTouches.h"
 #include "platform/Dialogues.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Graphique.h"
@@ -65,7 +65,8 @@ void FrmMoteur2D::Brancher_Interface(ClsJeu& Jeu) {
     // Each player's interface and key bindings; a missing or broken layout
     // file leaves the player with the plain one (bars and tooltips only),
     // a broken bindings file without keys, each said once.
-    moteur_.CreerInterface = [this, &Jeu](std::int16_t joueur, std::int16_t nombre) -> std::unique_ptr<InterfaceMoteur> {
+    moteur_.CreerInterface = [this, &Jeu](std::int16_t joueur,
+                                          std::int16_t nombre) -> std::unique_ptr<InterfaceMoteur> {
         if (joueur == 0) touches_.clear();
         touches_.resize(static_cast<std::size_t>(joueur) + 1);
         try {

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QMouseEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,14 +9,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QTimer>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -90,7 +90,8 @@ FrmParam::FrmParam(MDIFrmMain& Principale, QWidget* parent) : QWidget(parent), P
 void FrmParam::Construire() {
     auto* racine = new QVBoxLayout(this);
     TabStripMonde = new QTabBar(this);
-    for (const char* t : {"Monde personnalisé", "Champ de bataille", "Charger scénario", "Charger monde", "Mode 2 joueurs"})
+    for (const char* t :
+         {"Monde personnalisé", "Champ de bataille", "Charger scénario", "Charger monde", "Mode 2 joueurs"})
         TabStripMonde->addTab(QString::fromUtf8(t));
     TabStripMonde->setExpanding(false);
     racine->addWidget(TabStripMonde);
@@ -275,7 +276,8 @@ void FrmParam::Connecter_Controles() {
 bool FrmParam::eventFilter(QObject* objet, QEvent* evenement) {
     // The right button opens the list's menu of the main window where it
     // was pressed, and leaves the list's selection as it was.
-    if (evenement->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(evenement)->button() == Qt::RightButton) {
+    if (evenement->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(evenement)->button() == Qt::RightButton) {
         const QPoint ou = static_cast<QMouseEvent*>(evenement)->globalPosition().toPoint();
         if (objet == LstMonde->viewport()) {
             Principale_.MenuMonde->popup(ou);
@@ -328,7 +330,8 @@ void FrmParam::Construire_Armees() {
     armeesConstruites_ = true;
     auto* ga = static_cast<QVBoxLayout*>(FrameArmees->layout());
     for (int a = 0; a < 2; ++a) {
-        FrameArmee[a] = new QGroupBox(a == 0 ? QString::fromUtf8("Armée alliée") : QString::fromUtf8("Armée adverse"), FrameArmees);
+        FrameArmee[a] =
+            new QGroupBox(a == 0 ? QString::fromUtf8("Armée alliée") : QString::fromUtf8("Armée adverse"), FrameArmees);
         auto* g = new QGridLayout(FrameArmee[a]);
         SliderNombreSoldats[a] = Curseur(FrameArmee[a]);
         LblNombreSoldats[a] = Valeur(FrameArmee[a]);
@@ -446,7 +449,8 @@ void FrmParam::FileMonde_Click() {
         // A save whose summary never came (the program was stopped between
         // its files) says so: the world itself loads.
         if (!resume && !Sur_Onglet(ChoixPartie::ChargerScenario))
-            description = "Sauvegarde incomplète : son résumé « " + nom + ".txt » manque (enregistrement "
+            description = "Sauvegarde incomplète : son résumé « " + nom +
+                          ".txt » manque (enregistrement "
                           "interrompu ?). Le monde lui-même peut être chargé.";
         LblDescriptionMonde->setText(QString::fromStdString(description));
         ImgApercu->clear();
@@ -485,8 +489,8 @@ void FrmParam::ComboTaille_Click() {
         const QSignalBlocker b1(SliderLargeurCarte), b2(SliderHauteurCarte), b3(SliderNombreArbres), b4(SliderFiefs);
         SliderLargeurCarte->setValue(TailleLargeurs[static_cast<std::size_t>(s)]);
         SliderHauteurCarte->setValue(TailleHauteurs[static_cast<std::size_t>(s)]);
-        SliderNombreArbres->setValue(
-            Sature32(Arrondi(TailleRessources[static_cast<std::size_t>(s)] * RessourceMultiplicateurs[static_cast<std::size_t>(r)])));
+        SliderNombreArbres->setValue(Sature32(Arrondi(TailleRessources[static_cast<std::size_t>(s)] *
+                                                      RessourceMultiplicateurs[static_cast<std::size_t>(r)])));
         SliderFiefs->setValue(TailleFiefs[static_cast<std::size_t>(s)]);
     }
     SliderHauteurCarte_Change();
@@ -547,7 +551,9 @@ void FrmParam::CheckEquipementArmee_Click(int Index) {
 
 std::int32_t FrmParam::BonusXP() const {
     const int i = ComboDifficulte->currentIndex();
-    return i >= 0 && static_cast<std::size_t>(i) < DifficulteBonusXP.size() ? DifficulteBonusXP[static_cast<std::size_t>(i)] : 0;
+    return i >= 0 && static_cast<std::size_t>(i) < DifficulteBonusXP.size()
+               ? DifficulteBonusXP[static_cast<std::size_t>(i)]
+               : 0;
 }
 
 std::int32_t FrmParam::NombreJoueursLocaux() const {
@@ -566,7 +572,8 @@ ChoixPartie FrmParam::Choix() {
     c.TypeMonde = static_cast<std::int16_t>(std::max(0, ComboTerrain->currentIndex()));
     c.Epoque = static_cast<std::int16_t>(std::max(0, ComboEpoque->currentIndex()));
     const int i = LstMonde->currentRow();
-    if (i >= 0 && static_cast<std::size_t>(i) < FileMonde.size()) c.FichierMonde = FileMonde[static_cast<std::size_t>(i)];
+    if (i >= 0 && static_cast<std::size_t>(i) < FileMonde.size())
+        c.FichierMonde = FileMonde[static_cast<std::size_t>(i)];
     Choix_Fiefs_Heros(c);
     for (int a = 0; a < 2; ++a) {
         ChoixPartie::Armee& armee = c.Armees[a];
@@ -574,7 +581,8 @@ ChoixPartie FrmParam::Choix() {
         armee.Peuple = static_cast<std::int16_t>(std::max(0, ComboArmee[a]->currentIndex()));
         armee.Equipement = CheckEquipementArmee[a]->checkState() == Qt::Checked;
         for (int k = 0; k < LstObjets[a]->count(); ++k)
-            if (LstObjets[a]->item(k)->isSelected()) armee.Objets.push_back(LstObjets[a]->item(k)->text().toStdString());
+            if (LstObjets[a]->item(k)->isSelected())
+                armee.Objets.push_back(LstObjets[a]->item(k)->text().toStdString());
     }
     c.NomJoueur = LblNom->text().toStdString();
     c.NombreJoueursLocaux = NombreJoueursLocaux();
@@ -615,8 +623,9 @@ void FrmParam::CmdCommencer_Click() {
     // world with fewer characters would leave one driving another's.
     if (choix.Reseau && (choix.Mode == ChoixPartie::NouveauMonde || choix.Mode == ChoixPartie::NouvelleBataille)) {
         const bool monde = choix.Mode == ChoixPartie::NouveauMonde;
-        const std::int64_t persos = monde ? std::max(0, choix.TotalVillageois())
-                                          : std::int64_t{std::max(0, choix.Armees[0].Soldats)} + std::max(0, choix.Armees[1].Soldats);
+        const std::int64_t persos =
+            monde ? std::max(0, choix.TotalVillageois())
+                  : std::int64_t{std::max(0, choix.Armees[0].Soldats)} + std::max(0, choix.Armees[1].Soldats);
         if (persos < choix.NombreJoueursReseau) {
             d.Message("La partie n'aurait que " + std::to_string(persos) + " personnage" + (persos > 1 ? "s" : "") +
                           " pour les " + std::to_string(choix.NombreJoueursReseau) +

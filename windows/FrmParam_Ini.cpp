@@ -53,17 +53,13 @@ public:
     // Attendu, when given, says what the value should be.
     [[noreturn]] void Echec(const char* Attendu = nullptr) const {
         std::string quoi;
-        if (Rogner(valeur_).empty())
-            quoi = "valeur absente";
-        else if (Attendu)
-            quoi = "« " + Echapper(valeur_) + " » : " + Attendu + " attendu";
-        else if (!Strict(valeur_))
-            quoi = "« " + Echapper(valeur_) + " » n'est pas un nombre entier";
-        else
-            quoi = "la valeur " + valeur_ + " est hors des bornes permises";
+        if (Rogner(valeur_).empty()) quoi = "valeur absente";
+        else if (Attendu) quoi = "« " + Echapper(valeur_) + " » : " + Attendu + " attendu";
+        else if (!Strict(valeur_)) quoi = "« " + Echapper(valeur_) + " » n'est pas un nombre entier";
+        else quoi = "la valeur " + valeur_ + " est hors des bornes permises";
         throw ErreurChargementPartie("Une erreur s'est produite pendant le chargement de " +
-                                     std::string(FrmParam::FichierIni) + ".ini : section [" + ini_.Section +
-                                     "], clé " + cle_ + " : " + quoi + ".");
+                                     std::string(FrmParam::FichierIni) + ".ini : section [" + ini_.Section + "], clé " +
+                                     cle_ + " : " + quoi + ".");
     }
     // A table key: the whole value must be a 32-bit number.
     std::int32_t Config(const std::string& cle) {
@@ -114,9 +110,9 @@ Qt::CheckState Coche(std::optional<std::int32_t> v) {
 
 int ValeurCoche(const QCheckBox* c) {
     switch (c->checkState()) {
-        case Qt::Checked: return 1;
-        case Qt::PartiallyChecked: return 2;
-        default: return 0;
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
     }
 }
 
@@ -209,7 +205,8 @@ void FrmParam::Charger_Monde(ClsFicINI& ini) {
 
     ModMain& M = *Principale_.Programme().Jeu_Monde;
     noms.clear();
-    for (std::int32_t i = 0; i < M.Monde.NombreTypesMondes; ++i) noms.append(QString::fromStdString(M.Monde.Param_MondeNom(i)));
+    for (std::int32_t i = 0; i < M.Monde.NombreTypesMondes; ++i)
+        noms.append(QString::fromStdString(M.Monde.Param_MondeNom(i)));
     ComboTerrain->addItems(noms);
     Choisir(ComboTerrain, Selection(l.Etat("TerrainChoisi"), ComboTerrain->count()));
 
@@ -226,7 +223,8 @@ void FrmParam::Charger_Monde(ClsFicINI& ini) {
     ComboTaille_Click();
 
     noms.clear();
-    for (std::int32_t i = 0; i < M.Parametres.NombreEpoques; ++i) noms.append(QString::fromStdString(M.Parametres.Epoque_Nom(i)));
+    for (std::int32_t i = 0; i < M.Parametres.NombreEpoques; ++i)
+        noms.append(QString::fromStdString(M.Parametres.Epoque_Nom(i)));
     ComboEpoque->addItems(noms);
     Choisir(ComboEpoque, Selection(l.Etat("EpoqueChoisie"), ComboEpoque->count()));
 
@@ -259,7 +257,8 @@ void FrmParam::Charger_Monde(ClsFicINI& ini) {
     // Every size must be one the sliders can show.
     for (std::int32_t n = 1; n <= tailles; ++n) {
         const auto k = static_cast<std::size_t>(n - 1);
-        if (TailleLargeurs[k] < minL || TailleLargeurs[k] > maxL || TailleHauteurs[k] < minH || TailleHauteurs[k] > maxH) {
+        if (TailleLargeurs[k] < minL || TailleLargeurs[k] > maxL || TailleHauteurs[k] < minH ||
+            TailleHauteurs[k] > maxH) {
             l.Texte("Taille" + std::to_string(n) + "Dimensions");
             l.Echec("une taille dans les bornes MinLargeur à MaxLargeur, MinHauteur à MaxHauteur");
         }
@@ -362,14 +361,16 @@ void FrmParam::Charger_Armees() {
 void FrmParam::Charger_Personnages(ClsFicINI& ini) {
     ini.Section = "Personnages";
     Lecteur l(ini);
-    Principale_.MenuPersonnageCompetencesAfficherToutes->setChecked(l.Etat("CompetencesAfficherToutes").value_or(0) != 0);
+    Principale_.MenuPersonnageCompetencesAfficherToutes->setChecked(l.Etat("CompetencesAfficherToutes").value_or(0) !=
+                                                                    0);
     const auto mode = l.Etat("CompetencesAffichage");
     Principale_.MenuPersonnageCompetencesAffichage_Click(mode && *mode >= 0 && *mode <= 2 ? *mode : 0);
 
     const auto fichiers = l.Etat("FichiersSelection");
     FichiersSelection = static_cast<std::int16_t>(fichiers && *fichiers >= 0 && *fichiers <= 1 ? *fichiers : 0);
     const auto competences = l.Etat("CompetencesSelection");
-    CompetencesSelection = static_cast<std::int16_t>(competences && *competences >= 0 && *competences <= 2 ? *competences : 0);
+    CompetencesSelection =
+        static_cast<std::int16_t>(competences && *competences >= 0 && *competences <= 2 ? *competences : 0);
     const std::int16_t joueurs[2] = {Sature16(l.Leger("PersonnageJoueur1")), Sature16(l.Leger("PersonnageJoueur2"))};
     {
         const QSignalBlocker b1(TabStripFichiers), b2(TabStripCompBest);
@@ -427,7 +428,8 @@ std::string FrmParam::Form_Unload() {
     ecrire("CompetencesAfficherToutes", Principale_.MenuPersonnageCompetencesAfficherToutes->isChecked() ? 1 : 0);
     ecrire("CompetencesAffichage", Principale_.CompetencesAffichage);
     ecrire("NombrePersonnages", LstPerso->count());
-    for (int i = 0; i < LstPerso->count(); ++i) ecrire("Personnage" + std::to_string(i), LstPerso->item(i)->isSelected() ? 1 : 0);
+    for (int i = 0; i < LstPerso->count(); ++i)
+        ecrire("Personnage" + std::to_string(i), LstPerso->item(i)->isSelected() ? 1 : 0);
     // The current hero is the one on the sheet: the list's cursor may rest
     // on a hero the player has just unticked.
     const int fiche = Ligne_Fiche();

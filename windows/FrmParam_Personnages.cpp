@@ -8,10 +8,10 @@
 // Every choice made on the sheet is written at once into the hero's file;
 // the sheet only writes into the file of the hero it shows, and only while
 // that hero's entry is the roster's current, selected one.
+#include <QBitmap>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QBitmap>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -338,10 +338,10 @@ void FrmParam::Construire_Duo(QGroupBox* cadre) {
     g->addWidget(CheckJouera2);
     g->addWidget(CheckMaintenirEcransSepares);
     auto* joueurs = new QVBoxLayout;
-    const char* indications[2][4] = {{"Situé sur la partie gauche de l'écran.", "Utilise uniquement le clavier.",
-                                      "Le pavé numérique sert à diriger le curseur.",
-                                      "Les touches \"0 inser\" et \"Entr\" servent de clics."},
-                                     {"Situé sur la partie droite de l'écran.", "Utilise uniquement la souris.", nullptr, nullptr}};
+    const char* indications[2][4] = {
+        {"Situé sur la partie gauche de l'écran.", "Utilise uniquement le clavier.",
+         "Le pavé numérique sert à diriger le curseur.", "Les touches \"0 inser\" et \"Entr\" servent de clics."},
+        {"Situé sur la partie droite de l'écran.", "Utilise uniquement la souris.", nullptr, nullptr}};
     for (int j = 0; j < 2; ++j) {
         auto* frame = new QGroupBox(j == 0 ? "Joueur 1" : "Joueur 2", cadre);
         auto* gj = new QVBoxLayout(frame);
@@ -381,7 +381,8 @@ void FrmParam::Form_Load_Personnages() {
     {
         const QSignalBlocker b(ComboEquipePerso);
         ComboEquipePerso->clear();
-        for (std::size_t e = 1; e <= std::max<std::size_t>(1, ComboEquipe.size()); ++e) ComboEquipePerso->addItem(QString::number(e));
+        for (std::size_t e = 1; e <= std::max<std::size_t>(1, ComboEquipe.size()); ++e)
+            ComboEquipePerso->addItem(QString::number(e));
         ComboEquipePerso->setCurrentIndex(0);
     }
     TxtNomPerso_Change();
@@ -412,12 +413,14 @@ std::string FrmParam::Verifier_Nom(const std::string& Nom) const {
     const QString nom = Q(Nom).trimmed();
     if (nom.isEmpty()) return "Entrez un nom";
     for (const QChar c : nom)
-        if (QString("\\/:*?\"<>|.").contains(c) || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+        if (QString("\\/:*?\"<>|.").contains(c) || c.category() == QChar::Other_Control ||
+            c.category() == QChar::Other_Format)
             return "Ce nom comporte un caractère incorrect";
     if (nom.size() > LongueurMaxNom)
         return "Ce nom est trop long (" + std::to_string(LongueurMaxNom) + " caractères au plus)";
     for (int i = 0; i < LstPerso->count(); ++i)
-        if (LstPerso->item(i)->text().compare(nom, Qt::CaseInsensitive) == 0) return "Un autre personnage possède déjà ce nom";
+        if (LstPerso->item(i)->text().compare(nom, Qt::CaseInsensitive) == 0)
+            return "Un autre personnage possède déjà ce nom";
     // What the name check let through must also make a file name.
     if (!ModSavPerso::NomPersoValide(nom.toStdString())) return "Ce nom comporte un caractère incorrect";
     return "";
@@ -476,11 +479,11 @@ void FrmParam::CmdCreerPerso_Click() {
     perso.IA = true;
     perso.FichierIA = "_Defaut";
     if (std::string erreur; !M.SavPerso.Sauvegarder_Perso(perso, &erreur)) {
-        Principale_.Programme().Dialogues().Message(
-            !erreur.empty() ? erreur
-                            : "Le personnage " + nom + " n'a pas pu être enregistré dans " +
-                                  M.SavPerso.Chemin_Perso(nom).string() + ".",
-            "Erreur", Dialogues::Icone::Critique);
+        Principale_.Programme().Dialogues().Message(!erreur.empty()
+                                                        ? erreur
+                                                        : "Le personnage " + nom + " n'a pas pu être enregistré dans " +
+                                                              M.SavPerso.Chemin_Perso(nom).string() + ".",
+                                                    "Erreur", Dialogues::Icone::Critique);
         return;
     }
     Actualiser_Liste_Persos();
@@ -635,7 +638,8 @@ void FrmParam::Actualiser_Liste_Persos() {
         LstPerso->clear();
         for (const std::string& nom : Principale_.Programme().Jeu_Monde->SavPerso.Liste_Persos()) {
             LstPerso->addItem(Q(nom));
-            if (std::find(choisis.begin(), choisis.end(), Q(nom)) != choisis.end()) LstPerso->item(LstPerso->count() - 1)->setSelected(true);
+            if (std::find(choisis.begin(), choisis.end(), Q(nom)) != choisis.end())
+                LstPerso->item(LstPerso->count() - 1)->setSelected(true);
         }
     }
     {
@@ -741,8 +745,8 @@ void FrmParam::Perso_Invalide(int ligne, const std::string& message) {
 void FrmParam::Vider_Fiche() {
     ModMain& M = *Principale_.Programme().Jeu_Monde;
     Perso_Affiche().Init(M.NoPersoJoueur(), M.Parametres, M.GenerateurPoste);
-    for (QLabel* l : {LblNom, LblMetier, LblNiveau, LblNivPlus, LblSexe, LblRace, LblVie, LblEnergie, LblMagie, LblMoral,
-                      LblAttaque, LblDefense})
+    for (QLabel* l : {LblNom, LblMetier, LblNiveau, LblNivPlus, LblSexe, LblRace, LblVie, LblEnergie, LblMagie,
+                      LblMoral, LblAttaque, LblDefense})
         l->clear();
     for (QListWidget* l : {LstCompetences, LstBestiaire, LstTalents, LstPointsTalents}) {
         const QSignalBlocker b(l);
@@ -777,32 +781,33 @@ void FrmParam::Afficher_Fiche_Perso() {
     LblNivPlus->setText(Q(Texte_Progres(niveau)));
     {
         const QSignalBlocker b(ComboEquipePerso);
-        ComboEquipePerso->setCurrentIndex(perso.Equipe >= 0 && perso.Equipe < ComboEquipePerso->count() ? perso.Equipe : -1);
+        ComboEquipePerso->setCurrentIndex(perso.Equipe >= 0 && perso.Equipe < ComboEquipePerso->count() ? perso.Equipe
+                                                                                                        : -1);
     }
     LblSexe->setText(perso.Sexe ? QString::fromUtf8("Féminin") : QString("Masculin"));
     LblRace->setText(Q(P.Race_Nom(perso.Race, perso.Sexe, false)));
     QLabel* carac[6] = {LblVie, LblEnergie, LblMagie, LblMoral, LblAttaque, LblDefense};
     switch (Principale_.CompetencesAffichage) {
-        case 0: {
-            const double v[6] = {perso.Definir_MaxVie(), perso.Definir_MaxEnergie(), perso.Definir_MaxMagie(),
-                                 perso.Definir_MaxMoral(), perso.Definir_MaxAttaque(), perso.Definir_MaxDefense()};
-            for (int i = 0; i < 6; ++i) carac[i]->setText(Q(TexteChiffresFrancais(v[i])));
-            break;
-        }
-        case 1: {
-            const std::int32_t v[6] = {perso.NiveauVie, perso.NiveauEnergie, perso.NiveauMagie,
-                                       perso.NiveauMoral, perso.NiveauAttaque, perso.NiveauDefense};
-            for (int i = 0; i < 6; ++i) carac[i]->setText(QString::number(static_cast<long long>(v[i]) + 1));
-            break;
-        }
-        case 2: {
-            const double v[4] = {perso.ExpVie, perso.ExpEnergie, perso.ExpMagie, perso.ExpMoral};
-            for (int i = 0; i < 4; ++i) carac[i]->setText(Q(TexteChiffresFrancais(v[i])));
-            LblAttaque->setText(QString::number(static_cast<long long>(std::floor(perso.ExpAttaque / 20.0))));
-            LblDefense->setText(QString::number(static_cast<long long>(std::floor(perso.ExpDefense / 20.0))));
-            break;
-        }
-        default: break;
+    case 0: {
+        const double v[6] = {perso.Definir_MaxVie(),   perso.Definir_MaxEnergie(), perso.Definir_MaxMagie(),
+                             perso.Definir_MaxMoral(), perso.Definir_MaxAttaque(), perso.Definir_MaxDefense()};
+        for (int i = 0; i < 6; ++i) carac[i]->setText(Q(TexteChiffresFrancais(v[i])));
+        break;
+    }
+    case 1: {
+        const std::int32_t v[6] = {perso.NiveauVie,   perso.NiveauEnergie, perso.NiveauMagie,
+                                   perso.NiveauMoral, perso.NiveauAttaque, perso.NiveauDefense};
+        for (int i = 0; i < 6; ++i) carac[i]->setText(QString::number(static_cast<long long>(v[i]) + 1));
+        break;
+    }
+    case 2: {
+        const double v[4] = {perso.ExpVie, perso.ExpEnergie, perso.ExpMagie, perso.ExpMoral};
+        for (int i = 0; i < 4; ++i) carac[i]->setText(Q(TexteChiffresFrancais(v[i])));
+        LblAttaque->setText(QString::number(static_cast<long long>(std::floor(perso.ExpAttaque / 20.0))));
+        LblDefense->setText(QString::number(static_cast<long long>(std::floor(perso.ExpDefense / 20.0))));
+        break;
+    }
+    default: break;
     }
     TabStripCompBest_Click();
 
@@ -818,7 +823,9 @@ void FrmParam::Afficher_Fiche_Perso() {
         }
     }
     DossierFileApparence =
-        Principale_.Programme().Dossier.Chemin(ListeApparences::CheminPerso() + P.Race_CheminApparence(perso.Race, perso.Sexe)).string();
+        Principale_.Programme()
+            .Dossier.Chemin(ListeApparences::CheminPerso() + P.Race_CheminApparence(perso.Race, perso.Sexe))
+            .string();
     Remplir(FileApparence, FichiersDossier(DossierFileApparence));
     Remplir(FileIA, FichiersDossier(DossierFileIA));
     for (auto [liste, choix] : {std::pair{FileApparence, perso.FichierApparence}, std::pair{FileIA, perso.FichierIA}}) {
@@ -855,12 +862,15 @@ void FrmParam::Afficher_Competences() {
         int decalageNom = 0;
     };
     const Famille familles[4] = {
-        {perso.Nombre_CompetencesSpeciales(), &ClsJeuParam::Speciales_NomCompetences, &ClsJeuPerso::Niveau_CompetenceSpeciales,
-         &ClsJeuPerso::Definir_Niveau_CompetenceSpeciales, &ClsJeuPerso::Definir_ExpSpeciales},
-        {perso.Nombre_CompetencesRessources(), &ClsJeuParam::Ressources_NomCompetence, &ClsJeuPerso::Niveau_CompetenceRessources,
-         &ClsJeuPerso::Definir_Niveau_CompetenceRessources, &ClsJeuPerso::Definir_ExpRessources},
-        {perso.Nombre_CompetencesServices(), &ClsJeuParam::Service_NomCompetence, &ClsJeuPerso::Niveau_CompetenceServices,
-         &ClsJeuPerso::Definir_Niveau_CompetenceServices, &ClsJeuPerso::Definir_ExpServices, 1},
+        {perso.Nombre_CompetencesSpeciales(), &ClsJeuParam::Speciales_NomCompetences,
+         &ClsJeuPerso::Niveau_CompetenceSpeciales, &ClsJeuPerso::Definir_Niveau_CompetenceSpeciales,
+         &ClsJeuPerso::Definir_ExpSpeciales},
+        {perso.Nombre_CompetencesRessources(), &ClsJeuParam::Ressources_NomCompetence,
+         &ClsJeuPerso::Niveau_CompetenceRessources, &ClsJeuPerso::Definir_Niveau_CompetenceRessources,
+         &ClsJeuPerso::Definir_ExpRessources},
+        {perso.Nombre_CompetencesServices(), &ClsJeuParam::Service_NomCompetence,
+         &ClsJeuPerso::Niveau_CompetenceServices, &ClsJeuPerso::Definir_Niveau_CompetenceServices,
+         &ClsJeuPerso::Definir_ExpServices, 1},
         {perso.Nombre_CompetencesObjets(), &ClsJeuParam::CompetenceObjet_Nom, &ClsJeuPerso::Niveau_CompetenceObjets,
          &ClsJeuPerso::Definir_Niveau_CompetenceObjets, &ClsJeuPerso::Definir_ExpObjets},
     };
@@ -1011,7 +1021,8 @@ void FrmParam::Afficher_Talents() {
         const std::int16_t objet = P.Race_Objet(perso.Race, i);
         const std::int32_t prix = P.Objet_PrixTalents(objet);
         LstTalents->addItem(Q(P.Objet_Nom(objet) + (prix >= 1 ? " (" + std::to_string(prix) + ")" : "")));
-        LstTalents->item(i)->setSelected(static_cast<std::size_t>(i) < choix.size() && choix[static_cast<std::size_t>(i)]);
+        LstTalents->item(i)->setSelected(static_cast<std::size_t>(i) < choix.size() &&
+                                         choix[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -1061,10 +1072,12 @@ void FrmParam::LstTalents_Click() {
         const int n = M.Parametres.Race_NombreObjets(perso.Race);
         if (n <= 0) return;
         std::vector<bool> choix(static_cast<std::size_t>(n) + 1, false);
-        for (int i = 0; i < n && i < LstTalents->count(); ++i) choix[static_cast<std::size_t>(i)] = LstTalents->item(i)->isSelected();
+        for (int i = 0; i < n && i < LstTalents->count(); ++i)
+            choix[static_cast<std::size_t>(i)] = LstTalents->item(i)->isSelected();
         if (!M.SavPerso.Sauvegarder_Talents(perso, choix, M.Commentaires))
-            Principale_.Programme().Dialogues().Message("Les trésors de " + perso.Nom + " n'ont pas pu être enregistrés.",
-                                                        "Erreur", Dialogues::Icone::Critique);
+            Principale_.Programme().Dialogues().Message(
+                "Les trésors de " + perso.Nom + " n'ont pas pu être enregistrés.", "Erreur",
+                Dialogues::Icone::Critique);
     };
     sauver();
     const auto avant = LstTalents->selectedItems().size();
@@ -1081,7 +1094,8 @@ void FrmParam::TimerApparence_Timer() {
     // The preview's walk: frames 0, 1, 2, 1 of the sheet in turn.
     EtapeApparence = static_cast<std::int16_t>((EtapeApparence + 1) % 4);
     Apercu_Apparence();
-    if (ClsPerMusique* musique = Principale_.Programme().Musique.get()) musique->Jouer_Musique(0, true, horloge_.Maintenant());
+    if (ClsPerMusique* musique = Principale_.Programme().Musique.get())
+        musique->Jouer_Musique(0, true, horloge_.Maintenant());
     if (EtapeApparence == 0) {
         // Once a second the hints blink: shown, then hidden, while they say
         // something.
@@ -1102,8 +1116,8 @@ void FrmParam::CheckJouera2_Click() {
     Demarrage& prog = Principale_.Programme();
     if (CheckJouera2->isChecked()) {
         if (prog.Ecran && !ClsInterface::ModeDuoPossible(prog.Dossier, *prog.Ecran)) {
-            prog.Dialogues().Message("Le mode duo est impossible avec\nla résolution d'affichage actuelle.", "Attention",
-                                     Dialogues::Icone::Attention);
+            prog.Dialogues().Message("Le mode duo est impossible avec\nla résolution d'affichage actuelle.",
+                                     "Attention", Dialogues::Icone::Attention);
             // A box left ticked would promise a game the screen cannot
             // show.
             const QSignalBlocker b(CheckJouera2);
@@ -1116,7 +1130,8 @@ void FrmParam::CheckJouera2_Click() {
 }
 
 void FrmParam::CheckMaintenirEcransSepares_Click() {
-    if (Principale_.Programme().Jeu) Principale_.Programme().Jeu->Definir_Mode2JoueursEcranSepares(CheckMaintenirEcransSepares->isChecked());
+    if (Principale_.Programme().Jeu)
+        Principale_.Programme().Jeu->Definir_Mode2JoueursEcranSepares(CheckMaintenirEcransSepares->isChecked());
 }
 
 void FrmParam::ComboNomJoueur_Click(int) { Verifier_Duo(); }
@@ -1215,8 +1230,8 @@ std::string FrmParam::Verifier_Equipes_Heros(const ChoixPartie& Choix) const {
         std::vector<std::string> noms;
         for (const auto& [nom, c] : camps)
             if (c == camp) noms.push_back(nom);
-        std::string texte = "Il n'y a pas assez de place pour tous vos personnages dans l'équipe " +
-                            std::to_string(camp) + ".\n";
+        std::string texte =
+            "Il n'y a pas assez de place pour tous vos personnages dans l'équipe " + std::to_string(camp) + ".\n";
         if (p == places.end()) {
             std::vector<std::string> equipes;
             for (const auto& [c, n] : places) equipes.push_back(std::to_string(c));
@@ -1229,8 +1244,8 @@ std::string FrmParam::Verifier_Equipes_Heros(const ChoixPartie& Choix) const {
         } else {
             texte += "L'équipe " + std::to_string(camp) + " a " + std::to_string(room) + " place" +
                      (room > 1 ? "s" : "") + " pour " + std::to_string(noms.size()) + " personnages (" +
-                     ListeNomsCourte(noms) + ") : " +
-                     (Choix.Mode == ChoixPartie::NouveauMonde ? "donnez-lui plus de villageois, ou " : "") +
+                     ListeNomsCourte(noms) +
+                     ") : " + (Choix.Mode == ChoixPartie::NouveauMonde ? "donnez-lui plus de villageois, ou " : "") +
                      "choisissez une autre équipe sur la fiche de certains d'entre eux.";
         }
         return texte;

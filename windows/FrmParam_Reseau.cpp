@@ -119,9 +119,9 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     LstJoueurs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LstJoueurs->setTextElideMode(Qt::ElideNone);
     // Wide enough for a usual line on one row.
-    LstJoueurs->setMinimumWidth(LstJoueurs->fontMetrics().horizontalAdvance(
-                                    QString::fromUtf8("Bruno — jouera un villageois (équipe 1)")) +
-                                LstJoueurs->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12);
+    LstJoueurs->setMinimumWidth(
+        LstJoueurs->fontMetrics().horizontalAdvance(QString::fromUtf8("Bruno — jouera un villageois (équipe 1)")) +
+        LstJoueurs->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12);
     CmdRafraichirJoueurs = new QPushButton("Rafraichir", FrameJoueurs);
     gj->addWidget(LstJoueurs, 0, 0, 2, 2);
     gj->addWidget(new QLabel("Messages :", FrameJoueurs), 2, 0);
@@ -146,7 +146,8 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     // The controls show the session's settings as read at start-up.
     ClsComReseau* r = Principale_.Programme().Reseau.get();
     if (r) {
-        for (std::int32_t i = 1; i <= r->NombreServiceProviders; ++i) LstServices->addItem(Q(r->ServiceProvider_Nom(i)));
+        for (std::int32_t i = 1; i <= r->NombreServiceProviders; ++i)
+            LstServices->addItem(Q(r->ServiceProvider_Nom(i)));
         if (r->ServiceProvider >= 1 && r->ServiceProvider <= r->NombreServiceProviders)
             LstServices->setCurrentRow(r->ServiceProvider - 1);
         TxtAdresse->setText(Q(r->Adresse));
@@ -157,8 +158,9 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
         LblNombreJoueurs->setText(QString::number(SliderNombreJoueurs->value()));
         if (!r->Disponible())
             LblErreurReseau->setText(
-                QString::fromUtf8("Jeu en réseau indisponible : la clé ServiceProvider=%1 de %2 ne désigne aucun service "
-                                  "provider (choisissez-en un puis relancez le programme).")
+                QString::fromUtf8(
+                    "Jeu en réseau indisponible : la clé ServiceProvider=%1 de %2 ne désigne aucun service "
+                    "provider (choisissez-en un puis relancez le programme).")
                     .arg(r->ServiceProvider)
                     .arg(ClsComReseau::FichierIni));
         // Players joining or leaving show at once in the list.
@@ -213,7 +215,8 @@ void FrmParam::Choix_Reseau(ChoixPartie& c) const {
     c.NombreJoueursReseau = r->NombreJoueursConnectes;
     // The host draws each game's seed; the others receive it with its
     // choices.
-    if (r->Reseau_Serveur) c.Graine = (static_cast<std::uint64_t>(std::random_device{}()) << 32) | std::random_device{}();
+    if (r->Reseau_Serveur)
+        c.Graine = (static_cast<std::uint64_t>(std::random_device{}()) << 32) | std::random_device{}();
 }
 
 void FrmParam::Actualiser_Boutons_Reseau() {
@@ -223,9 +226,9 @@ void FrmParam::Actualiser_Boutons_Reseau() {
     const bool serveur = actif && r->Reseau_Serveur;
     // A bad provider: everything but the provider list is off (a new
     // choice there is taken at the next start).
-    for (QWidget* w : {static_cast<QWidget*>(TxtAdresse), static_cast<QWidget*>(TxtNomJoueur),
-                       static_cast<QWidget*>(FrameServeur), static_cast<QWidget*>(FrameClient),
-                       static_cast<QWidget*>(FrameJoueurs)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(TxtAdresse), static_cast<QWidget*>(TxtNomJoueur), static_cast<QWidget*>(FrameServeur),
+          static_cast<QWidget*>(FrameClient), static_cast<QWidget*>(FrameJoueurs)})
         w->setEnabled(dispo);
     LstServices->setEnabled(r != nullptr);
     CmdCreerServeur->setEnabled(dispo && !actif);
@@ -249,7 +252,8 @@ void FrmParam::LstServices_Click() {
 }
 
 void FrmParam::TxtNomJoueur_Change() {
-    if (ClsComReseau* r = Principale_.Programme().Reseau.get()) r->Definir_NomJoueur(TxtNomJoueur->text().toStdString());
+    if (ClsComReseau* r = Principale_.Programme().Reseau.get())
+        r->Definir_NomJoueur(TxtNomJoueur->text().toStdString());
 }
 
 void FrmParam::TxtAdresse_Change() {
@@ -260,7 +264,8 @@ void FrmParam::TxtAdresse_Change() {
 }
 
 void FrmParam::TxtNomSession_Change() {
-    if (ClsComReseau* r = Principale_.Programme().Reseau.get()) r->Definir_NomSession(TxtNomSession->text().toStdString());
+    if (ClsComReseau* r = Principale_.Programme().Reseau.get())
+        r->Definir_NomSession(TxtNomSession->text().toStdString());
 }
 
 void FrmParam::SliderNombreJoueurs_Change() {
@@ -447,8 +452,8 @@ void FrmParam::Commencer_Client() {
     std::string erreur;
     std::optional<ChoixPartie> choix = ChoixReseau::Lire(r->ChoixHote, &erreur);
     if (!choix) {
-        Principale_.Programme().Dialogues().Message(
-            "Les choix de partie reçus du serveur sont invalides : " + erreur, "Erreur", Dialogues::Icone::Critique);
+        Principale_.Programme().Dialogues().Message("Les choix de partie reçus du serveur sont invalides : " + erreur,
+                                                    "Erreur", Dialogues::Icone::Critique);
         return;
     }
     choix->Reseau = true;

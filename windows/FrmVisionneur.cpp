@@ -32,9 +32,7 @@ bool Est_Image(const QFileInfo& f) {
 
 // An address as the player would type it: a mail address without its
 // scheme.
-QString Adresse_Lisible(const QString& a) {
-    return a.startsWith("mailto:", Qt::CaseInsensitive) ? a.mid(7) : a;
-}
+QString Adresse_Lisible(const QString& a) { return a.startsWith("mailto:", Qt::CaseInsensitive) ? a.mid(7) : a; }
 
 // The page the viewer writes itself, in the game's pages' colours.
 QString Page_Interne(const QString& Titre, const QString& Corps) {
@@ -212,11 +210,13 @@ void FrmVisionneur::Montrer_Dossier(const QString& Chemin) {
             // What this window can show is a link: the folders, the pages,
             // the text files and the pictures.
             const bool lisible = f.isDir() || Est_Html(f) || Est_Image(f) || f.suffix().toLower() == "txt";
-            corps += "<li>" +
-                     (lisible ? "<a href=\"" + QUrl::fromLocalFile(f.absoluteFilePath()).toString(QUrl::FullyEncoded).toHtmlEscaped() +
-                                    "\">" + nom + "</a>"
-                              : nom) +
-                     "</li>";
+            corps +=
+                "<li>" +
+                (lisible ? "<a href=\"" +
+                               QUrl::fromLocalFile(f.absoluteFilePath()).toString(QUrl::FullyEncoded).toHtmlEscaped() +
+                               "\">" + nom + "</a>"
+                         : nom) +
+                "</li>";
         }
         corps += "</ul>";
     }
@@ -249,9 +249,10 @@ void FrmVisionneur::Montrer_Html(const QString& Html, const QUrl& Base, const QS
 
 void FrmVisionneur::Montrer_Introuvable(const QString& Chemin) {
     const QFileInfo info(Chemin);
-    Montrer_Html(Page_Interne(Q("Page introuvable"), Q("<p>Le fichier « ") + QDir::toNativeSeparators(Chemin).toHtmlEscaped() +
-                                                      Q(" » est introuvable.</p>")),
-                 QUrl::fromLocalFile(info.absoluteFilePath()), info.fileName());
+    Montrer_Html(
+        Page_Interne(Q("Page introuvable"), Q("<p>Le fichier « ") + QDir::toNativeSeparators(Chemin).toHtmlEscaped() +
+                                                Q(" » est introuvable.</p>")),
+        QUrl::fromLocalFile(info.absoluteFilePath()), info.fileName());
     TxtChemin->setText(QDir::toNativeSeparators(info.absoluteFilePath()));
     CmdCopier->setText(Q("&Copier le chemin"));
 }

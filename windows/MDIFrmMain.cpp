@@ -1,7 +1,5 @@
 #include "windows/MDIFrmMain.h"
 
-#include <iostream>
-
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -13,22 +11,24 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <iostream>
+
 #include "devices/ClsPerMusique.h"
 #include "devices/ModCapture.h"
 #include "display/ClsPerEcran.h"
+#include "engine/ClsJeu.h"
+#include "engine/InterfaceJoueur.h"
+#include "engine/ModMain.h"
 #include "network/ClsComReseau.h"
+#include "platform/ErreurFichier.h"
+#include "saves/ModDocuments.h"
 #include "windows/Demarrage.h"
 #include "windows/FrmAPropos2.h"
 #include "windows/FrmEditeurIA.h"
 #include "windows/FrmInfoRaces.h"
 #include "windows/FrmMoteur2D.h"
-#include "engine/InterfaceJoueur.h"
-#include "platform/ErreurFichier.h"
-#include "windows/frmOptions.h"
-#include "saves/ModDocuments.h"
-#include "engine/ModMain.h"
-#include "engine/ClsJeu.h"
 #include "windows/FrmParam.h"
+#include "windows/frmOptions.h"
 
 namespace {
 
@@ -66,11 +66,14 @@ void MDIFrmMain::Creer_Menus() {
     MenuPartie->setObjectName("MenuPartie");
     MenuPartieCampagne = Item(MenuPartie, "MenuPartieCampagne", "Campa&gne", QKeySequence("Ctrl+G"));
     MenuPartieCampagne->setEnabled(false);
-    const char* mondes[5] = {"&Mondepersonnalisé", "Champ de &bataille", "Charger &scénario", "Charger &monde", "Mode 2 &joueurs"};
+    const char* mondes[5] = {"&Mondepersonnalisé", "Champ de &bataille", "Charger &scénario", "Charger &monde",
+                             "Mode 2 &joueurs"};
     const char* touches[5] = {"Ctrl+M", "Ctrl+B", "Ctrl+S", "Ctrl+C", "Ctrl+J"};
     for (int i = 0; i < 5; ++i) {
-        MenuPartieMonde[static_cast<std::size_t>(i)] = Item(MenuPartie, ("MenuPartieMonde(" + std::to_string(i) + ")").c_str(), mondes[i], QKeySequence(touches[i]));
-        connect(MenuPartieMonde[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { MenuPartieMonde_Click(i); });
+        MenuPartieMonde[static_cast<std::size_t>(i)] = Item(
+            MenuPartie, ("MenuPartieMonde(" + std::to_string(i) + ")").c_str(), mondes[i], QKeySequence(touches[i]));
+        connect(MenuPartieMonde[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { MenuPartieMonde_Click(i); });
     }
     MenuPartie->addSeparator();
     MenuPartieCommencer = Item(MenuPartie, "MenuPartieCommencer", "&Commencer", QKeySequence(Qt::Key_F5));
@@ -101,13 +104,20 @@ void MDIFrmMain::Creer_Menus() {
     MenuPersonnage->addSeparator();
     MenuPersonnageSelectionner = MenuPersonnage->addMenu(QString::fromUtf8("Sé&lectionner"));
     MenuPersonnageSelectionner->setObjectName("MenuPersonnageSelectionner");
-    MenuPersonnageSelectionnerTous = Item(MenuPersonnageSelectionner, "MenuPersonnageSelectionnerTous", "&Tous", QKeySequence("Ctrl+A"));
+    MenuPersonnageSelectionnerTous =
+        Item(MenuPersonnageSelectionner, "MenuPersonnageSelectionnerTous", "&Tous", QKeySequence("Ctrl+A"));
     MenuPersonnageSelectionner->addSeparator();
-    const char* meilleurs[7] = {"Meilleur &Niveau", "Meilleur Arti&san", "Meilleur T&ueur", "Meilleur &Guerrier (Max Vie)",
-                                "Meilleur &Archer (Max Energie)", "Meilleur &Magicien (Max Magie)", "Meilleur &Seigneur (Max Moral)"};
+    const char* meilleurs[7] = {"Meilleur &Niveau",
+                                "Meilleur Arti&san",
+                                "Meilleur T&ueur",
+                                "Meilleur &Guerrier (Max Vie)",
+                                "Meilleur &Archer (Max Energie)",
+                                "Meilleur &Magicien (Max Magie)",
+                                "Meilleur &Seigneur (Max Moral)"};
     for (std::size_t i = 0; i < 7; ++i)
-        MenuPersonnageSelectionMeilleur[i] = Item(MenuPersonnageSelectionner, ("MenuPersonnageSelectionMeilleur(" + std::to_string(i) + ")").c_str(), meilleurs[i],
-                                                  i == 0 ? QKeySequence("Ctrl+I") : QKeySequence());
+        MenuPersonnageSelectionMeilleur[i] =
+            Item(MenuPersonnageSelectionner, ("MenuPersonnageSelectionMeilleur(" + std::to_string(i) + ")").c_str(),
+                 meilleurs[i], i == 0 ? QKeySequence("Ctrl+I") : QKeySequence());
     MenuPersonnage->addSeparator();
     MenuPersonnageCompetences = MenuPersonnage->addMenu(QString::fromUtf8("Compé&tences"));
     MenuPersonnageCompetences->setObjectName("MenuPersonnageCompetences");
@@ -117,7 +127,9 @@ void MDIFrmMain::Creer_Menus() {
     MenuPersonnageCompetences->addSeparator();
     const char* modes[3] = {"&Score", "&Niveau", "&Expérience"};
     for (std::size_t i = 0; i < 3; ++i) {
-        MenuPersonnageCompetencesAffichage[i] = Item(MenuPersonnageCompetences, ("MenuPersonnageCompetencesAffichage(" + std::to_string(i) + ")").c_str(), modes[i]);
+        MenuPersonnageCompetencesAffichage[i] =
+            Item(MenuPersonnageCompetences, ("MenuPersonnageCompetencesAffichage(" + std::to_string(i) + ")").c_str(),
+                 modes[i]);
         MenuPersonnageCompetencesAffichage[i]->setCheckable(true);
     }
     MenuPersonnageCompetencesAffichage[0]->setChecked(true);
@@ -178,16 +190,17 @@ void MDIFrmMain::Relier_Fenetres() {
     connect(MenuOptionParametres, &QAction::triggered, this, [this] {
         if (!Programme_.Son || !Programme_.Musique) return;
         ModDocuments& documents = Programme_.Jeu_Monde->Documents;
-        ProprietairesOptions p{*Programme_.Jeu, *Programme_.Ecran, *Programme_.Son, *Programme_.Musique,
-                               Programme_.Lanceur(), Programme_.Avertisseur()};
+        ProprietairesOptions p{*Programme_.Jeu,     *Programme_.Ecran,    *Programme_.Son,
+                               *Programme_.Musique, Programme_.Lanceur(), Programme_.Avertisseur()};
         // The layout the next game reads, as the setup window stands.
         if (param_) p.JoueursLocaux = static_cast<std::int16_t>(param_->NombreJoueursLocaux());
         // The switches of modules already loaded go through their setters,
         // so the running program sees the change at once.
         p.EnregistrerStastistiques = {[&documents] { return documents.Definir_EnregistrerStastistiques(); },
                                       [&documents](bool v) { documents.Definir_EnregistrerStastistiques(v); }};
-        p.AfficherStastistiquesEnQuittant = {[&documents] { return documents.Definir_AfficherStastistiquesEnQuittant(); },
-                                             [&documents](bool v) { documents.Definir_AfficherStastistiquesEnQuittant(v); }};
+        p.AfficherStastistiquesEnQuittant = {
+            [&documents] { return documents.Definir_AfficherStastistiquesEnQuittant(); },
+            [&documents](bool v) { documents.Definir_AfficherStastistiquesEnQuittant(v); }};
         // Modal: a game cannot start behind it (F5, the menu) and then
         // have its settings changed mid-game by its OK.
         if (options_) {
@@ -227,8 +240,9 @@ void MDIFrmMain::Relier_Fenetres() {
         editeur_ = new FrmEditeurIA(*Programme_.Jeu_Monde, this, &Programme_.Dialogues(), &Programme_.Lanceur(),
                                     &Programme_.Avertisseur());
         editeur_->Definir_APropos([this] { Ouvrir_APropos(); });
-        editeur_->Definir_Utilisateurs(
-            [this](const std::string& Script) { return param_ ? param_->Heros_Du_Script(Script) : std::vector<std::string>{}; });
+        editeur_->Definir_Utilisateurs([this](const std::string& Script) {
+            return param_ ? param_->Heros_Du_Script(Script) : std::vector<std::string>{};
+        });
         // The setup window steps aside while scripts are edited, and lists
         // the scripts on disk when it comes back.
         connect(editeur_, &FrmEditeurIA::ScriptsModifies, this, [this] {
@@ -469,10 +483,8 @@ void MDIFrmMain::Fin_Demandee() {
 }
 
 void MDIFrmMain::Dire_Erreur(const std::string& Message) {
-    if (finDemandee_)
-        std::cerr << Message << std::endl;
-    else
-        Programme_.Dialogues().Message(Message, "Erreur", Dialogues::Icone::Critique);
+    if (finDemandee_) std::cerr << Message << std::endl;
+    else Programme_.Dialogues().Message(Message, "Erreur", Dialogues::Icone::Critique);
 }
 
 void MDIFrmMain::closeEvent(QCloseEvent* e) {
@@ -480,9 +492,7 @@ void MDIFrmMain::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-bool MDIFrmMain::Sur_Scenarios() const {
-    return param_ && param_->TypePartie() == ChoixPartie::ChargerScenario;
-}
+bool MDIFrmMain::Sur_Scenarios() const { return param_ && param_->TypePartie() == ChoixPartie::ChargerScenario; }
 
 std::string MDIFrmMain::Monde_Selectionne() const {
     if (!param_ || param_->LstMonde->count() == 0) return {};
@@ -495,8 +505,8 @@ std::string MDIFrmMain::Monde_Selectionne() const {
 void MDIFrmMain::MenuMondeRenommer_Click() {
     const std::string nom = Monde_Selectionne();
     if (!nom.empty()) {
-        const auto nouveau = Programme_.Dialogues().Saisie("Entrez le nouveau nom du monde : \n" + nom,
-                                                          "Changer le nom du monde", nom);
+        const auto nouveau =
+            Programme_.Dialogues().Saisie("Entrez le nouveau nom du monde : \n" + nom, "Changer le nom du monde", nom);
         // The same name again changes nothing: no file to move, no error.
         if (nouveau && !nouveau->empty() && *nouveau != nom) {
             std::string raison;

@@ -20,7 +20,8 @@ void MDIFrmMain::Relier_Personnages() {
     };
     connect(MenuPersonnageNouveau, &QAction::triggered, this, [onglet] { onglet(0); });
     connect(MenuPersonnageCharger, &QAction::triggered, this, [onglet] { onglet(1); });
-    connect(MenuPersonnageSelectionnerTous, &QAction::triggered, this, [this] { MenuPersonnageSelectionnerTous_Click(); });
+    connect(MenuPersonnageSelectionnerTous, &QAction::triggered, this,
+            [this] { MenuPersonnageSelectionnerTous_Click(); });
     for (int i = 0; i < 7; ++i)
         connect(MenuPersonnageSelectionMeilleur[static_cast<std::size_t>(i)], &QAction::triggered, this,
                 [this, i] { MenuPersonnageSelectionMeilleur_Click(i); });
@@ -69,13 +70,13 @@ void MDIFrmMain::MenuPersonnageSelectionMeilleur_Click(int Index) {
         }
         double v = 0.0;
         switch (Index) {
-            case 0: v = perso.Niveau(); break;
-            case 1: v = perso.Definir_Moy_Competence(0); break;
-            case 2: v = perso.Definir_Bestiaire_Total(); break;
-            case 3: v = perso.Definir_MaxVie(); break;
-            case 4: v = perso.Definir_MaxEnergie(); break;
-            case 5: v = perso.Definir_MaxMagie(); break;
-            default: v = perso.Definir_MaxMoral(); break;
+        case 0: v = perso.Niveau(); break;
+        case 1: v = perso.Definir_Moy_Competence(0); break;
+        case 2: v = perso.Definir_Bestiaire_Total(); break;
+        case 3: v = perso.Definir_MaxVie(); break;
+        case 4: v = perso.Definir_MaxEnergie(); break;
+        case 5: v = perso.Definir_MaxMagie(); break;
+        default: v = perso.Definir_MaxMoral(); break;
         }
         // Ties keep the earlier hero; nothing at or below 0 wins.
         if (v > meilleur) {

@@ -165,20 +165,20 @@ void frmOptions::Construire() {
 }
 
 QGroupBox* frmOptions::Construire_Panneau_Interface() {
-    FrameInterface = Cadre(
-        this, "Interface",
-        {Case(this, CheckMasquerAutoBoutonsConstruire, "CheckMasquerAutoBoutonsConstruire",
-              "Masquer automatiquement les boutons de construction"),
-         Case(this, CheckAfficherInfoBulleTerrain, "CheckAfficherInfoBulleTerrain",
-              "Afficher les infos bulles sur le terrain"),
-         Case(this, CheckAfficherMessageModeAuto, "CheckAfficherMessageModeAuto", "Afficher le mode auto"),
-         Case(this, CheckAfficherBoutonsDeplacement, "CheckAfficherBoutonsDeplacement",
-              "Afficher les boutons de déplacement"),
-         Case(this, CheckAfficherBoutonsInfos, "CheckAfficherBoutonsInfos", "Afficher les boutons d'information"),
-         Case(this, CheckAfficherBarresStatut, "CheckAfficherBarresStatut", "Afficher les barres de statut"),
-         Case(this, CheckAfficherAction, "CheckAfficherAction", "Afficher les actions"),
-         Case(this, CheckAfficherFPS, "CheckAfficherFPS", "Afficher les frames par secondes"),
-         Case(this, CheckAfficherEpoques, "CheckAfficherEpoques", "Afficher les époques")});
+    FrameInterface =
+        Cadre(this, "Interface",
+              {Case(this, CheckMasquerAutoBoutonsConstruire, "CheckMasquerAutoBoutonsConstruire",
+                    "Masquer automatiquement les boutons de construction"),
+               Case(this, CheckAfficherInfoBulleTerrain, "CheckAfficherInfoBulleTerrain",
+                    "Afficher les infos bulles sur le terrain"),
+               Case(this, CheckAfficherMessageModeAuto, "CheckAfficherMessageModeAuto", "Afficher le mode auto"),
+               Case(this, CheckAfficherBoutonsDeplacement, "CheckAfficherBoutonsDeplacement",
+                    "Afficher les boutons de déplacement"),
+               Case(this, CheckAfficherBoutonsInfos, "CheckAfficherBoutonsInfos", "Afficher les boutons d'information"),
+               Case(this, CheckAfficherBarresStatut, "CheckAfficherBarresStatut", "Afficher les barres de statut"),
+               Case(this, CheckAfficherAction, "CheckAfficherAction", "Afficher les actions"),
+               Case(this, CheckAfficherFPS, "CheckAfficherFPS", "Afficher les frames par secondes"),
+               Case(this, CheckAfficherEpoques, "CheckAfficherEpoques", "Afficher les époques")});
     FrameInterface->setObjectName("FrameInterface");
     return FrameInterface;
 }
@@ -196,15 +196,14 @@ QGroupBox* frmOptions::Construire_Panneau_Messages() {
               "Afficher gains/pertes ressources"),
          Case(this, CheckMessagesAfficherObjets, "CheckMessagesAfficherObjets", "Afficher gains/pertes objets"),
          Case(this, CheckMessagesAfficherSoldats, "CheckMessagesAfficherSoldats", "Afficher gains/pertes soldats"),
-         Case(this, CheckMessagesAfficherExperience, "CheckMessagesAfficherExperience",
-              "Afficher niveaux supérieures"),
+         Case(this, CheckMessagesAfficherExperience, "CheckMessagesAfficherExperience", "Afficher niveaux supérieures"),
          Bouton(this, CmdConseils, "CmdConseils", "&Consulter les conseils")});
     FrameDetailsMessages->setObjectName("FrameDetailsMessages");
-    return Cadre(this, "Messages d'information",
-                 {Case(this, CheckAfficherStastistiques, "CheckAfficherStastistiques",
-                       "Afficher les informations des fiefs"),
-                  Case(this, CheckMessagesAfficher, "CheckMessagesAfficher", "Afficher les messages d'information"),
-                  FrameDetailsMessages});
+    return Cadre(
+        this, "Messages d'information",
+        {Case(this, CheckAfficherStastistiques, "CheckAfficherStastistiques", "Afficher les informations des fiefs"),
+         Case(this, CheckMessagesAfficher, "CheckMessagesAfficher", "Afficher les messages d'information"),
+         FrameDetailsMessages});
 }
 
 // The game's pace: the frame-rate switch, the speed and the frame rate.
@@ -247,11 +246,11 @@ QGroupBox* frmOptions::Construire_Panneau_Sauvegardes() {
 }
 
 QGroupBox* frmOptions::Construire_Panneau_Stastistiques() {
-    return Cadre(this, "Stastistiques",
-                 {Case(this, CheckEnregistrerStastistiques, "CheckEnregistrerStastistiques",
-                       "Enregistrer les stastistiques"),
-                  Case(this, CheckAfficherStastistiquesEnQuittant, "CheckAfficherStastistiquesEnQuittant",
-                       "Afficher les stastistiques en quittant")});
+    return Cadre(
+        this, "Stastistiques",
+        {Case(this, CheckEnregistrerStastistiques, "CheckEnregistrerStastistiques", "Enregistrer les stastistiques"),
+         Case(this, CheckAfficherStastistiquesEnQuittant, "CheckAfficherStastistiquesEnQuittant",
+              "Afficher les stastistiques en quittant")});
 }
 
 QGroupBox* frmOptions::Construire_Panneau_Affichage() {
@@ -299,10 +298,13 @@ void frmOptions::Construire_Bas(QHBoxLayout* colonnes) {
     colonnes->setSpacing(6);
     v->addLayout(colonnes);
     v->addWidget(ligne);
-    v->addWidget(note("(1) Si cette option est modifiée, relancez le programme pour prendre en compte les changements."));
-    v->addWidget(note("(2) Attention, cette option peut causer des ralentissments selon le nombre de fantômes affichés."));
-    v->addWidget(note("(3) Cette option accélère l'affichage, utilise énormement de mémoire et ralentit les temps de "
-                      "chargement. Si vous activez cette option, il est conseiller de désactiver \"Surface animée\"."));
+    v->addWidget(
+        note("(1) Si cette option est modifiée, relancez le programme pour prendre en compte les changements."));
+    v->addWidget(
+        note("(2) Attention, cette option peut causer des ralentissments selon le nombre de fantômes affichés."));
+    v->addWidget(
+        note("(3) Cette option accélère l'affichage, utilise énormement de mémoire et ralentit les temps de "
+             "chargement. Si vous activez cette option, il est conseiller de désactiver \"Surface animée\"."));
     v->addLayout(boutons);
 }
 

@@ -45,7 +45,8 @@ private:
 
 int main(int argc, char** argv) {
     // Without any display the program still starts, loads and reports.
-    const bool sansEcran = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM");
+    const bool sansEcran =
+        !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM");
     if (sansEcran) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ApplicationJeu app(argc, argv);
     app.setApplicationName(MDIFrmMain::Titre);

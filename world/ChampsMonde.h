@@ -52,7 +52,7 @@ constexpr long long CoteCarteMax = 2048;
 // R is the record T as archive A takes it: const or not for the writer and
 // the hash, never const for the reader, which fills it.
 template <class R, class T, class A>
-concept Fiche = std::same_as<std::remove_const_t<R>, T> && (!A::Lecture || !std::is_const_v<R>);
+concept Fiche = std::same_as<std::remove_const_t<R>, T> &&(!A::Lecture || !std::is_const_v<R>);
 
 // An archive that counts the lines a list gives, fields of one machine
 // included: the lengths the reader checks a file against come from the
@@ -64,35 +64,63 @@ public:
     long long Nombre = 0;
 
     template <class... T>
-    void I32(T&&...) { ++Nombre; }
+    void I32(T&&...) {
+        ++Nombre;
+    }
     template <class... T>
-    void I16(T&&...) { ++Nombre; }
+    void I16(T&&...) {
+        ++Nombre;
+    }
     template <class... T>
-    void F64(T&&...) { ++Nombre; }
+    void F64(T&&...) {
+        ++Nombre;
+    }
     template <class... T>
-    void F32(T&&...) { ++Nombre; }
+    void F32(T&&...) {
+        ++Nombre;
+    }
     template <class... T>
-    void B(T&&...) { ++Nombre; }
+    void B(T&&...) {
+        ++Nombre;
+    }
     template <class... T>
-    void S(T&&...) { ++Nombre; }
+    void S(T&&...) {
+        ++Nombre;
+    }
     template <class... T>
-    void PF64(T&&...) { ++Nombre; }
+    void PF64(T&&...) {
+        ++Nombre;
+    }
     template <class... T>
-    void PF32(T&&...) { ++Nombre; }
+    void PF32(T&&...) {
+        ++Nombre;
+    }
     template <class... T>
-    void PI32(T&&...) { ++Nombre; }
+    void PI32(T&&...) {
+        ++Nombre;
+    }
     template <class... T>
-    void PI16(T&&...) { ++Nombre; }
+    void PI16(T&&...) {
+        ++Nombre;
+    }
     template <class... T>
-    void PS(T&&...) { ++Nombre; }
+    void PS(T&&...) {
+        ++Nombre;
+    }
     template <class... T>
-    void PF64Prefixe(T&&...) { ++Nombre; }
+    void PF64Prefixe(T&&...) {
+        ++Nombre;
+    }
     template <class... T>
-    void Compte(T&&...) { ++Nombre; }
+    void Compte(T&&...) {
+        ++Nombre;
+    }
     template <class F>
     void Reste(long long, F) {}
     template <class F>
-    void Local(F champs) { champs(); }
+    void Local(F champs) {
+        champs();
+    }
 };
 
 // The lines that Champs(archive) gives.
@@ -106,13 +134,16 @@ long long Lignes(F Champs) {
 
 // Counts of the rules and of the world that size and bound the records.
 struct ComptesMonde {
-    std::int32_t NombreRessources = 0, NombreCompetencesSpeciales = 0, NombreServices = 0,
-                 NombreCompetencesObjets = 0, NombreRaces = 0;
+    std::int32_t NombreRessources = 0, NombreCompetencesSpeciales = 0, NombreServices = 0, NombreCompetencesObjets = 0,
+                 NombreRaces = 0;
     std::int32_t NombreFiefs = 0, NombrePersos = 0;
     ComptesMonde(const ClsJeuParam& P, std::size_t Fiefs, std::size_t Persos)
-        : NombreRessources(P.NombreRessources), NombreCompetencesSpeciales(P.NombreCompetencesSpeciales),
-          NombreServices(P.NombreServices), NombreCompetencesObjets(P.NombreCompetencesObjets),
-          NombreRaces(P.NombreRaces), NombreFiefs(static_cast<std::int32_t>(Fiefs)),
+        : NombreRessources(P.NombreRessources),
+          NombreCompetencesSpeciales(P.NombreCompetencesSpeciales),
+          NombreServices(P.NombreServices),
+          NombreCompetencesObjets(P.NombreCompetencesObjets),
+          NombreRaces(P.NombreRaces),
+          NombreFiefs(static_cast<std::int32_t>(Fiefs)),
           NombrePersos(static_cast<std::int32_t>(Persos)) {}
 };
 

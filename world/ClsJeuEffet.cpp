@@ -13,8 +13,10 @@ void ClsJeuEffet::Activer_Effet(std::int16_t Type, std::int32_t X, std::int32_t 
     if (Type < 0 || Type >= Parametres.NombreEffets) return;
     if (Actif && !Forcer) return;
     TypeEffet = Type;
-    this->X = Sature32(Arrondi(static_cast<double>(X) + (static_cast<double>(Largeur) - Parametres.Effet_Largeur(Type)) / 2.0));
-    this->Y = Sature32(Arrondi(static_cast<double>(Y) + (static_cast<double>(Hauteur) - Parametres.Effet_Hauteur(Type)) / 2.0));
+    this->X = Sature32(
+        Arrondi(static_cast<double>(X) + (static_cast<double>(Largeur) - Parametres.Effet_Largeur(Type)) / 2.0));
+    this->Y = Sature32(
+        Arrondi(static_cast<double>(Y) + (static_cast<double>(Hauteur) - Parametres.Effet_Hauteur(Type)) / 2.0));
     DureeEtape = Parametres.Effet_DureeEtape(Type);
     NombreEtapes = Parametres.Effet_NombreEtapes(Type);
     Etape = 0.0;

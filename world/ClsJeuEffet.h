@@ -22,8 +22,8 @@ public:
 
     // Starts effect Type centred on the rectangle, unless one is running
     // and Forcer is False. A type outside the rules' table is ignored.
-    void Activer_Effet(std::int16_t Type, std::int32_t X, std::int32_t Y, std::int32_t Largeur,
-                       std::int32_t Hauteur, const ClsJeuParam& Parametres, bool Forcer);
+    void Activer_Effet(std::int16_t Type, std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur,
+                       const ClsJeuParam& Parametres, bool Forcer);
     // The frame to draw: the step rounded, kept within 0..NombreEtapes - 1.
     std::int16_t Etape_Effet() const;
     // One tick of animation.

@@ -94,7 +94,9 @@ public:
 
     std::int16_t NombreTypesTerrains() const { return NombreTypesTerrains_; }
     const TypeTerrainDef& TypeTerrain(std::int32_t t) const { return TypeTerrain_.at(static_cast<std::size_t>(t)); }
-    const TypeMondeDef& TypeMondeTerrain(std::int32_t m) const { return TypeMondeTerrain_.at(static_cast<std::size_t>(m)); }
+    const TypeMondeDef& TypeMondeTerrain(std::int32_t m) const {
+        return TypeMondeTerrain_.at(static_cast<std::size_t>(m));
+    }
 
     // Map generation (ClsJeuMonde_Generation.cpp). Every draw comes from
     // the game's random source, in cell order, so that a map is reproduced

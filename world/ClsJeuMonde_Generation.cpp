@@ -95,7 +95,7 @@ void ClsJeuMonde::Etendre_Terrain(std::int32_t t, ModRandom& aleatoire) {
 }
 
 void ClsJeuMonde::Contruire_Routes(const std::vector<BoiteChateau>& chateaux, ModRandom& aleatoire,
-                                  const ProgresChargement& progres) {
+                                   const ProgresChargement& progres) {
     const FinChangementSol finSol{*this};
     const TypeMondeDef& type = TypeMondeTerrain_[static_cast<std::size_t>(
         TypeMonde >= 0 && TypeMonde < static_cast<std::int16_t>(TypeMondeTerrain_.size()) ? TypeMonde : 0)];
@@ -131,10 +131,22 @@ void ClsJeuMonde::Contruire_Routes(const std::vector<BoiteChateau>& chateaux, Mo
                         poser(x, y);
                     }
                     switch (phase) {
-                        case 1: if (x > tx) x -= LargeurCase; else phase = 2; break;
-                        case 2: if (x < tx) x += LargeurCase; else phase = 3; break;
-                        case 3: if (ty < y) y -= HauteurCase; else phase = 4; break;
-                        case 4: if (ty > y) y += HauteurCase; else phase = 5; break;
+                    case 1:
+                        if (x > tx) x -= LargeurCase;
+                        else phase = 2;
+                        break;
+                    case 2:
+                        if (x < tx) x += LargeurCase;
+                        else phase = 3;
+                        break;
+                    case 3:
+                        if (ty < y) y -= HauteurCase;
+                        else phase = 4;
+                        break;
+                    case 4:
+                        if (ty > y) y += HauteurCase;
+                        else phase = 5;
+                        break;
                     }
                 }
             }

@@ -14,8 +14,7 @@ public:
     void Init_Decors() { Elements.clear(); }
     // A new element of that category at (X, Y), sized from the rules;
     // returns its number, the new count.
-    std::int32_t Ajouter_Decor(std::int16_t Categorie, std::int32_t X, std::int32_t Y,
-                               const ClsJeuParam& Parametres);
+    std::int32_t Ajouter_Decor(std::int16_t Categorie, std::int32_t X, std::int32_t Y, const ClsJeuParam& Parametres);
 
     std::int32_t Count() const { return static_cast<std::int32_t>(Elements.size()); }
     bool Existe(std::int32_t k) const { return k >= 1 && k <= Count(); }

@@ -34,7 +34,8 @@ public:
     // a battle on one spot would otherwise pile up treasures drawn over one
     // another, of which the player could click only the top one, and the
     // collection would grow without bound.
-    std::int32_t Deposer_Tresor(std::int32_t X, std::int32_t Y, const ClsJeuMonde& Monde, const ClsJeuParam& Parametres);
+    std::int32_t Deposer_Tresor(std::int32_t X, std::int32_t Y, const ClsJeuMonde& Monde,
+                                const ClsJeuParam& Parametres);
     // The map cell a treasure at (X, Y) lies on; a place off the map counts
     // as the nearest cell of its edge.
     static std::int64_t Case(std::int32_t X, std::int32_t Y, const ClsJeuMonde& Monde);

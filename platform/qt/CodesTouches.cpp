@@ -88,22 +88,35 @@ std::uint8_t CodeDepuisX11(std::uint32_t codeNatif) {
 std::uint8_t CodeDepuisCleQt(int cle, bool pave) {
     if (pave) {
         switch (cle) {
-        case Qt::Key_7: case Qt::Key_Home: return 71;
-        case Qt::Key_8: case Qt::Key_Up: return 72;
-        case Qt::Key_9: case Qt::Key_PageUp: return 73;
+        case Qt::Key_7:
+        case Qt::Key_Home: return 71;
+        case Qt::Key_8:
+        case Qt::Key_Up: return 72;
+        case Qt::Key_9:
+        case Qt::Key_PageUp: return 73;
         case Qt::Key_Minus: return 74;
-        case Qt::Key_4: case Qt::Key_Left: return 75;
-        case Qt::Key_5: case Qt::Key_Clear: return 76;
-        case Qt::Key_6: case Qt::Key_Right: return 77;
+        case Qt::Key_4:
+        case Qt::Key_Left: return 75;
+        case Qt::Key_5:
+        case Qt::Key_Clear: return 76;
+        case Qt::Key_6:
+        case Qt::Key_Right: return 77;
         case Qt::Key_Plus: return 78;
-        case Qt::Key_1: case Qt::Key_End: return 79;
-        case Qt::Key_2: case Qt::Key_Down: return 80;
-        case Qt::Key_3: case Qt::Key_PageDown: return 81;
-        case Qt::Key_0: case Qt::Key_Insert: return 82;
-        case Qt::Key_Period: case Qt::Key_Comma: case Qt::Key_Delete: return 83;
+        case Qt::Key_1:
+        case Qt::Key_End: return 79;
+        case Qt::Key_2:
+        case Qt::Key_Down: return 80;
+        case Qt::Key_3:
+        case Qt::Key_PageDown: return 81;
+        case Qt::Key_0:
+        case Qt::Key_Insert: return 82;
+        case Qt::Key_Period:
+        case Qt::Key_Comma:
+        case Qt::Key_Delete: return 83;
         case Qt::Key_Asterisk: return 55;
         case Qt::Key_Slash: return 0xB5;
-        case Qt::Key_Enter: case Qt::Key_Return: return 0x9C;
+        case Qt::Key_Enter:
+        case Qt::Key_Return: return 0x9C;
         case Qt::Key_Equal: return 0x8D;
         default: break;
         }
@@ -119,7 +132,8 @@ std::uint8_t CodeDepuisCleQt(int cle, bool pave) {
     case Qt::Key_Minus: return 12;
     case Qt::Key_Equal: return 13;
     case Qt::Key_Backspace: return 14;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 15;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 15;
     case Qt::Key_BracketLeft: return 26;
     case Qt::Key_BracketRight: return 27;
     case Qt::Key_Return: return 28;
@@ -138,7 +152,8 @@ std::uint8_t CodeDepuisCleQt(int cle, bool pave) {
     case Qt::Key_NumLock: return 69;
     case Qt::Key_ScrollLock: return 70;
     case Qt::Key_Enter: return 0x9C;
-    case Qt::Key_Print: case Qt::Key_SysReq: return 0xB7;
+    case Qt::Key_Print:
+    case Qt::Key_SysReq: return 0xB7;
     case Qt::Key_AltGr: return 0xB8;
     case Qt::Key_Pause: return 0xC5;
     case Qt::Key_Home: return 0xC7;
@@ -151,7 +166,8 @@ std::uint8_t CodeDepuisCleQt(int cle, bool pave) {
     case Qt::Key_PageDown: return 0xD1;
     case Qt::Key_Insert: return 0xD2;
     case Qt::Key_Delete: return 0xD3;
-    case Qt::Key_Meta: case Qt::Key_Super_L: return 0xDB;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L: return 0xDB;
     case Qt::Key_Super_R: return 0xDC;
     case Qt::Key_Menu: return 0xDD;
     default: return 0;

@@ -47,8 +47,10 @@ std::unique_ptr<QMessageBox> Creer(QWidget* parent, QMessageBox::Icon icone, con
                                    QMessageBox::StandardButton parDefaut) {
     auto boite = std::make_unique<QMessageBox>(icone, Q(Titre), Lisible(Texte), boutons, parent);
     // The buttons carry French captions whatever translations Qt finds.
-    const std::pair<QMessageBox::StandardButton, const char*> textes[] = {
-        {QMessageBox::Ok, "OK"}, {QMessageBox::Yes, "&Oui"}, {QMessageBox::No, "&Non"}, {QMessageBox::Cancel, "Annuler"}};
+    const std::pair<QMessageBox::StandardButton, const char*> textes[] = {{QMessageBox::Ok, "OK"},
+                                                                          {QMessageBox::Yes, "&Oui"},
+                                                                          {QMessageBox::No, "&Non"},
+                                                                          {QMessageBox::Cancel, "Annuler"}};
     for (const auto& [b, t] : textes)
         if (QAbstractButton* bouton = boite->button(b)) bouton->setText(t);
     if (parDefaut != QMessageBox::NoButton) boite->setDefaultButton(parDefaut);
@@ -83,7 +85,7 @@ constexpr QMessageBox::Icon Icones[] = {QMessageBox::Information, QMessageBox::Q
 QWidget* DialoguesQt::Parent() const { return parent_ ? parent_.data() : QApplication::activeWindow(); }
 
 std::unique_ptr<QMessageBox> DialoguesQt::Preparer_Message(QWidget* Parent, Icone icone, const std::string& Texte,
-                                                          const std::string& Titre) {
+                                                           const std::string& Titre) {
     return Creer(Parent, Icones[static_cast<int>(icone)], Titre, Texte, QMessageBox::Ok, QMessageBox::Ok);
 }
 
@@ -104,8 +106,8 @@ void DialoguesQt::Message(const std::string& Texte, const std::string& Titre, Ic
 }
 
 bool DialoguesQt::Confirmer(const std::string& Texte, const std::string& Titre) {
-    return Boite(Parent(), QMessageBox::Question, Titre, Texte, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
-           QMessageBox::Ok;
+    return Boite(Parent(), QMessageBox::Question, Titre, Texte, QMessageBox::Ok | QMessageBox::Cancel,
+                 QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 bool DialoguesQt::Question(const std::string& Texte, const std::string& Titre) {

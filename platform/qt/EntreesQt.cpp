@@ -135,9 +135,7 @@ bool EntreesQt::Souris_::Lire(EtatSouris& etat) {
 bool EntreesQt::eventFilter(QObject* objet, QEvent* evenement) {
     if (objet != zone_) return false;
     switch (evenement->type()) {
-    case QEvent::MouseMove:
-        Suivre(static_cast<QMouseEvent*>(evenement)->position().toPoint());
-        break;
+    case QEvent::MouseMove: Suivre(static_cast<QMouseEvent*>(evenement)->position().toPoint()); break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease: {
@@ -156,9 +154,7 @@ bool EntreesQt::eventFilter(QObject* objet, QEvent* evenement) {
         souris_.attente.Boutons[i] = enfonce;
         break;
     }
-    case QEvent::Wheel:
-        souris_.attente.DeplacementZ += static_cast<QWheelEvent*>(evenement)->angleDelta().y();
-        break;
+    case QEvent::Wheel: souris_.attente.DeplacementZ += static_cast<QWheelEvent*>(evenement)->angleDelta().y(); break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* e = static_cast<QKeyEvent*>(evenement);
@@ -186,11 +182,8 @@ bool EntreesQt::eventFilter(QObject* objet, QEvent* evenement) {
     }
     case QEvent::FocusOut:
     case QEvent::WindowDeactivate:
-    case QEvent::Hide:
-        PerdreFocus();
-        break;
-    default:
-        break;
+    case QEvent::Hide: PerdreFocus(); break;
+    default: break;
     }
     return false;
 }

@@ -124,7 +124,8 @@ bool RenduGlyphesQt::Rendre(char32_t c, std::array<std::uint8_t, 7 * 16>& couver
         p.drawText(QPointF((7 - avance) / 2.0, 12.0), texte);
     }
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 7; ++x) couverture[static_cast<std::size_t>(y * 7 + x)] = static_cast<std::uint8_t>(qAlpha(cellule.pixel(x, y)));
+        for (int x = 0; x < 7; ++x)
+            couverture[static_cast<std::size_t>(y * 7 + x)] = static_cast<std::uint8_t>(qAlpha(cellule.pixel(x, y)));
     return true;
 }
 

@@ -92,8 +92,8 @@ void WidgetEcran::Preparer(const QSize& cible) {
     for (int y = 0; y < h; ++y) {
         const int r = debut(y, h, H);
         const auto* a = reinterpret_cast<const std::uint16_t*>(image_.constScanLine(r));
-        const auto* b = debut(y + 1, h, H) - r >= 2 ? reinterpret_cast<const std::uint16_t*>(image_.constScanLine(r + 1))
-                                                     : nullptr;
+        const auto* b =
+            debut(y + 1, h, H) - r >= 2 ? reinterpret_cast<const std::uint16_t*>(image_.constScanLine(r + 1)) : nullptr;
         ligne(a, b, reinterpret_cast<std::uint32_t*>(montree_.scanLine(y)));
     }
     montreeAJour_ = true;

@@ -2,14 +2,13 @@
 // effect on its own channel and one Mix_Music track at a time. Built as a
 // module of its own (morvaine_son_sdl.so) that SonSDL loads at the first
 // sound: the program itself does not link SDL.
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <vector>
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "platform/sdl/PiloteSon.h"
 

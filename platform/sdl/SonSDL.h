@@ -32,7 +32,8 @@ public:
     bool Demande() const { return demande_; }
     // What the player is told once, on the error output, when the game has
     // no sound: the first time the device is asked for and cannot open.
-    static constexpr const char* MessageSansSon = "Aucun périphérique audio n'a pu être ouvert : le jeu continue sans son.";
+    static constexpr const char* MessageSansSon =
+        "Aucun périphérique audio n'a pu être ouvert : le jeu continue sans son.";
 
     // Loading an effect or opening a track opens the device; what can only
     // stop or empty does not.

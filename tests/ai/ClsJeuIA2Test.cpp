@@ -138,8 +138,15 @@ TEST_F(ScriptIA, ModeleEcritPuisRelu) {
     // building, work, patrol, attack and mode steps keep their value or
     // nothing.
     EXPECT_EQ(Liste(relu, 0), (Etapes{{3, 0, 0},
-                                      {0, 2, 9}, {1, 2, 0}, {2, 2, 9}, {3, 0, 0}, {4, 0, 0},
-                                      {5, 0, 0}, {6, 0, 0}, {7, 1, 0}, {8, 2, 9}}));
+                                      {0, 2, 9},
+                                      {1, 2, 0},
+                                      {2, 2, 9},
+                                      {3, 0, 0},
+                                      {4, 0, 0},
+                                      {5, 0, 0},
+                                      {6, 0, 0},
+                                      {7, 1, 0},
+                                      {8, 2, 9}}));
     EXPECT_EQ(Liste(relu, 1), (Etapes{{3, 0, 0}}));
     EXPECT_TRUE(relu.Definir_BatimentDefini(0));
     EXPECT_FALSE(relu.Definir_BatimentDefini(1));
@@ -177,17 +184,33 @@ TEST_F(ScriptIA, LecturesParticulieres) {
         // Blank lines after the end mark leave it the end mark.
         {"#Fin puis lignes vides", "#\r\nAge_1\r\n#a\r\nTravailler\r\n#Fin\r\n\r\n  \r\n", "", {{3, 0, 0}}, {}, "a"},
         {"lignes vides ignorées", "#\r\nAge_1\r\n\r\n \t\r\nPatrouiller\r\n#Fin", "", {{4, 0, 0}}, {}, ""},
-        {"étapes avant le premier âge", "#d\r\nTravailler\r\nAge_2\r\nPatrouiller\r\n#Fin", "d", {{3, 0, 0}},
-         {{4, 0, 0}}, ""},
-        {"âge nommé deux fois", "#\r\nAge_1\r\nTravailler\r\nPatrouiller\r\nAge_2\r\nTravailler\r\nAge_1\r\n"
-                                "Attaquer Donjon\r\n#Fin",
-         "", {{6, 0, 0}}, {{3, 0, 0}}, ""},
+        {"étapes avant le premier âge",
+         "#d\r\nTravailler\r\nAge_2\r\nPatrouiller\r\n#Fin",
+         "d",
+         {{3, 0, 0}},
+         {{4, 0, 0}},
+         ""},
+        {"âge nommé deux fois",
+         "#\r\nAge_1\r\nTravailler\r\nPatrouiller\r\nAge_2\r\nTravailler\r\nAge_1\r\n"
+         "Attaquer Donjon\r\n#Fin",
+         "",
+         {{6, 0, 0}},
+         {{3, 0, 0}},
+         ""},
         {"sans description", "Age_1\r\nTravailler\r\n#Fin", "", {{3, 0, 0}}, {}, ""},
         {"description seule", "#Rien à faire", "Rien à faire", {}, {}, ""},
-        {"blancs et zéros autour des nombres", "#\r\nAge_ 2\r\nRessource_ 05 = 20\r\nObjet_6=3.0\r\n#Fin", "", {},
-         {{0, 4, 20}, {2, 5, 3}}, ""},
-        {"quantités aux bornes", "#\r\nAge_1\r\nRessource_1=0\r\nGagnerArgent_4=32767\r\n#Fin", "",
-         {{0, 0, 0}, {8, 3, 32767}}, {}, ""},
+        {"blancs et zéros autour des nombres",
+         "#\r\nAge_ 2\r\nRessource_ 05 = 20\r\nObjet_6=3.0\r\n#Fin",
+         "",
+         {},
+         {{0, 4, 20}, {2, 5, 3}},
+         ""},
+        {"quantités aux bornes",
+         "#\r\nAge_1\r\nRessource_1=0\r\nGagnerArgent_4=32767\r\n#Fin",
+         "",
+         {{0, 0, 0}, {8, 3, 32767}},
+         {},
+         ""},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -214,28 +237,44 @@ TEST_F(ScriptIA, FichiersInvalides) {
     const Cas cas[] = {
         {"vide", "", "Le fichier est vide."},
         {"lignes blanches", "\r\n \r\n\t\r\n", "Le fichier est vide."},
-        {"sans égal", "#\r\nAge_1\r\nRessource_3\r\n#Fin", "Ligne 3 : « Ressource_3 » : il manque « = » suivi de la quantité."},
-        {"bâtiment pas un nombre", "#\r\nAge_1\r\nBatiment_x\r\n#Fin", "Ligne 3 : « Batiment_x » : « x » n'est pas un nombre entier."},
-        {"âge au-delà", "#\r\nAge_4\r\n#Fin", "Ligne 2 : « Age_4 » : l'époque 4 n'existe pas (les règles en comptent 3)."},
+        {"sans égal", "#\r\nAge_1\r\nRessource_3\r\n#Fin",
+         "Ligne 3 : « Ressource_3 » : il manque « = » suivi de la quantité."},
+        {"bâtiment pas un nombre", "#\r\nAge_1\r\nBatiment_x\r\n#Fin",
+         "Ligne 3 : « Batiment_x » : « x » n'est pas un nombre entier."},
+        {"âge au-delà", "#\r\nAge_4\r\n#Fin",
+         "Ligne 2 : « Age_4 » : l'époque 4 n'existe pas (les règles en comptent 3)."},
         {"âge zéro", "#\r\nAge_0\r\n#Fin", "Ligne 2 : « Age_0 » : l'époque 0 n'existe pas (les règles en comptent 3)."},
-        {"âge sans numéro", "Age_\r\nTravailler\r\n#Fin", "Ligne 1 : « Age_ » : le numéro d'époque n'est pas un nombre entier."},
-        {"ressource au-delà", "#\r\nRessource_6=1\r\n#Fin", "Ligne 2 : « Ressource_6=1 » : la ressource 6 n'existe pas (les règles en comptent 5)."},
-        {"ressource zéro", "#\r\nRessource_0=1\r\n#Fin", "Ligne 2 : « Ressource_0=1 » : la ressource 0 n'existe pas (les règles en comptent 5)."},
-        {"objet au-delà", "#\r\nObjet_7=1\r\n#Fin", "Ligne 2 : « Objet_7=1 » : l'objet 7 n'existe pas (les règles en comptent 6)."},
-        {"bâtiment au-delà", "#\r\nBatiment_5\r\n#Fin", "Ligne 2 : « Batiment_5 » : le bâtiment 5 n'existe pas (les règles en comptent 4)."},
-        {"métier au-delà", "#\r\nGagnerArgent_-1=10\r\n#Fin", "Ligne 2 : « GagnerArgent_-1=10 » : le bâtiment -1 n'existe pas (les règles en comptent 4)."},
-        {"mode inconnu", "#\r\nChangerMode_3\r\n#Fin", "Ligne 2 : « ChangerMode_3 » : le mode 3 n'existe pas (les règles en comptent 2)."},
-        {"quantité négative", "#\r\nObjet_1=-2\r\n#Fin", "Ligne 2 : « Objet_1=-2 » : la quantité ne peut pas être négative."},
-        {"quantité trop grande", "#\r\nGagnerArgent_1=32768\r\n#Fin", "Ligne 2 : « GagnerArgent_1=32768 » : la quantité dépasse 32767."},
-        {"quantité fractionnaire", "#\r\nRessource_1=2.5\r\n#Fin", "Ligne 2 : « Ressource_1=2.5 » : la quantité « 2.5 » n'est pas un nombre entier."},
-        {"quantité absente", "#\r\nRessource_1=\r\n#Fin", "Ligne 2 : « Ressource_1= » : la quantité manque après « = »."},
+        {"âge sans numéro", "Age_\r\nTravailler\r\n#Fin",
+         "Ligne 1 : « Age_ » : le numéro d'époque n'est pas un nombre entier."},
+        {"ressource au-delà", "#\r\nRessource_6=1\r\n#Fin",
+         "Ligne 2 : « Ressource_6=1 » : la ressource 6 n'existe pas (les règles en comptent 5)."},
+        {"ressource zéro", "#\r\nRessource_0=1\r\n#Fin",
+         "Ligne 2 : « Ressource_0=1 » : la ressource 0 n'existe pas (les règles en comptent 5)."},
+        {"objet au-delà", "#\r\nObjet_7=1\r\n#Fin",
+         "Ligne 2 : « Objet_7=1 » : l'objet 7 n'existe pas (les règles en comptent 6)."},
+        {"bâtiment au-delà", "#\r\nBatiment_5\r\n#Fin",
+         "Ligne 2 : « Batiment_5 » : le bâtiment 5 n'existe pas (les règles en comptent 4)."},
+        {"métier au-delà", "#\r\nGagnerArgent_-1=10\r\n#Fin",
+         "Ligne 2 : « GagnerArgent_-1=10 » : le bâtiment -1 n'existe pas (les règles en comptent 4)."},
+        {"mode inconnu", "#\r\nChangerMode_3\r\n#Fin",
+         "Ligne 2 : « ChangerMode_3 » : le mode 3 n'existe pas (les règles en comptent 2)."},
+        {"quantité négative", "#\r\nObjet_1=-2\r\n#Fin",
+         "Ligne 2 : « Objet_1=-2 » : la quantité ne peut pas être négative."},
+        {"quantité trop grande", "#\r\nGagnerArgent_1=32768\r\n#Fin",
+         "Ligne 2 : « GagnerArgent_1=32768 » : la quantité dépasse 32767."},
+        {"quantité fractionnaire", "#\r\nRessource_1=2.5\r\n#Fin",
+         "Ligne 2 : « Ressource_1=2.5 » : la quantité « 2.5 » n'est pas un nombre entier."},
+        {"quantité absente", "#\r\nRessource_1=\r\n#Fin",
+         "Ligne 2 : « Ressource_1= » : la quantité manque après « = »."},
         {"numéro absent", "#\r\nBatiment_\r\n#Fin", "Ligne 2 : « Batiment_ » : le numéro manque."},
         {"ligne longue", "#\r\nBatiment_" + std::string(80, '9') + "\r\n#Fin",
-         "Ligne 2 : « Batiment_" + std::string(51, '9') + "… » : « " + std::string(60, '9') + "… » n'est pas un nombre entier."},
+         "Ligne 2 : « Batiment_" + std::string(51, '9') + "… » : « " + std::string(60, '9') +
+             "… » n'est pas un nombre entier."},
         // A line of no step is no note: a foreign or damaged file would
         // otherwise load as an empty plan.
         {"note sans #", "#\r\nAge_1\r\nNote libre\r\n#Fin", "Ligne 3 : « Note libre » : " + PasUneEtape},
-        {"étape en minuscules", "#\r\nAge_1\r\nressource_3=10\r\n#Fin", "Ligne 3 : « ressource_3=10 » : " + PasUneEtape},
+        {"étape en minuscules", "#\r\nAge_1\r\nressource_3=10\r\n#Fin",
+         "Ligne 3 : « ressource_3=10 » : " + PasUneEtape},
         {"blanc après l'étape", "#\r\nAge_1\r\nTravailler \r\n#Fin", "Ligne 3 : « Travailler  » : " + PasUneEtape},
         {"chemin", "C:\\Jeux\\IAs\\Ouvrier.ia\r\n", "Ligne 1 : « C:\\Jeux\\IAs\\Ouvrier.ia » : " + PasUneEtape},
         // Bytes that are not text: shown escaped, with their line.
@@ -321,9 +360,12 @@ TEST_F(ScriptIA, OperationsSurLesEtapes) {
     ia.Ajouter_Etape(1, 0);  // an age without steps gets its first one
     EXPECT_EQ(Liste(ia, 1), (Etapes{Z}));
 
-    struct Echange { int i1, i2; Etapes attendu; };
+    struct Echange {
+        int i1, i2;
+        Etapes attendu;
+    };
     const Echange echanges[] = {
-        {0, 2, {C, B, A}}, {2, 0, {A, B, C}}, {1, 1, {A, B, C}},
+        {0, 2, {C, B, A}}, {2, 0, {A, B, C}},  {1, 1, {A, B, C}},
         {0, 3, {A, B, C}}, {-1, 0, {A, B, C}}, {0, -1, {A, B, C}},
     };
     for (const auto& e : echanges) {
@@ -332,13 +374,14 @@ TEST_F(ScriptIA, OperationsSurLesEtapes) {
     }
     ia.Intervertir_Etapes(7, 0, 1);  // no such age
 
-    struct Suppression { int indice; Etapes attendu; };
+    struct Suppression {
+        int indice;
+        Etapes attendu;
+    };
     const Suppression suppressions[] = {
-        {2, {A, B}},      // the last of three: the first two unchanged
-        {5, {A, B}},      // beyond the list: nothing (never the last step)
-        {-1, {A, B}},
-        {0, {B}},
-        {0, {}},          // an age may be emptied; its count reads 0
+        {2, {A, B}},                      // the last of three: the first two unchanged
+        {5, {A, B}},                      // beyond the list: nothing (never the last step)
+        {-1, {A, B}}, {0, {B}}, {0, {}},  // an age may be emptied; its count reads 0
         {0, {}},
     };
     for (const auto& s : suppressions) {

@@ -80,16 +80,16 @@ protected:
                     for (std::int32_t t : tailles)
                         for (std::int32_t D : distances) {
                             std::int32_t c1 = c, d1 = D, m1 = 7, c2 = c, d2 = D, m2 = 7;
-                            const bool r1 =
-                                Parcourir_Maisons_Ravitaillement(Main, t, p, d.Ressource, d.Besoin, d.Service, c1, d1, m1);
+                            const bool r1 = Parcourir_Maisons_Ravitaillement(Main, t, p, d.Ressource, d.Besoin,
+                                                                             d.Service, c1, d1, m1);
                             const bool r2 = Chercher_Maisons_Indexees(Main, Index, t, p, d.Ressource, d.Besoin,
                                                                       d.Service, c2, d2, m2);
                             if (r1 != r2 || m1 != m2 || c1 != c2 || d1 != d2) {
-                                ADD_FAILURE() << Etape << ": perso " << k << " ressource " << d.Ressource << " besoin "
-                                              << d.Besoin << " service " << d.Service << " curseur " << c
-                                              << " taille " << t << " distance " << D << " : parcours (" << r1 << ", "
-                                              << m1 << ", " << c1 << ", " << d1 << "), index (" << r2 << ", " << m2
-                                              << ", " << c2 << ", " << d2 << ")";
+                                ADD_FAILURE()
+                                    << Etape << ": perso " << k << " ressource " << d.Ressource << " besoin "
+                                    << d.Besoin << " service " << d.Service << " curseur " << c << " taille " << t
+                                    << " distance " << D << " : parcours (" << r1 << ", " << m1 << ", " << c1 << ", "
+                                    << d1 << "), index (" << r2 << ", " << m2 << ", " << c2 << ", " << d2 << ")";
                                 return trouves;
                             }
                             trouves += r1 ? 1 : 0;

@@ -120,7 +120,8 @@ TEST_F(Bibliotheque, NouvelleIA) {
     ia2.AIs[0].Description = "pas enregistré";
 
     ASSERT_TRUE(ia2.Nouvelle_IA("Nouvelle IA.ia"));
-    EXPECT_EQ(d.Lire("IAs/Nouvelle IA.ia"), "#\r\n\r\nAge_1\r\n#\r\nTravailler\r\n\r\nAge_2\r\n#\r\nTravailler\r\n\r\n#Fin\r\n");
+    EXPECT_EQ(d.Lire("IAs/Nouvelle IA.ia"),
+              "#\r\n\r\nAge_1\r\n#\r\nTravailler\r\n\r\nAge_2\r\n#\r\nTravailler\r\n\r\n#Fin\r\n");
     EXPECT_EQ(Noms(), (Textes{"Guerrier.ia", "Nouvelle IA.ia"}));
     EXPECT_EQ(ia2.AIs[0].Description, "guerrier");  // reloaded without saving
 
@@ -147,8 +148,9 @@ TEST_F(Bibliotheque, NomsRefuses) {
     d.Ecrire("IAs/Guerrier.ia", Script("guerrier"));
     d.Ecrire("Ini_Jeu.ini", "[Jeu]\n");
     ia2.Charger_IAs();
-    const std::string noms[] = {"", ".", "..", "../Ini_Jeu.ini", "Monstres/Loup.ia", "a\\b.ia", "a:b", "x\ty.ia",
-                                std::string(65, 'a'), "fin.", ".cache"};
+    const std::string noms[] = {"",        ".",   "..",      "../Ini_Jeu.ini",     "Monstres/Loup.ia",
+                                "a\\b.ia", "a:b", "x\ty.ia", std::string(65, 'a'), "fin.",
+                                ".cache"};
     for (const std::string& nom : noms) {
         SCOPED_TRACE(nom);
         for (const ResultatCommandeIA& r :
@@ -246,7 +248,8 @@ TEST_F(Bibliotheque, SauvegarderIAs) {
     ia2.Charger_IAs();
     ia2.AIs[1].Description = "changé";
     ASSERT_TRUE(ia2.Sauvegarder_IAs());
-    EXPECT_EQ(d.Lire("IAs/Guerrier.ia"), "#guerrier\r\n\r\nAge_1\r\n#\r\n\r\nAge_2\r\n#\r\nPatrouiller\r\n\r\n#Fin\r\n");
+    EXPECT_EQ(d.Lire("IAs/Guerrier.ia"),
+              "#guerrier\r\n\r\nAge_1\r\n#\r\n\r\nAge_2\r\n#\r\nPatrouiller\r\n\r\n#Fin\r\n");
     EXPECT_EQ(d.Lire("IAs/Monstres/Loup.ia"), loup);
     EXPECT_FALSE(Existe("IAs/Loup.ia"));
 

@@ -78,7 +78,7 @@ TEST_F(IA, APlusProcheEgaliteLePremierIndice) {
     EXPECT_EQ(W.M().IA.Chercher_Perso_Proche(i), -1);
     const std::int32_t a = W.Perso(RaceCombat::Humain, 1, 1030, 1040);  // 50
     const std::int32_t b = W.Perso(RaceCombat::Humain, 1, 1040, 1030);  // 50
-    W.Perso(RaceCombat::Humain, 0, 1001, 1000);                          // a friend
+    W.Perso(RaceCombat::Humain, 0, 1001, 1000);                         // a friend
     const std::int32_t cache = W.Perso(RaceCombat::Humain, 1, 1010, 1000);
     W.Pe(cache).DansMaison = true;
     EXPECT_EQ(W.M().IA.Chercher_Perso_Proche(i), a);
@@ -105,7 +105,7 @@ TEST_F(PlusProche, EgalitesALArrondi) {
     const Cas cas[] = {
         {"même distance", {{30, 40}, {-50, 0}}, 0},
         {"même distance, ordre inverse", {{-50, 0}, {0, 50}}, 0},
-        {"10,4 puis 10,2 : arrondi 10 gardé", {{10, 3}, {10, 2}}, 0},  // 10.44 then 10.2
+        {"10,4 puis 10,2 : arrondi 10 gardé", {{10, 3}, {10, 2}}, 0},       // 10.44 then 10.2
         {"10,4 puis 9,8 : plus près que l'arrondi", {{10, 3}, {9, 4}}, 1},  // 10.44 then 9.85
         {"le plus près en dernier", {{200, 0}, {100, 0}, {20, 0}}, 2},
     };

@@ -13,7 +13,7 @@ using BesoinsTest = MondeIA;
 
 // Building types of the default rules, found by what they are.
 struct Types {
-    std::int16_t Chaumiere = -1;  // no shop, no product
+    std::int16_t Chaumiere = -1;   // no shop, no product
     std::int16_t Nourriture = -1;  // a shop whose product gives life back
     std::int16_t Energie = -1;     // a shop whose product gives energy back
     std::int16_t Atelier = -1;     // a workshop
@@ -287,11 +287,10 @@ TEST_F(BesoinsTest, RayonTresor) {
     };
     // A draw of 0.5 adds 130.
     const Cas cas[] = {
-        {0, 0.5f, 130, false},
-        {594, 0.5f, 0, true},    // 724: searches, finds the treasure at 700, resets
-        {595, 0.5f, 0, false},   // 725: resets without searching
-        {570, 0.5f, 0, true},    // 700 exactly: within
-        {569, 0.5f, 699, false}, // 699: not yet
+        {0, 0.5f, 130, false},   {594, 0.5f, 0, true},  // 724: searches, finds the treasure at 700, resets
+        {595, 0.5f, 0, false},                          // 725: resets without searching
+        {570, 0.5f, 0, true},                           // 700 exactly: within
+        {569, 0.5f, 699, false},                        // 699: not yet
     };
     for (const Cas& c : cas) {
         IA().RayonTresor[0] = c.avant;

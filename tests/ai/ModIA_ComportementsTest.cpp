@@ -18,7 +18,7 @@ TEST_F(Comportement, PatrouilleChoix) {
         Attendu attendu;
     };
     const Cas cas[] = {
-        {true, 0.05f, Retour}, {true, 0.15f, Hasard}, {true, 0.2f, Rien},     {true, 0.9f, Rien},
+        {true, 0.05f, Retour},   {true, 0.15f, Hasard},  {true, 0.2f, Rien},    {true, 0.9f, Rien},
         {false, 0.0f, AChateau}, {false, 0.07f, Retour}, {false, 0.1f, Hasard}, {false, 0.3f, AMaison},
         {false, 0.4f, APerso},   {false, 0.99f, APerso},
     };

@@ -24,7 +24,7 @@ TEST_F(IATest, ComptesParTour) {
     struct Cas {
         std::int32_t n, parTour, parRecherche;
     };
-    const Cas cas[] = {{1, 1, 1},    {2, 1, 1},      {100, 1, 59},    {151, 1, 90},
+    const Cas cas[] = {{1, 1, 1},     {2, 1, 1},     {100, 1, 59},    {151, 1, 90},
                        {301, 3, 180}, {351, 3, 210}, {1001, 10, 600}, {10000, 100, 5999}};
     for (const Cas& c : cas) {
         IA().Redimensionner_Tableaux_IA(c.n);
@@ -144,9 +144,21 @@ TEST_F(IATest, PersosLaissesTranquilles) {
     };
     const Cas cas[] = {
         {"ordre du joueur", [](ClsJeuPerso& p) { p.IA_Active = false; }},
-        {"mort sous les ordres du joueur", [](ClsJeuPerso& p) { p.IA_Active = false; p.Vivant(false); }},
-        {"mort en marche", [](ClsJeuPerso& p) { p.Vivant(false); p.Action = Actions::Deplacer; }},
-        {"mort entrant", [](ClsJeuPerso& p) { p.Vivant(false); p.Action = Actions::Entrer; }},
+        {"mort sous les ordres du joueur",
+         [](ClsJeuPerso& p) {
+             p.IA_Active = false;
+             p.Vivant(false);
+         }},
+        {"mort en marche",
+         [](ClsJeuPerso& p) {
+             p.Vivant(false);
+             p.Action = Actions::Deplacer;
+         }},
+        {"mort entrant",
+         [](ClsJeuPerso& p) {
+             p.Vivant(false);
+             p.Action = Actions::Entrer;
+         }},
     };
     for (const Cas& c : cas) {
         Peupler(2, 2);

@@ -13,7 +13,9 @@ protected:
     static constexpr std::int16_t Dague = 0, EpeeCourte = 1, CasqueDeFer = 15, PotionDeSoin = 22, PlumeDePhenix = 27;
     static constexpr std::int16_t Bois = 2, Ble = 4;
 
-    static bool Armurerie(const ClsJeuParam& p, std::int16_t t) { return p.Batiment_Fabrique(t) && p.Batiment_ObjetFabrique(t, 0) == 0; }
+    static bool Armurerie(const ClsJeuParam& p, std::int16_t t) {
+        return p.Batiment_Fabrique(t) && p.Batiment_ObjetFabrique(t, 0) == 0;
+    }
     static bool Boulangerie(const ClsJeuParam& p, std::int16_t t) { return p.Batiment_RessourceFabrique(t) == 5; }
     static bool Ferme(const ClsJeuParam& p, std::int16_t t) { return p.Batiment_RessourceFabrique(t) == Ble; }
     static bool Archerie(const ClsJeuParam& p, std::int16_t t) { return p.Batiment_RessourceFabrique(t) == 7; }
@@ -23,9 +25,9 @@ protected:
 // the bag.
 TEST_F(EconomieIA, EquiperAutoPorteCeQuiVautAuMoins) {
     struct Cas {
-        std::int16_t porte;   // worn in both hands, -1 none
-        std::int16_t sac;     // in the bag
-        std::int16_t attendu; // in the first hand afterwards
+        std::int16_t porte;    // worn in both hands, -1 none
+        std::int16_t sac;      // in the bag
+        std::int16_t attendu;  // in the first hand afterwards
     };
     const Cas cas[] = {{-1, Dague, Dague}, {Dague, EpeeCourte, EpeeCourte}, {EpeeCourte, Dague, EpeeCourte}};
     for (const Cas& c : cas) {
@@ -254,7 +256,8 @@ TEST_F(EconomieIA, VendreAuChateauOuIlSeTrouve) {
 TEST_F(EconomieIA, CourseDansUnAtelier) {
     Peupler(2);
     ClsJeuBatiment& atelier = Batir(1, TypeOu(&EconomieIA::Armurerie), 600, 400);
-    for (std::int32_t k = 0; k < P().Batiment_NombreObjetsFabriques(atelier.TypeBatiment); ++k) atelier.Stock_Objets(k, 1);
+    for (std::int32_t k = 0; k < P().Batiment_NombreObjetsFabriques(atelier.TypeBatiment); ++k)
+        atelier.Stock_Objets(k, 1);
     ClsJeuPerso& p = Perso(0);
     p.Definir_Argent(1000);
     p.DansMaisonCible = true;

@@ -7,10 +7,10 @@
 
 #include <cstdio>
 
+#include "platform/DossierJeu.h"
 #include "saves/PartieFichiers.h"
 #include "simulation/ModMonde.h"
 #include "simulation/PlacementHeros.h"
-#include "platform/DossierJeu.h"
 #include "tests/Outils.h"
 
 namespace {
@@ -94,8 +94,9 @@ TEST(GisementsEpuises, AucunTrajetVersUnGisementVide) {
             quantitePeriode = restePeriode - r;
             restePeriode = r;
             // The economy over each period, for whoever tunes the data.
-            std::printf("tour %d : %d/%zu gisements vides, %.0f restants, %.0f recoltes, %d tours de recolte, %d vivants\n",
-                        t + 1, vides, g, r, quantitePeriode, recoltePeriode, vivants);
+            std::printf(
+                "tour %d : %d/%zu gisements vides, %.0f restants, %.0f recoltes, %d tours de recolte, %d vivants\n",
+                t + 1, vides, g, r, quantitePeriode, recoltePeriode, vivants);
             recoltePeriode = 0;
         }
     }

@@ -5,9 +5,9 @@
 // Emplacement_Libre; the first difference throws and fails the test.
 #include <gtest/gtest.h>
 
+#include "platform/DossierJeu.h"
 #include "saves/PartieFichiers.h"
 #include "simulation/PlacementHeros.h"
-#include "platform/DossierJeu.h"
 #include "tests/Outils.h"
 
 TEST(GrilleSitesIA, ChaqueVerdictEstCeluiDuParcoursComplet) {

@@ -9,9 +9,9 @@
 #include <set>
 
 #include "characters/Echanges.h"
+#include "platform/DossierJeu.h"
 #include "saves/PartieFichiers.h"
 #include "simulation/HachageEtat.h"
-#include "platform/DossierJeu.h"
 #include "tests/Outils.h"
 
 namespace {
@@ -23,10 +23,10 @@ std::int16_t TypeBatiment(const ClsJeuParam& P, bool (*test)(const ClsJeuParam&,
 }
 
 struct Bilan {
-    std::int32_t Repas = 0;            // edible units eaten
-    double Recolte = 0;                // taken out of the deposits
-    std::int32_t TicksRecolte = 0;     // villager-ticks harvesting
-    std::int32_t TicksProduction = 0;  // villager-ticks producing at home with a gain
+    std::int32_t Repas = 0;                                   // edible units eaten
+    double Recolte = 0;                                       // taken out of the deposits
+    std::int32_t TicksRecolte = 0;                            // villager-ticks harvesting
+    std::int32_t TicksProduction = 0;                         // villager-ticks producing at home with a gain
     std::set<std::pair<std::int32_t, std::int32_t>> Visites;  // (villager, another's house)
     std::int32_t TresorsRamasses = 0;
     std::int32_t PatrouillesMonstres = 0;  // monster walks started away from any target
@@ -34,7 +34,7 @@ struct Bilan {
     std::int32_t Victimes = 0;             // kills by monsters
     std::int32_t RessuscitesAuTemple = 0;
     std::int32_t RessuscitesAuChateau = 0;
-    std::int32_t TicksGardeLoin = 0;       // the guard more than 160 px from its post
+    std::int32_t TicksGardeLoin = 0;  // the guard more than 160 px from its post
     std::set<std::pair<std::int32_t, std::int32_t>> RondesGarde;
     std::int32_t RipostesGarde = 0;
 };
@@ -128,7 +128,8 @@ public:
     void Batir(std::int32_t i, std::int16_t Type, std::int32_t X, std::int32_t Y, double Stock) {
         ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
         const bool dedans = p.DansChateau;
-        for (std::int32_t r = 0; r < P.NombreRessources; ++r) p.Definir_Ressources(r, p.Definir_Ressources(r) + P.Batiment_Prix(Type, r));
+        for (std::int32_t r = 0; r < P.NombreRessources; ++r)
+            p.Definir_Ressources(r, p.Definir_Ressources(r) + P.Batiment_Prix(Type, r));
         ClsJeuBatiment& m = Main.Maisons[static_cast<std::size_t>(i)];
         Echanges::Creer(m, X, Y, Type, p, P);
         m.Definir_Vie(m.MaxVie);
@@ -148,7 +149,8 @@ public:
         auto releve = [&] {
             for (std::size_t i = 0; i < n; ++i) {
                 const ClsJeuPerso& p = Main.Persos[i];
-                for (std::int32_t r = 0; r < P.NombreRessources; ++r) porte[i][static_cast<std::size_t>(r)] = p.Definir_Ressources(r);
+                for (std::int32_t r = 0; r < P.NombreRessources; ++r)
+                    porte[i][static_cast<std::size_t>(r)] = p.Definir_Ressources(r);
                 vivant[i] = p.Vivant();
                 action[i] = p.Action;
                 frags[i] = p.FragsPersos;
@@ -179,14 +181,17 @@ public:
                 const bool villageois = p.Equipe == 0;
                 if (villageois && vivant[i] && p.Vivant()) {
                     for (std::int32_t r = 0; r < P.NombreRessources; ++r)
-                        if (P.Ressources_Mangeable(r) && p.Definir_Ressources(r) < porte[i][static_cast<std::size_t>(r)] - 0.5 &&
+                        if (P.Ressources_Mangeable(r) &&
+                            p.Definir_Ressources(r) < porte[i][static_cast<std::size_t>(r)] - 0.5 &&
                             p.Action != Actions::ProduireMaison)
-                            b.Repas += static_cast<std::int32_t>(std::lround(porte[i][static_cast<std::size_t>(r)] - p.Definir_Ressources(r)));
+                            b.Repas += static_cast<std::int32_t>(
+                                std::lround(porte[i][static_cast<std::size_t>(r)] - p.Definir_Ressources(r)));
                     if (p.Action == Actions::Recolter) ++b.TicksRecolte;
                     if (p.Action == Actions::ProduireMaison) {
                         const std::int32_t produit = P.Batiment_RessourceFabrique(Main.Maisons[i].TypeBatiment);
-                        if (produit >= 0 && (p.Definir_Ressources(produit) > porte[i][static_cast<std::size_t>(produit)] ||
-                                             Main.Maisons[i].Definir_Stock() > stock[i]))
+                        if (produit >= 0 &&
+                            (p.Definir_Ressources(produit) > porte[i][static_cast<std::size_t>(produit)] ||
+                             Main.Maisons[i].Definir_Stock() > stock[i]))
                             ++b.TicksProduction;
                     }
                     if (p.DansMaisonCible && p.CibleMaison != static_cast<std::int32_t>(i) && p.CibleMaison >= 0)
@@ -201,7 +206,8 @@ public:
                 // another walking to the same one.
                 if (vers[i].first >= 0 && p.Action != Actions::AllerTresor && tresors.count(vers[i]) > 0) {
                     bool reste = false;
-                    for (const ClsJeuTresors& x : Main.Tresors) reste = reste || (x.X == vers[i].first && x.Y == vers[i].second);
+                    for (const ClsJeuTresors& x : Main.Tresors)
+                        reste = reste || (x.X == vers[i].first && x.Y == vers[i].second);
                     if (!reste) {
                         ++b.TresorsRamasses;
                         tresors.erase(vers[i]);
@@ -211,8 +217,7 @@ public:
                     if (p.DansMaisonCible && p.CibleMaison >= 0 &&
                         Main.Maisons[static_cast<std::size_t>(p.CibleMaison)].Service == 1)
                         ++b.RessuscitesAuTemple;
-                    else
-                        ++b.RessuscitesAuChateau;
+                    else ++b.RessuscitesAuChateau;
                 }
             }
             const ClsJeuPerso& g = Main.Persos[static_cast<std::size_t>(Garde)];

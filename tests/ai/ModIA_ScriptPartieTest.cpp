@@ -9,10 +9,10 @@
 #include <cmath>
 #include <set>
 
-#include "simulation/HachageEtat.h"
-#include "saves/PartieFichiers.h"
-#include "simulation/PlacementHeros.h"
 #include "platform/DossierJeu.h"
+#include "saves/PartieFichiers.h"
+#include "simulation/HachageEtat.h"
+#include "simulation/PlacementHeros.h"
 #include "tests/Outils.h"
 
 namespace {
@@ -116,12 +116,14 @@ public:
                 r.Argent = p.Definir_Argent();
                 r.Objets = objets(p);
                 r.Porte.resize(static_cast<std::size_t>(P.NombreRessources));
-                for (std::int32_t k = 0; k < P.NombreRessources; ++k) r.Porte[static_cast<std::size_t>(k)] = p.Definir_Ressources(k);
+                for (std::int32_t k = 0; k < P.NombreRessources; ++k)
+                    r.Porte[static_cast<std::size_t>(k)] = p.Definir_Ressources(k);
                 r.Equipes.resize(static_cast<std::size_t>(p.Nombre_Objets_Equipes()));
                 for (std::int16_t s = 0; s < p.Nombre_Objets_Equipes(); ++s)
                     r.Equipes[static_cast<std::size_t>(s)] = p.Objet_Equipes_Actif(s) ? p.Objet_Equipes_Type(s) : -1;
                 r.DansChateau = p.DansChateau || p.DansChateauCible;
-                r.DansBoutique = p.DansMaisonCible && p.CibleMaison >= 0 && p.CibleMaison != static_cast<std::int32_t>(i) &&
+                r.DansBoutique = p.DansMaisonCible && p.CibleMaison >= 0 &&
+                                 p.CibleMaison != static_cast<std::int32_t>(i) &&
                                  Main.Maisons[static_cast<std::size_t>(p.CibleMaison)].Magasin;
             }
             for (std::size_t h = 0; h < Main.Maisons.size(); ++h) {
@@ -153,12 +155,14 @@ public:
                     ++b.MaisonsAchevees;
                     b.TypesAcheves.insert(m.TypeBatiment);
                 }
-                if (m.Fabrique && stock(m) > stockObjets[h] + 0.5 && Main.Persos[h].Action != Actions::Fabriquer) ++b.ObjetsFabriques;
+                if (m.Fabrique && stock(m) > stockObjets[h] + 0.5 && Main.Persos[h].Action != Actions::Fabriquer)
+                    ++b.ObjetsFabriques;
             }
             for (std::size_t i = 0; i < n; ++i) {
                 const ClsJeuPerso& p = Main.Persos[i];
                 const Releve& r = avant[i];
-                if (!bouge[i] && (std::abs(p.PositionX - depart[i].first) > 64 || std::abs(p.PositionY - depart[i].second) > 64)) {
+                if (!bouge[i] &&
+                    (std::abs(p.PositionX - depart[i].first) > 64 || std::abs(p.PositionY - depart[i].second) > 64)) {
                     bouge[i] = true;
                     ++b.Bouges;
                 }
@@ -175,7 +179,8 @@ public:
                             break;
                         }
                 if (r.DansBoutique && p.Definir_Argent() < r.Argent - 0.5) ++b.AchatsBoutique;
-                for (std::int16_t s = 0; s < p.Nombre_Objets_Equipes() && static_cast<std::size_t>(s) < r.Equipes.size(); ++s)
+                for (std::int16_t s = 0;
+                     s < p.Nombre_Objets_Equipes() && static_cast<std::size_t>(s) < r.Equipes.size(); ++s)
                     if (p.Objet_Equipes_Actif(s) && p.Objet_Equipes_Type(s) != r.Equipes[static_cast<std::size_t>(s)])
                         ++b.ObjetsPortes;
             }

@@ -19,7 +19,8 @@ protected:
         std::string age;
         for (char c : lignes) age += c == '\n' ? std::string("\r\n") : std::string(1, c);
         std::string texte = "#Essai\r\n";
-        for (std::int32_t a = 1; a <= P().NombreEpoques; ++a) texte += "\r\nAge_" + std::to_string(a) + "\r\n" + age + "\r\n";
+        for (std::int32_t a = 1; a <= P().NombreEpoques; ++a)
+            texte += "\r\nAge_" + std::to_string(a) + "\r\n" + age + "\r\n";
         texte += "\r\n#Fin\r\n";
         const std::string nom = "Essai" + std::to_string(Main.IA2.AIs.size()) + ".ia";
         dossierIA.Ecrire(nom, texte);
@@ -32,7 +33,9 @@ protected:
         Perso(i).Equiper = false;
     }
 
-    static bool Armurerie(const ClsJeuParam& p, std::int16_t t) { return p.Batiment_Fabrique(t) && p.Batiment_ObjetFabrique(t, 0) == 0; }
+    static bool Armurerie(const ClsJeuParam& p, std::int16_t t) {
+        return p.Batiment_Fabrique(t) && p.Batiment_ObjetFabrique(t, 0) == 0;
+    }
 };
 
 constexpr std::int16_t Baies = 0, Bois = 2, Dague = 0;

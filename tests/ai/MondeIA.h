@@ -10,8 +10,8 @@
 #include <initializer_list>
 
 #include "characters/Echanges.h"
-#include "saves/PartieFichiers.h"
 #include "platform/DossierJeu.h"
+#include "saves/PartieFichiers.h"
 #include "tests/Outils.h"
 
 class MondeIA : public ::testing::Test {
@@ -96,7 +96,8 @@ protected:
         m.Definir_Vie(m.MaxVie);
         if (m.MaxStock < Stock) m.MaxStock = Stock;
         m.Definir_Stock(Stock);
-        for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, porte[static_cast<std::size_t>(r)]);
+        for (std::int32_t r = 0; r < P().NombreRessources; ++r)
+            p.Definir_Ressources(r, porte[static_cast<std::size_t>(r)]);
         p.PositionX = px;
         p.PositionY = py;
         return m;

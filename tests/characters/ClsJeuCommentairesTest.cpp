@@ -95,7 +95,9 @@ TEST_F(Commentaires, LesReglagesSontEcritsAussitot) {
 
 TEST_F(Commentaires, UnFichierInvalideEstSignaleEnEntier) {
     std::string texte = CommentairesEssai();
-    auto remplacer = [&](const std::string& de, const std::string& en) { texte.replace(texte.find(de), de.size(), en); };
+    auto remplacer = [&](const std::string& de, const std::string& en) {
+        texte.replace(texte.find(de), de.size(), en);
+    };
     remplacer("Afficher=1\n", "");
     remplacer("Duree=0.1\n", "Duree=vite\n");
     // Type 5 claims more lines than a type may hold.

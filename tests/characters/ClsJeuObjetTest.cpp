@@ -59,9 +59,12 @@ TEST_F(Objet, ChargerCopieLesRegles) {
 }
 
 TEST_F(Objet, CoutDUtilisation) {
-    const std::pair<std::int16_t, bool> cas[] = {
-        {Epee, false}, {Hache, true} /* energy */, {Arc, true} /* arrows and money */,
-        {Potion, true} /* single use */, {Cor, true} /* magic */, {Bottes, false}};
+    const std::pair<std::int16_t, bool> cas[] = {{Epee, false},
+                                                 {Hache, true} /* energy */,
+                                                 {Arc, true} /* arrows and money */,
+                                                 {Potion, true} /* single use */,
+                                                 {Cor, true} /* magic */,
+                                                 {Bottes, false}};
     for (auto [type, cout] : cas) {
         ClsJeuObjet o;
         o.Charger(type, P());  // a slot loaded without Init sizes itself
@@ -111,7 +114,8 @@ TEST_F(Objet, ChaqueTypeLuDansSesRegles) {
     const Liste listes[] = {
         {"PrixRessources", p.NombreRessources, [](auto& o, auto k) { return o.Param_PrixRessources(k); },
          [&](auto t, auto k) { return p.Objet_PrixRessources(t, k); }},
-        {"Speciales", p.NombreCompetencesSpeciales, [](auto& o, auto k) { return o.Param_BonusCompetencesSpeciales(k); },
+        {"Speciales", p.NombreCompetencesSpeciales,
+         [](auto& o, auto k) { return o.Param_BonusCompetencesSpeciales(k); },
          [&](auto t, auto k) { return p.Objet_BonusCompetencesSpeciales(t, k); }},
         {"Ressources", p.NombreRessources, [](auto& o, auto k) { return o.Param_BonusCompetencesRessources(k); },
          [&](auto t, auto k) { return p.Objet_BonusCompetencesRessources(t, k); }},

@@ -36,7 +36,8 @@ TEST(PersoDonneesDuJeu, ChaqueRaceDonneUnPersonnageSain) {
         // A level in everything keeps every value finite.
         p.ExpVie = p.ExpNivPlusVie;
         p.ExpAttaque = p.ExpNivPlusAttaque;
-        for (std::int32_t i = 0; i < p.Nombre_CompetencesObjets(); ++i) p.Definir_ExpObjets(i, p.Definir_ExpNivPlusObjets(i));
+        for (std::int32_t i = 0; i < p.Nombre_CompetencesObjets(); ++i)
+            p.Definir_ExpObjets(i, p.Definir_ExpNivPlusObjets(i));
         p.Gestion_Tous_Niveaux();
         EXPECT_TRUE(std::isfinite(p.Niveau()));
         EXPECT_TRUE(std::isfinite(p.Vie));

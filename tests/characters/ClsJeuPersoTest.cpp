@@ -73,12 +73,12 @@ TEST_F(PersoEnregistrement, InitTireSonAspectDuGenerateurLocalSansToucherAuHasar
 
 TEST_F(PersoEnregistrement, LibellesDesActions) {
     const std::pair<std::int16_t, const char*> cas[] = {
-        {0, "En attente"}, {1, "Se déplacer"}, {2, "Récolter ressources"}, {3, "Aller à"},
-        {6, "Construire"}, {7, "Aller construire"}, {100, "En repos"}, {101, "Rentrer à la maison"},
-        {102, "Au travail"}, {201, "Entrer dans"}, {202, "Retourner château"}, {203, "Aller château"},
-        {204, "Aller trésor"}, {205, "Donner"}, {300, "Attaquer"}, {301, "Détruire maison"},
-        {302, "Détruire château"}, {400, "Ressusciter"}, {500, "Fabriquer"}, {600, "Préparer Service"},
-        {4, "Au travail"}, {999, "Au travail"}, {-1, "Au travail"}};
+        {0, "En attente"},         {1, "Se déplacer"},      {2, "Récolter ressources"}, {3, "Aller à"},
+        {6, "Construire"},         {7, "Aller construire"}, {100, "En repos"},          {101, "Rentrer à la maison"},
+        {102, "Au travail"},       {201, "Entrer dans"},    {202, "Retourner château"}, {203, "Aller château"},
+        {204, "Aller trésor"},     {205, "Donner"},         {300, "Attaquer"},          {301, "Détruire maison"},
+        {302, "Détruire château"}, {400, "Ressusciter"},    {500, "Fabriquer"},         {600, "Préparer Service"},
+        {4, "Au travail"},         {999, "Au travail"},     {-1, "Au travail"}};
     for (auto [code, libelle] : cas) {
         p_.Action = code;
         EXPECT_EQ(p_.Definir_Action(), libelle) << code;

@@ -28,7 +28,9 @@ protected:
         p.Objet_Equipes_Vider_Tout();
         return p;
     }
-    void Equiper(ClsJeuPerso& p, std::int16_t objet) { ASSERT_TRUE(p.Objet_Equiper(objet, P(), commentaires_, false, false)); }
+    void Equiper(ClsJeuPerso& p, std::int16_t objet) {
+        ASSERT_TRUE(p.Objet_Equiper(objet, P(), commentaires_, false, false));
+    }
 
     ReglesPersos regles_;
     GenerateurLocal generateur_{5};
@@ -202,9 +204,8 @@ struct CasEchelle {
 
 TEST_F(PersoCarac, EchelleDesObjetsSelonLaCompetence) {
     const CasEchelle cas[] = {
-        {10, 7, 7, 7, 7, 7.0f},     {15, 7, 10, 7, 7, 10.5f},  {5, 7, 3, 6, 7, 3.5f},
-        {15, 4, 6, 4, 4, 6.0f},     {0, 7, 0, 5, 7, 0.0f},     {15, -1, -2, -2, -1, -1.5f},
-        {30, 3, 9, 4, 3, 9.0f},     {15, 0.5f, 0, 0, 0, 0.75f},
+        {10, 7, 7, 7, 7, 7.0f}, {15, 7, 10, 7, 7, 10.5f},    {5, 7, 3, 6, 7, 3.5f},  {15, 4, 6, 4, 4, 6.0f},
+        {0, 7, 0, 5, 7, 0.0f},  {15, -1, -2, -2, -1, -1.5f}, {30, 3, 9, 4, 3, 9.0f}, {15, 0.5f, 0, 0, 0, 0.75f},
     };
     for (const auto& c : cas) {
         ClsJeuPerso p = Humain();
@@ -258,8 +259,13 @@ struct CasFatigue {
 
 TEST_F(PersoCarac, FacteurDeFatigue) {
     const CasFatigue cas[] = {
-        {100, 100, 100, 1.0},   {20, 40, 100, 0.625}, {9, 9, 9, 0.1},    {10, 25, 50, 0.625},
-        {9.99, 24.9, 49.9, 1.0 - 0.45 - 0.25 - 0.125}, {100, 100, 0, 0.55}, {0.001, 100, 100, 0.55},
+        {100, 100, 100, 1.0},
+        {20, 40, 100, 0.625},
+        {9, 9, 9, 0.1},
+        {10, 25, 50, 0.625},
+        {9.99, 24.9, 49.9, 1.0 - 0.45 - 0.25 - 0.125},
+        {100, 100, 0, 0.55},
+        {0.001, 100, 100, 0.55},
     };
     for (const auto& c : cas) {
         ClsJeuPerso p = Humain();
@@ -315,12 +321,22 @@ public:
     // A current value against its maximum: at it, above it, below it,
     // zero of either sign, negative, not a number, a hair under it.
     double Valeur(double maximum) {
-        const double valeurs[] = {maximum, maximum, maximum + 3.0, maximum * Uniforme(), 0.0, -0.0, -2.0,
-                                  std::numeric_limits<double>::quiet_NaN(), maximum - 1e-9, 1e-300};
+        const double valeurs[] = {maximum,
+                                  maximum,
+                                  maximum + 3.0,
+                                  maximum * Uniforme(),
+                                  0.0,
+                                  -0.0,
+                                  -2.0,
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  maximum - 1e-9,
+                                  1e-300};
         return valeurs[Choix(std::size(valeurs))];
     }
     template <class T, std::size_t N>
-    T Parmi(const T (&valeurs)[N]) { return valeurs[Choix(N)]; }
+    T Parmi(const T (&valeurs)[N]) {
+        return valeurs[Choix(N)];
+    }
 
 private:
     std::mt19937 gen_;
@@ -330,13 +346,33 @@ private:
 // (so that -0 and +0, and two NaNs, are told apart).
 std::vector<std::uint64_t> Empreinte(const ClsJeuPerso& p) {
     std::vector<std::uint64_t> e;
-    for (double v : {p.Vie, p.Energie, p.Magie, p.Moral, p.ReserveVie, p.ReserveEnergie, p.ReserveMagie,
-                     p.ReserveMoral, p.Attaque, p.Defense, p.ExpVie, p.ExpEnergie, p.ExpMagie, p.ExpMoral,
-                     p.ExpAttaque, p.ExpDefense, p.ExpNivEnergie, p.ExpNivPlusEnergie, p.ExpNivPlusMoral,
-                     p.ExpNivPlusVie, p.Definir_MaxVie(), p.Definir_MaxEnergie(), p.Definir_MaxMoral(), p.CoefVitesse})
+    for (double v : {p.Vie,
+                     p.Energie,
+                     p.Magie,
+                     p.Moral,
+                     p.ReserveVie,
+                     p.ReserveEnergie,
+                     p.ReserveMagie,
+                     p.ReserveMoral,
+                     p.Attaque,
+                     p.Defense,
+                     p.ExpVie,
+                     p.ExpEnergie,
+                     p.ExpMagie,
+                     p.ExpMoral,
+                     p.ExpAttaque,
+                     p.ExpDefense,
+                     p.ExpNivEnergie,
+                     p.ExpNivPlusEnergie,
+                     p.ExpNivPlusMoral,
+                     p.ExpNivPlusVie,
+                     p.Definir_MaxVie(),
+                     p.Definir_MaxEnergie(),
+                     p.Definir_MaxMoral(),
+                     p.CoefVitesse})
         e.push_back(std::bit_cast<std::uint64_t>(v));
-    for (std::int32_t v : {p.NiveauVie, p.NiveauEnergie, p.NiveauMagie, p.NiveauMoral, p.NiveauAttaque,
-                           p.NiveauDefense, p.VieBase, p.EnergieBase, p.MagieBase, p.MoralBase, p.Morts})
+    for (std::int32_t v : {p.NiveauVie, p.NiveauEnergie, p.NiveauMagie, p.NiveauMoral, p.NiveauAttaque, p.NiveauDefense,
+                           p.VieBase, p.EnergieBase, p.MagieBase, p.MoralBase, p.Morts})
         e.push_back(static_cast<std::uint32_t>(v));
     return e;
 }
@@ -454,10 +490,8 @@ TEST_F(PersoCarac, LExperienceDUnePerteDonneCeQueDonneLaRoutineDesNiveaux) {
         valeur = cible;
         if (valeur > maximum) valeur = maximum;
         if (valeur < 0.0) valeur = 0.0;
-        if (moral)
-            p.Definir_Moral(cible);
-        else
-            p.Definir_Energie(cible);
+        if (moral) p.Definir_Moral(cible);
+        else p.Definir_Energie(cible);
         ASSERT_EQ(Empreinte(p), Empreinte(attendu)) << "tirage " << n;
     }
 }

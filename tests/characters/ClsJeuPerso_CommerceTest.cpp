@@ -22,7 +22,8 @@ protected:
         Atelier = &M.Maison_Achevee(0, TypeAtelier, 100, 100);
     }
     void Remplir_Inventaire(ClsJeuPerso& perso) {
-        for (std::int16_t i = 0; i < perso.Nombre_Objets_Inventaire(); ++i) perso.Objet_Inventaire_Charger(i, Potion, *P);
+        for (std::int16_t i = 0; i < perso.Nombre_Objets_Inventaire(); ++i)
+            perso.Objet_Inventaire_Charger(i, Potion, *P);
     }
     MondeObjets M;
     const ClsJeuParam* P = nullptr;
@@ -52,10 +53,8 @@ TEST_F(Commerce, BuyingAnItemAtItsHaggledPrice) {
     };
     // The sword is worth 10: 15 at the starting bargaining level.
     const Cas cas[] = {
-        {"plenty of money", 100, 2, false, true},
-        {"exactly the price", 15, 1, false, true},
-        {"not enough money", 14.5, 1, false, false},
-        {"nothing in stock", 100, 0, false, false},
+        {"plenty of money", 100, 2, false, true},    {"exactly the price", 15, 1, false, true},
+        {"not enough money", 14.5, 1, false, false}, {"nothing in stock", 100, 0, false, false},
         {"inventory full", 100, 2, true, false},
     };
     for (const Cas& c : cas) {

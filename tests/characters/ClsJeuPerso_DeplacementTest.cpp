@@ -23,8 +23,8 @@ protected:
         ClsJeuPerso& p = W.Pe(i);
         std::int16_t code = -1;
         p.Deplacement(Element(m.Ressources, p.CibleRessource), Element(m.Persos, p.CiblePerso),
-                      Element(m.Maisons, p.CibleMaison), Element(m.Chateaux, p.CibleChateau), Element(m.Fiefs, p.Equipe),
-                      code, m.Commentaires, m.Parametres);
+                      Element(m.Maisons, p.CibleMaison), Element(m.Chateaux, p.CibleChateau),
+                      Element(m.Fiefs, p.Equipe), code, m.Commentaires, m.Parametres);
         return code;
     }
     ClsJeuPerso& A() { return W.Pe(a); }
@@ -37,8 +37,8 @@ protected:
 // ---- Steps: a 5-pixel step splits into 4 and 3 on a diagonal ----
 
 struct CasPas {
-    std::int32_t dx, dy;      // destination from (1000, 1000)
-    std::int32_t x, y;        // position after one tick
+    std::int32_t dx, dy;  // destination from (1000, 1000)
+    std::int32_t x, y;    // position after one tick
     std::int16_t direction;
 };
 
@@ -57,17 +57,18 @@ TEST_P(Marche, UnPasVersLaDestination) {
     EXPECT_EQ(A().Action, arrive ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tick, Marche,
-    ::testing::Values(CasPas{0, -100, 1000, 995, 1}, CasPas{2, -100, 1000, 995, 1}, CasPas{100, -50, 1004, 997, 2},
-                      CasPas{50, -100, 1003, 996, 1}, CasPas{-100, -50, 996, 997, 4}, CasPas{-50, -100, 997, 996, 1},
-                      CasPas{0, 100, 1000, 1005, 3}, CasPas{50, 100, 1003, 1004, 3}, CasPas{100, 50, 1004, 1003, 2},
-                      CasPas{-50, 100, 997, 1004, 3}, CasPas{-100, 50, 996, 1003, 4}, CasPas{-100, 1, 995, 1000, 4},
-                      CasPas{100, 1, 1005, 1000, 2},
-                      // |dx| = |dy|: the horizontal direction of each pair.
-                      CasPas{100, -100, 1004, 997, 2}, CasPas{-100, 100, 996, 1003, 4},
-                      // Within half a step on both axes: arrived, not moved.
-                      CasPas{2, -2, 1000, 1000, 0}));
+INSTANTIATE_TEST_SUITE_P(Tick, Marche,
+                         ::testing::Values(CasPas{0, -100, 1000, 995, 1}, CasPas{2, -100, 1000, 995, 1},
+                                           CasPas{100, -50, 1004, 997, 2}, CasPas{50, -100, 1003, 996, 1},
+                                           CasPas{-100, -50, 996, 997, 4}, CasPas{-50, -100, 997, 996, 1},
+                                           CasPas{0, 100, 1000, 1005, 3}, CasPas{50, 100, 1003, 1004, 3},
+                                           CasPas{100, 50, 1004, 1003, 2}, CasPas{-50, 100, 997, 1004, 3},
+                                           CasPas{-100, 50, 996, 1003, 4}, CasPas{-100, 1, 995, 1000, 4},
+                                           CasPas{100, 1, 1005, 1000, 2},
+                                           // |dx| = |dy|: the horizontal direction of each pair.
+                                           CasPas{100, -100, 1004, 997, 2}, CasPas{-100, 100, 996, 1003, 4},
+                                           // Within half a step on both axes: arrived, not moved.
+                                           CasPas{2, -2, 1000, 1000, 0}));
 
 TEST_F(Tick, ArrivalFreezesTheDestinationAndEndsTheWalk) {
     for (auto [avant, apres] : {std::pair{1, 0}, std::pair{3, 2}, std::pair{7, 6}, std::pair{101, 101}}) {
@@ -288,7 +289,8 @@ TEST_P(Cachette, UneCibleCacheeDansUnBatiment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tick, Cachette,
-                         ::testing::Values(CasCache{"maison", true, 0, 301, 1}, CasCache{"maison_cible", true, 1, 301, 0},
+                         ::testing::Values(CasCache{"maison", true, 0, 301, 1},
+                                           CasCache{"maison_cible", true, 1, 301, 0},
                                            CasCache{"chateau", true, 2, 302, 1},
                                            CasCache{"chateau_cible", true, 3, 302, 0},
                                            CasCache{"joueur", false, 0, 0, 0}),

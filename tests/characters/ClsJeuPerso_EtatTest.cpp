@@ -107,7 +107,7 @@ TEST_F(PersoEtat, ResurrectionComplete) {
     p.Attaque = 3;
     p.Vivant(true);
     EXPECT_EQ(p.Vie, 100);
-    EXPECT_EQ(p.Definir_Ressources(0), 5.0);  // the race's berries again
+    EXPECT_EQ(p.Definir_Ressources(0), 5.0);    // the race's berries again
     EXPECT_EQ(p.Objet_Equipes_Type(0), Dague);  // and its dagger, in hand
     EXPECT_EQ(p.Definir_MaxAttaque(), 42);
     EXPECT_EQ(p.Attaque, 42);
@@ -190,9 +190,8 @@ struct CasPas {
 TEST_F(PersoEtat, LongueurDuPasSansCarte) {
     // h = round(L / 2) (3.5 goes to 4), q = Int(L / 4): B = q + h, A = q + L - h.
     const CasPas cas[] = {
-        {5, 1.0, false, 5, 4, 3},  {6, 1.0, false, 6, 4, 4},   {10, 0.625, false, 6, 4, 4},
-        {7, 1.0, false, 7, 4, 5},  {1, 0.1, false, 1, 1, 0},   {9, 0.55, false, 4, 3, 3},
-        {12, 0.0, true, 6, 4, 4},
+        {5, 1.0, false, 5, 4, 3}, {6, 1.0, false, 6, 4, 4},  {10, 0.625, false, 6, 4, 4}, {7, 1.0, false, 7, 4, 5},
+        {1, 0.1, false, 1, 1, 0}, {9, 0.55, false, 4, 3, 3}, {12, 0.0, true, 6, 4, 4},
     };
     for (const auto& c : cas) {
         ClsJeuPerso p = regles_.Nouveau(RaceFixture::Humain);

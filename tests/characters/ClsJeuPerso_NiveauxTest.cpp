@@ -261,10 +261,9 @@ struct CasNiveau {
 TEST_F(PersoNiveaux, NiveauGeneralEtScoreDeTresor) {
     // U = 2 + 1 + 2 = 5 upper bounds, w = Int(1.25) = 1, divisor 5 + 6 = 11.
     const CasNiveau cas[] = {
-        {0, 0, 0, 0, 0, 0, 1.0, 0},
-        {2, 1, 3, 2, 1, 900, 1.0 + 9.0 / 11, 4},    // 18/11 + 2 = 3.64
-        {0, 0, 0, 0, 0, 225, 1.0, 0},               // 0.5 goes to the even 0
-        {0, 0, 0, 0, 0, 675, 1.0, 2},               // 1.5 goes to 2
+        {0, 0, 0, 0, 0, 0, 1.0, 0},   {2, 1, 3, 2, 1, 900, 1.0 + 9.0 / 11, 4},  // 18/11 + 2 = 3.64
+        {0, 0, 0, 0, 0, 225, 1.0, 0},                                           // 0.5 goes to the even 0
+        {0, 0, 0, 0, 0, 675, 1.0, 2},                                           // 1.5 goes to 2
         {0, 0, 11, 0, 0, 0, 2.0, 2},
     };
     for (const auto& c : cas) {

@@ -18,8 +18,12 @@ protected:
     }
 
     const ClsJeuParam& P() const { return regles_.Parametres(); }
-    void Ajouter(std::int16_t type, bool nouveau = false) { p_.Objet_Ajouter_Inventaire(type, P(), commentaires_, nouveau); }
-    bool Equiper(std::int16_t type, bool second = false) { return p_.Objet_Equiper(type, P(), commentaires_, false, second); }
+    void Ajouter(std::int16_t type, bool nouveau = false) {
+        p_.Objet_Ajouter_Inventaire(type, P(), commentaires_, nouveau);
+    }
+    bool Equiper(std::int16_t type, bool second = false) {
+        return p_.Objet_Equiper(type, P(), commentaires_, false, second);
+    }
     bool UtiliserSlot(std::int16_t slot) { return p_.Objet_Equiper(slot, P(), commentaires_, true, false); }
     std::vector<std::int16_t> Inventaire() const {
         std::vector<std::int16_t> v;
@@ -266,7 +270,7 @@ TEST_F(PersoObjets, BoireUnePotion) {
     EXPECT_TRUE(UtiliserSlot(0));
     EXPECT_EQ(p_.CapaciteEnAttente(), Potion);
     EXPECT_FALSE(p_.Objet_Inventaire_Actif(0));  // single use
-    EXPECT_EQ(p_.Definir_ExpObjets(2), 4.0);      // its competence learns
+    EXPECT_EQ(p_.Definir_ExpObjets(2), 4.0);     // its competence learns
 }
 
 TEST_F(PersoObjets, UnObjetGratuitExigeQuandMemeUnPeuDeChaqueForce) {

@@ -79,10 +79,12 @@ TEST_P(NouveauPerso, MaximaCompetencesEtCapacite) {
     EXPECT_EQ(p.Definir_MaxDefense(), a.defense);
     ASSERT_EQ(p.Nombre_CompetencesSpeciales(), static_cast<std::int16_t>(a.speciales.size()));
     for (std::size_t i = 0; i < a.speciales.size(); ++i)
-        EXPECT_EQ(p.Definir_Niveau_CompetenceSpeciales(static_cast<std::int32_t>(i)), a.speciales[i]) << "spéciale " << i;
+        EXPECT_EQ(p.Definir_Niveau_CompetenceSpeciales(static_cast<std::int32_t>(i)), a.speciales[i])
+            << "spéciale " << i;
     ASSERT_EQ(p.Nombre_CompetencesRessources(), static_cast<std::int16_t>(a.ressources.size()));
     for (std::size_t i = 0; i < a.ressources.size(); ++i) {
-        EXPECT_EQ(p.Definir_Niveau_CompetenceRessources(static_cast<std::int32_t>(i)), a.ressources[i]) << "ressource " << i;
+        EXPECT_EQ(p.Definir_Niveau_CompetenceRessources(static_cast<std::int32_t>(i)), a.ressources[i])
+            << "ressource " << i;
         EXPECT_EQ(p.Definir_MaxRessources(static_cast<std::int32_t>(i)), a.capacite) << "capacité " << i;
     }
     ASSERT_EQ(p.Nombre_CompetencesServices(), static_cast<std::int16_t>(a.services.size()));

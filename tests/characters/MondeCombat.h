@@ -11,9 +11,9 @@
 
 #include "characters/ClsJeuPerso.h"
 #include "characters/Echanges.h"
-#include "saves/PartieFichiers.h"
 #include "platform/DossierJeu.h"
 #include "rules/ClsJeuParam.h"
+#include "saves/PartieFichiers.h"
 #include "tests/Outils.h"
 #include "tests/characters/ReglesPersos.h"
 

@@ -1,8 +1,6 @@
 // A character reaches the world only through its MondePerso: in a world of
 // its own, not the game state, the dealings that put things on the ground
 // or renumber the walkers act on that world.
-#include "characters/MondePerso.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,6 +9,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "characters/CombatPerso.h"
 #include "characters/Echanges.h"
+#include "characters/MondePerso.h"
 #include "platform/ElementBorne.h"
 #include "rules/ModRandom.h"
 #include "tests/world/ReglesObjets.h"

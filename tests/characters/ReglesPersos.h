@@ -10,15 +10,15 @@
 
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
-#include "saves/PartieFichiers.h"
 #include "platform/DossierJeu.h"
 #include "rules/ClsJeuParam.h"
+#include "saves/PartieFichiers.h"
 #include "tests/Outils.h"
 
 // Item types of the fixture rules (0-based, as the code sees them).
 namespace ObjetFixture {
-constexpr std::int16_t Epee = 0, Hache = 1, Dague = 2, Cuirasse = 3, AnneauPorteur = 4, AnneauFortune = 5,
-                       Potion = 6, Arc = 7, Bottes = 8, Talisman = 9, Masque = 10, Cor = 11, Bouclier = 12;
+constexpr std::int16_t Epee = 0, Hache = 1, Dague = 2, Cuirasse = 3, AnneauPorteur = 4, AnneauFortune = 5, Potion = 6,
+                       Arc = 7, Bottes = 8, Talisman = 9, Masque = 10, Cor = 11, Bouclier = 12;
 }
 // Races of the fixture rules.
 namespace RaceFixture {
@@ -118,4 +118,6 @@ inline std::string CommentairesEssai() {
     return s;
 }
 
-inline void EcrireCommentairesEssai(const DossierTemporaire& d) { d.Ecrire("Ini_Commentaires.ini", CommentairesEssai()); }
+inline void EcrireCommentairesEssai(const DossierTemporaire& d) {
+    d.Ecrire("Ini_Commentaires.ini", CommentairesEssai());
+}

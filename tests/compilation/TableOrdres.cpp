@@ -34,10 +34,9 @@ struct EnTable<std::tuple<T...>> {
 };
 
 template <std::size_t Retire, std::size_t... I>
-auto Reconstruire(std::index_sequence<I...>)
-    -> EnTable<decltype(std::tuple_cat(
-        std::declval<std::conditional_t<I == Retire, std::tuple<>,
-                                        std::tuple<std::variant_alternative_t<Source<I>(), OrdreJoueur>>>>()...))>;
+auto Reconstruire(std::index_sequence<I...>) -> EnTable<decltype(std::tuple_cat(
+    std::declval<std::conditional_t<I == Retire, std::tuple<>,
+                                    std::tuple<std::variant_alternative_t<Source<I>(), OrdreJoueur>>>>()...))>;
 
 #ifdef RETIRE
 constexpr std::size_t Retire = RETIRE;

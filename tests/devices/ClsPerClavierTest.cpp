@@ -25,7 +25,11 @@ struct Clavier : ::testing::Test {
 }  // namespace
 
 TEST_F(Clavier, UneToucheSignaleeUneFoisParPression) {
-    struct Pas { std::uint8_t code; bool enfonce; std::int16_t attendu; };
+    struct Pas {
+        std::uint8_t code;
+        bool enfonce;
+        std::int16_t attendu;
+    };
     const Pas pas[] = {
         {0, false, 0},             // nothing held: the keyboard has been seen up
         {ToucheA, true, ToucheA},  // pressed
@@ -130,7 +134,10 @@ TEST_F(Clavier, CurseurDuPaveAccelereJusquA450) {
 }
 
 TEST_F(Clavier, DirectionsEtBornes) {
-    struct Cas { std::uint8_t touche; float x, y; };
+    struct Cas {
+        std::uint8_t touche;
+        float x, y;
+    };
     const Cas cas[] = {
         {ClsPerClavier::Pave4, 95, 100},  {ClsPerClavier::Pave6, 105, 100}, {ClsPerClavier::Pave8, 100, 95},
         {ClsPerClavier::Pave5, 100, 105}, {ClsPerClavier::Pave2, 100, 105},

@@ -21,7 +21,8 @@ std::string Reglages(const std::string& debut, const std::string& fin = "Interva
            fin;
 }
 
-const std::string Normal = Reglages("Jouer=1\nExtensionMusiques1=.ogg\nExtensionMusiques2=.wav\nExtensionMusiques3=.mid\n");
+const std::string Normal =
+    Reglages("Jouer=1\nExtensionMusiques1=.ogg\nExtensionMusiques2=.wav\nExtensionMusiques3=.mid\n");
 
 struct Musique : ::testing::Test {
     DossierTemporaire d;
@@ -61,7 +62,8 @@ TEST_F(Musique, ListesParSituation) {
 }
 
 TEST_F(Musique, ExtensionsEnCapitalesOuVidesNeRetiennentRien) {
-    d.Ecrire("Ini_Musiques.ini", Reglages("Jouer=1\nExtensionMusiques1=.WAV\nExtensionMusiques2=\nExtensionMusiques3=.ogg\n"));
+    d.Ecrire("Ini_Musiques.ini",
+             Reglages("Jouer=1\nExtensionMusiques1=.WAV\nExtensionMusiques2=\nExtensionMusiques3=.ogg\n"));
     auto m = Creer();
     EXPECT_EQ(m->Liste(MusiqueVille).Fichiers, (std::vector<std::string>{"b.ogg"}));
     EXPECT_EQ(m->Liste(MusiqueMort).Nombre, 0);
@@ -117,8 +119,7 @@ TEST_F(Musique, SituationSansMorceauGardeLeMorceauEnCours) {
     m->Jouer_Musique(MusiqueMort, false, 5.0);
     const std::string glas = m->Morceau_Courant();
     EXPECT_EQ(glas, "glas.wav");
-    for (std::int32_t s : {5, 6, 0, -1, 7, 1000})
-        m->Jouer_Musique(s, false, 10.0);
+    for (std::int32_t s : {5, 6, 0, -1, 7, 1000}) m->Jouer_Musique(s, false, 10.0);
     EXPECT_EQ(m->Morceau_Courant(), glas);
     EXPECT_EQ(m->Situation_Courante(), MusiqueMort);
     EXPECT_EQ(Ouvertures(), 1u);
@@ -179,7 +180,10 @@ TEST_F(Musique, SansSortieRienNeCasse) {
 }
 
 TEST(ClsPerMusique, ReglagesInvalides) {
-    struct Cas { std::string texte; const char* cle; };
+    struct Cas {
+        std::string texte;
+        const char* cle;
+    };
     const Cas cas[] = {
         {Reglages("Jouer=peut-être\n"), "Jouer"},
         {Reglages("Jouer=1\n", "IntervalMusiques=deux minutes\n"), "IntervalMusiques"},
@@ -204,7 +208,10 @@ TEST(ClsPerMusique, ReglagesInvalides) {
 }
 
 TEST(ClsPerMusique, IntervalleArrondi) {
-    struct Cas { const char* texte; std::int32_t attendu; };
+    struct Cas {
+        const char* texte;
+        std::int32_t attendu;
+    };
     const Cas cas[] = {{"120", 120}, {" 0 ", 0}, {"12.5", 12}, {"13,5", 14}, {"-0.4", 0}};
     for (const auto& c : cas) {
         DossierTemporaire d;

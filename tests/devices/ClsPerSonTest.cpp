@@ -95,10 +95,14 @@ TEST_F(Son, InterrupteurEcritAussitot) {
 }
 
 TEST(ClsPerSon, ReglageInvalide) {
-    struct Cas { const char* texte; bool erreur; bool jouer; };
+    struct Cas {
+        const char* texte;
+        bool erreur;
+        bool jouer;
+    };
     const Cas cas[] = {
-        {"[Sons]\nJouer=1\n", false, true},   {"[Sons]\nJouer=0\n", false, false},
-        {"[Sons]\nJouer=2\n", false, true},   {"[Sons]\nJouer=oui\n", true, false},
+        {"[Sons]\nJouer=1\n", false, true},         {"[Sons]\nJouer=0\n", false, false},
+        {"[Sons]\nJouer=2\n", false, true},         {"[Sons]\nJouer=oui\n", true, false},
         {"[Sons]\nChemin=\\Sons\\\n", true, false},
     };
     for (const auto& c : cas) {

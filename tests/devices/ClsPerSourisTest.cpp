@@ -23,10 +23,12 @@ struct Souris : ::testing::Test {
 }  // namespace
 
 TEST_F(Souris, ClicPuisMaintienPuisRelache) {
-    struct Pas { bool enfonce, clique, maintenu, relache; };
+    struct Pas {
+        bool enfonce, clique, maintenu, relache;
+    };
     // Pressed on poll 1, held on polls 2 and 3, released on poll 4.
     const Pas pas[] = {
-        {false, false, false, false}, {true, true, false, false}, {true, false, true, false},
+        {false, false, false, false}, {true, true, false, false},  {true, false, true, false},
         {true, false, true, false},   {false, false, false, true}, {false, false, false, false},
     };
     int n = 0;
@@ -88,7 +90,10 @@ TEST_F(Souris, BoutonsHorsTableRefuses) {
 }
 
 TEST_F(Souris, DeplacementBorneEtMoletteLibre) {
-    struct Cas { int dx, dy, dz; float x, y, z; };
+    struct Cas {
+        int dx, dy, dz;
+        float x, y, z;
+    };
     const Cas cas[] = {
         {10, -20, 0, 110, 80, 0},
         {-500, -500, 120, 0, 0, 120},        // stops at the minimum

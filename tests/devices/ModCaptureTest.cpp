@@ -81,7 +81,8 @@ TEST_F(Captures, UneSerieCouvreLaCarte) {
     };
     ASSERT_EQ(GigaCapture(d.Chemin(), *monde, terrain, back, vueX, vueY, c), 6);
     // Column by column, top to bottom; the third column repeats the second.
-    EXPECT_EQ(origines, (std::vector<std::pair<int, int>>{{0, 0}, {0, 200}, {800, 0}, {800, 200}, {800, 0}, {800, 200}}));
+    EXPECT_EQ(origines,
+              (std::vector<std::pair<int, int>>{{0, 0}, {0, 200}, {800, 0}, {800, 200}, {800, 0}, {800, 200}}));
     EXPECT_EQ(std::make_pair(vueX, vueY), std::make_pair(800, 200)) << "the view stays on the last tile";
     std::vector<bool> couvert(1600 * 800, false);
     for (int n = 0; n < 6; ++n) {

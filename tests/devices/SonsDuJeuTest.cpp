@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -61,7 +61,8 @@ struct Wav {
 std::optional<Wav> LireWav(const std::filesystem::path& chemin) {
     std::ifstream flux(chemin, std::ios::binary);
     const std::string o((std::istreambuf_iterator<char>(flux)), std::istreambuf_iterator<char>());
-    if (o.size() < 44 || o.compare(0, 4, "RIFF") != 0 || o.compare(8, 8, "WAVEfmt ") != 0 || o.compare(36, 4, "data") != 0)
+    if (o.size() < 44 || o.compare(0, 4, "RIFF") != 0 || o.compare(8, 8, "WAVEfmt ") != 0 ||
+        o.compare(36, 4, "data") != 0)
         return std::nullopt;
     auto mot = [&](std::size_t p, int n) {
         std::uint32_t v = 0;
@@ -85,7 +86,11 @@ std::optional<Wav> LireWav(const std::filesystem::path& chemin) {
 // where its end meets its start.
 TEST(SonsDuJeu, FichiersAudiblesSansSaturation) {
     DossierJeu dossier(MORVAINE_GAME_DIR);
-    struct Dossier { std::filesystem::path chemin; double min, max; bool boucle; };
+    struct Dossier {
+        std::filesystem::path chemin;
+        double min, max;
+        bool boucle;
+    };
     std::vector<Dossier> dossiers = {{dossier.Chemin("\\Sons"), 0.05, 3.0, false}};
     for (const auto& d : std::filesystem::directory_iterator(dossier.Chemin("\\Musiques")))
         dossiers.push_back({d.path(), 10.0, 60.0, true});

@@ -45,7 +45,8 @@ struct Chargement : ::testing::Test {
 
 TEST_F(Chargement, SansImageRienNestDessine) {
     back.RemplirPixel565(0x1234);
-    EXPECT_FALSE(ecran.Afficher_Image_Chargement(*dd, 0, "Création du terrain : 05 %", back, vue, 200, 150, nullptr, 0, 0));
+    EXPECT_FALSE(
+        ecran.Afficher_Image_Chargement(*dd, 0, "Création du terrain : 05 %", back, vue, 200, 150, nullptr, 0, 0));
     for (auto p : back.Pixels()) ASSERT_EQ(p, 0x1234);
     EXPECT_TRUE(bulles.empty());
 }
@@ -55,7 +56,11 @@ TEST_F(Chargement, BarreEtImage) {
     EXPECT_TRUE(ecran.Afficher_Image_Chargement(*dd, 0, "début", back, vue, 200, 150, nullptr, 10, 10));
     EXPECT_EQ(LargeurBarre(), 0);
     EXPECT_EQ(back.Pixel(10, 10), Surface::Couleur565(0x406080));
-    struct Cas { std::int16_t pourcent; int largeur; std::uint32_t couleur; };
+    struct Cas {
+        std::int16_t pourcent;
+        int largeur;
+        std::uint32_t couleur;
+    };
     const Cas cas[] = {{50, 100, 0x7C83}, {100, 200, 0xF906}, {33, 66, 0x522E}, {150, 200, 0xF906}};
     for (const auto& c : cas) {
         back.RemplirPixel565(0x1234);

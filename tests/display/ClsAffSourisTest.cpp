@@ -27,7 +27,10 @@ TEST(ClsAffSouris, ColonneDuCurseur) {
     Graphique dd(dossier, decodeur);
     souris.Charger(dd);
 
-    struct Cas { int type; std::uint32_t couleur; };
+    struct Cas {
+        int type;
+        std::uint32_t couleur;
+    };
     const Cas cas[] = {{0, 0x0000FF}, {1, 0x00FF00}, {2, 0xFF0000}, {3, 0x0000FF}, {999, 0x0000FF}, {-1, 0x0000FF}};
     for (const auto& c : cas) {
         Surface back(10, 10);

@@ -15,7 +15,8 @@ namespace {
 Surface Feuille() {
     Surface s(64, 32);
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 64; ++x) s.DefinirPixel(x, y, x == 5 ? 0 : static_cast<std::uint16_t>(0x8000 | (x + 64 * y)));
+        for (int x = 0; x < 64; ++x)
+            s.DefinirPixel(x, y, x == 5 ? 0 : static_cast<std::uint16_t>(0x8000 | (x + 64 * y)));
     return s;
 }
 
@@ -49,8 +50,8 @@ TEST(ClsAffSprite, DessinOpaqueDecoupeALaVue) {
         int X, Y;
         Rectangle cellule;
         std::int16_t ajX, ajY;
-        int ecrits;                     // back-buffer pixels changed
-        int sx, sy, dx, dy;             // sheet pixel (sx, sy) lands at (dx, dy); dx -1: absent
+        int ecrits;          // back-buffer pixels changed
+        int sx, sy, dx, dy;  // sheet pixel (sx, sy) lands at (dx, dy); dx -1: absent
     };
     const Vue vue{100, 100, 0, 0};
     const Vue droite{100, 100, 100, 0};  // second view of a split screen

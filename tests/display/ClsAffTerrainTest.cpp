@@ -2,8 +2,6 @@
 // blocks and tiles giving the same pixels, the whole view covered, bad textures.
 #include <gtest/gtest.h>
 
-#include "platform/Texte.h"
-
 #include <memory>
 
 #include "display/ClsAffTerrain.h"
@@ -119,7 +117,8 @@ TEST_F(Terrains, CasesDe32Sur16) {
                     const int ligne = ClsAffTerrain::LigneFeuille(*monde, monde->Param_TerrainCategorie(i), 0);
                     Surface tuile(32, 16);
                     aff.Afficher(0, 0, monde->Param_TerrainApparence(i), ligne, tuile);
-                    ASSERT_EQ(back.Pixel(x, y), tuile.Pixel(mx % 32, my % 16)) << dx << "," << dy << " " << x << "," << y;
+                    ASSERT_EQ(back.Pixel(x, y), tuile.Pixel(mx % 32, my % 16))
+                        << dx << "," << dy << " " << x << "," << y;
                 }
         }
     }
@@ -131,38 +130,41 @@ TEST_F(Terrains, BlocsEtTuilesDonnentLesMemesPixels) {
     // the second sheet has transparent pixels in every tile, other ones at
     // each frame, the third in the tiles of every other column only.
     for (int trous : {0, 1, 2}) {
-      if (trous) {
-          Surface f = FeuilleDistincte(16 * 32, ClsAffTerrain::NombreLignesFeuille(*monde) * 32);
-          for (int y = 0; y < f.Hauteur(); ++y)
-              for (int x = y % 5; x < f.Largeur(); x += 5)
-                  if (trous == 1 || (x / 32) % 2 == 0) f.DefinirPixel(x, y, 0);
-          aff.Charger(std::move(f));
-      }
-      ASSERT_TRUE(aff.Modeliser_Carte(*monde));
-      EXPECT_EQ(aff.NombreBlocs(), 3u * 2u);
-      for (int etape : {0, 1, 2, 1, 0}) {
-        while (aff.EtapeTerrain() != etape) aff.Animation_Suivante(*monde, 0);
-        struct Cas { Vue vue; int ox, dx, dy, lz, hz; };
-        const Cas cas[] = {
-            {{800, 600, 0, 0}, 0, 0, 0, 800, 600},
-            {{800, 600, 0, 0}, 0, 480, 360, 800, 600},     // against the map's far corner
-            {{800, 600, 0, 0}, 0, 17, 503, 800, 600},
-            {{800, 600, 0, 0}, 0, 511, 513, 800, 600},
-            {{800, 600, 0, 0}, 0, -150, -40, 800, 600},    // map smaller than the view
-            {{800, 600, 0, 0}, 0, 1000, 900, 800, 600},    // scrolled past the edges
-            {{400, 600, 0, 0}, 0, 300, 100, 400, 600},     // left half of a split view
-            {{800, 600, 400, 0}, 400, 1, 2, 400, 600},     // right half: LargeurVue is the right limit
-        };
-        for (const auto& c : cas) {
-            Surface tuiles(800, 600), blocs(800, 600);
-            tuiles.RemplirPixel565(0xFFFF);
-            blocs.RemplirPixel565(0xFFFF);
-            aff.AfficheFast(c.ox, 0, c.dx, c.dy, c.lz, c.hz, tuiles, c.vue, *monde);
-            aff.AfficheVeryFast(c.ox, 0, c.dx, c.dy, c.lz, c.hz, blocs, c.vue, *monde);
-            ASSERT_EQ(tuiles.Pixels(), blocs.Pixels())
-                << "frame " << etape << " scroll " << c.dx << "," << c.dy << " holes " << trous;
+        if (trous) {
+            Surface f = FeuilleDistincte(16 * 32, ClsAffTerrain::NombreLignesFeuille(*monde) * 32);
+            for (int y = 0; y < f.Hauteur(); ++y)
+                for (int x = y % 5; x < f.Largeur(); x += 5)
+                    if (trous == 1 || (x / 32) % 2 == 0) f.DefinirPixel(x, y, 0);
+            aff.Charger(std::move(f));
         }
-      }
+        ASSERT_TRUE(aff.Modeliser_Carte(*monde));
+        EXPECT_EQ(aff.NombreBlocs(), 3u * 2u);
+        for (int etape : {0, 1, 2, 1, 0}) {
+            while (aff.EtapeTerrain() != etape) aff.Animation_Suivante(*monde, 0);
+            struct Cas {
+                Vue vue;
+                int ox, dx, dy, lz, hz;
+            };
+            const Cas cas[] = {
+                {{800, 600, 0, 0}, 0, 0, 0, 800, 600},
+                {{800, 600, 0, 0}, 0, 480, 360, 800, 600},  // against the map's far corner
+                {{800, 600, 0, 0}, 0, 17, 503, 800, 600},
+                {{800, 600, 0, 0}, 0, 511, 513, 800, 600},
+                {{800, 600, 0, 0}, 0, -150, -40, 800, 600},  // map smaller than the view
+                {{800, 600, 0, 0}, 0, 1000, 900, 800, 600},  // scrolled past the edges
+                {{400, 600, 0, 0}, 0, 300, 100, 400, 600},   // left half of a split view
+                {{800, 600, 400, 0}, 400, 1, 2, 400, 600},   // right half: LargeurVue is the right limit
+            };
+            for (const auto& c : cas) {
+                Surface tuiles(800, 600), blocs(800, 600);
+                tuiles.RemplirPixel565(0xFFFF);
+                blocs.RemplirPixel565(0xFFFF);
+                aff.AfficheFast(c.ox, 0, c.dx, c.dy, c.lz, c.hz, tuiles, c.vue, *monde);
+                aff.AfficheVeryFast(c.ox, 0, c.dx, c.dy, c.lz, c.hz, blocs, c.vue, *monde);
+                ASSERT_EQ(tuiles.Pixels(), blocs.Pixels())
+                    << "frame " << etape << " scroll " << c.dx << "," << c.dy << " holes " << trous;
+            }
+        }
     }
 }
 

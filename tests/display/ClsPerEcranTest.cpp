@@ -31,11 +31,15 @@ struct FausseSortie : SortieEcran {
 }  // namespace
 
 TEST(ClsPerEcran, ResolutionChoisie) {
-    struct Cas { const char* ecran; int no, largeur, hauteur; bool fenetre; };
+    struct Cas {
+        const char* ecran;
+        int no, largeur, hauteur;
+        bool fenetre;
+    };
     const Cas cas[] = {
         {"ModeFenetre=1\nNombreResolution=2\nResolution=2", 1, 1024, 768, true},
         {"ModeFenetre=0\nNombreResolution=2\nResolution=1", 0, 800, 600, false},
-        {"NombreResolution=2\nResolution=3", 0, 800, 600, false},   // outside the table: the first
+        {"NombreResolution=2\nResolution=3", 0, 800, 600, false},  // outside the table: the first
         {"NombreResolution=2\nResolution=0", 0, 800, 600, false},
         {"NombreResolution=2\nResolution=-4", 0, 800, 600, false},
         {"NombreResolution=2", 0, 800, 600, false},
@@ -71,9 +75,13 @@ TEST(ClsPerEcran, ChangementDeResolution) {
 }
 
 TEST(ClsPerEcran, FichierInvalide) {
-    struct Cas { std::string texte; std::string detail; };
+    struct Cas {
+        std::string texte;
+        std::string detail;
+    };
     const Cas cas[] = {
-        {Ecran("NombreResolution=2", "[Resolution_1]\nLargeur=huit cents\nHauteur=600\n[Resolution_2]\nLargeur=1024\nHauteur=768\n"),
+        {Ecran("NombreResolution=2",
+               "[Resolution_1]\nLargeur=huit cents\nHauteur=600\n[Resolution_2]\nLargeur=1024\nHauteur=768\n"),
          "[Resolution_1] Largeur"},
         {Ecran("NombreResolution=2", "[Resolution_1]\nLargeur=800\nHauteur=600\n"), "[Resolution_2] Largeur"},
         {Ecran("NombreResolution=1", "[Resolution_1]\nLargeur=800\nHauteur=60\n"), "[Resolution_1] Hauteur"},

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <string>
 
-#include "simulation/ModCapacites.h"
 #include "display/ClsAffPerso.h"
-#include "simulation/HachageEtat.h"
 #include "engine/ModMain.h"
 #include "platform/Graphique.h"
 #include "platform/qt/ImagesQt.h"
 #include "rules/ListeApparences.h"
+#include "simulation/HachageEtat.h"
+#include "simulation/ModCapacites.h"
 
 namespace {
 

@@ -72,11 +72,12 @@ struct RenduMonde : ::testing::Test {
         const ClsJeuParam& p = jeu->Parametres;
         for (int r = 0; r < p.NombreRessources; ++r) ressources.Afficher(40 + r * 40 - vx, 420 - vy, r, back, vue);
         chateaux.Afficher(300 - vx, 60 - vy, 0, 2, back, vue, p.Peuples_ChateauLargeur(0), p.Peuples_ChateauHauteur(0));
-        chateaux.Afficher(-40 - vx, 200 - vy, 2, 0, back, vue, p.Peuples_ChateauLargeur(2), p.Peuples_ChateauHauteur(2));
+        chateaux.Afficher(-40 - vx, 200 - vy, 2, 0, back, vue, p.Peuples_ChateauLargeur(2),
+                          p.Peuples_ChateauHauteur(2));
         for (int b = 0; b < p.NombreTypeBatiments; ++b) {
             const int etapes = p.Batiment_NombreEtapeFabrication(b);
-            maisons.Afficher(40 + (b % 7) * 100 - vx, 500 + (b / 7) * 110 - vy, b, b % 3 == 2 ? etapes / 2 : etapes, back,
-                             vue, p.Batiment_Largeur(b), p.Batiment_Hauteur(b), static_cast<std::int16_t>(b % 4));
+            maisons.Afficher(40 + (b % 7) * 100 - vx, 500 + (b / 7) * 110 - vy, b, b % 3 == 2 ? etapes / 2 : etapes,
+                             back, vue, p.Batiment_Largeur(b), p.Batiment_Hauteur(b), static_cast<std::int16_t>(b % 4));
         }
         for (int t = 0; t < p.NombreTresors; ++t) tresors.Afficher(460 + t * 32 - vx, 420 - vy, t, back, vue);
         for (int k = 0; k < p.NombreDecors; ++k)
@@ -88,15 +89,17 @@ struct RenduMonde : ::testing::Test {
                 std::int16_t marche = pas;
                 persos->Afficher(60 + pas * 30 - vx, 40 + cap * 40 - vy, marche, cap, true, 3, p.PersosLargeurDefaut,
                                  p.PersosHauteurDefaut, pas % 2 == 1, back, vue, false, false, 0, 0);
-                std::int16_t hero = persos->NombreApparences > 1 ? static_cast<std::int16_t>((cap * 4 + pas) % persos->NombreApparences) : 0;
-                persos->Afficher(200 + pas * 44 - vx, 250 + cap * 0 + (cap % 2) * 40 - vy + (cap / 2) * 3, marche, cap, true, hero,
-                                 40, 48, false, back, vue, true, false, 0, 0);
+                std::int16_t hero = persos->NombreApparences > 1
+                                        ? static_cast<std::int16_t>((cap * 4 + pas) % persos->NombreApparences)
+                                        : 0;
+                persos->Afficher(200 + pas * 44 - vx, 250 + cap * 0 + (cap % 2) * 40 - vy + (cap / 2) * 3, marche, cap,
+                                 true, hero, 40, 48, false, back, vue, true, false, 0, 0);
             }
         std::int16_t zero = 0;
-        persos->Afficher(250 - vx, 20 - vy, zero, 3, true, 5, p.PersosLargeurDefaut, p.PersosHauteurDefaut, true, back, vue,
-                         false, true, 0, 0);
-        persos->Afficher(-8 - vx + vx, 120, zero, 2, true, 1, p.PersosLargeurDefaut, p.PersosHauteurDefaut, false, back, vue,
-                         false, false, 0, 8);
+        persos->Afficher(250 - vx, 20 - vy, zero, 3, true, 5, p.PersosLargeurDefaut, p.PersosHauteurDefaut, true, back,
+                         vue, false, true, 0, 0);
+        persos->Afficher(-8 - vx + vx, 120, zero, 2, true, 1, p.PersosLargeurDefaut, p.PersosHauteurDefaut, false, back,
+                         vue, false, false, 0, 8);
         if (p.NombreEffets > 0) effets.Afficher(0, 2, 330 - vx, 100 - vy, back, vue);
         if (p.NombreEffets > 5) effets.Afficher(5, 3, 180 - vx, 480 - vy, back, vue);
     }
@@ -128,7 +131,8 @@ TEST_F(RenduMonde, UneImageDuMondeEnDeuxVues) {
     const fs::path png = d.Chemin() / "monde.png";
     ASSERT_TRUE(VueQImage(back).save(QString::fromStdString(png.string())));
     EXPECT_GT(fs::file_size(png), 10000u);
-    if (const char* garder = std::getenv("MORVAINE_GARDER_RENDU")) fs::copy_file(png, garder, fs::copy_options::overwrite_existing);
+    if (const char* garder = std::getenv("MORVAINE_GARDER_RENDU"))
+        fs::copy_file(png, garder, fs::copy_options::overwrite_existing);
 
     // Nothing of the right view spills into the left one: the left half is
     // the same when the right view is drawn or not.
@@ -152,7 +156,8 @@ TEST_F(RenduMonde, FeuillesDesPersonnages) {
     EXPECT_EQ(persos->Charger_Hero(""), 0);
     const ClsJeuParam& p = jeu->Parametres;
     for (int r = 0; r < p.NombreRaces; ++r) {
-        const std::string f = jeu->Apparences.Tirer(p.Race_CheminApparence(static_cast<std::int16_t>(r)), jeu->Aleatoire);
+        const std::string f =
+            jeu->Apparences.Tirer(p.Race_CheminApparence(static_cast<std::int16_t>(r)), jeu->Aleatoire);
         EXPECT_FALSE(f.empty()) << p.Race_Nom(static_cast<std::int16_t>(r));
     }
     EXPECT_EQ(jeu->Apparences.Tirer("Absents", jeu->Aleatoire), "");
@@ -160,11 +165,14 @@ TEST_F(RenduMonde, FeuillesDesPersonnages) {
     Surface a(64, 64), b(64, 64);
     const Vue vue{64, 64, 0, 0};
     std::int16_t pas0 = 0, pas2 = 2, pas1 = 1;
-    persos->Afficher(0, 0, pas0, 0, false, 2, p.PersosLargeurDefaut, p.PersosHauteurDefaut, false, a, vue, false, false, 0, 0);
-    persos->Afficher(0, 0, pas2, 0, false, 2, p.PersosLargeurDefaut, p.PersosHauteurDefaut, false, b, vue, false, false, 0, 0);
+    persos->Afficher(0, 0, pas0, 0, false, 2, p.PersosLargeurDefaut, p.PersosHauteurDefaut, false, a, vue, false, false,
+                     0, 0);
+    persos->Afficher(0, 0, pas2, 0, false, 2, p.PersosLargeurDefaut, p.PersosHauteurDefaut, false, b, vue, false, false,
+                     0, 0);
     EXPECT_EQ(a.Pixels(), b.Pixels());
     Surface c(64, 64);
-    persos->Afficher(0, 0, pas1, 3, true, 2, p.PersosLargeurDefaut, p.PersosHauteurDefaut, false, c, vue, false, false, 0, 0);
+    persos->Afficher(0, 0, pas1, 3, true, 2, p.PersosLargeurDefaut, p.PersosHauteurDefaut, false, c, vue, false, false,
+                     0, 0);
     EXPECT_EQ(a.Pixels(), c.Pixels()) << "frame 1 walking down is the standing picture";
     // A look, type or step beyond the sheets draws nothing.
     Surface vide(64, 64);

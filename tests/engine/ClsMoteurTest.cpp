@@ -8,8 +8,8 @@
 #include <fstream>
 #include <random>
 
-#include "saves/ModSAVMonde.h"
 #include "engine/ModesCurseur.h"
+#include "saves/ModSAVMonde.h"
 #include "simulation/ModCommandes.h"
 #include "tests/engine/MoteurOutils.h"
 #include "tests/saves/MondesSauves.h"
@@ -32,15 +32,12 @@ TEST_F(Moteur, TicksEtTramesAUnTempsStrict) {
         bool trame;
         bool dessinee;
     } cas[] = {
-        {0.05, false, false, false, false},     // exactly 1/FPS: no frame
-        {0.0501, false, false, true, true},
-        {0.1, false, false, false, false},      // exactly 1/Vitesse: no tick
-        {0.1002, false, true, true, true},
-        {0.5, true, false, true, true},         // paused: frames, no tick
-        {0.9, true, false, true, false},        // nothing new to show
-        {1.0, false, true, true, true},
-        {86399.5, false, true, true, true},
-        {0.01, false, true, true, true},        // midnight: the clock went back
+        {0.05, false, false, false, false},                                     // exactly 1/FPS: no frame
+        {0.0501, false, false, true, true}, {0.1, false, false, false, false},  // exactly 1/Vitesse: no tick
+        {0.1002, false, true, true, true},  {0.5, true, false, true, true},     // paused: frames, no tick
+        {0.9, true, false, true, false},                                        // nothing new to show
+        {1.0, false, true, true, true},     {86399.5, false, true, true, true},
+        {0.01, false, true, true, true},  // midnight: the clock went back
         {0.02, false, false, false, false},
     };
     for (const auto& c : cas) {
@@ -117,8 +114,7 @@ TEST_F(Moteur, EnPauseUneTrameNEstDessineeQueSiElleChange) {
         return std::any_of(dessinees.begin(), dessinees.end(), [&](double d) { return d >= t && d < t + 0.06; });
     };
     EXPECT_TRUE(dessineeVers(3.0)) << "the cursor moved";
-    for (std::size_t k = 1; k < dessinees.size(); ++k)
-        EXPECT_LE(dessinees[k] - dessinees[k - 1], 1.06) << dessinees[k];
+    for (std::size_t k = 1; k < dessinees.size(); ++k) EXPECT_LE(dessinees[k] - dessinees[k - 1], 1.06) << dessinees[k];
 }
 
 // A wait that always oversleeps a little (a busy machine's timer) does not
@@ -239,11 +235,11 @@ TEST_F(Moteur, SeuilsDeLEcranSepare) {
         int dx, dy;
         bool apres;
     } cas[] = {
-        {false, false, 480, 0, false}, {true, false, 480, 0, true},   // 0.6 W: the state holds
-        {false, false, 560, 0, false}, {false, false, 561, 0, true},  // 0.7 W is not beyond
-        {false, false, 0, 421, true},  {false, false, 0, 420, false},
+        {false, false, 480, 0, false},  {true, false, 480, 0, true},   // 0.6 W: the state holds
+        {false, false, 560, 0, false},  {false, false, 561, 0, true},  // 0.7 W is not beyond
+        {false, false, 0, 421, true},   {false, false, 0, 420, false},
         {true, false, 399, 299, false}, {true, false, 400, 0, true},  // 0.5 W does not join
-        {true, false, 0, 300, true},   {false, true, 0, 0, true},     // forced split never joins
+        {true, false, 0, 300, true},    {false, true, 0, 0, true},    // forced split never joins
         {true, true, 0, 0, true},
     };
     for (const auto& c : cas) {
@@ -380,7 +376,10 @@ TEST_F(Moteur, VictoireEtDefaite) {
     };
     struct Cas {
         bool propreBattu, ennemiBattu, victoire, defaite;
-    } cas[] = {{false, false, false, false}, {false, true, true, false}, {true, false, false, true}, {true, true, true, false}};
+    } cas[] = {{false, false, false, false},
+               {false, true, true, false},
+               {true, false, false, true},
+               {true, true, true, false}};
     for (const auto& c : cas) {
         JoueurLocal& j = M->Joueurs[0];
         j.Victoire = j.Defaite = false;
@@ -578,9 +577,9 @@ TEST_F(Moteur, LaMusiqueDeDeuxJoueursSuitLeCombatDeLUnEtLaMortDesDeux) {
         bool combat[2], mort[2];
         std::int32_t musique;
     } cas[] = {
-        {{false, false}, {false, false}, MusiqueVille},  {{true, false}, {false, false}, MusiqueCombat},
-        {{false, true}, {false, false}, MusiqueCombat},  {{false, false}, {true, false}, MusiqueVille},
-        {{false, false}, {false, true}, MusiqueVille},   {{false, false}, {true, true}, MusiqueMort},
+        {{false, false}, {false, false}, MusiqueVille}, {{true, false}, {false, false}, MusiqueCombat},
+        {{false, true}, {false, false}, MusiqueCombat}, {{false, false}, {true, false}, MusiqueVille},
+        {{false, false}, {false, true}, MusiqueVille},  {{false, false}, {true, true}, MusiqueMort},
     };
     for (const Cas& c : cas) {
         for (std::size_t i = 0; i < 2; ++i) {
@@ -659,7 +658,8 @@ TEST_F(Moteur, UnEnnemiSousLeCurseurDeChaqueJoueurEnEcranSepare) {
     ASSERT_TRUE(M->EcranSepare);
     std::vector<std::int32_t> ennemis;
     for (std::int16_t i = 0; i < 2; ++i) {
-        const ClsJeuPerso& joueur = Main->Persos[static_cast<std::size_t>(Main->NoPersoParJoueur[static_cast<std::size_t>(i)])];
+        const ClsJeuPerso& joueur =
+            Main->Persos[static_cast<std::size_t>(Main->NoPersoParJoueur[static_cast<std::size_t>(i)])];
         for (std::size_t k = 0; k < Main->Persos.size(); ++k) {
             const ClsJeuPerso& e = Main->Persos[k];
             if (e.Camp != joueur.Camp && e.Vivant() && std::find(ennemis.begin(), ennemis.end(), k) == ennemis.end()) {
@@ -834,8 +834,10 @@ TEST(MoteurClic, UneFenetreFermeeParUnClicNeLaissePasSonRelacheALaCarte) {
     clic.Clique[0] = clic.Relache[0] = true;
     const std::vector<Cas> cas = {
         {"appui et relâche entre deux lectures", {{clic, 0.001}, {{}, 0.001}, {{}, 0.06}}},
-        {"relâche à la lecture suivante, sans trame entre", {{appui, 0.001}, {{}, 0.001}, {relache, 0.001}, {{}, 0.001}, {{}, 0.06}}},
-        {"bouton tenu quelques passes", {{appui, 0.001}, {tenu, 0.001}, {tenu, 0.06}, {tenu, 0.06}, {relache, 0.001}, {{}, 0.001}, {{}, 0.06}}},
+        {"relâche à la lecture suivante, sans trame entre",
+         {{appui, 0.001}, {{}, 0.001}, {relache, 0.001}, {{}, 0.001}, {{}, 0.06}}},
+        {"bouton tenu quelques passes",
+         {{appui, 0.001}, {tenu, 0.001}, {tenu, 0.06}, {tenu, 0.06}, {relache, 0.001}, {{}, 0.001}, {{}, 0.06}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

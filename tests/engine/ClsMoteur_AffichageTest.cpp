@@ -4,17 +4,17 @@
 
 #include <filesystem>
 
+#include "characters/ClsJeuCommentaires.h"
 #include "display/ClsPerEcran.h"
 #include "engine/ClsMoteur.h"
 #include "engine/InterfaceJoueur.h"
 #include "engine/ModesCurseur.h"
 #include "platform/CacheGlyphes.h"
-#include "characters/ClsJeuCommentaires.h"
 #include "platform/Graphique.h"
 #include "platform/SortieEcran.h"
-#include "rules/ClsFicINI.h"
 #include "platform/Texte.h"
 #include "platform/qt/ImagesQt.h"
+#include "rules/ClsFicINI.h"
 #include "tests/engine/MoteurOutils.h"
 
 namespace {
@@ -117,16 +117,14 @@ TEST_F(Trame, EcranDeChargementPresenteSeulementCeQuiChange) {
         const char* texte;
         bool montre;
     } cas[] = {
-        {10.0, 0, "", true},         // a sequence starts: the picture is loaded
-        {10.0, 0, "", true},         // 0 % always loads it again
-        {10.01, 20, "a", true},      // a new stage
-        {10.02, 20, "b", false},     // a new text too soon
-        {10.059, 20, "c", false},
-        {10.061, 20, "c", true},     // 51 ms after the last picture
-        {10.5, 20, "c", false},      // nothing new
-        {10.5, 21, "c", true},       // the bar grows
-        {10.53, 21, "d", false},
-        {10.6, 21, "d", true},
+        {10.0, 0, "", true},                                // a sequence starts: the picture is loaded
+        {10.0, 0, "", true},                                // 0 % always loads it again
+        {10.01, 20, "a", true},                             // a new stage
+        {10.02, 20, "b", false},                            // a new text too soon
+        {10.059, 20, "c", false}, {10.061, 20, "c", true},  // 51 ms after the last picture
+        {10.5, 20, "c", false},                             // nothing new
+        {10.5, 21, "c", true},                              // the bar grows
+        {10.53, 21, "d", false},  {10.6, 21, "d", true},
     };
     for (const auto& c : cas) {
         const int avant = sortie.presentations;
@@ -357,7 +355,8 @@ TEST_F(Passes, TexteDeLInfoBulle) {
     d.QuantiteInitiale = 500;
     j.ModeCurseur = ModesCurseur::Ressource;
     j.CibleCurseur = 0;
-    for (const auto& [quantite, attendu] : {std::pair{312.7, ressource + " : 312 / 500"}, std::pair{0.0, ressource + " : 0 / 500"}}) {
+    for (const auto& [quantite, attendu] :
+         {std::pair{312.7, ressource + " : 312 / 500"}, std::pair{0.0, ressource + " : 0 / 500"}}) {
         d.Quantite = quantite;
         EXPECT_EQ(M->Texte_Infos_Survol(0), attendu);
     }
@@ -541,8 +540,8 @@ TEST_F(Trame, QuelsMortsSontMontres) {
     struct Cas {
         bool vivant, memeEquipe, fantomes, invocation, vu;
     } cas[] = {
-        {true, false, false, false, true},   {false, true, true, false, true},  {false, true, false, false, false},
-        {false, false, true, false, false},  {false, true, true, true, false},  // a dead summoned creature never shows
+        {true, false, false, false, true},  {false, true, true, false, true}, {false, true, false, false, false},
+        {false, false, true, false, false}, {false, true, true, true, false},  // a dead summoned creature never shows
     };
     for (const auto& c : cas) {
         autre.Vie = c.vivant ? std::max(autre.Definir_MaxVie(), 1.0) : 0;

@@ -22,9 +22,7 @@ struct Zone {
     std::string nom;
     std::int32_t gauche, haut, droite, bas;  // right and bottom excluded
     bool Vide() const { return droite <= gauche || bas <= haut; }
-    bool Touche(const Zone& o) const {
-        return gauche < o.droite && o.gauche < droite && haut < o.bas && o.haut < bas;
-    }
+    bool Touche(const Zone& o) const { return gauche < o.droite && o.gauche < droite && haut < o.bas && o.haut < bas; }
 };
 
 constexpr std::int32_t Colonne = 7, Ligne = 16;
@@ -91,8 +89,9 @@ TEST(InterfacesDeuxJoueurs, ChaqueInterfaceDansSaMoitieSansChevauchement) {
                                  N(b[1]) + Ligne});
             // The action line: "Attaquer : <a name> (Vie:100%)".
             zones.push_back(Texte("action", "MessageActionPositionX", "MessageActionPositionY", 30));
-            zones.push_back(Texte("mode automatique", "MessageModeAutoPositionX", "MessageModeAutoPositionY",
-                                  static_cast<std::int32_t>(LongueurCaracteres(ini.Parametre("MessageModeAutoMessage")))));
+            zones.push_back(
+                Texte("mode automatique", "MessageModeAutoPositionX", "MessageModeAutoPositionY",
+                      static_cast<std::int32_t>(LongueurCaracteres(ini.Parametre("MessageModeAutoMessage")))));
             zones.push_back(Texte("époque", "EpoquePositionX", "EpoquePositionY", PlusLong(epoques)));
             zones.push_back(Texte("images par seconde", "FPSPositionX", "FPSPositionY",
                                   static_cast<std::int32_t>(LongueurCaracteres(ini.Parametre("FPSMessage"))) + 2));
@@ -113,8 +112,8 @@ TEST(InterfacesDeuxJoueurs, ChaqueInterfaceDansSaMoitieSansChevauchement) {
             zones.push_back(
                 Boutons("boutons de construction", I.BoutonsConstruire(), tailles.Largeur[0], tailles.Hauteur[0]));
             const ClsJeuMessages& f = ij.Messages;
-            zones.push_back({"fil de messages", f.PositionX, f.PositionY,
-                             (joueur + 1) * e.l / 2 - 8, f.PositionY + f.NombreMaxMessages() * f.DecalageY});
+            zones.push_back({"fil de messages", f.PositionX, f.PositionY, (joueur + 1) * e.l / 2 - 8,
+                             f.PositionY + f.NombreMaxMessages() * f.DecalageY});
             const std::int32_t gauche = joueur * e.l / 2, droite = (joueur + 1) * e.l / 2;
             for (std::size_t a = 0; a < zones.size(); ++a) {
                 const Zone& z = zones[a];
@@ -124,10 +123,10 @@ TEST(InterfacesDeuxJoueurs, ChaqueInterfaceDansSaMoitieSansChevauchement) {
                 EXPECT_GE(z.haut, 0) << z.nom;
                 EXPECT_LE(z.bas, e.h) << z.nom;
                 for (std::size_t b = a + 1; b < zones.size(); ++b)
-                    EXPECT_FALSE(z.Touche(zones[b])) << z.nom << " / " << zones[b].nom << " : (" << z.gauche << ","
-                                                     << z.haut << ")-(" << z.droite << "," << z.bas << ") / ("
-                                                     << zones[b].gauche << "," << zones[b].haut << ")-("
-                                                     << zones[b].droite << "," << zones[b].bas << ")";
+                    EXPECT_FALSE(z.Touche(zones[b]))
+                        << z.nom << " / " << zones[b].nom << " : (" << z.gauche << "," << z.haut << ")-(" << z.droite
+                        << "," << z.bas << ") / (" << zones[b].gauche << "," << zones[b].haut << ")-("
+                        << zones[b].droite << "," << zones[b].bas << ")";
             }
         }
     }

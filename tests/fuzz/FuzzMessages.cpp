@@ -23,10 +23,11 @@
 namespace {
 
 const std::filesystem::path& Dossier() {
-    static const std::filesystem::path& d = [] () -> const std::filesystem::path& {
+    static const std::filesystem::path& d = []() -> const std::filesystem::path& {
         const auto& p = fuzz::Dossier("messages", false);
-        fuzz::Ecrire(p / "Ini_Reseau.ini", "[Reseau]\nServiceProvider=1\nNomJoueur=Hote\nNomSession=S\n"
-                                           "NombreJoueurs=3\nAdresse=127.0.0.1\nPort=27960\n");
+        fuzz::Ecrire(p / "Ini_Reseau.ini",
+                     "[Reseau]\nServiceProvider=1\nNomJoueur=Hote\nNomSession=S\n"
+                     "NombreJoueurs=3\nAdresse=127.0.0.1\nPort=27960\n");
         return p;
     }();
     return d;

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Donnees, std::size_t T
         paroles.Definir_Duree(paroles.Definir_Duree());
         DossierJeu autre(d);
         ClsJeuCommentaires relues(autre, generateur);
-        if (relues.Definir_Afficher() != paroles.Definir_Afficher() || relues.Definir_Duree() != paroles.Definir_Duree())
+        if (relues.Definir_Afficher() != paroles.Definir_Afficher() ||
+            relues.Definir_Duree() != paroles.Definir_Duree())
             std::abort();
         if (relues.Nombre_Types() != paroles.Nombre_Types()) std::abort();
         for (std::int16_t t = 0; t < paroles.Nombre_Types(); ++t)

@@ -12,9 +12,9 @@
 
 namespace {
 const std::array<const char*, 9> Fichiers = {
-    "Ini_Parametres_Persos.ini",   "Ini_Parametres_Fiefs.ini",  "Ini_Parametres_Ressources.ini",
+    "Ini_Parametres_Persos.ini",    "Ini_Parametres_Fiefs.ini",  "Ini_Parametres_Ressources.ini",
     "Ini_Parametres_Batiments.ini", "Ini_Parametres_Objets.ini", "Ini_Parametres_Decors.ini",
-    "Ini_Parametres_Peuples.ini",  "Ini_Parametres_Effets.ini", "Ini_Parametres_Races.ini",
+    "Ini_Parametres_Peuples.ini",   "Ini_Parametres_Effets.ini", "Ini_Parametres_Races.ini",
 };
 
 bool FichierDeRegles(const std::string& nom) {

@@ -2,8 +2,8 @@
 // error naming the file; a file that loads saves again and that text
 // loads and saves to the same bytes.
 #include <cstddef>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>

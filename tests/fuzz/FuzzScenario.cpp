@@ -2,8 +2,8 @@
 // file error naming the file; a world built from one saves, and the save
 // reloads to the same bytes.
 #include <cstddef>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>

@@ -3,15 +3,16 @@
 // input into it, and the check every refusal must pass.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstddef>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "platform/ErreurFichier.h"
 
@@ -31,10 +32,8 @@ inline const std::filesystem::path& Dossier(const char* nom, bool copieDonnees =
         auto p = std::filesystem::temp_directory_path() /
                  ("morvaine_fuzz_" + std::string(nom) + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(p);
-        if (copieDonnees)
-            std::filesystem::copy(MORVAINE_SOURCE_DATA, p, std::filesystem::copy_options::recursive);
-        else
-            std::filesystem::create_directories(p);
+        if (copieDonnees) std::filesystem::copy(MORVAINE_SOURCE_DATA, p, std::filesystem::copy_options::recursive);
+        else std::filesystem::create_directories(p);
         return Temporaire{p};
     }();
     return d.chemin;
@@ -75,8 +74,8 @@ inline void ExigerEgaux(std::string_view premier, std::string_view second) {
         const std::string_view a = premier.substr(debut, fa == std::string_view::npos ? fa : fa - debut);
         const std::string_view b = second.substr(debut, fb == std::string_view::npos ? fb : fb - debut);
         if (a != b) {
-            std::fprintf(stderr, "ligne %zu : « %.*s » devient « %.*s »\n", ligne, static_cast<int>(a.size()),
-                         a.data(), static_cast<int>(b.size()), b.data());
+            std::fprintf(stderr, "ligne %zu : « %.*s » devient « %.*s »\n", ligne, static_cast<int>(a.size()), a.data(),
+                         static_cast<int>(b.size()), b.data());
             break;
         }
         if (fa == std::string_view::npos) break;

@@ -2,9 +2,9 @@
 // every file given on the command line, and every file of the folders
 // given, goes through the harness once. Built with the ordinary compiler, so the test suite checks
 // the seed corpora and the regression inputs on every run.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 // Coloured multi-line text: line breaks and colour marks.
 #include <gtest/gtest.h>
 
-#include "interface/ClsIntMessage.h"
 #include "interface/ClsIntBouton.h"
+#include "interface/ClsIntMessage.h"
 #include "platform/Surface.h"
 
 namespace {
@@ -21,16 +21,16 @@ TEST_P(Decoupage, LignesEtCouleurs) {
     EXPECT_EQ(ClsIntMessage::Decouper(10, 20, GetParam().texte, Base), GetParam().lignes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Textes, Decoupage,
-    ::testing::Values(CasTexte{"", {}}, CasTexte{"simple", {{10, 20, "simple", Base}}},
-                      CasTexte{"&rouge#normal", {{10, 20, "rouge", R}, {10, 36, "normal", Base}}},
-                      CasTexte{"haut#$bleu", {{10, 20, "haut", Base}, {10, 36, "bleu", B}}},
-                      // A carriage return breaks first, whatever "#" follow.
-                      CasTexte{"a#b\rc", {{10, 20, "a#b", Base}, {10, 36, "c", Base}}},
-                      CasTexte{"a\r\nb", {{10, 20, "a", Base}, {10, 36, "b", Base}}},
-                      CasTexte{"a##b", {{10, 20, "a", Base}, {10, 36, "", Base}, {10, 52, "b", Base}}},
-                      CasTexte{"&", {{10, 20, "", R}}}, CasTexte{"x&y", {{10, 20, "x&y", Base}}}));
+INSTANTIATE_TEST_SUITE_P(Textes, Decoupage,
+                         ::testing::Values(CasTexte{"", {}}, CasTexte{"simple", {{10, 20, "simple", Base}}},
+                                           CasTexte{"&rouge#normal", {{10, 20, "rouge", R}, {10, 36, "normal", Base}}},
+                                           CasTexte{"haut#$bleu", {{10, 20, "haut", Base}, {10, 36, "bleu", B}}},
+                                           // A carriage return breaks first, whatever "#" follow.
+                                           CasTexte{"a#b\rc", {{10, 20, "a#b", Base}, {10, 36, "c", Base}}},
+                                           CasTexte{"a\r\nb", {{10, 20, "a", Base}, {10, 36, "b", Base}}},
+                                           CasTexte{"a##b",
+                                                    {{10, 20, "a", Base}, {10, 36, "", Base}, {10, 52, "b", Base}}},
+                                           CasTexte{"&", {{10, 20, "", R}}}, CasTexte{"x&y", {{10, 20, "x&y", Base}}}));
 
 // A text folded to a width: whole words per line, a word longer than the
 // line cut, the colour mark of a folded line on each of its parts, accented
@@ -46,10 +46,12 @@ TEST(ClsIntMessage, RepliAUneLargeur) {
         {"> Gain : 12 pièces d'or.", 12, "> Gain : 12#pièces d'or."},
         {"&Vous êtes mort.#Ressuscité bientôt", 10, "&Vous êtes#&mort.#Ressuscité#bientôt"},
         {"$abcdefghijkl", 5, "$abcde#$fghij#$kl"},
-        {"un  deux", 4, "un#deux"}, {"un  deux", 3, "un#deu#x"},
+        {"un  deux", 4, "un#deux"},
+        {"un  deux", 3, "un#deu#x"},
         {"", 4, ""},
     };
-    for (const Cas& c : cas) EXPECT_EQ(ClsIntMessage::Replier(c.texte, c.colonnes), c.replie) << c.texte << " / " << c.colonnes;
+    for (const Cas& c : cas)
+        EXPECT_EQ(ClsIntMessage::Replier(c.texte, c.colonnes), c.replie) << c.texte << " / " << c.colonnes;
 }
 
 TEST(ClsIntMessage, NombreDeLignes) {

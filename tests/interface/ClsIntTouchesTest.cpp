@@ -46,26 +46,39 @@ TEST(ClsIntTouchesFichier, LesBullesNommentLesTouchesDeLeurJoueur) {
     // The names of the keys the tooltips may name, as a French keyboard
     // marks them.
     const std::map<std::int16_t, std::string> noms = {
-        {1, "Échap"}, {19, "R"}, {20, "T"}, {21, "Y"}, {22, "U"}, {23, "I"}, {24, "O"}, {25, "P"}, {26, "^"},
-        {27, "$"}, {31, "S"}, {33, "F"}, {34, "G"}, {35, "H"}, {37, "K"}, {39, "M"}, {40, "ù"}, {43, "*"},
-        {46, "C"}, {48, "B"}, {49, "N"}, {50, ","}, {51, ";"}, {52, ":"}, {53, "!"}, {59, "F1"}, {60, "F2"},
-        {61, "F3"}, {62, "F4"}, {63, "F5"}, {64, "F6"}, {65, "F7"}, {66, "F8"}, {67, "F9"}, {68, "F10"},
-        {87, "F11"}, {88, "F12"}, {199, "Origine"}, {207, "Fin"}, {210, "Inser"},
+        {1, "Échap"}, {19, "R"},  {20, "T"},   {21, "Y"},   {22, "U"},   {23, "I"},        {24, "O"},    {25, "P"},
+        {26, "^"},    {27, "$"},  {31, "S"},   {33, "F"},   {34, "G"},   {35, "H"},        {37, "K"},    {39, "M"},
+        {40, "ù"},    {43, "*"},  {46, "C"},   {48, "B"},   {49, "N"},   {50, ","},        {51, ";"},    {52, ":"},
+        {53, "!"},    {59, "F1"}, {60, "F2"},  {61, "F3"},  {62, "F4"},  {63, "F5"},       {64, "F6"},   {65, "F7"},
+        {66, "F8"},   {67, "F9"}, {68, "F10"}, {87, "F11"}, {88, "F12"}, {199, "Origine"}, {207, "Fin"}, {210, "Inser"},
     };
     // Each tooltip key and the binding it stands for.
     std::vector<std::pair<std::string, std::string>> bulles = {
-        {"BoutonInfosInfoBulle1", "ToucheFenetreBatiment"},     {"BoutonInfosInfoBulle2", "ToucheFenetreRessources"},
-        {"BoutonInfosInfoBulle3", "ToucheFenetrePersonnage"},   {"BoutonInfosInfoBulle4", "ToucheFenetreCompetences"},
-        {"BoutonInfosInfoBulle5", "ToucheFenetreInventaire"},   {"BoutonInfosInfoBulle6", "ToucheFenetreBestiaire"},
-        {"BoutonInfosInfoBulle7", "ToucheMenu"},                {"BoutonMenuInfoBulle1", "ToucheSauvegarderMonde"},
-        {"BoutonMenuInfoBulle2", "ToucheQuitter"},              {"BoutonDeplacementInfoBulle1", "ToucheRetourChateau"},
+        {"BoutonInfosInfoBulle1", "ToucheFenetreBatiment"},
+        {"BoutonInfosInfoBulle2", "ToucheFenetreRessources"},
+        {"BoutonInfosInfoBulle3", "ToucheFenetrePersonnage"},
+        {"BoutonInfosInfoBulle4", "ToucheFenetreCompetences"},
+        {"BoutonInfosInfoBulle5", "ToucheFenetreInventaire"},
+        {"BoutonInfosInfoBulle6", "ToucheFenetreBestiaire"},
+        {"BoutonInfosInfoBulle7", "ToucheMenu"},
+        {"BoutonMenuInfoBulle1", "ToucheSauvegarderMonde"},
+        {"BoutonMenuInfoBulle2", "ToucheQuitter"},
+        {"BoutonDeplacementInfoBulle1", "ToucheRetourChateau"},
         {"BoutonDeplacementInfoBulle2", "ToucheRetourMaison"},
     };
     for (int k = 1; k <= 8; ++k)
-        bulles.emplace_back("BoutonDeplacementInfoBulle" + std::to_string(k + 2), "ToucheTrouverRessource" + std::to_string(k));
-    const char* ordres[] = {"ToucheTrouverAttaquerPerso", "ToucheTrouverAttaquerMaison", "ToucheTrouverAttaquerChateau",
-                            "ToucheTrouverTresor", "ToucheModeAuto", "ToucheAide", "ToucheArret", "ToucheChargez",
-                            "ToucheDefinirAttitude", "ToucheDefinirFormation"};
+        bulles.emplace_back("BoutonDeplacementInfoBulle" + std::to_string(k + 2),
+                            "ToucheTrouverRessource" + std::to_string(k));
+    const char* ordres[] = {"ToucheTrouverAttaquerPerso",
+                            "ToucheTrouverAttaquerMaison",
+                            "ToucheTrouverAttaquerChateau",
+                            "ToucheTrouverTresor",
+                            "ToucheModeAuto",
+                            "ToucheAide",
+                            "ToucheArret",
+                            "ToucheChargez",
+                            "ToucheDefinirAttitude",
+                            "ToucheDefinirFormation"};
     for (int k = 0; k < 10; ++k) bulles.emplace_back("BoutonDeplacementInfoBulle" + std::to_string(k + 11), ordres[k]);
     const auto& cles = ClsIntTouches::Noms();
     DossierJeu dossier(DonneesSource());
@@ -75,7 +88,8 @@ TEST(ClsIntTouchesFichier, LesBullesNommentLesTouchesDeLeurJoueur) {
                 const std::string touches = ClsIntTouches::Fichier_Joueur(joueur, nombre);
                 const ClsIntTouches t(dossier, touches);
                 ClsFicINI ini(dossier);
-                ini.NomFichier = std::string("Ini_Interface") + largeur + (nombre == 1 ? "" : "_J" + std::to_string(joueur + 1));
+                ini.NomFichier =
+                    std::string("Ini_Interface") + largeur + (nombre == 1 ? "" : "_J" + std::to_string(joueur + 1));
                 ini.Section = "Interface";
                 for (const auto& [bulle, cle] : bulles) {
                     SCOPED_TRACE(ini.NomFichier + " " + bulle + " / " + touches);
@@ -104,7 +118,8 @@ TEST(ClsIntTouchesFichier, LesDeuxJoueursNOntAucuneToucheCommune) {
         for (std::int16_t k = 0; k < ClsIntTouches::NombreTouches; ++k)
             if (ClsIntTouches::Noms()[static_cast<std::size_t>(k)] != "NombreTouchesObjets" && t.Touche(k) > 0)
                 c.insert(t.Touche(k));
-        for (std::int16_t n = 0; n < t.NombreTouchesObjets; ++n) c.insert(static_cast<std::int16_t>(t.ToucheObjets + n));
+        for (std::int16_t n = 0; n < t.NombreTouchesObjets; ++n)
+            c.insert(static_cast<std::int16_t>(t.ToucheObjets + n));
         return c;
     };
     const std::set<std::int16_t> c1 = codes(j1), c2 = codes(j2);
@@ -190,12 +205,9 @@ TEST_F(Touches, ZoomBorneEnBas) {
 TEST_F(Touches, FenetresEtPause) {
     int pauses = 0;
     M.Interface->Moteur.Basculer_Pause = [&] { ++pauses; };
-    const std::pair<std::int16_t, std::int16_t> cas[] = {{T().ToucheFenetreBatiment, 0},
-                                                         {T().ToucheFenetreRessources, 1},
-                                                         {T().ToucheFenetrePersonnage, 2},
-                                                         {T().ToucheFenetreCompetences, 3},
-                                                         {T().ToucheFenetreInventaire, 4},
-                                                         {T().ToucheFenetreBestiaire, 5}};
+    const std::pair<std::int16_t, std::int16_t> cas[] = {
+        {T().ToucheFenetreBatiment, 0},    {T().ToucheFenetreRessources, 1}, {T().ToucheFenetrePersonnage, 2},
+        {T().ToucheFenetreCompetences, 3}, {T().ToucheFenetreInventaire, 4}, {T().ToucheFenetreBestiaire, 5}};
     for (auto [touche, fenetre] : cas) {
         M.Presser(touche);
         EXPECT_TRUE(M.Interface->Fenetres_Visible(fenetre)) << fenetre;
@@ -251,8 +263,8 @@ TEST_F(Touches, ToucheDeSoldatSansCtrlPasseALaTableOrdinaire) {
 TEST_F(Touches, SelectionDesSoldats) {
     const auto c = Creatures(4);
     ClsJeuPerso& garde = M.W.Pe(c[1]);
-    garde.Suivre = 1;  // guards a house
-    M.W.Pe(c[2]).Vie = 1.0;  // wounded
+    garde.Suivre = 1;                       // guards a house
+    M.W.Pe(c[2]).Vie = 1.0;                 // wounded
     M.W.Pe(c[3]).Attaquer_Perso(M.Joueur);  // busy
     M.W.Pe(c[3]).Action = Actions::Attaquer;
 

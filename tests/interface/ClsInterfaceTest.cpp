@@ -9,8 +9,8 @@
 #include "platform/CacheGlyphes.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
-#include "rules/ClsFicINI.h"
 #include "platform/Surface.h"
+#include "rules/ClsFicINI.h"
 #include "tests/interface/MondeInterface.h"
 
 namespace {
@@ -24,8 +24,8 @@ struct CasEcran {
 class Dispositions : public ::testing::TestWithParam<CasEcran> {};
 
 // Every element of a layout lies on the player's part of the screen.
-void VerifierDansZone(const ClsInterface& I, const ClsAffBouton::Tailles& t, std::int32_t gauche,
-                      std::int32_t droite, std::int32_t hauteur, const std::string& nom) {
+void VerifierDansZone(const ClsInterface& I, const ClsAffBouton::Tailles& t, std::int32_t gauche, std::int32_t droite,
+                      std::int32_t hauteur, const std::string& nom) {
     auto dans = [&](const ClsIntBouton& b, std::int32_t l, std::int32_t h, const char* famille, std::size_t k) {
         EXPECT_GE(b.PositionX, gauche) << nom << " " << famille << " " << k;
         EXPECT_LE(b.PositionX + l, droite) << nom << " " << famille << " " << k;
@@ -115,13 +115,20 @@ TEST(InterfaceDisposition, GrillesDesBoutons) {
     ClsFicINI ini(M.W.M().Dossier);
     ini.NomFichier = "Ini_Interface1024";
     ini.Section = "Interface";
-    for (auto [cle, valeur] : {std::pair{"BoutonConstruirePositionX", "100"}, {"BoutonConstruirePositionY", "200"},
-                               {"BoutonConstruireIntervalX", "0"}, {"BoutonConstruireIntervalY", "50"},
-                               {"BoutonConstruireNombreColonnes", "3"}, {"BoutonConstruireColonneIntervalX", "42"},
-                               {"BoutonConstruireColonneIntervalY", "0"}, {"BoutonDeplacementPositionX", "10"},
-                               {"BoutonDeplacementPositionY", "20"}, {"BoutonDeplacementNombreColonnes", "3"},
-                               {"BoutonDeplacementIntervalX", "0"}, {"BoutonDeplacementIntervalY", "34"},
-                               {"BoutonDeplacementColonneIntervalX", "34"}, {"BoutonDeplacementColonneIntervalY", "0"}})
+    for (auto [cle, valeur] : {std::pair{"BoutonConstruirePositionX", "100"},
+                               {"BoutonConstruirePositionY", "200"},
+                               {"BoutonConstruireIntervalX", "0"},
+                               {"BoutonConstruireIntervalY", "50"},
+                               {"BoutonConstruireNombreColonnes", "3"},
+                               {"BoutonConstruireColonneIntervalX", "42"},
+                               {"BoutonConstruireColonneIntervalY", "0"},
+                               {"BoutonDeplacementPositionX", "10"},
+                               {"BoutonDeplacementPositionY", "20"},
+                               {"BoutonDeplacementNombreColonnes", "3"},
+                               {"BoutonDeplacementIntervalX", "0"},
+                               {"BoutonDeplacementIntervalY", "34"},
+                               {"BoutonDeplacementColonneIntervalX", "34"},
+                               {"BoutonDeplacementColonneIntervalY", "0"}})
         ini.Parametre(cle, valeur);
     ClsInterface i(M.W.M(), *M.Ecran);
     i.Init1(0, 1);
@@ -205,8 +212,7 @@ TEST(InterfaceEntretien, TexteDesStatistiques) {
     M.W.Ch(2).Definir_Vie(M.W.Ch(2).MaxVie / 2.0);
     M.Interface->Actualiser();
     const std::string peuple = M.W.P().Peuples_Nom(0);
-    EXPECT_EQ(M.Interface->TexteStastistiques(),
-              "#(0) " + peuple + " 1/1 - 100%#&(2) " + peuple + " 0/4 - 50%");
+    EXPECT_EQ(M.Interface->TexteStastistiques(), "#(0) " + peuple + " 1/1 - 100%#&(2) " + peuple + " 0/4 - 50%");
     ClsFicINI ini(M.W.M().Dossier);
     ini.NomFichier = "Ini_Interface1024";
     ini.Section = "Interface";
@@ -267,10 +273,10 @@ protected:
 
 TEST_F(Barres, BoiteReserveEtValeur) {
     M.Interface->Afficher_Barre_Statut(25.0, 75.0, 100.0, 10, 10, S, V, 100, 10, 0, false);
-    EXPECT_EQ(S.Pixel(10, 10), 0);                                 // black outline
-    EXPECT_EQ(S.Pixel(20, 15), Surface::Couleur565(0x80FF));  // 25 %: orange
-    EXPECT_EQ(S.Pixel(50, 15), Surface::Couleur565(0xFFFFFF));    // reserve up to 75 %
-    EXPECT_EQ(S.Pixel(90, 15), 0);                                 // empty part
+    EXPECT_EQ(S.Pixel(10, 10), 0);                              // black outline
+    EXPECT_EQ(S.Pixel(20, 15), Surface::Couleur565(0x80FF));    // 25 %: orange
+    EXPECT_EQ(S.Pixel(50, 15), Surface::Couleur565(0xFFFFFF));  // reserve up to 75 %
+    EXPECT_EQ(S.Pixel(90, 15), 0);                              // empty part
 }
 
 TEST_F(Barres, CoupeeParLaVueEtVerticale) {
@@ -313,8 +319,10 @@ TEST(InterfaceHUD, DessineLesBarresDuPersonnage) {
     EXPECT_EQ(S.Pixel(vx + l / 2, vy + 2), 0);
     EXPECT_EQ(S.Pixel(ex + l - 3, ey + 2), Surface::Couleur565(0xC000));
     // The outline of the bar that recovers on its own.
-    EXPECT_EQ(S.Pixel(ex - e, ey + 2), Surface::Couleur565(static_cast<std::uint32_t>(cle("BarresStatutContourCouleur"))));
-    EXPECT_NE(S.Pixel(vx - e, vy + 2), Surface::Couleur565(static_cast<std::uint32_t>(cle("BarresStatutContourCouleur"))));
+    EXPECT_EQ(S.Pixel(ex - e, ey + 2),
+              Surface::Couleur565(static_cast<std::uint32_t>(cle("BarresStatutContourCouleur"))));
+    EXPECT_NE(S.Pixel(vx - e, vy + 2),
+              Surface::Couleur565(static_cast<std::uint32_t>(cle("BarresStatutContourCouleur"))));
     // The bar's tooltip holds its value and maximum.
     EXPECT_EQ(M.Interface->BoutonsBarresStatut()[1].InfoBulle,
               TexteNombreFrancais(p.Energie, 0) + " / " + TexteNombreFrancais(p.Definir_MaxEnergie()));
@@ -330,10 +338,8 @@ TEST(InterfaceHUD, EtatsDesBoutonsConstruire) {
     EXPECT_EQ(etats[0], 0) << "pas de maison à démolir";
     for (std::size_t i = 1; i < etats.size(); ++i) {
         const auto t = static_cast<std::int32_t>(i - 1);
-        if (P.Batiment_NoEpoque(t) - 1 > 0)
-            EXPECT_EQ(etats[i], 2) << i;
-        else
-            EXPECT_EQ(etats[i], M.Pj().PeutConstruire_Maison(t, P) ? 1 : 0) << i;
+        if (P.Batiment_NoEpoque(t) - 1 > 0) EXPECT_EQ(etats[i], 2) << i;
+        else EXPECT_EQ(etats[i], M.Pj().PeutConstruire_Maison(t, P) ? 1 : 0) << i;
         EXPECT_EQ(M.Interface->BoutonsConstruire()[i].Actif, etats[i] == 1);
     }
 }
@@ -389,7 +395,8 @@ std::shared_ptr<const CacheGlyphes> GlyphesPleins() {
 Surface FeuilleColonnes(std::int32_t l, std::int32_t h, const std::vector<std::uint32_t>& Couleurs) {
     Surface s(l * static_cast<std::int32_t>(Couleurs.size()), 2 * h);
     for (std::size_t k = 0; k < Couleurs.size(); ++k)
-        s.RemplirRectangle(static_cast<std::int32_t>(k) * l, 0, static_cast<std::int32_t>(k + 1) * l, 2 * h, Couleurs[k]);
+        s.RemplirRectangle(static_cast<std::int32_t>(k) * l, 0, static_cast<std::int32_t>(k + 1) * l, 2 * h,
+                           Couleurs[k]);
     return s;
 }
 
@@ -410,7 +417,11 @@ TEST(InterfaceHUD, IconesDesBoutonsToutVendre) {
     Surface S(1024, 768);
     M.Interface->Afficher(M.Joueur, -1, S);
     const std::size_t N = static_cast<std::size_t>(M.W.P().NombreRessources);
-    struct Cas { std::size_t indice; std::int32_t x; std::size_t colonne; };
+    struct Cas {
+        std::size_t indice;
+        std::int32_t x;
+        std::size_t colonne;
+    };
     const Cas cas[] = {{3 * N + 2, 216, 6}, {3 * N + 1, 240, 7}, {3 * N, 264, 8}};
     for (const Cas& c : cas) {
         const ClsIntBouton& b = f.BoutonsCommerce[c.indice];
@@ -438,7 +449,8 @@ TEST(InterfaceHUD, NombreDInvocationsACoteDuDernierBouton) {
     ClsFicINI ini(M.W.M().Dossier);
     ini.NomFichier = "Ini_Interface1024";
     ini.Section = "Interface";
-    const std::uint16_t texte = Surface::Couleur565(static_cast<std::uint32_t>(std::stoul(ini.Parametre("MessageModeAutoCouleur"))));
+    const std::uint16_t texte =
+        Surface::Couleur565(static_cast<std::uint32_t>(std::stoul(ini.Parametre("MessageModeAutoCouleur"))));
     const std::int32_t pas = std::stoi(ini.Parametre("BoutonDeplacementColonneIntervalX"));
     auto Encre = [&](std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
         int n = 0;
@@ -493,7 +505,11 @@ TEST(InterfaceHUD, CompetenceDObjetUtiliseePendantLaRecolte) {
         M.Interface->Afficher(M.Joueur, -1, S);
         return S.Pixel(f.PositionX + 33, f.PositionY + 86 + 16 * (avant + competence - 1) + 8);
     };
-    struct Cas { std::int16_t ressource; std::int16_t competence; bool utilisee; };
+    struct Cas {
+        std::int16_t ressource;
+        std::int16_t competence;
+        bool utilisee;
+    };
     const Cas cas[] = {
         {0, 2, true},    // berries: the wand's skill
         {0, 1, false},   // another item skill

@@ -22,8 +22,8 @@ protected:
         e.ClicDroit = Droit;
         // A frame: the HUD is drawn, then tested.
         M.Interface->Afficher(M.Joueur, M.Pj().CibleMaison, S);
-        return M.Interface->Interieur_Boutons(e, Code, Construire, M.Joueur, M.Pj().Equipe, Touche,
-                                              M.SelectionActive, M.Selection, S);
+        return M.Interface->Interieur_Boutons(e, Code, Construire, M.Joueur, M.Pj().Equipe, Touche, M.SelectionActive,
+                                              M.Selection, S);
     }
     // Middle of a button of the given sheet kind.
     std::pair<std::int32_t, std::int32_t> Centre(const ClsIntBouton& b, std::size_t type) const {
@@ -78,12 +78,15 @@ TEST_F(HitTest, BordsDuBoutonCompris) {
     const ClsIntBouton& b = M.Interface->BoutonsDeplacement()[15];
     const std::int32_t l = Tailles.Largeur[3], h = Tailles.Hauteur[3];
     const std::int32_t x = b.PositionX, y = b.PositionY;
-    struct Cas { std::int32_t x, y; std::int16_t code; };
+    struct Cas {
+        std::int32_t x, y;
+        std::int16_t code;
+    };
     const Cas cas[] = {
-        {x, y + h / 2, ActionInterface_Traitee},     {x + l, y + h / 2, ActionInterface_Traitee},
-        {x + l / 2, y, ActionInterface_Traitee},     {x + l / 2, y + h, ActionInterface_Traitee},
-        {x - 1, y + h / 2, ActionInterface_Aucune},  {x + l + 1, y + h / 2, ActionInterface_Aucune},
-        {x + l / 2, y - 1, ActionInterface_Aucune},  {x + l / 2, y + h + 1, ActionInterface_Aucune},
+        {x, y + h / 2, ActionInterface_Traitee},    {x + l, y + h / 2, ActionInterface_Traitee},
+        {x + l / 2, y, ActionInterface_Traitee},    {x + l / 2, y + h, ActionInterface_Traitee},
+        {x - 1, y + h / 2, ActionInterface_Aucune}, {x + l + 1, y + h / 2, ActionInterface_Aucune},
+        {x + l / 2, y - 1, ActionInterface_Aucune}, {x + l / 2, y + h + 1, ActionInterface_Aucune},
     };
     for (const Cas& c : cas) {
         Code = ActionInterface_Aucune;
@@ -136,9 +139,10 @@ TEST_F(HitTest, BoutonsConstruire) {
     // An era to come is named in red.
     M.W.M().Fiefs[0].Epoque = -1;
     Sur(c[libre], 0);
-    EXPECT_NE(c[libre].InfoBulle.find("\r&(" + M.W.P().Epoque_Nom(M.W.P().Batiment_NoEpoque(
-                                                        static_cast<std::int32_t>(libre - 1)) - 1) + ")"),
-              std::string::npos)
+    EXPECT_NE(
+        c[libre].InfoBulle.find(
+            "\r&(" + M.W.P().Epoque_Nom(M.W.P().Batiment_NoEpoque(static_cast<std::int32_t>(libre - 1)) - 1) + ")"),
+        std::string::npos)
         << c[libre].InfoBulle;
 }
 
@@ -327,7 +331,11 @@ TEST(Glissement, LesBoutonsConstruireSortentEtRentrent) {
 // An offset that is not a whole number of steps: the slide still ends on
 // the shown place and back on the hidden one, and the grid keeps its shape.
 TEST(Glissement, DecalageQuiNEstPasUnMultipleDeLaDuree) {
-    struct Cas { const char* decalageX; const char* decalageY; std::int32_t appels; };
+    struct Cas {
+        const char* decalageX;
+        const char* decalageY;
+        std::int32_t appels;
+    };
     // 100 / 12 rounds to 8 a step: 13 calls (12 x 8 = 96, then 4). 5 / 12
     // rounds to 0: one pixel a call, 5 calls. -30 / 12 is -2.5, which
     // rounds to -2 (halves to even): 15 calls.

@@ -5,10 +5,10 @@
 #include <limits>
 #include <set>
 
-#include "platform/Texte.h"
-#include "rules/LectureIni.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Surface.h"
+#include "platform/Texte.h"
+#include "rules/LectureIni.h"
 #include "tests/interface/MondeInterface.h"
 
 namespace {
@@ -22,7 +22,9 @@ protected:
     }
     void Image() { F().Afficher_Messages(M.Pj(), M.Interface.get(), M.W.P(), Fond); }
     ClsJeuMessages& F() { return *M.Messages; }
-    std::vector<std::string> Lignes() const { return {M.Messages->ListeMessages.begin(), M.Messages->ListeMessages.end()}; }
+    std::vector<std::string> Lignes() const {
+        return {M.Messages->ListeMessages.begin(), M.Messages->ListeMessages.end()};
+    }
 
     MondeInterface M;
     Surface Fond{64, 64};

@@ -34,8 +34,8 @@ public:
     // Presses a key as the main loop does for player 0.
     void Presser(std::int16_t Touche, bool Ctrl = false, bool Shift = false, bool Alt = false) {
         Touches->Presser_Touche(Touche, W.M(), W.M().SavPerso, *Interface, *Messages, Joueur,
-                                static_cast<std::int32_t>(W.M().Persos.size()) - 1, Ctrl, Shift, Alt,
-                                SelectionActive, Selection);
+                                static_cast<std::int32_t>(W.M().Persos.size()) - 1, Ctrl, Shift, Alt, SelectionActive,
+                                Selection);
     }
 
     ClsJeuPerso& Pj() { return W.Pe(Joueur); }

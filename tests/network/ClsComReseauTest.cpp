@@ -154,9 +154,8 @@ TEST(ClsComReseau, APlayerWhoLeavesIsMarkedAndReportedWithinTenSeconds) {
             // read again, its socket stays open but silent.
             muette = std::move(m.reseaux[2]);
         }
-        ASSERT_TRUE(m.Jusqua(
-            [&] { return m[0].Joueurs.size() == 3 && m[0].Joueurs[2].Parti && m[1].Joueurs[2].Parti; },
-            std::chrono::seconds(10)));
+        ASSERT_TRUE(m.Jusqua([&] { return m[0].Joueurs.size() == 3 && m[0].Joueurs[2].Parti && m[1].Joueurs[2].Parti; },
+                             std::chrono::seconds(10)));
         EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
         // Its place is kept: indices of the others do not move.
         EXPECT_EQ(m[1].Joueur_Local, 1);
@@ -184,7 +183,8 @@ TEST(ClsComReseau, AMachineThatStoppedLongerThanTheHostWaitsIsToldItWasRemoved) 
         ::usleep(1000);
     }
     ASSERT_EQ(m[0].NombreJoueursConnectes, 1);
-    EXPECT_EQ(m[0].Annonces.back(), "« J1 » a été retiré de la session : la connexion a été perdue (plus de réponse depuis 2 s).");
+    EXPECT_EQ(m[0].Annonces.back(),
+              "« J1 » a été retiré de la session : la connexion a été perdue (plus de réponse depuis 2 s).");
     // Back, it learns that it was removed, not that the host left.
     const auto fin2 = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!m[1].HotePerdu && std::chrono::steady_clock::now() < fin2) {
@@ -193,8 +193,9 @@ TEST(ClsComReseau, AMachineThatStoppedLongerThanTheHostWaitsIsToldItWasRemoved) 
         ::usleep(1000);
     }
     ASSERT_TRUE(m[1].HotePerdu);
-    EXPECT_EQ(m[1].DerniereErreur.rfind("L'hôte vous a retiré de la session : ce poste n'a rien reçu ni envoyé pendant ", 0),
-              0u)
+    EXPECT_EQ(
+        m[1].DerniereErreur.rfind("L'hôte vous a retiré de la session : ce poste n'a rien reçu ni envoyé pendant ", 0),
+        0u)
         << m[1].DerniereErreur;
 }
 
@@ -224,11 +225,16 @@ TEST(ClsComReseau, EachTextIsReadAsItsKindOfMessage) {
         std::string texte;
         SorteMessage sorte;
     } cas[] = {
-        {"", SorteMessage::Rien},           {"\x01", SorteMessage::Rien},
-        {"Com", SorteMessage::Commencement}, {"Prt", SorteMessage::FinTour},
-        {"Hsh", SorteMessage::Empreinte},    {"Fin", SorteMessage::FinPartie},
-        {"<Alice> Com", SorteMessage::Discussion}, {"<", SorteMessage::Discussion},
-        {"PMV", SorteMessage::Ordre},        {"com", SorteMessage::Ordre},
+        {"", SorteMessage::Rien},
+        {"\x01", SorteMessage::Rien},
+        {"Com", SorteMessage::Commencement},
+        {"Prt", SorteMessage::FinTour},
+        {"Hsh", SorteMessage::Empreinte},
+        {"Fin", SorteMessage::FinPartie},
+        {"<Alice> Com", SorteMessage::Discussion},
+        {"<", SorteMessage::Discussion},
+        {"PMV", SorteMessage::Ordre},
+        {"com", SorteMessage::Ordre},
         {"Prt ", SorteMessage::Ordre},
     };
     for (const auto& c : cas) EXPECT_EQ(Sorte_Message(c.texte), c.sorte) << c.texte;

@@ -20,8 +20,8 @@ TEST(DonneesReseau, LesDonneesDuMondeComptentLesReglagesDuJoueurNon) {
     DossierTemporaire d;
     d.CopierDonnees();
     const auto e = DonneesReseau::Empreintes(d.Chemin());
-    for (const char* f : {"Ini_Parametres_Races.ini", "Ini_Combat.ini", "Ini_NomsF.ini", "IAs/Soldat.ia",
-                          "IAs/Monstres/Troll.ia"})
+    for (const char* f :
+         {"Ini_Parametres_Races.ini", "Ini_Combat.ini", "Ini_NomsF.ini", "IAs/Soldat.ia", "IAs/Monstres/Troll.ia"})
         EXPECT_TRUE(Compte(e, f)) << f;
     for (const char* f : {"Ini_Ecran.ini", "Ini_Touches.ini", "Ini_Reseau.ini", "Ini_Partie.ini", "Ini_Sons.ini"})
         EXPECT_FALSE(Compte(e, f)) << f;

@@ -182,7 +182,7 @@ TEST(MessageReseau, BoundCutsBetweenCharacters) {
     EXPECT_EQ(Borner(s), std::string(LongueurTexteMax - 1, 'a'));
     EXPECT_TRUE(Utf8Valide(Borner(s)));
     EXPECT_EQ(Borner("court"), "court");
-    EXPECT_FALSE(Utf8Valide("\xC0\xAF"));       // overlong
+    EXPECT_FALSE(Utf8Valide("\xC0\xAF"));          // overlong
     EXPECT_FALSE(Utf8Valide("\xF4\x90\x80\x80"));  // beyond U+10FFFF
     EXPECT_TRUE(Utf8Valide("\xF0\x9F\x8F\xB0"));
 }

@@ -4,12 +4,12 @@
 // the game with its reason for the player.
 #include <gtest/gtest.h>
 
-#include "simulation/HachageEtat.h"
-#include "simulation/ModCommandes.h"
 #include "network/ChoixReseau.h"
 #include "network/ClsComReseau.h"
 #include "network/PartieReseau.h"
 #include "platform/enet/TransportENet.h"
+#include "simulation/HachageEtat.h"
+#include "simulation/ModCommandes.h"
 #include "tests/engine/MoteurOutils.h"
 #include "tests/network/Sessions.h"
 
@@ -23,8 +23,10 @@ struct DeuxMoteurs : ::testing::Test {
     void SetUp() override {
         const std::uint16_t port = PortLibre();
         for (MoteurSansEcran* m : {&a, &b})
-            m->d.Ecrire("Ini_Reseau.ini", "[Reseau]\nServiceProvider=1\nNomSession=Duo\nNombreJoueurs=2\n"
-                                          "Adresse=127.0.0.1\nPort=" + std::to_string(port) + "\n");
+            m->d.Ecrire("Ini_Reseau.ini",
+                        "[Reseau]\nServiceProvider=1\nNomSession=Duo\nNombreJoueurs=2\n"
+                        "Adresse=127.0.0.1\nPort=" +
+                            std::to_string(port) + "\n");
         ra = std::make_unique<ClsComReseau>(*a.dossier, FabriqueTransportENet());
         rb = std::make_unique<ClsComReseau>(*b.dossier, FabriqueTransportENet());
         rb->PendantAttente = [&] { ra->Pomper(0); };
@@ -44,7 +46,6 @@ struct DeuxMoteurs : ::testing::Test {
             ASSERT_TRUE(m->M->Demarrer(c, nullptr, 800, 600));
             ASSERT_TRUE(m->M->Reseau);
         }
-
     }
 
     // One pass on each, their clocks a fiftieth of a second on.
@@ -72,8 +73,8 @@ struct DeuxMoteurs : ::testing::Test {
     }
     // Until both have played the same turns and wait for none.
     void Aligner() {
-        for (int k = 0; k < 2000 && (a.M->CompteurTours != b.M->CompteurTours || a.M->Reseau->EnCours() ||
-                                     b.M->Reseau->EnCours());
+        for (int k = 0;
+             k < 2000 && (a.M->CompteurTours != b.M->CompteurTours || a.M->Reseau->EnCours() || b.M->Reseau->EnCours());
              ++k)
             Passes(1);
     }
@@ -119,7 +120,8 @@ TEST_F(DeuxMoteurs, ARefusedOrderIsToldToItsPlayerOnly) {
                 m->Main->Persos[1].Definir_Ressources(r, paye ? P.Batiment_Prix(type, r) : 0);
     };
     Biens(true);
-    const ModCommandes::Resultat envoi = ModCommandes::Commande(*b.Main, 1, ModCommandes::ConstruireMaison{600, 600, type});
+    const ModCommandes::Resultat envoi =
+        ModCommandes::Commande(*b.Main, 1, ModCommandes::ConstruireMaison{600, 600, type});
     EXPECT_TRUE(envoi.Accepte());
     EXPECT_TRUE(envoi.Envoye);
     Biens(false);

@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "characters/ClsJeuPerso.h"
-#include "simulation/HachageEtat.h"
 #include "engine/ModMain.h"
 #include "engine/ModesCurseur.h"
 #include "network/ClsComReseau.h"
 #include "network/PartieReseau.h"
 #include "platform/enet/TransportENet.h"
+#include "simulation/HachageEtat.h"
 #include "tests/engine/MoteurOutils.h"
 #include "tests/network/Sessions.h"
 #include "tests/windows/FenetreJeuEssai.h"
@@ -109,7 +109,9 @@ TEST(OrdresFenetre, UnAchatEtUnObjetCliquesChangentLesDeuxMondes) {
         QMouseEvent e(QEvent::MouseMove, p, zone->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(zone, &e);
     };
-    auto Cliquer = [&](int x, int y) { QTest::mouseClick(fenetre->Fenetre().Ecran(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); };
+    auto Cliquer = [&](int x, int y) {
+        QTest::mouseClick(fenetre->Fenetre().Ecran(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    };
 
     const ClsJeuParam& P = hote.Main->Parametres;
     std::int32_t r = -1, nourriture = -1;
@@ -127,137 +129,138 @@ TEST(OrdresFenetre, UnAchatEtUnObjetCliquesChangentLesDeuxMondes) {
     ASSERT_GE(objet, 0);
 
     etapes.push_back({"mise en place", [&] {
-        if (!Alignes()) return false;
-        Partout([&](ModMain& w) {
-            ClsJeuPerso& p = w.Persos[0];
-            p.Arreter();
-            p.IA_Active = false;
-            p.DansChateau = true;
-            p.DansChateauCible = p.DansMaison = p.DansMaisonCible = false;
-            p.Definir_Ressources(r, 0);
-            p.Definir_Argent(1000);
-            p.Objet_Inventaire_Vider_Tout();
-            p.Objet_Ajouter_Inventaire(objet, w.Parametres, w.Commentaires);
-            w.Fiefs[static_cast<std::size_t>(p.Equipe)].Definir_Ressources(r, 10);
-            // Hungry, with food.
-            p.Definir_Ressources(nourriture, 50);
-            p.Definir_Vie(p.Definir_MaxVie() / 4);
-        });
-        vie = Pj(1, 0).Definir_Vie();
-        ClsInterface& i = hote.Interface();
-        i.Fermer_Toutes_les_fenetres();
-        i.Actionner_Boutons_Infos(0);
-        i.AutoRecuperation_Carac(0, false);
-        // The pointer is where the game's cursor starts: the middle.
-        Bouger(400, 300);
-        return true;
-    }});
+                          if (!Alignes()) return false;
+                          Partout([&](ModMain& w) {
+                              ClsJeuPerso& p = w.Persos[0];
+                              p.Arreter();
+                              p.IA_Active = false;
+                              p.DansChateau = true;
+                              p.DansChateauCible = p.DansMaison = p.DansMaisonCible = false;
+                              p.Definir_Ressources(r, 0);
+                              p.Definir_Argent(1000);
+                              p.Objet_Inventaire_Vider_Tout();
+                              p.Objet_Ajouter_Inventaire(objet, w.Parametres, w.Commentaires);
+                              w.Fiefs[static_cast<std::size_t>(p.Equipe)].Definir_Ressources(r, 10);
+                              // Hungry, with food.
+                              p.Definir_Ressources(nourriture, 50);
+                              p.Definir_Vie(p.Definir_MaxVie() / 4);
+                          });
+                          vie = Pj(1, 0).Definir_Vie();
+                          ClsInterface& i = hote.Interface();
+                          i.Fermer_Toutes_les_fenetres();
+                          i.Actionner_Boutons_Infos(0);
+                          i.AutoRecuperation_Carac(0, false);
+                          // The pointer is where the game's cursor starts: the middle.
+                          Bouger(400, 300);
+                          return true;
+                      }});
     etapes.push_back({"clic sur « 1 »", [&] {
-        const ClsIntFenetre& f = hote.Interface().Fenetres()[0];
-        const ClsIntBouton& b = f.BoutonsCommerce[static_cast<std::size_t>(3 * r)];
-        if (!b.Visible) return false;
-        const int x = f.PositionX + b.PositionX + 3, y = f.PositionY + b.PositionY + 3;
-        if (!fenetre->Moteur().Joueurs[0].SurInterface) {
-            Bouger(x, y);
-            return false;
-        }
-        Cliquer(x, y);
-        return true;
-    }});
+                          const ClsIntFenetre& f = hote.Interface().Fenetres()[0];
+                          const ClsIntBouton& b = f.BoutonsCommerce[static_cast<std::size_t>(3 * r)];
+                          if (!b.Visible) return false;
+                          const int x = f.PositionX + b.PositionX + 3, y = f.PositionY + b.PositionY + 3;
+                          if (!fenetre->Moteur().Joueurs[0].SurInterface) {
+                              Bouger(x, y);
+                              return false;
+                          }
+                          Cliquer(x, y);
+                          return true;
+                      }});
     etapes.push_back({"l'achat sur les deux machines", [&] {
-        return Pj(0, 0).Definir_Ressources(r) == 1 && Pj(1, 0).Definir_Ressources(r) == 1 &&
-               Pj(1, 0).Definir_Argent() < 1000;
-    }});
+                          return Pj(0, 0).Definir_Ressources(r) == 1 && Pj(1, 0).Definir_Ressources(r) == 1 &&
+                                 Pj(1, 0).Definir_Argent() < 1000;
+                      }});
     etapes.push_back({"inventaire", [&] {
-        ClsInterface& i = hote.Interface();
-        i.Fermer_Toutes_les_fenetres();
-        i.Actionner_Boutons_Infos(4);
-        return true;
-    }});
+                          ClsInterface& i = hote.Interface();
+                          i.Fermer_Toutes_les_fenetres();
+                          i.Actionner_Boutons_Infos(4);
+                          return true;
+                      }});
     etapes.push_back({"clic sur la première case du sac", [&] {
-        const ClsIntFenetre& f = hote.Interface().Fenetres()[4];
-        if (!f.Visible || f.BoutonsObjets.empty()) return false;
-        const int x = f.PositionX + f.BoutonsObjets[0].PositionX + 5, y = f.PositionY + f.BoutonsObjets[0].PositionY + 5;
-        if (!hote.Interface().SourisSurObjet) {
-            Bouger(x, y);
-            return false;
-        }
-        Cliquer(x, y);
-        return true;
-    }});
+                          const ClsIntFenetre& f = hote.Interface().Fenetres()[4];
+                          if (!f.Visible || f.BoutonsObjets.empty()) return false;
+                          const int x = f.PositionX + f.BoutonsObjets[0].PositionX + 5,
+                                    y = f.PositionY + f.BoutonsObjets[0].PositionY + 5;
+                          if (!hote.Interface().SourisSurObjet) {
+                              Bouger(x, y);
+                              return false;
+                          }
+                          Cliquer(x, y);
+                          return true;
+                      }});
     etapes.push_back({"l'objet en main sur les deux machines", [&] {
-        return Pj(0, 0).IndiceObjetSelectionne == objet && Pj(1, 0).IndiceObjetSelectionne == objet &&
-               !Pj(0, 0).Objet_Inventaire_Actif(0) && !Pj(1, 0).Objet_Inventaire_Actif(0);
-    }});
+                          return Pj(0, 0).IndiceObjetSelectionne == objet && Pj(1, 0).IndiceObjetSelectionne == objet &&
+                                 !Pj(0, 0).Objet_Inventaire_Actif(0) && !Pj(1, 0).Objet_Inventaire_Actif(0);
+                      }});
     etapes.push_back({"la récupération automatique", [&] {
-        // The player switches its automatic recovery of life on.
-        hote.Interface().AutoRecuperation_Carac(0, true);
-        return true;
-    }});
+                          // The player switches its automatic recovery of life on.
+                          hote.Interface().AutoRecuperation_Carac(0, true);
+                          return true;
+                      }});
     etapes.push_back({"la vie remonte sur les deux machines", [&] {
-        // The recovery went as the player's order (the character's own
-        // needs may eat too, on both machines alike).
-        return hote.Interface().ToursRecuperation[0] >= 0 && Pj(0, 0).Definir_Vie() > vie &&
-               Pj(1, 0).Definir_Vie() > vie && Pj(0, 0).Definir_Ressources(nourriture) < 50 &&
-               Pj(1, 0).Definir_Ressources(nourriture) < 50;
-    }});
+                          // The recovery went as the player's order (the character's own
+                          // needs may eat too, on both machines alike).
+                          return hote.Interface().ToursRecuperation[0] >= 0 && Pj(0, 0).Definir_Vie() > vie &&
+                                 Pj(1, 0).Definir_Vie() > vie && Pj(0, 0).Definir_Ressources(nourriture) < 50 &&
+                                 Pj(1, 0).Definir_Ressources(nourriture) < 50;
+                      }});
     // Two villagers (the last two characters) become the player's
     // creatures, selected on the host.
     std::int32_t creatures[2] = {};
     std::int32_t departX[2] = {};
     etapes.push_back({"une sélection de deux créatures", [&] {
-        if (!Alignes()) return false;
-        const auto nombre = static_cast<std::int32_t>(mondes[0]->Persos.size());
-        creatures[0] = nombre - 1;
-        creatures[1] = nombre - 2;
-        Partout([&](ModMain& w) {
-            for (std::int32_t c : creatures) {
-                ClsJeuPerso& s = w.Persos[static_cast<std::size_t>(c)];
-                s.Vivant(true);
-                s.Invocateur = 0;
-                s.IA_Active = false;
-                s.Arreter();
-            }
-            w.Persos[0].NombreInvocations = 2;
-            w.Persos[0].Parole = true;
-            w.Persos[0].Definir_Commentaires("");
-        });
-        for (int k = 0; k < 2; ++k) departX[k] = Pj(0, creatures[k]).DestinationX;
-        hote.Interface().Fermer_Toutes_les_fenetres();
-        JoueurLocal& j = fenetre->Moteur().Joueurs[0];
-        j.Selection.assign(std::begin(creatures), std::end(creatures));
-        j.SelectionVisible = true;
-        return true;
-    }});
+                          if (!Alignes()) return false;
+                          const auto nombre = static_cast<std::int32_t>(mondes[0]->Persos.size());
+                          creatures[0] = nombre - 1;
+                          creatures[1] = nombre - 2;
+                          Partout([&](ModMain& w) {
+                              for (std::int32_t c : creatures) {
+                                  ClsJeuPerso& s = w.Persos[static_cast<std::size_t>(c)];
+                                  s.Vivant(true);
+                                  s.Invocateur = 0;
+                                  s.IA_Active = false;
+                                  s.Arreter();
+                              }
+                              w.Persos[0].NombreInvocations = 2;
+                              w.Persos[0].Parole = true;
+                              w.Persos[0].Definir_Commentaires("");
+                          });
+                          for (int k = 0; k < 2; ++k) departX[k] = Pj(0, creatures[k]).DestinationX;
+                          hote.Interface().Fermer_Toutes_les_fenetres();
+                          JoueurLocal& j = fenetre->Moteur().Joueurs[0];
+                          j.Selection.assign(std::begin(creatures), std::end(creatures));
+                          j.SelectionVisible = true;
+                          return true;
+                      }});
     // The pointer over bare ground, away from the interface, then a click.
     const std::pair<int, int> sols[] = {{200, 200}, {600, 200}, {200, 400}, {600, 400}, {400, 150}, {300, 300}};
     std::size_t sol = 0;
     bool pose = false;
     etapes.push_back({"clic sur la carte", [&] {
-        const JoueurLocal& j = fenetre->Moteur().Joueurs[0];
-        if (pose && !j.SurInterface && j.ModeCurseur == ModesCurseur::Carte) {
-            Cliquer(sols[sol].first, sols[sol].second);
-            return true;
-        }
-        if (pose) sol = (sol + 1) % std::size(sols);
-        Bouger(sols[sol].first, sols[sol].second);
-        pose = true;
-        return false;
-    }});
+                          const JoueurLocal& j = fenetre->Moteur().Joueurs[0];
+                          if (pose && !j.SurInterface && j.ModeCurseur == ModesCurseur::Carte) {
+                              Cliquer(sols[sol].first, sols[sol].second);
+                              return true;
+                          }
+                          if (pose) sol = (sol + 1) % std::size(sols);
+                          Bouger(sols[sol].first, sols[sol].second);
+                          pose = true;
+                          return false;
+                      }});
     etapes.push_back({"les deux créatures partent sur les deux machines", [&] {
-        for (int k = 0; k < 2; ++k)
-            for (int machine = 0; machine < 2; ++machine)
-                if (Pj(machine, creatures[k]).DestinationX == departX[k] ||
-                    Pj(machine, creatures[k]).DestinationX != Pj(0, creatures[k]).DestinationX)
-                    return false;
-        // The leader gave the order once, on each machine.
-        return !Pj(0, 0).Definir_Commentaires().empty() && !Pj(1, 0).Definir_Commentaires().empty();
-    }});
+                          for (int k = 0; k < 2; ++k)
+                              for (int machine = 0; machine < 2; ++machine)
+                                  if (Pj(machine, creatures[k]).DestinationX == departX[k] ||
+                                      Pj(machine, creatures[k]).DestinationX != Pj(0, creatures[k]).DestinationX)
+                                      return false;
+                          // The leader gave the order once, on each machine.
+                          return !Pj(0, 0).Definir_Commentaires().empty() && !Pj(1, 0).Definir_Commentaires().empty();
+                      }});
     etapes.push_back({"deux mondes égaux", [&] {
-        if (!Alignes()) return false;
-        EXPECT_EQ(Hacher_Parties(*mondes[0]), Hacher_Parties(*mondes[1]));
-        return true;
-    }});
+                          if (!Alignes()) return false;
+                          EXPECT_EQ(Hacher_Parties(*mondes[0]), Hacher_Parties(*mondes[1]));
+                          return true;
+                      }});
 
     QTimer veille;
     QObject::connect(&veille, &QTimer::timeout, [&] {

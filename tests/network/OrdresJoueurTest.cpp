@@ -18,12 +18,12 @@
 #include "characters/ClsJeuPerso.h"
 #include "characters/Echanges.h"
 #include "display/ClsPerEcran.h"
-#include "simulation/HachageEtat.h"
-#include "simulation/ModCommandes.h"
 #include "engine/ModMain.h"
 #include "interface/ClsInterface.h"
 #include "network/MessageReseau.h"
 #include "network/PartieReseau.h"
+#include "simulation/HachageEtat.h"
+#include "simulation/ModCommandes.h"
 #include "tests/characters/ReglesPersos.h"
 #include "tests/network/Sessions.h"
 #include "tests/simulation/OrdresNombres.h"
@@ -215,14 +215,19 @@ std::vector<Cas> TousLesCas(const Types& T) {
         return static_cast<double>(Pj(w, p).Objet_NombreType(w.Parametres.Batiment_ObjetFabrique(T.Atelier, 0)));
     };
     return {
-        {"manger", Ordre::Manger, Affame, [](ModMain& w, std::int32_t) { return N{Nourriture(w), 0, 0}; },
+        {"manger", Ordre::Manger, Affame,
+         [](ModMain& w, std::int32_t) {
+             return N{Nourriture(w), 0, 0};
+         },
          [](ModMain& w, std::int32_t p) { return Pj(w, p).Definir_Ressources(Nourriture(w)); }},
         {"vendre", Ordre::Vendre, [](ModMain& w, std::int32_t p) { Chateau(w, p), Pj(w, p).Definir_Ressources(0, 50); },
          fixes(0, 1), ressource0},
         {"vendre tout", Ordre::VendreTout,
          [](ModMain& w, std::int32_t p) { Chateau(w, p), Pj(w, p).Definir_Ressources(0, 50); }, fixes(2), ressource0},
         {"acheter au chateau", Ordre::AcheterChateau,
-         [](ModMain& w, std::int32_t p) { Chateau(w, p), w.Fiefs[static_cast<std::size_t>(Pj(w, p).Equipe)].Definir_Ressources(0, 500); },
+         [](ModMain& w, std::int32_t p) {
+             Chateau(w, p), w.Fiefs[static_cast<std::size_t>(Pj(w, p).Equipe)].Definir_Ressources(0, 500);
+         },
          fixes(0, 1), ressource0},
         {"restaurer", Ordre::Restaurer,
          [](ModMain& w, std::int32_t p) {
@@ -231,10 +236,12 @@ std::vector<Cas> TousLesCas(const Types& T) {
              c.Definir_Vie(c.MaxVie / 2.0);
          },
          fixes(1), Argent},
-        {"deposer l'argent", Ordre::ArgentDeposer, [T](ModMain& w, std::int32_t p) { Maison(w, p, T.Maison); }, fixes(1),
-         Argent},
+        {"deposer l'argent", Ordre::ArgentDeposer, [T](ModMain& w, std::int32_t p) { Maison(w, p, T.Maison); },
+         fixes(1), Argent},
         {"prendre l'argent", Ordre::ArgentPrendre,
-         [T](ModMain& w, std::int32_t p) { Maison(w, p, T.Maison), w.Maisons[static_cast<std::size_t>(p)].Argent = 300; },
+         [T](ModMain& w, std::int32_t p) {
+             Maison(w, p, T.Maison), w.Maisons[static_cast<std::size_t>(p)].Argent = 300;
+         },
          fixes(2), Argent},
         {"deposer le stock", Ordre::StockDeposer,
          [T](ModMain& w, std::int32_t p) {
@@ -243,7 +250,9 @@ std::vector<Cas> TousLesCas(const Types& T) {
          },
          fixes(1), produit},
         {"prendre le stock", Ordre::StockPrendre,
-         [T](ModMain& w, std::int32_t p) { Maison(w, p, T.Magasin), w.Maisons[static_cast<std::size_t>(p)].Definir_Stock(30); },
+         [T](ModMain& w, std::int32_t p) {
+             Maison(w, p, T.Magasin), w.Maisons[static_cast<std::size_t>(p)].Definir_Stock(30);
+         },
          fixes(1), produit},
         {"acheter au magasin", Ordre::AcheterMagasin,
          [T](ModMain& w, std::int32_t p) {
@@ -251,10 +260,10 @@ std::vector<Cas> TousLesCas(const Types& T) {
              w.Maisons[static_cast<std::size_t>(1 - p)].Definir_Stock(30);
          },
          fixes(1), produit},
-        {"prendre en main", Ordre::RessourcesPrendre, [](ModMain& w, std::int32_t p) { Pj(w, p).Definir_Ressources(0, 50); },
-         fixes(0, 1), Personnages},
-        {"argent en main", Ordre::ArgentMain, [](ModMain& w, std::int32_t p) { Pj(w, p).Definir_Argent(500); }, fixes(0),
-         [](ModMain& w, std::int32_t p) { return Pj(w, p).ArgentSelectionne; }},
+        {"prendre en main", Ordre::RessourcesPrendre,
+         [](ModMain& w, std::int32_t p) { Pj(w, p).Definir_Ressources(0, 50); }, fixes(0, 1), Personnages},
+        {"argent en main", Ordre::ArgentMain, [](ModMain& w, std::int32_t p) { Pj(w, p).Definir_Argent(500); },
+         fixes(0), [](ModMain& w, std::int32_t p) { return Pj(w, p).ArgentSelectionne; }},
         {"service", Ordre::Service,
          [T](ModMain& w, std::int32_t p) {
              Maison(w, p, T.Service, true);
@@ -274,13 +283,20 @@ std::vector<Cas> TousLesCas(const Types& T) {
         {"recuperer", Ordre::Recuperer, Affame, fixes(0),
          [](ModMain& w, std::int32_t p) { return Pj(w, p).Definir_Vie(); }},
         {"ressource proche", Ordre::RessourceProche, rien,
-         [](ModMain& w, std::int32_t) { return N{w.Ressources[0].TypeTerrainRessource, 0, 0}; }, Action},
+         [](ModMain& w, std::int32_t) {
+             return N{w.Ressources[0].TypeTerrainRessource, 0, 0};
+         },
+         Action},
         {"attaquer au plus proche", Ordre::AttaquerProche, Dehors, fixes(2, 0), Action},
         {"tresor proche", Ordre::TresorProche, [](ModMain& w, std::int32_t p) { Tresor(w, p); }, fixes(0), Action},
         {"mode automatique", Ordre::ModeAuto, rien, fixes(0),
          [](ModMain& w, std::int32_t p) { return Pj(w, p).IA_Active ? 1.0 : 0.0; }},
         {"arreter la suite", Ordre::ArreterSuite, Mener, fixes(0), ActionCreature},
-        {"charger", Ordre::Charger, Mener, [](ModMain&, std::int32_t p) { return N{0, 1 - p, 0}; }, ActionCreature},
+        {"charger", Ordre::Charger, Mener,
+         [](ModMain&, std::int32_t p) {
+             return N{0, 1 - p, 0};
+         },
+         ActionCreature},
         {"attitude", Ordre::Attitude, rien, fixes(0), [](ModMain& w, std::int32_t p) { return Pj(w, p).Attitude; }},
         {"formation", Ordre::Formation, Mener, fixes(1), [](ModMain& w, std::int32_t p) { return Pj(w, p).Formation; }},
         {"demolir", Ordre::Demolir, [T](ModMain& w, std::int32_t p) { Maison(w, p, T.Maison); }, fixes(0),
@@ -290,48 +306,82 @@ std::vector<Cas> TousLesCas(const Types& T) {
          [](ModMain& w, std::int32_t) { return static_cast<double>(Hacher_Parties(w)[4] >> 12); }},
         {"maison suivante", Ordre::MaisonSuivante,
          [T](ModMain& w, std::int32_t p) { Maison(w, p, T.Maison), Dehors(w, p); },
-         [T](ModMain&, std::int32_t) { return N{T.Maison, 0, 0}; }, Action},
+         [T](ModMain&, std::int32_t) {
+             return N{T.Maison, 0, 0};
+         },
+         Action},
         {"ia des creatures", Ordre::IAInvocations, Mener, fixes(0),
          [](ModMain& w, std::int32_t p) { return Pj(w, Creature(w, p)).IA_Active ? 1.0 : 0.0; }},
-        {"ia d'une creature", Ordre::GroupeIA, Mener, [](ModMain& w, std::int32_t p) { return N{Creature(w, p), 0, 0}; },
+        {"ia d'une creature", Ordre::GroupeIA, Mener,
+         [](ModMain& w, std::int32_t p) {
+             return N{Creature(w, p), 0, 0};
+         },
          [](ModMain& w, std::int32_t p) { return Pj(w, Creature(w, p)).IA_Active ? 1.0 : 0.0; }},
         // To a selection: the creature the player leads.
         {"creature arretee", Ordre::GroupeArreter, Mener, fixes(0), ActionCreature},
-        {"creature attaque", Ordre::GroupeAttaquer, Mener, [](ModMain&, std::int32_t p) { return N{0, 1 - p, 0}; },
+        {"creature attaque", Ordre::GroupeAttaquer, Mener,
+         [](ModMain&, std::int32_t p) {
+             return N{0, 1 - p, 0};
+         },
          ActionCreature},
         {"creature deplacee", Ordre::GroupeDeplacer, Mener, fixes(333, 444),
          [](ModMain& w, std::int32_t p) { return Pj(w, Creature(w, p)).DestinationX; }},
         {"creature au chateau", Ordre::GroupeRentrer, Mener,
-         [](ModMain& w, std::int32_t p) { return N{1, Pj(w, p).Equipe, 0}; },
+         [](ModMain& w, std::int32_t p) {
+             return N{1, Pj(w, p).Equipe, 0};
+         },
          [](ModMain& w, std::int32_t p) { return Pj(w, Creature(w, p)).Suivre; }},
         {"creature renvoyee", Ordre::GroupeSupprimer, Mener, fixes(0),
          [](ModMain& w, std::int32_t p) { return Pj(w, Creature(w, p)).Vivant() ? 1.0 : 0.0; }},
         {"aller au chateau", Ordre::AllerBatiment, rien,
-         [](ModMain& w, std::int32_t p) { return N{1, 1 - Pj(w, p).Equipe, 0}; }, Action},
-        {"attaquer", Ordre::AttaquerCible, rien, [](ModMain&, std::int32_t p) { return N{0, 1 - p, 0}; }, Action},
-        {"aller au tresor", Ordre::AllerTresor, rien, [](ModMain& w, std::int32_t p) { return N{Tresor(w, p), 0, 0}; },
+         [](ModMain& w, std::int32_t p) {
+             return N{1, 1 - Pj(w, p).Equipe, 0};
+         },
          Action},
-        {"donner", Ordre::Donner, enMain, [](ModMain&, std::int32_t p) { return N{1 - p, 0, 0}; }, Action},
+        {"attaquer", Ordre::AttaquerCible, rien,
+         [](ModMain&, std::int32_t p) {
+             return N{0, 1 - p, 0};
+         },
+         Action},
+        {"aller au tresor", Ordre::AllerTresor, rien,
+         [](ModMain& w, std::int32_t p) {
+             return N{Tresor(w, p), 0, 0};
+         },
+         Action},
+        {"donner", Ordre::Donner, enMain,
+         [](ModMain&, std::int32_t p) {
+             return N{1 - p, 0, 0};
+         },
+         Action},
         {"deposer au sol", Ordre::Deposer, enMain, fixes(0),
          [](ModMain& w, std::int32_t) { return static_cast<double>(w.Tresors.Count()); }},
-        {"lacher", Ordre::Lacher, enMain, fixes(0), [](ModMain& w, std::int32_t p) { return Pj(w, p).ArgentSelectionne; }},
+        {"lacher", Ordre::Lacher, enMain, fixes(0),
+         [](ModMain& w, std::int32_t p) { return Pj(w, p).ArgentSelectionne; }},
         // The orders of the map.
         {"aller", Ordre::AllerA, Dehors, fixes(333, 444),
          [](ModMain& w, std::int32_t p) { return Pj(w, p).DestinationX; }},
         {"aller a la ressource", Ordre::AllerRessource, Dehors, fixes(0), Action},
         {"rentrer au chateau", Ordre::RentrerChateau, Dehors,
-         [](ModMain& w, std::int32_t p) { return N{Pj(w, p).Equipe, 0, 0}; }, Action},
+         [](ModMain& w, std::int32_t p) {
+             return N{Pj(w, p).Equipe, 0, 0};
+         },
+         Action},
         {"construire", Ordre::ConstruireMaison,
          [T](ModMain& w, std::int32_t p) {
              Dehors(w, p);
              for (std::int32_t r = 0; r < w.Parametres.NombreRessources; ++r)
                  Pj(w, p).Definir_Ressources(r, w.Parametres.Batiment_Prix(T.Maison, r));
          },
-         [T](ModMain&, std::int32_t) { return N{1234, 600, T.Maison}; },
+         [T](ModMain&, std::int32_t) {
+             return N{1234, 600, T.Maison};
+         },
          [](ModMain& w, std::int32_t p) { return w.Maisons[static_cast<std::size_t>(p)].X; }},
         {"rentrer a la maison", Ordre::RentrerMaison,
          [T](ModMain& w, std::int32_t p) { Maison(w, p, T.Maison), Dehors(w, p); },
-         [](ModMain&, std::int32_t p) { return N{p, 0, 0}; }, Action},
+         [](ModMain&, std::int32_t p) {
+             return N{p, 0, 0};
+         },
+         Action},
     };
 }
 
@@ -476,23 +526,51 @@ TEST_F(OrdresJoueur, LeChefDitLaLigneDeSaSelectionEntiere) {
         const char* plusieurs;
     };
     const std::vector<CasLigne> cas = {
-        {"attaque d'un personnage", Ordre::GroupeAttaquer, [](ModMain&, std::int32_t p) { return N{0, 1 - p}; },
+        {"attaque d'un personnage", Ordre::GroupeAttaquer,
+         [](ModMain&, std::int32_t p) {
+             return N{0, 1 - p};
+         },
          "genre 25", "genre 26"},
-        {"attaque d'une maison", Ordre::GroupeAttaquer, [](ModMain&, std::int32_t p) { return N{1, 1 - p}; },
+        {"attaque d'une maison", Ordre::GroupeAttaquer,
+         [](ModMain&, std::int32_t p) {
+             return N{1, 1 - p};
+         },
          "genre 27", "genre 28"},
-        {"attaque d'un chateau", Ordre::GroupeAttaquer, [&](ModMain& w, std::int32_t p) { return N{2, autreChateau(w, p)}; },
+        {"attaque d'un chateau", Ordre::GroupeAttaquer,
+         [&](ModMain& w, std::int32_t p) {
+             return N{2, autreChateau(w, p)};
+         },
          "genre 29", "genre 30"},
-        {"dans sa maison", Ordre::GroupeRentrer, [](ModMain&, std::int32_t p) { return N{0, p}; }, "genre 36",
-         "genre 37"},
-        {"dans une autre maison", Ordre::GroupeRentrer, [](ModMain&, std::int32_t p) { return N{0, 1 - p}; },
+        {"dans sa maison", Ordre::GroupeRentrer,
+         [](ModMain&, std::int32_t p) {
+             return N{0, p};
+         },
+         "genre 36", "genre 37"},
+        {"dans une autre maison", Ordre::GroupeRentrer,
+         [](ModMain&, std::int32_t p) {
+             return N{0, 1 - p};
+         },
          "genre 38", "genre 39"},
-        {"dans son chateau", Ordre::GroupeRentrer, [](ModMain& w, std::int32_t p) { return N{1, Pj(w, p).Equipe}; },
+        {"dans son chateau", Ordre::GroupeRentrer,
+         [](ModMain& w, std::int32_t p) {
+             return N{1, Pj(w, p).Equipe};
+         },
          "genre 40", "genre 41"},
-        {"dans un autre chateau", Ordre::GroupeRentrer, [&](ModMain& w, std::int32_t p) { return N{1, autreChateau(w, p)}; },
+        {"dans un autre chateau", Ordre::GroupeRentrer,
+         [&](ModMain& w, std::int32_t p) {
+             return N{1, autreChateau(w, p)};
+         },
          "genre 42", "genre 43"},
-        {"deplacement", Ordre::GroupeDeplacer, [](ModMain&, std::int32_t) { return N{300, 300}; }, "genre 23",
-         "genre 23"},
-        {"arret", Ordre::GroupeArreter, [](ModMain&, std::int32_t) { return N{0, 0}; }, "genre 21", "genre 21"},
+        {"deplacement", Ordre::GroupeDeplacer,
+         [](ModMain&, std::int32_t) {
+             return N{300, 300};
+         },
+         "genre 23", "genre 23"},
+        {"arret", Ordre::GroupeArreter,
+         [](ModMain&, std::int32_t) {
+             return N{0, 0};
+         },
+         "genre 21", "genre 21"},
     };
     // Player p's selection: its creature, or two, or none at all.
     auto Jouer = [&](Ordre o, std::int32_t p, int membres, const std::function<N(ModMain&, std::int32_t)>& nombres,
@@ -550,17 +628,17 @@ TEST_F(OrdresJoueur, UneSelectionForgeeEstRefusee) {
         double x, y, z;
     };
     const std::vector<Forge> forges = {
-        {"PGS 1", 0, 0, 0},                        // another player's character
-        {"PGS " + c + ",1", 0, 0, 0},              // one good member, one not
-        {"PGS 0-" + c, 0, 0, 0},                   // a run through the other player's character
-        {"PGS " + N, 0, 0, 0},                     // no such character
+        {"PGS 1", 0, 0, 0},            // another player's character
+        {"PGS " + c + ",1", 0, 0, 0},  // one good member, one not
+        {"PGS 0-" + c, 0, 0, 0},       // a run through the other player's character
+        {"PGS " + N, 0, 0, 0},         // no such character
         {"PGS 4294967296", 0, 0, 0},
         {"PGS -1", 0, 0, 0},
-        {"PGS " + c + "," + c, 0, 0, 0},           // named twice
+        {"PGS " + c + "," + c, 0, 0, 0},  // named twice
         {"PGS 0," + c + ",0", 0, 0, 0},
-        {"PGS 0" + c, 0, 0, 0},                    // a leading zero
+        {"PGS 0" + c, 0, 0, 0},  // a leading zero
         {"PGS +" + c, 0, 0, 0},
-        {"PGS 0-0", 0, 0, 0},                      // a run that runs nowhere
+        {"PGS 0-0", 0, 0, 0},  // a run that runs nowhere
         {"PGS " + c + "-0", 0, 0, 0},
         {"PGS ", 0, 0, 0},
         {"PGS " + c + ",", 0, 0, 0},
@@ -569,13 +647,13 @@ TEST_F(OrdresJoueur, UneSelectionForgeeEstRefusee) {
         {"PGS" + c, 0, 0, 0},
         {"PGS " + c + ";0", 0, 0, 0},
         {"PGS " + c + std::string(300, ' '), 0, 0, 0},  // past the bound of a text
-        {"PGX 0", 0, 0, 0},                        // the character dismisses itself
+        {"PGX 0", 0, 0, 0},                             // the character dismisses itself
         {"PGX " + c + ",0", 0, 0, 0},
-        {"PGA " + c, 3, 0, 0},                     // no such kind of target
+        {"PGA " + c, 3, 0, 0},  // no such kind of target
         {"PGA " + c, 0, static_cast<double>(w.Persos.size()), 0},
         {"PGR " + c, 2, 0, 0},
-        {"PGD " + c, 10, 10, 7},                   // a number the order does not use
-        {"PGI " + c, 0, 0, 0},                     // a kind given to one creature
+        {"PGD " + c, 10, 10, 7},  // a number the order does not use
+        {"PGI " + c, 0, 0, 0},    // a kind given to one creature
     };
     for (const Forge& f : forges) {
         SCOPED_TRACE(f.texte);

@@ -5,8 +5,9 @@
 // sends), passes nothing of it on, closes idle connections while a newcomer
 // still lists and joins, and goes on turning with the good client; memory
 // stays bounded. And a host that reads nothing for 3 s loses nobody.
-#include <enet/enet.h>
 #include <gtest/gtest.h>
+
+#include <enet/enet.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -217,7 +218,9 @@ protected:
     }
     // Until the host has let it go and both lists say so.
     bool Parti(ENetPeer* p) {
-        return Jusqua([&] { return p->state == ENET_PEER_STATE_DISCONNECTED && !Nomme(h(), "Mallory") && !Nomme(c(), "Mallory"); });
+        return Jusqua([&] {
+            return p->state == ENET_PEER_STATE_DISCONNECTED && !Nomme(h(), "Mallory") && !Nomme(c(), "Mallory");
+        });
     }
 
     long long memoire = 0;
@@ -290,8 +293,9 @@ TEST_F(PairsHostiles, JunkRemovesItsSenderAtItsFifthFaultOrAtOnce) {
         std::int32_t version;
         const char* refus;
     };
-    for (const Salut s : {Salut{"magie étrangère", 0x12345678U, Protocole::Version, ""},
-                          Salut{"autre version", Protocole::Magie, Protocole::Version + 1, "version du jeu différente"}}) {
+    for (const Salut s :
+         {Salut{"magie étrangère", 0x12345678U, Protocole::Version, ""},
+          Salut{"autre version", Protocole::Magie, Protocole::Version + 1, "version du jeu différente"}}) {
         SCOPED_TRACE(s.nom);
         brut = std::make_unique<Brut>(h().Port, 1);
         ENetPeer* p = brut->Connecter();

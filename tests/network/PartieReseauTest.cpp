@@ -8,14 +8,14 @@
 #include <random>
 #include <thread>
 
+#include "engine/ModMain.h"
 #include "interface/ClsJeuMessages.h"
+#include "network/PartieReseau.h"
 #include "simulation/HachageEtat.h"
 #include "simulation/ModCapacites.h"
 #include "simulation/ModCommandes.h"
-#include "tests/simulation/OrdresNombres.h"
-#include "engine/ModMain.h"
-#include "network/PartieReseau.h"
 #include "tests/network/Sessions.h"
+#include "tests/simulation/OrdresNombres.h"
 
 namespace {
 
@@ -68,9 +68,11 @@ protected:
         ModMain& w = *mondes[i];
         const std::int32_t p = (*m)[i].Joueur_Local;
         if ((t + p) % 7 == 0)
-            ModCommandes::Commande(w, p, ModCommandes::AllerA{100 + (t * 37 + p * 101) % 1000, 100 + (t * 53 + p * 71) % 1000});
+            ModCommandes::Commande(
+                w, p, ModCommandes::AllerA{100 + (t * 37 + p * 101) % 1000, 100 + (t * 53 + p * 71) % 1000});
         if (t % 50 == 25 + p)
-            ModCommandes::Commande(w, p, ModCommandes::AllerRessource{(t / 50 + p) % static_cast<std::int32_t>(w.Ressources.size())});
+            ModCommandes::Commande(
+                w, p, ModCommandes::AllerRessource{(t / 50 + p) % static_cast<std::int32_t>(w.Ressources.size())});
         if (t % 200 == 100 + p)
             ModCommandes::Commande(w, p, ModCommandes::RentrerChateau{w.Persos[static_cast<std::size_t>(p)].Equipe});
         if (t % 333 == 3) ModCommandes::Commande(w, p, ModCommandes::ConstruireMaison{300 + 40 * p, 300, 0});
@@ -145,7 +147,8 @@ protected:
                 if (!Vivante(i)) continue;
                 ASSERT_EQ((*m)[i].TourCourant(), t);
                 if (parties[i]->EnCours()) continue;  // its end was sent early
-                if (static_cast<int>(i) == lent && t % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                if (static_cast<int>(i) == lent && t % 10 == 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(3));
                 Ordres(i, t);
                 parties[i]->Terminer_Tour();
             }
@@ -247,8 +250,10 @@ TEST_F(Reseau, ADivergenceIsNamedAtTheNextCheck) {
         EXPECT_GT(arret[i], 20) << i;
         EXPECT_LE(arret[i], 23) << i;
     }
-    EXPECT_NE(parties[0]->Erreur.find("trésors différents chez « J1 », tour 20"), std::string::npos) << parties[0]->Erreur;
-    EXPECT_NE(parties[1]->Erreur.find("trésors différents chez « J0 », tour 20"), std::string::npos) << parties[1]->Erreur;
+    EXPECT_NE(parties[0]->Erreur.find("trésors différents chez « J1 », tour 20"), std::string::npos)
+        << parties[0]->Erreur;
+    EXPECT_NE(parties[1]->Erreur.find("trésors différents chez « J0 », tour 20"), std::string::npos)
+        << parties[1]->Erreur;
 }
 
 TEST_F(Reseau, OrdersActAtTheTurnTheyNameWhateverTheDelayOfEachMachine) {
@@ -347,22 +352,22 @@ TEST_F(Reseau, JunkFromAPlayerChangesNothing) {
         auto tronque = message(t, 2, "PMV", 10, 10);
         tronque.resize(tronque.size() - 1 - alea() % 20);
         envois.push_back(tronque);
-        envois.push_back(message(t, 0, "PMV", 500, 500));       // another player's character
+        envois.push_back(message(t, 0, "PMV", 500, 500));  // another player's character
         envois.push_back(message(t, 1, "PRC", 0));
-        envois.push_back(message(t, 2, "PCR", 1e12));           // no such deposit
+        envois.push_back(message(t, 2, "PCR", 1e12));  // no such deposit
         envois.push_back(message(t, 2, "PCR", -5));
         envois.push_back(message(t, 2, "PRC", 9999));
         envois.push_back(message(t, 2, "PRM", -1));
-        envois.push_back(message(t, 2, "PCM", 10, 10, 1e6));   // no such house type
-        envois.push_back(message(t, 2, "PMV", 3e9, 0));        // beyond a 32-bit number
-        envois.push_back(message(t, 2, "PVE", 1e6, 1));        // no such resource
-        envois.push_back(message(t, 0, "PEM", 0, 0));          // another player's bag
-        envois.push_back(message(t, 2, "PGX 0"));              // a character it does not lead
-        envois.push_back(message(t, 2, "PGS 2,2"));            // named twice
-        envois.push_back(message(t, 2, "PIA", 0, 0, 7));       // a number the order does not use
-        envois.push_back(message(t, 0, "Prt"));                // ends another's turn
+        envois.push_back(message(t, 2, "PCM", 10, 10, 1e6));  // no such house type
+        envois.push_back(message(t, 2, "PMV", 3e9, 0));       // beyond a 32-bit number
+        envois.push_back(message(t, 2, "PVE", 1e6, 1));       // no such resource
+        envois.push_back(message(t, 0, "PEM", 0, 0));         // another player's bag
+        envois.push_back(message(t, 2, "PGX 0"));             // a character it does not lead
+        envois.push_back(message(t, 2, "PGS 2,2"));           // named twice
+        envois.push_back(message(t, 2, "PIA", 0, 0, 7));      // a number the order does not use
+        envois.push_back(message(t, 0, "Prt"));               // ends another's turn
         envois.push_back(message(t, 77, "Hsh", 1, 1));
-        envois.push_back(message(t + 1000, 2, "PMV", 10, 10)); // a turn nobody is in
+        envois.push_back(message(t + 1000, 2, "PMV", 10, 10));  // a turn nobody is in
         envois.push_back(message(t - 1, 2, "PMV", 10, 10));
         auto nan = message(t, 2, "PMV");
         for (int k = 0; k < 8; ++k) nan[nan.size() - 24 + k] = 0xFF;

@@ -26,7 +26,9 @@ class Falsifie : public TransportReseau {
 public:
     explicit Falsifie(std::function<void(std::vector<std::uint8_t>&)> f) : f_(std::move(f)) {}
     bool Ecouter(const std::string& a, std::uint16_t p, std::size_t n) override { return t_->Ecouter(a, p, n); }
-    bool Connecter(const std::string& a, std::uint16_t p, std::uint32_t& pair) override { return t_->Connecter(a, p, pair); }
+    bool Connecter(const std::string& a, std::uint16_t p, std::uint32_t& pair) override {
+        return t_->Connecter(a, p, pair);
+    }
     void Envoyer(std::uint32_t p, const std::vector<std::uint8_t>& d) override { t_->Envoyer(p, d); }
     void Envoyer(std::uint32_t p, const std::vector<std::uint8_t>& d, Canal c) override { t_->Envoyer(p, d, c); }
     void Vider() override { t_->Vider(); }

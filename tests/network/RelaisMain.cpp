@@ -109,13 +109,12 @@ int main(int argc, char** argv) {
             if (sigtimedwait(&arret, nullptr, &pas) > 0) break;
         relais.Arreter();
         const CompteursRelais c = relais.Compteurs();
-        std::printf("vers l'hôte : %llu relayés, %llu perdus ; vers les clients : %llu relayés, %llu perdus ; "
-                    "%llu rejetés ; %llu clients\n",
-                    static_cast<unsigned long long>(c.RelayesVersHote),
-                    static_cast<unsigned long long>(c.PerdusVersHote),
-                    static_cast<unsigned long long>(c.RelayesVersClients),
-                    static_cast<unsigned long long>(c.PerdusVersClients), static_cast<unsigned long long>(c.Rejetes),
-                    static_cast<unsigned long long>(c.Clients));
+        std::printf(
+            "vers l'hôte : %llu relayés, %llu perdus ; vers les clients : %llu relayés, %llu perdus ; "
+            "%llu rejetés ; %llu clients\n",
+            static_cast<unsigned long long>(c.RelayesVersHote), static_cast<unsigned long long>(c.PerdusVersHote),
+            static_cast<unsigned long long>(c.RelayesVersClients), static_cast<unsigned long long>(c.PerdusVersClients),
+            static_cast<unsigned long long>(c.Rejetes), static_cast<unsigned long long>(c.Clients));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "morvaine_relais : %s\n", e.what());
         return 1;

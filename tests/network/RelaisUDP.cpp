@@ -160,8 +160,7 @@ void Verifier(const ReglagesRelais& r) {
         faute("le délai doit aller de 0 à 3 600 000 ms (lu : " + Texte(r.DelaiMs) + ")");
     if (!std::isfinite(r.Gigue) || r.Gigue < 0 || r.Gigue > 10)
         faute("la gigue doit aller de 0 à 10 fois le délai (lue : " + Texte(r.Gigue) + ")");
-    if (!(r.Perte >= 0 && r.Perte <= 1))
-        faute("la perte doit aller de 0 à 1 (lue : " + Texte(r.Perte) + ")");
+    if (!(r.Perte >= 0 && r.Perte <= 1)) faute("la perte doit aller de 0 à 1 (lue : " + Texte(r.Perte) + ")");
     if (!std::isfinite(r.DureeMaxS) || r.DureeMaxS <= 0 || r.DureeMaxS > 86400)
         faute("la durée doit aller au-delà de 0 et jusqu'à 86 400 s (lue : " + Texte(r.DureeMaxS) + ")");
 }
@@ -186,16 +185,13 @@ RelaisUDP::RelaisUDP(const ReglagesRelais& Reglages) : i_(std::make_unique<Inter
     i.Port = ntohs(a.sin_port);
     // A relay sending to itself would pass every datagram round forever.
     if (i.Port == Reglages.PortHote)
-        throw std::invalid_argument("relais UDP : le port d'écoute " + std::to_string(i.Port) +
-                                    " est celui de l'hôte");
+        throw std::invalid_argument("relais UDP : le port d'écoute " + std::to_string(i.Port) + " est celui de l'hôte");
     if (::pipe2(i.Reveil, O_NONBLOCK | O_CLOEXEC) != 0)
         throw std::runtime_error("relais UDP : impossible de créer son signal d'arrêt : " + Raison());
     i.Fil = std::thread([&i] { i.Boucle(); });
 }
 
-RelaisUDP::~RelaisUDP() {
-    Arreter();
-}
+RelaisUDP::~RelaisUDP() { Arreter(); }
 
 std::uint16_t RelaisUDP::Port() const { return i_->Port; }
 
@@ -231,8 +227,8 @@ CompteursRelais RelaisUDP::Compteurs() const {
 }
 
 void RelaisUDP::Interne::Boucle() {
-    const auto fin = Horloge::now() + std::chrono::duration_cast<Horloge::duration>(
-                                          std::chrono::duration<double>(Reglages.DureeMaxS));
+    const auto fin = Horloge::now() +
+                     std::chrono::duration_cast<Horloge::duration>(std::chrono::duration<double>(Reglages.DureeMaxS));
     std::vector<pollfd> attente;
     std::vector<std::uint64_t> numeros;  // the client of each socket after the first two
     while (!Arret) {
@@ -250,8 +246,7 @@ void RelaisUDP::Interne::Boucle() {
             attente.push_back({c.Socket, POLLIN, 0});
             numeros.push_back(n);
         }
-        const int r = ::poll(attente.data(), attente.size(),
-                             static_cast<int>(std::clamp<long long>(ms, 0, 1000)));
+        const int r = ::poll(attente.data(), attente.size(), static_cast<int>(std::clamp<long long>(ms, 0, 1000)));
         if (r < 0 && errno != EINTR) break;
         if (r <= 0) continue;
         maintenant = Horloge::now();
@@ -391,8 +386,7 @@ void RelaisUDP::Interne::Liberer(Horloge::time_point Maintenant) {
             if (::sendto(Ecoute, d.Octets.data(), d.Octets.size(), 0, reinterpret_cast<const sockaddr*>(&c.Adresse),
                          sizeof c.Adresse) >= 0)
                 ++RelayesVersClients;
-            else
-                ++Rejetes;
+            else ++Rejetes;
         }
     }
 }

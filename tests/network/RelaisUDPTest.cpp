@@ -3,9 +3,10 @@
 // share near the one asked for and the same losses for the same seed, an
 // end of its own at its duration, settings it refuses, a game session
 // through it, and the program that runs it from the command line.
+#include <gtest/gtest.h>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -89,8 +90,7 @@ public:
         if (::poll(&p, 1, static_cast<int>(delai.count())) <= 0) return std::nullopt;
         Recu r;
         socklen_t n = sizeof r.Source;
-        const ssize_t t =
-            ::recvfrom(s_, &r.M, sizeof r.M, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&r.Source), &n);
+        const ssize_t t = ::recvfrom(s_, &r.M, sizeof r.M, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&r.Source), &n);
         r.Arrivee = Horloge::now();
         if (t != static_cast<ssize_t>(sizeof r.M)) return std::nullopt;
         return r;
@@ -150,8 +150,7 @@ TEST(RelaisUDP, HoldsEachDatagramTheDelayAndKeepsTheOrderEachWay) {
             while (auto x = clients[c].Recevoir(0ms)) retours[c].push_back(*x);
         return versHote.size() == 2 * N && retours[0].size() == N && retours[1].size() == N;
     };
-    ASSERT_TRUE(Echo(hote, versHote, tout)) << versHote.size() << " " << retours[0].size() << " "
-                                            << retours[1].size();
+    ASSERT_TRUE(Echo(hote, versHote, tout)) << versHote.size() << " " << retours[0].size() << " " << retours[1].size();
 
     const std::int64_t d = 30'000'000;
     std::map<std::uint32_t, std::set<std::uint16_t>> sources;
@@ -518,8 +517,7 @@ TEST(RelaisUDP, ProgramRelaysUntilSigtermOrItsDuration) {
          "morvaine_relais : la valeur de --port-hote n'est pas un entier de 0 à 65535 : « 70000 »"},
         {{"--port-hote", "5", "--perte", "beaucoup"},
          "morvaine_relais : la valeur de --perte n'est pas un nombre : « beaucoup »"},
-        {{"--port-hote", "5", "--perte", "2"},
-         "morvaine_relais : relais UDP : la perte doit aller de 0 à 1 (lue : 2)"},
+        {{"--port-hote", "5", "--perte", "2"}, "morvaine_relais : relais UDP : la perte doit aller de 0 à 1 (lue : 2)"},
         {{"--port-hote", "5", "--vitesse", "1"}, "morvaine_relais : option inconnue : « --vitesse »"},
     };
     for (const auto& m : mauvais) {

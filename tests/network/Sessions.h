@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "simulation/ChoixPartie.h"
 #include "network/ClsComReseau.h"
 #include "platform/DossierJeu.h"
 #include "platform/enet/TransportENet.h"
+#include "simulation/ChoixPartie.h"
 #include "tests/Outils.h"
 #include "tests/network/PortLibre.h"
 
@@ -42,14 +42,13 @@ public:
             dossiers.push_back(std::make_unique<DossierTemporaire>());
             if (Donnees) dossiers.back()->CopierDonnees();
             dossiers.back()->Ecrire("Ini_Reseau.ini", "[Reseau]\nServiceProvider=" + fournisseur + "\nNomJoueur=J" +
-                                                          std::to_string(i) + "\nNomSession=Essai\nNombreJoueurs=" +
-                                                          std::to_string(n) + "\nAdresse=127.0.0.1\nPort=" +
-                                                          std::to_string(port) + "\n");
+                                                          std::to_string(i) +
+                                                          "\nNomSession=Essai\nNombreJoueurs=" + std::to_string(n) +
+                                                          "\nAdresse=127.0.0.1\nPort=" + std::to_string(port) + "\n");
             jeux.push_back(std::make_unique<DossierJeu>(dossiers.back()->Chemin()));
             reseaux.push_back(std::make_unique<ClsComReseau>(*jeux.back(), fabrique));
         }
-        for (std::size_t i = 0; i < reseaux.size(); ++i)
-            reseaux[i]->PendantAttente = [this, i] { PomperSauf(i); };
+        for (std::size_t i = 0; i < reseaux.size(); ++i) reseaux[i]->PendantAttente = [this, i] { PomperSauf(i); };
     }
     ClsComReseau& operator[](std::size_t i) { return *reseaux[i]; }
     // The same limits on every machine, before the session opens.

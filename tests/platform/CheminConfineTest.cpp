@@ -50,7 +50,7 @@ TEST(CheminConfine, DansLeDossierDuJeuOuRefuse) {
         {"Images\\a\tb", false},
         {"\\Sons\\Dehors\\passwd", false},  // a link leading out
         {"\\Sons\\Dehors\\Absent\\x", false},
-        {"Sons/Fuite.wav", false},           // a file link leading out
+        {"Sons/Fuite.wav", false},               // a file link leading out
         {"Sons/Dedans/Objets/Dague.bmp", true},  // a link that stays inside
         {"sons\\dedans\\objets", true},
     };

@@ -97,7 +97,10 @@ TEST(ModVisionneurs, LeVisionneurDuJeuPrendLaReleveDuBureau) {
         bool reussit = true;
         std::vector<std::string> vus;
         bool Afficher(GenreVue g, const std::string& c) override {
-            vus.push_back(std::string(g == GenreVue::Texte ? "texte:" : g == GenreVue::Dossier ? "dossier:" : "page:") + c);
+            vus.push_back(std::string(g == GenreVue::Texte     ? "texte:"
+                                      : g == GenreVue::Dossier ? "dossier:"
+                                                               : "page:") +
+                          c);
             return reussit;
         }
     };
@@ -109,7 +112,8 @@ TEST(ModVisionneurs, LeVisionneurDuJeuPrendLaReleveDuBureau) {
         ModVisionneurs::Ouvrir_Explorer(l, a, dossier);
         ModVisionneurs::Ouvrir_Navigateur(l, a, "https://exemple.example/");
     };
-    const std::vector<std::string> attendus = {"texte:" + fichier, "dossier:" + dossier, "page:https://exemple.example/"};
+    const std::vector<std::string> attendus = {"texte:" + fichier, "dossier:" + dossier,
+                                               "page:https://exemple.example/"};
     for (const bool bureau : {true, false}) {
         for (const bool secours : {true, false}) {
             SCOPED_TRACE(std::to_string(bureau) + std::to_string(secours));
@@ -132,10 +136,14 @@ TEST(ModVisionneurs, AdresseOuChemin) {
         const char* texte;
         bool adresse;
     } cas[] = {
-        {"https://morvaine.example.org/", true}, {"mailto:equipe@morvaine.example.org", true},
-        {"HTTP://A.EXAMPLE", true},              {"/jeu/Documents/Batiments.html", false},
-        {"file:///jeu/Documents/a.html", false}, {"Documents/a:b.html", false},
-        {"C:\\jeu\\a.html", false},              {"a b:c", false},
+        {"https://morvaine.example.org/", true},
+        {"mailto:equipe@morvaine.example.org", true},
+        {"HTTP://A.EXAMPLE", true},
+        {"/jeu/Documents/Batiments.html", false},
+        {"file:///jeu/Documents/a.html", false},
+        {"Documents/a:b.html", false},
+        {"C:\\jeu\\a.html", false},
+        {"a b:c", false},
         {"", false},
     };
     for (const auto& c : cas) EXPECT_EQ(ModVisionneurs::Est_Adresse(c.texte), c.adresse) << c.texte;

@@ -8,11 +8,18 @@
 #include "platform/Nombres.h"
 
 TEST(Nombres, ConversionIndulgente) {
-    struct Cas { const char* texte; double attendu; };
+    struct Cas {
+        const char* texte;
+        double attendu;
+    };
     const Cas cas[] = {
-        {"", 0},          {"abc", 0},        {"  42", 42},     {"-3.5kg", -3.5},  {"+7", 7},
-        {"1e3", 1000},    {"2E-2x", 0.02},   {"1e", 1},        {".5", 0.5},       {"5.", 5},
-        {"3,5", 3},       {"\t 12 34", 12},  {"-", 0},         {"0.7055475", 0.7055475},
+        {"", 0},         {"abc", 0},
+        {"  42", 42},    {"-3.5kg", -3.5},
+        {"+7", 7},       {"1e3", 1000},
+        {"2E-2x", 0.02}, {"1e", 1},
+        {".5", 0.5},     {"5.", 5},
+        {"3,5", 3},      {"\t 12 34", 12},
+        {"-", 0},        {"0.7055475", 0.7055475},
     };
     for (const auto& c : cas) EXPECT_DOUBLE_EQ(Val(c.texte), c.attendu) << '"' << c.texte << '"';
 }
@@ -38,9 +45,11 @@ TEST(Nombres, ArrondiAuPairEtEntier) {
     // zero included), for halves, neighbours of halves, the edges of the
     // exact range and what lies beyond.
     const double deux52 = 4503599627370496.0;
-    const double valeurs[] = {0.0, -0.0, 0.25, -0.25, 0.5, -0.5, 0.49999999999999994, 1.5, -1.5, 2.5, 3.5, -3.5,
-                              1e-300, -1e-300, 12345.5, -12346.5, 2147483647.5, deux52 - 0.5, deux52 - 1.5,
-                              deux52, deux52 + 1, -deux52 - 2, 1e300, -1e300, INFINITY, -INFINITY};
+    const double valeurs[] = {
+        0.0,         -0.0,     0.25,         -0.25,        0.5,          -0.5,   0.49999999999999994,
+        1.5,         -1.5,     2.5,          3.5,          -3.5,         1e-300, -1e-300,
+        12345.5,     -12346.5, 2147483647.5, deux52 - 0.5, deux52 - 1.5, deux52, deux52 + 1,
+        -deux52 - 2, 1e300,    -1e300,       INFINITY,     -INFINITY};
     for (double v : valeurs) {
         for (double x : {v, std::nextafter(v, INFINITY), std::nextafter(v, -INFINITY)}) {
             EXPECT_EQ(std::signbit(Arrondi(x)), std::signbit(std::nearbyint(x))) << x;

@@ -24,10 +24,15 @@ int Comptage(const Surface& s, std::uint16_t v) {
 }  // namespace
 
 TEST(Surface, CouleursDuJeuVers565) {
-    struct Cas { std::uint32_t bgr; std::uint16_t attendu; };
+    struct Cas {
+        std::uint32_t bgr;
+        std::uint16_t attendu;
+    };
     const Cas cas[] = {
-        {0x000000, 0x0000}, {0xFFFFFF, 0xFFFF}, {0x0000FF, 0xF800},  // red is the low byte
-        {0x00FF00, 0x07E0}, {0xFF0000, 0x001F}, {0x070307, 0x0000},  // too dark: black, transparent
+        {0x000000, 0x0000}, {0xFFFFFF, 0xFFFF},
+        {0x0000FF, 0xF800},  // red is the low byte
+        {0x00FF00, 0x07E0}, {0xFF0000, 0x001F},
+        {0x070307, 0x0000},  // too dark: black, transparent
         {0x080408, 0x0821}, {0x7C83 & 0xFFFFFF, (0x83 >> 3) << 11 | (0x7C >> 2) << 5},
     };
     for (const auto& c : cas) EXPECT_EQ(Surface::Couleur565(c.bgr), c.attendu) << std::hex << c.bgr;
@@ -41,9 +46,9 @@ TEST(Surface, CopieDecoupee) {
         const char* nom;
         int x, y;
         Rectangle rect;
-        int pixelsAttendus;             // pixels written
-        int premierX, premierY;         // destination of the first pixel written, -1 none
-        std::uint16_t premierAttendu;   // its value
+        int pixelsAttendus;            // pixels written
+        int premierX, premierY;        // destination of the first pixel written, -1 none
+        std::uint16_t premierAttendu;  // its value
     };
     const Cas cas[] = {
         {"entier", 2, 3, {0, 0, 10, 6}, 60, 2, 3, 1},
@@ -86,7 +91,9 @@ TEST(Surface, CleDeCouleurEtLimite) {
 
 TEST(Surface, MelangeMoitieParCanal) {
     // The mean of each channel, ties to even.
-    struct Cas { std::uint16_t d, s, attendu; };
+    struct Cas {
+        std::uint16_t d, s, attendu;
+    };
     const Cas cas[] = {
         // White over black: red 15.5 -> 16, green 31.5 -> 32, blue 15.5 -> 16.
         {0x0000, 0xFFFF, (16 << 11) | (32 << 5) | 16},
@@ -158,14 +165,14 @@ TEST(Surface, Lignes) {
 TEST(Surface, TexteDepuisLeCache) {
     auto glyphes = std::make_shared<CacheGlyphes>();
     CacheGlyphes::Cellule a{}, q{};
-    a[0] = 255;       // top-left pixel inked
-    a[7 + 1] = 128;   // second row, half ink
-    q[6] = 255;       // "?" inks its top-right pixel
+    a[0] = 255;      // top-left pixel inked
+    a[7 + 1] = 128;  // second row, half ink
+    q[6] = 255;      // "?" inks its top-right pixel
     glyphes->Ajouter(U'a', a);
     glyphes->Ajouter(U'?', q);
     Surface s(30, 20);
     s.Texte(1, 2, "aé", 0xFFFFFF);  // "é" is not in this cache: "?"
-    EXPECT_EQ(s.Pixel(1, 2), 0);  // no cache yet
+    EXPECT_EQ(s.Pixel(1, 2), 0);    // no cache yet
     s.DefinirGlyphes(glyphes);
     s.Texte(1, 2, "aé", 0xFFFFFF);
     EXPECT_EQ(s.Pixel(1, 2), 0xFFFF);

@@ -32,7 +32,8 @@ TEST(Texte, CasseEtLongueurUtf8) {
     const std::string capitales = "ÀÂÆÇÈÉÊËÎÏÔŒÙÛÜŸ", minuscules = "àâæçèéêëîïôœùûüÿ";
     EXPECT_EQ(EnMinuscules(capitales), minuscules);
     for (std::size_t i = 0; i < minuscules.size(); i += 2)
-        EXPECT_EQ(PremiereMajuscule(minuscules.substr(i, 2) + "x"), capitales.substr(i, 2) + "x") << minuscules.substr(i, 2);
+        EXPECT_EQ(PremiereMajuscule(minuscules.substr(i, 2) + "x"), capitales.substr(i, 2) + "x")
+            << minuscules.substr(i, 2);
     for (const char* reste : {"", "Élise", "1er", "÷", "z"})
         EXPECT_EQ(PremiereMajuscule(reste), std::string(reste) == "z" ? "Z" : reste);
     EXPECT_EQ(LongueurCaracteres("élève"), 5u);
@@ -58,9 +59,9 @@ TEST(Texte, CauseDUneEcritureRefusee) {
     const struct {
         int erreur;
         const char* texte;
-    } cas[] = {{ENOSPC, "le disque est plein"},       {EDQUOT, "le disque est plein"},
-               {EROFS, "le disque est en lecture seule"}, {EACCES, "permission refusée"},
-               {EPERM, "permission refusée"},          {ENOENT, "le dossier n'existe pas"}};
+    } cas[] = {
+        {ENOSPC, "le disque est plein"}, {EDQUOT, "le disque est plein"}, {EROFS, "le disque est en lecture seule"},
+        {EACCES, "permission refusée"},  {EPERM, "permission refusée"},   {ENOENT, "le dossier n'existe pas"}};
     for (const auto& c : cas) EXPECT_EQ(CauseSysteme(c.erreur), c.texte) << c.erreur;
     EXPECT_EQ(CauseSysteme(EXDEV).rfind("erreur du système " + std::to_string(EXDEV) + " (", 0), 0u);
     // A write below a file: refused with its reason, the file untouched.
@@ -117,13 +118,12 @@ TEST(Chemins, NomsSurs) {
 // Names as a French player looks for them: case aside, an accented letter
 // with its plain one; equal names in a fixed order.
 TEST(Texte, OrdreFrancaisDesNoms) {
-    std::vector<std::string> noms = {"Zoé",   "brunhilde", "Élise",  "Béatrice", "Aldric", "Œdipe",
-                                     "eric",  "Brunhilde", "Ève",    "oeil",     "Édith",  "Çà",
-                                     "carla", "Ysolde",    "Élodie", "Ulrich"};
+    std::vector<std::string> noms = {"Zoé", "brunhilde", "Élise", "Béatrice", "Aldric", "Œdipe",  "eric",   "Brunhilde",
+                                     "Ève", "oeil",      "Édith", "Çà",       "carla",  "Ysolde", "Élodie", "Ulrich"};
     TrierFrancais(noms);
-    EXPECT_EQ(noms, (std::vector<std::string>{"Aldric", "Béatrice", "Brunhilde", "brunhilde", "Çà", "carla", "Édith",
-                                              "Élise", "Élodie", "eric", "Ève", "Œdipe", "oeil", "Ulrich", "Ysolde",
-                                              "Zoé"}));
+    EXPECT_EQ(noms,
+              (std::vector<std::string>{"Aldric", "Béatrice", "Brunhilde", "brunhilde", "Çà", "carla", "Édith", "Élise",
+                                        "Élodie", "eric", "Ève", "Œdipe", "oeil", "Ulrich", "Ysolde", "Zoé"}));
     for (std::size_t i = 0; i + 1 < noms.size(); ++i) {
         EXPECT_TRUE(AvantFrancais(noms[i], noms[i + 1])) << noms[i] << " " << noms[i + 1];
         EXPECT_FALSE(AvantFrancais(noms[i + 1], noms[i])) << noms[i] << " " << noms[i + 1];
@@ -135,7 +135,8 @@ TEST(Texte, FichiersDUnDossierEnOrdreFrancais) {
     DossierTemporaire d;
     for (const char* n : {"Zoé.per", "Élise.per", "eric.per", ".cache", "Béatrice.per"}) d.Ecrire(n, "x");
     std::filesystem::create_directories(d.Chemin() / "Amis");
-    EXPECT_EQ(FichiersDossier(d.Chemin()), (std::vector<std::string>{"Béatrice.per", "Élise.per", "eric.per", "Zoé.per"}));
+    EXPECT_EQ(FichiersDossier(d.Chemin()),
+              (std::vector<std::string>{"Béatrice.per", "Élise.per", "eric.per", "Zoé.per"}));
     EXPECT_TRUE(FichiersDossier(d.Chemin() / "absent").empty());
 }
 

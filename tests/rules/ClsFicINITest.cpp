@@ -2,11 +2,11 @@
 // instances, line ends and byte order marks kept, batches of reads and writes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/DossierJeu.h"
 #include "rules/ClsFicINI.h"
@@ -33,13 +33,16 @@ TEST_F(FicINI, Lectures) {
              "[Jeu]\nVitesse=30\nvide=\nCite=\"  entre guillemets \"\nApostrophes='a'\nMixte=\"a'\n"
              "Egal=a=b\nDouble=1\nDOUBLE=2\n; Commentaire=1\nsans egal\n"
              "[jeu]\nAutre=9\n"
-             "[Long]\nCle=" + std::string(300, 'x') + "\nAccents=" + std::string(300, 'e') + "é\n");
+             "[Long]\nCle=" +
+                 std::string(300, 'x') + "\nAccents=" + std::string(300, 'e') + "é\n");
     ClsFicINI ini = Ouvrir("Ini_Jeu", "Jeu");
-    struct Cas { const char* cle; std::string attendu; };
+    struct Cas {
+        const char* cle;
+        std::string attendu;
+    };
     const Cas cas[] = {
-        {"Vitesse", "30"}, {"vitesse", "30"}, {"VIDE", ""}, {"Absente", ""},
-        {"Cite", "  entre guillemets "}, {"Apostrophes", "a"}, {"Mixte", "\"a'"},
-        {"Egal", "a=b"}, {"double", "1"}, {"Commentaire", ""},
+        {"Vitesse", "30"},    {"vitesse", "30"}, {"VIDE", ""},    {"Absente", ""}, {"Cite", "  entre guillemets "},
+        {"Apostrophes", "a"}, {"Mixte", "\"a'"}, {"Egal", "a=b"}, {"double", "1"}, {"Commentaire", ""},
         {"Autre", ""},  // a second section of the same name is never read
     };
     for (const auto& c : cas) EXPECT_EQ(ini.Parametre(c.cle), c.attendu) << c.cle;
@@ -63,12 +66,11 @@ TEST_F(FicINI, Lectures) {
 TEST_F(FicINI, EcrituresSelonLesReglesDuProfil) {
     d.Ecrire("Ini_Jeu.ini", "[Jeu]\nVitesse=30\nFPS=25\n\n[Son]\nJouer=1\n");
     ClsFicINI ini = Ouvrir("Ini_Jeu", "jeu");
-    ASSERT_TRUE(ini.Parametre("VITESSE", "40"));   // replaced in place, spelling kept
-    ASSERT_TRUE(ini.Parametre("Pause", "0"));      // appended to its section
+    ASSERT_TRUE(ini.Parametre("VITESSE", "40"));  // replaced in place, spelling kept
+    ASSERT_TRUE(ini.Parametre("Pause", "0"));     // appended to its section
     ini.Section = "Musique";
-    ASSERT_TRUE(ini.Parametre("Volume", "80"));    // new section at the end
-    EXPECT_EQ(d.Lire("Ini_Jeu.ini"),
-              "[Jeu]\nVitesse=40\nFPS=25\nPause=0\n\n[Son]\nJouer=1\n\n[Musique]\nVolume=80\n");
+    ASSERT_TRUE(ini.Parametre("Volume", "80"));  // new section at the end
+    EXPECT_EQ(d.Lire("Ini_Jeu.ini"), "[Jeu]\nVitesse=40\nFPS=25\nPause=0\n\n[Son]\nJouer=1\n\n[Musique]\nVolume=80\n");
 
     ClsFicINI nouveau = Ouvrir("Ini_Nouveau", "Réglages");
     ASSERT_TRUE(nouveau.Parametre("Clé", "été"));
@@ -126,7 +128,10 @@ TEST_F(FicINI, MarqueDOrdreDesOctetsGardeLeSensDeLaPremiereLigne) {
 TEST_F(FicINI, ReecritureDeMemeTailleVue) {
     namespace fs = std::filesystem;
     enum class Maniere { RenommageDateRemise, EnPlaceDateRemise, EnPlaceAussitot };
-    struct Cas { const char* nom; Maniere maniere; };
+    struct Cas {
+        const char* nom;
+        Maniere maniere;
+    };
     const Cas cas[] = {
         {"renommage, date remise", Maniere::RenommageDateRemise},
         {"en place, date remise", Maniere::EnPlaceDateRemise},

@@ -42,10 +42,10 @@ struct CopieRegles {
 };
 
 struct CasFautif {
-    const char* fichier;     // file to change
-    const char* ancien;      // text replaced ("" : the file is removed)
+    const char* fichier;  // file to change
+    const char* ancien;   // text replaced ("" : the file is removed)
     const char* nouveau;
-    const char* fichierCite; // file the error names
+    const char* fichierCite;            // file the error names
     std::vector<const char*> attendus;  // fragments of the message
 };
 
@@ -188,10 +188,8 @@ TEST(JeuParamErreurs, FichiersFautifs) {
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.fichier) + " : " + c.ancien + " -> " + c.nouveau);
         CopieRegles regles;
-        if (*c.ancien == '\0')
-            fs::remove(regles.d.Chemin() / c.fichier);
-        else
-            ASSERT_TRUE(regles.Remplacer(c.fichier, c.ancien, c.nouveau));
+        if (*c.ancien == '\0') fs::remove(regles.d.Chemin() / c.fichier);
+        else ASSERT_TRUE(regles.Remplacer(c.fichier, c.ancien, c.nouveau));
         DossierJeu dossier(regles.d.Chemin());
         ClsJeuParam p(dossier);
         auto erreur = regles.Charger(p);

@@ -47,7 +47,7 @@ TEST(JeuParam, AvantChargement) {
     ClsJeuParam p(dossier);
     EXPECT_EQ(p.NombreTypesObjets, -1);
     EXPECT_EQ(p.NombreRaces, 0);
-    p.Init(8);   // any other stage does nothing
+    p.Init(8);  // any other stage does nothing
     p.Init(-1);
     EXPECT_EQ(p.NombreEpoques, 0);
     EXPECT_EQ(p.Objet_Nom(0), "");
@@ -281,8 +281,10 @@ TEST_F(Regles, AccesseursNombres) {
         {"Objet_BonusArmure(2)", [](auto& p) { return p.Objet_BonusArmure(2); }, 2},
         {"Objet_BonusMaxRessources(2)", [](auto& p) { return p.Objet_BonusMaxRessources(2); }, 10},
         {"Objet_BonusVitesseRegenerationVie(2)", [](auto& p) { return p.Objet_BonusVitesseRegenerationVie(2); }, 0.5},
-        {"Objet_BonusVitesseRegenerationEnergie(2)", [](auto& p) { return p.Objet_BonusVitesseRegenerationEnergie(2); }, 0.25},
-        {"Objet_BonusVitesseRegenerationMagie(2)", [](auto& p) { return p.Objet_BonusVitesseRegenerationMagie(2); }, 0.125},
+        {"Objet_BonusVitesseRegenerationEnergie(2)", [](auto& p) { return p.Objet_BonusVitesseRegenerationEnergie(2); },
+         0.25},
+        {"Objet_BonusVitesseRegenerationMagie(2)", [](auto& p) { return p.Objet_BonusVitesseRegenerationMagie(2); },
+         0.125},
         {"Objet_BonusVitesseRegenerationMoral(2)", [](auto& p) { return p.Objet_BonusVitesseRegenerationMoral(2); }, 2},
         {"Objet_PerteVie(3)", [](auto& p) { return p.Objet_PerteVie(3); }, 1},
         {"Objet_PerteEnergie(4)", [](auto& p) { return p.Objet_PerteEnergie(4); }, 0.5},

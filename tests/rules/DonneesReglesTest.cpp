@@ -61,10 +61,8 @@ Cle SeparerCle(const std::string& cle) {
     if (ouvre == std::string::npos || ferme == std::string::npos || ferme < ouvre) return {cle, std::nullopt};
     Cle c{cle.substr(0, ouvre) + "()" + cle.substr(ferme + 1), std::nullopt};
     auto n = ValeurStricte(Rogner(std::string_view(cle).substr(ouvre + 1, ferme - ouvre - 1)));
-    if (n && *n == std::floor(*n))
-        c.indice = static_cast<int>(*n);
-    else
-        c.indice = -9999;  // reported as out of every range
+    if (n && *n == std::floor(*n)) c.indice = static_cast<int>(*n);
+    else c.indice = -9999;  // reported as out of every range
     return c;
 }
 
@@ -230,9 +228,7 @@ struct Donnees {
     int Perso(const char* cle) const { return static_cast<int>(personnages.Nombre(cle)); }
 };
 
-bool Dans(double v, double min, double max) {
-    return v >= min && v <= max;
-}
+bool Dans(double v, double min, double max) { return v >= min && v <= max; }
 
 // A script is found by its file name alone, letter case aside: no folder.
 bool NomScriptValide(const std::string& n) {

@@ -2,8 +2,8 @@
 // case of French names.
 #include <gtest/gtest.h>
 
-#include "rules/LectureIni.h"
 #include "platform/DossierJeu.h"
+#include "rules/LectureIni.h"
 #include "tests/Outils.h"
 
 namespace {

@@ -102,8 +102,8 @@ TEST(ModRandom, PremierSousCommeLesTiragesUnParUn) {
     // The rank found and the place left are those of drawing one by one
     // until a value below the threshold, for thresholds between two values,
     // on a value, at none and at all, from the cycle's positions as well.
-    const double seuils[] = {3.0 / 2501.0, 0.5, 0.01401764f, 0.7055475f, 1.0 / 16777216.0, 0.0, -1.0, 1.0, 3.0,
-                             std::nan("")};
+    const double seuils[] = {3.0 / 2501.0, 0.5,  0.01401764f, 0.7055475f, 1.0 / 16777216.0,
+                             0.0,          -1.0, 1.0,         3.0,        std::nan("")};
     for (bool table : {false, true}) {
         for (double seuil : seuils) {
             for (std::uint64_t n : {0u, 1u, 17u, 400u, 20000u}) {

@@ -59,18 +59,18 @@ protected:
     // What the game gave them.
     void Jouer() {
         ClsJeuPerso& a = Perso(1);
-        a.ExpVie = 65.0;                  // levels at 20 and 60: +2
-        a.ExpAttaque = 1300.0;            // at 400 and 1200: +2
-        a.Definir_ExpSpeciales(0, 65.0);  // building, at 20 and 60: +2
-        a.Definir_ExpRessources(1, 50.0); // wood, at 15 and 45: +2
+        a.ExpVie = 65.0;                   // levels at 20 and 60: +2
+        a.ExpAttaque = 1300.0;             // at 400 and 1200: +2
+        a.Definir_ExpSpeciales(0, 65.0);   // building, at 20 and 60: +2
+        a.Definir_ExpRessources(1, 50.0);  // wood, at 15 and 45: +2
         a.Gestion_Tous_Niveaux();
         a.FragsPersos = 3;
         a.FragsMaisons = 1;
         a.Morts = 1;
         a.Definir_Bestiaire(RaceFixture::Loup, 7);
         ClsJeuPerso& b = Perso(3);
-        b.ExpVie = 120.0;     // at 20, 60 and 120: +3
-        b.ExpAttaque = 400.0; // +1
+        b.ExpVie = 120.0;      // at 20, 60 and 120: +3
+        b.ExpAttaque = 400.0;  // +1
         b.Gestion_Tous_Niveaux();
     }
 
@@ -124,7 +124,8 @@ TEST_F(Statistiques, GainsDeDeuxHerosCalculesALaMain) {
     // The heroes hold nothing any more; the snapshots are untouched, so
     // reading again gives the same.
     for (std::size_t i : {1u, 3u}) {
-        for (std::int16_t s = 0; s < Perso(i).Nombre_Objets_Equipes(); ++s) EXPECT_FALSE(Perso(i).Objet_Equipes_Actif(s));
+        for (std::int16_t s = 0; s < Perso(i).Nombre_Objets_Equipes(); ++s)
+            EXPECT_FALSE(Perso(i).Objet_Equipes_Actif(s));
         for (std::int16_t s = 0; s < Perso(i).Nombre_Objets_Inventaire(); ++s)
             EXPECT_FALSE(Perso(i).Objet_Inventaire_Actif(s));
     }

@@ -110,10 +110,18 @@ struct MondeVarie {
 // two play 1,000 more ticks to the same state.
 TEST(FichierMonde, MondesVariesRevenusALIdentique) {
     const std::vector<MondeVarie> mondes = {
-        {"carte de 32 x 32, un fief", [](Jeu& j) { Batir(j, Carte(32, 32, {{0, 0, 5}}), 300); }},
-        {"carte de 256 x 256", [](Jeu& j) { Batir(j, Carte(256, 256, {{0, 0, 2}, {1, 1, 2}}), 100); }},
+        {"carte de 32 x 32, un fief",
+         [](Jeu& j) {
+             Batir(j, Carte(32, 32, {{0, 0, 5}}), 300);
+         }},
+        {"carte de 256 x 256",
+         [](Jeu& j) {
+             Batir(j, Carte(256, 256, {{0, 0, 2}, {1, 1, 2}}), 100);
+         }},
         {"carte de 48 x 200, trois fiefs",
-         [](Jeu& j) { Batir(j, Carte(48, 200, {{0, 0, 3}, {1, 1, 3}, {2, 2, 2}}), 200); }},
+         [](Jeu& j) {
+             Batir(j, Carte(48, 200, {{0, 0, 3}, {1, 1, 3}, {2, 2, 2}}), 200);
+         }},
         {"douze fiefs",
          [](Jeu& j) {
              std::vector<ChoixPartie::Fief> fiefs;
@@ -131,7 +139,9 @@ TEST(FichierMonde, MondesVariesRevenusALIdentique) {
                        0);
          }},
         {"économie des scripts après 2 000 tours",
-         [](Jeu& j) { Batir(j, Carte(64, 64, {{0, 0, 6}, {1, 1, 6}}), 2000); }},
+         [](Jeu& j) {
+             Batir(j, Carte(64, 64, {{0, 0, 6}, {1, 1, 6}}), 2000);
+         }},
         {"personnages chargés d'objets",
          [](Jeu& j) {
              Batir(j, Carte(40, 40, {{0, 0, 4}, {1, 2, 4}}), 50);
@@ -166,7 +176,9 @@ TEST(FichierMonde, MondesVariesRevenusALIdentique) {
              Batir(j, c, 200);
          }},
         {"partie en réseau, sur la table fixe",
-         [](Jeu& j) { Batir(j, Carte(40, 40, {{0, 0, 4}, {1, 1, 4}}), 300, true); }},
+         [](Jeu& j) {
+             Batir(j, Carte(40, 40, {{0, 0, 4}, {1, 1, 4}}), 300, true);
+         }},
     };
     for (const MondeVarie& m : mondes) {
         SCOPED_TRACE(m.nom);
@@ -255,9 +267,11 @@ TEST(FichierMonde, FinsDeLignesLuesCommeLesAutres) {
     std::string melange = remplacer("\n");
     for (std::size_t i = 0, k = 0; i < melange.size(); ++i)
         if (melange[i] == '\n' && ++k % 3 == 0) melange[i] = '\r';
-    const std::pair<const char*, std::string> cas[] = {
-        {"CR LF", t}, {"LF", remplacer("\n")}, {"CR", remplacer("\r")}, {"mêlées", melange},
-        {"sans la dernière", t.substr(0, t.size() - 2)}};
+    const std::pair<const char*, std::string> cas[] = {{"CR LF", t},
+                                                       {"LF", remplacer("\n")},
+                                                       {"CR", remplacer("\r")},
+                                                       {"mêlées", melange},
+                                                       {"sans la dernière", t.substr(0, t.size() - 2)}};
     // The text up to the end of its first n lines.
     auto couper = [](const std::string& x, std::size_t n) {
         std::size_t i = 0;
@@ -387,9 +401,7 @@ TEST(FichierMonde, FichiersAbimesRefuses) {
         {"texte dans une ligne de nombre", change(grille + 1, " abc "), "n'est pas un nombre"},
         {"terrain inconnu", change(11, " 999 "), "Ligne 11"},
         {"peuple hors limites", change(grille + 2, " 77 "), "Peuple"},
-        {"fief d'un personnage hors limites",
-         change(lignePerso + 12, " 5 "),
-         "Equipe"},
+        {"fief d'un personnage hors limites", change(lignePerso + 12, " 5 "), "Equipe"},
         {"valeur logique illisible", change(grille + 4, "Peut-être"), "ni True ni False"},
         {"données en trop", bon + " 1 \r\n", "des données suivent"},
         {"une ligne vide en trop", bon + "\r\n", "des données suivent"},

@@ -253,8 +253,9 @@ TEST(Documents, BestiaireCoefficientsArrondisVersLeBas) {
 
 TEST(Documents, SansFragmentsUnePageNEstQueSaStructure) {
     Pages p([](const DossierTemporaire& d) {
-        d.Ecrire("Ini_Documents.ini", "[Documents]\nFichierDocumentChemin=\\Documents\\\nFichierDocumentExtension=.html\n"
-                                      "FichierDocumentBatiments=Batiments\n");
+        d.Ecrire("Ini_Documents.ini",
+                 "[Documents]\nFichierDocumentChemin=\\Documents\\\nFichierDocumentExtension=.html\n"
+                 "FichierDocumentBatiments=Batiments\n");
     });
     ASSERT_EQ(p.Docs().Ecrire_Document_Batiments(), "");
     const std::vector<std::string> lignes = DecouperLignes(p.Lire("Batiments"));
@@ -305,7 +306,8 @@ TEST(Documents, UnePageQuiNePeutEtreEcriteEstSignaleeEtNonOuverte) {
     EXPECT_TRUE(lanceur.pages.empty());
     ASSERT_EQ(avertisseur.messages.size(), 1u);
     EXPECT_EQ(avertisseur.messages[0].rfind("Impossible d'enregistrer la page dans « Documents/Bestiaire.html » : "
-                                            "le dossier n'existe pas.", 0),
+                                            "le dossier n'existe pas.",
+                                            0),
               0u)
         << avertisseur.messages[0];
     // Nothing half-written is left beside it.

@@ -5,12 +5,12 @@
 // refuses a bad file with its reason and starts no game.
 #include <gtest/gtest.h>
 
-#include "saves/PartieFichiers.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Surface.h"
 #include "platform/Texte.h"
 #include "saves/FichierMonde.h"
 #include "saves/ModSAVMonde.h"
+#include "saves/PartieFichiers.h"
 #include "tests/Outils.h"
 
 namespace fs = std::filesystem;
@@ -76,8 +76,7 @@ TEST_F(Sauvegardes, TroisFichiersSousUnNomDeDate) {
     for (int t = 0; t < 10; ++t) Main->Tour_Simulation();
     EXPECT_EQ(Sav->Sauvegarder_Monde(*Main, "", &ecran, neufDecembre), nom + "_2");
     EXPECT_EQ(Sav->Sauvegarder_Monde(*Main, "", nullptr, neufDecembre), nom + "_3");
-    EXPECT_EQ(Sav->Liste_Fichiers(false),
-              (std::vector<std::string>{nom + ".sav", nom + "_2.sav", nom + "_3.sav"}));
+    EXPECT_EQ(Sav->Liste_Fichiers(false), (std::vector<std::string>{nom + ".sav", nom + "_2.sav", nom + "_3.sav"}));
     EXPECT_EQ(*LireFichier(Mondes() / (nom + ".sav")), premier);
     EXPECT_TRUE(fs::is_regular_file(Mondes() / (nom + "_2.txt")));
     EXPECT_EQ(Sav->Sauvegarder_Monde(*Main, nom + "_2", nullptr, neufDecembre), nom + "_2");

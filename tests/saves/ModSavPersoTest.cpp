@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
@@ -359,13 +358,22 @@ TEST_F(FichiersPersos, UnFichierInvalideEstRefuseSansToucherAuPersonnage) {
         {"expérience illisible", "Vie=", "Vie=douze", {"clé Vie : « douze » n'est pas un nombre."}},
         {"expérience infinie", "Magie=", "Magie=1e999", {"clé Magie : « 1e999 » n'est pas un nombre."}},
         {"équipe négative", "Equipe=", "Equipe=-2", {"clé Equipe : la valeur -2 est hors limites."}},
-        {"équipe hors 32 bits", "Equipe=", "Equipe=3000000000", {"clé Equipe : la valeur 3000000000 est hors limites."}},
+        {"équipe hors 32 bits",
+         "Equipe=",
+         "Equipe=3000000000",
+         {"clé Equipe : la valeur 3000000000 est hors limites."}},
         {"attitude hors 16 bits", "Attitude=", "Attitude=40000", {"clé Attitude : la valeur 40000 est hors limites."}},
-        {"bestiaire négatif", "BestiaireMonstre2=", "BestiaireMonstre2=-4",
+        {"bestiaire négatif",
+         "BestiaireMonstre2=",
+         "BestiaireMonstre2=-4",
          {"clé BestiaireMonstre2 : la valeur -4 est hors limites."}},
-        {"script hors de son dossier", "FichierIA=", "FichierIA=../../secret",
+        {"script hors de son dossier",
+         "FichierIA=",
+         "FichierIA=../../secret",
          {"clé FichierIA : « ../../secret » n'est pas un nom de fichier permis."}},
-        {"deux fautes à la fois", "Formation=", "Formation=x\nMoral=y",
+        {"deux fautes à la fois",
+         "Formation=",
+         "Formation=x\nMoral=y",
          {"clé Formation : « x » n'est pas un nombre.", "clé Moral : « y » n'est pas un nombre."}},
         {"fichier vide", "", "", {"Section [Personnage] absente"}},
         {"autre section seulement", "", "[Talents]\nTresor1=1\n", {"Section [Personnage] absente"}},
@@ -412,7 +420,8 @@ TEST_F(FichiersPersos, UnFichierTronqueEstRefuse) {
     const std::vector<Coupe> coupes = {
         {"\nMagie=", "clé Moral : valeur absente (fichier tronqué ?)."},
         {"\nEquipe=3\n", "clé Apparence : valeur absente"},
-        {"\nCompétenceSpéciale1=0.7\nCompétenceSp", "« CompétenceSp » n'est pas une ligne clé=valeur (fichier tronqué ?)."},
+        {"\nCompétenceSpéciale1=0.7\nCompétenceSp",
+         "« CompétenceSp » n'est pas une ligne clé=valeur (fichier tronqué ?)."},
         {"[Person", "en-tête de section incomplet"},
     };
     for (const auto& c : coupes) {
@@ -436,7 +445,8 @@ TEST_F(FichiersPersos, FichierAbsentOuNomDangereux) {
         ClsJeuPerso cible = Cible();
         EXPECT_THROW(sav_.Charger_Perso(nom, cible), ErreurPerso);
     }
-    for (const char* nom : {"../Ini_SavPerso", "a/b", "St. Clair", ""}) EXPECT_THROW(sav_.Lire_Equipe(nom), ErreurPerso);
+    for (const char* nom : {"../Ini_SavPerso", "a/b", "St. Clair", ""})
+        EXPECT_THROW(sav_.Lire_Equipe(nom), ErreurPerso);
     // Lire_Equipe of a name without a file: no team chosen yet.
     EXPECT_EQ(sav_.Lire_Equipe("Personne"), 0);
 }
@@ -482,7 +492,8 @@ TEST_F(FichiersPersos, SauvegarderGardeLesAutresClesEtCreeLeDossier) {
     EXPECT_NE(texte.find("AutoRecuperationCarac2=1\n"), std::string::npos) << texte;
     // No temporary file is left beside it.
     std::vector<std::string> fichiers;
-    for (const auto& e : fs::directory_iterator(T().Chemin() / Dossier)) fichiers.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(T().Chemin() / Dossier))
+        fichiers.push_back(e.path().filename().string());
     EXPECT_EQ(fichiers, std::vector<std::string>{"Arthur.per"});
 }
 
@@ -499,8 +510,8 @@ TEST_F(FichiersPersos, UnFichierQuiNEstPasDuTexteUTF8EstDitTel) {
         return "Ligne " + std::to_string(std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(i), '\n') + 1) +
                " : ce n'est pas du texte UTF-8";
     };
-    for (const auto& [texte, attendu] : {std::pair{latin1, ligne(latin1, latin1.find('\xE9'))},
-                                         std::pair{nul, ligne(nul, nul.find('\0'))}}) {
+    for (const auto& [texte, attendu] :
+         {std::pair{latin1, ligne(latin1, latin1.find('\xE9'))}, std::pair{nul, ligne(nul, nul.find('\0'))}}) {
         Ecrire("Brunhilde", texte);
         ClsJeuPerso cible = Cible();
         try {
@@ -633,12 +644,10 @@ TEST_F(FichiersPersos, SauvegardePeriodiqueParPersonnage) {
         bool a, b;
     };
     const std::vector<Passe> passes = {
-        {30.0, false, false},   // within the first period after 0
-        {61.0, true, true},     // both players' characters, in the same pass
-        {100.0, false, false},
-        {121.0, false, false},  // exactly 60 seconds: not more
-        {121.5, true, true},
-        {10.0, true, true},     // the clock went back: a period has gone by
+        {30.0, false, false},                          // within the first period after 0
+        {61.0, true, true},                            // both players' characters, in the same pass
+        {100.0, false, false}, {121.0, false, false},  // exactly 60 seconds: not more
+        {121.5, true, true},   {10.0, true, true},     // the clock went back: a period has gone by
     };
     for (const auto& passe : passes) {
         SCOPED_TRACE(passe.maintenant);

@@ -5,14 +5,14 @@
 
 #include <cmath>
 
-#include "saves/PartieFichiers.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Texte.h"
+#include "rules/ClsJeuParam.h"
+#include "rules/ModRandom.h"
 #include "saves/FichierMonde.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModScenario.h"
-#include "rules/ModRandom.h"
-#include "rules/ClsJeuParam.h"
+#include "saves/PartieFichiers.h"
 #include "simulation/PlacementHeros.h"
 #include "tests/Outils.h"
 
@@ -129,7 +129,8 @@ TEST_F(Scenarios, LesLignesFontCeQuEllesDisent) {
 // The reader enforces no order of its own: lines in an order that a
 // working scenario may use all load, each doing what it says.
 TEST_F(Scenarios, ToutesLesOrdonnancesValidesSeChargent) {
-    const std::string tete = "monde_largeur=32\nmonde_hauteur=32\nnombre_fiefs=2\nnombre_persos=6\nnombre_ressources=5\n";
+    const std::string tete =
+        "monde_largeur=32\nmonde_hauteur=32\nnombre_fiefs=2\nnombre_persos=6\nnombre_ressources=5\n";
     const std::string fiefs = "perso(1-3)_fief=1\nperso(4-6)_fief=2\n";
     auto dans_la_carte = [&] {
         const std::int32_t L = Main.Monde.LargeurCarte * Main.Monde.LargeurCase;
@@ -341,8 +342,8 @@ TEST_F(Scenarios, RessourcesAuHasardTirentPourChaqueRessource) {
         const bool construire = P.Ressources_NecessairePourConstruire(k);
         const bool matiere = P.Batiment_TypeMatierePremiere(t, twin) == k;
         const double q = mangeable || construire || matiere ? 40.0 * twin.Nombre_Aleatoire() : 0.0;
-        EXPECT_DOUBLE_EQ(p.Definir_Ressources(k), std::min(avant[static_cast<std::size_t>(k)] + q,
-                                                           p.Definir_MaxRessources(k)))
+        EXPECT_DOUBLE_EQ(p.Definir_Ressources(k),
+                         std::min(avant[static_cast<std::size_t>(k)] + q, p.Definir_MaxRessources(k)))
             << k;
     }
     const int attendus = Tirages(twin);

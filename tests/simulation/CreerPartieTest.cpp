@@ -6,8 +6,8 @@
 #include <set>
 
 #include "saves/PartieFichiers.h"
-#include "tests/Outils.h"
 #include "state/ModEmplacement.h"
+#include "tests/Outils.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ struct CreerPartie : ::testing::Test {
         ChoixPartie c;
         c.LargeurCarte = c.HauteurCarte = taille;
         c.NombreRessources = 30;
-        for (int f = 0; f < fiefs; ++f) c.Fiefs.push_back({f, static_cast<std::int16_t>(f % 2 == 0 ? 0 : 99), villageois});
+        for (int f = 0; f < fiefs; ++f)
+            c.Fiefs.push_back({f, static_cast<std::int16_t>(f % 2 == 0 ? 0 : 99), villageois});
         return c;
     }
 };
@@ -29,7 +30,8 @@ struct CreerPartie : ::testing::Test {
 std::vector<double> Empreinte(const PartieFichiers& m) {
     std::vector<double> e;
     for (std::size_t i = 0; i < m.Monde.TailleGrille(); ++i)
-        e.push_back(m.Monde.Param_TerrainCategorie(static_cast<int>(i)) * 16 + m.Monde.Param_TerrainApparence(static_cast<int>(i)));
+        e.push_back(m.Monde.Param_TerrainCategorie(static_cast<int>(i)) * 16 +
+                    m.Monde.Param_TerrainApparence(static_cast<int>(i)));
     for (const auto& c : m.Chateaux) e.insert(e.end(), {double(c.X), double(c.Y), double(c.MaxVie)});
     for (const auto& r : m.Ressources) e.insert(e.end(), {double(r.X), double(r.Y), double(r.TypeRessource)});
     for (const auto& p : m.Persos)
@@ -84,7 +86,9 @@ TEST_F(CreerPartie, NouveauMondeComplet) {
     // people, their side, and their starting goods. The entrance of each
     // people's castle, from the castle's top-left corner (default peoples:
     // half the castle's size plus the entrance offset).
-    struct Entree { double x, y; };
+    struct Entree {
+        double x, y;
+    };
     const Entree entrees[] = {{64, 64 + 56}, {64, 56 + 48}, {64, 48 + 40}, {48, 64 + 56}};
     for (const auto& p : Main.Persos) {
         const auto& c = Main.Chateaux[static_cast<std::size_t>(p.Equipe)];
@@ -106,7 +110,6 @@ TEST_F(CreerPartie, NouveauMondeComplet) {
     }
     EXPECT_EQ(Main.Fiefs[1].NombrePersos, 5);
     EXPECT_EQ(Main.Fiefs[2].Camp, 3);
-
 }
 
 TEST_F(CreerPartie, MemesChoixMemeMondeEnReseau) {

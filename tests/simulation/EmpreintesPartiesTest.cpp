@@ -13,12 +13,12 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "simulation/HachageEtat.h"
-#include "saves/PartieFichiers.h"
-#include "simulation/PlacementHeros.h"
 #include "platform/DossierJeu.h"
-#include "tests/Outils.h"
+#include "saves/PartieFichiers.h"
+#include "simulation/HachageEtat.h"
 #include "simulation/ModGenererMonde.h"
+#include "simulation/PlacementHeros.h"
+#include "tests/Outils.h"
 
 namespace {
 
@@ -90,7 +90,8 @@ void Verifier(std::vector<Empreinte>& e) {
     for (const Empreinte& x : e) {
         EXPECT_EQ(x.Obtenue, x.Attendue) << x.Nom;
         const char* sections[] = {"persos", "maisons", "fiefs", "tresors", "aleatoire"};
-        for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(x.Parties[k], x.PartiesAttendues[k]) << x.Nom << " " << sections[k];
+        for (std::size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(x.Parties[k], x.PartiesAttendues[k]) << x.Nom << " " << sections[k];
         if (bon) continue;
         std::printf("{\"%s\", 0x%016" PRIx64 "ULL,\n {0x%016" PRIx64 "ULL, 0x%016" PRIx64 "ULL, 0x%016" PRIx64
                     "ULL, 0x%016" PRIx64 "ULL, 0x%016" PRIx64 "ULL}},\n",
@@ -120,16 +121,26 @@ void Villages_Apres(std::vector<Empreinte>& e, std::int32_t Tours) {
 // villagers fetch, work, buy and sell, monsters roam.
 TEST(EmpreintesParties, VillagesVingtMilleTours) {
     std::vector<Empreinte> e = {
-        {"graine 11", 0x226eeb2ff38d683fULL,
-         {0x04d4a397f00c88e3ULL, 0x5f5e6cef842dc5adULL, 0xbcc06ec39f21b663ULL, 0x72d4c16a7c3deb67ULL, 0x1eb1b4f29f683822ULL}},
-        {"graine 2024", 0xbf87a09f3630eda9ULL,
-         {0x002a9c5b0a856f01ULL, 0xb582cf7b39b3026dULL, 0x806c0ddfdd73e448ULL, 0x3e9b19159bb0c40dULL, 0xa1c84c656102a94aULL}},
-        {"graine 77777", 0x9487478ec1c6a95bULL,
-         {0xf26e5a700bcba3b5ULL, 0xd9b198ae6ea7669fULL, 0xc55eb085ca055eb2ULL, 0xec44ec801223ec7fULL, 0xad5798778a28be69ULL}},
-        {"graine 5", 0x7af6ac00d980edc1ULL,
-         {0xc72aaa8ecb2fc100ULL, 0x1f67e8d5844679a8ULL, 0x9052d4bbf2c05981ULL, 0x8d3e2a9bca86e567ULL, 0x984d4b341274e0e5ULL}},
-        {"graine 31337", 0x0fc7d7f92f6e4d13ULL,
-         {0x3929baa032c38060ULL, 0x89d5677626574100ULL, 0x2c520196f3109626ULL, 0x5c211a8b8b6736d0ULL, 0x3008d2fca012aae6ULL}},
+        {"graine 11",
+         0x226eeb2ff38d683fULL,
+         {0x04d4a397f00c88e3ULL, 0x5f5e6cef842dc5adULL, 0xbcc06ec39f21b663ULL, 0x72d4c16a7c3deb67ULL,
+          0x1eb1b4f29f683822ULL}},
+        {"graine 2024",
+         0xbf87a09f3630eda9ULL,
+         {0x002a9c5b0a856f01ULL, 0xb582cf7b39b3026dULL, 0x806c0ddfdd73e448ULL, 0x3e9b19159bb0c40dULL,
+          0xa1c84c656102a94aULL}},
+        {"graine 77777",
+         0x9487478ec1c6a95bULL,
+         {0xf26e5a700bcba3b5ULL, 0xd9b198ae6ea7669fULL, 0xc55eb085ca055eb2ULL, 0xec44ec801223ec7fULL,
+          0xad5798778a28be69ULL}},
+        {"graine 5",
+         0x7af6ac00d980edc1ULL,
+         {0xc72aaa8ecb2fc100ULL, 0x1f67e8d5844679a8ULL, 0x9052d4bbf2c05981ULL, 0x8d3e2a9bca86e567ULL,
+          0x984d4b341274e0e5ULL}},
+        {"graine 31337",
+         0x0fc7d7f92f6e4d13ULL,
+         {0x3929baa032c38060ULL, 0x89d5677626574100ULL, 0x2c520196f3109626ULL, 0x5c211a8b8b6736d0ULL,
+          0x3008d2fca012aae6ULL}},
     };
     Villages_Apres(e, 20000);
 }
@@ -141,14 +152,22 @@ TEST(EmpreintesParties, VillagesVingtMilleTours) {
 // against everything standing on the map until a place is free.
 TEST(EmpreintesParties, BatailleEtMondesNeufs) {
     std::vector<Empreinte> e = {
-        {"bataille", 0x5b28165b48536a04ULL,
-         {0xf27cadf642654dbeULL, 0x4647de5fc48e369dULL, 0xf25cb0580a2222c9ULL, 0xa4a530667bc035b5ULL, 0x54ce2c3e06999ed2ULL}},
-        {"monde 64", 0x5fb3c33dc7030f28ULL,
-         {0x351721060d76a1bfULL, 0xe75496e06975760eULL, 0x8e038bbdb8ab23bbULL, 0x813f0174a2367c13ULL, 0x8c55dccf566b0900ULL}},
-        {"monde 256", 0x80b2a2d99fcb3508ULL,
-         {0x39c73efe825d7abdULL, 0xe75496e06975760eULL, 0xb94df96584a58465ULL, 0x813f0174a2367c13ULL, 0x3c7132dd32518043ULL}},
-        {"monde 512", 0x4eba7b44e8bfc4efULL,
-         {0x42d4f0b20e95b7baULL, 0xe75496e06975760eULL, 0x4a64a97d8c772a90ULL, 0x813f0174a2367c13ULL, 0x46a8f240df70b5abULL}},
+        {"bataille",
+         0x5b28165b48536a04ULL,
+         {0xf27cadf642654dbeULL, 0x4647de5fc48e369dULL, 0xf25cb0580a2222c9ULL, 0xa4a530667bc035b5ULL,
+          0x54ce2c3e06999ed2ULL}},
+        {"monde 64",
+         0x5fb3c33dc7030f28ULL,
+         {0x351721060d76a1bfULL, 0xe75496e06975760eULL, 0x8e038bbdb8ab23bbULL, 0x813f0174a2367c13ULL,
+          0x8c55dccf566b0900ULL}},
+        {"monde 256",
+         0x80b2a2d99fcb3508ULL,
+         {0x39c73efe825d7abdULL, 0xe75496e06975760eULL, 0xb94df96584a58465ULL, 0x813f0174a2367c13ULL,
+          0x3c7132dd32518043ULL}},
+        {"monde 512",
+         0x4eba7b44e8bfc4efULL,
+         {0x42d4f0b20e95b7baULL, 0xe75496e06975760eULL, 0x4a64a97d8c772a90ULL, 0x813f0174a2367c13ULL,
+          0x46a8f240df70b5abULL}},
     };
     {
         Jeu j;

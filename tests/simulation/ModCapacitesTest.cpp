@@ -142,9 +142,9 @@ TEST_F(Capacites, ASummonerAtTheEndOfAGrowingArrayIsReadAgain) {
 // ---- Healing and raising ----
 
 TEST_F(Capacites, AWandHealsTheNearestWoundedAlliesInTurn) {
-    const std::int32_t b = Blesse(1050, 1000, 80);   // 50 away
-    const std::int32_t c = Blesse(1000, 1080, 50);   // 80 away
-    const std::int32_t d = Blesse(900, 1000, 50);    // 100 away: out of reach
+    const std::int32_t b = Blesse(1050, 1000, 80);  // 50 away
+    const std::int32_t c = Blesse(1000, 1080, 50);  // 80 away
+    const std::int32_t d = Blesse(900, 1000, 50);   // 100 away: out of reach
     const std::int32_t mort = Blesse(1010, 1000, 0);
     W.Pe(mort).Vivant(false);
     const std::int32_t ennemi = Blesse(1005, 1000, 50, 1);

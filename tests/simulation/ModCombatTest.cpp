@@ -4,8 +4,8 @@
 // immobilisation. Humans have 100 life, 40 attack, 20 defence, no armour.
 #include <gtest/gtest.h>
 
-#include "simulation/ModCombat.h"
 #include "platform/ErreurFichier.h"
+#include "simulation/ModCombat.h"
 #include "tests/characters/MondeCombat.h"
 
 namespace {
@@ -31,14 +31,14 @@ protected:
 struct CasCoup {
     const char* nom;
     std::vector<float> tirages;
-    double attaque;          // the attacker's current attack
+    double attaque;  // the attacker's current attack
     bool kamikaze;
-    double vieCible;         // the target's life after the blow
-    double defenseCible;     // the target's defence after the blow
-    double attaqueApres;     // the attacker's attack after paying
-    int tires;               // draws made
-    std::string ligne;       // what the attacker says
-    double immobilisation;   // the target's immobilisation
+    double vieCible;        // the target's life after the blow
+    double defenseCible;    // the target's defence after the blow
+    double attaqueApres;    // the attacker's attack after paying
+    int tires;              // draws made
+    std::string ligne;      // what the attacker says
+    double immobilisation;  // the target's immobilisation
 };
 
 class Coup : public Duel, public ::testing::WithParamInterface<CasCoup> {};
@@ -63,29 +63,27 @@ TEST_P(Coup, SuitLaRegleDuCoup) {
     if (c.ligne == "trois")
         EXPECT_TRUE(A().Definir_Commentaires() == "un" || A().Definir_Commentaires() == "deux" ||
                     A().Definir_Commentaires() == "trois");
-    else
-        EXPECT_EQ(A().Definir_Commentaires(), c.ligne);
+    else EXPECT_EQ(A().Definir_Commentaires(), c.ligne);
     EXPECT_DOUBLE_EQ(T().DureeImmobilisation, c.immobilisation);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Combat, Coup,
-    ::testing::Values(
-        // 40 > 20: 100 - 20 x 0.5; the cost 100 / 0.5 + 20 - 1 = 219 empties
-        // the attack; the defence loses 40 down to the armour (0).
-        CasCoup{"normal", {0.5f, 0.5f}, 40, false, 90, 0, 0, 2, "", 5},
-        // Critical hit at exactly the chance: 100 - (2 x 40 - 20) x 0.5 x 10 / 10.
-        CasCoup{"critique", {0.5f, 0.2f}, 40, false, 70, 0, 0, 2, "trois", 5},
-        // Critical failure at exactly the chance: the target is untouched
-        // and the blow costs 7.
-        CasCoup{"echec", {0.1f}, 40, false, 100, 20, 33, 1, "genre 3", 0},
-        // A kamikaze never fails.
-        CasCoup{"kamikaze", {0.0f, 0.5f}, 40, true, 90, 0, 0, 2, "", 5},
-        // Attack equal to the defence: one point, no second draw; the cost
-        // is still 219.
-        CasCoup{"egale", {0.5f}, 20, false, 99, 0, 0, 1, "", 5},
-        CasCoup{"inferieure", {0.5f}, 5, false, 99, 15, 0, 1, "", 5}),
-    [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Combat, Coup,
+                         ::testing::Values(
+                             // 40 > 20: 100 - 20 x 0.5; the cost 100 / 0.5 + 20 - 1 = 219 empties
+                             // the attack; the defence loses 40 down to the armour (0).
+                             CasCoup{"normal", {0.5f, 0.5f}, 40, false, 90, 0, 0, 2, "", 5},
+                             // Critical hit at exactly the chance: 100 - (2 x 40 - 20) x 0.5 x 10 / 10.
+                             CasCoup{"critique", {0.5f, 0.2f}, 40, false, 70, 0, 0, 2, "trois", 5},
+                             // Critical failure at exactly the chance: the target is untouched
+                             // and the blow costs 7.
+                             CasCoup{"echec", {0.1f}, 40, false, 100, 20, 33, 1, "genre 3", 0},
+                             // A kamikaze never fails.
+                             CasCoup{"kamikaze", {0.0f, 0.5f}, 40, true, 90, 0, 0, 2, "", 5},
+                             // Attack equal to the defence: one point, no second draw; the cost
+                             // is still 219.
+                             CasCoup{"egale", {0.5f}, 20, false, 99, 0, 0, 1, "", 5},
+                             CasCoup{"inferieure", {0.5f}, 5, false, 99, 15, 0, 1, "", 5}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(Duel, AFailureAtZeroEvenWithNoChanceOfIt) {
     C().ChanceEchecCritique = 0.0f;
@@ -431,9 +429,9 @@ TEST_F(Duel, AnAreaAttackStrikesEveryEnemyStrictlyInRange) {
     const ClsJeuParam& P = W.P();
     A().Objet_Equipe_Charger(0, ObjetCombat::Masse, P);
     A().Actualiser_Bonus();
-    A().Attaque = A().Definir_MaxAttaque();  // 50
-    T().PositionX = 559;                      // 59 away
-    const std::int32_t loin = W.Perso(RaceCombat::Humain, 1, 560, 500);   // 60 away
+    A().Attaque = A().Definir_MaxAttaque();                              // 50
+    T().PositionX = 559;                                                 // 59 away
+    const std::int32_t loin = W.Perso(RaceCombat::Humain, 1, 560, 500);  // 60 away
     const std::int32_t ami = W.Perso(RaceCombat::Humain, 0, 510, 500);
     W.Maison(loin, BatimentCombat::Cabane, 520, 520);  // the far one's house, 28 away
     W.Tirages({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});

@@ -29,8 +29,7 @@ struct CanalEnregistreur : CanalOrdres {
     void Message_Envoyer(std::int32_t Noperso, const std::string& Texte, double X, double Y, double Z) override {
         Envoyes.push_back({Noperso, Texte, X, Y, Z});
     }
-    void Message_Envoyer_Unique(std::int32_t Noperso, const std::string& Texte, double X, double Y,
-                                double Z) override {
+    void Message_Envoyer_Unique(std::int32_t Noperso, const std::string& Texte, double X, double Y, double Z) override {
         Message_Envoyer(Noperso, Texte, X, Y, Z);
     }
 };
@@ -128,7 +127,8 @@ TEST_F(Ordres, UnOrdreSurUnIndiceInexistantEstRefuseEtDit) {
     const Cas cas[] = {
         {"personnage au-dela", hors, MC::AllerA{1, 2}, MC::Refus::PersoInconnu},
         {"personnage negatif", -1, MC::AllerA{1, 2}, MC::Refus::PersoInconnu},
-        {"gisement", n(), MC::AllerRessource{static_cast<std::int32_t>(Main.Ressources.size())}, MC::Refus::CibleInconnue},
+        {"gisement", n(), MC::AllerRessource{static_cast<std::int32_t>(Main.Ressources.size())},
+         MC::Refus::CibleInconnue},
         {"chateau", n(), MC::RentrerChateau{static_cast<std::int32_t>(Main.Chateaux.size())}, MC::Refus::CibleInconnue},
         {"maison", n(), MC::RentrerMaison{-1}, MC::Refus::CibleInconnue},
         {"type de maison", n(), MC::ConstruireMaison{10, 10, Main.Parametres.NombreTypeBatiments},

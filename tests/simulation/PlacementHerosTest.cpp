@@ -223,8 +223,8 @@ TEST_F(PlacerHeros, ScriptsDesPersonnagesNonJoueurs) {
     sansScript.replace(sansScript.find("\nIA=1"), 5, "\nIA=0");
     dossier_.Ecrire(std::string(DossierPersos) + "Sylve.per", sansScript);
 
-    for (const std::vector<std::string>& liste : {std::vector<std::string>{"Ouvrier.ia", "Pacifiste.ia", "Soldat.ia"},
-                                                  std::vector<std::string>{}}) {
+    for (const std::vector<std::string>& liste :
+         {std::vector<std::string>{"Ouvrier.ia", "Pacifiste.ia", "Soldat.ia"}, std::vector<std::string>{}}) {
         SCOPED_TRACE(liste.size());
         ChoixPartie c = Choix(4, 3);
         c.Heros = {"Elowen", "Sylve"};  // characters 4 and 5

@@ -95,14 +95,19 @@ TEST_F(PlacesSession, CeQuiEstAnnonceEstCeQueLaPartieConstruit) {
         // The first fief has nobody; the teams are not the fiefs' numbers.
         {"fief vide et équipes mêlées",
          Monde({{2, 0, 0}, {1, 0, 2}, {2, 0, 2}, {0, 0, 1}}, {"Mira", "Hugo", "Aldric"}),
-         {{G::Heros, "Hugo", 2}, {G::Villageois, "", 2}, {G::Heros, "Mira", 3}, {G::Villageois, "", 3},
+         {{G::Heros, "Hugo", 2},
+          {G::Villageois, "", 2},
+          {G::Heros, "Mira", 3},
+          {G::Villageois, "", 3},
           {G::Heros, "Aldric", 1}}},
         {"un nom coché deux fois, un fichier illisible",
          Monde({{1, 0, 2}, {0, 0, 2}}, {"elowen", "Perdu", "Elowen", "Hugo"}),
          {{G::Heros, "elowen", 2}, {G::Heros, "Hugo", 2}, {G::Villageois, "", 1}}},
-        {"bataille", Bataille(2, 3, {"Elowen", "Aldric"}),
+        {"bataille",
+         Bataille(2, 3, {"Elowen", "Aldric"}),
          {{G::Heros, "Aldric", 1}, {G::Soldat, "", 1}, {G::Heros, "Elowen", 2}, {G::Soldat, "", 2}}},
-        {"plus de joueurs que de personnages", Monde({{0, 0, 1}, {1, 0, 1}}, {"Elowen"}),
+        {"plus de joueurs que de personnages",
+         Monde({{0, 0, 1}, {1, 0, 1}}, {"Elowen"}),
          {{G::Villageois, "", 1}, {G::Heros, "Elowen", 2}, {G::Aucun, "", 0}, {G::Aucun, "", 0}}},
     };
     for (const Cas& k : cas) {

@@ -71,7 +71,9 @@ TEST(RepartirPoints, PetitesCartesEtPointSeul) {
 }
 
 TEST(RepartirPoints, EcartAtteintQuandIlEstPossible) {
-    struct Cas { int taille, n, ecart; };
+    struct Cas {
+        int taille, n, ecart;
+    };
     // Two fiefs can never be 65 cells apart on a 40 x 40 map, but they end
     // far apart; 16 fiefs on 100 x 100 reach the spacing d = 180 / 15 + 5.
     const Cas cas[] = {{40, 2, 35}, {100, 16, 17}, {64, 6, 23}};
@@ -92,7 +94,12 @@ TEST(RepartirPoints, PointsEncombresGardentLesTiragesDeChaqueTour) {
     // draw that follows are those of running all 5,000 rounds one by one:
     // a world built from a given seed must not change when idle rounds are
     // passed over.
-    struct Cas { bool table; int taille, n; std::uint64_t empreinte; float suivant; };
+    struct Cas {
+        bool table;
+        int taille, n;
+        std::uint64_t empreinte;
+        float suivant;
+    };
     const Cas cas[] = {
         {false, 20, 64, 391266949124404769u, 0.790094554f},
         {true, 20, 64, 8018534045784123473u, 0.7747401f},

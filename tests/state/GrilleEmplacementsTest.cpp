@@ -8,10 +8,10 @@
 
 #include <random>
 
-#include "state/GrilleEmplacements.h"
 #include "saves/PartieFichiers.h"
-#include "tests/Outils.h"
+#include "state/GrilleEmplacements.h"
 #include "state/ModEmplacement.h"
+#include "tests/Outils.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ struct MondeEncombre : ::testing::Test {
             p.PositionX = pos();
             p.PositionY = pos();
             if (i % 7 == 0) p.Largeur = static_cast<std::int16_t>(taille());
-            p.Visible(i % 4 != 0);  // out of the castle, but for a few
+            p.Visible(i % 4 != 0);      // out of the castle, but for a few
             if (i % 5 == 0) p.Vie = 0;  // the dead are no obstacle
             ClsJeuBatiment& m = Main.Maisons[i];
             m.X = pos();
@@ -85,7 +85,8 @@ TEST_F(MondeEncombre, LaGrilleDonneLeVerdictDuParcoursComplet) {
             std::int32_t l = taille(), h = taille();
             if (essai % 4 == 0) l = h = 0;
             const bool attendu = Emplacement_Libre(Main, perso, x, y, l, h);
-            ASSERT_EQ(grille.Libre(perso, x, y, l, h), attendu) << perso << " (" << x << ", " << y << ") " << l << " x " << h;
+            ASSERT_EQ(grille.Libre(perso, x, y, l, h), attendu)
+                << perso << " (" << x << ", " << y << ") " << l << " x " << h;
             (attendu ? libres : occupes)++;
         }
         // Both verdicts are met often enough to mean something.
@@ -185,9 +186,7 @@ TEST_F(MondeEncombre, LaGrilleSuitLeMondeDePasseEnPasse) {
             while (Main.Tresors.Changements_Tresors() < vus) Main.Tresors.Ajouter_Tresor(pos(), pos(), Main.Parametres);
         }
         switch (passe % 3) {
-        case 0:
-            grille.Actualiser();
-            break;
+        case 0: grille.Actualiser(); break;
         case 1:
             grille.Actualiser_Persos();
             grille.Actualiser_Fixes();
@@ -200,7 +199,8 @@ TEST_F(MondeEncombre, LaGrilleSuitLeMondeDePasseEnPasse) {
         ASSERT_TRUE(grille.Persos_Conformes()) << "passe " << passe;
         ASSERT_EQ(grille.Nombre_Persos(), Main.Persos.size());
         for (std::size_t i = 0; i < Main.Persos.size(); ++i)
-            ASSERT_EQ(grille.Position_Perso(i), std::make_pair(Main.Persos[i].PositionX, Main.Persos[i].PositionY)) << i;
+            ASSERT_EQ(grille.Position_Perso(i), std::make_pair(Main.Persos[i].PositionX, Main.Persos[i].PositionY))
+                << i;
         std::int32_t libres = 0, occupes = 0;
         for (int essai = 0; essai < 2000; ++essai) {
             const auto perso = static_cast<std::int32_t>(g() % Main.Persos.size());

@@ -2,22 +2,25 @@
 // in order, free sites as the full test finds them, allies and villagers.
 #include <gtest/gtest.h>
 
-#include "saves/PartieFichiers.h"
-#include "tests/Outils.h"
-#include "state/ModEmplacement.h"
-#include "simulation/ModGenererMonde.h"
-
 #include <set>
 
+#include "saves/PartieFichiers.h"
+#include "simulation/ModGenererMonde.h"
+#include "state/ModEmplacement.h"
+#include "tests/Outils.h"
+
 TEST(Emplacement, CollisionDeRectangles) {
-    struct Cas { int x1, y1, x2, y2, l1, h1, l2, h2; bool attendu; };
+    struct Cas {
+        int x1, y1, x2, y2, l1, h1, l2, h2;
+        bool attendu;
+    };
     const Cas cas[] = {
-        {10, 10, 0, 0, 0, 0, 10, 10, true},    // point on the bottom-right corner
-        {11, 0, 0, 0, 0, 0, 10, 10, false},    // one pixel past the right edge
-        {10, 0, 0, 0, 5, 5, 10, 10, true},     // boxes sharing an edge
-        {10, 10, 0, 0, 5, 5, 10, 10, true},    // sharing a corner
-        {0, 0, 0, 2, 3, 1, 1, 1, false},       // 3 x 1 and 1 x 1 two rows down
-        {5, 0, 0, 3, 0, 10, 10, 1, true},      // a vertical segment through a box
+        {10, 10, 0, 0, 0, 0, 10, 10, true},            // point on the bottom-right corner
+        {11, 0, 0, 0, 0, 0, 10, 10, false},            // one pixel past the right edge
+        {10, 0, 0, 0, 5, 5, 10, 10, true},             // boxes sharing an edge
+        {10, 10, 0, 0, 5, 5, 10, 10, true},            // sharing a corner
+        {0, 0, 0, 2, 3, 1, 1, 1, false},               // 3 x 1 and 1 x 1 two rows down
+        {5, 0, 0, 3, 0, 10, 10, 1, true},              // a vertical segment through a box
         {2147483000, 0, 0, 0, 1000, 1, 10, 1, false},  // no wrap near the 32-bit limit
     };
     for (const auto& c : cas)
@@ -83,22 +86,26 @@ struct Scene : ::testing::Test {
 }  // namespace
 
 TEST_F(Scene, CodesDansLOrdre) {
-    struct Cas { int x, y, l, h; std::int16_t code; std::int32_t indice; };
+    struct Cas {
+        int x, y, l, h;
+        std::int16_t code;
+        std::int32_t indice;
+    };
     const Cas cas[] = {
-        {110, 110, 0, 0, Emplacement::PersoEnnemi, 1},       // enemy first, before the treasure
+        {110, 110, 0, 0, Emplacement::PersoEnnemi, 1},  // enemy first, before the treasure
         {710, 110, 0, 0, Emplacement::Tresor, 2},
-        {310, 310, 0, 0, Emplacement::ChateauPropre, -7},     // own castle: index not kept
+        {310, 310, 0, 0, Emplacement::ChateauPropre, -7},  // own castle: index not kept
         {410, 310, 0, 0, Emplacement::ChateauAllie, 1},
         {510, 310, 0, 0, Emplacement::ChateauEnnemi, 2},
         {310, 110, 0, 0, Emplacement::MaisonAchevee, 0},
         {410, 110, 0, 0, Emplacement::MaisonEnnemie, 1},
         {510, 110, 0, 0, Emplacement::MaisonService, 2},
         {210, 210, 0, 0, Emplacement::Ressource, 0},
-        {252, 502, 0, 0, Emplacement::Obstacle, 1},          // scenery
-        {640, 640, 0, 0, Emplacement::Obstacle, -7},         // water: index not kept
-        {0, 0, 0, 0, Emplacement::Obstacle, -7},             // cell 0 is never buildable
+        {252, 502, 0, 0, Emplacement::Obstacle, 1},   // scenery
+        {640, 640, 0, 0, Emplacement::Obstacle, -7},  // water: index not kept
+        {0, 0, 0, 0, Emplacement::Obstacle, -7},      // cell 0 is never buildable
         {1000, 200, 32, 32, Emplacement::Libre, -7},
-        {810, 810, 0, 0, Emplacement::Libre, -7},            // an ally is no obstacle here
+        {810, 810, 0, 0, Emplacement::Libre, -7},  // an ally is no obstacle here
     };
     for (const auto& c : cas) {
         Main.IndiceEmplacement = -7;

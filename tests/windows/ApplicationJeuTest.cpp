@@ -23,7 +23,7 @@ struct Look {
     bool sansFaconnage = false;
     int pointsChevron = 0;  // drawn pixels of the chevron of a menu bar too narrow
     bool coinsTransparents = false;
-    std::string boucle;     // the event loop's kind
+    std::string boucle;  // the event loop's kind
 };
 
 Look Regarder(std::vector<std::string> arguments) {

@@ -35,14 +35,14 @@
 
 #include "devices/ClsPerMusique.h"
 #include "engine/ModMain.h"
+#include "platform/Texte.h"
 #include "platform/sdl/SonSDL.h"
 #include "tests/Outils.h"
+#include "tests/windows/ProgrammeEssai.h"
 #include "windows/Demarrage.h"
 #include "windows/FrmMoteur2D.h"
 #include "windows/FrmParam.h"
 #include "windows/MDIFrmMain.h"
-#include "platform/Texte.h"
-#include "tests/windows/ProgrammeEssai.h"
 
 namespace fs = std::filesystem;
 
@@ -151,24 +151,39 @@ TEST(Demarrage, OuvreSurLesParametresJoueLesChoixEtLesRetrouve) {
         ASSERT_TRUE(prog.p.Main()) << (prog.dialogues.erreurs.empty() ? "" : prog.dialogues.erreurs[0]);
         // Each loading step in its caption, under the hourglass.
         std::vector<std::string> attendus;
-        for (const char* suite : {"", " - chargement", " - chargement jeu", " - chargement messages", " - chargement affichage",
-                                  " - chargement périphériques", " - chargement interface", " - chargement documents",
-                                  " - chargement paramètres (personnages)", " - chargement paramètres (fiefs)",
-                                  " - chargement paramètres (ressources)", " - chargement paramètres (bâtiments)",
-                                  " - chargement paramètres (objets)", " - chargement paramètres (monstres)",
-                                  " - chargement paramètres (effets visuels)", " - chargement paramètres (races)",
-                                  " - chargement combats", " - chargement sauvegardes", " - chargement IAs",
-                                  " - chargement fenêtres", ""})
+        for (const char* suite : {"",
+                                  " - chargement",
+                                  " - chargement jeu",
+                                  " - chargement messages",
+                                  " - chargement affichage",
+                                  " - chargement périphériques",
+                                  " - chargement interface",
+                                  " - chargement documents",
+                                  " - chargement paramètres (personnages)",
+                                  " - chargement paramètres (fiefs)",
+                                  " - chargement paramètres (ressources)",
+                                  " - chargement paramètres (bâtiments)",
+                                  " - chargement paramètres (objets)",
+                                  " - chargement paramètres (monstres)",
+                                  " - chargement paramètres (effets visuels)",
+                                  " - chargement paramètres (races)",
+                                  " - chargement combats",
+                                  " - chargement sauvegardes",
+                                  " - chargement IAs",
+                                  " - chargement fenêtres",
+                                  ""})
             attendus.push_back(std::string("Morvaine") + suite);
         EXPECT_EQ(legendes.titres, attendus);
-        for (std::size_t i = 1; i + 1 < legendes.sabliers.size(); ++i) EXPECT_TRUE(legendes.sabliers[i]) << legendes.titres[i];
+        for (std::size_t i = 1; i + 1 < legendes.sabliers.size(); ++i)
+            EXPECT_TRUE(legendes.sabliers[i]) << legendes.titres[i];
         MDIFrmMain& f = prog.F();
         FrmParam& p = prog.P();
         ASSERT_TRUE(f.isVisible());
         EXPECT_TRUE(p.isVisible());
         EXPECT_EQ(f.windowTitle().toStdString(), "Morvaine");
         EXPECT_EQ(f.cursor().shape(), Qt::ArrowCursor);
-        for (QMenu* m : {f.MenuPartie, f.MenuPersonnage, f.MenuOptions, f.MenuAide}) EXPECT_TRUE(m->menuAction()->isEnabled());
+        for (QMenu* m : {f.MenuPartie, f.MenuPersonnage, f.MenuOptions, f.MenuAide})
+            EXPECT_TRUE(m->menuAction()->isEnabled());
         EXPECT_FALSE(f.MenuMonde->menuAction()->isEnabled());
         essai::Photographier(f, "parametres.png");
 

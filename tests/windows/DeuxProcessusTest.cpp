@@ -5,6 +5,8 @@
 // played, a hero of the same name with other contents, a solo game played
 // before. The test binary starts itself twice, once per role (three
 // times for the three players' session at the end).
+#include <gtest/gtest.h>
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -14,8 +16,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,18 +30,18 @@
 #include <vector>
 
 #include "characters/ClsJeuPerso.h"
-#include "simulation/HachageEtat.h"
+#include "engine/InterfaceJoueur.h"
 #include "engine/ModMain.h"
 #include "network/ClsComReseau.h"
 #include "network/PartieReseau.h"
 #include "platform/DossierJeu.h"
 #include "platform/Texte.h"
-#include "tests/network/Sessions.h"
+#include "platform/qt/WidgetEcran.h"
+#include "simulation/HachageEtat.h"
 #include "simulation/ModCommandes.h"
+#include "tests/network/Sessions.h"
 #include "tests/windows/ProgrammeEssai.h"
 #include "tests/windows/ProgrammesReseau.h"
-#include "engine/InterfaceJoueur.h"
-#include "platform/qt/WidgetEcran.h"
 #include "windows/FrmMoteur2D.h"
 
 using namespace essai;
@@ -218,7 +218,8 @@ struct SuiviSoiree {
         auto echap = [&] {
             quitte = true;
             Photographier(m->Fenetre(), (std::string("soiree-") + (hote ? "hote" : "client") + "-jeu" +
-                                         std::to_string(partie) + ".png").c_str());
+                                         std::to_string(partie) + ".png")
+                                            .c_str());
             // The player's key goes to the window it is looking at: on a
             // desktop with two programs, the game's window is brought
             // forward first.
@@ -261,9 +262,10 @@ void Soiree_Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
             rapport << "depart_lu " << (suivi.departLu ? 1 : 0) << "\n";
             rapport << "depart_liste " << Contient(prog.P().LstMessages, "« Client » a quitté la partie.") << "\n";
             if (suivi.departLu && suivi.tourFinal)
-                rapport << "depart_ms "
-                        << std::chrono::duration_cast<std::chrono::milliseconds>(*suivi.departLu - *suivi.tourFinal).count()
-                        << "\n";
+                rapport
+                    << "depart_ms "
+                    << std::chrono::duration_cast<std::chrono::milliseconds>(*suivi.departLu - *suivi.tourFinal).count()
+                    << "\n";
             rapport << "seul_tours " << suivi.dernier - suivi.tourDepart << "\n";
         }
     }
@@ -299,9 +301,7 @@ void Soiree_Client(ProgrammeJoueur& prog, std::ostringstream& rapport) {
     }
 }
 
-void Ecrire_Rapport(const std::string& texte) {
-    std::ofstream(Env(VarSortie)) << texte;
-}
+void Ecrire_Rapport(const std::string& texte) { std::ofstream(Env(VarSortie)) << texte; }
 
 // Starts the two programs, each in its folder, and waits for both.
 void Jouer(const Dossier& dh, const Dossier& dc, const char* roleHote, const char* roleClient, const fs::path& rh,
@@ -412,8 +412,9 @@ TEST(DeuxProcessus, Programme) {
         rapport << suivi.rapport.str();
         // The host's heroes were this game's: the client's own file of the
         // same name is as it was.
-        rapport << "gauvain_client " << (*LireFichier(racine / "Sauvegardes" / "Personnages" / "Gauvain.per") ==
-                                         Heros(racine, "Elowen", 0, 0))
+        rapport << "gauvain_client "
+                << (*LireFichier(racine / "Sauvegardes" / "Personnages" / "Gauvain.per") ==
+                    Heros(racine, "Elowen", 0, 0))
                 << "\n";
     }
     for (const std::string& m : prog.p.Jeu_Monde->MessagesPartie) rapport << "message " << m << "\n";
@@ -581,16 +582,20 @@ struct Suivi {
         dernier = t;
         if (t == 0) {
             rapport << "joueur " << M.NoPersoJoueur() << "\n";
-            for (std::size_t k = 0; k < 3 && k < M.Persos.size(); ++k) rapport << "perso" << k << " " << M.Persos[k].Nom << "\n";
+            for (std::size_t k = 0; k < 3 && k < M.Persos.size(); ++k)
+                rapport << "perso" << k << " " << M.Persos[k].Nom << "\n";
         }
         // The player sends its character somewhere, as a click would.
-        if (t == TourOrdre) ModCommandes::Commande(M, M.NoPersoJoueur(), ModCommandes::AllerA{Cible(M.NoPersoJoueur()), Cible(M.NoPersoJoueur())});
+        if (t == TourOrdre)
+            ModCommandes::Commande(M, M.NoPersoJoueur(),
+                                   ModCommandes::AllerA{Cible(M.NoPersoJoueur()), Cible(M.NoPersoJoueur())});
         if (t % 10 == 0) {
             rapport << "tour" << t;
             for (std::uint64_t h : Hacher_Parties(M)) rapport << " " << h;
             rapport << "\n";
         }
-        if (t == Tours / 2) Photographier(m->Fenetre(), ("trio-" + std::to_string(M.NoPersoJoueur()) + "-jeu.png").c_str());
+        if (t == Tours / 2)
+            Photographier(m->Fenetre(), ("trio-" + std::to_string(M.NoPersoJoueur()) + "-jeu.png").c_str());
         if (t < Tours) return;
         if (!hote) {
             if (!fs::exists(Env(VarSortie) + ".fin")) std::ofstream(Env(VarSortie) + ".fin") << t;
@@ -759,8 +764,9 @@ TEST(TroisProcessus, SeulLHoteCommenceChacunSaitQuiIlJoue) {
     }
     // Before the start every list said the same of each place: the host's
     // ticked hero for its own, a villager of a known team for the others.
-    EXPECT_EQ(h["annonces"], "Hote — jouera « Aldric » (équipe 1) | Alice — jouera un villageois (équipe 1) | "
-                             "Bruno — jouera un villageois (équipe 1)");
+    EXPECT_EQ(h["annonces"],
+              "Hote — jouera « Aldric » (équipe 1) | Alice — jouera un villageois (équipe 1) | "
+              "Bruno — jouera un villageois (équipe 1)");
     EXPECT_EQ(a["annonces"], h["annonces"]);
     EXPECT_EQ(b["annonces"], h["annonces"]);
     // Each reads whom it drives, the character of its place, with its
@@ -768,7 +774,8 @@ TEST(TroisProcessus, SeulLHoteCommenceChacunSaitQuiIlJoue) {
     std::map<std::string, std::string>* rapports[3] = {&h, &a, &b};
     EXPECT_EQ(h["joue"], "Vous jouez « Aldric » (équipe 1)");
     for (auto* r : {&a, &b}) {
-        EXPECT_EQ((*r)["joue"].rfind(" (équipe 1)"), (*r)["joue"].size() - std::string(" (équipe 1)").size()) << (*r)["joue"];
+        EXPECT_EQ((*r)["joue"].rfind(" (équipe 1)"), (*r)["joue"].size() - std::string(" (équipe 1)").size())
+            << (*r)["joue"];
         EXPECT_NE((*r)["joue"], h["joue"]);
     }
     for (int j = 0; j < 3; ++j) {
@@ -784,6 +791,8 @@ TEST(TroisProcessus, SeulLHoteCommenceChacunSaitQuiIlJoue) {
     for (auto* r : rapports)
         for (const auto& [cle, v] : *r) EXPECT_NE(cle, "message") << v;
     if (HasFailure())
-        std::cout << "--- hôte\n" << sorties.Lire("hote.txt") << "--- alice\n" << sorties.Lire("alice.txt") << "--- bruno\n"
+        std::cout << "--- hôte\n"
+                  << sorties.Lire("hote.txt") << "--- alice\n"
+                  << sorties.Lire("alice.txt") << "--- bruno\n"
                   << sorties.Lire("bruno.txt");
 }

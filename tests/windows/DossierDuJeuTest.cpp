@@ -5,19 +5,19 @@
 // written there, a missing or damaged Ini_Partie.ini replaced by the
 // shipped one with the damaged copy kept, and the end of a game putting
 // each hero file and Ini_Partie.ini on disk once, whole.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QProcess>
 #include <QProcessEnvironment>
 
-#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <map>
-
-#include <sys/inotify.h>
-#include <unistd.h>
 
 #include "engine/ModMain.h"
 #include "platform/Texte.h"
@@ -133,7 +133,8 @@ TEST(DossierDuJeu, DesReglagesHorsDuDossierSontRefuses) {
         {"dossier au-dessus", "CheminSavMonde=\\..\\victime\\\n", "CheminSavMonde"},
         {"dossier absolu", "CheminSavMonde=/tmp/\n", "CheminSavMonde"},
         {"lien vers dehors", "CheminSavMonde=\\Lien\\\n", "CheminSavMonde"},
-        {"extensions d'un autre", "CheminSavMonde=\\..\\victime\\\nExtensionFichiersAperçu=.jpg\nExtensionFichiersTexte=.doc\n",
+        {"extensions d'un autre",
+         "CheminSavMonde=\\..\\victime\\\nExtensionFichiersAperçu=.jpg\nExtensionFichiersTexte=.doc\n",
          "CheminSavMonde"},
         {"extension sans point", "ExtensionFichiersTexte=doc\n", "ExtensionFichiersTexte"},
         {"deux fois la même", "ExtensionFichiersTexte=.sav\n", "ExtensionFichiersTexte"},
@@ -189,10 +190,8 @@ TEST(DossierDuJeu, IniPartieManquantOuAbimeRemplaceParLeFichierLivre) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         Dossier dossier(false);
-        if (c.texte)
-            dossier.d.Ecrire("Ini_Partie.ini", *c.texte);
-        else
-            fs::remove(dossier.d.Chemin() / "Ini_Partie.ini");
+        if (c.texte) dossier.d.Ecrire("Ini_Partie.ini", *c.texte);
+        else fs::remove(dossier.d.Chemin() / "Ini_Partie.ini");
         Programme prog(dossier);
         ASSERT_TRUE(prog.p.Main()) << (prog.dialogues.erreurs.empty() ? "" : prog.dialogues.erreurs[0]);
         ASSERT_EQ(prog.dialogues.erreurs.size(), 1u);

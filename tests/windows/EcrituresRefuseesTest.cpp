@@ -4,6 +4,8 @@
 // The read-only and full cases run in a child of this test binary, in a
 // mount namespace of its own (a read-only bind mount, a small tmpfs), so
 // that they refuse writes to root as well.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -14,7 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -23,19 +26,16 @@
 #include <map>
 #include <string>
 
-#include <sys/mount.h>
-#include <unistd.h>
-
 #include "engine/InterfaceJoueur.h"
 #include "engine/ModMain.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
+#include "platform/qt/WidgetEcran.h"
 #include "saves/ModSAVMonde.h"
 #include "tests/windows/ProgrammeEssai.h"
 #include "windows/FenetreMoteur.h"
 #include "windows/FinParSignal.h"
 #include "windows/FrmMoteur2D.h"
-#include "platform/qt/WidgetEcran.h"
 
 using namespace essai;
 namespace fs = std::filesystem;
@@ -109,8 +109,8 @@ TEST(EcrituresRefusees, Programme) {
         ASSERT_TRUE(prog.p.Main());
         // Told once at the start.
         ASSERT_EQ(prog.dialogues.erreurs.size(), 1u);
-        EXPECT_EQ(prog.dialogues.erreurs[0], "Le dossier du jeu « " + racine.string() + " » ne peut pas être écrit : " +
-                                                 cause +
+        EXPECT_EQ(prog.dialogues.erreurs[0], "Le dossier du jeu « " + racine.string() +
+                                                 " » ne peut pas être écrit : " + cause +
                                                  ". Les choix, les personnages, les mondes et les statistiques ne "
                                                  "seront pas enregistrés.");
         prog.dialogues.erreurs.clear();
@@ -282,8 +282,7 @@ TEST(EcrituresRefusees, SigtermCommeQuitter) {
         if (std::string(role) == "signal_partie") {
             const auto espace = heros.find(' ');
             ASSERT_NE(espace, std::string::npos) << heros;
-            const std::string fichier =
-                dossier.d.Lire("Sauvegardes/Personnages/" + heros.substr(0, espace) + ".per");
+            const std::string fichier = dossier.d.Lire("Sauvegardes/Personnages/" + heros.substr(0, espace) + ".per");
             EXPECT_NE(fichier.find("\nVie=" + heros.substr(espace + 1) + "\n"), std::string::npos) << heros;
         }
         prog.F().MenuPartieQuitter->trigger();
@@ -313,8 +312,12 @@ TEST(EcrituresRefusees, RestesDUneSauvegardeInterrompue) {
     // No process has this number: above the largest the system gives.
     const std::string pid = "4194305";
     const std::vector<fs::path> restes = {
-        mondes / (".Nouveau.sav.tmp" + pid), mondes / ("Nouveau.sav.tmp" + pid), mondes / (".Nouveau.gif.tmp" + pid),
-        mondes / "Nouveau.txt",           mondes / "Nouveau.gif",         dossier.d.Chemin() / (".Ini_Partie.ini.tmp" + pid),
+        mondes / (".Nouveau.sav.tmp" + pid),
+        mondes / ("Nouveau.sav.tmp" + pid),
+        mondes / (".Nouveau.gif.tmp" + pid),
+        mondes / "Nouveau.txt",
+        mondes / "Nouveau.gif",
+        dossier.d.Chemin() / (".Ini_Partie.ini.tmp" + pid),
         dossier.d.Chemin() / "Sauvegardes" / "Personnages" / (".Aldric.per.tmp" + pid)};
     for (const fs::path& f : restes)
         std::ofstream(f) << (f.extension() == ".gif" ? "BM reste" : std::string(ModSAVMonde::DebutResume) + "reste");
@@ -342,7 +345,8 @@ TEST(EcrituresRefusees, RestesDUneSauvegardeInterrompue) {
     P.LstMonde->setCurrentRow(0);
     QTest::mouseClick(P.LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
                       P.LstMonde->visualItemRect(P.LstMonde->item(0)).center());
-    EXPECT_TRUE(P.LblDescriptionMonde->text().startsWith("Sauvegarde personnelle")) << P.LblDescriptionMonde->text().toStdString();
+    EXPECT_TRUE(P.LblDescriptionMonde->text().startsWith("Sauvegarde personnelle"))
+        << P.LblDescriptionMonde->text().toStdString();
     fs::remove(mondes / "Ancien.txt");
     P.LstMonde->setCurrentRow(-1);
     QTest::mouseClick(P.LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,

@@ -22,11 +22,12 @@ namespace essai {
 
 struct FenetreJeu {
     FenetreJeu() {
-        std::filesystem::copy(std::filesystem::path(MORVAINE_GAME_DIR), d.Chemin(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-        d.Ecrire("Ini_Ecran.ini",
-                 "[Ecran]\nModeFenetre=1\nNombreResolution=1\nResolution=1\n\n[Resolution_1]\nLargeur=800\nHauteur=600\n");
+        std::filesystem::copy(
+            std::filesystem::path(MORVAINE_GAME_DIR), d.Chemin(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        d.Ecrire(
+            "Ini_Ecran.ini",
+            "[Ecran]\nModeFenetre=1\nNombreResolution=1\nResolution=1\n\n[Resolution_1]\nLargeur=800\nHauteur=600\n");
         dossier = std::make_unique<DossierJeu>(d.Chemin());
         Main = std::make_unique<ModMain>(*dossier);
         Main->Charger_Parametres();

@@ -8,12 +8,12 @@
 
 #include <cstdlib>
 
-#include "windows/ApplicationJeu.h"
 #include "devices/ClsPerSouris.h"
 #include "platform/Surface.h"
 #include "platform/qt/EntreesQt.h"
 #include "platform/qt/ImagesQt.h"
 #include "platform/qt/WidgetEcran.h"
+#include "windows/ApplicationJeu.h"
 #include "windows/FenetreMoteur.h"
 
 namespace {
@@ -71,9 +71,9 @@ TEST(FenetreMoteur, GeometrieSelonLaPlaceLibre) {
         QRect attendu;
     } cas[] = {
         {{800, 600}, QRect(4, 54, 800, 600)},
-        {{1272, 966}, QRect(4, 54, 1272, 966)},    // exactly room
-        {{1280, 1024}, QRect(4, 54, 1272, 966)},   // too large: the free area
-        {{1273, 100}, QRect(4, 54, 1272, 966)},    // one pixel too wide
+        {{1272, 966}, QRect(4, 54, 1272, 966)},   // exactly room
+        {{1280, 1024}, QRect(4, 54, 1272, 966)},  // too large: the free area
+        {{1273, 100}, QRect(4, 54, 1272, 966)},   // one pixel too wide
     };
     for (const auto& c : cas) EXPECT_EQ(GeometrieFenetre(libre, cadre, c.tampon), c.attendu) << c.tampon.width();
 }
@@ -110,7 +110,8 @@ TEST(FenetreMoteur, TropGrandePourLEcranLImageEstReduite) {
     ASSERT_TRUE(souris.Initialise);
     auto bouger = [&](int x, int y) {
         const QPointF p(x, y);
-        QMouseEvent e(QEvent::MouseMove, p, fenetre.Ecran()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent e(QEvent::MouseMove, p, fenetre.Ecran()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
         QApplication::sendEvent(fenetre.Ecran(), &e);
     };
     // From the picture's top left corner to its bottom right one, in
@@ -163,7 +164,8 @@ TEST(FenetreMoteur, QuelquesPixelsDeMoinsSansLissage) {
     WidgetEcran ecran;
     Surface back(1280, 1024);
     for (int y = 0; y < 1024; ++y)
-        for (int x = 0; x < 1280; ++x) back.DefinirPixel(x, y, static_cast<std::uint16_t>(1 + (x * 31 + y * 1021) % 65000));
+        for (int x = 0; x < 1280; ++x)
+            back.DefinirPixel(x, y, static_cast<std::uint16_t>(1 + (x * 31 + y * 1021) % 65000));
     ecran.resize(1278, 1003);
     ecran.Afficher(back);
     const QRect cible = ecran.Cible();
@@ -178,7 +180,9 @@ TEST(FenetreMoteur, QuelquesPixelsDeMoinsSansLissage) {
             const int c = debut(x, l, 1280), r = debut(y, h, 1024);
             const bool dc = debut(x + 1, l, 1280) - c == 2, dr = debut(y + 1, h, 1024) - r == 2;
             // The two rows first, then the two columns.
-            auto colonne = [&](int cc) { return dr ? Melange565(back.Pixel(cc, r), back.Pixel(cc, r + 1)) : back.Pixel(cc, r); };
+            auto colonne = [&](int cc) {
+                return dr ? Melange565(back.Pixel(cc, r), back.Pixel(cc, r + 1)) : back.Pixel(cc, r);
+            };
             attendu.DefinirPixel(x, y, dc ? Melange565(colonne(c), colonne(c + 1)) : colonne(c));
             melanges += dc || dr;
         }
@@ -196,6 +200,8 @@ TEST(FenetreMoteur, QuelquesPixelsDeMoinsSansLissage) {
     const QImage source = VueQImage(back);
     const QImage moitie = ecran.grab().toImage();
     int lisses = 0;
-    for (int x = 0; x < 640; ++x) lisses += moitie.pixel(x, 100) != source.pixel(2 * x, 200) && moitie.pixel(x, 100) != source.pixel(2 * x + 1, 200);
+    for (int x = 0; x < 640; ++x)
+        lisses +=
+            moitie.pixel(x, 100) != source.pixel(2 * x, 200) && moitie.pixel(x, 100) != source.pixel(2 * x + 1, 200);
     EXPECT_GT(lisses, 100);
 }

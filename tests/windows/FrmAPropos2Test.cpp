@@ -25,7 +25,10 @@ TEST(FrmAPropos2, VersionSansRevisionNulle) {
     const struct {
         VersionJeu version;
         const char* ligne;
-    } cas[] = {{{1, 0, 0}, "Version 1.0"}, {{2, 3, 0}, "Version 2.3"}, {{2, 3, 7}, "Version 2.3.7"}, {{1, 0, 10}, "Version 1.0.10"}};
+    } cas[] = {{{1, 0, 0}, "Version 1.0"},
+               {{2, 3, 0}, "Version 2.3"},
+               {{2, 3, 7}, "Version 2.3.7"},
+               {{1, 0, 10}, "Version 1.0.10"}};
     for (const auto& c : cas) {
         QPointer<FrmAPropos2> f = new FrmAPropos2(dossier, lanceur, avertisseur, nullptr, c.version);
         EXPECT_EQ(f->findChild<QLabel*>("lblVersion")->text().toStdString(), c.ligne);

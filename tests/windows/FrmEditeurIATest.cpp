@@ -8,11 +8,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -28,11 +28,11 @@
 
 #include "ai/ClsJeuIA2.h"
 #include "engine/ModMain.h"
-#include "simulation/PlacementHeros.h"
 #include "platform/Dialogues.h"
 #include "platform/DossierJeu.h"
 #include "platform/ModVisionneurs.h"
 #include "platform/Nombres.h"
+#include "simulation/PlacementHeros.h"
 #include "tests/Outils.h"
 #include "windows/FrmEditeurIA.h"
 
@@ -154,8 +154,8 @@ protected:
     const ClsJeuParam& P() const { return Main->Parametres; }
 
     void Ouvrir() {
-        frm = std::make_unique<FrmEditeurIA>(Main->IA2, Main->Parametres, *dossier, nullptr, &q, &lanceur,
-                                             &avertisseur);
+        frm =
+            std::make_unique<FrmEditeurIA>(Main->IA2, Main->Parametres, *dossier, nullptr, &q, &lanceur, &avertisseur);
         // The test owns the window.
         frm->setAttribute(Qt::WA_DeleteOnClose, false);
         QObject::connect(frm.get(), &FrmEditeurIA::ScriptsModifies, [this] { ++changements; });
@@ -223,17 +223,16 @@ TEST_F(EditeurIA, OuvertureListeEtTexteDesEtapes) {
     Fichier("Tout.ia");
     EXPECT_EQ(W<QLineEdit>("TxtDescription")->text(), "Tout");
     EXPECT_EQ(W<QLineEdit>("TxtCommentaire")->text(), "Premier");
-    const std::vector<std::string> attendu = {
-        "Collecter 7 " + P().Ressources_Nom(2),
-        "Construire " + P().Batiment_Nom(0),
-        "Equiper 2 " + P().Objet_Nom(0),
-        "Travailler",
-        "Patrouiller",
-        "Attaquer Ennemi",
-        "Attaquer Donjon",
-        "Changer Mode --> Pacifiste",
-        "Changer Mode --> Combatif",
-        "Gagner 250 argent (" + P().Batiment_Metier(1, false) + ")"};
+    const std::vector<std::string> attendu = {"Collecter 7 " + P().Ressources_Nom(2),
+                                              "Construire " + P().Batiment_Nom(0),
+                                              "Equiper 2 " + P().Objet_Nom(0),
+                                              "Travailler",
+                                              "Patrouiller",
+                                              "Attaquer Ennemi",
+                                              "Attaquer Donjon",
+                                              "Changer Mode --> Pacifiste",
+                                              "Changer Mode --> Combatif",
+                                              "Gagner 250 argent (" + P().Batiment_Metier(1, false) + ")"};
     EXPECT_EQ(Lignes("LstActions"), attendu);
     EXPECT_EQ(Liste("LstActions")->currentRow(), 0);
     EXPECT_TRUE(W<QRadioButton>("OptionAction_0")->isChecked());
@@ -259,7 +258,7 @@ TEST_F(EditeurIA, PanneauxDeChaqueCategorie) {
         int liste;  // the value list shown, -1 for none
     };
     const Cas cas[] = {
-        {0, true, true, true, false, 0},    {1, true, false, false, false, 0}, {2, true, true, true, false, 1},
+        {0, true, true, true, false, 0},     {1, true, false, false, false, 0},   {2, true, true, true, false, 1},
         {3, false, false, false, false, -1}, {4, false, false, false, false, -1}, {5, false, false, false, false, -1},
         {6, false, false, false, false, -1}, {7, true, false, false, false, 0},   {8, true, true, false, true, 0},
     };
@@ -276,7 +275,8 @@ TEST_F(EditeurIA, PanneauxDeChaqueCategorie) {
             EXPECT_EQ(Visible("SliderQuantite_0"), c.curseur0);
             EXPECT_EQ(Visible("SliderQuantite_1"), c.curseur1);
             for (int k = 0; k < 8; ++k)
-                EXPECT_EQ(Visible(QString("CmdQuantite_%1").arg(k).toUtf8().constData()), k < 4 ? c.curseur0 : c.curseur1);
+                EXPECT_EQ(Visible(QString("CmdQuantite_%1").arg(k).toUtf8().constData()),
+                          k < 4 ? c.curseur0 : c.curseur1);
         }
         if (c.liste >= 0) {
             EXPECT_TRUE(Visible(c.liste == 0 ? "LstValeur_0" : "LstValeur_1"));
@@ -298,7 +298,8 @@ TEST_F(EditeurIA, ListesDeValeursDeLaPremiereEpoque) {
         std::string prix;
         for (std::int32_t r = 0; r < P().NombreRessources; ++r)
             if (P().Batiment_Prix(i, r) >= 1)
-                prix += (prix.empty() ? "" : ", ") + std::to_string(P().Batiment_Prix(i, r)) + " " + P().Ressources_Nom(r);
+                prix +=
+                    (prix.empty() ? "" : ", ") + std::to_string(P().Batiment_Prix(i, r)) + " " + P().Ressources_Nom(r);
         batiments.push_back(P().Batiment_Nom(i) + " (" + prix + ")");
     }
     ASSERT_LT(batiments.size(), static_cast<std::size_t>(P().NombreTypeBatiments));
@@ -312,7 +313,8 @@ TEST_F(EditeurIA, ListesDeValeursDeLaPremiereEpoque) {
     EXPECT_EQ(Lignes("LstValeur_1"), objets);
 
     CliquerLigne(Liste("LstActions"), 7);  // mode
-    EXPECT_EQ(Lignes("LstValeur_0"), (std::vector<std::string>{"Changer Mode --> Pacifiste", "Changer Mode --> Combatif"}));
+    EXPECT_EQ(Lignes("LstValeur_0"),
+              (std::vector<std::string>{"Changer Mode --> Pacifiste", "Changer Mode --> Combatif"}));
     EXPECT_EQ(Liste("LstValeur_0")->currentRow(), 0);
     CliquerLigne(Liste("LstValeur_0"), 1);
     EXPECT_EQ(Lignes("LstActions")[7], "Changer Mode --> Combatif");
@@ -614,7 +616,8 @@ TEST_F(EditeurIA, ApercuDeLEquipement) {
         EXPECT_TRUE(vu(img(k)));
         EXPECT_FALSE(img(k)->pixmap().isNull());
         EXPECT_EQ(img(k)->toolTip().toStdString(),
-                  P().Objet_Nom(0) + " (Prix : " + TexteChiffresFrancais(P().Objet_PrixVente(0) * P().CoefficientAchat) + ")");
+                  P().Objet_Nom(0) +
+                      " (Prix : " + TexteChiffresFrancais(P().Objet_PrixVente(0) * P().CoefficientAchat) + ")");
     }
     EXPECT_EQ(lbl(4)->text(), "2 :");
     EXPECT_TRUE(vu(img(5)));
@@ -858,8 +861,8 @@ TEST_F(EditeurIA, ValeursHorsListe) {
         const char* liste;
         int ligne;
     };
-    const Cas cas[] = {{1, 11, "LstValeur_0", -1}, {2, 6, "LstValeur_0", -1}, {3, objet, "LstValeur_1", -1},
-                       {0, 0, "LstValeur_0", 0}};
+    const Cas cas[] = {
+        {1, 11, "LstValeur_0", -1}, {2, 6, "LstValeur_0", -1}, {3, objet, "LstValeur_1", -1}, {0, 0, "LstValeur_0", 0}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.etape);
         CliquerLigne(Liste("LstActions"), c.etape);

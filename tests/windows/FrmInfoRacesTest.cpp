@@ -7,13 +7,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <fstream>
 #include <set>
-
-#include <QPushButton>
-#include <QRadioButton>
 
 #include "engine/ModMain.h"
 #include "tests/Outils.h"
@@ -145,19 +144,20 @@ TEST_F(FrmInfoRacesTest, ChaqueTraitDesRacesDEssai) {
     EXPECT_EQ(Barre(0), "200 250%");
     EXPECT_EQ(Barre(1), "80 80%");
     EXPECT_EQ(Barre(2), "100 100%");
-    EXPECT_EQ(Lignes(Controle<QListWidget>("LstBonus")),
-              (std::vector<std::string>{"+20% " + P.Speciales_NomCompetences(0), "+50% " + P.Service_NomCompetence(1)}));
+    EXPECT_EQ(
+        Lignes(Controle<QListWidget>("LstBonus")),
+        (std::vector<std::string>{"+20% " + P.Speciales_NomCompetences(0), "+50% " + P.Service_NomCompetence(1)}));
     EXPECT_EQ(Lignes(Controle<QListWidget>("LstMalus")),
               (std::vector<std::string>{"-25% Cueillette", "-50% " + P.CompetenceObjet_Nom(1)}));
     // Tireless: no energy or morale line whatever their speeds; only the
     // free items are traits (the short sword has a talent price); every
     // race also has the common potion.
     EXPECT_EQ(Lignes(Controle<QListWidget>("LstParticularite")),
-              (std::vector<std::string>{"Régénération de vie : 0,20% ", "-2 Vitesse", "Infatiguable",
-                                        "12,5 " + QString::fromStdString(P.Ressources_Nom(1)).toLower().toStdString() +
-                                            ", 3 " + QString::fromStdString(P.Ressources_Nom(2)).toLower().toStdString(),
-                                        "Equipement : dague", "Capacité spéciale : arc court",
-                                        "Capacité spéciale : potion de soin"}));
+              (std::vector<std::string>{
+                  "Régénération de vie : 0,20% ", "-2 Vitesse", "Infatiguable",
+                  "12,5 " + QString::fromStdString(P.Ressources_Nom(1)).toLower().toStdString() + ", 3 " +
+                      QString::fromStdString(P.Ressources_Nom(2)).toLower().toStdString(),
+                  "Equipement : dague", "Capacité spéciale : arc court", "Capacité spéciale : potion de soin"}));
 
     Choisir(4);
     EXPECT_EQ(Controle<QPlainTextEdit>("TxtDescription")->toPlainText(), "Une autre race d'essai.");

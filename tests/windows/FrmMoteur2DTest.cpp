@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <string>
 
-#include "windows/ApplicationJeu.h"
 #include "display/ClsPerEcran.h"
 #include "engine/ClsJeu.h"
 #include "engine/ModMain.h"
@@ -19,6 +18,7 @@
 #include "platform/qt/ImagesQt.h"
 #include "platform/qt/WidgetEcran.h"
 #include "platform/sdl/SonSDL.h"
+#include "windows/ApplicationJeu.h"
 #include "windows/FrmMoteur2D.h"
 
 // A whole game through the real engine window under the offscreen
@@ -61,26 +61,24 @@ TEST(FrmMoteur2D, UnePartieJoueeAuClicEtQuitteeParEchap) {
         ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(Main.NoPersoParJoueur[0])];
         tourEtape = m.CompteurTours;
         switch (etape++) {
-            case 0:
-                p.DansChateau = p.DansChateauCible = p.DansMaison = p.DansMaisonCible = false;
-                p.Vie = std::max(p.Vie, 10.0);
-                p.DestinationX = -12345;
-                m.Joueurs[0].InterfaceUtilisee = false;
-                m.Joueurs[0].SurInterface = false;
-                envoyer(QEvent::MouseButtonPress, Qt::LeftButton);
-                break;
-            case 1:
-                envoyer(QEvent::MouseButtonRelease, Qt::LeftButton);
-                break;
-            case 2: {
-                destination = p.DestinationX;
-                tours = m.CompteurTours;
-                trames = m.CompteurTrames;
-                QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), false, 1);
-                QApplication::sendEvent(zone, &e);
-                break;
-            }
-            default: break;
+        case 0:
+            p.DansChateau = p.DansChateauCible = p.DansMaison = p.DansMaisonCible = false;
+            p.Vie = std::max(p.Vie, 10.0);
+            p.DestinationX = -12345;
+            m.Joueurs[0].InterfaceUtilisee = false;
+            m.Joueurs[0].SurInterface = false;
+            envoyer(QEvent::MouseButtonPress, Qt::LeftButton);
+            break;
+        case 1: envoyer(QEvent::MouseButtonRelease, Qt::LeftButton); break;
+        case 2: {
+            destination = p.DestinationX;
+            tours = m.CompteurTours;
+            trames = m.CompteurTrames;
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), false, 1);
+            QApplication::sendEvent(zone, &e);
+            break;
+        }
+        default: break;
         }
     });
     script.start(20);

@@ -95,11 +95,11 @@ void Verifier(MDIFrmMain& f, FrmParam& p, const Hauteurs& avant, const char* qua
     EXPECT_EQ(defilement->horizontalScrollBar()->maximum(), 0);
     for (QWidget* w : Commandes(&p)) {
         const QRect dans = page->isAncestorOf(w) ? QRect(w->mapTo(page, QPoint(0, 0)), w->size())
-                                                  : QRect(w->mapTo(&f, QPoint(0, 0)), w->size());
+                                                 : QRect(w->mapTo(&f, QPoint(0, 0)), w->size());
         const QRect cadre = page->isAncestorOf(w) ? page->rect() : f.rect();
-        EXPECT_TRUE(cadre.contains(dans)) << Nom(w) << " en " << dans.x() << "," << dans.y() << " " << dans.width()
-                                          << "x" << dans.height() << " hors de " << cadre.width() << "x"
-                                          << cadre.height();
+        EXPECT_TRUE(cadre.contains(dans))
+            << Nom(w) << " en " << dans.x() << "," << dans.y() << " " << dans.width() << "x" << dans.height()
+            << " hors de " << cadre.width() << "x" << cadre.height();
         EXPECT_GE(w->height(), std::min(w->minimumSizeHint().height(), w->maximumHeight())) << Nom(w);
         // A list may give up some of its room to another (never below
         // what it asks); every other control keeps its height.
@@ -110,9 +110,7 @@ void Verifier(MDIFrmMain& f, FrmParam& p, const Hauteurs& avant, const char* qua
     EXPECT_LE(page->height() - defilement->viewport()->height(), defilement->verticalScrollBar()->maximum());
 }
 
-void Photographier_Ecran(MDIFrmMain& f, const std::string& nom) {
-    Photographier(f, nom.c_str());
-}
+void Photographier_Ecran(MDIFrmMain& f, const std::string& nom) { Photographier(f, nom.c_str()); }
 
 }  // namespace
 
@@ -126,9 +124,10 @@ TEST_P(FrmParamDisposition, UneLigneRougeEtUnHerosCreeNeDerangentRien) {
     const std::string suffixe = std::to_string(libre.width()) + "x" + std::to_string(libre.height());
     const std::uint16_t port = PortLibre();
     Dossier d(false);
-    d.d.Ecrire("Ini_Reseau.ini", "[Reseau]\nServiceProvider=1\nNomJoueur=Client\nNomSession=Essai\nNombreJoueurs=4\n"
-                                 "NombreJoueursMin=2\nNombreJoueursMax=8\nAdresse=127.0.0.1\nPort=" +
-                                     std::to_string(port) + "\n");
+    d.d.Ecrire("Ini_Reseau.ini",
+               "[Reseau]\nServiceProvider=1\nNomJoueur=Client\nNomSession=Essai\nNombreJoueurs=4\n"
+               "NombreJoueursMin=2\nNombreJoueursMax=8\nAdresse=127.0.0.1\nPort=" +
+                   std::to_string(port) + "\n");
     Programme prog(d);
     ASSERT_TRUE(prog.p.Main());
     MDIFrmMain& f = prog.F();
@@ -149,9 +148,9 @@ TEST_P(FrmParamDisposition, UneLigneRougeEtUnHerosCreeNeDerangentRien) {
     Dossier dossierHote(false);
     DossierTemporaire& dh = dossierHote.d;
     const std::string nomHote(64, 'H');
-    dh.Ecrire("Ini_Reseau.ini", "[Reseau]\nServiceProvider=1\nNomJoueur=" + nomHote +
-                                    "\nNomSession=Essai\nNombreJoueurs=4\nAdresse=127.0.0.1\nPort=" +
-                                    std::to_string(port) + "\n");
+    dh.Ecrire("Ini_Reseau.ini",
+              "[Reseau]\nServiceProvider=1\nNomJoueur=" + nomHote +
+                  "\nNomSession=Essai\nNombreJoueurs=4\nAdresse=127.0.0.1\nPort=" + std::to_string(port) + "\n");
     DossierJeu jeuHote(dh.Chemin());
     auto hote = std::make_unique<ClsComReseau>(jeuHote, FabriqueTransportENet());
     QTimer pompe;

@@ -13,11 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
-#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -33,15 +33,15 @@
 #include "engine/ClsJeu.h"
 #include "engine/ClsMoteur.h"
 #include "engine/ModMain.h"
-#include "platform/qt/EntreesQt.h"
-#include "platform/qt/WidgetEcran.h"
-#include "windows/FenetreMoteur.h"
-#include "windows/FrmMoteur2D.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
+#include "platform/qt/EntreesQt.h"
+#include "platform/qt/WidgetEcran.h"
 #include "rules/ClsFicINI.h"
 #include "saves/ModSAVMonde.h"
 #include "tests/windows/ProgrammeEssai.h"
+#include "windows/FenetreMoteur.h"
+#include "windows/FrmMoteur2D.h"
 
 namespace fs = std::filesystem;
 using essai::Application;
@@ -67,7 +67,8 @@ int Ligne(QListWidget* l, const std::string& texte) {
 void Clic(QListWidget* liste, int ligne) {
     ASSERT_GE(ligne, 0);
     liste->scrollToItem(liste->item(ligne));
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, liste->visualItemRect(liste->item(ligne)).center());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      liste->visualItemRect(liste->item(ligne)).center());
 }
 
 void Onglet(QTabBar* t, int i) { QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, t->tabRect(i).center()); }
@@ -302,8 +303,9 @@ TEST(FrmParamPerso, GenerationSuppression) {
     {
         const std::vector<std::string> trois = Choisis(p.LstPerso);
         ASSERT_EQ(trois.size(), 3u);
-        EXPECT_EQ(prog.dialogues.questions.back(), "Etes-vous sûr de vouloir effacer les personnages sélectionés  ?\n3 personnages : " +
-                                                       trois[0] + ", " + trois[1] + " et " + trois[2] + ".");
+        EXPECT_EQ(prog.dialogues.questions.back(),
+                  "Etes-vous sûr de vouloir effacer les personnages sélectionés  ?\n3 personnages : " + trois[0] +
+                      ", " + trois[1] + " et " + trois[2] + ".");
     }
     EXPECT_EQ(Fichiers_Persos(dossier), apres) << "asked, not confirmed: nothing deleted";
     prog.dialogues.oui = true;
@@ -327,7 +329,8 @@ TEST(FrmParamPerso, GenerationSuppression) {
     dossier.d.Ecrire("Ini_NomsM.ini", "Aldric\nBaudouin\n\nGodefroy\n");
     dossier.d.Ecrire("Ini_NomsF.ini", "Elowen\r\nBrunhilde\r\nIrmine\r\n");
     for (const char* pris : {"Baudouin", "Godefroy", "Irmine"})
-        if (apres.count(pris)) fs::remove(dossier.d.Chemin() / "Sauvegardes" / "Personnages" / (std::string(pris) + ".per"));
+        if (apres.count(pris))
+            fs::remove(dossier.d.Chemin() / "Sauvegardes" / "Personnages" / (std::string(pris) + ".per"));
     p.Actualiser_Liste_Persos();
     const std::size_t n = Fichiers_Persos(dossier).size();
     Onglet(p.TabStripPersonnage, 0);
@@ -374,10 +377,10 @@ TEST(FrmParamPerso, GenerationSuppression) {
     EXPECT_EQ(tous.size(), static_cast<std::size_t>(p.LstPerso->count()));
     ASSERT_GT(tous.size(), 5u);
     prog.F().MenuPersonnageSupprimer->trigger();
-    EXPECT_EQ(prog.dialogues.questions.back(),
-              "Etes-vous sûr de vouloir effacer les personnages sélectionés  ?\n" + std::to_string(tous.size()) +
-                  " personnages : " + tous[0] + ", " + tous[1] + ", " + tous[2] + ", " + tous[3] + ", " + tous[4] +
-                  " et " + std::to_string(tous.size() - 5) + " autres.");
+    EXPECT_EQ(prog.dialogues.questions.back(), "Etes-vous sûr de vouloir effacer les personnages sélectionés  ?\n" +
+                                                   std::to_string(tous.size()) + " personnages : " + tous[0] + ", " +
+                                                   tous[1] + ", " + tous[2] + ", " + tous[3] + ", " + tous[4] + " et " +
+                                                   std::to_string(tous.size() - 5) + " autres.");
     EXPECT_TRUE(Fichiers_Persos(dossier).empty());
     EXPECT_EQ(p.LstPerso->count(), 0);
     EXPECT_FALSE(p.CmdSupprimerPerso->isEnabled());
@@ -412,7 +415,8 @@ TEST(FrmParamPerso, EquipeApparenceIATresorsEnregistres) {
     Clic(p.FileApparence, 1);
     EXPECT_TRUE(p.ImgApparence->isVisible());
     ASSERT_FALSE(p.ImgApparence->pixmap().isNull());
-    EXPECT_NE(dossier.d.Lire("Sauvegardes/Personnages/Brunhilde.per").find("FichierApparence=" + image), std::string::npos);
+    EXPECT_NE(dossier.d.Lire("Sauvegardes/Personnages/Brunhilde.per").find("FichierApparence=" + image),
+              std::string::npos);
     // The preview walks: another frame a tick later.
     const QImage avant = p.ImgApparence->pixmap().toImage();
     p.TimerApparence_Timer();
@@ -431,7 +435,8 @@ TEST(FrmParamPerso, EquipeApparenceIATresorsEnregistres) {
         EXPECT_TRUE(p.ImgApparence->pixmap().isNull());
         Clic(p.FileApparence, 1);
         EXPECT_FALSE(p.ImgApparence->pixmap().isNull());
-        EXPECT_NE(dossier.d.Lire("Sauvegardes/Personnages/Brunhilde.per").find("FichierApparence=" + image), std::string::npos);
+        EXPECT_NE(dossier.d.Lire("Sauvegardes/Personnages/Brunhilde.per").find("FichierApparence=" + image),
+                  std::string::npos);
     }
 
     // The script.
@@ -503,7 +508,8 @@ TEST(FrmParamPerso, EquipeApparenceIATresorsEnregistres) {
     prog.dialogues.messages.clear();
     Choisir(p, {"Brunhilde"});
     ASSERT_EQ(p.LstTalents->item(1)->text().toStdString(), "Casque de fer (2)");
-    EXPECT_EQ(prog.dialogues.messages, std::vector<std::string>{"Vous ne disposez pas d'assez de fortune pour : Ceinture de portefaix"});
+    EXPECT_EQ(prog.dialogues.messages,
+              std::vector<std::string>{"Vous ne disposez pas d'assez de fortune pour : Ceinture de portefaix"});
     EXPECT_TRUE(p.LstTalents->item(0)->isSelected());
     EXPECT_TRUE(p.LstTalents->item(1)->isSelected());
     EXPECT_FALSE(p.LstTalents->item(2)->isSelected());
@@ -552,7 +558,8 @@ TEST(FrmParamPerso, FicheModesEtMeilleurPersonnage) {
     EXPECT_EQ(experience[experience.size() - 3].rfind("Minimum : ", 0), 0u);
     EXPECT_EQ(experience[experience.size() - 2].rfind("Moyenne : ", 0), 0u);
     EXPECT_EQ(experience.back().rfind("Maximum : ", 0), 0u);
-    EXPECT_NE(std::find(experience.begin(), experience.end(), prog.p.Jeu_Monde->Parametres.Speciales_NomCompetences(0) + " : 40"),
+    EXPECT_NE(std::find(experience.begin(), experience.end(),
+                        prog.p.Jeu_Monde->Parametres.Speciales_NomCompetences(0) + " : 40"),
               experience.end());
     f.MenuPersonnageCompetencesAffichage[1]->trigger();
     EXPECT_NE(Textes(p.LstCompetences), experience);
@@ -582,7 +589,8 @@ TEST(FrmParamPerso, FicheModesEtMeilleurPersonnage) {
     EXPECT_EQ(Choisis(p.LstPerso), std::vector<std::string>{meilleur});
     EXPECT_EQ(p.LblNom->text().toStdString(), meilleur);
     std::map<std::string, std::string> fichiers;
-    for (const std::string& n : Textes(p.LstPerso)) fichiers[n] = dossier.d.Lire("Sauvegardes/Personnages/" + n + ".per");
+    for (const std::string& n : Textes(p.LstPerso))
+        fichiers[n] = dossier.d.Lire("Sauvegardes/Personnages/" + n + ".per");
     p.ComboEquipePerso->setFocus();
     QTest::keyClick(p.ComboEquipePerso, Qt::Key_Down);
     for (const std::string& n : Textes(p.LstPerso))
@@ -604,7 +612,8 @@ TEST(FrmParamPerso, FicheModesEtMeilleurPersonnage) {
     EXPECT_EQ(p.Fichier_Affiche(), "");
     p.ComboEquipePerso->setFocus();
     QTest::keyClick(p.ComboEquipePerso, Qt::Key_Down);
-    for (const std::string& n : Textes(p.LstPerso)) EXPECT_EQ(dossier.d.Lire("Sauvegardes/Personnages/" + n + ".per"), fichiers[n]);
+    for (const std::string& n : Textes(p.LstPerso))
+        EXPECT_EQ(dossier.d.Lire("Sauvegardes/Personnages/" + n + ".per"), fichiers[n]);
     EXPECT_FALSE(fs::exists(dossier.d.Chemin() / "Sauvegardes" / "Personnages" / ".per"));
     prog.F().MenuPartieQuitter->trigger();
 }
@@ -691,7 +700,9 @@ TEST(FrmParamPerso, DeuxJoueursDeuxHerosEcranPartage) {
     Choisir(p, {"Aldric", "Brunhilde"});
     Onglet(p.TabStripMonde, 4);
     ASSERT_TRUE(p.FrameMode2Joueurs->isVisible());
-    auto cocher = [](QCheckBox* c) { QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(6, c->height() / 2)); };
+    auto cocher = [](QCheckBox* c) {
+        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(6, c->height() / 2));
+    };
 
     // No two-player layout for this screen: told, and the box goes back.
     const fs::path disposition = dossier.d.Chemin() / "Ini_Interface800_J1.ini";
@@ -735,7 +746,9 @@ TEST(FrmParamPerso, DeuxJoueursDeuxHerosEcranPartage) {
     std::vector<std::pair<std::string, std::function<bool()>>> etapes;
     auto moteur = [&]() -> ClsMoteur& { return prog.F().Partie()->Moteur(); };
     auto M = [&]() -> ModMain& { return *prog.p.Jeu_Monde; };
-    auto perso = [&](int j) -> ClsJeuPerso& { return M().Persos[static_cast<std::size_t>(M().NoPersoParJoueur[static_cast<std::size_t>(j)])]; };
+    auto perso = [&](int j) -> ClsJeuPerso& {
+        return M().Persos[static_cast<std::size_t>(M().NoPersoParJoueur[static_cast<std::size_t>(j)])];
+    };
     auto zone = [&]() -> QWidget* { return prog.F().Partie()->Fenetre().Ecran(); };
     auto bouger = [&](int x, int y) {
         const QPointF q(x, y);
@@ -744,59 +757,62 @@ TEST(FrmParamPerso, DeuxJoueursDeuxHerosEcranPartage) {
     };
     std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     etapes.push_back({"deux joueurs", [&] {
-        prog.F().Partie()->Entrees().Definir_Recentrer(false);
-        if (moteur().Joueurs.size() != 2 || !moteur().EcranSepare) return false;
-        EXPECT_EQ(perso(0).Nom, "Aldric");
-        EXPECT_EQ(perso(1).Nom, "Brunhilde");
-        for (int j : {0, 1}) {
-            ClsJeuPerso& h = perso(j);
-            h.DansChateau = h.DansChateauCible = h.DansMaison = h.DansMaisonCible = false;
-            const std::int32_t largeur = M().Monde.LargeurCarte * M().Monde.LargeurCase;
-            h.PositionX = h.PositionX + 160 < largeur - h.Largeur ? h.PositionX + 160 : h.PositionX - 160;
-            h.Arreter();
-        }
-        return true;
-    }});
+                          prog.F().Partie()->Entrees().Definir_Recentrer(false);
+                          if (moteur().Joueurs.size() != 2 || !moteur().EcranSepare) return false;
+                          EXPECT_EQ(perso(0).Nom, "Aldric");
+                          EXPECT_EQ(perso(1).Nom, "Brunhilde");
+                          for (int j : {0, 1}) {
+                              ClsJeuPerso& h = perso(j);
+                              h.DansChateau = h.DansChateauCible = h.DansMaison = h.DansMaisonCible = false;
+                              const std::int32_t largeur = M().Monde.LargeurCarte * M().Monde.LargeurCase;
+                              h.PositionX =
+                                  h.PositionX + 160 < largeur - h.Largeur ? h.PositionX + 160 : h.PositionX - 160;
+                              h.Arreter();
+                          }
+                          return true;
+                      }});
     etapes.push_back({"le clavier : le joueur 1 rentre", [&] {
-        QTest::keyClick(zone(), Qt::Key_Y);
-        return true;
-    }});
+                          QTest::keyClick(zone(), Qt::Key_Y);
+                          return true;
+                      }});
     etapes.push_back({"le premier seulement", [&] {
-        return (perso(0).Action == Actions::RetournerChateau || perso(0).DansChateau) && perso(1).Action != Actions::RetournerChateau && !perso(1).DansChateau;
-    }});
+                          return (perso(0).Action == Actions::RetournerChateau || perso(0).DansChateau) &&
+                                 perso(1).Action != Actions::RetournerChateau && !perso(1).DansChateau;
+                      }});
     // The mouse moves by differences: a first move gives the reference.
     QPoint clic;
     double curseur0[2] = {0, 0};
     etapes.push_back({"la souris", [&] {
-        curseur0[0] = moteur().Joueurs[0].SourisX;
-        curseur0[1] = moteur().Joueurs[0].SourisY;
-        bouger(400, 300);
-        return true;
-    }});
+                          curseur0[0] = moteur().Joueurs[0].SourisX;
+                          curseur0[1] = moteur().Joueurs[0].SourisY;
+                          bouger(400, 300);
+                          return true;
+                      }});
     etapes.push_back({"la souris dans la moitié droite", [&] {
-        const JoueurLocal& j1 = moteur().Joueurs[1];
-        clic = QPoint(400 + static_cast<int>(620 - j1.SourisX), 300 + static_cast<int>(250 - j1.SourisY));
-        bouger(clic.x(), clic.y());
-        x0 = perso(0).DestinationX;
-        y0 = perso(0).DestinationY;
-        x1 = perso(1).DestinationX;
-        y1 = perso(1).DestinationY;
-        return true;
-    }});
+                          const JoueurLocal& j1 = moteur().Joueurs[1];
+                          clic = QPoint(400 + static_cast<int>(620 - j1.SourisX),
+                                        300 + static_cast<int>(250 - j1.SourisY));
+                          bouger(clic.x(), clic.y());
+                          x0 = perso(0).DestinationX;
+                          y0 = perso(0).DestinationY;
+                          x1 = perso(1).DestinationX;
+                          y1 = perso(1).DestinationY;
+                          return true;
+                      }});
     etapes.push_back({"un clic : le joueur 2 marche", [&] {
-        const JoueurLocal& j1 = moteur().Joueurs[1];
-        EXPECT_EQ(j1.SourisX, 620);
-        EXPECT_EQ(j1.SourisY, 250);
-        // The first player's cursor is the keypad's, not the mouse's.
-        EXPECT_EQ(moteur().Joueurs[0].SourisX, curseur0[0]);
-        EXPECT_EQ(moteur().Joueurs[0].SourisY, curseur0[1]);
-        QTest::mouseClick(zone(), Qt::LeftButton, Qt::NoModifier, clic);
-        return true;
-    }});
+                          const JoueurLocal& j1 = moteur().Joueurs[1];
+                          EXPECT_EQ(j1.SourisX, 620);
+                          EXPECT_EQ(j1.SourisY, 250);
+                          // The first player's cursor is the keypad's, not the mouse's.
+                          EXPECT_EQ(moteur().Joueurs[0].SourisX, curseur0[0]);
+                          EXPECT_EQ(moteur().Joueurs[0].SourisY, curseur0[1]);
+                          QTest::mouseClick(zone(), Qt::LeftButton, Qt::NoModifier, clic);
+                          return true;
+                      }});
     etapes.push_back({"le second seulement", [&] {
-        return (perso(1).DestinationX != x1 || perso(1).DestinationY != y1) && perso(0).DestinationX == x0 &&
-               perso(0).DestinationY == y0;
-    }});
+                          return (perso(1).DestinationX != x1 || perso(1).DestinationY != y1) &&
+                                 perso(0).DestinationX == x0 && perso(0).DestinationY == y0;
+                      }});
     std::size_t n = 0;
     std::int32_t trame = 0;
     double debut = -1;
@@ -952,17 +968,17 @@ TEST(FrmParamPerso, ApresUnePartieLesHerosRestentCommeLeJoueurLesALaisses) {
     auto zone = [&] { return prog.F().Partie()->Fenetre().Ecran(); };
     std::string joue;
     essai::JouerPartie(prog.p, {{"le joueur joue Brunhilde",
-                   [&] {
-                       joue = joueur().Nom;
-                       return true;
-                   }},
-                  {"touche de sauvegarde",
-                   [&] {
-                       zone()->setFocus();
-                       QTest::keyClick(zone(), Qt::Key_Insert);
-                       return true;
-                   }},
-                  {"monde sauvegardé", [&] { return !prog.p.SavMonde->Liste_Fichiers(false).empty(); }}});
+                                 [&] {
+                                     joue = joueur().Nom;
+                                     return true;
+                                 }},
+                                {"touche de sauvegarde",
+                                 [&] {
+                                     zone()->setFocus();
+                                     QTest::keyClick(zone(), Qt::Key_Insert);
+                                     return true;
+                                 }},
+                                {"monde sauvegardé", [&] { return !prog.p.SavMonde->Liste_Fichiers(false).empty(); }}});
     EXPECT_EQ(joue, "Brunhilde");
     ASSERT_TRUE(prog.dialogues.erreurs.empty()) << prog.dialogues.erreurs[0];
 
@@ -981,9 +997,9 @@ TEST(FrmParamPerso, ApresUnePartieLesHerosRestentCommeLeJoueurLesALaisses) {
     ASSERT_TRUE(q.CmdCommencer->isEnabled());
     joue.clear();
     essai::JouerPartie(prog.p, {{"le joueur du monde chargé", [&] {
-                       joue = joueur().Nom;
-                       return true;
-                   }}});
+                                     joue = joueur().Nom;
+                                     return true;
+                                 }}});
     EXPECT_EQ(joue, "Brunhilde");
     EXPECT_TRUE(prog.dialogues.erreurs.empty()) << prog.dialogues.erreurs[0];
     prog.F().MenuPartieQuitter->trigger();

@@ -1,5 +1,7 @@
 // The setup window's network panel, played through its controls: two
 // programs in one process on 127.0.0.1, one hosting and one joining.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,20 +12,18 @@
 #include <QTest>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <functional>
-#include "characters/ClsJeuPerso.h"
 #include <memory>
 #include <string>
 
-#include "simulation/HachageEtat.h"
+#include "characters/ClsJeuPerso.h"
 #include "engine/InterfaceJoueur.h"
 #include "engine/ModMain.h"
 #include "network/ClsComReseau.h"
+#include "simulation/HachageEtat.h"
 #include "tests/network/Sessions.h"
 #include "tests/windows/ProgrammeEssai.h"
 #include "windows/FrmMoteur2D.h"
@@ -219,8 +219,10 @@ TEST(FrmParamReseau, UneConnexionRateeLaisseLaFenetreSansSession) {
     // A host of its own, read by a timer of the window's loop while the
     // window waits for it.
     DossierTemporaire dh;
-    dh.Ecrire("Ini_Reseau.ini", "[Reseau]\nServiceProvider=1\nNomJoueur=Hote\nNomSession=Essai\nNombreJoueurs=4\n"
-                                "Adresse=127.0.0.1\nPort=" + std::to_string(port) + "\n");
+    dh.Ecrire("Ini_Reseau.ini",
+              "[Reseau]\nServiceProvider=1\nNomJoueur=Hote\nNomSession=Essai\nNombreJoueurs=4\n"
+              "Adresse=127.0.0.1\nPort=" +
+                  std::to_string(port) + "\n");
     DossierJeu jeuHote(dh.Chemin());
     ClsComReseau hote(jeuHote, FabriqueTransportENet());
     QTimer pompe;
@@ -343,8 +345,9 @@ TEST(FrmParamReseau, SeulLHoteCommenceEtChaqueLigneArrivePartout) {
             << Textes(p->P().LstJoueurs).back();
     QTest::mouseClick(h.CmdCommencer, Qt::LeftButton);
     ASSERT_EQ(hote.dialogues.erreurs.size(), 1u);
-    EXPECT_EQ(hote.dialogues.erreurs[0], "La partie n'aurait que 2 personnages pour les 3 joueurs de la session, qui en "
-                                         "jouent chacun un : donnez plus de villageois aux fiefs.");
+    EXPECT_EQ(hote.dialogues.erreurs[0],
+              "La partie n'aurait que 2 personnages pour les 3 joueurs de la session, qui en "
+              "jouent chacun un : donnez plus de villageois aux fiefs.");
     QTest::qWait(300);
     for (Programme* p : {&hote, &alice, &bruno}) EXPECT_EQ(p->F().NombreParties(), 0);
 

@@ -32,15 +32,16 @@
 
 namespace fs = std::filesystem;
 using essai::Application;
+using essai::Commandes;
 using essai::Dossier;
 using essai::Programme;
-using essai::Commandes;
 using essai::Textes;
 
 namespace {
 
 void Clic(QListWidget* liste, int ligne) {
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, liste->visualItemRect(liste->item(ligne)).center());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      liste->visualItemRect(liste->item(ligne)).center());
 }
 
 }  // namespace
@@ -158,7 +159,8 @@ TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
         {"MinVillageoisFief", "0", debut + "|MinVillageoisFief", {}},
         // The armies' page is built later, but their settings are read and
         // judged at the start with the rest of the file.
-        {"MinSoldats", std::string(300, '9'),
+        {"MinSoldats",
+         std::string(300, '9'),
          "Le fichier Ini_Partie.ini est invalide.\nSection [Armée_1], clé MinSoldats : valeur trop longue (plus de "
          "254 caractères) : ce n'est pas un nombre.",
          {}},
@@ -174,7 +176,8 @@ TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
          }},
         {"ValLargeur", "500", "", [](FrmParam& p) { EXPECT_EQ(p.LblLargeurCarte->text(), "160"); }},
         {"ValFiefs", std::nullopt, "", [](FrmParam& p) { EXPECT_EQ(p.LblFiefs->text(), "2"); }},
-        {"PeupleFief1", "5", "", [](FrmParam& p) { EXPECT_EQ(p.ComboPeuple[0]->currentText().toStdString(), "Aléatoire"); }},
+        {"PeupleFief1", "5", "",
+         [](FrmParam& p) { EXPECT_EQ(p.ComboPeuple[0]->currentText().toStdString(), "Aléatoire"); }},
         {"PeupleFief1", "6", "", [](FrmParam& p) { EXPECT_EQ(p.ComboPeuple[0]->currentIndex(), 0); }},
         {"EquipeFief2", "12", "", [](FrmParam& p) { EXPECT_EQ(p.ComboEquipe[1]->currentText(), "2"); }},
         // One more fief row than the remembered rows: the new row starts
@@ -232,7 +235,8 @@ TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
 TEST(FrmParam, MondesListesDecritsRenommesSupprimesEtRegleDeDepart) {
     Application a;
     Dossier dossier(false);
-    for (const char* f : {"Alpha.sav", "Beta.sav", "Gamma.sav", "Gamma.gif"}) dossier.d.Ecrire(std::string("Sauvegardes/Mondes/") + f, "x");
+    for (const char* f : {"Alpha.sav", "Beta.sav", "Gamma.sav", "Gamma.gif"})
+        dossier.d.Ecrire(std::string("Sauvegardes/Mondes/") + f, "x");
     dossier.d.Ecrire("Sauvegardes/Mondes/Alpha.txt", "Une vallée\r\nDeux fiefs\r\n");
     dossier.d.Ecrire("Sauvegardes/Mondes/Beta.txt", "\nCachée");
     // Beta is the last saved, whatever the names' order.
@@ -350,7 +354,8 @@ TEST(FrmParam, MondesListesDecritsRenommesSupprimesEtRegleDeDepart) {
     EXPECT_TRUE(f.MenuPartieCommencer->isEnabled());
 
     // Without any character file nothing starts on any tab.
-    for (const auto& e : fs::directory_iterator(dossier.d.Chemin() / "Sauvegardes" / "Personnages")) fs::remove(e.path());
+    for (const auto& e : fs::directory_iterator(dossier.d.Chemin() / "Sauvegardes" / "Personnages"))
+        fs::remove(e.path());
     p.Actualiser_Liste_Persos();
     p.Actualiser_Bouton_Commencer();
     EXPECT_FALSE(p.CmdCommencer->isEnabled());
@@ -391,11 +396,14 @@ TEST(FrmParam, TientDansUnEcranDe1024Sur768) {
     auto* defilement = p.findChild<QScrollArea*>("DefilementPage");
     ASSERT_NE(defilement, nullptr);
     for (int page = 0; page < 2; ++page) {
-        QTest::mouseClick(p.TabStripPersonnage, Qt::LeftButton, Qt::NoModifier, p.TabStripPersonnage->tabRect(page).center());
+        QTest::mouseClick(p.TabStripPersonnage, Qt::LeftButton, Qt::NoModifier,
+                          p.TabStripPersonnage->tabRect(page).center());
         for (int onglet = 0; onglet < p.TabStripMonde->count(); ++onglet) {
-            QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier, p.TabStripMonde->tabRect(onglet).center());
+            QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier,
+                              p.TabStripMonde->tabRect(onglet).center());
             QApplication::processEvents();
-            SCOPED_TRACE(p.TabStripMonde->tabText(onglet).toStdString() + " / " + p.TabStripPersonnage->tabText(page).toStdString());
+            SCOPED_TRACE(p.TabStripMonde->tabText(onglet).toStdString() + " / " +
+                         p.TabStripPersonnage->tabText(page).toStdString());
             const QSize mini = f.minimumSizeHint().expandedTo(f.minimumSize());
             EXPECT_LE(mini.width(), 1024);
             EXPECT_LE(mini.height(), 768);
@@ -404,7 +412,8 @@ TEST(FrmParam, TientDansUnEcranDe1024Sur768) {
             EXPECT_TRUE(p.CmdCommencer->isVisible());
             EXPECT_TRUE(Atteignable(p.CmdCommencer));
             defilement->verticalScrollBar()->setValue(0);
-            essai::Photographier(f, ("parametres-" + std::to_string(page) + "-" + std::to_string(onglet) + ".png").c_str());
+            essai::Photographier(
+                f, ("parametres-" + std::to_string(page) + "-" + std::to_string(onglet) + ".png").c_str());
             for (QWidget* w : Commandes(&p)) {
                 // A control on a scrolling page: the page is scrolled to it,
                 // as the player would drag the scroll bars.
@@ -416,8 +425,9 @@ TEST(FrmParam, TientDansUnEcranDe1024Sur768) {
                         break;
                     }
                 QApplication::processEvents();
-                EXPECT_TRUE(Atteignable(w)) << w->metaObject()->className() << " " << w->objectName().toStdString()
-                                            << " à " << w->mapTo(&f, QPoint(0, 0)).x() << "," << w->mapTo(&f, QPoint(0, 0)).y();
+                EXPECT_TRUE(Atteignable(w))
+                    << w->metaObject()->className() << " " << w->objectName().toStdString() << " à "
+                    << w->mapTo(&f, QPoint(0, 0)).x() << "," << w->mapTo(&f, QPoint(0, 0)).y();
             }
         }
     }

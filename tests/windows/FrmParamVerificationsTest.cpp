@@ -10,9 +10,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -24,12 +24,12 @@
 #include <vector>
 
 #include "engine/ModMain.h"
-#include "tests/windows/ProgrammeEssai.h"
-#include "windows/FrmEditeurIA.h"
-#include "windows/frmOptions.h"
-#include "windows/FrmAPropos2.h"
-#include "windows/FrmInfoRaces.h"
 #include "platform/qt/DialoguesQt.h"
+#include "tests/windows/ProgrammeEssai.h"
+#include "windows/FrmAPropos2.h"
+#include "windows/FrmEditeurIA.h"
+#include "windows/FrmInfoRaces.h"
+#include "windows/frmOptions.h"
 
 using essai::Application;
 using essai::Dossier;
@@ -42,7 +42,8 @@ void Clic(QListWidget* liste, const std::string& texte) {
     const auto trouves = liste->findItems(QString::fromStdString(texte), Qt::MatchExactly);
     ASSERT_FALSE(trouves.isEmpty()) << texte;
     liste->scrollToItem(trouves.front());
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, liste->visualItemRect(trouves.front()).center());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      liste->visualItemRect(trouves.front()).center());
 }
 
 bool Contient(const std::vector<std::string>& v, const std::string& s) {
@@ -164,12 +165,14 @@ TEST(FrmParamVerifications, ListesEnOrdreFrancais) {
     Application a;
     Dossier dossier(false);
     const std::string aldric = dossier.d.Lire("Sauvegardes/Personnages/Aldric.per");
-    for (const char* n : {"Béatrice", "Élise", "zoé"}) dossier.d.Ecrire(std::string("Sauvegardes/Personnages/") + n + ".per", aldric);
+    for (const char* n : {"Béatrice", "Élise", "zoé"})
+        dossier.d.Ecrire(std::string("Sauvegardes/Personnages/") + n + ".per", aldric);
     dossier.d.Ecrire("IAs/Élan.ia", dossier.d.Lire("IAs/Defaut.ia"));
     Programme prog(dossier);
     ASSERT_TRUE(prog.p.Main());
     FrmParam& p = prog.P();
-    EXPECT_EQ(Textes(p.LstPerso), (std::vector<std::string>{"Aldric", "Béatrice", "Brunhilde", "Élise", "Elowen", "zoé"}));
+    EXPECT_EQ(Textes(p.LstPerso),
+              (std::vector<std::string>{"Aldric", "Béatrice", "Brunhilde", "Élise", "Elowen", "zoé"}));
     const std::vector<std::string> scripts = Textes(p.FileIA);
     const auto defaut = std::find(scripts.begin(), scripts.end(), "Defaut.ia");
     ASSERT_NE(defaut, scripts.end());
@@ -306,8 +309,9 @@ TEST(FrmParamVerifications, ChaqueFenetreEtBoiteTientEn1024x768) {
     tient(saisie.get(), "saisie-nom-long.png");
     EXPECT_EQ(saisie->textValue().toStdString(), nomLong) << "the name itself is kept whole";
     saisie->hide();
-    const auto courte = DialoguesQt::Preparer_Message(&f, Dialogues::Icone::Question, "Etes-vous sûr de vouloir supprimer A.ia ?",
-                                                      "Editeur d'Intelligence Artificielle");
+    const auto courte =
+        DialoguesQt::Preparer_Message(&f, Dialogues::Icone::Question, "Etes-vous sûr de vouloir supprimer A.ia ?",
+                                      "Editeur d'Intelligence Artificielle");
     courte->show();
     tient(courte.get(), "boite-titre-long.png");
     courte->hide();

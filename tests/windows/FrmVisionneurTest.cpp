@@ -40,14 +40,15 @@ namespace {
 // another page, to the picture alone, to a mail address.
 struct Pages {
     Pages() {
-        d.Ecrire("Documents/Objets.html",
-                 "<!DOCTYPE html><html lang=\"fr\"><head><meta charset=\"utf-8\"><title>Morvaine</title></head><body>\r\n"
-                 "<table width=100% border=1 cellspacing=0;>\r\n<tr>\r\n<td align=center><b>NOM</b></td>\r\n"
-                 "<td align=center><b>IMAGE</b></td>\r\n</tr>\r\n<tr>\r\n<td>Épée longue</td>\r\n"
-                 "<td><img src=\"Images/Objets/Rouge.png\" width=32 height=32></td>\r\n</tr>\r\n"
-                 "</table><p><a href=\"Peuples.html\">Les peuples</a> <a href=\"Images/Objets/Rouge.png\">L'image</a> "
-                 "<a href=\"mailto:equipe@morvaine.example.org\">Écrire</a> "
-                 "<a href=\"Absente.html\">Absente</a></p></body></html>\r\n");
+        d.Ecrire(
+            "Documents/Objets.html",
+            "<!DOCTYPE html><html lang=\"fr\"><head><meta charset=\"utf-8\"><title>Morvaine</title></head><body>\r\n"
+            "<table width=100% border=1 cellspacing=0;>\r\n<tr>\r\n<td align=center><b>NOM</b></td>\r\n"
+            "<td align=center><b>IMAGE</b></td>\r\n</tr>\r\n<tr>\r\n<td>Épée longue</td>\r\n"
+            "<td><img src=\"Images/Objets/Rouge.png\" width=32 height=32></td>\r\n</tr>\r\n"
+            "</table><p><a href=\"Peuples.html\">Les peuples</a> <a href=\"Images/Objets/Rouge.png\">L'image</a> "
+            "<a href=\"mailto:equipe@morvaine.example.org\">Écrire</a> "
+            "<a href=\"Absente.html\">Absente</a></p></body></html>\r\n");
         d.Ecrire("Documents/Peuples.html",
                  "<html><head><meta charset=\"utf-8\"></head><body><p>Les Nains de Roc-Noir</p></body></html>");
         QImage rouge(32, 32, QImage::Format_RGB32);
@@ -253,7 +254,10 @@ TEST(LanceurQt, LOuvreurQuiAbandonneLaisseLaPlaceAuVisionneur) {
     struct Noteur : VisionneurInterne {
         std::vector<std::string> vus;
         bool Afficher(GenreVue g, const std::string& c) override {
-            vus.push_back(std::string(g == GenreVue::Texte ? "texte:" : g == GenreVue::Dossier ? "dossier:" : "page:") + c);
+            vus.push_back(std::string(g == GenreVue::Texte     ? "texte:"
+                                      : g == GenreVue::Dossier ? "dossier:"
+                                                               : "page:") +
+                          c);
             return true;
         }
     };

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "windows/ApplicationJeu.h"
 #include "platform/ModVisionneurs.h"
+#include "windows/ApplicationJeu.h"
 
 struct LanceurFactice : LanceurExterne {
     bool Reussit = true;

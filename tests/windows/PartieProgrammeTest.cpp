@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
-#include <QScreen>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -174,8 +174,9 @@ TEST(PartieProgramme, SauvegardeMetLEcranDansLePressePapiers) {
 TEST(PartieProgramme, UnePartieEn1280x1024TientSurLEcran) {
     Application a;
     Dossier dossier(true);
-    dossier.d.Ecrire("Ini_Ecran.ini",
-                     "[Ecran]\nModeFenetre=1\nNombreResolution=1\nResolution=1\n\n[Resolution_1]\nLargeur=1280\nHauteur=1024\n");
+    dossier.d.Ecrire(
+        "Ini_Ecran.ini",
+        "[Ecran]\nModeFenetre=1\nNombreResolution=1\nResolution=1\n\n[Resolution_1]\nLargeur=1280\nHauteur=1024\n");
     Programme prog(dossier);
     ASSERT_TRUE(prog.p.Main());
     QRect cadre, libre, cible, zone;
@@ -201,7 +202,6 @@ TEST(PartieProgramme, UnePartieEn1280x1024TientSurLEcran) {
     const QSize marges = cadre.size() - zone.size();
     if (libre.width() >= 1280 + marges.width() && libre.height() >= 1024 + marges.height())
         EXPECT_EQ(cible.size(), QSize(1280, 1024)) << "room enough: not scaled";
-    else
-        EXPECT_LT(cible.height(), 1024) << "scaled down";
+    else EXPECT_LT(cible.height(), 1024) << "scaled down";
     prog.F().MenuPartieQuitter->trigger();
 }

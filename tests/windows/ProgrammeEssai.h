@@ -9,18 +9,17 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
-#include <QPushButton>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
-#include <QListWidget>
 #include <QWidget>
 
 #include <cstdlib>
-
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -29,11 +28,11 @@
 
 #include "engine/ClsMoteur.h"
 #include "platform/qt/WidgetEcran.h"
+#include "tests/Outils.h"
 #include "windows/ApplicationJeu.h"
+#include "windows/Demarrage.h"
 #include "windows/FenetreMoteur.h"
 #include "windows/FrmMoteur2D.h"
-#include "tests/Outils.h"
-#include "windows/Demarrage.h"
 #include "windows/FrmParam.h"
 #include "windows/MDIFrmMain.h"
 
@@ -44,9 +43,9 @@ namespace essai {
 inline std::vector<QWidget*> Commandes(QWidget* racine) {
     std::vector<QWidget*> r;
     for (QWidget* w : racine->findChildren<QWidget*>())
-        if (w->isVisibleTo(racine) && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-                                       qobject_cast<QSlider*>(w) || qobject_cast<QAbstractItemView*>(w) ||
-                                       qobject_cast<QLineEdit*>(w) || qobject_cast<QTabBar*>(w)))
+        if (w->isVisibleTo(racine) &&
+            (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QSlider*>(w) ||
+             qobject_cast<QAbstractItemView*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QTabBar*>(w)))
             r.push_back(w);
     return r;
 }
@@ -118,12 +117,13 @@ public:
 struct Dossier {
     explicit Dossier(bool complet) {
         if (complet)
-            std::filesystem::copy(std::filesystem::path(MORVAINE_GAME_DIR), d.Chemin(),
-                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        else
-            d.CopierDonnees();
-        d.Ecrire("Ini_Ecran.ini",
-                 "[Ecran]\nModeFenetre=1\nNombreResolution=1\nResolution=1\n\n[Resolution_1]\nLargeur=800\nHauteur=600\n");
+            std::filesystem::copy(
+                std::filesystem::path(MORVAINE_GAME_DIR), d.Chemin(),
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        else d.CopierDonnees();
+        d.Ecrire(
+            "Ini_Ecran.ini",
+            "[Ecran]\nModeFenetre=1\nNombreResolution=1\nResolution=1\n\n[Resolution_1]\nLargeur=800\nHauteur=600\n");
     }
     // Replaces one line "cle=..." of Ini_Partie (or removes it).
     void Partie(const std::string& cle, std::optional<std::string> valeur) const {

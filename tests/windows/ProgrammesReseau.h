@@ -4,11 +4,13 @@
 // setup window (typing, joining, chatting, coming back after a game).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -20,8 +22,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/InterfaceJoueur.h"
 #include "network/ClsComReseau.h"
@@ -106,8 +106,8 @@ inline bool Dans_Fil(FrmMoteur2D& m, const std::string& texte) {
 
 // The setup window is back after a game, the session still open.
 inline bool Retour_Setup(ProgrammeJoueur& prog) {
-    return QTest::qWaitFor(
-        [&] { return !prog.F().Partie() && prog.F().Param() && prog.F().Param()->isVisible(); }, 60000);
+    return QTest::qWaitFor([&] { return !prog.F().Partie() && prog.F().Param() && prog.F().Param()->isVisible(); },
+                           60000);
 }
 
 inline void Dire(FrmParam& P, const QString& texte) {

@@ -6,6 +6,8 @@
 // stops answering is awaited by name, removed at the silence limit and,
 // once back, told that it was removed; one that is killed is told lost.
 // The test binary starts itself once per role.
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -13,8 +15,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 #include <signal.h>
 
@@ -317,8 +317,8 @@ TEST(ReseauLent, AuPasEtAPleineVitesseSurUnLienDeCinquanteMillisecondes) {
 }
 
 // The client's machine stops dead for 20 s: the host names it within three
-// seconds (its notice waits one; the rest is room for a loaded machine) and counts the seconds, removes it at the silence limit (15 s)
-// and plays on; the client, back, reads that it was removed and why.
+// seconds (its notice waits one; the rest is room for a loaded machine) and counts the seconds, removes it at the
+// silence limit (15 s) and plays on; the client, back, reads that it was removed and why.
 TEST(ReseauLent, UnClientArreteEstAttenduNommeRetireEtLeSait) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     Rapports r;

@@ -22,9 +22,9 @@
 #include "engine/InterfaceJoueur.h"
 #include "engine/ModMain.h"
 #include "platform/Texte.h"
+#include "platform/qt/WidgetEcran.h"
 #include "saves/FichierMonde.h"
 #include "tests/windows/ProgrammeEssai.h"
-#include "platform/qt/WidgetEcran.h"
 #include "windows/FenetreMoteur.h"
 #include "windows/FrmMoteur2D.h"
 
@@ -34,8 +34,8 @@ namespace {
 
 // Runs the game that Demarrer starts; Pendant runs once frames are shown,
 // and the game ends once Fini says so (or after 30 s).
-void Jouer(essai::Programme& prog, const std::function<void()>& Demarrer, const std::function<void(FrmMoteur2D&)>& Pendant,
-           const std::function<bool()>& Fini) {
+void Jouer(essai::Programme& prog, const std::function<void()>& Demarrer,
+           const std::function<void(FrmMoteur2D&)>& Pendant, const std::function<bool()>& Fini) {
     QTimer veille;
     bool fait = false;
     QObject::connect(&veille, &QTimer::timeout, [&] {
@@ -163,8 +163,8 @@ TEST(SauvegardeFenetre, DeuxSauvegardesDansLaMemeMinute) {
     FrmParam& p = prog.P();
     QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier, p.TabStripMonde->tabRect(3).center());
     ASSERT_EQ(p.TabStripMonde->currentIndex(), 3);
-    EXPECT_EQ(essai::Textes(p.LstMonde),
-              (std::vector<std::string>{liste[0].substr(0, liste[0].find('.')), liste[1].substr(0, liste[1].find('.'))}));
+    EXPECT_EQ(essai::Textes(p.LstMonde), (std::vector<std::string>{liste[0].substr(0, liste[0].find('.')),
+                                                                   liste[1].substr(0, liste[1].find('.'))}));
     prog.F().MenuPartieQuitter->trigger();
 }
 
@@ -221,7 +221,8 @@ TEST(SauvegardeFenetre, MondeRechargeAvecSesObjets) {
     auto releve = [](const ClsJeuPerso& perso) {
         std::vector<Emplacement> e;
         for (std::int16_t k = 0; k < perso.Nombre_Objets_Equipes(); ++k)
-            e.emplace_back(perso.Objet_Equipes_Actif(k), perso.Objet_Equipes_Actif(k) ? perso.Objet_Equipes_Type(k) : 0);
+            e.emplace_back(perso.Objet_Equipes_Actif(k),
+                           perso.Objet_Equipes_Actif(k) ? perso.Objet_Equipes_Type(k) : 0);
         for (std::int16_t k = 0; k < perso.Nombre_Objets_Inventaire(); ++k)
             e.emplace_back(perso.Objet_Inventaire_Actif(k),
                            perso.Objet_Inventaire_Actif(k) ? perso.Objet_Inventaire_Type(k) : 0);
@@ -299,10 +300,11 @@ TEST(SauvegardeFenetre, ScenarioDeSoixanteQuatreFiefsDemarre) {
     essai::Dossier dossier(true);
     const fs::path scenarios = dossier.d.Chemin() / "Sauvegardes" / "Scenarios";
     ASSERT_TRUE(EcrireFichierAtomique(scenarios / "Soixante-quatre fiefs.snr",
-                       "monde_largeur=28\nmonde_hauteur=28\nnombre_fiefs=64\nnombre_persos=64\n"
-                       "nombre_ressources=10\nfief(1)_equipe=1\nfief(2)_equipe=2\ndebut\ndebut\n"
+                                      "monde_largeur=28\nmonde_hauteur=28\nnombre_fiefs=64\nnombre_persos=64\n"
+                                      "nombre_ressources=10\nfief(1)_equipe=1\nfief(2)_equipe=2\ndebut\ndebut\n"
                                       "perso(1-32)_fief=1\nperso(33-64)_fief=2\nfin\n"));
-    ASSERT_TRUE(EcrireFichierAtomique(scenarios / "Soixante-quatre fiefs.txt", "Soixante-quatre chateaux sur une petite carte."));
+    ASSERT_TRUE(EcrireFichierAtomique(scenarios / "Soixante-quatre fiefs.txt",
+                                      "Soixante-quatre chateaux sur une petite carte."));
     essai::Programme prog(dossier);
     ASSERT_TRUE(prog.p.Main());
     FrmParam& p = prog.P();

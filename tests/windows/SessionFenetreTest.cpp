@@ -28,10 +28,10 @@
 #include <string>
 #include <vector>
 
-#include "windows/ApplicationJeu.h"
 #include "engine/ModesCurseur.h"
-#include "tests/windows/FenetreJeuEssai.h"
 #include "state/ModEmplacement.h"
+#include "tests/windows/FenetreJeuEssai.h"
+#include "windows/ApplicationJeu.h"
 
 namespace fs = std::filesystem;
 
@@ -106,9 +106,9 @@ private:
     void Photographier(const std::string& nom) {
         if (images.empty() || !QGuiApplication::primaryScreen()) return;
         fs::create_directories(images);
-        const std::string fichier =
-            (fs::path(images) / (std::to_string(choix.NombreJoueursLocaux) + "j-" + std::to_string(faites.size()) + "-" + nom + ".png"))
-                .string();
+        const std::string fichier = (fs::path(images) / (std::to_string(choix.NombreJoueursLocaux) + "j-" +
+                                                         std::to_string(faites.size()) + "-" + nom + ".png"))
+                                        .string();
         QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(fichier));
     }
 
@@ -154,7 +154,8 @@ TEST(SessionFenetre, UnJoueurConstruitAcheteFermeCaptureEtZoome) {
         for (std::size_t i = 1; i < boutons.size() && bouton < 0; ++i)
             if (boutons[i].Visible && boutons[i].Actif) bouton = static_cast<std::int16_t>(i);
         if (bouton < 0) return false;
-        s.Bouger(boutons[static_cast<std::size_t>(bouton)].PositionX + 4, boutons[static_cast<std::size_t>(bouton)].PositionY + 4);
+        s.Bouger(boutons[static_cast<std::size_t>(bouton)].PositionX + 4,
+                 boutons[static_cast<std::size_t>(bouton)].PositionY + 4);
         return true;
     });
     s.Etape("clic sur le bouton de construction", [&] {
@@ -172,7 +173,8 @@ TEST(SessionFenetre, UnJoueurConstruitAcheteFermeCaptureEtZoome) {
     // house can stand there (and the cursor is not on the interface).
     int essai = 0;
     s.Etape("place libre", [&] {
-        if (essai > 0 && m.Joueurs[0].ModeCurseur == ModesCurseur::MaisonLibre && !m.Joueurs[0].SurInterface) return true;
+        if (essai > 0 && m.Joueurs[0].ModeCurseur == ModesCurseur::MaisonLibre && !m.Joueurs[0].SurInterface)
+            return true;
         const int x = 250 + 40 * (essai % 8), y = 180 + 40 * ((essai / 8) % 6);
         ++essai;
         s.Bouger(x, y);
@@ -184,7 +186,8 @@ TEST(SessionFenetre, UnJoueurConstruitAcheteFermeCaptureEtZoome) {
     });
     s.Etape("la maison s'élève", [&] {
         const ClsJeuBatiment& maison = s.Main->Maisons[static_cast<std::size_t>(s.Main->NoPersoParJoueur[0])];
-        return maison.Visible() && maison.TypeBatiment == bouton - 1 && m.Joueurs[0].ModeCurseur != ModesCurseur::MaisonLibre;
+        return maison.Visible() && maison.TypeBatiment == bouton - 1 &&
+               m.Joueurs[0].ModeCurseur != ModesCurseur::MaisonLibre;
     });
     s.Etape("dans le château", [&] {
         ClsJeuPerso& p = s.Perso(0);
@@ -301,14 +304,15 @@ TEST(SessionFenetre, DeuxJoueursChacunSesTouches) {
         return true;
     });
     s.Etape("le premier seulement", [&] {
-        return (s.Perso(0).Action == Actions::RetournerChateau || s.Perso(0).DansChateau) && s.Perso(1).Action != Actions::RetournerChateau &&
-               !s.Perso(1).DansChateau;
+        return (s.Perso(0).Action == Actions::RetournerChateau || s.Perso(0).DansChateau) &&
+               s.Perso(1).Action != Actions::RetournerChateau && !s.Perso(1).DansChateau;
     });
     s.Etape("Origine : le joueur 2 rentre au château", [&] {
         s.Touche(Qt::Key_Home);
         return true;
     });
-    s.Etape("le second aussi", [&] { return s.Perso(1).Action == Actions::RetournerChateau || s.Perso(1).DansChateau; });
+    s.Etape("le second aussi",
+            [&] { return s.Perso(1).Action == Actions::RetournerChateau || s.Perso(1).DansChateau; });
     s.Etape("flèche gauche : le joueur 2 fait un pas", [&] {
         for (int j : {0, 1}) {
             ClsJeuPerso& p = s.Perso(j);

@@ -16,9 +16,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTest>
 #include <QWindow>
 
 #include <cstdlib>
@@ -98,7 +98,8 @@ TEST(VisionneurProgramme, ChaqueFichierDesFenetresSeMontreSansProgrammeDuBureau)
         } cas[] = {
             {"F1", [&] { f.MenuAideBatiments->trigger(); }, (documents / "Batiments.html").string(), GenreVue::Page,
              "FABRIQUE"},
-            {"F2", [&] { f.MenuAideBestiaire->trigger(); }, (documents / "Bestiaire.html").string(), GenreVue::Page, "NOM"},
+            {"F2", [&] { f.MenuAideBestiaire->trigger(); }, (documents / "Bestiaire.html").string(), GenreVue::Page,
+             "NOM"},
             {"F3", [&] { f.MenuAideObjets->trigger(); }, (documents / "Objets.html").string(), GenreVue::Page, "NOM"},
             {"F4", [&] { f.MenuAideRessources->trigger(); }, (documents / "Ressources.html").string(), GenreVue::Page,
              "VITESSE RECOLTE"},
@@ -166,7 +167,8 @@ TEST(VisionneurProgramme, ChaqueFichierDesFenetresSeMontreSansProgrammeDuBureau)
             SCOPED_TRACE(c.quoi);
             c.faire();
             // The desktop is asked first, every time.
-            const std::size_t n = prog.lanceur.ouverts.size() + prog.lanceur.dossiers.size() + prog.lanceur.pages.size();
+            const std::size_t n =
+                prog.lanceur.ouverts.size() + prog.lanceur.dossiers.size() + prog.lanceur.pages.size();
             EXPECT_EQ(n, ++demandes);
             FrmVisionneur* v = prog.p.Visionneur().Fenetre();
             if (bureau) {
@@ -176,10 +178,8 @@ TEST(VisionneurProgramme, ChaqueFichierDesFenetresSeMontreSansProgrammeDuBureau)
             ASSERT_NE(v, nullptr);
             EXPECT_TRUE(v->isVisible());
             EXPECT_EQ(v->Genre(), c.genre);
-            if (fs::path(c.chemin).is_absolute())
-                EXPECT_TRUE(MemeFichier(v->Chemin(), c.chemin)) << v->Chemin();
-            else
-                EXPECT_EQ(v->Chemin(), c.chemin);
+            if (fs::path(c.chemin).is_absolute()) EXPECT_TRUE(MemeFichier(v->Chemin(), c.chemin)) << v->Chemin();
+            else EXPECT_EQ(v->Chemin(), c.chemin);
             EXPECT_TRUE(v->Page->toPlainText().contains(QString::fromUtf8(c.contenu)));
             EXPECT_FALSE(v->Page->toPlainText().isEmpty());
             essai::Photographier(*v, ("visionneur-" + std::to_string(demandes) + ".png").c_str());
@@ -309,16 +309,16 @@ TEST(VisionneurProgramme, LeVraiBureauSansNavigateurF1PuisStatistiques) {
                 const QTextCharFormat format = it.fragment().charFormat();
                 if (!format.isImageFormat()) continue;
                 ++images;
-                const QVariant image = v.Page->document()->resource(QTextDocument::ImageResource,
-                                                                    QUrl(format.toImageFormat().name()));
+                const QVariant image =
+                    v.Page->document()->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
                 EXPECT_TRUE(image.isValid()) << format.toImageFormat().name().toStdString();
             }
         EXPECT_GT(images, 10);
         essai::Photographier(v, "visionneur-F3.png");
 
         essai::JouerPartie(p, {});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return montre(dossier.d.Chemin() / "Documents" / "Statistiques.html"); },
-                                    10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return montre(dossier.d.Chemin() / "Documents" / "Statistiques.html"); }, 10000));
         EXPECT_TRUE(v.Page->toPlainText().contains("PERSONNAGES"));
         essai::Photographier(v, "visionneur-statistiques.png");
         EXPECT_EQ(dialogues.erreurs, std::vector<std::string>{});

@@ -252,8 +252,8 @@ TEST_F(FrmOptions, LesControlesQuiDependentDUneCase) {
     Ecrire({"", "Ini_Jeu.ini", "Vitesse", "AffichageRapide"}, "1");
     Ouvrir();
     auto fps = [&] {
-        return std::vector<bool>{Controle<QWidget>("LblFPSMax")->isVisible(), Controle<QWidget>("SliderFPS")->isVisible(),
-                                 Controle<QWidget>("LblFPS")->isVisible()};
+        return std::vector<bool>{Controle<QWidget>("LblFPSMax")->isVisible(),
+                                 Controle<QWidget>("SliderFPS")->isVisible(), Controle<QWidget>("LblFPS")->isVisible()};
     };
     // Stored fast display: the frame-rate controls start hidden, and
     // follow the box both ways.
@@ -295,24 +295,52 @@ TEST_F(FrmOptions, ValeursNullesOuNegativesGardees) {
     } cas[] = {
         {"pas de durée nul",
          {{{"", "Ini_Commentaires.ini", "Commentaires", "DureeIntervale"}, "0"}},
-         "SliderDureeCommentaires", false, 0, 0, "0,09",
-         {"", "Ini_Commentaires.ini", "Commentaires", "Duree"}, "0.09"},
+         "SliderDureeCommentaires",
+         false,
+         0,
+         0,
+         "0,09",
+         {"", "Ini_Commentaires.ini", "Commentaires", "Duree"},
+         "0.09"},
         {"pas de durée négatif",
          {{{"", "Ini_Commentaires.ini", "Commentaires", "DureeIntervale"}, "-0.01"}},
-         "SliderDureeCommentaires", false, 0, 0, "0,09",
-         {"", "Ini_Commentaires.ini", "Commentaires", "Duree"}, "0.09"},
+         "SliderDureeCommentaires",
+         false,
+         0,
+         0,
+         "0,09",
+         {"", "Ini_Commentaires.ini", "Commentaires", "Duree"},
+         "0.09"},
         {"durées immenses",
          {{{"", "Ini_Commentaires.ini", "Commentaires", "DureeMax"}, "1e30"},
           {{"", "Ini_Commentaires.ini", "Commentaires", "Duree"}, "1e30"}},
-         "SliderDureeCommentaires", true, 3, 2147483647, "21474836,00",
-         {"", "Ini_Commentaires.ini", "Commentaires", "Duree"}, "21474836"},
+         "SliderDureeCommentaires",
+         true,
+         3,
+         2147483647,
+         "21474836,00",
+         {"", "Ini_Commentaires.ini", "Commentaires", "Duree"},
+         "21474836"},
         {"vitesse nulle",
          {{{"", "Ini_Jeu.ini", "Vitesse", "VitesseMin"}, "0"}, {{"", "Ini_Jeu.ini", "Vitesse", "Vitesse"}, "0"}},
-         "SliderVitesse", true, 1, 1, "1", {"", "Ini_Jeu.ini", "Vitesse", "Vitesse"}, "1"},
+         "SliderVitesse",
+         true,
+         1,
+         1,
+         "1",
+         {"", "Ini_Jeu.ini", "Vitesse", "Vitesse"},
+         "1"},
         {"images par seconde négatives",
-         {{{"", "Ini_Jeu.ini", "Vitesse", "FPSMin"}, "-5"}, {{"", "Ini_Jeu.ini", "Vitesse", "FPSMax"}, "-2"},
+         {{{"", "Ini_Jeu.ini", "Vitesse", "FPSMin"}, "-5"},
+          {{"", "Ini_Jeu.ini", "Vitesse", "FPSMax"}, "-2"},
           {{"", "Ini_Jeu.ini", "Vitesse", "FPS"}, "-3"}},
-         "SliderFPS", true, 1, 1, "1", {"", "Ini_Jeu.ini", "Vitesse", "FPS"}, "1"},
+         "SliderFPS",
+         true,
+         1,
+         1,
+         "1",
+         {"", "Ini_Jeu.ini", "Vitesse", "FPS"},
+         "1"},
     };
     for (const auto& c : cas) {
         d.CopierDonnees();

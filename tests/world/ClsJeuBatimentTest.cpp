@@ -1,11 +1,10 @@
 // Buildings (ClsJeuBatiment): building, life and its flags, restoration,
 // demolition and its refunds, shops and workshops handing their goods over.
-#include "world/ClsJeuBatiment.h"
-
 #include <gtest/gtest.h>
 
 #include "characters/Echanges.h"
 #include "tests/world/MondeObjets.h"
+#include "world/ClsJeuBatiment.h"
 
 namespace {
 

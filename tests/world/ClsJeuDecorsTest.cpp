@@ -1,12 +1,11 @@
 // Scenery (ClsJeuDecors, ModDecors): animation cycles and elements added
 // with their sizes.
-#include "world/ClsJeuDecors.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "tests/world/ReglesObjets.h"
+#include "world/ClsJeuDecors.h"
 #include "world/ModDecors.h"
 
 namespace {
@@ -22,11 +21,7 @@ TEST(ClsJeuDecors, AnimationCycles) {
         std::vector<int> suite;
     };
     const std::vector<Cas> cas{
-        {3, 0, {1, 2, 0, 1}},
-        {1, 0, {0, 0}},
-        {0, 0, {0, 0}},
-        {3, 2, {0}},
-        {3, 5, {0}},
+        {3, 0, {1, 2, 0, 1}}, {1, 0, {0, 0}}, {0, 0, {0, 0}}, {3, 2, {0}}, {3, 5, {0}},
     };
     for (const Cas& c : cas) {
         ClsJeuDecors decor;

@@ -1,12 +1,11 @@
 // Effects (ClsJeuEffet): running their steps within the sheet, restarts,
 // types outside the rules, a step of zero duration.
-#include "world/ClsJeuEffet.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "tests/world/ReglesObjets.h"
+#include "world/ClsJeuEffet.h"
 
 namespace {
 

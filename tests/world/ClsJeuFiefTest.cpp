@@ -1,15 +1,14 @@
 // Fiefs (ClsJeuFief): resource stocks, the market's prices, the repair
 // fund, era changes, selling, buying and gifts.
-#include "world/ClsJeuFief.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "tests/world/ReglesObjets.h"
 #include "characters/Echanges.h"
 #include "tests/world/MondeObjets.h"
+#include "tests/world/ReglesObjets.h"
 #include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
 
 namespace {
 
@@ -129,8 +128,8 @@ TEST(ClsJeuFief, EraChangeRefused) {
         bool enCours;
         double vie;
     };
-    for (const Cas& c : {Cas{"last era", 2, false, 2000}, Cas{"under way", 0, true, 2000},
-                         Cas{"castle fallen", 0, false, 0}}) {
+    for (const Cas& c :
+         {Cas{"last era", 2, false, 2000}, Cas{"under way", 0, true, 2000}, Cas{"castle fallen", 0, false, 0}}) {
         ClsJeuFief fief = FiefAvecStocks({}, c.epoque);
         fief.ChangementEpoque = c.enCours;
         ClsJeuBatiment chateau = ChateauDebout(2000, c.vie);

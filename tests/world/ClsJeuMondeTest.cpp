@@ -4,8 +4,8 @@
 
 #include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
-#include "world/ClsJeuMonde.h"
 #include "tests/Outils.h"
+#include "world/ClsJeuMonde.h"
 
 namespace {
 
@@ -44,19 +44,21 @@ TEST_F(Monde, LectureDuFichier) {
 }
 
 TEST_F(Monde, PixelVersCase) {
-    struct Cas { int x, y, indice; };
+    struct Cas {
+        int x, y, indice;
+    };
     const Cas cas[] = {{0, 0, 0}, {16, 16, 0}, {17, 16, 1}, {47, 0, 1}, {48, 0, 2}, {0, 17, 40}, {80, 48, 2 * 40 + 2}};
     for (const auto& c : cas) EXPECT_EQ(monde->TerrainIndice(c.x, c.y), c.indice) << c.x << "," << c.y;
 }
 
 TEST_F(Monde, ConstructibleEtVitesse) {
-    monde->Param_TerrainCategorie(2, 1);   // water at column 2
-    monde->Param_TerrainCategorie(41, 2);  // forest
-    EXPECT_FALSE(monde->Constructible(0, 0));       // cell 0: never
+    monde->Param_TerrainCategorie(2, 1);       // water at column 2
+    monde->Param_TerrainCategorie(41, 2);      // forest
+    EXPECT_FALSE(monde->Constructible(0, 0));  // cell 0: never
     EXPECT_TRUE(monde->Constructible(32, 0));
-    EXPECT_FALSE(monde->Constructible(64, 0));      // water
-    EXPECT_TRUE(monde->Constructible(32, 0, 10, 0));  // only dx = 0
-    EXPECT_FALSE(monde->Constructible(32, 0, 32, 0)); // dx = 0, 32
+    EXPECT_FALSE(monde->Constructible(64, 0));         // water
+    EXPECT_TRUE(monde->Constructible(32, 0, 10, 0));   // only dx = 0
+    EXPECT_FALSE(monde->Constructible(32, 0, 32, 0));  // dx = 0, 32
     EXPECT_FALSE(monde->Constructible(0, 0, 64, 0));
     const auto dernier = static_cast<int>(monde->TailleGrille()) - 1;
     EXPECT_FALSE(monde->Constructible((dernier % 40) * 32, (dernier / 40) * 32));
@@ -99,7 +101,10 @@ TEST_F(Monde, OptionsEcritesAussitot) {
 }
 
 TEST(MondeInvalide, ErreursNommantFichierEtCle) {
-    struct Cas { std::string texte; std::string attendu; };
+    struct Cas {
+        std::string texte;
+        std::string attendu;
+    };
     const Cas cas[] = {
         {"[Terrains]\nLargeurCase=0\nHauteurCase=32\nNombreTypesTerrains=1\n[Mondes]\nNombreTypesMondes=1\n",
          "LargeurCase"},

@@ -4,15 +4,16 @@
 
 #include "platform/DossierJeu.h"
 #include "rules/ModRandom.h"
-#include "world/ClsJeuMonde.h"
 #include "tests/Outils.h"
+#include "world/ClsJeuMonde.h"
 
 namespace {
 
 std::string Terrain(const char* relief, const char* surfaces) {
-    return std::string("[Terrains]\nLargeurCase=32\nHauteurCase=32\nNombreTypesTerrains=3\n"
-                       "[Terrain_0]\nNom=Prairie\n[Terrain_1]\nNom=Forêt\n[Terrain_2]\nNom=Eau\n[Terrain_3]\nNom=Route\n"
-                       "[Mondes]\nNombreTypesMondes=1\n[Monde_1]\nNom=Essai\nRelief=") +
+    return std::string(
+               "[Terrains]\nLargeurCase=32\nHauteurCase=32\nNombreTypesTerrains=3\n"
+               "[Terrain_0]\nNom=Prairie\n[Terrain_1]\nNom=Forêt\n[Terrain_2]\nNom=Eau\n[Terrain_3]\nNom=Route\n"
+               "[Mondes]\nNombreTypesMondes=1\n[Monde_1]\nNom=Essai\nRelief=") +
            relief + "\n" + surfaces + "Route=3\n";
 }
 
@@ -103,9 +104,9 @@ TEST_F(Generation, MemeSuiteMemeCarte) {
 TEST_F(Generation, CaseIsoleeRedevientPrairie) {
     Charger(Terrain("0", Surfaces), 10, 10);
     monde->Generer_Monde(0, aleatoire);
-    monde->Param_TerrainCategorie(0, 1);    // alone in the corner
-    monde->Param_TerrainCategorie(55, 2);   // alone in the middle
-    monde->Param_TerrainCategorie(60, 1);   // a pair: both keep their terrain
+    monde->Param_TerrainCategorie(0, 1);   // alone in the corner
+    monde->Param_TerrainCategorie(55, 2);  // alone in the middle
+    monde->Param_TerrainCategorie(60, 1);  // a pair: both keep their terrain
     monde->Param_TerrainCategorie(61, 1);
     monde->Reformer_Terrain();
     EXPECT_EQ(monde->Param_TerrainCategorie(0), 0);
@@ -164,21 +165,34 @@ TEST(GenerationParDefaut, ToutesLesTaillesEtTousLesMondes) {
 // A wrong weight, a changed comparison or one draw more or less changes the
 // map or the count of draws.
 TEST_F(Generation, PetiteCarteCalculeeALaMain) {
-    Charger(Terrain("0.5", "SurfaceTerrain(0)=-1\nSurfaceTerrain(1)=1\nSurfaceTerrain(2)=-1\nSurfaceTerrain(3)=-1\n"), 3, 0);
+    Charger(Terrain("0.5", "SurfaceTerrain(0)=-1\nSurfaceTerrain(1)=1\nSurfaceTerrain(2)=-1\nSurfaceTerrain(3)=-1\n"),
+            3, 0);
     aleatoire.Initialiser_Aleatoire();
     const float tirages[] = {
         // Seeding, cells 0 to 3 (the last cell draws nothing): cell 0 is
         // seeded and its second draw picks forest; 0.5 is not above the
         // threshold 1 - 0.5.
-        0.9f, 0.0f, 0.1f, 0.5f, 0.2f,
+        0.9f,
+        0.0f,
+        0.1f,
+        0.5f,
+        0.2f,
         // Forest, first pass. Cell 0: no neighbour, stays forest. Cell 1:
         // side 0 gives 15 > 14. Cell 2: side 1 (just grown) 15 + corner 0
         // 10 = 25 > 24. Cell 3: sides 0 and 2, corner 1: 40, not > 41.
         // Cell 4: side 1, corners 0 and 2: 35, not > 36.
-        0.0f, 0.14f, 0.24f, 0.41f, 0.36f,
+        0.0f,
+        0.14f,
+        0.24f,
+        0.41f,
+        0.36f,
         // Second pass: forest stays forest; cell 3: 40 > 39; cell 4: sides
         // 1 and 3, corners 0 and 2: 50, not > 50.
-        0.99f, 0.99f, 0.99f, 0.39f, 0.5f,
+        0.99f,
+        0.99f,
+        0.99f,
+        0.39f,
+        0.5f,
     };
     std::size_t k = 1;
     for (float t : tirages) aleatoire.TableAleatoire[k++] = t;

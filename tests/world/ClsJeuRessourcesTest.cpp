@@ -1,7 +1,7 @@
 // Deposits (ClsJeuRessources): visible while something is left.
-#include "world/ClsJeuRessources.h"
-
 #include <gtest/gtest.h>
+
+#include "world/ClsJeuRessources.h"
 
 namespace {
 

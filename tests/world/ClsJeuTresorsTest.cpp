@@ -1,17 +1,16 @@
 // Treasures (ClsJeuTresors, ModTresors): their kind and fortune, picking up,
 // what stays on the ground, drops from deaths joining a cell's treasure.
-#include "world/ClsJeuTresors.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "characters/Echanges.h"
-#include "saves/PartieFichiers.h"
 #include "rules/ModRandom.h"
+#include "saves/PartieFichiers.h"
 #include "tests/Outils.h"
 #include "tests/world/MondeObjets.h"
 #include "tests/world/ReglesObjets.h"
+#include "world/ClsJeuTresors.h"
 #include "world/ModTresors.h"
 
 namespace {

@@ -32,7 +32,9 @@ void Tick(PartieFichiers& main, const ClsJeuParam& P) {
         std::int16_t code = -1;
         switch (perso.Action) {
         case Actions::Recolter: perso.Recolter_Ressources(perso.RessourceEnCours, maison, code, P); break;
-        case Actions::ProduireMaison: perso.Recolter_Ressources(P.Batiment_RessourceFabrique(maison.TypeBatiment), maison, code, P); break;
+        case Actions::ProduireMaison:
+            perso.Recolter_Ressources(P.Batiment_RessourceFabrique(maison.TypeBatiment), maison, code, P);
+            break;
         case Actions::PreparerService: perso.Preparer_Service(maison, code, P); break;
         case Actions::Construire:
             maison.Endommage = true;
@@ -90,7 +92,8 @@ protected:
     // Gives character i whatever building type Type costs.
     void Payer_Pour(std::int32_t i, std::int16_t Type) {
         for (std::int32_t r = 0; r < P->NombreRessources; ++r)
-            M->Perso(i).Definir_Ressources(r, std::max<double>(M->Perso(i).Definir_Ressources(r), P->Batiment_Prix(Type, r)));
+            M->Perso(i).Definir_Ressources(
+                r, std::max<double>(M->Perso(i).Definir_Ressources(r), P->Batiment_Prix(Type, r)));
     }
     std::optional<MondeObjets> M;
     const ClsJeuParam* P = nullptr;
@@ -140,8 +143,8 @@ TEST_P(Scenario, AHouseLivesItsWholeLife) {
     perso.DansMaison = true;
     Echanges::Demolir(maison, perso, *P);
     for (std::int32_t r = 0; r < P->NombreRessources; ++r)
-        EXPECT_DOUBLE_EQ(perso.Definir_Ressources(r), std::min(P->Batiment_Prix(T.Maison, r) * 0.5,
-                                                                perso.Definir_MaxRessources(r)));
+        EXPECT_DOUBLE_EQ(perso.Definir_Ressources(r),
+                         std::min(P->Batiment_Prix(T.Maison, r) * 0.5, perso.Definir_MaxRessources(r)));
     EXPECT_FALSE(maison.Visible());
     EXPECT_EQ(perso.Action, Actions::Attente);
 }
@@ -268,7 +271,8 @@ TEST_P(Scenario, CharactersWorkAndPayWhatTheyOwe) {
     // Character 2 prepares the resurrection service.
     ClsJeuPerso& pretre = M->Perso(2);
     ClsJeuBatiment& temple = M->Maison_Achevee(2, T.Service, 3000, 2000);
-    for (std::int32_t r = 0; r < P->NombreRessources; ++r) pretre.Definir_Ressources(r, pretre.Definir_MaxRessources(r));
+    for (std::int32_t r = 0; r < P->NombreRessources; ++r)
+        pretre.Definir_Ressources(r, pretre.Definir_MaxRessources(r));
     pretre.DansMaison = true;
     pretre.Action = Actions::PreparerService;
     Ticks(50);

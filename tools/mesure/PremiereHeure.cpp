@@ -21,6 +21,8 @@
 //
 // The game folder defaults to the data set of the sources; it is copied
 // to a temporary folder first (the heroes are written there).
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -33,12 +35,10 @@
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
+#include "ai/ModDialogue.h"
 #include "platform/DossierJeu.h"
 #include "saves/ModScenario.h"
 #include "saves/PartieFichiers.h"
-#include "ai/ModDialogue.h"
 #include "simulation/ModCommandes.h"
 #include "simulation/PlacementHeros.h"
 
@@ -88,21 +88,24 @@ Monde Lire_Monde(DossierJeu& d, int villageois) {
         m.Hauteur = std::atoi(dim.substr(x + 1).c_str());
     }
     const std::int32_t niveau = Nombre(d, "Monde", "RessourceChoisie", 2);
-    const std::string mult = d.LireCle("Ini_Partie.ini", "Monde", "Ressources" + std::to_string(niveau) + "Multiplicateur");
-    m.Ressources = static_cast<std::int32_t>(std::nearbyint(Nombre(d, "Monde", t + "Ressources", 50) *
-                                                            (mult.empty() ? 1.0 : std::atof(mult.c_str()))));
+    const std::string mult =
+        d.LireCle("Ini_Partie.ini", "Monde", "Ressources" + std::to_string(niveau) + "Multiplicateur");
+    m.Ressources = static_cast<std::int32_t>(
+        std::nearbyint(Nombre(d, "Monde", t + "Ressources", 50) * (mult.empty() ? 1.0 : std::atof(mult.c_str()))));
     m.Terrain = static_cast<std::int16_t>(std::max(0, Nombre(d, "Monde", "TerrainChoisi", 1) - 1));
     m.Epoque = static_cast<std::int16_t>(std::max(0, Nombre(d, "Monde", "EpoqueChoisie", 1) - 1));
     const std::int32_t fiefs = Nombre(d, "Monde", t + "Fiefs", 4);
     for (std::int32_t f = 1; f <= fiefs; ++f) {
         const std::string n = std::to_string(f);
         m.Fiefs.push_back({std::max(0, Nombre(d, "Fiefs", "EquipeFief" + n, f) - 1),
-                           static_cast<std::int16_t>(std::max(0, Nombre(d, "Fiefs", "PeupleFief" + n, 1) - 1)), villageois});
+                           static_cast<std::int16_t>(std::max(0, Nombre(d, "Fiefs", "PeupleFief" + n, 1) - 1)),
+                           villageois});
     }
     const std::int32_t difficultes = Nombre(d, "Monde", "NombreDifficultes", 0);
     for (std::int32_t k = 1; k <= difficultes; ++k) {
         const std::string p = "Difficulte" + std::to_string(k);
-        m.Difficultes.emplace_back(d.LireCle("Ini_Partie.ini", "Monde", p + "Nom"), Nombre(d, "Monde", p + "BonusXP", 0));
+        m.Difficultes.emplace_back(d.LireCle("Ini_Partie.ini", "Monde", p + "Nom"),
+                                   Nombre(d, "Monde", p + "BonusXP", 0));
     }
     return m;
 }
@@ -130,7 +133,8 @@ std::vector<std::string> Creer_Heros(DossierJeu& d) {
             }
             const int n = P.Race_NombreObjets(perso.Race);
             std::vector<bool> talents(static_cast<std::size_t>(std::max(0, n)) + 1, false);
-            for (int i = 0; i < n; ++i) talents[static_cast<std::size_t>(i)] = P.Objet_PrixTalents(P.Race_Objet(perso.Race, i)) < 1;
+            for (int i = 0; i < n; ++i)
+                talents[static_cast<std::size_t>(i)] = P.Objet_PrixTalents(P.Race_Objet(perso.Race, i)) < 1;
             if (n > 0) M.SavPerso.Sauvegarder_Talents(perso, talents, M.Commentaires);
             noms.push_back(perso.Nom);
         }
@@ -139,8 +143,8 @@ std::vector<std::string> Creer_Heros(DossierJeu& d) {
 }
 
 struct Resultat {
-    double MortHeros = INFINITY;     // seconds of game time
-    double VillageVide = INFINITY;   // seconds
+    double MortHeros = INFINITY;    // seconds of game time
+    double VillageVide = INFINITY;  // seconds
     std::string Detail;
 };
 
@@ -151,8 +155,8 @@ std::string Temps(double s) {
     return b;
 }
 
-Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& heros, std::int32_t bonus, std::uint64_t graine,
-               const Reglages& R) {
+Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& heros, std::int32_t bonus,
+               std::uint64_t graine, const Reglages& R) {
     const double minutes = R.Minutes;
     Resultat r;
     // A folder object of its own: it keeps what it read, for one game at
@@ -222,7 +226,8 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
             std::string tueurs;
             for (const ClsJeuPerso& p : M.Persos)
                 if (p.Vivant() && p.CiblePerso == static_cast<std::int32_t>(h) && p.EnCombat())
-                    tueurs += (tueurs.empty() ? "" : ", ") + P.Race_Nom(p.Race) + " (fief " + std::to_string(p.Equipe) + ")";
+                    tueurs +=
+                        (tueurs.empty() ? "" : ", ") + P.Race_Nom(p.Race) + " (fief " + std::to_string(p.Equipe) + ")";
             r.Detail += " héros mort à " + Temps(s) + " [" + (tueurs.empty() ? "?" : tueurs) + "] en action " +
                         std::to_string(action);
             if (action == 300 && cible >= 0 && static_cast<std::size_t>(cible) < M.Persos.size())
@@ -232,10 +237,12 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
         if (!std::isfinite(r.VillageVide)) {
             for (std::size_t i = 0; i < M.Persos.size() && i < vivants.size(); ++i) {
                 const ClsJeuPerso& p = M.Persos[i];
-                if (vivants[i] && !p.Vivant() && p.Equipe >= 0 && static_cast<std::size_t>(p.Equipe) < tueursFief.size()) {
+                if (vivants[i] && !p.Vivant() && p.Equipe >= 0 &&
+                    static_cast<std::size_t>(p.Equipe) < tueursFief.size()) {
                     std::string qui = "?";
                     for (const ClsJeuPerso& a : M.Persos)
-                        if (a.Vivant() && a.CiblePerso == static_cast<std::int32_t>(i) && a.EnCombat()) qui = P.Race_Nom(a.Race);
+                        if (a.Vivant() && a.CiblePerso == static_cast<std::int32_t>(i) && a.EnCombat())
+                            qui = P.Race_Nom(a.Race);
                     ++tueursFief[static_cast<std::size_t>(p.Equipe)][qui];
                 }
                 vivants[i] = p.Vivant();
@@ -253,7 +260,8 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
                 }
                 if (membre && !vivant) {
                     r.VillageVide = s;
-                    r.Detail += " fief " + std::to_string(f) + " (" + P.Peuples_Nom(M.Fiefs[f].Peuple) + ") vide à " + Temps(s) + " {";
+                    r.Detail += " fief " + std::to_string(f) + " (" + P.Peuples_Nom(M.Fiefs[f].Peuple) + ") vide à " +
+                                Temps(s) + " {";
                     for (const auto& [qui, n] : tueursFief[f]) r.Detail += " " + qui + " " + std::to_string(n);
                     r.Detail += " }";
                     break;
@@ -314,8 +322,10 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::create_directories(dossier, ec);
     for (const auto& e : fs::directory_iterator(R.Dossier, ec)) {
-        if (e.path().filename() == "Images" || e.path().filename() == "Sons" || e.path().filename() == "Musiques") continue;
-        fs::copy(e.path(), dossier / e.path().filename(), fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+        if (e.path().filename() == "Images" || e.path().filename() == "Sons" || e.path().filename() == "Musiques")
+            continue;
+        fs::copy(e.path(), dossier / e.path().filename(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
     }
     DossierJeu d{dossier};
     Monde monde = Lire_Monde(d, R.Villageois);
@@ -326,9 +336,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Aucun héros jouable ou aucune difficulté dans %s.\n", R.Dossier.string().c_str());
         return 1;
     }
-    std::printf("Monde %dx%d, %d gisements, %zu fiefs de %d villageois, %d mondes par difficulté, %g min au plus, graines %llu..\n",
-                monde.Largeur, monde.Hauteur, monde.Ressources, monde.Fiefs.size(), R.Villageois, R.Mondes, R.Minutes,
-                static_cast<unsigned long long>(R.Graine));
+    std::printf(
+        "Monde %dx%d, %d gisements, %zu fiefs de %d villageois, %d mondes par difficulté, %g min au plus, graines %llu..\n",
+        monde.Largeur, monde.Hauteur, monde.Ressources, monde.Fiefs.size(), R.Villageois, R.Mondes, R.Minutes,
+        static_cast<unsigned long long>(R.Graine));
 
     struct Tache {
         std::size_t Difficulte;
@@ -359,7 +370,8 @@ int main(int argc, char** argv) {
         });
     for (std::thread& t : fils) t.join();
 
-    std::printf("\n%-10s %6s | %-26s | %-26s\n", "difficulté", "bonus", "mort du héros (Q1 méd Q3)", "village vide (Q1 méd Q3)");
+    std::printf("\n%-10s %6s | %-26s | %-26s\n", "difficulté", "bonus", "mort du héros (Q1 méd Q3)",
+                "village vide (Q1 méd Q3)");
     for (std::size_t k = 0; k < monde.Difficultes.size(); ++k) {
         std::vector<double> mort, village;
         for (std::size_t n = 0; n < taches.size(); ++n)

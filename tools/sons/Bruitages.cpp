@@ -32,7 +32,8 @@ Tampon Entaille(Bruit& b) {
     PasseHaut(t, 400);
     Enveloppe(t, 0.0, 0.05);
     Tampon anneau;
-    for (double f : {1850.0, 2710.0, 3930.0}) Ajouter(anneau, Ton(Onde::Sinus, f, f * 0.995, 0.45, 0.001, 0.09, 0.25f), 0);
+    for (double f : {1850.0, 2710.0, 3930.0})
+        Ajouter(anneau, Ton(Onde::Sinus, f, f * 0.995, 0.45, 0.001, 0.09, 0.25f), 0);
     Ajouter(t, anneau, 0.12);
     return t;
 }
@@ -91,7 +92,8 @@ Tampon Effondrement(Bruit& b, double duree, int coups, double grave) {
     Tampon t = Grondement(b, duree, 2.2f);
     PasseBas(t, 900, 150);
     for (int k = 0; k < coups; ++k)
-        Ajouter(t, Choc(b, b.Entre(0.5, 1.0) * grave), b.Entre(0.0, duree * 0.7), static_cast<float>(b.Entre(0.4, 0.9)));
+        Ajouter(t, Choc(b, b.Entre(0.5, 1.0) * grave), b.Entre(0.0, duree * 0.7),
+                static_cast<float>(b.Entre(0.4, 0.9)));
     if (grave < 1.0) Ajouter(t, Ton(Onde::Sinus, 55, 32, duree, 0.01, duree * 0.35, 0.9f), 0);
     Enveloppe(t, 0.01, duree * 0.4);
     return t;
@@ -116,7 +118,8 @@ Tampon Lueur() {
     const double notes[] = {523.25, 659.25, 783.99, 1046.5, 1318.5};
     for (std::size_t k = 0; k < std::size(notes); ++k) {
         Tampon n = Ton(Onde::Sinus, notes[k], notes[k], 1.3, 0.25, 0.6, 0.3f);
-        for (std::size_t i = 0; i < n.size(); ++i) n[i] *= 0.8f + 0.2f * float(std::sin(2 * Pi * (5 + k) * i / Frequence));
+        for (std::size_t i = 0; i < n.size(); ++i)
+            n[i] *= 0.8f + 0.2f * float(std::sin(2 * Pi * (5 + k) * i / Frequence));
         Ajouter(t, n, k * 0.05);
     }
     Echo(t, 0.13, 0.3f, 3);

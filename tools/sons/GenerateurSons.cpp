@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
         const auto nombre = static_cast<int>(Val(Lire(donnees, "Ini_Parametres_Effets", "Effets", "NombreEffets")));
         std::set<std::string> faits;
         for (int i = 1; i <= nombre && i <= 10000; ++i) {
-            const std::string son = Lire(donnees, "Ini_Parametres_Effets", ("Effet_" + std::to_string(i)).c_str(), "Son");
+            const std::string son =
+                Lire(donnees, "Ini_Parametres_Effets", ("Effet_" + std::to_string(i)).c_str(), "Son");
             if (son.empty() || !faits.insert(son).second) continue;
             if (synthese::EcrireWav(CheminJeu(jeu, dossierSons + "\\" + son), synthese::Bruitage(son))) ++n;
             else ++echecs, std::cerr << "Impossible d'écrire le son " << son << "\n";

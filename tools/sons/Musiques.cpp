@@ -14,18 +14,18 @@ const std::vector<int> Mineur = {0, 2, 3, 5, 7, 8, 10};
 
 struct Style {
     double tempo;
-    int racine;                 // MIDI note of the tonic
+    int racine;  // MIDI note of the tonic
     std::vector<int> gamme;
-    std::vector<int> accords;   // scale degree of each bar's chord
+    std::vector<int> accords;  // scale degree of each bar's chord
     Onde melodie;
-    double densite;             // share of melody steps that sound
-    double pasMelodie;          // melody step in beats
-    double vibrato;             // depth in semitones
-    int basse;                  // 0 whole notes, 1 beats 1 and 3, 2 eighths
-    int batterie;               // 0 none, 1 light, 2 driving, 3 fanfare
+    double densite;     // share of melody steps that sound
+    double pasMelodie;  // melody step in beats
+    double vibrato;     // depth in semitones
+    int basse;          // 0 whole notes, 1 beats 1 and 3, 2 eighths
+    int batterie;       // 0 none, 1 light, 2 driving, 3 fanfare
     bool arpege;
-    bool glas;                  // a bell tolls at each bar
-    double pad;                 // chord pad volume
+    bool glas;   // a bell tolls at each bar
+    double pad;  // chord pad volume
 };
 
 // The note of scale degree d (any integer) above the tonic.
@@ -41,7 +41,8 @@ Tampon Voix(Onde onde, double f, double duree, double vibrato, float volume, dou
     double phase = 0;
     for (std::size_t k = 0; k < t.size(); ++k) {
         const double s = k / double(Frequence);
-        const double v = vibrato > 0 ? std::pow(2.0, vibrato * std::sin(2 * Pi * 5.5 * s) * std::min(1.0, s * 3) / 12) : 1.0;
+        const double v =
+            vibrato > 0 ? std::pow(2.0, vibrato * std::sin(2 * Pi * 5.5 * s) * std::min(1.0, s * 3) / 12) : 1.0;
         phase += f * v / Frequence;
         t[k] = volume * Oscillateur(onde, phase);
     }
@@ -94,7 +95,8 @@ Tampon Composer(const Style& s, std::uint32_t graine) {
             for (int k : {0, 2}) Ajouter(t, Pince(f, 2 * temps, 0.5f), debut + k * temps);
         if (s.basse == 2)
             for (int k = 0; k < 8; ++k)
-                Ajouter(t, Voix(Onde::DentDeScie, k % 4 == 3 ? f * 1.5 : f, temps * 0.45, 0, 0.3f, 900), debut + k * temps / 2);
+                Ajouter(t, Voix(Onde::DentDeScie, k % 4 == 3 ? f * 1.5 : f, temps * 0.45, 0, 0.3f, 900),
+                        debut + k * temps / 2);
         // Arpeggio: chord tones upwards on eighths.
         if (s.arpege)
             for (int k = 0; k < 8; ++k) {
@@ -138,7 +140,9 @@ Tampon Composer(const Style& s, std::uint32_t graine) {
             int longueur = 1;
             while (k + longueur < pas && b.Entre(0, 1) < 0.3) ++longueur;
             const double duree = longueur * s.pasMelodie * temps;
-            Ajouter(t, Voix(s.melodie, Hz(Note(s, degre)), duree * 0.95, s.vibrato, 0.22f, s.melodie == Onde::Sinus ? 4000 : 2200),
+            Ajouter(t,
+                    Voix(s.melodie, Hz(Note(s, degre)), duree * 0.95, s.vibrato, 0.22f,
+                         s.melodie == Onde::Sinus ? 4000 : 2200),
                     debut + k * s.pasMelodie * temps);
             k += longueur - 1;
         }
@@ -157,12 +161,16 @@ std::vector<MorceauPrevu> Musiques() {
     const Style menu{76, 62, Dorien, {0, 3, 0, 6, 0, 3, 4, 0}, Onde::Sinus, 0.45, 1, 0.15, 0, 0, true, false, 0.05};
     const Style debut{96, 62, Majeur, {0, 4, 5, 3, 0, 3, 4, 0}, Onde::Carre, 0.7, 1, 0.1, 1, 1, false, false, 0.06};
     const Style ville1{104, 67, Majeur, {0, 3, 0, 4, 0, 5, 3, 4}, Onde::Sinus, 0.75, 0.5, 0.2, 1, 1, true, false, 0.04};
-    const Style ville2{92, 65, Majeur, {0, 5, 3, 4, 0, 5, 1, 4}, Onde::Triangle, 0.65, 0.5, 0.15, 1, 0, true, false, 0.05};
-    const Style combat1{144, 57, Mineur, {0, 5, 6, 0, 0, 3, 5, 4}, Onde::DentDeScie, 0.85, 0.5, 0, 2, 2, false, false, 0.04};
+    const Style ville2{92,   65,    Majeur, {0, 5, 3, 4, 0, 5, 1, 4}, Onde::Triangle, 0.65, 0.5, 0.15, 1, 0,
+                       true, false, 0.05};
+    const Style combat1{144,   57,    Mineur, {0, 5, 6, 0, 0, 3, 5, 4}, Onde::DentDeScie, 0.85, 0.5, 0, 2, 2,
+                        false, false, 0.04};
     const Style combat2{132, 52, Mineur, {0, 0, 5, 6, 0, 3, 6, 4}, Onde::Carre, 0.8, 0.5, 0, 2, 2, false, false, 0.05};
     const Style mort{56, 50, Mineur, {0, 3, 0, 4, 0, 5, 3, 0}, Onde::Sinus, 0.35, 2, 0.1, 0, 0, false, true, 0.08};
-    const Style victoire{120, 60, Majeur, {0, 3, 4, 0, 0, 3, 4, 0}, Onde::Carre, 0.9, 0.5, 0.05, 1, 3, false, false, 0.06};
-    const Style defaite{66, 52, Mineur, {0, 5, 3, 4, 0, 5, 3, 0}, Onde::Triangle, 0.5, 1, 0.12, 0, 0, false, false, 0.08};
+    const Style victoire{120,   60,    Majeur, {0, 3, 4, 0, 0, 3, 4, 0}, Onde::Carre, 0.9, 0.5, 0.05, 1, 3,
+                         false, false, 0.06};
+    const Style defaite{66,    52,    Mineur, {0, 5, 3, 4, 0, 5, 3, 0}, Onde::Triangle, 0.5, 1, 0.12, 0, 0,
+                        false, false, 0.08};
 
     std::vector<MorceauPrevu> m;
     m.push_back({"CheminMenu", "Veillee.wav", Composer(menu, 11)});

@@ -114,7 +114,10 @@ Tampon Cloche(double f, double duree, float volume) {
     Tampon t;
     const double partiels[][3] = {{1.0, 1.0, 1.0}, {2.76, 0.5, 0.45}, {5.40, 0.25, 0.25}, {8.93, 0.12, 0.15}};
     for (const auto& p : partiels)
-        Ajouter(t, Ton(Onde::Sinus, f * p[0], f * p[0], duree, 0.002, duree * p[2] * 0.5, static_cast<float>(volume * p[1])), 0);
+        Ajouter(
+            t,
+            Ton(Onde::Sinus, f * p[0], f * p[0], duree, 0.002, duree * p[2] * 0.5, static_cast<float>(volume * p[1])),
+            0);
     return t;
 }
 
@@ -128,8 +131,8 @@ bool EcrireWav(const std::filesystem::path& chemin, const Tampon& t) {
     mot(36 + donnees, 4);
     octets += "WAVEfmt ";
     mot(16, 4);
-    mot(1, 2);                  // PCM
-    mot(1, 2);                  // mono
+    mot(1, 2);  // PCM
+    mot(1, 2);  // mono
     mot(Frequence, 4);
     mot(Frequence * 2, 4);
     mot(2, 2);

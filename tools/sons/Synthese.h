@@ -16,9 +16,7 @@ constexpr double Pi = 3.14159265358979323846;
 
 using Tampon = std::vector<float>;
 
-inline std::size_t Echantillons(double secondes) {
-    return static_cast<std::size_t>(secondes * Frequence + 0.5);
-}
+inline std::size_t Echantillons(double secondes) { return static_cast<std::size_t>(secondes * Frequence + 0.5); }
 
 // A seeded white-noise source in [-1, 1).
 class Bruit {

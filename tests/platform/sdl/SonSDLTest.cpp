@@ -2,6 +2,9 @@
 // device opened at the first sound and its absence told once.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -9,9 +12,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "platform/sdl/SonSDL.h"
 #include "tests/Outils.h"
@@ -36,7 +36,8 @@ void EcrireWav(const std::filesystem::path& chemin, int echantillons) {
     mot16(16);
     f.write("data", 4);
     mot32(donnees);
-    for (int k = 0; k < echantillons; ++k) mot16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(k * 0.1))));
+    for (int k = 0; k < echantillons; ++k)
+        mot16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(k * 0.1))));
 }
 
 // Sets an environment variable for one test and puts it back.
@@ -69,7 +70,7 @@ TEST(SonSDL, PiloteFactice) {
     EXPECT_TRUE(son.Charger(0, d.Chemin() / "choc.wav"));
     EXPECT_FALSE(son.Charger(1, d.Chemin() / "pas_un_son.wav"));
     EXPECT_FALSE(son.Charger(2, d.Chemin() / "absent.wav"));
-    EXPECT_FALSE(son.Charger(3, d.Chemin() / "choc.wav"));   // beyond the effects made room for
+    EXPECT_FALSE(son.Charger(3, d.Chemin() / "choc.wav"));  // beyond the effects made room for
     EXPECT_FALSE(son.Charger(-1, d.Chemin() / "choc.wav"));
     for (int i : {0, 0, 1, 2, 3, -5}) son.Jouer(i);
     // Loading again over a loaded effect replaces it.
