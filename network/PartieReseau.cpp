@@ -84,6 +84,9 @@ bool PartieReseau::Tour_Suivant() {
                 }
                 continue;
             }
+            // A chat line waits in the same queue for the feed, and is no
+            // order: replaying it would tell its sender of a refusal.
+            if (Sorte_Message(m.Categorie) == SorteMessage::Discussion) continue;
             ModCommandes::Rejouer_Ordre(Main, static_cast<std::int32_t>(p), m);
         }
     }

@@ -133,6 +133,24 @@ TEST_F(DeuxMoteurs, ARefusedOrderIsToldToItsPlayerOnly) {
     EXPECT_TRUE(filA.Fil.empty());
 }
 
+// Chat lines said during a game travel in the players' queues beside the
+// orders: they reach the other's feed and are never replayed as orders, so
+// nobody is told of a refusal for them.
+TEST_F(DeuxMoteurs, ChatLinesDuringAGameAreNoRefusedOrders) {
+    InterfaceFil& filA = Fil(a);
+    InterfaceFil& filB = Fil(b);
+    Passes(10);
+    rb->Message_Envoyer(rb->Joueur_Local, "<Client> un");
+    ra->Message_Envoyer(ra->Joueur_Local, "<Hote> deux");
+    ModCommandes::Commande(*b.Main, 1, ModCommandes::AllerA{300, 300});
+    Passes(20);
+    Aligner();
+    EXPECT_EQ(b.Main->Persos[1].DestinationX, 300);
+    EXPECT_EQ(Hacher_Parties(*a.Main), Hacher_Parties(*b.Main));
+    EXPECT_EQ(filA.Fil, std::vector<std::string>{});
+    EXPECT_EQ(filB.Fil, std::vector<std::string>{});
+}
+
 TEST_F(DeuxMoteurs, AClientBuildsTheHostsWorldFromItsChoices) {
     Passes(5);
     ASSERT_FALSE(rb->ChoixHote.empty());
