@@ -149,8 +149,24 @@ public:
     // Eating, supply buildings for the four needs, the attack resource and
     // the treasures nearby.
     void Gestion_Besoins(std::int32_t i);
-    // A character destroying a building turns on its enemy target.
+    // A fighter with an enemy character within a step of its reach turns
+    // on the nearest one; then a character destroying a building turns on
+    // its enemy target.
     void Riposter(std::int32_t i);
+    // The first half of the above: a living warrior (see Guerrier) that is
+    // not peaceful, outside every building and out of any fight attacks
+    // the nearest enemy whose box lies within its attack reach plus
+    // PasFaceAFace pixels of its own.
+    void Faire_Face(std::int32_t i);
+    static constexpr double PasFaceAFace = 16.0;
+    // A character left to the built-in AI, or one whose script holds a
+    // step against enemy characters in its fief's era (a villager at work
+    // and a raider sent against castles are none).
+    bool Guerrier(std::int32_t i) const;
+    // A scripted warrior that went foraging for its needs (life, energy,
+    // its blows' resource) stops once they are met, and its script walks
+    // on to its attack instead of harvesting a full load.
+    void Quitter_Cueillette(std::int32_t i);
 
     // ======== Collecting (ModIA_Collecte.cpp) ========
     // The nearest deposit of deposit type TypeRessource (exhausted or not).

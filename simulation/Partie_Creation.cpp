@@ -80,6 +80,10 @@ void NouveauMonde(Partie& Main, const ChoixPartie& Choix, const ProgresChargemen
     Placer_Persos_Chateaux(Main);
 }
 
+// What every soldier of a battle does: march on the nearest enemy. A data
+// set without it leaves the soldiers to the built-in AI.
+constexpr const char* ScriptSoldat = "Bataille.ia";
+
 void NouvelleBataille(Partie& Main, const ChoixPartie& Choix, const ProgresChargement& Progres) {
     const ClsJeuParam& P = Main.Parametres;
     const std::int32_t S0 = std::max(0, Choix.Armees[0].Soldats);
@@ -136,7 +140,14 @@ void NouvelleBataille(Partie& Main, const ChoixPartie& Choix, const ProgresCharg
             s.CiblePerso = i - S0;
             while (s.CiblePerso >= S0 && S0 > 0) s.CiblePerso -= S0;
         }
-        if (i != joueur) Choisir_Race_Perso(Main, i, Main.Fiefs[static_cast<std::size_t>(s.Equipe)].Peuple, -1, false);
+        if (i != joueur) {
+            Choisir_Race_Perso(Main, i, Main.Fiefs[static_cast<std::size_t>(s.Equipe)].Peuple, -1, false);
+            // A soldier has no village to work for nor a lair to guard: it
+            // follows the battle's script, whatever its race's or its
+            // kind's would have it do at home.
+            s.FichierIA = ScriptSoldat;
+            s.IA = true;
+        }
         s.Action = Actions::Attaquer;
         s.DestinationX = s.PositionX;
         s.DestinationY = s.PositionY;

@@ -316,7 +316,14 @@ TEST(ScriptsDuJeu, ToutesLesIAsSeChargent) {
         EXPECT_EQ(ia.NombreEpoques(), p.NombreEpoques);
         EXPECT_FALSE(ia.Description.empty());
         for (std::int32_t age = 0; age < ia.NombreEpoques(); ++age) EXPECT_GE(ia.Definir_NombreEtapes(age), 1);
-        const fs::path dossierIA = ia.EstJoueur ? ia2.DossierIAs() : ia2.DossierIAs() / "Monstres";
-        EXPECT_EQ(ia.Texte_IA(p), *LireFichier(dossierIA / ia.NomFichier));
+        // A script of the library's root, or of the sub-folder that holds it
+        // (the monsters', the battle's soldiers').
+        fs::path fichier = ia2.DossierIAs() / ia.NomFichier;
+        if (!ia.EstJoueur)
+            for (const auto& e : fs::directory_iterator(ia2.DossierIAs()))
+                if (e.is_directory() && fs::exists(e.path() / ia.NomFichier)) fichier = e.path() / ia.NomFichier;
+        const auto texte = LireFichier(fichier);
+        ASSERT_TRUE(texte.has_value()) << fichier;
+        EXPECT_EQ(ia.Texte_IA(p), *texte);
     }
 }

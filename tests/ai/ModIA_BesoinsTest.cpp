@@ -456,6 +456,8 @@ TEST_F(BesoinsTest, Riposte) {
         ClsJeuPerso& p = Perso(0);
         p.Action = c.action;
         p.CiblePerso = c.cible;
+        // Out of reach: only the retaliation turns it on its target.
+        Perso(1).PositionX = Perso(1).DestinationX = 1000;
         Perso(1).DansMaison = c.cibleCachee;
         if (c.memeCamp) Perso(1).Camp = p.Camp;
         IA().Riposter(0);
@@ -527,4 +529,61 @@ TEST_F(BesoinsTest, TiragesDUnAtelierEntreDeuxCourses) {
         EXPECT_EQ(tirages([&] { IA().Gestion_Travail(0); }), c.tirages) << c.nom;
         EXPECT_EQ(Perso(0).Action, c.action) << c.nom;
     }
+}
+
+// A fighter that is not in a fight turns on the nearest enemy standing
+// within a step of its reach, whatever else it was doing; one already
+// fighting, a peaceful one, one inside a building and one with nobody
+// near go on as they were.
+TEST_F(BesoinsTest, FaceALEnnemiAPortee) {
+    struct Cas {
+        const char* nom;
+        std::int16_t action;
+        std::int32_t ecart;  // pixels between the two boxes
+        bool pacifique, memeCamp, ennemiMort, dedans;
+        std::int16_t attendu;
+    };
+    const Cas cas[] = {
+        {"en attente, ennemi au contact", Actions::Attente, 0, false, false, false, false, Actions::Attaquer},
+        {"récolte à côté de l'ennemi", Actions::Recolter, 10, false, false, false, false, Actions::Attaquer},
+        {"marche à un pas de l'ennemi", Actions::AllerA, 20, false, false, false, false, Actions::Attaquer},
+        {"ennemi trop loin", Actions::Recolter, 60, false, false, false, false, Actions::Recolter},
+        {"pacifique", Actions::Recolter, 0, true, false, false, false, Actions::Recolter},
+        {"même camp", Actions::Recolter, 0, false, true, false, false, Actions::Recolter},
+        {"ennemi mort", Actions::Attente, 0, false, false, true, false, Actions::Attente},
+        {"dans une maison", Actions::ProduireMaison, 0, false, false, false, true, Actions::ProduireMaison},
+    };
+    for (const Cas& c : cas) {
+        Peupler(3, 2);
+        ClsJeuPerso& p = Perso(0);
+        ClsJeuPerso& e = Perso(1);
+        ASSERT_NE(p.Camp, e.Camp);
+        // The third, of the first side, stays out of the way.
+        Perso(2).PositionX = Perso(2).DestinationX = 3000;
+        e.PositionX = e.DestinationX = p.PositionX + p.Largeur + c.ecart;
+        p.Action = c.action;
+        p.IA_Pacifique = c.pacifique;
+        p.DansMaison = c.dedans;
+        if (c.memeCamp) e.Camp = p.Camp;
+        if (c.ennemiMort) e.Vivant(false);
+        IA().Riposter(0);
+        EXPECT_EQ(p.Action, c.attendu) << c.nom;
+        if (c.attendu == Actions::Attaquer) {
+            EXPECT_EQ(p.CiblePerso, 1) << c.nom;
+        }
+    }
+
+    // Two enemies within reach: the nearer one; a fight already going on
+    // keeps its target.
+    Peupler(4, 2);
+    ClsJeuPerso& p = Perso(0);
+    Perso(1).PositionX = Perso(1).DestinationX = p.PositionX + p.Largeur + 12;
+    Perso(2).PositionX = Perso(2).DestinationX = 3000;
+    Perso(3).PositionX = Perso(3).DestinationX = p.PositionX + p.Largeur + 2;
+    IA().Riposter(0);
+    EXPECT_EQ(p.Action, Actions::Attaquer);
+    EXPECT_EQ(p.CiblePerso, 3);
+    p.Attaquer_Perso(1);
+    IA().Riposter(0);
+    EXPECT_EQ(p.CiblePerso, 1);
 }

@@ -192,6 +192,55 @@ TEST_F(CreerPartie, BatailleEnColonnes) {
     EXPECT_FALSE(Main.Persos[30].Objet_Posseder(arc));
 }
 
+// Every soldier of a battle, of a people of villagers or of monsters,
+// follows the battle's script, which the shipped data has; the hero keeps
+// his own. Two enemy soldiers side by side at a deposit do not go on
+// harvesting: their next turns set them on each other.
+TEST_F(CreerPartie, LesSoldatsSeBattent) {
+    Main.SavPerso.Charger_Parametres_SavPerso();
+    Main.IA2.Charger_IAs();
+    ChoixPartie choix;
+    choix.Mode = ChoixPartie::NouvelleBataille;
+    choix.LargeurCarte = choix.HauteurCarte = 48;
+    choix.Armees[0] = {6, 0, false, {}};
+    choix.Armees[1] = {6, 2, false, {}};
+    choix.Heros = {"Aldric"};
+    choix.NomJoueur = "Aldric";
+    choix.Graine = 5;
+    Main.NoPersoParJoueur = {0};
+    Main.Creer_Partie(choix);
+    ASSERT_TRUE(Main.MessagesPartie.empty()) << Main.MessagesPartie.front();
+    Main.Debut_Partie();
+    const auto h = static_cast<std::size_t>(Main.NoPersoJoueur());
+    EXPECT_EQ(Main.Persos[h].Nom, "Aldric");
+    EXPECT_NE(Main.Persos[h].FichierIA, "Bataille.ia");
+    for (std::size_t i = 0; i < Main.Persos.size(); ++i) {
+        if (i == h) continue;
+        EXPECT_TRUE(Main.Persos[i].IA) << i;
+        EXPECT_EQ(Main.Persos[i].FichierIA, "Bataille.ia") << i;
+        EXPECT_GE(Main.Persos[i].IndiceIA, 0) << i;
+    }
+
+    // Soldiers 1 and 7, of the two armies, harvest side by side.
+    ClsJeuPerso& a = Main.Persos[1];
+    ClsJeuPerso& b = Main.Persos[7];
+    ASSERT_NE(a.Camp, b.Camp);
+    for (std::size_t i = 0; i < Main.Persos.size(); ++i) {
+        ClsJeuPerso& p = Main.Persos[i];
+        p.Arreter();
+        p.PositionX = p.DestinationX = 200 + 300 * static_cast<std::int32_t>(i % 5);
+        p.PositionY = p.DestinationY = 200 + 300 * static_cast<std::int32_t>(i / 5);
+    }
+    b.PositionX = b.DestinationX = a.PositionX + a.Largeur;
+    b.PositionY = b.DestinationY = a.PositionY;
+    a.Action = b.Action = Actions::Recolter;
+    for (std::int32_t i : {1, 7}) Main.IA.Gestion_IA_Perso(i);
+    EXPECT_EQ(a.Action, Actions::Attaquer);
+    EXPECT_EQ(a.CiblePerso, 7);
+    EXPECT_EQ(b.Action, Actions::Attaquer);
+    EXPECT_EQ(b.CiblePerso, 1);
+}
+
 TEST_F(CreerPartie, LaPartieAccueilleLesHeros) {
     Main.SavPerso.Charger_Parametres_SavPerso();
     ChoixPartie choix = Monde(40, 2, 3);
