@@ -6,8 +6,9 @@
 // Each is pinned whole and by its five sections, which tell what moved.
 // The whole values were pinned again once the hash stopped reading which
 // character this machine plays; the sections, which never read it, are
-// those of the first pinning. A test that fails prints every value as it
-// now stands.
+// those of the first pinning, but for the battle's, pinned again whole
+// when its soldiers got a script of their own. A test that fails prints
+// every value as it now stands.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -153,9 +154,9 @@ TEST(EmpreintesParties, VillagesVingtMilleTours) {
 TEST(EmpreintesParties, BatailleEtMondesNeufs) {
     std::vector<Empreinte> e = {
         {"bataille",
-         0x5b28165b48536a04ULL,
-         {0xf27cadf642654dbeULL, 0x4647de5fc48e369dULL, 0xf25cb0580a2222c9ULL, 0xa4a530667bc035b5ULL,
-          0x54ce2c3e06999ed2ULL}},
+         0x5c325edab9c7891fULL,
+         {0x671654b63be4902dULL, 0xef2a6b8126778786ULL, 0xc0996b212c643dd1ULL, 0x813f0174a2367c13ULL,
+          0x8030a92b80aa177fULL}},
         {"monde 64",
          0x5fb3c33dc7030f28ULL,
          {0x351721060d76a1bfULL, 0xe75496e06975760eULL, 0x8e038bbdb8ab23bbULL, 0x813f0174a2367c13ULL,
