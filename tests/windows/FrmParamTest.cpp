@@ -58,6 +58,7 @@ TEST(FrmParam, LeFichierLivreRevientOctetPourOctet) {
     EXPECT_EQ(dossier.d.Lire("Ini_Partie.ini"), avant);
 
     // Choices made on every kind of control come back at the next start.
+    int soldats = 0;
     {
         Programme prog(dossier);
         ASSERT_TRUE(prog.p.Main());
@@ -65,13 +66,24 @@ TEST(FrmParam, LeFichierLivreRevientOctetPourOctet) {
         QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier, p.TabStripMonde->tabRect(1).center());
         ASSERT_TRUE(p.FrameArmees->isVisible());
         QApplication::processEvents();  // the frame is laid out once shown
-        // On the box itself, left of its caption.
-        QTest::mouseClick(p.CheckEquipementArmee[1], Qt::LeftButton, Qt::NoModifier,
-                          QPoint(8, p.CheckEquipementArmee[1]->height() / 2));
+        // On the box itself, left of its caption. The shipped battlefield
+        // arms both armies: the first click unticks it, the second ticks it
+        // again.
+        auto cocher = [&] {
+            QTest::mouseClick(p.CheckEquipementArmee[1], Qt::LeftButton, Qt::NoModifier,
+                              QPoint(8, p.CheckEquipementArmee[1]->height() / 2));
+        };
+        ASSERT_EQ(p.CheckEquipementArmee[1]->checkState(), Qt::Checked);
+        cocher();
+        EXPECT_FALSE(p.LstObjets[1]->isVisible());
+        cocher();
         ASSERT_TRUE(p.LstObjets[1]->isVisible());
         essai::Photographier(prog.F(), "bataille.png");
+        // From no item chosen, the first and the third.
+        for (int k = 0; k < p.LstObjets[1]->count(); ++k) p.LstObjets[1]->item(k)->setSelected(false);
         Clic(p.LstObjets[1], 0);
         Clic(p.LstObjets[1], 2);
+        soldats = p.SliderNombreSoldats[1]->value();
         QTest::keyClick(p.SliderNombreSoldats[1], Qt::Key_Right);
         p.ComboDifficulte->setFocus();
         QTest::keyClick(p.ComboDifficulte, Qt::Key_Down);
@@ -86,7 +98,7 @@ TEST(FrmParam, LeFichierLivreRevientOctetPourOctet) {
     EXPECT_TRUE(p.LstObjets[1]->item(0)->isSelected());
     EXPECT_FALSE(p.LstObjets[1]->item(1)->isSelected());
     EXPECT_TRUE(p.LstObjets[1]->item(2)->isSelected());
-    EXPECT_EQ(p.LblNombreSoldats[1]->text(), "11");
+    EXPECT_EQ(p.LblNombreSoldats[1]->text().toInt(), soldats + 1);
     EXPECT_EQ(p.ComboDifficulte->currentIndex(), 1);
     // The second difficulty's bonus, as the file gives it.
     const std::string cle = "Difficulte2BonusXP=";
@@ -96,10 +108,11 @@ TEST(FrmParam, LeFichierLivreRevientOctetPourOctet) {
     EXPECT_EQ(p.ComboArmee[0]->currentIndex(), 1);
     const ChoixPartie c = p.Choix();
     EXPECT_EQ(c.Mode, ChoixPartie::NouvelleBataille);
-    EXPECT_EQ(c.Armees[1].Soldats, 11);
+    EXPECT_EQ(c.Armees[1].Soldats, soldats + 1);
     EXPECT_EQ(c.Armees[1].Objets, (std::vector<std::string>{p.LstObjets[1]->item(0)->text().toStdString(),
                                                             p.LstObjets[1]->item(2)->text().toStdString()}));
-    EXPECT_TRUE(c.Armees[0].Objets.empty());
+    // The allied army keeps the shipped equipment.
+    EXPECT_EQ(c.Armees[0].Objets, (std::vector<std::string>{"Pavois", "Cotte de mailles", "Casque de fer"}));
 }
 
 // The battle's page is built the first time it is shown: a session that
