@@ -33,8 +33,10 @@ void ClsJeuPerso::Recolter_Ressources(std::int32_t Index, ClsJeuBatiment& Maison
     if (Action == Actions::Recolter && Monde != nullptr) gisement = Monde->Gisement_Indice(CibleRessource);
     if (gisement != nullptr) {
         if (!gisement->Visible()) {
+            // Nothing left to harvest: the words of a worker short of
+            // material, not those of a full bag.
             Arreter();
-            Code = 0;
+            Code = 1;
             return;
         }
         a = std::min(a, gisement->Quantite);

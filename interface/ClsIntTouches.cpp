@@ -6,6 +6,7 @@
 
 #include "interface/ClsInterface.h"
 #include "interface/ClsJeuMessages.h"
+#include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
@@ -319,7 +320,15 @@ bool ClsIntTouches::Touches_Poste(std::int16_t Touche, Partie& Main, const ModSa
                                   ClsInterface& Interface, ClsJeuMessages& Messages0, std::int32_t& NoPerso,
                                   std::int32_t DernierPerso, bool Shift) {
     if (Touche == ToucheAfficherConseil) {
-        Messages0.Afficher_Conseil();
+        // A tip that cannot be read is no reason to stop the game: the
+        // feed says which file is missing.
+        try {
+            Messages0.Afficher_Conseil();
+        } catch (const ErreurFichier& e) {
+            std::string ligne = "&" + e.Fichier() + " :";
+            for (const std::string& d : e.Details()) ligne += " " + d;
+            Messages0.Ajouter_Message(ligne);
+        }
     } else if (Touche == ToucheMenu) {
         Interface.Actionner_Boutons_Infos(6);
     } else if (Touche == ToucheCaptureEcran) {
@@ -443,7 +452,10 @@ void ClsIntTouches::Changer_Personnage(Partie& Main, const ModSavPerso& SavPerso
     // The wrap target cannot lie beyond the array.
     const std::int32_t dernier = (DernierPerso >= 0 && DernierPerso < n) ? DernierPerso : n - 1;
     ClsJeuPerso& ancien = Main.Persos[static_cast<std::size_t>(NoPerso)];
-    SavPerso.Sauvegarder_Options_Interface(ancien, Interface.Options);
+    // Only a character that came from a hero file goes back to it: a
+    // soldier or a villager played in its place would make a stray file,
+    // or write over the keys of a hero of the same name.
+    if (ancien.PersoFichier > 0) SavPerso.Sauvegarder_Options_Interface(ancien, Interface.Options);
     ancien.Joueur = false;
     const std::int32_t camp = ancien.Camp;
     std::int32_t i = NoPerso;

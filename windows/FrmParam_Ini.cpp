@@ -57,7 +57,10 @@ public:
         else if (Attendu) quoi = "« " + Echapper(valeur_) + " » : " + Attendu + " attendu";
         else if (!Strict(valeur_)) quoi = "« " + Echapper(valeur_) + " » n'est pas un nombre entier";
         else quoi = "la valeur " + valeur_ + " est hors des bornes permises";
-        throw ErreurChargementPartie("Une erreur s'est produite pendant le chargement de " +
+        // The game's own words first (the key, its value and the file),
+        // then what is wrong, with the section.
+        throw ErreurChargementPartie("Une erreur s'est produit pendant le chargement de :" + cle_ + "=" +
+                                     Echapper(valeur_) + "(" + FrmParam::FichierIni + ").\n" +
                                      std::string(FrmParam::FichierIni) + ".ini : section [" + ini_.Section + "], clé " +
                                      cle_ + " : " + quoi + ".");
     }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -391,3 +394,43 @@ TEST_F(Touches, ToucheObjetEquipeLesObjetsLies) {
 }
 
 }  // namespace
+
+// Only a character that came from a hero file writes one: switching away
+// from a battle's soldier (no hero ticked) or from a villager named like a
+// hero leaves the heroes' folder as it was.
+TEST_F(Touches, ChangerDePersonnageNEcritQueLeFichierDUnHeros) {
+    const ModSavPerso& sav = M.W.M().SavPerso;
+    auto lire = [](const std::filesystem::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string heros = "[Personnage]\nNom=Aldric\nToucheRaccourciObjet1=5\n";
+    std::filesystem::create_directories(sav.Chemin_Perso("Aldric").parent_path());
+    std::ofstream(sav.Chemin_Perso("Aldric"), std::ios::binary) << heros;
+    struct Cas {
+        const char* nom;
+        std::int32_t fichier;
+        bool ecrit;
+    };
+    const Cas cas[] = {{"Humain", 0, false}, {"Aldric", 0, false}, {"Bertrade", 1, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        M.Pj().Nom = c.nom;
+        M.Pj().PersoFichier = c.fichier;
+        M.Presser(T().ToucheChangerPersonnage);
+        EXPECT_EQ(std::filesystem::exists(sav.Chemin_Perso(c.nom)), c.ecrit || c.nom == std::string("Aldric"));
+    }
+    EXPECT_EQ(lire(sav.Chemin_Perso("Aldric")), heros);
+}
+
+// The tip key with the tips file gone: no tip, a line says which file, and
+// the game goes on.
+TEST_F(Touches, LaToucheDeConseilSansFichierNArretePasLaPartie) {
+    std::filesystem::remove(M.W.M().Dossier.Chemin("Info_Conseils.txt"));
+    ASSERT_TRUE(M.Messages->Definir_AfficherConseil());
+    EXPECT_NO_THROW(M.Presser(T().ToucheAfficherConseil));
+    EXPECT_FALSE(M.W.M().FinPartie);
+    ASSERT_EQ(M.Messages->ListeMessages.size(), 1u);
+    EXPECT_NE(M.Messages->ListeMessages[0].find("Info_Conseils.txt"), std::string::npos)
+        << M.Messages->ListeMessages[0];
+}

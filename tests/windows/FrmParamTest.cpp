@@ -153,7 +153,9 @@ TEST(FrmParam, LesArmeesAttendentLaProchaineBataille) {
 
 TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
     Application a;
-    const std::string debut = "Une erreur s'est produite pendant le chargement de Ini_Partie.ini : section [";
+    // The message opens with the game's own words, the key and its value
+    // and the file, then says what is wrong.
+    const std::string debut = "Une erreur s'est produit pendant le chargement de :";
     struct Cas {
         const char* cle;
         std::optional<std::string> valeur;
@@ -234,8 +236,11 @@ TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
             if (barre == std::string::npos) {
                 EXPECT_TRUE(m.starts_with(c.message)) << m;
             } else {
-                EXPECT_TRUE(m.starts_with(c.message.substr(0, barre))) << m;
-                EXPECT_NE(m.find("], clé " + c.message.substr(barre + 1) + " : "), std::string::npos) << m;
+                const std::string cle = c.message.substr(barre + 1);
+                EXPECT_TRUE(m.starts_with(c.message.substr(0, barre) + cle + "=" + c.valeur.value_or("") +
+                                          "(Ini_Partie).\nIni_Partie.ini : section ["))
+                    << m;
+                EXPECT_NE(m.find("], clé " + cle + " : "), std::string::npos) << m;
             }
             EXPECT_NE(m.find("Le jeu démarre avec les choix par défaut."), std::string::npos) << m;
             EXPECT_EQ(dossier.d.Lire("Ini_Partie.abime.ini"), avant);
