@@ -12,11 +12,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Horloge.h"
+#include "simulation/ChoixIni.h"
 #include "simulation/ChoixPartie.h"
 
 class QBoxLayout;
@@ -273,9 +275,7 @@ public:
     std::int16_t FichiersSelection = 0;
     std::int16_t CompetencesSelection = 0;
 
-    static constexpr const char* ClesMonde[5] = {ChoixPartie::NouveauMonde, ChoixPartie::NouvelleBataille,
-                                                 ChoixPartie::ChargerScenario, ChoixPartie::ChargerMonde,
-                                                 "Mode2Joueurs"};
+    static constexpr const auto& ClesMonde = ChoixPartie::Onglets;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -295,8 +295,9 @@ private:
     // The fiefs and the heroes ticked, as Choix reads them.
     void Choix_Fiefs_Heros(ChoixPartie& c) const;
     void Ajouter_Ligne_Fief(int i);
-    void Charger_Monde(ClsFicINI& ini);
-    void Charger_Fiefs(ClsFicINI& ini);
+    void Charger_Monde(ClsFicINI& ini, const ChoixPartie& lus, const std::set<std::string>& champs,
+                       const ChoixIni::Listes& listes);
+    void Charger_Fiefs(ClsFicINI& ini, const ChoixPartie& lus, const ChoixIni::Listes& listes);
     // The armies' settings are read with the rest of the file when the
     // window loads (a fault in them is told then, as for every other
     // section), and shown when their page is first built.
@@ -305,12 +306,14 @@ private:
         std::optional<std::int32_t> Peuple, Equipement;
         std::vector<bool> Objets;  // per item of the list, when equipped
     };
-    void Lire_Armees(ClsFicINI& ini);
+    void Lire_Armees(ClsFicINI& ini, const ChoixPartie& lus);
     void Charger_Armees();
     void Construire_Armees();
     ArmeeLue armeesLues_[2];
     bool armeesConstruites_ = false;
     void Charger_Personnages(ClsFicINI& ini);
+    // What the settings file needs beside the choices (ChoixIni).
+    ChoixIni::Listes Listes_Ini() const;
     // The heroes' panel: its two tabs' pages, each by its builder.
     void Construire_Personnages(QGroupBox* cadre);
     QGroupBox* Construire_Panneau_Nouveau_Personnage(QGroupBox* cadre);
