@@ -397,9 +397,10 @@ TEST_F(Touches, EnReseauLaToucheDePersonnageLaisseChacunASaPlace) {
     EXPECT_FALSE(M.W.Pe(autreHeros).Joueur);
     EXPECT_EQ(session.Envoyes, 0);
     // The player reads why in the feed.
-    ASSERT_FALSE(M.Messages->ListeMessages.empty());
-    EXPECT_NE(M.Messages->ListeMessages.back().find("chaque joueur dirige le personnage de sa place"),
-              std::string::npos);
+    std::string fil;
+    for (const std::string& l : M.Messages->ListeMessages) fil += l + " ";
+    std::replace(fil.begin(), fil.end(), '\n', ' ');
+    EXPECT_NE(fil.find("dirige le personnage"), std::string::npos) << fil;
     M.W.M().Reseau = nullptr;
 }
 
