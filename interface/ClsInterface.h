@@ -238,6 +238,9 @@ private:
     std::int16_t BoutonInfosPositionX = 0, BoutonInfosPositionY = 0, BoutonInfosIntervalX = 0, BoutonInfosIntervalY = 0;
     std::vector<std::string> BoutonInfosInfoBulle;
     bool AfficherBoutonsMenu = false;
+    // A pause offers its menu: off on a network game's client, whose pause
+    // is the host's (the notice over the view says whose).
+    bool MenuPause = true;
     std::int16_t NombreBoutonsMenu = 0;
     bool BoutonMenuTransparents = false;
     std::int16_t BoutonMenuPositionX = 0, BoutonMenuPositionY = 0, BoutonMenuIntervalX = 0, BoutonMenuIntervalY = 0;
