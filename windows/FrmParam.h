@@ -56,6 +56,12 @@ public:
     FrmParam(MDIFrmMain& Principale, QWidget* parent = nullptr);
 
     static constexpr const char* FichierIni = "Ini_Partie";
+    // "Commencer" on a loading tab while a session is open.
+    static constexpr const char* RefusChargerEnReseau =
+        "Une partie en réseau commence depuis l'onglet « Monde personnalisé » ou « Champ de bataille » : un monde "
+        "sauvegardé ou un scénario n'existe que sur cette machine, les autres joueurs ne l'ont pas. Pour le jouer "
+        "seul, fermez d'abord la session (onglet « Monde personnalisé », « Fermer le Serveur » ou « Se "
+        "déconnecter »).";
 
     // Reads Ini_Partie and fills every control. Throws ErreurChargementPartie
     // on a bad configuration key; a remembered choice that no longer fits
@@ -83,6 +89,9 @@ public:
     // The key of the selected game-type tab.
     std::string TypePartie() const;
     bool Commencer_Possible() const { return pret_; }
+    // The game type a start makes: the tab's, or on the two-player tab the
+    // one of the type tab shown before it.
+    std::string Mode_A_Commencer() const;
     // The size that shows the whole page without a scroll bar: the one
     // its controls would like (Confort), or the least they need.
     QSize Taille_Entiere(bool Confort) const;
@@ -260,7 +269,9 @@ public:
     QComboBox* ComboNomJoueur[2];
     QListWidget *List1, *List2;
     QLabel* LblSelectionner2Personnages;
-    QPushButton* CmdCommencer;
+    QPushButton* CmdCommencer = nullptr;
+    // Beside it: where to start when it cannot start here.
+    QLabel* LblCommencer = nullptr;
 
     // ---- Fields filled from Ini_Partie ----
     std::vector<std::int32_t> TailleLargeurs, TailleHauteurs, TailleRessources, TailleFiefs;
@@ -346,6 +357,10 @@ private:
 
     MDIFrmMain& Principale_;
     bool pret_ = false;
+    // The menu item's start rule: the button's, and the two-player tab.
+    bool pretMenu_ = false;
+    // The last game-type tab shown (0 to 3).
+    int dernierType_ = 0;
     QWidget* lignesFiefs_ = nullptr;
     // Menu music and the preview: the time since the window was built.
     HorlogeMonotone horloge_;
