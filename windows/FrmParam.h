@@ -181,8 +181,15 @@ public:
     void Sondage_Session();
     // A client's game, from the host's choices (run from the event loop).
     void Commencer_Client();
-    // Builds the panel under the window's other controls (once).
+    // Builds the panel under the window's other controls (once): its four
+    // frames, their content from the session, their handlers.
     void Construire_Reseau(QBoxLayout* racine);
+    void Construire_Cadre_Reseau();
+    void Construire_Cadre_Serveur();
+    void Construire_Cadre_Client();
+    void Construire_Cadre_Joueurs();
+    void Remplir_Reseau();
+    void Connecter_Reseau();
     // The session's part of the choices: on, the local place, the players.
     void Choix_Reseau(ChoixPartie& c) const;
     // The host: the character each place of the session will drive, from

@@ -49,7 +49,23 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     PanneauReseau->setObjectName("PanneauReseau");
     auto* ligne = new QHBoxLayout(PanneauReseau);
     ligne->setContentsMargins(0, 0, 0, 0);
+    Construire_Cadre_Reseau();
+    Construire_Cadre_Serveur();
+    Construire_Cadre_Client();
+    Construire_Cadre_Joueurs();
+    for (auto* f : {FrameReseau, FrameServeur, FrameClient, FrameJoueurs}) ligne->addWidget(f);
+    racine->addWidget(PanneauReseau);
+    Remplir_Reseau();
+    Connecter_Reseau();
+    Actualiser_Boutons_Reseau();
+    // Made anew after each game: the session goes on, its players are
+    // listed at once.
+    CmdRafraichirJoueurs_Click();
+}
 
+// The service provider, the address, the player's name, and why the
+// network is off.
+void FrmParam::Construire_Cadre_Reseau() {
     FrameReseau = new QGroupBox(QString::fromUtf8("Paramètres réseaux"), PanneauReseau);
     auto* gr = new QVBoxLayout(FrameReseau);
     gr->addWidget(new QLabel(QString::fromUtf8("Sélectionnez un services providers :"), FrameReseau));
@@ -83,7 +99,9 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     bandeau->viewport()->setAutoFillBackground(false);
     LblErreurReseau->setAutoFillBackground(false);
     gr->addWidget(bandeau);
+}
 
+void FrmParam::Construire_Cadre_Serveur() {
     FrameServeur = new QGroupBox("Serveur", PanneauReseau);
     auto* gs = new QGridLayout(FrameServeur);
     gs->addWidget(new QLabel("Nom de la session :", FrameServeur), 0, 0, 1, 2);
@@ -99,7 +117,9 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     CmdFermerServeur = new QPushButton("Fermer le Serveur", FrameServeur);
     gs->addWidget(CmdCreerServeur, 4, 0, 1, 2);
     gs->addWidget(CmdFermerServeur, 5, 0, 1, 2);
+}
 
+void FrmParam::Construire_Cadre_Client() {
     FrameClient = new QGroupBox("Parties en cours", PanneauReseau);
     auto* gc = new QVBoxLayout(FrameClient);
     LstParties = new QListWidget(FrameClient);
@@ -108,7 +128,10 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     CmdConnecter = new QPushButton("Se connecter", FrameClient);
     CmdDeconnecter = new QPushButton(QString::fromUtf8("Se déconnecter"), FrameClient);
     for (auto* b : {CmdRafraichirParties, CmdConnecter, CmdDeconnecter}) gc->addWidget(b);
+}
 
+// The session's players and the chat.
+void FrmParam::Construire_Cadre_Joueurs() {
     FrameJoueurs = new QGroupBox("Joueurs", PanneauReseau);
     auto* gj = new QGridLayout(FrameJoueurs);
     LstJoueurs = new QListWidget(FrameJoueurs);
@@ -139,11 +162,10 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     CmdEnvoyerMessage = new QPushButton("Envoyer", FrameJoueurs);
     gj->addWidget(TxtMessage, 4, 0);
     gj->addWidget(CmdEnvoyerMessage, 4, 1);
+}
 
-    for (auto* f : {FrameReseau, FrameServeur, FrameClient, FrameJoueurs}) ligne->addWidget(f);
-    racine->addWidget(PanneauReseau);
-
-    // The controls show the session's settings as read at start-up.
+// The controls show the session's settings as read at start-up.
+void FrmParam::Remplir_Reseau() {
     ClsComReseau* r = Principale_.Programme().Reseau.get();
     if (r) {
         for (std::int32_t i = 1; i <= r->NombreServiceProviders; ++i)
@@ -173,7 +195,9 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     } else {
         LblErreurReseau->setText(QString::fromUtf8("Jeu en réseau indisponible."));
     }
+}
 
+void FrmParam::Connecter_Reseau() {
     // User actions only: the filling above ran before these connections.
     connect(LstServices, &QListWidget::itemClicked, this, [this] { LstServices_Click(); });
     connect(TxtNomJoueur, &QLineEdit::textEdited, this, [this] { TxtNomJoueur_Change(); });
@@ -201,10 +225,6 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
         if (s && s->Reseau_Actif && !s->Reseau_EnJeu) s->Pomper(0);
     });
     lecture->start();
-    Actualiser_Boutons_Reseau();
-    // Made anew after each game: the session goes on, its players are
-    // listed at once.
-    CmdRafraichirJoueurs_Click();
 }
 
 void FrmParam::Choix_Reseau(ChoixPartie& c) const {
