@@ -102,8 +102,14 @@ void FrmParam::Construire() {
     defilement->setObjectName("DefilementPage");
     defilement->setWidgetResizable(true);
     defilement->setFrameShape(QFrame::NoFrame);
-    QBoxLayout* contenu = Construire_Page(defilement);
+    Construire_Page(defilement);
     racine->addWidget(defilement, 1);
+    // The network panel under the page, out of its scrolling: whoever hosts
+    // or joins keeps the session's buttons and its chat in sight on a small
+    // screen, whatever the page shows.
+    auto* reseau = new QVBoxLayout;
+    reseau->setContentsMargins(0, 0, 0, 0);
+    racine->addLayout(reseau);
 
     // ---- The start, under the heroes ----
     auto* bas = new QHBoxLayout;
@@ -119,8 +125,7 @@ void FrmParam::Construire() {
     racine->addLayout(bas);
 
     Connecter_Controles();
-    // The network panel goes under the columns, in the page.
-    Construire_Reseau(contenu);
+    Construire_Reseau(reseau);
 }
 
 QSize FrmParam::Taille_Entiere(bool Confort) const {

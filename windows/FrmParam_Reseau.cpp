@@ -36,6 +36,9 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The height of a list that shows n rows, its frame included.
+int Hauteur_Lignes(const QListWidget* l, int n) { return n * l->fontMetrics().lineSpacing() + 2 * l->frameWidth() + 8; }
+
 // The hourglass while the network is waited for.
 struct Sablier {
     Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -70,14 +73,20 @@ void FrmParam::Construire_Cadre_Reseau() {
     auto* gr = new QVBoxLayout(FrameReseau);
     gr->addWidget(new QLabel(QString::fromUtf8("Sélectionnez un services providers :"), FrameReseau));
     LstServices = new QListWidget(FrameReseau);
+    // The program has one or two providers: two rows show them.
+    LstServices->setMaximumHeight(Hauteur_Lignes(LstServices, 2));
     gr->addWidget(LstServices);
-    gr->addWidget(new QLabel("Adresse :", FrameReseau));
+    // Each label beside its box: the panel stays low enough for a small
+    // screen.
+    auto* champs = new QGridLayout;
     TxtAdresse = new QLineEdit(FrameReseau);
-    gr->addWidget(TxtAdresse);
-    gr->addWidget(new QLabel("Votre Pseudo :", FrameReseau));
     TxtNomJoueur = new QLineEdit(FrameReseau);
     TxtNomJoueur->setMaxLength(64);
-    gr->addWidget(TxtNomJoueur);
+    champs->addWidget(new QLabel("Adresse :", FrameReseau), 0, 0);
+    champs->addWidget(TxtAdresse, 0, 1);
+    champs->addWidget(new QLabel("Votre Pseudo :", FrameReseau), 1, 0);
+    champs->addWidget(TxtNomJoueur, 1, 1);
+    gr->addLayout(champs);
     // Why the network is off or the session ended, in red: in a strip of
     // three lines of its own, which scrolls when the reason is longer (a
     // long name does not break), so that nothing else of the window moves
@@ -123,6 +132,7 @@ void FrmParam::Construire_Cadre_Client() {
     FrameClient = new QGroupBox("Parties en cours", PanneauReseau);
     auto* gc = new QVBoxLayout(FrameClient);
     LstParties = new QListWidget(FrameClient);
+    LstParties->setMaximumHeight(Hauteur_Lignes(LstParties, 3));
     gc->addWidget(LstParties);
     CmdRafraichirParties = new QPushButton("Rafraichir", FrameClient);
     CmdConnecter = new QPushButton("Se connecter", FrameClient);
@@ -145,6 +155,7 @@ void FrmParam::Construire_Cadre_Joueurs() {
     LstJoueurs->setMinimumWidth(
         LstJoueurs->fontMetrics().horizontalAdvance(QString::fromUtf8("Bruno — jouera un villageois (équipe 1)")) +
         LstJoueurs->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12);
+    LstJoueurs->setMaximumHeight(Hauteur_Lignes(LstJoueurs, 4));
     CmdRafraichirJoueurs = new QPushButton("Rafraichir", FrameJoueurs);
     gj->addWidget(LstJoueurs, 0, 0, 2, 2);
     gj->addWidget(new QLabel("Messages :", FrameJoueurs), 2, 0);
@@ -156,6 +167,7 @@ void FrmParam::Construire_Cadre_Joueurs() {
     LstMessages->setWordWrap(true);
     LstMessages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LstMessages->setTextElideMode(Qt::ElideNone);
+    LstMessages->setMaximumHeight(Hauteur_Lignes(LstMessages, 4));
     gj->addWidget(LstMessages, 3, 0, 1, 2);
     TxtMessage = new QLineEdit(FrameJoueurs);
     TxtMessage->setMaxLength(200);
