@@ -334,8 +334,9 @@ bool ClsIntTouches::Touches_Poste(std::int16_t Touche, Partie& Main, const ModSa
         // one's orders would be refused on every machine, and this player
         // removed for them.
         if (Main.Reseau && Main.Reseau->Canal_Actif())
-            Messages0.Ajouter_Message("En réseau, chaque joueur dirige le personnage de sa place : pas de changement "
-                                      "de personnage.");
+            Messages0.Ajouter_Message(
+                "En réseau, chaque joueur dirige le personnage de sa place : pas de changement "
+                "de personnage.");
         else Changer_Personnage(Main, SavPerso, NoPerso, DernierPerso, Shift, Interface);
     } else {
         return false;

@@ -32,7 +32,8 @@ bool Imprimable(unsigned char b) { return b >= 0x20 && b < 0x7F && b != '%' && b
 std::string Ligne(const std::string& v) { return Propre(v) ? v : std::string(); }
 
 template <class T>
-constexpr bool EstNombre = std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int16_t> || std::is_same_v<T, bool>;
+constexpr bool EstNombre =
+    std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int16_t> || std::is_same_v<T, bool>;
 
 // The numbers of a sub-record (a fief, an army), in its list's order.
 struct NombresSousFiche {
@@ -172,9 +173,7 @@ private:
             t.push_back(x);
         }
         std::size_t k = 0, attendus = 0;
-        auto compter = [&](const Champ&, const auto& x) {
-            attendus += EstNombre<std::decay_t<decltype(x)>>;
-        };
+        auto compter = [&](const Champ&, const auto& x) { attendus += EstNombre<std::decay_t<decltype(x)>>; };
         Parcourir(fiche, compter);
         if (t.size() != attendus) {
             Faute = "« " + v_ + " » n'a pas " + std::to_string(attendus) + " nombres";

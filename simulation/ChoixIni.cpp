@@ -58,8 +58,8 @@ public:
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (d.Forme == FormeIni::Onglet) {
                 const auto* fin = std::end(ChoixPartie::Onglets);
-                const auto* i = std::find_if(std::begin(ChoixPartie::Onglets), fin,
-                                             [&](const char* o) { return v == o; });
+                const auto* i =
+                    std::find_if(std::begin(ChoixPartie::Onglets), fin, [&](const char* o) { return v == o; });
                 Ecrire(d.Cle, i == fin ? 0 : i - std::begin(ChoixPartie::Onglets));
             } else if (d.Forme == FormeIni::Rang) {
                 // No entry for it: the file keeps the one it had.
@@ -167,7 +167,7 @@ public:
                 equipee_ = v;
             } else if (d.Forme == FormeIni::Position) {
                 v = static_cast<T>(std::clamp<std::int64_t>(std::int64_t{*x} - 1, std::numeric_limits<T>::min(),
-                                                             std::numeric_limits<T>::max()));
+                                                            std::numeric_limits<T>::max()));
             } else if (d.Forme == FormeIni::Difficulte) {
                 l_.Difficulte = *x - 1;
                 if (*x >= 1 && static_cast<std::size_t>(*x) <= l_.BonusXP.size())

@@ -102,7 +102,12 @@ void Champs(A& a, C& c) {
             .Min = 0,
             .Max = 32767},
       TypeMonde);
-    a(Champ{.Nom = "Epoque", .Forme = FormeIni::Position, .Section = "Monde", .Cle = "EpoqueChoisie", .Min = 0, .Max = 32767},
+    a(Champ{.Nom = "Epoque",
+            .Forme = FormeIni::Position,
+            .Section = "Monde",
+            .Cle = "EpoqueChoisie",
+            .Min = 0,
+            .Max = 32767},
       Epoque);
     a(Champ{.Nom = "FichierMonde",
             .PasIni = "the window keeps each list's position (DernierScenario, DernierMonde): the file is the "
@@ -198,7 +203,12 @@ void ChampsFief(A& a, F& f) {
 template <class A, class R>
 void ChampsArmee(A& a, R& r) {
     auto& [Soldats, Peuple, Equipement, Objets] = r;
-    a(Champ{.Nom = "Soldats", .Forme = FormeIni::Valeur, .Cle = "ValSoldats", .Min = 0, .Max = QuantiteMax, .Leger = true},
+    a(Champ{.Nom = "Soldats",
+            .Forme = FormeIni::Valeur,
+            .Cle = "ValSoldats",
+            .Min = 0,
+            .Max = QuantiteMax,
+            .Leger = true},
       Soldats);
     a(Champ{.Nom = "Peuple", .Forme = FormeIni::Position, .Cle = "Peuple", .Min = 0, .Max = 32767}, Peuple);
     a(Champ{.Nom = "Equipement", .Forme = FormeIni::Valeur, .Cle = "Equipement"}, Equipement);

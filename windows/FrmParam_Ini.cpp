@@ -201,8 +201,8 @@ void FrmParam::Charger_Monde(ClsFicINI& ini, const ChoixPartie& lus, const std::
     {
         const QSignalBlocker b(TabStripMonde);
         const auto* fin = std::end(ChoixPartie::Onglets);
-        const auto* onglet = std::find_if(std::begin(ChoixPartie::Onglets), fin,
-                                          [&](const char* o) { return lus.Mode == o; });
+        const auto* onglet =
+            std::find_if(std::begin(ChoixPartie::Onglets), fin, [&](const char* o) { return lus.Mode == o; });
         TabStripMonde->setCurrentIndex(onglet == fin ? 0 : static_cast<int>(onglet - std::begin(ChoixPartie::Onglets)));
     }
     DernierScenario = Sature16(l.Leger("DernierScenario"));

@@ -66,7 +66,9 @@ void Copier(const ChoixPartie& de, ChoixPartie& vers, std::function<bool(const C
 // Another value for each kind of field: one a window could give.
 struct Changer {
     const std::vector<std::string>& objets;
-    void operator()(const Champ& d, std::int32_t& v) const { v = d.Forme == FormeIni::Difficulte ? (v ? 0 : 100) : v + 1; }
+    void operator()(const Champ& d, std::int32_t& v) const {
+        v = d.Forme == FormeIni::Difficulte ? (v ? 0 : 100) : v + 1;
+    }
     void operator()(const Champ&, std::int16_t& v) const { ++v; }
     void operator()(const Champ&, bool& v) const { v = !v; }
     void operator()(const Champ& d, std::string& v) const {

@@ -67,7 +67,8 @@ void Client(ProgrammeJoueur& prog, std::ostream& rapport) {
 // One of the two programs; run only as a child of the test below.
 TEST(ChargerEnReseau, Programme) {
     const std::string role = Env(VarRole);
-    if (role != "charger_hote" && role != "charger_client") GTEST_SKIP() << "lancé par ChargerEnReseau.CommencerRefuseEtDitOu";
+    if (role != "charger_hote" && role != "charger_client")
+        GTEST_SKIP() << "lancé par ChargerEnReseau.CommencerRefuseEtDitOu";
     Jouer_Role(role == "charger_hote" ? Hote : Client);
 }
 
@@ -102,7 +103,8 @@ TEST(ChargerEnReseau, CommencerRefuseEtDitOu) {
     EXPECT_EQ(hote.exitCode(), 0);
     EXPECT_EQ(client.exitCode(), 0);
     auto h = Lire_Rapport(rh), c = Lire_Rapport(rc);
-    const std::string ou = "Une partie en réseau commence depuis l'onglet « Monde personnalisé » ou « Champ de bataille »";
+    const std::string ou =
+        "Une partie en réseau commence depuis l'onglet « Monde personnalisé » ou « Champ de bataille »";
     for (const char* o : {"onglet2", "onglet3"}) {
         const std::string k = o;
         // The button stays live: its click says why it does not start.
