@@ -63,10 +63,9 @@ struct Champ {
     const char* SansEffet = nullptr;
 };
 
-// The number of data members of ChoixPartie, all named in Champs below: a
-// member added to the record fails the build there until it is listed.
-constexpr int NombreMembres = 21;
-
+// Every data member of ChoixPartie is named below: a member added to the
+// record fails the build here until it is listed (and the list's test
+// fails until it is described).
 template <class A, class C>
 void Champs(A& a, C& c) {
     auto& [Mode, LargeurCarte, HauteurCarte, NombreRessources, TypeMonde, Epoque, FichierMonde, Fiefs, Armees, Heros,

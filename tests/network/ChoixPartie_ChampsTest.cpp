@@ -174,7 +174,14 @@ TEST_F(ChampsChoix, EveryMemberIsListedAndDescribed) {
         EXPECT_TRUE(d.Forme == FormeIni::Aucune || d.Section) << d.Nom;
     };
     champs_choix::Champs(voir, c);
-    EXPECT_EQ(vus.size(), static_cast<std::size_t>(champs_choix::NombreMembres));
+    // Every member of the record is visited (the two armies are two
+    // entries of one member).
+    auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20] = c;
+    int n = 0;
+    auto membre = [&](const auto&... m) {
+        ((EXPECT_TRUE(vus.count(&m)) << "member " << n++ << " is not listed"), ...);
+    };
+    membre(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20);
 }
 
 TEST_F(ChampsChoix, EachChoiceBuildsTheSameWorldAfterEachTripAndChangesIt) {
