@@ -178,9 +178,8 @@ TEST_F(ChampsChoix, EveryMemberIsListedAndDescribed) {
     // entries of one member).
     auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20] = c;
     int n = 0;
-    auto membre = [&](const auto&... m) {
-        ((EXPECT_TRUE(vus.count(&m)) << "member " << n++ << " is not listed"), ...);
-    };
+    auto un = [&](const void* m) { EXPECT_TRUE(vus.count(m)) << "member " << n++ << " is not listed"; };
+    auto membre = [&](const auto&... m) { (un(&m), ...); };
     membre(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20);
 }
 
