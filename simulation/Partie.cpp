@@ -31,4 +31,5 @@ void Partie::Effacer_Monde() {
     Chateaux.clear();
     Fiefs.clear();
     Ressources.clear();
+    Activites = {};
 }
