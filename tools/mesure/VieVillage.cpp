@@ -200,12 +200,13 @@ Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine
 
 void Ligne_Periode(int n, double minutes, const Periode& p) {
     const ActivitesMonde& a = p.Activites;
-    std::printf("  %4.0f min  récolte %7.0f  production %7.0f  objets fab %4lld ach %4lld vend %4lld  "
-                "ressources ach %4lld vend %4lld  argent %8.0f  inactifs %3.0f %%  gisements vides %3d/%-3d  morts %3d\n",
-                (n + 1) * minutes, a.Recolte, a.Production, static_cast<long long>(a.ObjetsFabriques),
-                static_cast<long long>(a.ObjetsAchetes), static_cast<long long>(a.ObjetsVendus),
-                static_cast<long long>(a.AchatsRessources), static_cast<long long>(a.VentesRessources),
-                a.ArgentEchange, 100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Morts);
+    std::printf(
+        "  %4.0f min  récolte %7.0f  production %7.0f  objets fab %4lld ach %4lld vend %4lld  "
+        "ressources ach %4lld vend %4lld  argent %8.0f  inactifs %3.0f %%  gisements vides %3d/%-3d  morts %3d\n",
+        (n + 1) * minutes, a.Recolte, a.Production, static_cast<long long>(a.ObjetsFabriques),
+        static_cast<long long>(a.ObjetsAchetes), static_cast<long long>(a.ObjetsVendus),
+        static_cast<long long>(a.AchatsRessources), static_cast<long long>(a.VentesRessources), a.ArgentEchange,
+        100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Morts);
 }
 
 }  // namespace
