@@ -317,7 +317,11 @@ void ModIA::Etape_Travailler(std::int32_t i, bool BatimentDefini) {
         const std::int16_t t = Choisir_Batiment(i, e, P.Batiment_Niveau(actuel) + 1);
         TypeMaisonVoulue[k] = t;
         if (t != -1) {
-            if (!(P.Batiment_NoEpoque(t) - 1 > Main.Fiefs[static_cast<std::size_t>(e)].Epoque)) return;
+            // A type whose price nothing supplies is as out of reach as
+            // one of a later era: it works where it is meanwhile.
+            if (!(P.Batiment_NoEpoque(t) - 1 > Main.Fiefs[static_cast<std::size_t>(e)].Epoque) &&
+                !Maison_Ecartee(i, t))
+                return;
             TypeMaisonVoulue[k] = actuel;  // not in this era yet
         }
     }

@@ -32,6 +32,7 @@
 
 #include "platform/DossierJeu.h"
 #include "saves/PartieFichiers.h"
+#include "state/ModEmplacement.h"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +50,7 @@ struct Reglages {
     bool IAIntegree = false;
     bool Diagnostic = false;
     bool Detail = false;
+    long long Suivre = -1;  // a character of each world, followed minute by minute
 };
 
 struct Forme {
@@ -153,6 +155,18 @@ Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine
         int releves = 0;
         for (std::int64_t t = 0; t < parPeriode; ++t) {
             M.Tour_Simulation();
+            if (R.Suivre >= 0 && static_cast<std::size_t>(R.Suivre) < M.Persos.size() && t % 1200 == 0) {
+                const auto s = static_cast<std::size_t>(R.Suivre);
+                const ClsJeuPerso& p = M.Persos[s];
+                std::fprintf(stderr, "%s %lld min: action %d (%d,%d)->(%d,%d) veut %d x%d maison %d voulue %d argent %.0f bois %.0f pierre %.0f fer %.0f vie %.0f/%.0f marge %d stock %.0f caisse %.0f\n",
+                             r.Nom.c_str(), static_cast<long long>(n * R.Periode + t / 1200), p.Action, p.PositionX,
+                             p.PositionY, p.DestinationX, p.DestinationY, M.IA.RessourceVoulue[s], M.IA.QuantiteVoulue[s],
+                             M.Maisons[s].Visible() ? M.Maisons[s].TypeBatiment : -1, M.IA.TypeMaisonVoulue[s],
+                             p.Definir_Argent(), p.Definir_Ressources(2), p.Definir_Ressources(3), p.Definir_Ressources(6),
+                             p.Definir_Vie(), p.Definir_MaxVie(),
+                             M.IA.RayonEmplacement[static_cast<std::size_t>(std::max(0, p.Equipe))],
+                             M.Maisons[s].Definir_Stock(), M.Maisons[s].Argent);
+            }
             if (t % 200 == 199) {
                 int vivants = 0, oisifs = 0;
                 for (std::size_t i : villageois) {
@@ -188,7 +202,38 @@ Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine
                 cle += " maison " + P.Batiment_Nom(M.Maisons[i].TypeBatiment);
             else cle += " sans maison";
             if (M.IA.TypeMaisonVoulue[i] >= 0) cle += " voulue " + P.Batiment_Nom(M.IA.TypeMaisonVoulue[i]);
+            if (p.DansMaison) cle += " [chez lui]";
+            if (p.DansChateau || p.DansChateauCible) cle += " [au château]";
+            if (p.DansMaisonCible) cle += " [en course]";
+            if (p.Definir_Energie() < 0.5 * p.Definir_MaxEnergie()) cle += " [las]";
             ++actions[cle];
+        }
+        if (!villageois.empty()) {
+            int libres = 0, sites = 0;
+            for (std::int32_t y = 0; y + 64 < M.Monde.HauteurCarte * M.Monde.HauteurCase; y += 32)
+                for (std::int32_t x = 0; x + 64 < M.Monde.LargeurCarte * M.Monde.LargeurCase; x += 32, ++sites)
+                    libres += Emplacement_Libre(M, static_cast<std::int32_t>(villageois[0]), x, y, 64, 64);
+            int objets = 0, ressources = 0, argent = 0, nObjets = 0;
+            std::map<std::int16_t, int> types;
+            for (std::int32_t k = 1; k <= M.Tresors.Count(); ++k) {
+                const ClsJeuTresors& t = M.Tresors(k);
+                if (t.Nombre_Objets() > 0) ++objets;
+                nObjets += t.Nombre_Objets();
+                for (std::int32_t o = 1; o <= t.Nombre_Objets(); ++o) ++types[t.Definir_Objet(o)];
+                if (t.Definir_Argent() > 0) ++argent;
+                for (std::int32_t q = 0; q < t.Nombre_Ressources(); ++q)
+                    if (t.Definir_Ressources(q) > 0) {
+                        ++ressources;
+                        break;
+                    }
+            }
+            r.Diagnostic += "    trésors avec objets " + std::to_string(objets) + " (" + std::to_string(nObjets) +
+                            "), ressources " + std::to_string(ressources) + ", argent " + std::to_string(argent) + " :";
+            for (const auto& [o, n] : types) r.Diagnostic += " " + P.Objet_Nom(o) + " " + std::to_string(n);
+            r.Diagnostic += "\n";
+            r.Diagnostic += "    sites libres de 64x64 : " + std::to_string(libres) + " sur " + std::to_string(sites) +
+                            ", trésors " + std::to_string(M.Tresors.Count()) + ", décors " +
+                            std::to_string(M.Decors.Count()) + "\n";
         }
         for (const auto& [cle, n] : actions) r.Diagnostic += "    " + std::to_string(n) + " x " + cle + "\n";
         for (std::size_t f = 0; f < M.Fiefs.size(); ++f)
@@ -231,6 +276,7 @@ int main(int argc, char** argv) {
         else if (a == "--ia-integree") R.IAIntegree = true;
         else if (a == "--diagnostic") R.Diagnostic = R.Detail = true;
         else if (a == "--detail") R.Detail = true;
+        else if (a == "--suivre") R.Suivre = std::atoll(suivant().c_str());
         else {
             std::fprintf(stderr, "Option inconnue : %s\n", a.c_str());
             return 2;
