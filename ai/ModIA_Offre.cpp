@@ -15,9 +15,8 @@ bool ModIA::Recoltable(std::int16_t Ressource) const {
     const ClsJeuParam& P = Main.Parametres;
     if (Ressource < 0 || Ressource >= P.NombreRessources || !P.Ressources_Recoltable(Ressource)) return false;
     const std::int32_t type = P.Ressources_TypeTerrainRessource(Ressource);
-    return std::any_of(Main.Ressources.begin(), Main.Ressources.end(), [&](const ClsJeuRessources& g) {
-        return g.TypeTerrainRessource == type && g.Visible();
-    });
+    return std::any_of(Main.Ressources.begin(), Main.Ressources.end(),
+                       [&](const ClsJeuRessources& g) { return g.TypeTerrainRessource == type && g.Visible(); });
 }
 
 bool ModIA::Fournisseur(std::int32_t i, std::int16_t Ressource, double Quantite) const {

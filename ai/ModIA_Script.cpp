@@ -319,8 +319,7 @@ void ModIA::Etape_Travailler(std::int32_t i, bool BatimentDefini) {
         if (t != -1) {
             // A type whose price nothing supplies is as out of reach as
             // one of a later era: it works where it is meanwhile.
-            if (!(P.Batiment_NoEpoque(t) - 1 > Main.Fiefs[static_cast<std::size_t>(e)].Epoque) &&
-                !Maison_Ecartee(i, t))
+            if (!(P.Batiment_NoEpoque(t) - 1 > Main.Fiefs[static_cast<std::size_t>(e)].Epoque) && !Maison_Ecartee(i, t))
                 return;
             TypeMaisonVoulue[k] = actuel;  // not in this era yet
         }

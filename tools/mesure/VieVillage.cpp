@@ -158,14 +158,16 @@ Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine
             if (R.Suivre >= 0 && static_cast<std::size_t>(R.Suivre) < M.Persos.size() && t % 1200 == 0) {
                 const auto s = static_cast<std::size_t>(R.Suivre);
                 const ClsJeuPerso& p = M.Persos[s];
-                std::fprintf(stderr, "%s %lld min: action %d (%d,%d)->(%d,%d) veut %d x%d maison %d voulue %d argent %.0f bois %.0f pierre %.0f fer %.0f vie %.0f/%.0f marge %d stock %.0f caisse %.0f\n",
-                             r.Nom.c_str(), static_cast<long long>(n * R.Periode + t / 1200), p.Action, p.PositionX,
-                             p.PositionY, p.DestinationX, p.DestinationY, M.IA.RessourceVoulue[s], M.IA.QuantiteVoulue[s],
-                             M.Maisons[s].Visible() ? M.Maisons[s].TypeBatiment : -1, M.IA.TypeMaisonVoulue[s],
-                             p.Definir_Argent(), p.Definir_Ressources(2), p.Definir_Ressources(3), p.Definir_Ressources(6),
-                             p.Definir_Vie(), p.Definir_MaxVie(),
-                             M.IA.RayonEmplacement[static_cast<std::size_t>(std::max(0, p.Equipe))],
-                             M.Maisons[s].Definir_Stock(), M.Maisons[s].Argent);
+                std::fprintf(
+                    stderr,
+                    "%s %lld min: action %d (%d,%d)->(%d,%d) veut %d x%d maison %d voulue %d argent %.0f bois %.0f pierre %.0f fer %.0f vie %.0f/%.0f marge %d stock %.0f caisse %.0f\n",
+                    r.Nom.c_str(), static_cast<long long>(n * R.Periode + t / 1200), p.Action, p.PositionX, p.PositionY,
+                    p.DestinationX, p.DestinationY, M.IA.RessourceVoulue[s], M.IA.QuantiteVoulue[s],
+                    M.Maisons[s].Visible() ? M.Maisons[s].TypeBatiment : -1, M.IA.TypeMaisonVoulue[s],
+                    p.Definir_Argent(), p.Definir_Ressources(2), p.Definir_Ressources(3), p.Definir_Ressources(6),
+                    p.Definir_Vie(), p.Definir_MaxVie(),
+                    M.IA.RayonEmplacement[static_cast<std::size_t>(std::max(0, p.Equipe))],
+                    M.Maisons[s].Definir_Stock(), M.Maisons[s].Argent);
             }
             if (t % 200 == 199) {
                 int vivants = 0, oisifs = 0;
