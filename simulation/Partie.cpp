@@ -33,4 +33,5 @@ void Partie::Effacer_Monde() {
     Chateaux.clear();
     Fiefs.clear();
     Ressources.clear();
+    Activites = {};
 }
