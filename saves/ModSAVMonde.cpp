@@ -181,7 +181,9 @@ bool ModSAVMonde::Renommer_Monde(const std::string& Nom, const std::string& Nouv
             Raison = *refus;
             return false;
         }
-        if (fs::exists(CheminJeu(dossier, NouveauNom + ext), ec)) {
+        // A link there counts, even one leading nowhere: a copy onto it
+        // would make the file it names, wherever that is.
+        if (fs::exists(fs::symlink_status(CheminJeu(dossier, NouveauNom + ext), ec))) {
             Raison = "Un monde nommé « " + NouveauNom + " » existe déjà.";
             return false;
         }

@@ -174,6 +174,15 @@ TEST_F(Sauvegardes, LiensVersDehorsNonSuivis) {
     EXPECT_FALSE(Sav->Renommer_Monde("Ancien", "Copie", false, raison));
     EXPECT_NE(raison.find(lien), std::string::npos) << raison;
     EXPECT_FALSE(fs::exists(Mondes() / "Copie.sav"));
+    // A rename onto a link that leads nowhere yet would make its file.
+    fs::remove(Mondes() / "Ancien.sav");
+    std::ofstream(Mondes() / "Ancien.sav") << "monde";
+    fs::create_symlink(dehors.Chemin() / "Piege.sav", Mondes() / "Piege.sav");
+    EXPECT_FALSE(Sav->Renommer_Monde("Ancien", "Piege", false, raison));
+    EXPECT_EQ(raison, "Un monde nommé « Piege » existe déjà.");
+    fs::remove(Mondes() / "Piege.sav");
+    fs::remove(Mondes() / "Ancien.sav");
+    fs::create_symlink(dehors.Chemin() / "Ancien.sav", Mondes() / "Ancien.sav");
     // Deleting takes the link away, never what it leads to.
     EXPECT_TRUE(Sav->Supprimer_Monde("Ancien", false, raison));
     EXPECT_FALSE(fs::exists(fs::symlink_status(Mondes() / "Ancien.sav")));
