@@ -25,6 +25,7 @@
 #include <fstream>
 
 #include "network/ClsComReseau.h"
+#include "platform/CheminConfine.h"
 #include "platform/Chemins.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
@@ -444,9 +445,14 @@ void FrmParam::FileMonde_Click() {
         const std::string& f = FileMonde[static_cast<std::size_t>(i)];
         const std::string nom = f.substr(0, f.find('.'));
         const auto base = std::filesystem::path(DossierFileMonde);
+        // Nothing is read through a link that leads out of the game folder
+        // (one put there since the list was made).
+        const DossierJeu& dossier = Principale_.Programme().Dossier;
+        const auto chemin = CheminJeu(base, nom + ".txt"), image = CheminJeu(base, nom + ".gif");
         // The description's lines are joined by line breaks; a first line
         // that is empty leaves the whole description empty.
-        std::ifstream texte(CheminJeu(base, nom + ".txt"));
+        std::ifstream texte;
+        if (ResteDansDossier(dossier, chemin)) texte.open(chemin);
         const bool resume = texte.is_open();
         std::string ligne, description;
         if (texte && std::getline(texte, ligne)) {
@@ -465,7 +471,8 @@ void FrmParam::FileMonde_Click() {
                           "interrompu ?). Le monde lui-même peut être chargé.";
         LblDescriptionMonde->setText(QString::fromStdString(description));
         ImgApercu->clear();
-        QPixmap apercu(QString::fromStdString(CheminJeu(base, nom + ".gif").string()));
+        QPixmap apercu;
+        if (ResteDansDossier(dossier, image)) apercu.load(QString::fromStdString(image.string()));
         if (!apercu.isNull()) ImgApercu->setPixmap(apercu.scaled(ImgApercu->size(), Qt::KeepAspectRatio));
     }
     Actualiser_Bouton_Commencer();

@@ -215,6 +215,7 @@ TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
     };
     Dossier dossier(false);
     const std::string livre = dossier.d.Lire("Ini_Partie.ini");
+    int abimes = 0;  // each damaged file keeps its own copy
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.cle) + "=" + c.valeur.value_or("(absente)"));
         dossier.d.Ecrire("Ini_Partie.ini", livre);
@@ -243,7 +244,11 @@ TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
                 EXPECT_NE(m.find("], clé " + cle + " : "), std::string::npos) << m;
             }
             EXPECT_NE(m.find("Le jeu démarre avec les choix par défaut."), std::string::npos) << m;
-            EXPECT_EQ(dossier.d.Lire("Ini_Partie.abime.ini"), avant);
+            ++abimes;
+            const std::string copie =
+                "Ini_Partie.abime" + (abimes > 1 ? std::to_string(abimes) : std::string()) + ".ini";
+            EXPECT_NE(m.find("Le fichier abîmé est gardé sous « " + copie + " »."), std::string::npos) << m;
+            EXPECT_EQ(dossier.d.Lire(copie), avant);
             EXPECT_EQ(dossier.d.Lire("Ini_Partie.ini"), livre);
             prog.F().MenuPartieQuitter->trigger();
         }
