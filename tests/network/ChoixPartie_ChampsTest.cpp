@@ -102,8 +102,16 @@ struct Changer {
     void operator()(const Champ&, std::vector<ChoixPartie::FichierHeros>& v) const { v.push_back({"Aldric", ""}); }
 };
 
+// The default data in a scratch folder: a network game writes the host's
+// heroes into the game folder.
+std::filesystem::path Copie(const DossierTemporaire& d) {
+    d.CopierDonnees();
+    return d.Chemin();
+}
+
 struct ChampsChoix : ::testing::Test {
-    DossierJeu donnees{DonneesSource()};
+    DossierTemporaire copie;
+    DossierJeu donnees{Copie(copie)};
     DossierTemporaire tmp;
     DossierJeu ecrit{tmp.Chemin()};
     ChoixIni::Listes listes;
