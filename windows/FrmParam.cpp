@@ -1,3 +1,6 @@
+// The setup window's frame and its game-type pages: the world to generate,
+// its fiefs, the two armies, the list of saved worlds and scenarios, and
+// the start of a game (the button, the menu item, and what stops them).
 #include "windows/FrmParam.h"
 
 #include <QCheckBox>
