@@ -54,7 +54,7 @@ public:
             suffixe_.clear();
         } else if constexpr (std::is_same_v<T, ChoixPartie::Armee>) {
             equipee_ = v.Equipement;
-            champs_choix::ChampsArmee(*this, v);
+            if (l_.Armees) champs_choix::ChampsArmee(*this, v);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (d.Forme == FormeIni::Onglet) {
                 const auto* fin = std::end(ChoixPartie::Onglets);

@@ -31,6 +31,9 @@ struct Listes {
     // Written after the fiefs in play: the rows the window keeps for a
     // larger count.
     std::vector<ChoixPartie::Fief> FiefsCaches;
+    // Written: the armies' sections (a window that never showed them
+    // leaves the file's as they are).
+    bool Armees = true;
     // Read: the count of fiefs (the choices' Fiefs holds every row the
     // caller sized it to) and the difficulty's position as stored.
     std::optional<std::int32_t> NombreFiefs;

@@ -136,7 +136,11 @@ void Champs(A& a, C& c) {
             .Liste = ListeIni::Heros,
             .Compte = "NombrePersonnages"},
       Heros);
-    a(Champ{.Nom = "IA", .PasIni = "the scripts folder as it is at the start"}, FichiersIA);
+    a(Champ{.Nom = "IA",
+            .PasIni = "the scripts folder as it is at the start",
+            .SansEffet = "drawn from only by the villagers of a race whose rules say IA_Selectionner=1, and the "
+                         "default rules have none"},
+      FichiersIA);
     a(Champ{.Nom = "FichierHeros",
             .PasIni = "the heroes' own files, read at the start",
             .SansEffet = "read only with HerosDeLHote, which only the host's message sets"},

@@ -1,3 +1,6 @@
+// The setup window's frame and its game-type pages: the world to generate,
+// its fiefs, the two armies, the list of saved worlds and scenarios, and
+// the start of a game (the button, the menu item, and what stops them).
 #include "windows/FrmParam.h"
 
 #include <QCheckBox>
@@ -599,6 +602,10 @@ std::int32_t FrmParam::NombreJoueursLocaux() const {
 
 ChoixPartie FrmParam::Choix() {
     Construire_Armees();
+    return Choix_Controles();
+}
+
+ChoixPartie FrmParam::Choix_Controles() const {
     ChoixPartie c;
     c.Mode = TypePartie();
     c.LargeurCarte = Nombre(LblLargeurCarte);
@@ -612,7 +619,7 @@ ChoixPartie FrmParam::Choix() {
     if (i >= 0 && static_cast<std::size_t>(i) < FileMonde.size())
         c.FichierMonde = FileMonde[static_cast<std::size_t>(i)];
     Choix_Fiefs_Heros(c);
-    for (int a = 0; a < 2; ++a) {
+    for (int a = 0; a < 2 && armeesConstruites_; ++a) {
         ChoixPartie::Armee& armee = c.Armees[a];
         armee.Soldats = Nombre(LblNombreSoldats[a]);
         armee.Peuple = static_cast<std::int16_t>(std::max(0, ComboArmee[a]->currentIndex()));

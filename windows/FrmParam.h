@@ -312,6 +312,9 @@ private:
     void Connecter_Controles();
     // The fiefs and the heroes ticked, as Choix reads them.
     void Choix_Fiefs_Heros(ChoixPartie& c) const;
+    // The choices as the controls show them, the armies only once their
+    // page was built.
+    ChoixPartie Choix_Controles() const;
     void Ajouter_Ligne_Fief(int i);
     void Charger_Monde(ClsFicINI& ini, const ChoixPartie& lus, const std::set<std::string>& champs,
                        const ChoixIni::Listes& listes);

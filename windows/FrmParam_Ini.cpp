@@ -484,12 +484,15 @@ std::string FrmParam::Form_Unload() {
     };
 
     // The choices, through their list.
-    ChoixPartie choix = Choix();
+    ChoixPartie choix = Choix_Controles();
     // The current hero is the one on the sheet: the list's cursor may rest
     // on a hero the player has just unticked.
     const int fiche = Ligne_Fiche() >= 0 ? Ligne_Fiche() : LstPerso->currentRow();
     choix.NomJoueur = fiche >= 0 ? LstPerso->item(fiche)->text().toStdString() : std::string();
-    if (!ChoixIni::Ecrire(ini, choix, Listes_Ini()) && echec.empty())
+    ChoixIni::Listes listes = Listes_Ini();
+    // Armies never built were never changed: the file keeps them.
+    listes.Armees = armeesConstruites_;
+    if (!ChoixIni::Ecrire(ini, choix, listes) && echec.empty())
         echec = ErreurEcriture::Message("les choix de la partie",
                                         dossier.Nom_Affiche(dossier.Chemin(FichierIni + ini.Extension)),
                                         dossier.Cause_Ecriture());
@@ -514,7 +517,7 @@ std::string FrmParam::Form_Unload() {
     ini.Section = "Fiefs";
     ecrire("EquilibreFiefs", ValeurCoche(CheckEquilibreFiefs));
 
-    for (int a = 0; a < 2; ++a) {
+    for (int a = 0; a < 2 && armeesConstruites_; ++a) {
         ini.Section = "Armée_" + std::to_string(a + 1);
         ecrire("MinSoldats", SliderNombreSoldats[a]->minimum());
         ecrire("MaxSoldats", SliderNombreSoldats[a]->maximum());

@@ -113,11 +113,14 @@ void FrmParam::Construire_Cadre_Reseau() {
 void FrmParam::Construire_Cadre_Serveur() {
     FrameServeur = new QGroupBox("Serveur", PanneauReseau);
     auto* gs = new QGridLayout(FrameServeur);
+    // Low rows, as in the other frames: the panel stays in sight on a small
+    // screen.
     gs->addWidget(new QLabel("Nom de la session :", FrameServeur), 0, 0, 1, 2);
     TxtNomSession = new QLineEdit(FrameServeur);
     TxtNomSession->setMaxLength(64);
     gs->addWidget(TxtNomSession, 1, 0, 1, 2);
     gs->addWidget(new QLabel("Nombre de joueurs maximum :", FrameServeur), 2, 0, 1, 2);
+    gs->setVerticalSpacing(2);
     SliderNombreJoueurs = new QSlider(Qt::Horizontal, FrameServeur);
     LblNombreJoueurs = new QLabel(FrameServeur);
     gs->addWidget(SliderNombreJoueurs, 3, 0);
@@ -137,7 +140,12 @@ void FrmParam::Construire_Cadre_Client() {
     CmdRafraichirParties = new QPushButton("Rafraichir", FrameClient);
     CmdConnecter = new QPushButton("Se connecter", FrameClient);
     CmdDeconnecter = new QPushButton(QString::fromUtf8("Se déconnecter"), FrameClient);
-    for (auto* b : {CmdRafraichirParties, CmdConnecter, CmdDeconnecter}) gc->addWidget(b);
+    // Listing and joining side by side, leaving below.
+    auto* rejoindre = new QHBoxLayout;
+    rejoindre->addWidget(CmdRafraichirParties);
+    rejoindre->addWidget(CmdConnecter);
+    gc->addLayout(rejoindre);
+    gc->addWidget(CmdDeconnecter);
 }
 
 // The session's players and the chat.
@@ -155,7 +163,7 @@ void FrmParam::Construire_Cadre_Joueurs() {
     LstJoueurs->setMinimumWidth(
         LstJoueurs->fontMetrics().horizontalAdvance(QString::fromUtf8("Bruno — jouera un villageois (équipe 1)")) +
         LstJoueurs->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12);
-    LstJoueurs->setMaximumHeight(Hauteur_Lignes(LstJoueurs, 4));
+    LstJoueurs->setMaximumHeight(Hauteur_Lignes(LstJoueurs, 3));
     CmdRafraichirJoueurs = new QPushButton("Rafraichir", FrameJoueurs);
     gj->addWidget(LstJoueurs, 0, 0, 2, 2);
     gj->addWidget(new QLabel("Messages :", FrameJoueurs), 2, 0);
@@ -167,7 +175,7 @@ void FrmParam::Construire_Cadre_Joueurs() {
     LstMessages->setWordWrap(true);
     LstMessages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LstMessages->setTextElideMode(Qt::ElideNone);
-    LstMessages->setMaximumHeight(Hauteur_Lignes(LstMessages, 4));
+    LstMessages->setMaximumHeight(Hauteur_Lignes(LstMessages, 3));
     gj->addWidget(LstMessages, 3, 0, 1, 2);
     TxtMessage = new QLineEdit(FrameJoueurs);
     TxtMessage->setMaxLength(200);

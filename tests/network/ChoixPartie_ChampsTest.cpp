@@ -4,12 +4,15 @@
 // each choice changes the world, or the list says why it does not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <type_traits>
 
 #include "network/ChoixReseau.h"
+#include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
+#include "saves/ModScenario.h"
 #include "saves/PartieFichiers.h"
 #include "simulation/ChoixIni.h"
 #include "simulation/ChoixPartie_Champs.h"
@@ -57,7 +60,14 @@ void Copier(const ChoixPartie& de, ChoixPartie& vers, std::function<bool(const C
     champs_choix::Champs(noter, vers);
     std::size_t i = 0;
     auto copier = [&](const Champ& d, const auto& v) {
-        if (!garder(d)) *static_cast<std::decay_t<decltype(v)>*>(adresses[i]) = v;
+        using T = std::remove_cvref_t<decltype(v)>;
+        T& cible = *static_cast<T*>(adresses[i]);
+        if (garder(d)) {
+        } else if constexpr (std::is_array_v<T>) {
+            std::copy(std::begin(v), std::end(v), std::begin(cible));
+        } else {
+            cible = v;
+        }
         ++i;
     };
     champs_choix::Champs(copier, de);
@@ -92,8 +102,16 @@ struct Changer {
     void operator()(const Champ&, std::vector<ChoixPartie::FichierHeros>& v) const { v.push_back({"Aldric", ""}); }
 };
 
+// The default data in a scratch folder: a network game writes the host's
+// heroes into the game folder.
+std::filesystem::path Copie(const DossierTemporaire& d) {
+    d.CopierDonnees();
+    return d.Chemin();
+}
+
 struct ChampsChoix : ::testing::Test {
-    DossierJeu donnees{DonneesSource()};
+    DossierTemporaire copie;
+    DossierJeu donnees{Copie(copie)};
     DossierTemporaire tmp;
     DossierJeu ecrit{tmp.Chemin()};
     ChoixIni::Listes listes;
@@ -112,7 +130,10 @@ struct ChampsChoix : ::testing::Test {
         PartieFichiers p(donnees);
         p.Charger_Parametres();
         p.SavPerso.Charger_Parametres_SavPerso();
+        ModScenario::Brancher(p);
         p.Creer_Partie(c);
+        // Built, whatever it says (a hero of a full team, a script missing).
+        EXPECT_FALSE(p.FinPartie) << (p.MessagesPartie.empty() ? "" : p.MessagesPartie.front());
         return Hacher_Etat(p);
     }
 
@@ -148,7 +169,7 @@ struct ChampsChoix : ::testing::Test {
         c.Mode = mode;
         c.LargeurCarte = c.HauteurCarte = 32;
         c.NombreRessources = 20;
-        c.Fiefs = {{0, 0, 2}, {1, 1, 2}};
+        c.Fiefs = {{0, 0, 2}, {0, 1, 2}, {1, 0, 2}};
         c.Armees[0] = {3, 0, true, {listes.Objets[0]}};
         c.Armees[1] = {3, 1, true, {listes.Objets[1]}};
         c.FichierMonde = "Deux Rivieres.snr";
@@ -216,6 +237,38 @@ TEST_F(ChampsChoix, EachChoiceBuildsTheSameWorldAfterEachTripAndChangesIt) {
     for (const auto& [nom, oui] : change) {
         if (sansEffet[nom]) EXPECT_FALSE(oui) << nom << " changes the world, yet the list says: " << sansEffet[nom];
         else EXPECT_TRUE(oui) << nom << " leaves every world as it was: the list should say why";
+    }
+}
+
+// What a machine keeps to itself cannot change the world of a network game:
+// every machine must build the host's. A choice that does, and yet is not
+// sent, fails here (it must travel).
+TEST_F(ChampsChoix, InANetworkGameWhatIsNotSentLeavesTheWorldAlike) {
+    for (const char* mode : {ChoixPartie::NouveauMonde, ChoixPartie::NouvelleBataille, ChoixPartie::ChargerScenario}) {
+        ChoixPartie base = Base(mode);
+        base.Reseau = true;
+        base.NombreJoueursReseau = 1;
+        // The host's heroes as they travel: a client loads these.
+        for (const std::string& h : base.Heros)
+            base.FichiersHeros.push_back(
+                {h, *LireFichier(DonneesSource() / "Sauvegardes" / "Personnages" / (h + ".per"))});
+        const std::uint64_t monde = Monde(base);
+        for (int k = 0;; ++k) {
+            ChoixPartie autre = base;
+            int n = 0;
+            std::string nom;
+            Feuilles changer{[&](const Champ& parent, const Champ& d, auto& v) {
+                if (n++ != k) return;
+                nom = d.Nom;
+                // The session's flag itself is what makes the game a
+                // network one.
+                if (parent.Envoye || nom == "Reseau") return;
+                Changer{listes.Objets}(d, v);
+            }};
+            champs_choix::Champs(changer, autre);
+            if (nom.empty()) break;
+            EXPECT_EQ(Monde(autre), monde) << mode << ", " << nom << " stays on this machine yet changes its world";
+        }
     }
 }
 
