@@ -1,3 +1,5 @@
+// An AI script's text: parsing an .ia file into its eras and steps (every
+// fault named with its line), writing it back, and the editor's step edits.
 #include "ai/ClsJeuIA2.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The AI script library at work: loading every script of the IAs folder,
+// the editor's file commands on the disk, and finding a script by its file.
 #include "ai/ModIA2.h"
 
 #include <algorithm>

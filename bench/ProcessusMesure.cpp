@@ -1,3 +1,5 @@
+// Runs a program for a benchmark and reads what it cost: wall and processor
+// time, its own peak memory, and how loaded the machine was meanwhile.
 #include "ProcessusMesure.h"
 
 #include <fcntl.h>

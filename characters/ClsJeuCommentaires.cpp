@@ -1,3 +1,5 @@
+// Reading the speech lines of Ini_Commentaires and picking one at random
+// for a speech type; the display switches of those lines.
 #include "characters/ClsJeuCommentaires.h"
 
 #include <charconv>

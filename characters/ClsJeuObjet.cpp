@@ -1,3 +1,5 @@
+// An item slot's reads: its item type's rules (name, price, bonuses, use
+// cost) looked up from the type it holds, and its save and load.
 #include "characters/ClsJeuObjet.h"
 
 namespace {

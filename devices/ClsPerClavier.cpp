@@ -1,3 +1,5 @@
+// The keyboard read each pass: the newly pressed key with its modifiers,
+// and the numeric keypad turned into a second player's cursor and clicks.
 #include "devices/ClsPerClavier.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Choosing and playing the music of a situation: the tracks of its folder
+// listed, one drawn at random, stopped when the switch or situation changes.
 #include "devices/ClsPerMusique.h"
 
 #include <algorithm>

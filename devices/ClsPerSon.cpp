@@ -1,3 +1,5 @@
+// Loading each visual effect's sound from the file its rules name, and
+// playing it when the sound switch is on.
 #include "devices/ClsPerSon.h"
 
 #include "platform/CheminConfine.h"

@@ -1,3 +1,5 @@
+// The mouse read each pass: the cursor moved by the relative movement,
+// kept on screen, and the buttons turned into click, hold and release edges.
 #include "devices/ClsPerSouris.h"
 
 ClsPerSouris::~ClsPerSouris() { Liberer(); }

@@ -1,3 +1,5 @@
+// Screen pictures: the back buffer to the clipboard, and the whole map
+// photographed view by view into numbered bitmap files.
 #include "devices/ModCapture.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Loading the castle and house sheets by their file names and drawing a
+// building's cell for its era or construction state and animation step.
 #include "display/ClsAffBatiment.h"
 
 #include <cstdio>

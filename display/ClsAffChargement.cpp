@@ -1,3 +1,5 @@
+// Drawing one frame of the loading screen: the picture of the screen's
+// width, the progress bar behind it, the cursor and the line of text.
 #include "display/ClsAffChargement.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Loading the scenery sheets and drawing a scenery's animation step.
 #include "display/ClsAffDecors.h"
 
 #include "rules/ClsJeuParam.h"

@@ -1,3 +1,4 @@
+// Loading the visual effect sheets and drawing an effect's step.
 #include "display/ClsAffEffet.h"
 
 #include "rules/ClsJeuParam.h"

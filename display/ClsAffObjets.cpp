@@ -1,3 +1,4 @@
+// Loading the item icons and drawing one, whole or translucent.
 #include "display/ClsAffObjets.h"
 
 #include "rules/ClsJeuParam.h"

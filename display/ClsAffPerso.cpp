@@ -1,3 +1,5 @@
+// Loading the character sheets (every look file and the common sheet) and
+// drawing a character's cell for its direction and step.
 #include "display/ClsAffPerso.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Loading the cursor sheet from Ini_Souris and drawing the cursor picture
+// of what lies under it.
 #include "display/ClsAffSouris.h"
 
 #include "platform/Nombres.h"

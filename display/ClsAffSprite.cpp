@@ -1,3 +1,5 @@
+// Loading one picture and drawing its selected cell: a colour-keyed clipped
+// copy or a half mix with the back buffer.
 #include "display/ClsAffSprite.h"
 
 #include <algorithm>

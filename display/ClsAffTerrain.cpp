@@ -1,3 +1,5 @@
+// Drawing the map's ground: the terrain sheet and its animation, the tile by
+// tile pass, and the pre-rendered 512 x 512 blocks with their memory.
 #include "display/ClsAffTerrain.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The resolutions read from Ini_Ecran, the chosen one written back, and the
+// back buffers made at a game's start and freed at its end.
 #include "display/ClsPerEcran.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Reading and writing the game's pace and display settings of Ini_Jeu, and
+// the tick and frame intervals the loop waits on.
 #include "engine/ClsJeu.h"
 
 #include "platform/Nombres.h"

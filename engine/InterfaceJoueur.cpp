@@ -1,3 +1,5 @@
+// One local player's interface made at a game's start from the layout file
+// of its screen width, its feed placed on its half, dropped at the end.
 #include "engine/InterfaceJoueur.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The engine's calls into a player's interface that draw the status bar and
+// the terrain tool tips.
 #include "engine/InterfaceMoteur.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Attaching the program's network session to its game, so that the orders
+// of the game travel through it.
 #include "engine/ModMain.h"
 
 #include "network/ClsComReseau.h"

@@ -1,3 +1,5 @@
+// The zoom's eight-pixel inner loop: a byte-shuffle version where the
+// processor has one, and the check that says whether it does.
 #include "engine/ZoomBlocs.h"
 
 #include <cstdlib>

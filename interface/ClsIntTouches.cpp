@@ -11,6 +11,7 @@
 #include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
 #include "saves/ModSavPerso.h"
+#include "simulation/CanalOrdres.h"
 #include "simulation/ModCombat.h"
 #include "simulation/ModCommandes.h"
 #include "simulation/Partie.h"
@@ -338,7 +339,14 @@ bool ClsIntTouches::Touches_Poste(std::int16_t Touche, Partie& Main, const ModSa
     } else if (Touche == ToucheInterfacePleinEcran) {
         Interface.Affichage_PleinEcran(!Interface.Affichage_PleinEcran());
     } else if (Touche == ToucheChangerPersonnage) {
-        Changer_Personnage(Main, SavPerso, NoPerso, DernierPerso, Shift, Interface);
+        // In a network game each place drives its own character: another
+        // one's orders would be refused on every machine, and this player
+        // removed for them.
+        if (Main.Reseau && Main.Reseau->Canal_Actif())
+            Messages0.Ajouter_Message(
+                "En réseau, chaque joueur dirige le personnage de sa place : pas de changement "
+                "de personnage.");
+        else Changer_Personnage(Main, SavPerso, NoPerso, DernierPerso, Shift, Interface);
     } else {
         return false;
     }

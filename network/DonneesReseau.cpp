@@ -1,3 +1,5 @@
+// Fingerprinting the data a world is built from (rules, names, terrain, AI
+// scripts, look files), their encoding, and naming the file that differs.
 #include "network/DonneesReseau.h"
 
 #include <algorithm>

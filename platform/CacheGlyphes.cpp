@@ -1,3 +1,5 @@
+// Building the glyph cache: the game's alphabet decoded from UTF-8, each
+// glyph rendered once, and the look-up a line of text draws through.
 #include "platform/CacheGlyphes.h"
 
 char32_t LireCaractereUtf8(std::string_view s, std::size_t& i) {

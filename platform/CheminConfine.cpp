@@ -1,3 +1,5 @@
+// Turning a name read from a game file into a path that cannot leave the
+// game folder, with the error that names the file and the bad name.
 #include "platform/CheminConfine.h"
 
 #include <algorithm>

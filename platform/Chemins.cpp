@@ -1,3 +1,5 @@
+// Game paths written the Windows way made into real paths, finding a file
+// whose name differs only in letter case.
 #include "platform/Chemins.h"
 
 #include <system_error>

@@ -1,3 +1,5 @@
+// The game folder at work: finding it, its parsed INI files read and
+// written key by key, atomic file replacement and leftover cleaning.
 #include "platform/DossierJeu.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// Composing a bad file's French message (file, place, fault), and reading a
+// file with a size limit that raises it.
 #include "platform/ErreurFichier.h"
 
 #include <system_error>

@@ -1,3 +1,5 @@
+// Asking the system for huge pages behind a large buffer written or read
+// once from end to end.
 #include "platform/GrandesPages.h"
 
 #include <sys/mman.h>

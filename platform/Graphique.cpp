@@ -1,3 +1,5 @@
+// Finding a picture file in the game folder and decoding it into a surface,
+// or saying it is missing.
 #include "platform/Graphique.h"
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// Writing a surface as a 24-bit bitmap file, and the checks a bitmap file
+// passes before it is decoded.
 #include "platform/ImageBMP.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Showing a file, folder, page or address: the desktop's program first,
+// the game's own viewer otherwise, and a clear word when the file is gone.
 #include "platform/ModVisionneurs.h"
 
 #include <algorithm>

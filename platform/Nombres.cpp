@@ -1,3 +1,5 @@
+// Parsing numbers from text (lenient and strict), converting to the game's
+// integer sizes, and writing numbers the French way.
 #include "platform/Nombres.h"
 
 #include <cfenv>

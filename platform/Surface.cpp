@@ -1,3 +1,5 @@
+// Every drawing primitive of a surface: colour conversions, clipped copies,
+// fills, boxes, lines and text from the glyph cache.
 #include "platform/Surface.h"
 
 #include <algorithm>

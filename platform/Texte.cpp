@@ -1,3 +1,5 @@
+// The text helpers: UTF-8 trimming, case and sorting the French way, line
+// splitting, file listing and reading, atomic writes, escaping.
 #include "platform/Texte.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// Taking the game folder's lock, or saying that another program holds it.
 #include "platform/VerrouDossier.h"
 
 #include <fcntl.h>

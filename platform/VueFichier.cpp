@@ -1,3 +1,5 @@
+// Mapping a whole file into memory for one read, with the system's reason
+// when it cannot be read.
 #include "platform/VueFichier.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// Reading and writing one key of an INI file through the game folder's
+// parsed copy.
 #include "rules/ClsFicINI.h"
 
 #include "platform/DossierJeu.h"

@@ -1,3 +1,5 @@
+// Listing the look files once per game setup, and finding or drawing one
+// from the list.
 #include "rules/ListeApparences.h"
 
 #include <algorithm>

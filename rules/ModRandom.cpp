@@ -1,3 +1,5 @@
+// The random generators: seeding from the clock or a given seed, shuffling,
+// the world's draws and the fixed cycle a network game plays.
 #include "rules/ModRandom.h"
 
 #include <algorithm>

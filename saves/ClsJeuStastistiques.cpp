@@ -1,3 +1,5 @@
+// The statistics' snapshots of the heroes at a game's start and end, and
+// what each hero gained between them.
 #include "saves/ClsJeuStastistiques.h"
 
 #include "platform/Nombres.h"

@@ -1,3 +1,5 @@
+// Writing a world as the save's text, line by line, and reading it back
+// with every bad line named, the world kept intact until the read succeeds.
 #include "saves/FichierMonde.h"
 
 #include <unistd.h>

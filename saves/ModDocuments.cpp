@@ -1,3 +1,5 @@
+// Writing the reference pages from the rules database and the statistics
+// page of the last game, with the page settings of Ini_Documents.
 #include "saves/ModDocuments.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// World saves as files: their folder and extensions, listing, renaming and
+// deleting them, and saving the world under a free dated name.
 #include "saves/ModSAVMonde.h"
 
 #include <algorithm>

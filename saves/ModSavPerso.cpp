@@ -1,3 +1,5 @@
+// Loading and saving character files: a hero's record, items, options and
+// bestiary, the periodic save, and the checks on a file's name and content.
 #include "saves/ModSavPerso.h"
 
 #include <algorithm>

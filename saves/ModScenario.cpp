@@ -1,3 +1,5 @@
+// Reading a scenario file into its world line by line, every fault named
+// with its line, and loading it into the game.
 #include "saves/ModScenario.h"
 
 #include <algorithm>

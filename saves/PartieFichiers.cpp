@@ -1,3 +1,5 @@
+// A new world set up with the program's files around it, and the world
+// cleared with them.
 #include "saves/PartieFichiers.h"
 
 PartieFichiers::PartieFichiers(DossierJeu& dossier) : Partie(dossier) { Heros = &SavPerso; }

@@ -1,3 +1,5 @@
+// Loading the rules into a game, its one simulation tick, and clearing the
+// world's arrays.
 #include "simulation/Partie.h"
 
 #include "simulation/ModMonde.h"
@@ -31,4 +33,5 @@ void Partie::Effacer_Monde() {
     Chateaux.clear();
     Fiefs.clear();
     Ressources.clear();
+    Activites = {};
 }

@@ -1,3 +1,5 @@
+// Placing the chosen heroes into a new world from their character files,
+// giving the local players their characters and the scripts their AI.
 #include "simulation/PlacementHeros.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Building and keeping up the grid of what occupies the map, and the site
+// tests that look only at the squares a site covers.
 #include "state/GrilleEmplacements.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Testing what lies on a point or rectangle of the map for a character:
+// mouse hits, free building sites and an ally's presence.
 #include "state/ModEmplacement.h"
 
 #include "state/EtatJeu.h"

@@ -1,3 +1,5 @@
+// The picture generator's drawing helpers: canvases turned into the game's
+// bitmaps, periodic noise and the shapes the pictures are made of.
 #include "tools/Dessin.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Reading from the default data the counts, names and picture sizes the
+// picture generator needs.
 #include "tools/DonneesRegles.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Choosing the look the game's windows are drawn in, and running Qt's event
+// loop for the program.
 #include "windows/ApplicationJeu.h"
 
 #include <QFont>

@@ -1,3 +1,5 @@
+// The program's start-up steps: the game folder, its lock, the settings,
+// rules and scripts loaded, then the setup window shown.
 #include "windows/Demarrage.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// Opening the engine window at the chosen size, placing it on the desktop,
+// presenting each frame and closing it.
 #include "windows/FenetreMoteur.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// Building the about window: the version line, the credits, and the links
+// to the web site, the mail and the read-me file.
 #include "windows/FrmAPropos2.h"
 
 #include <QFile>

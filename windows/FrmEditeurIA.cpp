@@ -1,3 +1,5 @@
+// The AI script editor built and wired: its file list, era and step panels,
+// the step editing controls, and saving the scripts.
 #include "windows/FrmEditeurIA.h"
 
 #include <QAction>

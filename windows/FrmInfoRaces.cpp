@@ -1,3 +1,5 @@
+// Building the race information window and describing the race chosen in
+// its list from the rules.
 #include "windows/FrmInfoRaces.h"
 
 #include <QGridLayout>

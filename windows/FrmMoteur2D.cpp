@@ -1,3 +1,5 @@
+// The engine window of a game at work: showing frames, reading the window's
+// events into the devices, and the loop's wait.
 #include "windows/FrmMoteur2D.h"
 
 #include <QCoreApplication>

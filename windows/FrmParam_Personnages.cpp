@@ -1127,6 +1127,7 @@ void FrmParam::CheckJouera2_Click() {
         }
     }
     if (prog.Jeu) prog.Jeu->Definir_Mode2Joueurs(CheckJouera2->isChecked());
+    Actualiser_Bouton_Commencer();
 }
 
 void FrmParam::CheckMaintenirEcransSepares_Click() {
@@ -1144,6 +1145,8 @@ void FrmParam::Verifier_Duo() {
         LblSelectionner2Personnages->clear();
         CheckJouera2->setEnabled(true);
     }
+    // The start's note says whether the game will have two players.
+    Actualiser_Bouton_Commencer();
 }
 
 // ---- Scripts and teams, checked before a game ----

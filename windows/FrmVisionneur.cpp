@@ -1,3 +1,5 @@
+// The game's own viewer at work: showing pages, pictures, text files,
+// folders and addresses, and following links with back and forward.
 #include "windows/FrmVisionneur.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// Handing files, folders and pages to the desktop's opener, and showing
+// errors in a message box.
 #include "windows/LanceurQt.h"
 
 #include <QApplication>

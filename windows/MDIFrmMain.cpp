@@ -1,3 +1,5 @@
+// The main window built: its menus, the setup window inside it, a game
+// started and ended from it, and the program's quitting.
 #include "windows/MDIFrmMain.h"
 
 #include <QAction>

@@ -1,3 +1,5 @@
+// Showing a file in the game's own viewer when the desktop has no program
+// for it.
 #include "windows/VisionneurJeu.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// Building the options window panel by panel, each control reading and
+// writing its own setting.
 #include "windows/frmOptions.h"
 
 #include <QCheckBox>

@@ -1,3 +1,5 @@
+// Reading the terrain and world types, making the map's two grids, and the
+// per-cell questions asked by the rest of the game.
 #include "world/ClsJeuMonde.h"
 
 #include <atomic>

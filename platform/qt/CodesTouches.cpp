@@ -1,3 +1,5 @@
+// The table from Qt key events (X11 and evdev scan codes, or Qt key values)
+// to the key codes of the key-binding file.
 #include "platform/qt/CodesTouches.h"
 
 #include <Qt>

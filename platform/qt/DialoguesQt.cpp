@@ -1,3 +1,5 @@
+// Building and running the desktop's message, question and input boxes,
+// centred on the window that asks.
 #include "platform/qt/DialoguesQt.h"
 
 #include <QApplication>

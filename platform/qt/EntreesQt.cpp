@@ -1,3 +1,5 @@
+// The engine window's event filter: mouse moves counted from the last
+// position with the pointer recentred, buttons and keys recorded as held.
 #include "platform/qt/EntreesQt.h"
 
 #include <QCursor>

@@ -1,3 +1,5 @@
+// Qt's part of pictures: bitmap decoding into 5-6-5 surfaces, the font
+// rendered into glyphs, and a surface put on the clipboard.
 #include "platform/qt/ImagesQt.h"
 
 #include <QClipboard>

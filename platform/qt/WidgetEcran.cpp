@@ -1,3 +1,5 @@
+// Painting the last frame of the back buffer into the drawing area, scaled
+// with its aspect kept, and the target rectangle the mouse maps through.
 #include "platform/qt/WidgetEcran.h"
 
 #include <QPainter>

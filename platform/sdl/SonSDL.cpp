@@ -1,3 +1,5 @@
+// Loading the sound module at the first need, opening the audio device,
+// and loading, playing and stopping sounds and music through it.
 #include "platform/sdl/SonSDL.h"
 
 #include <dlfcn.h>

@@ -14,6 +14,7 @@
 #include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
 #include "rules/ClsFicINI.h"
+#include "simulation/CanalOrdres.h"
 #include "tests/interface/MondeInterface.h"
 
 namespace {
@@ -372,6 +373,38 @@ TEST_F(Touches, ChangerDePersonnageSansAutreHerosNeBouclePas) {
     M.Presser(T().ToucheChangerPersonnage);
     EXPECT_EQ(M.Joueur, 0);
     EXPECT_TRUE(M.Pj().Joueur);
+}
+
+// A session that counts what would go to the other machines.
+struct CanalCompteur : CanalOrdres {
+    int Envoyes = 0;
+    bool Canal_Actif() const override { return true; }
+    std::int32_t TourEnvoi() const override { return 0; }
+    void Message_Envoyer(std::int32_t, const std::string&, double, double, double) override { ++Envoyes; }
+    void Message_Envoyer_Unique(std::int32_t, const std::string&, double, double, double) override { ++Envoyes; }
+};
+
+TEST_F(Touches, EnReseauLaToucheDePersonnageLaisseChacunASaPlace) {
+    // Another hero of the side, the host's for instance: the key would
+    // have handed it to this machine, whose orders to it every machine
+    // refuses until the host removes this player.
+    const std::int32_t autreHeros = M.W.Perso(RaceCombat::Humain, 0, 500, 500);
+    M.Pj().PersoFichier = 1;
+    M.W.Pe(autreHeros).PersoFichier = 1;
+    CanalCompteur session;
+    M.W.M().Reseau = &session;
+    const std::int32_t depart = M.Joueur;
+    for (bool arriere : {false, true}) M.Presser(T().ToucheChangerPersonnage, false, arriere);
+    EXPECT_EQ(M.Joueur, depart);
+    EXPECT_TRUE(M.W.Pe(depart).Joueur);
+    EXPECT_FALSE(M.W.Pe(autreHeros).Joueur);
+    EXPECT_EQ(session.Envoyes, 0);
+    // The player reads why in the feed.
+    std::string fil;
+    for (const std::string& l : M.Messages->ListeMessages) fil += l + " ";
+    std::replace(fil.begin(), fil.end(), '\n', ' ');
+    EXPECT_NE(fil.find("dirige le personnage"), std::string::npos) << fil;
+    M.W.M().Reseau = nullptr;
 }
 
 TEST_F(Touches, ToucheObjetEquipeLesObjetsLies) {

@@ -1,3 +1,5 @@
+// The recipe of each kind of sound effect, chosen from the file's name, and
+// the seed a name gives its sound.
 #include "tools/sons/Bruitages.h"
 
 #include <cmath>

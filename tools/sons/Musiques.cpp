@@ -1,3 +1,5 @@
+// Composing each situation's music from its style and rendering it as a
+// seamless loop.
 #include "tools/sons/Musiques.h"
 
 #include <algorithm>

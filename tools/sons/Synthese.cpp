@@ -1,3 +1,5 @@
+// The synthesiser's pieces: oscillators, noise, envelopes, filters, echo,
+// mixing, normalising and the WAV writer.
 #include "tools/sons/Synthese.h"
 
 #include <algorithm>
