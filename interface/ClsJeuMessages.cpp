@@ -236,8 +236,13 @@ void ClsJeuMessages::Prendre_Valeurs(const ClsJeuPerso& Perso, const ClsJeuParam
 void ClsJeuMessages::Surveiller(const ClsJeuPerso& Perso, const ClsJeuParam& P) {
     // What the own house gained or lost since the last frame, counted only
     // while the character is inside it (where it deposits and withdraws).
+    // (The last frame's rows change places with the scratch rows: no
+    // allocation in a frame that tells nothing.)
     const double argentMaisonAvant = DernierArgentMaison;
-    const std::vector<double> stockAvant = DernierStockMaison, objetsAvant = DerniersObjetsMaison;
+    StockMaisonAvant.swap(DernierStockMaison);
+    ObjetsMaisonAvant.swap(DerniersObjetsMaison);
+    const std::vector<double>& stockAvant = StockMaisonAvant;
+    const std::vector<double>& objetsAvant = ObjetsMaisonAvant;
     Prendre_Maison(Perso, P);
     const bool dedans = Maison_Ouverte(Perso) != nullptr;
     const double argentMaison = dedans ? DernierArgentMaison - argentMaisonAvant : 0.0;

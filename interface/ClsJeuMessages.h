@@ -127,4 +127,5 @@ private:
     double DernierArgentMaison = 0.0;
     std::vector<double> DernierStockMaison;    // per resource
     std::vector<double> DerniersObjetsMaison;  // per item type
+    std::vector<double> StockMaisonAvant, ObjetsMaisonAvant;
 };

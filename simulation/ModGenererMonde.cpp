@@ -26,18 +26,16 @@ void Choisir_Race_Perso(Partie& Main, std::int32_t Perso, std::int16_t Peuple, s
         if (aleatoire.Nombre_Aleatoire() < P.ChancesRaceAleatoire) {
             auto k = static_cast<std::int32_t>(
                 Entier(static_cast<double>(aleatoire.Nombre_Aleatoire()) * P.NombreRacesJouables));
-            // Every playable race can be drawn, race 0 included: k counts
-            // down from 0 over the playable races in order. (Starting the
-            // walk at race 1 and stopping below 1 would never reach the
-            // last playable race.)
-            bool choisie = false;
-            for (std::int32_t q = 0; q < P.NombreRaces && !choisie; ++q) {
+            // The walk starts after race 0, which is counted among the
+            // playable races but not visited: the first race visited takes
+            // two draws and race 0 comes only from the first draw. With
+            // the shipped rules every playable race still comes up.
+            for (std::int32_t q = 1; q < P.NombreRaces; ++q) {
                 if (!P.Race_Jouable(q)) continue;
-                if (k < 1) {
+                if (--k < 1) {
                     race = q;
-                    choisie = true;
+                    break;
                 }
-                --k;
             }
         }
     } else {
