@@ -55,6 +55,10 @@ public:
     // left, no seller, not made at home). 0: not set aside.
     std::vector<std::int16_t> RessourcesEcartees;
     static constexpr std::int16_t ToursEcartement = 24;
+    // Per character: the AI turns left before it looks again for a site
+    // for its new house, after a search found none (the land around its
+    // castle full); meanwhile it works in the house it has.
+    std::vector<std::int16_t> ToursSansSite;
 
     // ---- Module values ----
     std::int32_t DernierPerso = -1;

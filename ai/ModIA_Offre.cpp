@@ -74,6 +74,8 @@ std::int16_t ModIA::Batiment_Produisant(std::int32_t Ressource) const {
 void ModIA::Decompter_Ecartees(std::int32_t i) {
     const std::int64_t n = std::max<std::int16_t>(Main.Parametres.NombreRessources, 0);
     if (i < 0) return;
+    if (static_cast<std::size_t>(i) < ToursSansSite.size() && ToursSansSite[static_cast<std::size_t>(i)] > 0)
+        --ToursSansSite[static_cast<std::size_t>(i)];
     for (std::int64_t r = 0; r < n; ++r) {
         const auto k = static_cast<std::size_t>(i * n + r);
         if (k < RessourcesEcartees.size() && RessourcesEcartees[k] > 0) --RessourcesEcartees[k];

@@ -79,7 +79,9 @@ bool ModIA::Phase_Maison(std::int32_t i) {
     }
     std::int16_t& voulue = TypeMaisonVoulue[k];
     if (voulue >= P.NombreTypeBatiments) voulue = -1;
-    if (voulue >= 0 && (!maison().Visible() || maison().TypeBatiment != voulue)) {
+    // No site found lately: it works in the house it has meanwhile.
+    const bool attendSite = ToursSansSite[k] > 0 && maison().Visible();
+    if (voulue >= 0 && (!maison().Visible() || maison().TypeBatiment != voulue) && !attendSite) {
         // Both are evaluated: taking the old house's goods sends the
         // character home even when it cannot pay yet.
         const bool peut = perso().PeutConstruire_Maison(voulue, P);
@@ -90,6 +92,8 @@ bool ModIA::Phase_Maison(std::int32_t i) {
                 IndexMaisons.Maison_Changee(Main, i);
                 Envoyer_Maison(i);
                 Maison_Placee(i);
+            } else {
+                ToursSansSite[k] = ToursEcartement;
             }
         } else {
             // A price that nothing can supply (it does not grow or every
@@ -319,7 +323,8 @@ void ModIA::Etape_Travailler(std::int32_t i, bool BatimentDefini) {
         if (t != -1) {
             // A type whose price nothing supplies is as out of reach as
             // one of a later era: it works where it is meanwhile.
-            if (!(P.Batiment_NoEpoque(t) - 1 > Main.Fiefs[static_cast<std::size_t>(e)].Epoque) && !Maison_Ecartee(i, t))
+            if (!(P.Batiment_NoEpoque(t) - 1 > Main.Fiefs[static_cast<std::size_t>(e)].Epoque) &&
+                !Maison_Ecartee(i, t) && ToursSansSite[k] == 0)
                 return;
             TypeMaisonVoulue[k] = actuel;  // not in this era yet
         }

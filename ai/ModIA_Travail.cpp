@@ -220,7 +220,9 @@ void ModIA::Vendre_Au_Chateau(std::int32_t i) {
     }
     Acheter_Matieres_Fief(i);
     if (!Manque_Argent(i)) Acheter_Ressources_Construction(i);
-    Reparer_Chateau(i);
+    // Short of money it keeps it for its trade: a castle raided again and
+    // again would otherwise take every coin of every visit.
+    if (!Manque_Argent(i)) Reparer_Chateau(i);
     Marquer_Course(i);
 }
 

@@ -396,6 +396,26 @@ TEST_F(EconomieIA, IAIntegreeAchatsEtVentes) {
     }
 }
 
+// A villager selling at its castle pays for the repairs only when it is
+// not short of money: a castle raided again and again would take every
+// coin of every visit.
+TEST_F(EconomieIA, VendreAuChateauReparationsSiAise) {
+    for (double argent : {100.0, 1000.0}) {
+        Peupler(1);
+        Batir(0, TypeOu(&EconomieIA::Boulangerie), 300, 400);
+        Perso(0).Definir_Argent(argent);
+        Perso(0).DansChateau = true;
+        Chateau(0).Definir_Vie(Chateau(0).MaxVie / 2.0);
+        IA().Vendre_Au_Chateau(0);
+        if (argent < 300) {
+            EXPECT_EQ(Fief(0).FondsRestauration, 0.0);
+            EXPECT_EQ(Perso(0).Definir_Argent(), argent);
+        } else {
+            EXPECT_GT(Fief(0).FondsRestauration, 0.0);
+        }
+    }
+}
+
 // The site margin widens with every failure but never past the map: a
 // fief whose surroundings are full searches near its castle again.
 TEST_F(EconomieIA, EmplacementMargeBornee) {

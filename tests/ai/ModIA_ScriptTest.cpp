@@ -439,6 +439,36 @@ TEST_F(ExecuteurIA, GisementsEpuisesRessourceAchetee) {
     EXPECT_EQ(Perso(0).CibleRessource, g);
 }
 
+// No site anywhere for the new house it can pay for: it does not search
+// again at every turn, standing idle, but works in the house it has for a
+// while before it looks again.
+TEST_F(ExecuteurIA, SansSiteIlTravailleEnAttendant) {
+    Peupler(1, 1, 40);
+    Batir(0, 0, 300, 400);
+    for (std::int32_t k = 0; k < 40 * 40; ++k) {
+        ClsJeuPerso& p = Main.Persos.emplace_back(&Main);
+        p.Init(static_cast<std::int32_t>(Main.Persos.size()) - 1, P(), Main.GenerateurPlateforme);
+        p.PositionX = (k % 40) * 32;
+        p.PositionY = (k / 40) * 32;
+        p.Largeur = p.Hauteur = 32;
+    }
+    Script(0, "Travailler");
+    const std::int16_t cabane = 1;
+    IA().TypeMaisonVoulue[0] = cabane;
+    for (std::int16_t r = 0; r < P().NombreRessources; ++r)
+        Perso(0).Definir_Ressources(r, P().Batiment_Prix(cabane, r));
+    IA().Executer_IA(0);
+    EXPECT_EQ(Maison(0).TypeBatiment, 0) << "nowhere to build";
+    EXPECT_GT(IA().ToursSansSite[0], 0);
+    const std::int32_t marge = IA().RayonEmplacement[0];
+    Perso(0).Arreter();
+    IA().Executer_IA(0);
+    EXPECT_EQ(IA().RayonEmplacement[0], marge) << "no search meanwhile";
+    EXPECT_NE(Perso(0).Action, Actions::Attente) << "at work instead";
+    for (int t = 0; t < ModIA::ToursEcartement; ++t) IA().Decompter_Ecartees(0);
+    EXPECT_EQ(IA().ToursSansSite[0], 0);
+}
+
 // A hungry scripted character looks after itself before its script.
 TEST_F(ExecuteurIA, BesoinsAvantLeScript) {
     Peupler(1);

@@ -233,6 +233,22 @@ Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine
                             "), ressources " + std::to_string(ressources) + ", argent " + std::to_string(argent) + " :";
             for (const auto& [o, n] : types) r.Diagnostic += " " + P.Objet_Nom(o) + " " + std::to_string(n);
             r.Diagnostic += "\n";
+            int ateliers = 0;
+            double stockAteliers = 0;
+            std::vector<double> bourses;
+            for (std::size_t i : villageois) {
+                if (M.Maisons[i].Visible() && M.Maisons[i].Fabrique) {
+                    ++ateliers;
+                    stockAteliers += M.Maisons[i].Definir_Stock();
+                }
+                if (M.Persos[i].Vivant()) bourses.push_back(M.Persos[i].Definir_Argent());
+            }
+            std::sort(bourses.begin(), bourses.end());
+            r.Diagnostic += "    ateliers " + std::to_string(ateliers) + " (objets en stock " +
+                            std::to_string(static_cast<int>(stockAteliers)) + "), bourse médiane " +
+                            std::to_string(bourses.empty() ? 0 : static_cast<int>(bourses[bourses.size() / 2])) +
+                            ", plus riche " + std::to_string(bourses.empty() ? 0 : static_cast<int>(bourses.back())) +
+                            "\n";
             r.Diagnostic += "    sites libres de 64x64 : " + std::to_string(libres) + " sur " + std::to_string(sites) +
                             ", trésors " + std::to_string(M.Tresors.Count()) + ", décors " +
                             std::to_string(M.Decors.Count()) + "\n";
