@@ -86,6 +86,8 @@ public:
     explicit ClsJeuPerso(MondePerso* Monde = nullptr) : Monde(Monde) {}
 
     MondePerso* Monde = nullptr;
+    // Declares each member's kind of state (ClsJeuPerso_Champs.h).
+    friend struct GenresPerso;
 
     // ======== What every tick reads of every character ========
     // The step, the upkeep, the site and supply searches walk all the
