@@ -19,6 +19,8 @@
 void ClsMoteur::Debut_Reseau(const ChoixPartie& Choix) {
     Reseau.reset();
     pauseEnvoyee_.reset();
+    // Alone until the network's turn starts (PartieReseau says so).
+    Main.EnReseau = false;
     ClsComReseau* r = Main.Session();
     if (r == nullptr || !r->Reseau_Actif || Main.FinPartie) return;
     // The host counts the round trips in turns of this machine's speed.

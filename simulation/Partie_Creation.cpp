@@ -211,6 +211,7 @@ void Partie::Creer_Partie(const ChoixPartie& Choix, const ProgresChargement& Pro
 void Partie::Creer_Partie_Monde(const ChoixPartie& Choix, const ProgresChargement& Progres) {
     MessagesPartie.clear();
     FinPartie = false;
+    EnReseau = Choix.Reseau;
     Apparences.Lister(Dossier, Parametres);
     // A network game draws from the seed the host drew for it, alike on
     // every machine and new for each game; any other game draws fresh
