@@ -90,6 +90,8 @@ private:
     void Ecrire_Option(const char* Cle, bool Valeur);
     void Prendre_Valeurs(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres);
     void Surveiller(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres);
+    // Surveiller's last part: the maxima and competence levels gained.
+    void Surveiller_Experience(const ClsJeuPerso& Perso, const ClsJeuParam& P);
     void Dessiner(Surface& SurfBack);
     double Maintenant() const { return *horloge_; }
 
