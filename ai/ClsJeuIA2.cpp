@@ -2,6 +2,7 @@
 // fault named with its line), writing it back, and the editor's step edits.
 #include "ai/ClsJeuIA2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -47,6 +48,20 @@ std::string Citer(std::string_view texte) {
 
 bool Commence(std::string_view ligne, std::string_view prefixe) { return ligne.substr(0, prefixe.size()) == prefixe; }
 
+// Keywords are read whatever their case (ASCII letters only: the keywords
+// have no other).
+bool MemeMot(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto bas = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (bas(a[i]) != bas(b[i])) return false;
+    }
+    return true;
+}
+bool CommenceMot(std::string_view ligne, std::string_view prefixe) {
+    return ligne.size() >= prefixe.size() && MemeMot(ligne.substr(0, prefixe.size()), prefixe);
+}
+
 // What one kind of step names, for the checks and the messages.
 struct Table {
     const char* article;  // "la ressource", "le bâtiment" ...
@@ -58,10 +73,20 @@ public:
     Lecteur(const ClsJeuParam& p, ErreursFichier& erreurs, std::vector<EpoqueIA>& epoques)
         : p_(p), erreurs_(erreurs), epoques_(epoques) {}
 
-    void Interpreter(std::size_t numero, const std::string& ligne) {
+    void Interpreter(std::size_t numero, const std::string& texte) {
         numero_ = numero;
-        ligne_ = &ligne;
-        if (Commence(ligne, "Age_")) {
+        ligne_ = &texte;
+        // A note keeps its text as written; a step line is read without the
+        // blanks around it and whatever the case of its keyword, as a hand
+        // that typed "Travailler " or "ressource_3=10" meant it.
+        if (Commence(texte, "#")) {
+            if (age_ < epoques_.size()) epoques_[age_].Commentaire = texte.substr(1);
+            return;
+        }
+        const std::string ligne(Rogner(texte));
+        if (Commence(ligne, "#")) {
+            if (age_ < epoques_.size()) epoques_[age_].Commentaire = ligne.substr(1);
+        } else if (CommenceMot(ligne, "Age_")) {
             const auto n = EntierStrict(std::string_view(ligne).substr(4));
             if (!n) {
                 Faute("le numéro d'époque n'est pas un nombre entier.");
@@ -76,29 +101,27 @@ public:
                 epoques_[age_].Etapes.clear();
                 epoques_[age_].BatimentDefini = false;
             }
-        } else if (Commence(ligne, "#")) {
-            if (age_ < epoques_.size()) epoques_[age_].Commentaire = ligne.substr(1);
-        } else if (Commence(ligne, "Ressource_")) {
-            AvecQuantite(ClsJeuIA2::CategorieRessource, 10, {"la ressource", Compte(p_.NombreRessources)});
-        } else if (Commence(ligne, "Batiment_")) {
+        } else if (CommenceMot(ligne, "Ressource_")) {
+            AvecQuantite(ligne, ClsJeuIA2::CategorieRessource, 10, {"la ressource", Compte(p_.NombreRessources)});
+        } else if (CommenceMot(ligne, "Batiment_")) {
             const auto v = Valeur(std::string_view(ligne).substr(9), {"le bâtiment", Compte(p_.NombreTypeBatiments)});
             if (v && Ajouter({ClsJeuIA2::CategorieBatiment, *v, 0})) epoques_[age_].BatimentDefini = true;
-        } else if (Commence(ligne, "Objet_")) {
-            AvecQuantite(ClsJeuIA2::CategorieObjet, 6, {"l'objet", Compte(p_.NombreTypesObjets)});
-        } else if (Commence(ligne, "ChangerMode_")) {
+        } else if (CommenceMot(ligne, "Objet_")) {
+            AvecQuantite(ligne, ClsJeuIA2::CategorieObjet, 6, {"l'objet", Compte(p_.NombreTypesObjets)});
+        } else if (CommenceMot(ligne, "ChangerMode_")) {
             const auto v = Valeur(std::string_view(ligne).substr(12), {"le mode", 2});
             if (v) Ajouter({ClsJeuIA2::CategorieChangerMode, *v, 0});
-        } else if (Commence(ligne, "GagnerArgent_")) {
-            AvecQuantite(ClsJeuIA2::CategorieGagnerArgent, 13, {"le bâtiment", Compte(p_.NombreTypeBatiments)});
-        } else if (ligne == "Travailler") {
+        } else if (CommenceMot(ligne, "GagnerArgent_")) {
+            AvecQuantite(ligne, ClsJeuIA2::CategorieGagnerArgent, 13, {"le bâtiment", Compte(p_.NombreTypeBatiments)});
+        } else if (MemeMot(ligne, "Travailler")) {
             Ajouter({ClsJeuIA2::CategorieTravailler, 0, 0});
-        } else if (ligne == "Patrouiller") {
+        } else if (MemeMot(ligne, "Patrouiller")) {
             Ajouter({ClsJeuIA2::CategoriePatrouiller, 0, 0});
-        } else if (ligne == "Attaquer Ennemi") {
+        } else if (MemeMot(ligne, "Attaquer Ennemi")) {
             Ajouter({ClsJeuIA2::CategorieAttaquerEnnemi, 0, 0});
-        } else if (ligne == "Attaquer Donjon") {
+        } else if (MemeMot(ligne, "Attaquer Donjon")) {
             Ajouter({ClsJeuIA2::CategorieAttaquerDonjon, 0, 0});
-        } else if (!Rogner(ligne).empty()) {
+        } else if (!ligne.empty()) {
             // A line of no step is a fault, not a note: a damaged or foreign
             // file would otherwise load as an empty plan without a word.
             Faute("cette ligne n'est pas une étape de script (une note commence par « # »).");
@@ -130,8 +153,7 @@ private:
         return static_cast<std::int16_t>(*n - 1);
     }
 
-    void AvecQuantite(std::int16_t categorie, std::size_t prefixe, const Table& table) {
-        const std::string_view ligne = *ligne_;
+    void AvecQuantite(std::string_view ligne, std::int16_t categorie, std::size_t prefixe, const Table& table) {
         const std::size_t egal = ligne.find('=', prefixe);
         if (egal == std::string_view::npos) {
             Faute("il manque « = » suivi de la quantité.");
@@ -223,10 +245,8 @@ void ClsJeuIA2::Charger_IA(const fs::path& CheminFichier, const std::string& Nom
     }
     const std::vector<std::string> lignes = DecouperLignes(*texte);
 
-    // Blank lines after the end mark are not part of the file's content.
-    std::size_t fin = lignes.size();
-    while (fin > 0 && Rogner(lignes[fin - 1]).empty()) --fin;
-    if (fin == 0) throw ErreurFichier(nom, "Le fichier est vide.");
+    auto blanche = [](const std::string& l) { return Rogner(l).empty(); };
+    if (std::all_of(lignes.begin(), lignes.end(), blanche)) throw ErreurFichier(nom, "Le fichier est vide.");
 
     std::string description = Description;
     std::size_t premiere = 0;
@@ -234,9 +254,18 @@ void ClsJeuIA2::Charger_IA(const fs::path& CheminFichier, const std::string& Nom
         description = lignes[0].substr(1);
         premiere = 1;
     }
-    // "#Fin" closes the script. Every other line counts, the last one too:
-    // a step written on the last line of a hand-made file is not dropped.
-    if (fin > premiere && lignes[fin - 1] == FinScript) --fin;
+    // A description with nothing after it is a file cut short: no plan,
+    // not even the end mark.
+    if (std::all_of(lignes.begin() + static_cast<std::ptrdiff_t>(premiere), lignes.end(), blanche))
+        throw ErreurFichier(nom,
+                            "Le fichier s'arrête après sa description : il n'a ni époque, ni étape, ni « #Fin » "
+                            "(fichier abîmé ?).");
+    // "#Fin" on the last line closes the script; anywhere else, blank lines
+    // after it included, it is a note like any other. Every other line
+    // counts, the last one too: a step written on the last line of a
+    // hand-made file is not dropped.
+    std::size_t fin = lignes.size();
+    if (fin > premiere && MemeMot(Rogner(lignes[fin - 1]), FinScript)) --fin;
 
     std::vector<EpoqueIA> epoques(static_cast<std::size_t>(Compte(Parametres.NombreEpoques)));
     ErreursFichier erreurs(nom);

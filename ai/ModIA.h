@@ -49,6 +49,12 @@ public:
     // costs become pending goals of their own and set QuantiteVoulue.
     std::vector<std::int16_t> QuantiteObjetVoulue;
     std::vector<bool> CourseFaite;
+    // Per character and resource (entry i x NombreRessources + r): the AI
+    // turns left during which the script's collect steps of resource r are
+    // passed over, the resource having had nothing to supply it (no deposit
+    // left, no seller, not made at home). 0: not set aside.
+    std::vector<std::int16_t> RessourcesEcartees;
+    static constexpr std::int16_t ToursEcartement = 24;
 
     // ---- Module values ----
     std::int32_t DernierPerso = -1;
@@ -213,6 +219,11 @@ public:
     // own building, and what the wanted building costs.
     void Acheter_Matieres_Fief(std::int32_t i);
     void Acheter_Ressources_Construction(std::int32_t i);
+    // A character that cannot pay for one unit of a raw material that does
+    // not grow earns it: it harvests the best-paid resource that grows
+    // (Ressource_Gagne_Pain), sells the load at its castle, and buys the
+    // material there.
+    void Gagner_Sa_Matiere(std::int32_t i);
     // Looks at one or a few inventory slots (the shared cursor) and uses or
     // wears what is worth it; the dead use the items that work for them.
     void Equiper_Auto(std::int32_t i);
@@ -267,6 +278,33 @@ public:
     // Takes the own house's cash, stock and made items; false when the
     // character had to be sent home for them.
     bool Prendre_Maison(std::int32_t i);
+
+    // ======== What the economy offers (ModIA_Offre.cpp) ========
+    // Resource r grows on the map and a deposit of it still holds some:
+    // one whose every deposit is empty is, while it stays so, bought or
+    // made like what never grows.
+    bool Recoltable(std::int16_t Ressource) const;
+    // Character i could buy Quantite of r now: it has the money, and a
+    // finished shop of its fief has some in stock or its fief holds that
+    // much behind a standing castle.
+    bool Fournisseur(std::int32_t i, std::int16_t Ressource, double Quantite) const;
+    // The collect steps of r are passed over for a while (see
+    // RessourcesEcartees), or are again.
+    bool Ressource_Ecartee(std::int32_t i, std::int16_t Ressource) const;
+    void Ecarter_Ressource(std::int32_t i, std::int16_t Ressource);
+    // A building type whose price holds a resource set aside for i.
+    bool Maison_Ecartee(std::int32_t i, std::int16_t TypeBatiment) const;
+    // The first building type that makes resource r, -1 for none.
+    std::int16_t Batiment_Produisant(std::int32_t Ressource) const;
+    // One AI turn of i has gone by: its set-aside steps come nearer back.
+    void Decompter_Ecartees(std::int32_t i);
+    // The resource a character without money harvests to sell: the best
+    // paid that still grows in its fief's era (ties: the lower index), -1
+    // for none.
+    std::int16_t Ressource_Gagne_Pain(std::int32_t i) const;
+    // Money from which a villager goes and looks at what the workshops of
+    // its side make, per era of its fief (1 in the first).
+    static constexpr double SeuilAtelier = 15.0;
 
 private:
     // Character i exists and the tables have been sized for it.

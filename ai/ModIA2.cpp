@@ -21,6 +21,9 @@ namespace {
 
 const char* const DossierIntrouvable = "Les fichiers d'IAs sont introuvables.";
 const char* const NomInvalide = "Nom de fichier invalide.";
+const char* const DossierRefuse =
+    "Le dossier « IAs » mène hors du dossier du jeu par un lien : le jeu n'y lit, n'y crée et n'y supprime aucun "
+    "fichier.";
 
 ResultatCommandeIA Refus(std::string titre, std::string message) {
     return {false, std::move(titre), std::move(message)};
@@ -95,6 +98,22 @@ std::optional<std::string> LireOctets(const fs::path& p) {
     return std::move(s).str();
 }
 
+// A root file of the folder for a file command, or nothing, with the
+// refusal, when the folder is a link that leads out of the game folder or
+// (Suivi: the command reads or writes the file itself) when the file is.
+std::optional<fs::path> CheminSur(const DossierJeu& jeu, const fs::path& dossier, fs::path chemin, bool Suivi,
+                                  ResultatCommandeIA& refus) {
+    if (!ResteDansDossier(jeu, dossier)) {
+        refus = Refus("Erreur", DossierRefuse);
+        return std::nullopt;
+    }
+    if (auto lien = Suivi ? RefusLien(jeu, chemin) : std::nullopt) {
+        refus = Refus("Erreur", *lien);
+        return std::nullopt;
+    }
+    return chemin;
+}
+
 }  // namespace
 
 ModIA2::ModIA2(DossierJeu& dossier, const ClsJeuParam& Parametres)
@@ -109,6 +128,10 @@ void ModIA2::Charger_IAs() {
     ErreursScripts.clear();
     AIs.assign(1, ClsJeuIA2{});
     const fs::path racine = DossierIAs();
+    if (!ResteDansDossier(dossier_, racine)) {
+        ErreursChargement.emplace_back(DossierRefuse);
+        return;
+    }
     std::error_code ec;
     const std::vector<Entree> entrees = Lister(racine, ec);
     if (ec) {
@@ -128,6 +151,11 @@ void ModIA2::Charger_IAs() {
 }
 
 void ModIA2::Charger_Dossier_IA(const fs::path& Dossier, std::int32_t& Compteur, bool EstJoueur) {
+    if (!ResteDansDossier(dossier_, Dossier)) {
+        ErreursChargement.push_back("Le dossier « " + CheminAffiche(dossier_.Racine(), Dossier) +
+                                    " » mène hors du dossier du jeu par un lien : ses scripts ne sont pas lus.");
+        return;
+    }
     std::error_code ec;
     const std::vector<Entree> entrees = Lister(Dossier, ec);
     if (ec) {
@@ -140,6 +168,7 @@ void ModIA2::Charger_Dossier_IA(const fs::path& Dossier, std::int32_t& Compteur,
         std::string affiche = CheminAffiche(dossier_.Racine(), chemin);
         ClsJeuIA2 ia;
         try {
+            RefuserLien(dossier_, chemin, affiche);
             ia.Charger_IA(Dossier, e.nom, Parametres, EstJoueur, affiche);
         } catch (const ErreurFichier& erreur) {
             // One bad script is left out; the rest of the game goes on.
@@ -157,13 +186,16 @@ void ModIA2::Charger_Dossier_IA(const fs::path& Dossier, std::int32_t& Compteur,
 ResultatCommandeIA ModIA2::Nouvelle_IA(std::string_view NomFichier) {
     const std::string nom(NomFichier);
     if (!NomScriptSur(nom)) return Refus("Erreur", NomInvalide);
+    ResultatCommandeIA refus;
+    const auto chemin = CheminSur(dossier_, DossierIAs(), Chemin(nom), false, refus);
+    if (!chemin) return refus;
     const bool charge = std::any_of(AIs.begin(), AIs.end(), [&](const ClsJeuIA2& ia) { return ia.NomFichier == nom; });
     // A file on disk that did not load (a bad script) is not overwritten
     // either.
-    if (charge || Existe(Chemin(nom))) return Refus("Création impossible", "Le fichier " + nom + " existe déjà");
+    if (charge || Existe(*chemin)) return Refus("Création impossible", "Le fichier " + nom + " existe déjà");
     std::error_code ec;
-    fs::create_directories(DossierIAs(), ec);
-    if (!ClsJeuIA2{}.Creer_IA_Vierge(DossierIAs(), nom, Parametres))
+    fs::create_directories(chemin->parent_path(), ec);
+    if (!ClsJeuIA2{}.Creer_IA_Vierge(chemin->parent_path(), nom, Parametres))
         return Refus("Erreur", "Le fichier " + nom + " n'a pas pu être créé.");
     Charger_IAs();
     return {};
@@ -173,13 +205,19 @@ ResultatCommandeIA ModIA2::Renommer_IA(std::string_view Ancien, std::string_view
     const std::string ancien(Ancien), nouveau(Nouveau);
     if (!NomScriptSur(ancien) || !NomScriptSur(nouveau)) return Refus("Erreur", NomInvalide);
     if (ancien == nouveau) return {};
-    const fs::path source = Chemin(ancien), cible = Chemin(nouveau);
-    if (!EstFichier(source)) return Refus("Erreur", "Le fichier " + ancien + " est introuvable.");
-    if (Existe(cible) && !MemeFichier(source, cible) && (!Remplacer || !EstFichier(cible)))
+    // A rename moves a link itself, never what it leads to; the file it
+    // replaces must not be one, or the link would go silently.
+    ResultatCommandeIA refus;
+    const auto source = CheminSur(dossier_, DossierIAs(), Chemin(ancien), false, refus);
+    if (!source) return refus;
+    const auto cible = CheminSur(dossier_, DossierIAs(), Chemin(nouveau), true, refus);
+    if (!cible) return refus;
+    if (!EstFichier(*source)) return Refus("Erreur", "Le fichier " + ancien + " est introuvable.");
+    if (Existe(*cible) && !MemeFichier(*source, *cible) && (!Remplacer || !EstFichier(*cible)))
         return Refus("Renommage impossible", "Le fichier " + nouveau + " existe déjà");
     if (ResultatCommandeIA r = Sauvegarder_IAs(); !r) return r;
     std::error_code ec;
-    fs::rename(source, cible, ec);
+    fs::rename(*source, *cible, ec);
     if (ec) return Refus("Erreur", "Le fichier " + ancien + " n'a pas pu être renommé en " + nouveau + ".");
     Charger_IAs();
     return {};
@@ -188,13 +226,17 @@ ResultatCommandeIA ModIA2::Renommer_IA(std::string_view Ancien, std::string_view
 ResultatCommandeIA ModIA2::Dupliquer_IA(std::string_view Source, std::string_view Cible, bool Remplacer) {
     const std::string source(Source), cible(Cible);
     if (!NomScriptSur(source) || !NomScriptSur(cible)) return Refus("Erreur", NomInvalide);
-    if (!EstFichier(Chemin(source))) return Refus("Erreur", "Le fichier " + source + " est introuvable.");
-    if (Existe(Chemin(cible)) &&
-        (!Remplacer || source == cible || MemeFichier(Chemin(source), Chemin(cible)) || !EstFichier(Chemin(cible))))
+    ResultatCommandeIA refus;
+    const auto de = CheminSur(dossier_, DossierIAs(), Chemin(source), true, refus);
+    if (!de) return refus;
+    const auto vers = CheminSur(dossier_, DossierIAs(), Chemin(cible), true, refus);
+    if (!vers) return refus;
+    if (!EstFichier(*de)) return Refus("Erreur", "Le fichier " + source + " est introuvable.");
+    if (Existe(*vers) && (!Remplacer || source == cible || MemeFichier(*de, *vers) || !EstFichier(*vers)))
         return Refus("Duplication impossible", "Le fichier " + cible + " existe déjà");
     if (ResultatCommandeIA r = Sauvegarder_IAs(); !r) return r;
-    const auto contenu = LireOctets(Chemin(source));
-    if (!contenu || !EcrireFichierAtomique(Chemin(cible), *contenu))
+    const auto contenu = LireOctets(*de);
+    if (!contenu || !EcrireFichierAtomique(*vers, *contenu))
         return Refus("Erreur", "Le fichier " + cible + " n'a pas pu être créé.");
     Charger_IAs();
     return {};
@@ -203,12 +245,14 @@ ResultatCommandeIA ModIA2::Dupliquer_IA(std::string_view Source, std::string_vie
 ResultatCommandeIA ModIA2::Supprimer_IA(std::string_view NomFichier) {
     const std::string nom(NomFichier);
     if (!NomScriptSur(nom)) return Refus("Erreur", NomInvalide);
-    const fs::path chemin = Chemin(nom);
-    if (Existe(chemin)) {
+    ResultatCommandeIA refus;
+    const auto chemin = CheminSur(dossier_, DossierIAs(), Chemin(nom), false, refus);
+    if (!chemin) return refus;
+    if (Existe(*chemin)) {
         std::error_code ec;
-        if (fs::is_directory(fs::symlink_status(chemin, ec)))
+        if (fs::is_directory(fs::symlink_status(*chemin, ec)))
             return Refus("Suppression impossible", nom + " est un dossier, pas un fichier d'IA.");
-        fs::remove(chemin, ec);
+        fs::remove(*chemin, ec);
         if (ec) return Refus("Erreur", "Le fichier " + nom + " n'a pas pu être supprimé.");
     }
     Charger_IAs();
@@ -219,9 +263,11 @@ ResultatCommandeIA ModIA2::Sauvegarder_IAs() {
     std::string echecs;
     for (const ClsJeuIA2& ia : AIs) {
         if (!ia.EstJoueur) continue;
-        if (!ia.Sauvegarder_IA(DossierIAs(), ia.NomFichier, Parametres)) {
+        ResultatCommandeIA refus;
+        const auto chemin = CheminSur(dossier_, DossierIAs(), Chemin(ia.NomFichier), true, refus);
+        if (!chemin || !ia.Sauvegarder_IA(chemin->parent_path(), ia.NomFichier, Parametres)) {
             if (!echecs.empty()) echecs += "\n";
-            echecs += "Le fichier " + ia.NomFichier + " n'a pas pu être enregistré.";
+            echecs += chemin ? "Le fichier " + ia.NomFichier + " n'a pas pu être enregistré." : refus.Message;
         }
     }
     if (!echecs.empty()) return Refus("Erreur", echecs);

@@ -48,7 +48,7 @@ public:
     // when that script is chosen.
     std::map<std::string, std::string> ErreursScripts;
 
-    // <game folder>/IAs
+    // <game folder>/IAs, as named; followed only if ResteDansDossier allows.
     std::filesystem::path DossierIAs() const;
 
     // Reloads every script, dropping unsaved changes.

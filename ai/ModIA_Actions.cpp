@@ -3,6 +3,7 @@
 // purse and whether its own building lacks raw material.
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/Echanges.h"
 #include "state/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
@@ -49,7 +50,19 @@ void ModIA::Visite_Chateau(std::int32_t i) {
     if (!PersoValide(i)) return;
     const auto k = static_cast<std::size_t>(i);
     if (CourseFaite[k] || !Main.Persos[k].DansChateau) return;
-    Reparer_Chateau(i);
+    ClsJeuPerso& p = Main.Persos[k];
+    // What it carries beyond half a load is sold to its fief: the only
+    // income of a character with no trade.
+    if (IndiceDans(p.Equipe, Main.Fiefs.size())) {
+        const ClsJeuParam& P = Main.Parametres;
+        for (std::int16_t r = 0; r < P.NombreRessources; ++r) {
+            const double surplus = p.Definir_Ressources(r) - 0.5 * p.Definir_MaxRessources(r);
+            if (surplus >= 1.0)
+                Echanges::Vendre(Main.Fiefs[static_cast<std::size_t>(p.Equipe)], r, surplus, p, P, false);
+        }
+    }
+    // A poor character keeps its money for its needs.
+    if (!Manque_Argent(i)) Reparer_Chateau(i);
     CourseFaite[k] = true;
 }
 

@@ -136,10 +136,15 @@ bool ModIA::Chercher_Emplacement_Maison(std::int32_t i, std::int32_t& X, std::in
         return v;
     };
     std::int32_t& rayon = RayonEmplacement[static_cast<std::size_t>(e)];
+    // A margin past the map's own size draws every site on its edges:
+    // there it starts again from the castle, where houses may have fallen.
+    const double borne = std::max(static_cast<double>(M.LargeurCarte) * M.LargeurCase,
+                                  static_cast<double>(M.HauteurCarte) * M.HauteurCase);
     for (int essai = 0; essai <= 10; ++essai) {
         // The margin is not reset by a failed search: the next one starts
         // wider.
         rayon = Sature32(static_cast<double>(rayon) + M.LargeurCase);
+        if (rayon > borne) rayon = Sature32(C.Largeur + static_cast<double>(M.LargeurCase));
         const double R = rayon;
         X = coordonnee(C.X, C.Largeur, R, M.LargeurCase, M.LargeurCarte, largeur);
         Y = coordonnee(C.Y, C.Hauteur, R, M.HauteurCase, M.HauteurCarte, hauteur);

@@ -30,6 +30,7 @@ void ModIA::Initialiser_IA() {
     for (auto* t : {&TypeMaisonVoulue, &RessourceVoulue, &ObjetVoulu, &QuantiteVoulue, &QuantiteObjetVoulue})
         t->clear();
     CourseFaite.clear();
+    RessourcesEcartees.clear();
     CurseurIA = 0;
     IndiceTrouve = 0;
     NiveauMaxBatiment = 0;

@@ -26,8 +26,14 @@ void ModIA::Chercher_Matiere_Premiere(std::int32_t i) {
     // A ruin consumes nothing, even one that was once completed.
     if (!maison.Acheve || !maison.Visible()) return;
 
-    if (P.Ressources_Recoltable(m)) {
+    if (Recoltable(m)) {
         Collecter_Ressource(i, m);
+        return;
+    }
+    // Without the money for one unit it earns it first, or it would wait
+    // for ever.
+    if (p.Definir_Argent() < P.Ressources_PrixVente(m) * P.CoefficientAchat) {
+        Gagner_Sa_Matiere(i);
         return;
     }
     if (!(p.Definir_Argent() > 1.0)) return;
@@ -42,6 +48,28 @@ void ModIA::Chercher_Matiere_Premiere(std::int32_t i) {
         Envoyer_Chateau(i);
 }
 
+void ModIA::Gagner_Sa_Matiere(std::int32_t i) {
+    if (!PersoValide(i)) return;
+    const ClsJeuParam& P = Main.Parametres;
+    ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
+    const std::int16_t g = Ressource_Gagne_Pain(i);
+    const std::int32_t e = p.Equipe;
+    if (g < 0 || !IndiceDans(e, Main.Fiefs.size()) || !IndiceDans(e, Main.Chateaux.size()) ||
+        !Main.Chateaux[static_cast<std::size_t>(e)].Visible())
+        return;
+    // A load worth the walk: half of what it can carry.
+    if (p.Definir_Ressources(g) < 0.5 * p.Definir_MaxRessources(g)) {
+        Collecter_Ressource(i, g);
+        return;
+    }
+    if (!p.DansChateau) {
+        Envoyer_Chateau(i);
+        return;
+    }
+    Echanges::Vendre(Main.Fiefs[static_cast<std::size_t>(e)], g, 0.0, p, P, true);
+    Acheter_Matieres_Fief(i);
+}
+
 void ModIA::Acheter_Matieres_Fief(std::int32_t i) {
     if (!PersoValide(i) || !IndiceDans(i, Main.Maisons.size())) return;
     const ClsJeuParam& P = Main.Parametres;
@@ -54,7 +82,7 @@ void ModIA::Acheter_Matieres_Fief(std::int32_t i) {
     if (P.Batiment_Fabrique(t)) {
         // Each resource that an item of the workshop costs, once.
         for (std::int32_t r = 0; r < P.NombreRessources; ++r) {
-            if (P.Ressources_Recoltable(r)) continue;
+            if (Recoltable(static_cast<std::int16_t>(r))) continue;
             for (std::int32_t k = 0; k < P.Batiment_NombreObjetsFabriques(t); ++k) {
                 if (P.Objet_PrixRessources(P.Batiment_ObjetFabrique(t, k), r) > 0) {
                     Echanges::Acheter(fief, r, 0.0, p, P, true);
@@ -66,7 +94,7 @@ void ModIA::Acheter_Matieres_Fief(std::int32_t i) {
     }
     // Not a workshop: no draw behind the raw material.
     const std::int16_t m = P.Batiment_TypeMatierePremiere(t, Main.Aleatoire);
-    if (m >= 0 && !P.Ressources_Recoltable(m)) Echanges::Acheter(fief, m, 0.0, p, P, true);
+    if (m >= 0 && !Recoltable(m)) Echanges::Acheter(fief, m, 0.0, p, P, true);
 }
 
 void ModIA::Acheter_Ressources_Construction(std::int32_t i) {
@@ -82,7 +110,9 @@ void ModIA::Acheter_Ressources_Construction(std::int32_t i) {
     const std::int32_t produit =
         IndiceDans(i, Main.Maisons.size()) ? P.Batiment_RessourceFabrique(Main.Maisons[k].TypeBatiment) : -1;
     for (std::int32_t r = 0; r < P.NombreRessources; ++r) {
-        if (!(P.Batiment_Prix(b, r) > p.Definir_Ressources(r)) || r == produit || P.Ressources_Recoltable(r)) continue;
+        if (!(P.Batiment_Prix(b, r) > p.Definir_Ressources(r)) || r == produit ||
+            Recoltable(static_cast<std::int16_t>(r)))
+            continue;
         // A few units at a time, between 0 and 10.
         const double q = static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * 10.0;
         Echanges::Acheter(fief, r, q, p, P, false);

@@ -60,9 +60,22 @@ bool ModIA::Chercher_Tresor_Rayon(ClsJeuPerso& Perso, std::int32_t Indice, std::
         rayon = 0;
         return false;
     }
+    // Something in it the character can take: money, a resource it has
+    // room for, an item with a free slot. One it could only look at would
+    // call it back at every search. (An empty one goes with the first
+    // visit.)
+    auto a_prendre = [&](const ClsJeuTresors& tresor) {
+        if (tresor.Vide() || tresor.Definir_Argent() > 0.0) return true;
+        if (tresor.Nombre_Objets() > 0 && !Perso.Inventaire_Plein()) return true;
+        for (std::int32_t r = 0; r < tresor.Nombre_Ressources(); ++r)
+            if (tresor.Definir_Ressources(r) > 0.0 && Perso.Definir_Ressources(r) < Perso.Definir_MaxRessources(r))
+                return true;
+        return false;
+    };
     // The first treasure within the radius, in collection order.
     for (std::int32_t t = 1; t <= Main.Tresors.Count(); ++t) {
         const ClsJeuTresors& tresor = Main.Tresors(t);
+        if (!a_prendre(tresor)) continue;
         const double dx = static_cast<double>(Perso.PositionX) - tresor.X;
         const double dy = static_cast<double>(Perso.PositionY) - tresor.Y;
         if (std::sqrt(dx * dx + dy * dy) <= rayon) {

@@ -40,6 +40,7 @@ void ModIA::Executer_IA(std::int32_t i) {
     Riposter(i);
     if (Main.Persos[k].Action != Actions::Fabriquer && Main.Persos[k].Action != Actions::AllerA) Gestion_Besoins(i);
     Quitter_Cueillette(i);
+    Decompter_Ecartees(i);
     // A character at work or in a fight is not disturbed.
     if (Occupe(Main.Persos[k])) return;
     Vendre_Doublons(i);
@@ -91,6 +92,19 @@ bool ModIA::Phase_Maison(std::int32_t i) {
                 Maison_Placee(i);
             }
         } else {
+            // A price that nothing can supply (it does not grow or every
+            // deposit is empty, nobody sells it, no building makes it): the
+            // wish is dropped, and that resource set aside, rather than
+            // waited on for ever.
+            for (std::int16_t r = 0; r < P.NombreRessources; ++r) {
+                const double manque = P.Batiment_Prix(voulue, r) - perso().Definir_Ressources(r);
+                if (manque > 0.0 && !Recoltable(r) && !Fournisseur(i, r, manque) && Batiment_Produisant(r) < 0) {
+                    Ecarter_Ressource(i, r);
+                    RessourceVoulue[k] = -1;
+                    voulue = maison().Visible() ? maison().TypeBatiment : std::int16_t{-1};
+                    return true;
+                }
+            }
             // The last lacking resource ends up pending. The wanted type is
             // read again at every resource: a collect step may want another
             // house (the one that makes what cannot be harvested), and the
@@ -107,7 +121,7 @@ bool ModIA::Phase_Maison(std::int32_t i) {
     const std::int32_t p = P.Batiment_RessourceFabrique(maison().TypeBatiment);
     const std::int16_t m = P.Batiment_TypeMatierePremiere(maison().TypeBatiment, Main.Aleatoire);
     if (maison().Visible() && p >= 0 && perso().Definir_Ressources(p) < perso().Definir_MaxRessources(p) && m != -1 &&
-        P.Ressources_Recoltable(m)) {
+        Recoltable(m)) {
         if (perso().Definir_Ressources(m) < 1.0) Collecter_Ressource(i, m);
         else Envoyer_Maison(i);  // it works its raw material at home
         return true;
@@ -132,27 +146,43 @@ bool ModIA::Phase_Ressource_Voulue(std::int32_t i) {
         RessourceVoulue[k] = -1;
         return true;
     }
-    if (P.Ressources_Recoltable(r)) {
+    if (Recoltable(r)) {
         Collecter_Ressource(i, r);
         return true;
     }
-    // What the own house makes is fetched (bought, or produced at home);
-    // anything else, the character goes home and, once inside, gathers the
-    // house's raw material.
-    const bool maison = IndiceDans(i, Main.Maisons.size());
-    const std::int16_t type = maison ? Main.Maisons[k].TypeBatiment : -1;
-    const bool connu = type >= 0 && type < P.NombreTypeBatiments;
-    if (connu && P.Batiment_RessourceFabrique(type) == r) {
-        if (perso().Action != Actions::AllerChateau && perso().Action != Actions::RetournerChateau)
-            Collecter_Etape(i, r, QuantiteVoulue[k]);
-    } else if (!perso().DansMaison) {
-        Envoyer_Maison(i);
-    } else if (connu) {
-        const std::int16_t m = P.Batiment_TypeMatierePremiere(type, Main.Aleatoire);
-        if (m >= 0 && m < P.NombreRessources && perso().Definir_Ressources(m) < 1.0)
-            Collecter_Etape(i, m, P.PersosMaxRessources);
+    // On its way to buy it, or to make it at home: it arrives first.
+    const std::int16_t action = perso().Action;
+    if (action == Actions::AllerChateau || action == Actions::RetournerChateau || action == Actions::Entrer ||
+        action == Actions::RentrerMaison)
+        return true;
+    // Bought where it is sold (a shop of its side, or the castle): the
+    // collect step goes there, or buys it inside.
+    if (Fournisseur(i, r, QuantiteVoulue[k])) {
+        Collecter_Etape(i, r, QuantiteVoulue[k]);
+        return true;
     }
-    return true;
+    // Its own house makes it: made at home, from the house's raw material
+    // when that can be had.
+    const bool maison = IndiceDans(i, Main.Maisons.size()) && Main.Maisons[k].Visible();
+    const std::int16_t type = maison ? Main.Maisons[k].TypeBatiment : -1;
+    if (type >= 0 && type < P.NombreTypeBatiments && P.Batiment_RessourceFabrique(type) == r) {
+        const std::int16_t m = P.Batiment_TypeMatierePremiere(type, Main.Aleatoire);
+        const bool matiere = m >= 0 && m < P.NombreRessources;
+        if (!matiere || perso().Definir_Ressources(m) >= 1.0) {
+            Envoyer_Maison(i);  // to make it there
+            return true;
+        }
+        if (Recoltable(m) || Fournisseur(i, m, 1.0)) {
+            Collecter_Etape(i, m, P.PersosMaxRessources);
+            return true;
+        }
+    }
+    // Nothing can supply it: the step that asked for it is set aside for a
+    // while and the script goes on, never a goal that can neither be met
+    // nor dropped.
+    Ecarter_Ressource(i, r);
+    RessourceVoulue[k] = -1;
+    return false;
 }
 
 bool ModIA::Phase_Objet_Voulu(std::int32_t i) {
@@ -221,11 +251,14 @@ void ModIA::Parcourir_Etapes(std::int32_t i) {
         const double q = script.Definir_Quantite(AgeCourant, etape);
         switch (c) {
         case ClsJeuIA2::CategorieRessource:
-            if (v < 0 || v >= P.NombreRessources || perso().Definir_Ressources(v) >= q) continue;
+            if (v < 0 || v >= P.NombreRessources || perso().Definir_Ressources(v) >= q || Ressource_Ecartee(i, v))
+                continue;
             Collecter_Etape(i, v, q);
+            // Found to have nothing to supply it: the walk goes on.
+            if (Ressource_Ecartee(i, v)) continue;
             return;
         case ClsJeuIA2::CategorieBatiment:
-            if (v < 0 || v >= P.NombreTypeBatiments || TypeMaisonVoulue[k] == v) continue;
+            if (v < 0 || v >= P.NombreTypeBatiments || TypeMaisonVoulue[k] == v || Maison_Ecartee(i, v)) continue;
             Construire_Etape(i, v);
             return;
         case ClsJeuIA2::CategorieObjet:
@@ -252,6 +285,8 @@ void ModIA::Parcourir_Etapes(std::int32_t i) {
                     Main.Chateaux[static_cast<std::size_t>(e)].Visible())
                     Gestion_Travail(i);
                 else Patrouiller(i);
+            } else if (Maison_Ecartee(i, v)) {
+                continue;
             } else {
                 Construire_Etape(i, v);
             }
@@ -282,7 +317,10 @@ void ModIA::Etape_Travailler(std::int32_t i, bool BatimentDefini) {
         const std::int16_t t = Choisir_Batiment(i, e, P.Batiment_Niveau(actuel) + 1);
         TypeMaisonVoulue[k] = t;
         if (t != -1) {
-            if (!(P.Batiment_NoEpoque(t) - 1 > Main.Fiefs[static_cast<std::size_t>(e)].Epoque)) return;
+            // A type whose price nothing supplies is as out of reach as
+            // one of a later era: it works where it is meanwhile.
+            if (!(P.Batiment_NoEpoque(t) - 1 > Main.Fiefs[static_cast<std::size_t>(e)].Epoque) && !Maison_Ecartee(i, t))
+                return;
             TypeMaisonVoulue[k] = actuel;  // not in this era yet
         }
     }
@@ -333,7 +371,7 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
     auto perso = [&]() -> ClsJeuPerso& { return Main.Persos[k]; };
     const std::int16_t q16 = Sature16(Quantite);
 
-    if (P.Ressources_Recoltable(Ressource)) {
+    if (Recoltable(Ressource)) {
         Collecter_Ressource(i, Ressource);
         RessourceVoulue[k] = Ressource;
         QuantiteVoulue[k] = q16;
@@ -399,15 +437,15 @@ void ModIA::Produire_Etape(std::int32_t i, std::int16_t Ressource, double Quanti
         if (m < 0 || m >= P.NombreRessources || !(p.Definir_Ressources(m) < Quantite)) break;
         x = m;
     }
-    if (P.Ressources_Recoltable(x)) {
+    if (Recoltable(static_cast<std::int16_t>(x))) {
         Collecter_Ressource(i, static_cast<std::int16_t>(x));
     } else {
-        std::int16_t type = -1;
-        for (std::int16_t t = 0; t < P.NombreTypeBatiments && type < 0; ++t)
-            if (P.Batiment_RessourceFabrique(t) == x) type = t;
-        if (type < 0) {
-            // Nothing makes it: no goal that could never be met.
+        const std::int16_t type = Batiment_Produisant(x);
+        if (type < 0 || Maison_Ecartee(i, type)) {
+            // Nothing makes it, or what makes it cannot be built: no goal
+            // that could never be met; what asked for it is set aside.
             RessourceVoulue[k] = -1;
+            Ecarter_Ressource(i, Ressource);
             return;
         }
         TypeMaisonVoulue[k] = type;

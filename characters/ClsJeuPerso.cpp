@@ -29,6 +29,8 @@ std::int16_t Tirage(GenerateurLocal& generateur, float n) {
 
 }  // namespace
 
+ActivitesMonde* ClsJeuPerso::Activites() const { return Monde != nullptr ? Monde->Activites_Monde() : nullptr; }
+
 void ClsJeuPerso::Precharger_Decision() const {
     Precharger(this, reinterpret_cast<const char*>(this) + sizeof(*this) - 1);
     auto bloc = [](const auto& v) {

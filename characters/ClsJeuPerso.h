@@ -27,6 +27,7 @@ class ClsJeuRessources;
 class ClsJeuTresors;
 class GenerateurLocal;
 class MondePerso;
+struct ActivitesMonde;
 
 // What a character is doing: its Action. The world save, the AI scripts
 // and the network carry these numbers, so they never change. The hundreds
@@ -88,6 +89,13 @@ public:
     MondePerso* Monde = nullptr;
     // Declares each member's kind of state (ClsJeuPerso_Champs.h).
     friend struct GenresPerso;
+    // The world's activity counters, when it keeps them (null otherwise);
+    // Compter hands them to f.
+    ActivitesMonde* Activites() const;
+    template <class F>
+    void Compter(F f) const {
+        if (ActivitesMonde* c = Activites()) f(*c);
+    }
 
     // ======== What every tick reads of every character ========
     // The step, the upkeep, the site and supply searches walk all the

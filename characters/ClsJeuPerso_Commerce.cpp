@@ -40,6 +40,10 @@ void ClsJeuPerso::Objet_Acheter_Maison(std::int16_t Indice, ClsJeuBatiment& Mais
     if (Maison.Stock_Objets(Indice) < 1.0 || Inventaire_Plein() || !(prix > 0.0) || prix > Argent) return;
     Definir_Argent(Argent - prix);
     Maison.Argent += prix;
+    Compter([&](ActivitesMonde& c) {
+        ++c.ObjetsAchetes;
+        c.ArgentEchange += prix;
+    });
     Objet_Ramasser_Maison(Indice, Maison, Parametres, Commentaires);
     Gestion_Niveau_Comp_Speciale(CompetenceMarchandage, prix, Parametres);
 }
@@ -92,6 +96,10 @@ void ClsJeuPerso::Objet_Vendre_Chateau(std::int16_t NumeroObjet, ClsJeuFief& Fie
     const std::int16_t type = ObjetInventaire ? Objet_Inventaire_Type(NumeroObjet) : NumeroObjet;
     if (type < 0 || type >= Parametres.NombreTypesObjets || Parametres.Objet_Inseparable(type)) return;
     Definir_Argent(Argent + Parametres.Objet_PrixVente(type));
+    Compter([&](ActivitesMonde& c) {
+        ++c.ObjetsVendus;
+        c.ArgentEchange += Parametres.Objet_PrixVente(type);
+    });
     // The castle takes the item apart into the resources it cost.
     for (std::int32_t r = 0; r < Parametres.NombreRessources; ++r)
         Fief.Definir_Ressources(r, Fief.Definir_Ressources(r) + Parametres.Objet_PrixRessources(type, r));

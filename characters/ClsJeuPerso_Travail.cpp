@@ -33,8 +33,10 @@ void ClsJeuPerso::Recolter_Ressources(std::int32_t Index, ClsJeuBatiment& Maison
     if (Action == Actions::Recolter && Monde != nullptr) gisement = Monde->Gisement_Indice(CibleRessource);
     if (gisement != nullptr) {
         if (!gisement->Visible()) {
+            // Nothing left to harvest: the words of a worker short of
+            // material, not those of a full bag.
             Arreter();
-            Code = 0;
+            Code = 1;
             return;
         }
         a = std::min(a, gisement->Quantite);
@@ -55,8 +57,9 @@ void ClsJeuPerso::Recolter_Ressources(std::int32_t Index, ClsJeuBatiment& Maison
             payer_matiere();
             const double avant = Definir_Ressources(Index);
             Definir_Ressources(Index, avant + a);
-            if (gisement != nullptr)
-                gisement->Quantite = std::max(0.0, gisement->Quantite - (Definir_Ressources(Index) - avant));
+            const double fait = Definir_Ressources(Index) - avant;
+            if (gisement != nullptr) gisement->Quantite = std::max(0.0, gisement->Quantite - fait);
+            Compter([&, gisement](ActivitesMonde& c) { (gisement != nullptr ? c.Recolte : c.Production) += fait; });
         }
     } else if (DansMaison && Maison.Definir_Stock() < Maison.MaxStock) {
         if (matiere_manque()) {
@@ -65,6 +68,7 @@ void ClsJeuPerso::Recolter_Ressources(std::int32_t Index, ClsJeuBatiment& Maison
         } else {
             payer_matiere();
             Maison.Definir_Stock(Maison.Definir_Stock() + a);
+            Compter([&](ActivitesMonde& c) { c.Production += a; });
         }
     } else {
         Arreter();
@@ -98,6 +102,7 @@ void ClsJeuPerso::Preparer_Service(ClsJeuBatiment& Maison, std::int16_t& Code, c
         Code = 0;
     } else if (!matiere) {
         Maison.Definir_Stock(Maison.Definir_Stock() + v * r);
+        Compter([&](ActivitesMonde& c) { c.Production += v * r; });
         Action = Actions::PreparerService;
     } else if (Definir_Ressources(m) < n * (v * r)) {
         Action = Actions::Repos;
@@ -105,6 +110,7 @@ void ClsJeuPerso::Preparer_Service(ClsJeuBatiment& Maison, std::int16_t& Code, c
     } else {
         Definir_Ressources(m, Definir_Ressources(m) - n * (v * r));
         Maison.Definir_Stock(Maison.Definir_Stock() + v * r);
+        Compter([&](ActivitesMonde& c) { c.Production += v * r; });
         Action = Actions::PreparerService;
     }
 
@@ -173,6 +179,7 @@ void ClsJeuPerso::Fabriquer_Etape(const ClsJeuParam& Parametres, ClsJeuBatiment&
         return;
     }
     Maison.Stock_Objets(ObjetEnCours, Maison.Stock_Objets(ObjetEnCours) + 1.0);
+    Compter([](ActivitesMonde& c) { ++c.ObjetsFabriques; });
     Code = 0;
     Action = Actions::Repos;
     // The item's price is paid once it is made.

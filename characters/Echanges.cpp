@@ -251,6 +251,10 @@ void Acheter(ClsJeuBatiment& B, double Quantite, ClsJeuPerso& Perso, const ClsJe
     const double prix = Arrondi(unite * Quantite);
     Perso.Definir_Argent(Perso.Definir_Argent() - prix);
     B.Argent += prix;
+    Perso.Compter([&](ActivitesMonde& c) {
+        ++c.AchatsRessources;
+        c.ArgentEchange += prix;
+    });
     Perso.Gestion_Niveau_Comp_Speciale(CompetenceMarchandage, prix, Parametres);
 }
 
@@ -282,6 +286,7 @@ void Service_Utiliser(ClsJeuBatiment& B, ClsJeuPerso& Perso, const ClsJeuParam& 
         const double paye = std::clamp(prix, 0.0, Perso.Definir_Argent());
         Perso.Definir_Argent(Perso.Definir_Argent() - paye);
         B.Argent += paye;
+        Perso.Compter([&](ActivitesMonde& c) { c.ArgentEchange += paye; });
         Perso.Gestion_Niveau_Comp_Speciale(CompetenceMarchandage, paye, Parametres);
     }
     const double effet = Val(Parametres.Service_Effet(B.Service));
@@ -296,6 +301,7 @@ void Restaurer_Chateau(ClsJeuFief& Fief, double Montant, ClsJeuPerso& Perso, boo
     if (!(Montant > 0.0)) return;  // a gift never takes money back
     Fief.FondsRestauration += Montant;
     Perso.Definir_Argent(Perso.Definir_Argent() - Montant);
+    Perso.Compter([&](ActivitesMonde& c) { c.ArgentEchange += Montant; });
 }
 
 void Vendre(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
@@ -307,6 +313,10 @@ void Vendre(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso& 
     Perso.Definir_Ressources(Index, Perso.Definir_Ressources(Index) - Quantite);
     Fief.Definir_Ressources(Index, Fief.Definir_Ressources(Index) + Quantite);
     Perso.Definir_Argent(Perso.Definir_Argent() + Parametres.Ressources_PrixVente(Index) * Quantite);
+    Perso.Compter([&](ActivitesMonde& c) {
+        ++c.VentesRessources;
+        c.ArgentEchange += Parametres.Ressources_PrixVente(Index) * Quantite;
+    });
 }
 
 void Acheter(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
@@ -326,6 +336,10 @@ void Acheter(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso&
     Perso.Definir_Ressources(Index, Perso.Definir_Ressources(Index) + Quantite);
     Fief.Definir_Ressources(Index, Fief.Definir_Ressources(Index) - Quantite);
     Perso.Definir_Argent(Perso.Definir_Argent() - unite * Quantite);
+    Perso.Compter([&](ActivitesMonde& c) {
+        ++c.AchatsRessources;
+        c.ArgentEchange += unite * Quantite;
+    });
 }
 
 void Rammasser_Tresor(ClsJeuTresors& Tresor, const ClsJeuParam& Parametres, ClsJeuCommentaires& Commentaires,

@@ -19,6 +19,21 @@ class CombatPerso;
 class GenerateurLocal;
 class ModTresors;
 
+// What the world's villages did since the game began: harvest, production,
+// the items made and traded, the money that changed hands. A reading for
+// whoever watches the economy (the measurement programs); this machine's
+// own, never saved nor part of the game's state, and read by no rule.
+struct ActivitesMonde {
+    double Recolte = 0.0;     // units taken out of deposits
+    double Production = 0.0;  // units made in houses (goods and services)
+    std::int64_t ObjetsFabriques = 0;
+    std::int64_t ObjetsAchetes = 0;  // bought from a workshop
+    std::int64_t ObjetsVendus = 0;   // sold to a castle
+    std::int64_t AchatsRessources = 0;
+    std::int64_t VentesRessources = 0;
+    double ArgentEchange = 0.0;  // paid in every trade, service and gift to a castle
+};
+
 class MondePerso {
 public:
     // Null for an index outside the world's row.
@@ -42,6 +57,8 @@ public:
     // A character's item ability now waits for the abilities step: that
     // step walks the characters only in the ticks that follow such news.
     virtual void Capacite_Annoncee() = 0;
+    // The counters above; null where nobody counts.
+    virtual ActivitesMonde* Activites_Monde() { return nullptr; }
 
 protected:
     ~MondePerso() = default;

@@ -61,6 +61,19 @@ ClsPerMusique::ClsPerMusique(DossierJeu& dossier, GenerateurLocal& generateur, S
         erreurs.Ajouter("[Musiques] IntervalMusiques : un nombre de secondes positif ou nul est attendu.");
     else IntervalMusiques = static_cast<std::int32_t>(Arrondi(*intervalle));
     erreurs.Verifier();
+    // The settings are right; a link on the disk leads a folder away.
+    std::string liens;
+    auto lien = [&](const std::string& relatif, const std::string& cle) {
+        if (CheminDansDossier(*dossier_, relatif)) return;
+        liens += (liens.empty() ? "" : "\n") + std::string("Le dossier des musiques « ") +
+                 dossier.Nom_Affiche(dossier.Chemin(relatif)) + " » (" + FichierIni + ini.Extension + ", section [" +
+                 SectionIni + "], clé " + cle + ") mène hors du dossier du jeu par un lien : le jeu ne le lit pas.";
+    };
+    lien(Chemin, "Chemin");
+    if (liens.empty())
+        for (int s = 0; s < NombreSituations; ++s)
+            lien(Chemin + "\\" + ListesMusiques[static_cast<std::size_t>(s)].Dossier, ClesDossiers[s]);
+    if (!liens.empty()) throw ErreurLien(Chemin, liens);
 
     // Listed once, when the program starts; sorted by name, so that the
     // choice does not hang on the order the file system lists them in.

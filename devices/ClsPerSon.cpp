@@ -21,6 +21,11 @@ ClsPerSon::ClsPerSon(DossierJeu& dossier) : dossier_(&dossier) {
     const std::string chemin = ini.Parametre("Chemin");
     if (auto faute = FauteChemin(chemin, "[Sons] Chemin")) erreurs.Ajouter(*faute);
     erreurs.Verifier();
+    // The setting is right; a link on the disk leads the folder away.
+    if (!CheminDansDossier(dossier, chemin))
+        throw ErreurLien(chemin, "Le dossier des bruitages « " + dossier.Nom_Affiche(dossier.Chemin(chemin)) + " » (" +
+                                     FichierIni + ini.Extension + ", section [" + SectionIni +
+                                     "], clé Chemin) mène hors du dossier du jeu par un lien : le jeu ne le lit pas.");
     Jouer = *jouer != 0.0;
     Chemin = chemin;
 }

@@ -2,6 +2,7 @@
 // of what lies under it.
 #include "display/ClsAffSouris.h"
 
+#include "platform/Graphique.h"
 #include "platform/Nombres.h"
 #include "rules/ClsFicINI.h"
 
@@ -15,7 +16,18 @@ ClsAffSouris::ClsAffSouris(DossierJeu& dossier) {
     HauteurImage = Sature16(Val(ini.Parametre("HauteurImage")));
 }
 
-void ClsAffSouris::Charger(Graphique& dd) { Sprite.Charger(dd, Chemin + NomFichier); }
+void ClsAffSouris::Charger(Graphique& dd) {
+    // The picture's own message names the path; the player fixes it in the
+    // setting that built it.
+    try {
+        Sprite.Charger(dd, Chemin + NomFichier);
+    } catch (const ErreurImage& e) {
+        throw ErreurImage(
+            std::string("Curseur de la souris (Ini_Souris.ini, section [Souris], clé Chemin, suivie de « ") +
+                NomFichier + " ») : " + e.what(),
+            e.Chemin());
+    }
+}
 
 void ClsAffSouris::Afficher(std::int32_t X, std::int32_t Y, std::int32_t TypeSouris, Surface& SurfBack,
                             const Vue& vue) {

@@ -3,6 +3,7 @@
 #include "engine/ClsMoteur.h"
 
 #include <cmath>
+#include <exception>
 
 #include "engine/ClsJeu.h"
 #include "engine/Horloge.h"
@@ -234,7 +235,17 @@ void ClsMoteur::Heros_Sans_Fichier(const ChoixPartie& Choix) {
 }
 
 void ClsMoteur::MoteurJeu(const ChoixPartie& Choix, Graphique* dd, std::int32_t Largeur, std::int32_t Hauteur) {
-    if (Demarrer(Choix, dd, Largeur, Hauteur)) Boucle();
+    if (Demarrer(Choix, dd, Largeur, Hauteur)) {
+        try {
+            Boucle();
+        } catch (const std::exception& e) {
+            // A game that cannot go on still ends as a game ends: its heroes,
+            // statistics and world are written, and the player is told why
+            // it stopped.
+            Main.FinPartie = true;
+            Main.MessagesPartie.push_back(e.what());
+        }
+    }
     Terminer();
 }
 

@@ -298,13 +298,11 @@ std::string ClsMoteur::Texte_Infos_Survol(std::int16_t p) const {
     };
     switch (j.ModeCurseur) {
     case ModesCurseur::Ressource: {
-        // What the deposit still holds, of what it held: the player
-        // sees which deposits are worth the walk (and why the ground
-        // of one run dry stays taken).
+        // How much of it the character carries, of what it can carry:
+        // whether there is room for another load.
         if (!dans(Main.Ressources, k)) return "";
-        const ClsJeuRessources& d = Main.Ressources[static_cast<std::size_t>(k)];
-        return P.Ressources_Nom(d.TypeRessource) + " : " + Nombre(std::floor(d.Quantite)) + " / " +
-               Nombre(d.QuantiteInitiale);
+        const std::int32_t r = Main.Ressources[static_cast<std::size_t>(k)].TypeRessource;
+        return P.Ressources_Nom(r) + " : " + quantite(r);
     }
     case ModesCurseur::MaisonEnChantier:
     case ModesCurseur::MaisonAchevee: {

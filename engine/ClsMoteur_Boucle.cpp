@@ -13,6 +13,7 @@
 #include "engine/ModMain.h"
 #include "network/PartieReseau.h"
 #include "platform/ElementBorne.h"
+#include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
 #include "platform/SortieEcran.h"
 
@@ -146,8 +147,14 @@ bool ClsMoteur::Passe() {
     VueCourante.DecalageVueX = 0;
     // The key dispatcher; the quit key ends the game.
     if (Presser_Touche) {
-        for (std::int16_t i = 0; i < NombreJoueursLocaux && !Main.FinPartie; ++i)
-            Presser_Touche(i, ToucheEnfoncee, CtrlEnfonce, ShiftEnfonce, AltEnfonce, Main.FinPartie);
+        for (std::int16_t i = 0; i < NombreJoueursLocaux && !Main.FinPartie; ++i) {
+            // A file one key could not read is told; the game goes on.
+            try {
+                Presser_Touche(i, ToucheEnfoncee, CtrlEnfonce, ShiftEnfonce, AltEnfonce, Main.FinPartie);
+            } catch (const ErreurFichier& e) {
+                Signaler(e.what());
+            }
+        }
     } else if (ToucheEnfoncee == ToucheEchap) Main.FinPartie = true;
     // A tick when due (in a network game, the turn), then a frame when due.
     // After a pause or a change of speed the schedule goes on from the

@@ -22,6 +22,11 @@ void ClsMoteur::Debut_Reseau(const ChoixPartie& Choix) {
     // Alone until the network's turn starts (PartieReseau says so).
     Main.EnReseau = false;
     ClsComReseau* r = Main.Session();
+    // Only the host's pause offers its menu; a client's shows whose pause
+    // it is (Avis_Reseau).
+    const bool client = r && r->Reseau_Actif && !r->Reseau_Serveur;
+    for (JoueurLocal& j : Joueurs)
+        if (j.Interface) j.Interface->Offrir_Menu_Pause(!client);
     if (r == nullptr || !r->Reseau_Actif || Main.FinPartie) return;
     // The host counts the round trips in turns of this machine's speed.
     r->DureeTourMs = 1000.0 * Jeu.IntervalleTour();

@@ -30,6 +30,7 @@ public:
     }
     void Actionner_Boutons_Infos(std::int16_t Index) override { Interface.Actionner_Boutons_Infos(Index); }
     void Definir_Bouton_Pause(bool Valeur) override { Interface.Definir_Bouton_Pause(Valeur); }
+    void Offrir_Menu_Pause(bool Valeur) override { Interface.MenuPause = Valeur; }
     void Afficher(std::int32_t NoPerso, std::int32_t NoMaison, Surface& SurfBack) override {
         Interface.Afficher(NoPerso, NoMaison, SurfBack);
     }

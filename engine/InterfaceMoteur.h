@@ -58,6 +58,10 @@ public:
     // Lights the pause button (and its menu) or puts it out, as the game's
     // pause is: in a network game any player's pause is everyone's.
     virtual void Definir_Bouton_Pause(bool) {}
+    // Whether a pause offers its menu (save the world, end the game): a
+    // network game's client sees the host's pause without it, so that no
+    // stray click saves its world or leaves the game.
+    virtual void Offrir_Menu_Pause(bool) {}
     // Draws the player's HUD for the frame (before the message feed).
     // NoMaison: the house the building window shows.
     virtual void Afficher(std::int32_t, std::int32_t, Surface&) {}

@@ -6,10 +6,12 @@
 
 #include "interface/ClsInterface.h"
 #include "interface/ClsJeuMessages.h"
+#include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
 #include "saves/ModSavPerso.h"
+#include "simulation/CanalOrdres.h"
 #include "simulation/ModCombat.h"
 #include "simulation/ModCommandes.h"
 #include "simulation/Partie.h"
@@ -203,7 +205,15 @@ bool ClsIntTouches::Touches_Poste(std::int16_t Touche, Partie& Main, const ModSa
                                   ClsInterface& Interface, ClsJeuMessages& Messages0, std::int32_t& NoPerso,
                                   std::int32_t DernierPerso, bool Shift) {
     if (Touche == ToucheAfficherConseil) {
-        Messages0.Afficher_Conseil();
+        // A tip that cannot be read is no reason to stop the game: the
+        // feed says which file is missing.
+        try {
+            Messages0.Afficher_Conseil();
+        } catch (const ErreurFichier& e) {
+            std::string ligne = "&" + e.Fichier() + " :";
+            for (const std::string& d : e.Details()) ligne += " " + d;
+            Messages0.Ajouter_Message(ligne);
+        }
     } else if (Touche == ToucheMenu) {
         Interface.Actionner_Boutons_Infos(6);
     } else if (Touche == ToucheCaptureEcran) {
@@ -213,7 +223,14 @@ bool ClsIntTouches::Touches_Poste(std::int16_t Touche, Partie& Main, const ModSa
     } else if (Touche == ToucheInterfacePleinEcran) {
         Interface.Affichage_PleinEcran(!Interface.Affichage_PleinEcran());
     } else if (Touche == ToucheChangerPersonnage) {
-        Changer_Personnage(Main, SavPerso, NoPerso, DernierPerso, Shift, Interface);
+        // In a network game each place drives its own character: another
+        // one's orders would be refused on every machine, and this player
+        // removed for them.
+        if (Main.Reseau && Main.Reseau->Canal_Actif())
+            Messages0.Ajouter_Message(
+                "En réseau, chaque joueur dirige le personnage de sa place : pas de changement "
+                "de personnage.");
+        else Changer_Personnage(Main, SavPerso, NoPerso, DernierPerso, Shift, Interface);
     } else {
         return false;
     }
@@ -327,7 +344,10 @@ void ClsIntTouches::Changer_Personnage(Partie& Main, const ModSavPerso& SavPerso
     // The wrap target cannot lie beyond the array.
     const std::int32_t dernier = (DernierPerso >= 0 && DernierPerso < n) ? DernierPerso : n - 1;
     ClsJeuPerso& ancien = Main.Persos[static_cast<std::size_t>(NoPerso)];
-    SavPerso.Sauvegarder_Options_Interface(ancien, Interface.Options);
+    // Only a character that came from a hero file goes back to it: a
+    // soldier or a villager played in its place would make a stray file,
+    // or write over the keys of a hero of the same name.
+    if (ancien.PersoFichier > 0) SavPerso.Sauvegarder_Options_Interface(ancien, Interface.Options);
     ancien.Joueur = false;
     const std::int32_t camp = ancien.Camp;
     std::int32_t i = NoPerso;

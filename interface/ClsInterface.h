@@ -154,6 +154,9 @@ public:
     void Actionner_Boutons_Infos(std::int16_t Index);
     // The pause button lit or not, without toggling the pause itself.
     void Definir_Bouton_Pause(bool Valeur);
+    // A pause offers its menu: off on a network game's client, whose pause
+    // is the host's (the notice over the view says whose).
+    bool MenuPause = true;
     void Fermer_Toutes_les_fenetres();
     bool AutoRecuperation_Carac(std::int16_t Index) const { return Options.AutoRecuperation_Carac(Index); }
     void AutoRecuperation_Carac(std::int16_t Index, bool Valeur) { Options.AutoRecuperation_Carac(Index, Valeur); }

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "characters/ClsJeuPerso.h"
+#include "characters/MondePerso.h"
 #include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
@@ -17,6 +18,7 @@
 #include "rules/LectureIni.h"
 #include "rules/ModRandom.h"
 #include "simulation/Partie.h"
+#include "world/ClsJeuBatiment.h"
 
 namespace {
 
@@ -77,6 +79,13 @@ void ClsJeuMessages::Lire_Parametres() {
     MessageSoldats = " " + S("MessageSoldats");
     MessageCompetence = " " + S("MessageCompetence") + " ";
     MessageSauvegardeMonde = S("MessageSauvegardeMonde");
+    // Words of a settings file older than them take the game's own.
+    auto D = [&](const char* cle, const char* defaut) {
+        const std::string v = S(cle);
+        return (v.empty() ? std::string(defaut) : v) + " ";
+    };
+    MessageDepot = D("MessageDepot", "Dépôt :");
+    MessageRetrait = D("MessageRetrait", "Retrait :");
     e.Verifier();
 }
 
@@ -165,6 +174,42 @@ void ClsJeuMessages::Afficher_Conseil() {
     Ajouter_Message(entete + " " + conseil);
 }
 
+namespace {
+
+// The character's own house, when it stands inside it.
+const ClsJeuBatiment* Maison_Ouverte(const ClsJeuPerso& Perso) {
+    if (!Perso.DansMaison || Perso.Monde == nullptr) return nullptr;
+    return Perso.Monde->Maison_Indice(Perso.NoMaison);
+}
+
+// Of a change d of what the character holds, the part the house took
+// (d < 0 and the house gained h) or gave (d > 0 and the house lost it):
+// positive for what went in, negative for what came out.
+double Echange(double d, double h) {
+    if (d < 0.0 && h > 0.0) return std::min(-d, h);
+    if (d > 0.0 && h < 0.0) return -std::min(d, -h);
+    return 0.0;
+}
+
+}  // namespace
+
+void ClsJeuMessages::Prendre_Maison(const ClsJeuPerso& Perso, const ClsJeuParam& P) {
+    DernierStockMaison.assign(DernieresRessources.size(), 0.0);
+    DerniersObjetsMaison.assign(DerniersObjets.size(), 0.0);
+    DernierArgentMaison = 0.0;
+    const ClsJeuBatiment* m = Perso.Monde != nullptr ? Perso.Monde->Maison_Indice(Perso.NoMaison) : nullptr;
+    if (m == nullptr) return;
+    DernierArgentMaison = m->Argent;
+    const std::int32_t r = P.Batiment_RessourceFabrique(m->TypeBatiment);
+    if (r >= 0 && static_cast<std::size_t>(r) < DernierStockMaison.size())
+        DernierStockMaison[static_cast<std::size_t>(r)] = m->Definir_Stock();
+    for (std::int32_t k = 0; k < P.Batiment_NombreObjetsFabriques(m->TypeBatiment); ++k) {
+        const std::int32_t t = P.Batiment_ObjetFabrique(m->TypeBatiment, k);
+        if (t >= 0 && static_cast<std::size_t>(t) < DerniersObjetsMaison.size())
+            DerniersObjetsMaison[static_cast<std::size_t>(t)] += m->Stock_Objets(k);
+    }
+}
+
 void ClsJeuMessages::Prendre_Valeurs(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres) {
     DernierVivant = Perso.Vivant();
     DernierArgent = Perso.Definir_Argent();
@@ -185,25 +230,29 @@ void ClsJeuMessages::Prendre_Valeurs(const ClsJeuPerso& Perso, const ClsJeuParam
         DernieresCompetences[2][k] = Perso.Niveau_CompetenceServices(static_cast<std::int32_t>(k));
     for (std::size_t k = 0; k < DernieresCompetences[3].size(); ++k)
         DernieresCompetences[3][k] = Perso.Niveau_CompetenceObjets(static_cast<std::int32_t>(k));
-    (void)Parametres;
+    Prendre_Maison(Perso, Parametres);
 }
 
 void ClsJeuMessages::Surveiller(const ClsJeuPerso& Perso, const ClsJeuParam& P) {
+    // What the own house gained or lost since the last frame, counted only
+    // while the character is inside it (where it deposits and withdraws).
+    const double argentMaisonAvant = DernierArgentMaison;
+    const std::vector<double> stockAvant = DernierStockMaison, objetsAvant = DerniersObjetsMaison;
+    Prendre_Maison(Perso, P);
+    const bool dedans = Maison_Ouverte(Perso) != nullptr;
+    const double argentMaison = dedans ? DernierArgentMaison - argentMaisonAvant : 0.0;
+    auto stockMaison = [&](std::size_t r) {
+        return dedans && r < stockAvant.size() ? DernierStockMaison[r] - stockAvant[r] : 0.0;
+    };
+    auto objetsMaison = [&](std::size_t t) {
+        return dedans && t < objetsAvant.size() ? DerniersObjetsMaison[t] - objetsAvant[t] : 0.0;
+    };
     if (afficherVie_ && Perso.Vivant() != DernierVivant) {
         Ajouter_Message(PrefixeMessage + (Perso.Vivant() ? MessageVivant : MessageMort));
     }
     DernierVivant = Perso.Vivant();
 
-    if (afficherBestiaire_) {
-        for (std::size_t r = 0; r < DernierBestiaire.size(); ++r) {
-            const double n = Perso.Definir_Bestiaire(static_cast<std::int16_t>(r));
-            const double d = n - DernierBestiaire[r];
-            if (d >= 1.0)
-                Ajouter_Message(PrefixeMessage + MessageBestiaire + PartieEntiere(d) + " " +
-                                EnMinuscules(P.Race_Nom(static_cast<std::int32_t>(r), false, d > 1.0)) + ".");
-            DernierBestiaire[r] = n;
-        }
-    }
+    if (afficherBestiaire_) Surveiller_Bestiaire(Perso, P);
 
     if (afficherSoldats_) {
         const std::int32_t n = Perso.NombreInvocations;
@@ -219,21 +268,31 @@ void ClsJeuMessages::Surveiller(const ClsJeuPerso& Perso, const ClsJeuParam& P) 
 
     if (afficherArgent_) {
         const double m = Perso.Definir_Argent();
-        if (m - DernierArgent >= 1.0)
-            Ajouter_Message(PrefixeMessage + MessageGain + PartieEntiere(m - DernierArgent) + MessageArgent);
-        else if (DernierArgent - m >= 1.0)
-            Ajouter_Message(PrefixeMessage + MessagePerte + PartieEntiere(DernierArgent - m) + MessageArgent);
+        const double echange = Echange(m - DernierArgent, argentMaison);
+        if (echange >= 1.0) Ajouter_Message(PrefixeMessage + MessageDepot + PartieEntiere(echange) + MessageArgent);
+        else if (echange <= -1.0)
+            Ajouter_Message(PrefixeMessage + MessageRetrait + PartieEntiere(-echange) + MessageArgent);
+        // What the house did not take or give was won or lost elsewhere.
+        const double d = m - DernierArgent + echange;
+        if (d >= 1.0) Ajouter_Message(PrefixeMessage + MessageGain + PartieEntiere(d) + MessageArgent);
+        else if (d <= -1.0) Ajouter_Message(PrefixeMessage + MessagePerte + PartieEntiere(-d) + MessageArgent);
         DernierArgent = m;
     }
 
     if (afficherRessources_) {
-        for (int passe = 0; passe < 2; ++passe) {
+        // Put in, taken out, then won and lost elsewhere: one line each.
+        for (int passe = 0; passe < 4; ++passe) {
+            const std::string* mot[4] = {&MessageDepot, &MessageRetrait, &MessageGain, &MessagePerte};
             std::string texte;
             for (std::size_t r = 0; r < DernieresRessources.size(); ++r) {
-                const double q = Perso.Definir_Ressources(static_cast<std::int32_t>(r));
-                const double d = passe == 0 ? q - DernieresRessources[r] : DernieresRessources[r] - q;
+                const double change = Perso.Definir_Ressources(static_cast<std::int32_t>(r)) - DernieresRessources[r];
+                const double echange = Echange(change, stockMaison(r));
+                const double d = passe == 0   ? echange
+                                 : passe == 1 ? -echange
+                                 : passe == 2 ? change + echange
+                                              : -(change + echange);
                 if (d < 1.0) continue;
-                texte += texte.empty() ? (passe == 0 ? MessageGain : MessagePerte) : std::string(", ");
+                texte += texte.empty() ? *mot[passe] : std::string(", ");
                 texte += PartieEntiere(d) + " " + EnMinuscules(P.Ressources_Nom(static_cast<std::int32_t>(r)));
             }
             if (!texte.empty()) Ajouter_Message(PrefixeMessage + texte + ".");
@@ -243,13 +302,18 @@ void ClsJeuMessages::Surveiller(const ClsJeuPerso& Perso, const ClsJeuParam& P) 
     }
 
     if (afficherObjets_) {
-        for (int passe = 0; passe < 2; ++passe) {
+        for (int passe = 0; passe < 4; ++passe) {
+            const std::string* mot[4] = {&MessageDepot, &MessageRetrait, &MessageGain, &MessagePerte};
             std::string texte;
             for (std::size_t t = 0; t < DerniersObjets.size(); ++t) {
-                const std::int32_t q = Perso.Objet_NombreType(static_cast<std::int32_t>(t));
-                const std::int32_t d = passe == 0 ? q - DerniersObjets[t] : DerniersObjets[t] - q;
+                const std::int32_t change = Perso.Objet_NombreType(static_cast<std::int32_t>(t)) - DerniersObjets[t];
+                const auto echange = static_cast<std::int32_t>(Echange(change, objetsMaison(t)));
+                const std::int32_t d = passe == 0   ? echange
+                                       : passe == 1 ? -echange
+                                       : passe == 2 ? change + echange
+                                                    : -(change + echange);
                 if (d < 1) continue;
-                texte += texte.empty() ? (passe == 0 ? MessageGain : MessagePerte) : std::string(", ");
+                texte += texte.empty() ? *mot[passe] : std::string(", ");
                 const std::string nom = d >= 2 ? P.Objet_NomPluriel(static_cast<std::int32_t>(t))
                                                : P.Objet_Nom(static_cast<std::int32_t>(t));
                 texte += std::to_string(d) + " " + EnMinuscules(nom);
@@ -261,6 +325,17 @@ void ClsJeuMessages::Surveiller(const ClsJeuPerso& Perso, const ClsJeuParam& P) 
     }
 
     if (afficherExperience_) Surveiller_Experience(Perso, P);
+}
+
+void ClsJeuMessages::Surveiller_Bestiaire(const ClsJeuPerso& Perso, const ClsJeuParam& P) {
+    for (std::size_t r = 0; r < DernierBestiaire.size(); ++r) {
+        const double n = Perso.Definir_Bestiaire(static_cast<std::int16_t>(r));
+        const double d = n - DernierBestiaire[r];
+        if (d >= 1.0)
+            Ajouter_Message(PrefixeMessage + MessageBestiaire + PartieEntiere(d) + " " +
+                            EnMinuscules(P.Race_Nom(static_cast<std::int32_t>(r), false, d > 1.0)) + ".");
+        DernierBestiaire[r] = n;
+    }
 }
 
 void ClsJeuMessages::Surveiller_Experience(const ClsJeuPerso& Perso, const ClsJeuParam& P) {

@@ -89,8 +89,13 @@ private:
     void Lire_Parametres();
     void Ecrire_Option(const char* Cle, bool Valeur);
     void Prendre_Valeurs(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres);
+    // What the character's own house holds (cash, stock of its resource,
+    // stock of each item type), seen at each frame.
+    void Prendre_Maison(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres);
     void Surveiller(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres);
-    // Surveiller's last part: the maxima and competence levels gained.
+    // Surveiller's parts: the monsters killed; the maxima and competence
+    // levels gained.
+    void Surveiller_Bestiaire(const ClsJeuPerso& Perso, const ClsJeuParam& P);
     void Surveiller_Experience(const ClsJeuPerso& Perso, const ClsJeuParam& P);
     void Dessiner(Surface& SurfBack);
     double Maintenant() const { return *horloge_; }
@@ -108,7 +113,7 @@ private:
     std::int16_t nombreMaxMessages_ = 0;
     std::string PrefixeMessage, PrefixeExperience, MessageVivant, MessageMort, MessageArgent, MessageGain, MessagePerte,
         MessageBestiaire, MessageVie, MessageEnergie, MessageMagie, MessageMoral, MessageAttaque, MessageDefense,
-        MessageSoldat, MessageSoldats, MessageCompetence, MessageSauvegardeMonde;
+        MessageSoldat, MessageSoldats, MessageCompetence, MessageSauvegardeMonde, MessageDepot, MessageRetrait;
 
     double DernierRetrait = 0.0;
     std::uint64_t changements_ = 0;
@@ -121,4 +126,9 @@ private:
     std::int32_t DernieresInvocations = 0;
     std::array<std::int32_t, 6> DerniersMaxima{};
     std::array<std::vector<std::int32_t>, 4> DernieresCompetences;
+    // The own house's cash and stocks, last frame: what the character put
+    // in or took out from inside it is told as such, not as lost or won.
+    double DernierArgentMaison = 0.0;
+    std::vector<double> DernierStockMaison;    // per resource
+    std::vector<double> DerniersObjetsMaison;  // per item type
 };

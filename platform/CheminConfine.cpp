@@ -106,6 +106,22 @@ std::optional<fs::path> CheminDansDossier(const DossierJeu& dossier, std::string
     return Confiner(dossier.Racine(), dossier.RacineResolue(), relatif);
 }
 
+bool ResteDansDossier(const DossierJeu& dossier, const fs::path& chemin) {
+    if (NomsSousDossier(dossier.Racine(), chemin)) return true;
+    const auto& base = dossier.RacineResolue();
+    return base && Dessous(*base, chemin);
+}
+
+std::optional<std::string> RefusLien(const DossierJeu& dossier, const fs::path& chemin) {
+    if (ResteDansDossier(dossier, chemin)) return std::nullopt;
+    return "Le fichier « " + dossier.Nom_Affiche(chemin) +
+           " » est un lien qui mène hors du dossier du jeu : le jeu ne le lit pas et ne l'écrit pas.";
+}
+
+void RefuserLien(const DossierJeu& dossier, const fs::path& chemin, const std::string& fichier) {
+    if (auto refus = RefusLien(dossier, chemin)) throw ErreurLien(fichier, *refus);
+}
+
 std::optional<std::string> FauteChemin(std::string_view relatif, std::string_view lieu) {
     if (auto defaut = DefautChemin(relatif)) return std::string(lieu) + " : " + *defaut;
     return std::nullopt;

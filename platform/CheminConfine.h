@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ErreurFichier.h"
+
 class DossierJeu;
 
 // Why such a path cannot name a file of the folder (in French: a ".."
@@ -23,6 +25,26 @@ std::optional<std::filesystem::path> CheminDansDossier(const std::filesystem::pa
 // The same verdict below the game folder, whose links are resolved once for
 // all its names (sounds, music, looks, pictures) instead of at each name.
 std::optional<std::filesystem::path> CheminDansDossier(const DossierJeu& dossier, std::string_view relatif);
+
+// Whether `chemin`, a path below the game folder (as DossierJeu::Chemin
+// gives it), stays in the folder once its links are followed: a link to
+// elsewhere in the folder is followed, one that leads out is not. A name
+// that does not exist yet stays in as far as the names before it do.
+bool ResteDansDossier(const DossierJeu& dossier, const std::filesystem::path& chemin);
+// The refusal of a file of the game folder that a link leads out of it:
+// the game neither reads it nor writes over it (a write would replace the
+// link with a file, silently detaching it). Nothing when it stays in.
+std::optional<std::string> RefusLien(const DossierJeu& dossier, const std::filesystem::path& chemin);
+// A file or folder of the game folder that a link leads out of it: no fault
+// of its content, and nothing the game reads or writes. Caught as an
+// ErreurFichier.
+class ErreurLien : public ErreurFichier {
+public:
+    ErreurLien(const std::string& Fichier, const std::string& Message)
+        : ErreurFichier(MessageLibre{}, Fichier, Message) {}
+};
+// As RefusLien, but a refusal throws ErreurLien naming `fichier`.
+void RefuserLien(const DossierJeu& dossier, const std::filesystem::path& chemin, const std::string& fichier);
 
 // When `chemin` is `racine` followed by names (none empty, "." nor ".."),
 // none of them a link where it exists, those names as written in `chemin`

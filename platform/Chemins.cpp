@@ -2,6 +2,7 @@
 // whose name differs only in letter case.
 #include "platform/Chemins.h"
 
+#include <optional>
 #include <system_error>
 
 #include "platform/Texte.h"
@@ -11,6 +12,17 @@ namespace fs = std::filesystem;
 fs::path CheminJeu(const fs::path& base, std::string_view relatif) {
     fs::path resultat = base;
     std::string composant;
+    // The look-up lists folders: never one that a link leads out of base
+    // (its names are not the game's to read). Resolved only on that path.
+    std::optional<fs::path> baseResolue;
+    auto dessous = [&](const fs::path& dossier) {
+        std::error_code ec;
+        if (!baseResolue) baseResolue = fs::weakly_canonical(base, ec);
+        const fs::path resolu = fs::weakly_canonical(dossier, ec);
+        if (ec) return false;
+        const fs::path relatif = resolu.lexically_relative(*baseResolue);
+        return !relatif.empty() && *relatif.begin() != "..";
+    };
     auto ajouter = [&]() {
         if (composant.empty() || composant == ".") {
             composant.clear();
@@ -18,7 +30,7 @@ fs::path CheminJeu(const fs::path& base, std::string_view relatif) {
         }
         fs::path exact = resultat / composant;
         std::error_code ec;
-        if (!fs::exists(exact, ec) && fs::is_directory(resultat, ec)) {
+        if (!fs::exists(exact, ec) && fs::is_directory(resultat, ec) && dessous(resultat)) {
             const std::string cherche = EnMinuscules(composant);
             for (const auto& entree : fs::directory_iterator(resultat, ec)) {
                 if (EnMinuscules(entree.path().filename().string()) == cherche) {

@@ -9,7 +9,7 @@
 // base + relatif, with "\" turned into "/", doubled separators collapsed,
 // and each missing component looked up ignoring letter case. A component
 // that exists under no case is kept as written (so the result can name a
-// file to create).
+// file to create); so is one in a folder that a link leads out of base.
 std::filesystem::path CheminJeu(const std::filesystem::path& base, std::string_view relatif);
 
 // A name that will become one component of a path (a character, a save, a

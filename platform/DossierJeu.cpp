@@ -12,6 +12,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/CheminConfine.h"
 #include "platform/Chemins.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Texte.h"
@@ -216,7 +217,7 @@ struct DossierJeu::FichierINI {
     // Reloads from disk when the file changed behind our back. One stat
     // per access: cheap, and no file is opened unless it changed or its
     // stamp is too recent to be trusted.
-    void Actualiser() {
+    void Actualiser(const DossierJeu& dossier) {
         Empreinte e = Mesurer(chemin);
         if (connu && e == empreinte && !EmpreinteIncertaine()) return;
         // While the stamp is unsure every access reads the text again: a
@@ -229,6 +230,9 @@ struct DossierJeu::FichierINI {
             throw ErreurFichier(chemin.filename().string(), "Le fichier est trop volumineux (" +
                                                                 std::to_string(e.taille) + " octets ; au plus " +
                                                                 std::to_string(TailleFichierMax::Ini) + ").");
+        // A link that leads out of the game folder is neither read nor, by
+        // the write that would follow, replaced with a file.
+        if (e.existe) RefuserLien(dossier, chemin, dossier.Nom_Affiche(chemin));
         std::int64_t instant = Maintenant();
         std::string nouveau;
         if (e.existe) {
@@ -321,7 +325,7 @@ void DossierJeu::Finir_Lot_Ecriture(bool Ecrire, std::vector<LotEcriture::Echec>
         // Nothing reached the disk: reads tell the file as it is there.
         f->connu = false;
         try {
-            f->Actualiser();
+            f->Actualiser(*this);
         } catch (const ErreurFichier&) {
             // Grown past the bound meanwhile: the next access says so.
         }
@@ -360,9 +364,11 @@ std::size_t DossierJeu::Retirer_Temporaires() const {
     for (fs::recursive_directory_iterator it(racine_, fs::directory_options::skip_permission_denied, ec), fin;
          !ec && it != fin; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
+        // Only the hidden names this program gives its temporaries: a
+        // player's own "notes.tmp3999999" is not ours to remove.
         const std::string nom = it->path().filename().string();
         const auto tmp = nom.rfind(".tmp");
-        if (tmp == std::string::npos || tmp + 4 >= nom.size()) continue;
+        if (!nom.starts_with('.') || tmp == std::string::npos || tmp == 0 || tmp + 4 >= nom.size()) continue;
         const std::string_view pid = std::string_view(nom).substr(tmp + 4);
         if (!std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; }) || pid.size() > 9)
             continue;
@@ -407,7 +413,7 @@ DossierJeu::FichierINI& DossierJeu::Charger(std::string_view fichier, bool Verif
     // reads, until the lot puts it on disk.
     if (f.enAttente) return f;
     if (!Verifier && lots_ > 0 && f.connu && f.lotVerifie == generationLot_) return f;
-    f.Actualiser();
+    f.Actualiser(*this);
     if (lots_ > 0) f.lotVerifie = generationLot_;
     return f;
 }
@@ -465,13 +471,17 @@ bool DossierJeu::EcrireCle(std::string_view fichier, std::string_view section, s
         // Nothing reached the disk: forget the change so that reads keep
         // telling the truth.
         f.connu = false;
-        f.Actualiser();
+        f.Actualiser(*this);
         return false;
     }
     return true;
 }
 
 bool DossierJeu::Remplacer_Fichier(std::string_view fichier, std::string_view contenu) {
+    if (auto refus = RefusLien(*this, Chemin(fichier))) {
+        causeEcriture_ = *refus;
+        return false;
+    }
     if (!EcrireFichierAtomique(Chemin(fichier), contenu, &causeEcriture_)) return false;
     if (auto it = fichiers_.find(fichier); it != fichiers_.end()) {
         // Read again at the next access, even inside a reading lot.

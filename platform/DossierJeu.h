@@ -52,8 +52,8 @@ public:
     std::string Essayer_Ecriture() const;
     // Removes, below the folder, the temporary files of writes that never
     // reached their rename (the program was killed or the machine went
-    // down): ".NAME.tmpPID", and "NAME.tmpPID" of older saves, whose
-    // process is gone. Returns how many it removed.
+    // down): ".NAME.tmpPID" whose process is gone, and nothing else (a
+    // player's visible "notes.tmp123" stays). Returns how many it removed.
     std::size_t Retirer_Temporaires() const;
 
     // The system's reason for the last write of a key that failed.

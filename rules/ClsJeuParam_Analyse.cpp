@@ -111,6 +111,7 @@ std::string_view ClsJeuParam::Retirer_Indice(std::string_view Cle) {
 // start-up reads thousands of them, and only what is stored or reported
 // becomes a string.
 void ClsJeuParam::Lire_Fichier_Parametres(const std::filesystem::path& Chemin, EtatAnalyse& Etat) {
+    RefuserLien(*dossier_, Chemin, Etat.Erreurs.Fichier());
     std::optional<std::string> texte = LireFichierBorne(Chemin, TailleFichierMax::Ini, Etat.Erreurs.Fichier());
     if (!texte) throw ErreurFichier(Etat.Erreurs.Fichier(), "Le fichier est introuvable dans le dossier du jeu.");
     std::string section;

@@ -165,21 +165,41 @@ bool ModDocuments::Definir_AfficherStastistiquesEnQuittant(bool Valeur) {
     return ini.Parametre("AfficherStastistiquesEnQuittant", Valeur ? "1" : "0");
 }
 
-fs::path ModDocuments::Chemin_Document(std::string_view NomFichier) const {
-    // The three settings are joined as they stand; the folder setting
-    // carries its own separators.
-    const std::string relatif = FichierDocumentChemin + std::string(NomFichier) + FichierDocumentExtension;
-    if (relatif.empty() || relatif.back() == '\\' || relatif.back() == '/') return {};
-    // Every component must be a plain name: nothing may climb out of the
-    // game folder.
+namespace {
+
+// The settings' text names a file of the game folder by plain names alone:
+// nothing may climb out of it.
+bool NomsSimples(std::string_view relatif) {
+    if (relatif.empty() || relatif.back() == '\\' || relatif.back() == '/') return false;
     std::size_t debut = 0;
     for (std::size_t i = 0; i <= relatif.size(); ++i) {
         if (i == relatif.size() || relatif[i] == '\\' || relatif[i] == '/') {
             std::string_view composant(relatif.data() + debut, i - debut);
-            if (!composant.empty() && !NomFichierSur(composant)) return {};
+            if (!composant.empty() && !NomFichierSur(composant)) return false;
             debut = i + 1;
         }
     }
+    return true;
+}
+
+// Why a page's path (the three settings joined) names no file the game may
+// write: the settings, or a link on the disk that leads out of the game
+// folder, which is no fault of theirs.
+std::string RefusDocument(const DossierJeu& Dossier, const std::string& relatif) {
+    if (!NomsSimples(relatif) || DefautChemin(relatif))
+        return "Ini_Documents.ini (section Documents, clés FichierDocumentChemin, FichierDocument… et "
+               "FichierDocumentExtension) n'en fait pas un nom de fichier du dossier du jeu.";
+    return "« " + Dossier.Nom_Affiche(Dossier.Chemin(relatif)) +
+           " » ou son dossier est un lien qui mène hors du dossier du jeu : le jeu n'y écrit pas.";
+}
+
+}  // namespace
+
+fs::path ModDocuments::Chemin_Document(std::string_view NomFichier) const {
+    // The three settings are joined as they stand; the folder setting
+    // carries its own separators.
+    const std::string relatif = FichierDocumentChemin + std::string(NomFichier) + FichierDocumentExtension;
+    if (!NomsSimples(relatif)) return {};
     return CheminDansDossier(Dossier, relatif).value_or(fs::path());
 }
 
@@ -227,8 +247,7 @@ std::string ModDocuments::Fin_Page(const std::string& NomFichier) {
     const fs::path chemin = Chemin_Document(NomFichier);
     if (chemin.empty())
         return "Impossible d'écrire la page « " + FichierDocumentChemin + NomFichier + FichierDocumentExtension +
-               " » : Ini_Documents.ini (section Documents, clés FichierDocumentChemin, FichierDocument… et "
-               "FichierDocumentExtension) n'en fait pas un nom de fichier du dossier du jeu.";
+               " » : " + RefusDocument(Dossier, FichierDocumentChemin + NomFichier + FichierDocumentExtension);
     // The documents folder is the game's own: made when missing.
     std::error_code ec;
     fs::create_directories(chemin.parent_path(), ec);

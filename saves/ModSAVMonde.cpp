@@ -79,6 +79,22 @@ fs::path ModSAVMonde::Dossier_Mondes(bool EstScenario) const {
     return dossier_.Chemin(EstScenario ? std::string(CheminScenarios) : "\\" + CheminSavMonde);
 }
 
+std::optional<fs::path> ModSAVMonde::Dossier_Sur(bool EstScenario) const {
+    fs::path dossier = Dossier_Mondes(EstScenario);
+    // Checked at each use, not only at the start: a link put there while
+    // the game runs is refused as well.
+    if (!ResteDansDossier(dossier_, dossier)) return std::nullopt;
+    return dossier;
+}
+
+std::optional<std::string> ModSAVMonde::Refus_Dossier(bool EstScenario) const {
+    if (Dossier_Sur(EstScenario)) return std::nullopt;
+    std::string nom = dossier_.Nom_Affiche(Dossier_Mondes(EstScenario));
+    while (nom.size() > 1 && nom.back() == '/') nom.pop_back();
+    return "Le dossier « " + nom +
+           " » mène hors du dossier du jeu par un lien : le jeu n'y lit, n'y crée et n'y supprime aucun fichier.";
+}
+
 bool ModSAVMonde::Reste_Du_Jeu(const fs::path& Fichier, bool EstApercu) {
     // Read no further than the mark: a file of the player's, whatever its
     // size, costs a few bytes.
@@ -90,7 +106,9 @@ bool ModSAVMonde::Reste_Du_Jeu(const fs::path& Fichier, bool EstApercu) {
 }
 
 std::size_t ModSAVMonde::Retirer_Restes() const {
-    const fs::path dossier = Dossier_Mondes(false);
+    const auto sur = Dossier_Sur(false);
+    if (!sur) return 0;
+    const fs::path& dossier = *sur;
     std::vector<fs::path> restes;
     std::error_code ec;
     for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
@@ -111,7 +129,9 @@ std::size_t ModSAVMonde::Retirer_Restes() const {
 
 std::vector<std::string> ModSAVMonde::Liste_Fichiers(bool EstScenario) const {
     const std::string extension = EstScenario ? std::string(".snr") : ExtensionFichiersMonde;
-    std::vector<std::string> fichiers = FichiersDossier(Dossier_Mondes(EstScenario));
+    const auto dossier = Dossier_Sur(EstScenario);
+    if (!dossier) return {};
+    std::vector<std::string> fichiers = FichiersDossier(*dossier);
     std::erase_if(fichiers, [&extension](const std::string& nom) {
         return nom.size() <= extension.size() ||
                !EgalSansCasse(std::string_view(nom).substr(nom.size() - extension.size()), extension);
@@ -123,8 +143,19 @@ std::vector<std::string> ModSAVMonde::Extensions() const {
     return {ExtensionFichiersMonde, ".snr", ExtensionFichiersTexte, ExtensionFichiersApercu};
 }
 
-fs::path ModSAVMonde::Chemin_Resume(const std::string& Nom, bool EstScenario) const {
-    return Dossier_Mondes(EstScenario) / (Nom + ExtensionFichiersTexte);
+std::optional<fs::path> ModSAVMonde::Chemin_Fichier(const std::string& Nom, std::string_view Extension,
+                                                    bool EstScenario, std::string& Raison) const {
+    const auto dossier = Dossier_Sur(EstScenario);
+    if (!dossier) {
+        Raison = *Refus_Dossier(EstScenario);
+        return std::nullopt;
+    }
+    fs::path chemin = *dossier / (Nom + std::string(Extension));
+    if (auto refus = RefusLien(dossier_, chemin)) {
+        Raison = *refus;
+        return std::nullopt;
+    }
+    return chemin;
 }
 
 bool ModSAVMonde::Renommer_Monde(const std::string& Nom, const std::string& NouveauNom, bool EstScenario,
@@ -139,10 +170,22 @@ bool ModSAVMonde::Renommer_Monde(const std::string& Nom, const std::string& Nouv
         Raison = "Le monde s'appelle déjà « " + NouveauNom + " ».";
         return false;
     }
-    const fs::path dossier = Dossier_Mondes(EstScenario);
+    const auto sur = Dossier_Sur(EstScenario);
+    if (!sur) {
+        Raison = *Refus_Dossier(EstScenario);
+        return false;
+    }
+    const fs::path& dossier = *sur;
     std::error_code ec;
     for (const std::string& ext : Extensions()) {
-        if (fs::exists(CheminJeu(dossier, NouveauNom + ext), ec)) {
+        // A copy reads through a link: one that leads out is not followed.
+        if (auto refus = RefusLien(dossier_, CheminJeu(dossier, Nom + ext))) {
+            Raison = *refus;
+            return false;
+        }
+        // A link there counts, even one leading nowhere: a copy onto it
+        // would make the file it names, wherever that is.
+        if (fs::exists(fs::symlink_status(CheminJeu(dossier, NouveauNom + ext), ec))) {
             Raison = "Un monde nommé « " + NouveauNom + " » existe déjà.";
             return false;
         }
@@ -160,17 +203,25 @@ bool ModSAVMonde::Renommer_Monde(const std::string& Nom, const std::string& Nouv
         }
         copies.push_back(cible);
     }
-    Supprimer_Monde(Nom, EstScenario);
-    return true;
+    return Supprimer_Monde(Nom, EstScenario, Raison);
 }
 
-void ModSAVMonde::Supprimer_Monde(const std::string& Nom, bool EstScenario) const {
-    if (!NomFichierSur(Nom)) return;
-    const fs::path dossier = Dossier_Mondes(EstScenario);
+bool ModSAVMonde::Supprimer_Monde(const std::string& Nom, bool EstScenario, std::string& Raison) const {
+    if (!NomFichierSur(Nom)) {
+        Raison = "Le nom « " + Nom + " » ne peut pas être un nom de monde.";
+        return false;
+    }
+    const auto dossier = Dossier_Sur(EstScenario);
+    if (!dossier) {
+        Raison = *Refus_Dossier(EstScenario);
+        return false;
+    }
     std::error_code ec;
+    // fs::remove takes a link away, never what it leads to.
     for (const std::string& ext :
          {std::string(".snr"), ExtensionFichiersMonde, ExtensionFichiersTexte, ExtensionFichiersApercu})
-        fs::remove(CheminJeu(dossier, Nom + ext), ec);
+        fs::remove(CheminJeu(*dossier, Nom + ext), ec);
+    return true;
 }
 
 namespace {
@@ -221,7 +272,9 @@ std::string ModSAVMonde::Sauvegarder_Monde(const Partie& Main, std::string Nom, 
 
 std::string ModSAVMonde::Sauvegarder_Monde(const Partie& Main, std::string Nom, const Surface* Apercu,
                                            const std::tm& Maintenant, std::string* Avertissement) const {
-    const fs::path dossier = Dossier_Mondes(false);
+    const auto sur = Dossier_Sur(false);
+    if (!sur) throw ErreurFichier(dossier_.Nom_Affiche(Dossier_Mondes(false)), *Refus_Dossier(false));
+    const fs::path& dossier = *sur;
     std::error_code ec;
     if (Nom.empty()) {
         // A name from the minute: a second save in the same minute takes
@@ -232,6 +285,10 @@ std::string ModSAVMonde::Sauvegarder_Monde(const Partie& Main, std::string Nom, 
     }
     if (!NomFichierSur(Nom) || Nom.find('.') != std::string::npos)
         throw ErreurFichier(Nom, "Le nom « " + Nom + " » ne peut pas être un nom de monde.");
+    // A file of that name that is a link out is not written over: the
+    // write would replace the link with a file.
+    for (const std::string& ext : {ExtensionFichiersMonde, ExtensionFichiersTexte, ExtensionFichiersApercu})
+        RefuserLien(dossier_, dossier / (Nom + ext), Nom + ext);
     fs::create_directories(dossier, ec);
     // The world first: until it is written, the summary and preview of an
     // older save of the same name stay with it, and a save cut short
@@ -265,7 +322,11 @@ bool ModSAVMonde::Charger_Monde(Partie& Main, const std::string& NomFichier) con
     try {
         if (!NomFichierSur(NomFichier))
             throw ErreurFichier(NomFichier, "Ce nom ne désigne pas un monde du dossier des sauvegardes.");
-        Lire_Fichier_Monde(Main, CheminJeu(Dossier_Mondes(false), NomFichier));
+        const auto dossier = Dossier_Sur(false);
+        if (!dossier) throw ErreurFichier(NomFichier, *Refus_Dossier(false));
+        const fs::path chemin = CheminJeu(*dossier, NomFichier);
+        RefuserLien(dossier_, chemin, NomFichier);
+        Lire_Fichier_Monde(Main, chemin);
         return true;
     } catch (const ErreurFichier& e) {
         Main.MessagesPartie.push_back(e.what());

@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,15 @@ public:
     // and the settings stay as they were.
     void Charger_Parametres_SavMonde();
 
-    // The folder of the saved worlds, or of the scenarios.
+    // The folder of the saved worlds, or of the scenarios, as named below
+    // the game folder.
     std::filesystem::path Dossier_Mondes(bool EstScenario) const;
+    // The same folder, or nothing when a link leads it out of the game
+    // folder: then nothing is listed, read, written, renamed or deleted
+    // there (Refus_Dossier says so to the player).
+    std::optional<std::filesystem::path> Dossier_Sur(bool EstScenario) const;
+    // Why the folder is refused, in French, or nothing.
+    std::optional<std::string> Refus_Dossier(bool EstScenario) const;
     // A summary or preview whose world is not there (a save cut short
     // before its world was written, or the world removed by hand) is
     // removed from the worlds' folder, when the game wrote it: a summary
@@ -55,10 +63,15 @@ public:
     bool Renommer_Monde(const std::string& Nom, const std::string& NouveauNom, bool EstScenario,
                         std::string& Raison) const;
     // Deletes the world's files that exist (".snr", world, summary,
-    // preview); a file that cannot be deleted is passed over.
-    void Supprimer_Monde(const std::string& Nom, bool EstScenario) const;
-    // The summary text file of a world or scenario.
-    std::filesystem::path Chemin_Resume(const std::string& Nom, bool EstScenario) const;
+    // preview); a file that cannot be deleted is passed over, a file that
+    // is a link goes alone (what it leads to stays). Refused (false, with
+    // the reason) when the folder is.
+    bool Supprimer_Monde(const std::string& Nom, bool EstScenario, std::string& Raison) const;
+    // A file of a world or scenario (Nom + Extension: its summary, its
+    // ".snr"), or nothing, with the reason, when it or its folder is a
+    // link that leads out of the game folder.
+    std::optional<std::filesystem::path> Chemin_Fichier(const std::string& Nom, std::string_view Extension,
+                                                        bool EstScenario, std::string& Raison) const;
 
     // ---- Saving and loading a world ----
     // Saves the world of Main under Nom ("" gives a name from the date and

@@ -324,6 +324,7 @@ void ModSavPerso::Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) cons
         throw ErreurPerso(Nom, fichier, {"Ce nom ne peut pas être celui d'un fichier de personnage."});
     std::optional<std::string> texte;
     try {
+        RefuserLien(dossier_, Chemin_Perso(Nom), fichier);
         texte = LireFichierBorne(Chemin_Perso(Nom), TailleFichierMax::Perso, fichier);
     } catch (const ErreurFichier& e) {
         throw ErreurPerso(Nom, fichier, e.Details());
@@ -412,6 +413,7 @@ std::int32_t ModSavPerso::Lire_Equipe(const std::string& Nom) const {
     const std::string fichier = Nom + ExtensionFichiersPerso;
     if (!NomPersoValide(Nom))
         throw ErreurPerso(Nom, fichier, {"Ce nom ne peut pas être celui d'un fichier de personnage."});
+    if (auto refus = RefusLien(dossier_, Chemin_Perso(Nom))) throw ErreurPerso(Nom, fichier, {*refus});
     ClsFicINI ini = Fichier_Perso(Nom, SectionPerso);
     std::vector<std::string> fautes;
     Lecteur lire(ini, nullptr, fautes);
@@ -424,6 +426,12 @@ std::int32_t ModSavPerso::Lire_Equipe(const std::string& Nom) const {
 
 bool ModSavPerso::Sauvegarder_Perso(const ClsJeuPerso& Perso, std::string* Erreur) const {
     if (Perso.Nom.empty() || !NomPersoValide(Perso.Nom)) return false;
+    // A hero file that is a link out of the game folder is not written
+    // over: the write would replace the link with a file.
+    if (auto refus = RefusLien(dossier_, Chemin_Perso(Perso.Nom))) {
+        if (Erreur) *Erreur = *refus;
+        return false;
+    }
     ClsFicINI ini = Fichier_Perso_Ecriture(Perso.Nom, SectionPerso);
     // Every key in one lot: the file is replaced once, whole, so a kill
     // leaves the hero as it was or as it is now, never some of each. Within
@@ -483,7 +491,7 @@ bool ModSavPerso::Sauvegarder_Perso_Periodique(const ClsJeuPerso& Perso, double 
 }
 
 bool ModSavPerso::Sauvegarder_Equipe(const std::string& Nom, std::int32_t Equipe) const {
-    if (!NomPersoValide(Nom)) return false;
+    if (!NomPersoValide(Nom) || RefusLien(dossier_, Chemin_Perso(Nom))) return false;
     ClsFicINI ini = Fichier_Perso_Ecriture(Nom, SectionPerso);
     return Ecrire(ini, "Equipe", Decimal(Equipe));
 }
@@ -500,7 +508,7 @@ bool ModSavPerso::Supprimer_Perso(std::string_view Nom) const {
 // ---- Talents ----
 
 void ModSavPerso::Appliquer_Talents(ClsJeuPerso& Perso, ClsJeuCommentaires& Commentaires) const {
-    if (!NomPersoValide(Perso.Nom)) return;
+    if (!NomPersoValide(Perso.Nom) || RefusLien(dossier_, Chemin_Perso(Perso.Nom))) return;
     ClsFicINI ini = Fichier_Perso(Perso.Nom, SectionTalents);
     const std::int16_t n = Parametres.Race_NombreObjets(Perso.Race);
     for (std::int16_t k = 1; k <= n; ++k) {
@@ -516,7 +524,7 @@ void ModSavPerso::Appliquer_Talents(ClsJeuPerso& Perso, ClsJeuCommentaires& Comm
 void ModSavPerso::Lire_Talents(const ClsJeuPerso& Perso, std::vector<bool>& Talents) const {
     const std::int16_t n = std::max<std::int16_t>(Parametres.Race_NombreObjets(Perso.Race), 0);
     Talents.assign(static_cast<std::size_t>(n) + 1, false);
-    if (n == 0 || !NomPersoValide(Perso.Nom)) return;
+    if (n == 0 || !NomPersoValide(Perso.Nom) || RefusLien(dossier_, Chemin_Perso(Perso.Nom))) return;
     ClsFicINI ini = Fichier_Perso(Perso.Nom, SectionTalents);
     for (std::int16_t k = 1; k <= n; ++k)
         Talents[static_cast<std::size_t>(k - 1)] = Val(ini.Parametre("Tresor" + Decimal(k))) != 0.0;
@@ -524,7 +532,7 @@ void ModSavPerso::Lire_Talents(const ClsJeuPerso& Perso, std::vector<bool>& Tale
 
 bool ModSavPerso::Sauvegarder_Talents(ClsJeuPerso& Perso, const std::vector<bool>& Talents,
                                       ClsJeuCommentaires& Commentaires) const {
-    if (!NomPersoValide(Perso.Nom)) return false;
+    if (!NomPersoValide(Perso.Nom) || RefusLien(dossier_, Chemin_Perso(Perso.Nom))) return false;
     const std::int16_t n = Parametres.Race_NombreObjets(Perso.Race);
     bool ecrit = true;
     if (n > 0) {
@@ -547,7 +555,7 @@ void ModSavPerso::Charger_Options_Interface(const ClsJeuPerso& Perso, OptionsInt
     const auto types = static_cast<std::size_t>(std::max<std::int16_t>(Parametres.NombreTypesObjets, 0));
     Interface.AutoRecuperation.assign(boutons, false);
     Interface.TouchesRaccourciObjets.assign(types, -1);
-    if (!NomPersoValide(Perso.Nom)) return;
+    if (!NomPersoValide(Perso.Nom) || RefusLien(dossier_, Chemin_Perso(Perso.Nom))) return;
     ClsFicINI ini = Fichier_Perso(Perso.Nom, SectionPerso);
     for (std::size_t k = 1; k <= boutons; ++k)
         Interface.AutoRecuperation[k - 1] =
@@ -563,7 +571,7 @@ void ModSavPerso::Charger_Options_Interface(const ClsJeuPerso& Perso, OptionsInt
 }
 
 bool ModSavPerso::Sauvegarder_Options_Interface(const ClsJeuPerso& Perso, const OptionsInterface& Interface) const {
-    if (!NomPersoValide(Perso.Nom)) return false;
+    if (!NomPersoValide(Perso.Nom) || RefusLien(dossier_, Chemin_Perso(Perso.Nom))) return false;
     ClsFicINI ini = Fichier_Perso_Ecriture(Perso.Nom, SectionPerso);
     DossierJeu::LotEcriture lot(dossier_);
     bool ecrit = true;
@@ -610,11 +618,13 @@ std::vector<ChoixPartie::FichierHeros> ModSavPerso::Fichiers_Heros(const std::ve
     for (const std::string& nom : Noms) {
         if (!NomPersoValide(nom) || !vus.insert(EnMinuscules(nom)).second) continue;
         try {
+            RefuserLien(dossier_, Chemin_Perso(nom), nom);
             if (auto texte = LireFichierBorne(Chemin_Perso(nom), TailleFichierMax::Perso, nom))
                 r.push_back({nom, std::move(*texte)});
         } catch (const ErreurFichier&) {
-            // Too large: the host's own loading reports it and leaves the
-            // hero out, and so will the others without its file.
+            // Too large, or a link out of the game folder: the host's own
+            // loading reports it and leaves the hero out, and so will the
+            // others without its file.
         }
     }
     return r;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "characters/Echanges.h"
+#include "platform/CheminConfine.h"
 #include "platform/Chemins.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
@@ -716,6 +717,8 @@ bool ModScenario::Charger_Scenario(const std::string& NomFichier) {
     try {
         if (!NomFichierSur(NomFichier)) throw ErreurFichier(NomFichier, "Ce nom ne désigne pas un scénario.");
         const fs::path chemin = CheminJeu(Main.Dossier.Chemin("\\Sauvegardes\\Scenarios\\"), NomFichier);
+        // The scenario or its folder a link out of the game folder: not read.
+        RefuserLien(Main.Dossier, chemin, NomFichier);
         std::error_code ec;
         if (fs::file_size(chemin, ec) > 4 * 1024 * 1024 || ec)
             throw ErreurFichier(NomFichier, "Le scénario est introuvable ou trop gros.");

@@ -1,6 +1,8 @@
 // What the game setup window chose for the next game, as plain values: the
 // game setup builds a world from it, so that a whole world can be built
-// headless (tests, benchmarks, tools) exactly as the window would.
+// headless (tests, benchmarks, tools) exactly as the window would. Every
+// field is described in ChoixPartie_Champs.h: where it is kept, whether it
+// travels to the other machines.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,11 @@ struct ChoixPartie {
     static constexpr const char* NouvelleBataille = "NouvelleBataille";
     static constexpr const char* ChargerScenario = "ChargerScenario";
     static constexpr const char* ChargerMonde = "ChargerMonde";
+    // The setup window's game-type tabs, in their order: the four modes,
+    // then the two-player tab, which is no mode of its own.
+    static constexpr const char* Mode2Joueurs = "Mode2Joueurs";
+    static constexpr const char* Onglets[5] = {NouveauMonde, NouvelleBataille, ChargerScenario, ChargerMonde,
+                                               Mode2Joueurs};
 
     std::string Mode = NouveauMonde;
     std::int32_t LargeurCarte = 64;  // cells

@@ -149,6 +149,7 @@ void H_Persos(HacheurEtat& h, const Partie& Main) {
     for (const auto* t :
          {&IA.TypeMaisonVoulue, &IA.RessourceVoulue, &IA.ObjetVoulu, &IA.QuantiteVoulue, &IA.QuantiteObjetVoulue})
         h.Ajouter(*t);
+    h.Ajouter(IA.RessourcesEcartees);
     h.Nommer("Curseurs");
     h.Ajouter(IA.CourseFaite);
     h.Ajouter(IA.DernierPerso);

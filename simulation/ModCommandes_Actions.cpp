@@ -569,6 +569,19 @@ Refus Donner::Executer(Contexte& c) const {
     return Refus::Aucun;
 }
 
+namespace {
+// The item in hand back into the first free inventory slot; it stays in
+// hand when there is none.
+void Objet_Tenu_Au_Sac(ClsJeuPerso& Perso, const ClsJeuParam& P) {
+    for (std::int16_t i = 0; i < Perso.Nombre_Objets_Inventaire(); ++i) {
+        if (Perso.Objet_Inventaire_Actif(i)) continue;
+        Perso.Objet_Inventaire_Charger(i, Perso.IndiceObjetSelectionne, P);
+        Perso.IndiceObjetSelectionne = -1;
+        return;
+    }
+}
+}  // namespace
+
 Refus Deposer::Executer(Contexte& c) const {
     ClsJeuPerso& perso = c.Perso;
     const ClsJeuParam& P = c.Regles();
@@ -583,7 +596,9 @@ Refus Deposer::Executer(Contexte& c) const {
         else if (c.DansChateau() && fief) perso.Objet_Vendre_Chateau(objet, *fief, P, false);
         else perso.Objet_Deposer_Sol(objet, false);
     }
-    perso.IndiceObjetSelectionne = -1;
+    // What could not be put down (an item that never leaves its bearer)
+    // goes back into the bag: clearing the hand would destroy it.
+    if (perso.IndiceObjetSelectionne >= 0) Objet_Tenu_Au_Sac(perso, P);
     return Refus::Aucun;
 }
 

@@ -61,4 +61,5 @@ void Partie::Effacer_Monde() {
     Chateaux.clear();
     Fiefs.clear();
     Ressources.clear();
+    Activites = {};
 }

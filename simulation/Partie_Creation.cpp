@@ -157,10 +157,11 @@ void NouvelleBataille(Partie& Main, const ChoixPartie& Choix, const ProgresCharg
     Main.EffetsPersos.assign(static_cast<std::size_t>(total), ClsJeuEffet{});
     Main.EffetsMaisons.assign(static_cast<std::size_t>(total), ClsJeuEffet{});
 
-    // The player's soldier: the index the previous game left, when it
-    // still names a soldier of this battle. What each machine's last game
-    // left differs: a network battle gives that place to the first soldier
-    // everywhere.
+    // The player's soldier: the index the game's start set before the
+    // world is made (the engine sets each local player's to its own
+    // number, so the first player takes soldier 0), when it names a
+    // soldier of this battle. A network battle gives that place to the
+    // first soldier on every machine, whatever the index says.
     const std::int32_t avant = Choix.Reseau ? 0 : Main.NoPersoJoueur();
     const std::int32_t joueur = (avant >= 0 && avant < total) ? avant : 0;
     if (total > 0 && !Main.NoPersoParJoueur.empty()) Main.NoPersoParJoueur[0] = joueur;

@@ -120,6 +120,11 @@ public:
     GenerateurLocal& Generateur_Machine() override { return GenerateurPlateforme; }
     ClsJeuCommentaires& Commentaires_Monde() override { return Commentaires; }
     void Capacite_Annoncee() override { CapacitesAnnoncees = true; }
+    ActivitesMonde* Activites_Monde() override { return &Activites; }
+
+    // What the villages did since the game began: this machine's reading,
+    // neither saved nor part of the game's state (no rule reads it).
+    ActivitesMonde Activites;
 
     // Whether an item ability may wait since the abilities step last
     // walked the characters (set on every announcement; the step clears it

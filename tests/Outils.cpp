@@ -2,6 +2,9 @@
 // and fixture paths, and the desktop size the offscreen tests run on.
 #include "tests/Outils.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -65,6 +68,36 @@ std::map<std::string, std::string> Contenus(const std::filesystem::path& racine)
     for (const auto& f : std::filesystem::recursive_directory_iterator(racine))
         if (f.is_regular_file()) r[f.path().lexically_relative(racine).string()] = *LireFichier(f.path());
     return r;
+}
+
+GuetDossier::GuetDossier(const fs::path& dossier) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ < 0 || inotify_add_watch(fd_, dossier.c_str(),
+                                     IN_OPEN | IN_ACCESS | IN_MODIFY | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
+                                         IN_MOVED_TO | IN_ATTRIB) < 0)
+        vus_.push_back("guet impossible sur " + dossier.string());
+}
+
+GuetDossier::~GuetDossier() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::vector<std::string> GuetDossier::Evenements() {
+    alignas(inotify_event) char tampon[1 << 14];
+    for (ssize_t n; fd_ >= 0 && (n = ::read(fd_, tampon, sizeof tampon)) > 0;)
+        for (char* q = tampon; q < tampon + n;) {
+            const auto* ev = reinterpret_cast<const inotify_event*>(q);
+            const std::string nom = ev->len ? ev->name : ".";
+            const char* quoi = (ev->mask & IN_OPEN)                       ? "ouvert"
+                               : (ev->mask & IN_ACCESS)                   ? "lu"
+                               : (ev->mask & IN_MODIFY)                   ? "écrit"
+                               : (ev->mask & (IN_CREATE | IN_MOVED_TO))   ? "créé"
+                               : (ev->mask & (IN_DELETE | IN_MOVED_FROM)) ? "supprimé"
+                               : (ev->mask & IN_ATTRIB)                   ? "changé"
+                                                                          : "autre";
+            vus_.push_back(std::string(quoi) + " " + nom);
+            q += sizeof(inotify_event) + ev->len;
+        }
+    return vus_;
 }
 
 std::string Env(const char* nom) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class DossierTemporaire {
 public:
@@ -30,5 +31,21 @@ std::filesystem::path DonneesSource();
 std::filesystem::path Fixtures();
 // Every file below the folder, with its bytes.
 std::map<std::string, std::string> Contenus(const std::filesystem::path& racine);
+// Watches a folder (bait the game must leave alone) from its making: every
+// file or listing of it opened, read, written, created, deleted or moved.
+class GuetDossier {
+public:
+    explicit GuetDossier(const std::filesystem::path& dossier);
+    ~GuetDossier();
+    GuetDossier(const GuetDossier&) = delete;
+    GuetDossier& operator=(const GuetDossier&) = delete;
+    // What happened so far, one line per event ("ouvert Appat.ia"); the
+    // watcher's own reads of the folder are the caller's to avoid.
+    std::vector<std::string> Evenements();
+
+private:
+    int fd_ = -1;
+    std::vector<std::string> vus_;
+};
 // The value of an environment variable ("" when unset).
 std::string Env(const char* nom);

@@ -12,6 +12,7 @@
 #include "devices/ClsPerSon.h"
 #include "display/ClsPerEcran.h"
 #include "network/ClsComReseau.h"
+#include "platform/CheminConfine.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Texte.h"
 #include "platform/enet/TransportENet.h"
@@ -59,7 +60,23 @@ Demarrage::~Demarrage() {
 }
 
 void Demarrage::Signaler_Erreurs_IA() {
-    const auto& erreurs = Jeu_Monde->IA2.ErreursChargement;
+    std::vector<std::string> erreurs = Jeu_Monde->IA2.ErreursChargement;
+    // A race's script that is not in the library (gone, a folder in its
+    // place, refused): its villagers and monsters would fall back on the
+    // built-in behaviour without a word.
+    const ClsJeuParam& P = Jeu_Monde->Parametres;
+    for (std::int32_t r = 0; r < P.NombreRaces; ++r) {
+        const std::string script = P.Race_IA_Fichier(r);
+        if (script.empty() || Jeu_Monde->IA2.Indice_IA(script) >= 0) continue;
+        const std::filesystem::path dossier = Jeu_Monde->IA2.DossierIAs();
+        std::error_code ec;
+        const bool unDossier =
+            ResteDansDossier(Dossier, dossier) && std::filesystem::is_directory(dossier / script, ec);
+        erreurs.push_back("Ini_Parametres_Races.ini : la race « " + P.Race_Nom(r) +
+                          " » (clé IA_Fichier) suit le script « " + script + " », qui " +
+                          (unDossier ? "est un dossier, pas un script, dans le dossier IAs."
+                                     : "n'est pas un script chargé du dossier IAs."));
+    }
     if (erreurs.empty()) return;
     // One box for them all, each fault naming its file; the scripts that
     // loaded are kept and the game goes on.
@@ -96,10 +113,25 @@ void Demarrage::Charger_FrmParam() {
     // place; the damaged one is kept beside it for whoever wants it back.
     std::string message = faute + "\n\nLe jeu démarre avec les choix par défaut.";
     if (present) {
-        const std::filesystem::path abime = Dossier.Chemin(std::string(FrmParam::FichierIni) + ".abime.ini");
+        // Each damaged file met keeps its own copy: a second one never
+        // replaces the first (".abime.ini", then ".abime2.ini"...).
+        std::filesystem::path abime;
+        for (int n = 1; n <= 999 && abime.empty(); ++n) {
+            const std::filesystem::path essai = Dossier.Chemin(std::string(FrmParam::FichierIni) + ".abime" +
+                                                               (n > 1 ? std::to_string(n) : std::string()) + ".ini");
+            if (std::filesystem::symlink_status(essai, ec).type() == std::filesystem::file_type::not_found)
+                abime = essai;
+        }
+        if (abime.empty())
+            throw ErreurFichier(nom, faute +
+                                         " Le fichier n'a pas pu être mis de côté : les 999 noms de ses copies "
+                                         "sont tous pris.");
         std::filesystem::rename(chemin, abime, ec);
         if (ec) throw ErreurFichier(nom, faute + " Le fichier n'a pas pu être mis de côté : " + ec.message() + ".");
-        message += " Le fichier abîmé est gardé sous « " + Dossier.Nom_Affiche(abime) + " ».";
+        // A link is moved aside as it is, never followed.
+        message += (std::filesystem::is_symlink(abime, ec) ? " Le lien est gardé sous « "
+                                                           : " Le fichier abîmé est gardé sous « ") +
+                   Dossier.Nom_Affiche(abime) + " ».";
     }
     if (!Dossier.Remplacer_Fichier(nom, IniPartieLivre()))
         throw ErreurFichier(
@@ -152,19 +184,25 @@ bool Demarrage::Main() {
     // on the way to the setup window: a machine without a card would wait
     // for it there.
     SortieSon = std::make_unique<SonSDL>();
+    // A refused sound or music setting costs that alone, and the player
+    // hears why the game is silent.
+    std::string silence;
     try {
         Son = std::make_unique<ClsPerSon>(Dossier);
+    } catch (const ErreurFichier& e) {
+        silence += std::string(e.what()) + "\n\nLe jeu continue sans bruitages.";
+    }
+    try {
         Musique = std::make_unique<ClsPerMusique>(Dossier, GenerateurMusique, SortieSon.get());
     } catch (const ErreurFichier& e) {
-        std::cerr << e.what() << "\n";
-        Son.reset();
-        Musique.reset();
+        silence += (silence.empty() ? "" : "\n\n") + std::string(e.what()) + "\n\nLe jeu continue sans musique.";
     }
     FenetrePrincipale = std::make_unique<MDIFrmMain>(*this);
     MDIFrmMain& f = *FenetrePrincipale;
     // Each caption is shown while its step loads: the window is up from the
     // first step so that the player sees them.
     f.MDIForm_Load();
+    if (!silence.empty()) Dialogues().Message(silence, "Erreur", ::Dialogues::Icone::Critique);
     f.Sablier(true);
     auto legende = [&f](const std::string& suite) {
         f.Legende(suite);
@@ -231,6 +269,10 @@ void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legen
     Jeu_Monde->SavPerso.Charger_Parametres_SavPerso();
     SavMonde = std::make_unique<ModSAVMonde>(Dossier);
     SavMonde->Charger_Parametres_SavMonde();
+    // The scenarios' folder has no setting: a link that leads it out of
+    // the game folder costs the scenarios, not the game.
+    if (const auto refus = SavMonde->Refus_Dossier(true))
+        Dialogues().Message(*refus + " Aucun scénario n'est proposé.", "Erreur", ::Dialogues::Icone::Critique);
     // What a save or setting cut short by a kill or a power cut left:
     // gone before anything lists the folder.
     Dossier.Retirer_Temporaires();

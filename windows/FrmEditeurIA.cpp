@@ -28,6 +28,7 @@
 #include "ai/ClsJeuIA2.h"
 #include "ai/ModIA2.h"
 #include "engine/ModMain.h"
+#include "platform/CheminConfine.h"
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
 #include "platform/DossierJeu.h"
@@ -836,7 +837,9 @@ void FrmEditeurIA::Dupliquer_IA() {
     if (nom.empty()) return;
     const std::string cible = nom + "+";
     bool remplacer = false;
-    if (Existe(IA2.DossierIAs() / cible)) {
+    // A folder that a link leads out of the game is refused by the command
+    // itself: nothing there is asked about.
+    if (ResteDansDossier(Dossier, IA2.DossierIAs()) && Existe(IA2.DossierIAs() / cible)) {
         if (!Questions_->Question("Le fichier " + cible + " existe déjà. Voulez-vous le remplacer ?", Legende)) return;
         remplacer = true;
     }
@@ -860,7 +863,8 @@ void FrmEditeurIA::Renommer_IA() {
         bool remplacer = false;
         std::error_code ec;
         const fs::path cible = IA2.DossierIAs() / *nouveau;
-        if (NomFichierSur(*nouveau) && Existe(cible) && !fs::equivalent(IA2.DossierIAs() / ancien, cible, ec)) {
+        if (ResteDansDossier(Dossier, IA2.DossierIAs()) && NomFichierSur(*nouveau) && Existe(cible) &&
+            !fs::equivalent(IA2.DossierIAs() / ancien, cible, ec)) {
             if (!Questions_->Question("Le fichier " + *nouveau + " existe déjà. Voulez-vous le remplacer ?", Legende))
                 return;
             remplacer = true;
@@ -919,7 +923,9 @@ void FrmEditeurIA::Rafraichir_Liste_Fichiers() {
     {
         const QSignalBlocker b(FileIAs);
         FileIAs->clear();
-        for (const std::string& nom : FichiersDossier(IA2.DossierIAs())) FileIAs->addItem(Q(nom));
+        // A folder that a link leads out of the game lists nothing.
+        if (ResteDansDossier(Dossier, IA2.DossierIAs()))
+            for (const std::string& nom : FichiersDossier(IA2.DossierIAs())) FileIAs->addItem(Q(nom));
         const int n = FileIAs->count();
         FileIAs->setCurrentRow(p >= 0 && p < n - 1 ? p : (n > 0 ? 0 : -1));
     }

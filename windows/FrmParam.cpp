@@ -1,3 +1,6 @@
+// The setup window's frame and its game-type pages: the world to generate,
+// its fiefs, the two armies, the list of saved worlds and scenarios, and
+// the start of a game (the button, the menu item, and what stops them).
 #include "windows/FrmParam.h"
 
 #include <QCheckBox>
@@ -25,6 +28,7 @@
 #include <fstream>
 
 #include "network/ClsComReseau.h"
+#include "platform/CheminConfine.h"
 #include "platform/Chemins.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
@@ -102,20 +106,30 @@ void FrmParam::Construire() {
     defilement->setObjectName("DefilementPage");
     defilement->setWidgetResizable(true);
     defilement->setFrameShape(QFrame::NoFrame);
-    QBoxLayout* contenu = Construire_Page(defilement);
+    Construire_Page(defilement);
     racine->addWidget(defilement, 1);
+    // The network panel under the page, out of its scrolling: whoever hosts
+    // or joins keeps the session's buttons and its chat in sight on a small
+    // screen, whatever the page shows.
+    auto* reseau = new QVBoxLayout;
+    reseau->setContentsMargins(0, 0, 0, 0);
+    racine->addLayout(reseau);
 
     // ---- The start, under the heroes ----
     auto* bas = new QHBoxLayout;
     CmdCommencer = new QPushButton("Commencer", this);
     CmdCommencer->setMinimumSize(200, 36);
-    bas->addStretch(1);
+    // Where the game starts when the button cannot start it here.
+    LblCommencer = new QLabel(this);
+    LblCommencer->setObjectName("LblCommencer");
+    LblCommencer->setWordWrap(true);
+    LblCommencer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    bas->addWidget(LblCommencer, 1);
     bas->addWidget(CmdCommencer);
     racine->addLayout(bas);
 
     Connecter_Controles();
-    // The network panel goes under the columns, in the page.
-    Construire_Reseau(contenu);
+    Construire_Reseau(reseau);
 }
 
 QSize FrmParam::Taille_Entiere(bool Confort) const {
@@ -361,6 +375,7 @@ void FrmParam::Construire_Armees() {
 // ---- Game type and world list ----
 
 void FrmParam::TabStripMonde_Click() {
+    if (!Sur_Onglet(ChoixPartie::Mode2Joueurs)) dernierType_ = std::max(0, TabStripMonde->currentIndex());
     const bool nouveau = Sur_Onglet(ChoixPartie::NouveauMonde);
     const bool bataille = Sur_Onglet(ChoixPartie::NouvelleBataille);
     const bool scenario = Sur_Onglet(ChoixPartie::ChargerScenario);
@@ -376,7 +391,7 @@ void FrmParam::TabStripMonde_Click() {
         Principale_.MenuMondeEditer->setVisible(scenario);
         Actualiser_Liste_Mondes();
     }
-    FrameMode2Joueurs->setVisible(Sur_Onglet("Mode2Joueurs"));
+    FrameMode2Joueurs->setVisible(Sur_Onglet(ChoixPartie::Mode2Joueurs));
     if (PanneauReseau) PanneauReseau->setVisible(nouveau || bataille);
     Actualiser_Bouton_Commencer();
 }
@@ -433,9 +448,14 @@ void FrmParam::FileMonde_Click() {
         const std::string& f = FileMonde[static_cast<std::size_t>(i)];
         const std::string nom = f.substr(0, f.find('.'));
         const auto base = std::filesystem::path(DossierFileMonde);
+        // Nothing is read through a link that leads out of the game folder
+        // (one put there since the list was made).
+        const DossierJeu& dossier = Principale_.Programme().Dossier;
+        const auto chemin = CheminJeu(base, nom + ".txt"), image = CheminJeu(base, nom + ".gif");
         // The description's lines are joined by line breaks; a first line
         // that is empty leaves the whole description empty.
-        std::ifstream texte(CheminJeu(base, nom + ".txt"));
+        std::ifstream texte;
+        if (ResteDansDossier(dossier, chemin)) texte.open(chemin);
         const bool resume = texte.is_open();
         std::string ligne, description;
         if (texte && std::getline(texte, ligne)) {
@@ -454,29 +474,49 @@ void FrmParam::FileMonde_Click() {
                           "interrompu ?). Le monde lui-même peut être chargé.";
         LblDescriptionMonde->setText(QString::fromStdString(description));
         ImgApercu->clear();
-        QPixmap apercu(QString::fromStdString(CheminJeu(base, nom + ".gif").string()));
+        QPixmap apercu;
+        if (ResteDansDossier(dossier, image)) apercu.load(QString::fromStdString(image.string()));
         if (!apercu.isNull()) ImgApercu->setPixmap(apercu.scaled(ImgApercu->size(), Qt::KeepAspectRatio));
     }
     Actualiser_Bouton_Commencer();
 }
 
+std::string FrmParam::Mode_A_Commencer() const {
+    // The two-player tab is no game of its own: it starts the game of the
+    // type tab shown before it.
+    return Sur_Onglet(ChoixPartie::Mode2Joueurs) ? ClesMonde[dernierType_] : TypePartie();
+}
+
 void FrmParam::Actualiser_Bouton_Commencer() {
+    if (!CmdCommencer) return;  // the window is still being built
     const bool persos = LstPerso->count() > 0;
-    const bool charger = Sur_Onglet(ChoixPartie::ChargerScenario) || Sur_Onglet(ChoixPartie::ChargerMonde);
+    const std::string mode = Mode_A_Commencer();
+    const bool charger = mode == ChoixPartie::ChargerScenario || mode == ChoixPartie::ChargerMonde;
     const bool pret = charger ? (!FileMonde.empty() && LstMonde->currentRow() >= 0 && persos) : persos;
-    // The menu item follows the button: on the two-player tab there is no
-    // world to start with. A joined player waits for the host's start: a
-    // game of its own would never move and would spoil the host's next one.
+    // A joined player waits for the host's start: a game of its own would
+    // never move and would spoil the host's next one.
     const ClsComReseau* r = Principale_.Programme().Reseau.get();
-    const bool invite = r && r->Reseau_Actif && r->Reseau_Client;
-    pret_ = pret && !Sur_Onglet("Mode2Joueurs") && !invite;
+    const bool session = r && r->Reseau_Actif;
+    const bool invite = session && r->Reseau_Client;
+    const bool duo = Sur_Onglet(ChoixPartie::Mode2Joueurs);
+    // The menu item starts from the two-player tab too; the button, on
+    // that tab, would read as starting a game type of its own.
+    pretMenu_ = pret && !invite;
+    pret_ = pretMenu_ && !duo;
     CmdCommencer->setEnabled(pret_);
-    Principale_.MenuPartieCommencer->setEnabled(pret_);
-    const QString pourquoi =
-        invite ? QString::fromUtf8("Seul l'hôte de la session commence la partie : elle commencera ici en même temps.")
-               : QString();
-    CmdCommencer->setToolTip(pourquoi);
-    Principale_.MenuPartieCommencer->setToolTip(pourquoi);
+    Principale_.MenuPartieCommencer->setEnabled(pretMenu_);
+    QString ou;
+    if (invite)
+        ou = QString::fromUtf8("Seul l'hôte de la session commence la partie : elle commencera ici en même temps.");
+    else if (duo && pretMenu_)
+        ou = QString::fromUtf8("Partie > Commencer (F5) lance « %1 »%2 ; « Commencer » est sur l'onglet de la partie.")
+                 .arg(TabStripMonde->tabText(dernierType_),
+                      NombreJoueursLocaux() == 2 ? QString::fromUtf8(" à deux joueurs") : QString());
+    else if (session && charger)
+        ou = QString::fromUtf8("Une partie en réseau commence depuis « Monde personnalisé » ou « Champ de bataille ».");
+    LblCommencer->setText(ou);
+    CmdCommencer->setToolTip(ou);
+    Principale_.MenuPartieCommencer->setToolTip(ou);
 }
 
 // ---- World parameters ----
@@ -562,6 +602,10 @@ std::int32_t FrmParam::NombreJoueursLocaux() const {
 
 ChoixPartie FrmParam::Choix() {
     Construire_Armees();
+    return Choix_Controles();
+}
+
+ChoixPartie FrmParam::Choix_Controles() const {
     ChoixPartie c;
     c.Mode = TypePartie();
     c.LargeurCarte = Nombre(LblLargeurCarte);
@@ -575,7 +619,7 @@ ChoixPartie FrmParam::Choix() {
     if (i >= 0 && static_cast<std::size_t>(i) < FileMonde.size())
         c.FichierMonde = FileMonde[static_cast<std::size_t>(i)];
     Choix_Fiefs_Heros(c);
-    for (int a = 0; a < 2; ++a) {
+    for (int a = 0; a < 2 && armeesConstruites_; ++a) {
         ChoixPartie::Armee& armee = c.Armees[a];
         armee.Soldats = Nombre(LblNombreSoldats[a]);
         armee.Peuple = static_cast<std::int16_t>(std::max(0, ComboArmee[a]->currentIndex()));
@@ -610,9 +654,18 @@ void FrmParam::Choix_Fiefs_Heros(ChoixPartie& c) const {
 
 void FrmParam::CmdCommencer_Click() {
     // The start rule holds for every way in: button, menu item, F5.
-    if (!pret_) return;
-    const ChoixPartie choix = Choix();
+    if (!pretMenu_) return;
+    ChoixPartie choix = Choix();
+    choix.Mode = Mode_A_Commencer();
     Dialogues& d = Principale_.Programme().Dialogues();
+    // A saved world or a scenario is a file of this machine only: the
+    // others could not build it. The session stays open for the next game.
+    const ClsComReseau* session = Principale_.Programme().Reseau.get();
+    if (session && session->Reseau_Actif &&
+        (choix.Mode == ChoixPartie::ChargerMonde || choix.Mode == ChoixPartie::ChargerScenario)) {
+        d.Message(RefusChargerEnReseau, "Attention", Dialogues::Icone::Attention);
+        return;
+    }
     // Told over this window, before the game's window opens: what to
     // change is here.
     if (const std::string refus = Verifier_Equipes_Heros(choix); !refus.empty()) {

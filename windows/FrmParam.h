@@ -12,11 +12,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Horloge.h"
+#include "simulation/ChoixIni.h"
 #include "simulation/ChoixPartie.h"
 
 class QBoxLayout;
@@ -54,6 +56,12 @@ public:
     FrmParam(MDIFrmMain& Principale, QWidget* parent = nullptr);
 
     static constexpr const char* FichierIni = "Ini_Partie";
+    // "Commencer" on a loading tab while a session is open.
+    static constexpr const char* RefusChargerEnReseau =
+        "Une partie en réseau commence depuis l'onglet « Monde personnalisé » ou « Champ de bataille » : un monde "
+        "sauvegardé ou un scénario n'existe que sur cette machine, les autres joueurs ne l'ont pas. Pour le jouer "
+        "seul, fermez d'abord la session (onglet « Monde personnalisé », « Fermer le Serveur » ou « Se "
+        "déconnecter »).";
 
     // Reads Ini_Partie and fills every control. Throws ErreurChargementPartie
     // on a bad configuration key; a remembered choice that no longer fits
@@ -81,6 +89,9 @@ public:
     // The key of the selected game-type tab.
     std::string TypePartie() const;
     bool Commencer_Possible() const { return pret_; }
+    // The game type a start makes: the tab's, or on the two-player tab the
+    // one of the type tab shown before it.
+    std::string Mode_A_Commencer() const;
     // The size that shows the whole page without a scroll bar: the one
     // its controls would like (Confort), or the least they need.
     QSize Taille_Entiere(bool Confort) const;
@@ -170,8 +181,15 @@ public:
     void Sondage_Session();
     // A client's game, from the host's choices (run from the event loop).
     void Commencer_Client();
-    // Builds the panel under the window's other controls (once).
+    // Builds the panel under the window's other controls (once): its four
+    // frames, their content from the session, their handlers.
     void Construire_Reseau(QBoxLayout* racine);
+    void Construire_Cadre_Reseau();
+    void Construire_Cadre_Serveur();
+    void Construire_Cadre_Client();
+    void Construire_Cadre_Joueurs();
+    void Remplir_Reseau();
+    void Connecter_Reseau();
     // The session's part of the choices: on, the local place, the players.
     void Choix_Reseau(ChoixPartie& c) const;
     // The host: the character each place of the session will drive, from
@@ -258,7 +276,9 @@ public:
     QComboBox* ComboNomJoueur[2];
     QListWidget *List1, *List2;
     QLabel* LblSelectionner2Personnages;
-    QPushButton* CmdCommencer;
+    QPushButton* CmdCommencer = nullptr;
+    // Beside it: where to start when it cannot start here.
+    QLabel* LblCommencer = nullptr;
 
     // ---- Fields filled from Ini_Partie ----
     std::vector<std::int32_t> TailleLargeurs, TailleHauteurs, TailleRessources, TailleFiefs;
@@ -273,9 +293,7 @@ public:
     std::int16_t FichiersSelection = 0;
     std::int16_t CompetencesSelection = 0;
 
-    static constexpr const char* ClesMonde[5] = {ChoixPartie::NouveauMonde, ChoixPartie::NouvelleBataille,
-                                                 ChoixPartie::ChargerScenario, ChoixPartie::ChargerMonde,
-                                                 "Mode2Joueurs"};
+    static constexpr const auto& ClesMonde = ChoixPartie::Onglets;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -294,9 +312,13 @@ private:
     void Connecter_Controles();
     // The fiefs and the heroes ticked, as Choix reads them.
     void Choix_Fiefs_Heros(ChoixPartie& c) const;
+    // The choices as the controls show them, the armies only once their
+    // page was built.
+    ChoixPartie Choix_Controles() const;
     void Ajouter_Ligne_Fief(int i);
-    void Charger_Monde(ClsFicINI& ini);
-    void Charger_Fiefs(ClsFicINI& ini);
+    void Charger_Monde(ClsFicINI& ini, const ChoixPartie& lus, const std::set<std::string>& champs,
+                       const ChoixIni::Listes& listes);
+    void Charger_Fiefs(ClsFicINI& ini, const ChoixPartie& lus, const ChoixIni::Listes& listes);
     // The armies' settings are read with the rest of the file when the
     // window loads (a fault in them is told then, as for every other
     // section), and shown when their page is first built.
@@ -305,12 +327,14 @@ private:
         std::optional<std::int32_t> Peuple, Equipement;
         std::vector<bool> Objets;  // per item of the list, when equipped
     };
-    void Lire_Armees(ClsFicINI& ini);
+    void Lire_Armees(ClsFicINI& ini, const ChoixPartie& lus);
     void Charger_Armees();
     void Construire_Armees();
     ArmeeLue armeesLues_[2];
     bool armeesConstruites_ = false;
     void Charger_Personnages(ClsFicINI& ini);
+    // What the settings file needs beside the choices (ChoixIni).
+    ChoixIni::Listes Listes_Ini() const;
     // The heroes' panel: its two tabs' pages, each by its builder.
     void Construire_Personnages(QGroupBox* cadre);
     QGroupBox* Construire_Panneau_Nouveau_Personnage(QGroupBox* cadre);
@@ -343,6 +367,10 @@ private:
 
     MDIFrmMain& Principale_;
     bool pret_ = false;
+    // The menu item's start rule: the button's, and the two-player tab.
+    bool pretMenu_ = false;
+    // The last game-type tab shown (0 to 3).
+    int dernierType_ = 0;
     QWidget* lignesFiefs_ = nullptr;
     // Menu music and the preview: the time since the window was built.
     HorlogeMonotone horloge_;

@@ -16,7 +16,9 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "engine/ModMain.h"
@@ -25,6 +27,7 @@
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
+#include "simulation/ChoixIni.h"
 #include "windows/Demarrage.h"
 #include "windows/FrmParam.h"
 #include "windows/MDIFrmMain.h"
@@ -57,7 +60,10 @@ public:
         else if (Attendu) quoi = "« " + Echapper(valeur_) + " » : " + Attendu + " attendu";
         else if (!Strict(valeur_)) quoi = "« " + Echapper(valeur_) + " » n'est pas un nombre entier";
         else quoi = "la valeur " + valeur_ + " est hors des bornes permises";
-        throw ErreurChargementPartie("Une erreur s'est produite pendant le chargement de " +
+        // The game's own words first (the key, its value and the file),
+        // then what is wrong, with the section.
+        throw ErreurChargementPartie("Une erreur s'est produit pendant le chargement de :" + cle_ + "=" +
+                                     Echapper(valeur_) + "(" + FrmParam::FichierIni + ").\n" +
                                      std::string(FrmParam::FichierIni) + ".ini : section [" + ini_.Section + "], clé " +
                                      cle_ + " : " + quoi + ".");
     }
@@ -132,15 +138,39 @@ QStringList Objets_Armee(const ClsJeuParam& P) {
     return objets;
 }
 
+// A fief row's value that the file did not give: the row takes the
+// window's default.
+constexpr std::int32_t Absent = std::numeric_limits<std::int32_t>::min();
+constexpr std::int16_t Absent16 = std::numeric_limits<std::int16_t>::min();
+
+// A remembered 0-based position as the 1-based value Selection reads.
+std::optional<std::int32_t> Lue(bool lu, std::int32_t position) {
+    return lu ? std::optional<std::int32_t>(position + 1) : std::nullopt;
+}
+
+std::vector<std::string> Textes(const QStringList& l) {
+    std::vector<std::string> v;
+    for (const QString& t : l) v.push_back(t.toStdString());
+    return v;
+}
+
 }  // namespace
 
 void FrmParam::Form_Load() {
     ClsFicINI ini(Principale_.Programme().Dossier);
     ini.NomFichier = FichierIni;
+    // The remembered choices, read through the choices' list; each is
+    // checked against its control as the control is filled.
+    ChoixIni::Listes listes;
+    listes.Objets = Textes(Objets_Armee(Principale_.Programme().Jeu_Monde->Parametres));
+    ChoixPartie lus;
+    lus.Fiefs.assign(MaxLignesFiefs, ChoixPartie::Fief{Absent, Absent16, Absent});
+    for (auto& a : lus.Armees) a.Peuple = Absent16;
+    const std::set<std::string> champs = ChoixIni::Lire(ini, listes, lus);
     // Before the world's section: it may open the battle's page.
-    Lire_Armees(ini);
-    Charger_Monde(ini);
-    Charger_Fiefs(ini);
+    Lire_Armees(ini, lus);
+    Charger_Monde(ini, lus, champs, listes);
+    Charger_Fiefs(ini, lus, listes);
 
     // The display handlers: the labels show the loaded values.
     SliderHauteurCarte_Change();
@@ -166,13 +196,17 @@ void FrmParam::Form_Load() {
     Actualiser_Bouton_Commencer();
 }
 
-void FrmParam::Charger_Monde(ClsFicINI& ini) {
+void FrmParam::Charger_Monde(ClsFicINI& ini, const ChoixPartie& lus, const std::set<std::string>& champs,
+                             const ChoixIni::Listes& listes) {
     ini.Section = "Monde";
     Lecteur l(ini);
-    const auto type = static_cast<std::int32_t>(l.Leger("TypePartie"));
+    auto lu = [&](const char* champ) { return champs.count(champ) > 0; };
     {
         const QSignalBlocker b(TabStripMonde);
-        TabStripMonde->setCurrentIndex(type >= 0 && type < TabStripMonde->count() ? type : 0);
+        const auto* fin = std::end(ChoixPartie::Onglets);
+        const auto* onglet =
+            std::find_if(std::begin(ChoixPartie::Onglets), fin, [&](const char* o) { return lus.Mode == o; });
+        TabStripMonde->setCurrentIndex(onglet == fin ? 0 : static_cast<int>(onglet - std::begin(ChoixPartie::Onglets)));
     }
     DernierScenario = Sature16(l.Leger("DernierScenario"));
     DernierMonde = Sature16(l.Leger("DernierMonde"));
@@ -208,7 +242,7 @@ void FrmParam::Charger_Monde(ClsFicINI& ini) {
     for (std::int32_t i = 0; i < M.Monde.NombreTypesMondes; ++i)
         noms.append(QString::fromStdString(M.Monde.Param_MondeNom(i)));
     ComboTerrain->addItems(noms);
-    Choisir(ComboTerrain, Selection(l.Etat("TerrainChoisi"), ComboTerrain->count()));
+    Choisir(ComboTerrain, Selection(Lue(lu("TypeMonde"), lus.TypeMonde), ComboTerrain->count()));
 
     const std::int32_t niveaux = l.Config("NombreRessources");
     if (niveaux < 1 || niveaux > MaxEntrees) l.Echec();
@@ -226,7 +260,7 @@ void FrmParam::Charger_Monde(ClsFicINI& ini) {
     for (std::int32_t i = 0; i < M.Parametres.NombreEpoques; ++i)
         noms.append(QString::fromStdString(M.Parametres.Epoque_Nom(i)));
     ComboEpoque->addItems(noms);
-    Choisir(ComboEpoque, Selection(l.Etat("EpoqueChoisie"), ComboEpoque->count()));
+    Choisir(ComboEpoque, Selection(Lue(lu("Epoque"), lus.Epoque), ComboEpoque->count()));
 
     const std::int32_t difficultes = l.Config("NombreDifficultes");
     if (difficultes < 1 || difficultes > MaxEntrees) l.Echec();
@@ -237,7 +271,7 @@ void FrmParam::Charger_Monde(ClsFicINI& ini) {
         DifficulteBonusXP.push_back(l.Config(p + "BonusXP"));
     }
     ComboDifficulte->addItems(noms);
-    Choisir(ComboDifficulte, Selection(l.Etat("DifficulteChoisie"), ComboDifficulte->count()));
+    Choisir(ComboDifficulte, Selection(Lue(lu("BonusXP"), listes.Difficulte), ComboDifficulte->count()));
 
     const std::int32_t minL = l.Config("MinLargeur");
     if (minL < 1) l.Echec();
@@ -265,17 +299,17 @@ void FrmParam::Charger_Monde(ClsFicINI& ini) {
     }
     // The stored values replace what the size put into the sliders; a value
     // out of range is brought into it.
-    Regler(SliderLargeurCarte, l.Etat("ValLargeur").value_or(TailleLargeurs[0]));
-    Regler(SliderHauteurCarte, l.Etat("ValHauteur").value_or(TailleHauteurs[0]));
-    Regler(SliderNombreArbres, l.Etat("ValQuantitéRessources").value_or(TailleRessources[0]));
+    Regler(SliderLargeurCarte, lu("LargeurCarte") ? lus.LargeurCarte : TailleLargeurs[0]);
+    Regler(SliderHauteurCarte, lu("HauteurCarte") ? lus.HauteurCarte : TailleHauteurs[0]);
+    Regler(SliderNombreArbres, lu("NombreRessources") ? lus.NombreRessources : TailleRessources[0]);
 }
 
-void FrmParam::Charger_Fiefs(ClsFicINI& ini) {
+void FrmParam::Charger_Fiefs(ClsFicINI& ini, const ChoixPartie& lus, const ChoixIni::Listes& listes) {
     ini.Section = "Fiefs";
     Lecteur l(ini);
     const std::int32_t minF = l.Config("MinFiefs");
     if (minF < 1) l.Echec();
-    const auto valF = l.Etat("ValFiefs");
+    const auto valF = listes.NombreFiefs;
     const std::int32_t maxF = l.Config("MaxFiefs");
     if (minF < 1 || maxF < minF || maxF > MaxLignesFiefs) l.Echec();
     for (std::size_t k = 0; k < TailleFiefs.size(); ++k) {
@@ -302,8 +336,9 @@ void FrmParam::Charger_Fiefs(ClsFicINI& ini) {
         const auto i = static_cast<std::size_t>(n - 1);
         SliderVillageois[i]->setRange(minV, maxV);
         ComboPeuple[i]->addItems(peuples);
-        Regler(SliderVillageois[i], l.Etat("ValVillageoisFief" + std::to_string(n)).value_or(minV));
-        Choisir(ComboPeuple[i], Selection(l.Etat("PeupleFief" + std::to_string(n)), ComboPeuple[i]->count()));
+        const ChoixPartie::Fief& f = lus.Fiefs[i];
+        Regler(SliderVillageois[i], f.Villageois != Absent ? f.Villageois : minV);
+        Choisir(ComboPeuple[i], Selection(Lue(f.Peuple != Absent16, f.Peuple), ComboPeuple[i]->count()));
     }
     QStringList equipes;
     for (std::int32_t e = 1; e <= maxF; ++e) equipes.append(QString::number(e));
@@ -312,29 +347,29 @@ void FrmParam::Charger_Fiefs(ClsFicINI& ini) {
         ComboEquipe[i]->clear();
         ComboEquipe[i]->addItems(equipes);
         // A team that no longer fits: the fief plays on its own.
-        const auto v = l.Etat("EquipeFief" + std::to_string(n));
-        Choisir(ComboEquipe[i], v && *v >= 0 && *v <= maxF ? *v - 1 : n - 1);
+        const std::int32_t v = lus.Fiefs[i].Equipe;
+        Choisir(ComboEquipe[i], v != Absent && v >= -1 && v < maxF ? v : n - 1);
     }
     CheckEquilibreFiefs->setCheckState(Coche(l.Etat("EquilibreFiefs")));
 }
 
-void FrmParam::Lire_Armees(ClsFicINI& ini) {
-    const ClsJeuParam& P = Principale_.Programme().Jeu_Monde->Parametres;
-    std::size_t objets = 0;  // the length of the item list
-    for (std::int32_t o = 0; o < P.NombreTypesObjets; ++o) objets += !P.Objet_Unique(o);
+void FrmParam::Lire_Armees(ClsFicINI& ini, const ChoixPartie& lus) {
+    const QStringList objets = Objets_Armee(Principale_.Programme().Jeu_Monde->Parametres);
     for (int a = 0; a < 2; ++a) {
         ini.Section = "Armée_" + std::to_string(a + 1);
         Lecteur l(ini);
         const auto borne = [](double v) { return std::clamp(Sature32(Arrondi(v)), 0, MaxSoldats); };
         ArmeeLue& lue = armeesLues_[a];
         lue.Min = borne(l.Leger("MinSoldats"));
-        lue.Valeur = borne(l.Leger("ValSoldats"));
+        const ChoixPartie::Armee& armee = lus.Armees[a];
+        lue.Valeur = std::clamp(armee.Soldats, 0, MaxSoldats);
         lue.Max = std::max(lue.Min, borne(l.Leger("MaxSoldats")));
-        lue.Peuple = l.Etat("Peuple");
-        lue.Equipement = l.Etat("Equipement");
+        lue.Peuple = Lue(armee.Peuple != Absent16, armee.Peuple);
+        lue.Equipement = armee.Equipement ? 1 : 0;
         lue.Objets.clear();
-        if (Coche(lue.Equipement) == Qt::Checked)
-            for (std::size_t k = 0; k < objets; ++k) lue.Objets.push_back(l.Leger("Objet" + std::to_string(k)) != 0.0);
+        if (armee.Equipement)
+            for (const QString& o : objets)
+                lue.Objets.push_back(std::count(armee.Objets.begin(), armee.Objets.end(), o.toStdString()) > 0);
     }
 }
 
@@ -371,7 +406,6 @@ void FrmParam::Charger_Personnages(ClsFicINI& ini) {
     const auto competences = l.Etat("CompetencesSelection");
     CompetencesSelection =
         static_cast<std::int16_t>(competences && *competences >= 0 && *competences <= 2 ? *competences : 0);
-    const std::int16_t joueurs[2] = {Sature16(l.Leger("PersonnageJoueur1")), Sature16(l.Leger("PersonnageJoueur2"))};
     {
         const QSignalBlocker b1(TabStripFichiers), b2(TabStripCompBest);
         TabStripFichiers->setCurrentIndex(FichiersSelection);
@@ -380,27 +414,57 @@ void FrmParam::Charger_Personnages(ClsFicINI& ini) {
     TabStripFichiers_Click();
 
     if (LstPerso->count() > 0) {
-        const auto n = static_cast<std::int32_t>(std::min(l.Leger("NombrePersonnages"), 1e6));
+        // The heroes taking part and the one on the sheet, by their place
+        // in the roster as it is now.
+        ChoixIni::Listes listes;
+        for (int i = 0; i < LstPerso->count(); ++i) listes.Heros.push_back(LstPerso->item(i)->text().toStdString());
+        ChoixPartie lus;
+        const std::set<std::string> champs = ChoixIni::Lire(ini, listes, lus);
         {
             const QSignalBlocker b(LstPerso);
-            for (std::int32_t i = 0; i < n && i < LstPerso->count(); ++i)
-                LstPerso->item(i)->setSelected(l.Leger("Personnage" + std::to_string(i)) != 0.0);
-            const std::int16_t dernier = Sature16(l.Leger("DernierPersonnage"));
-            const int courant = dernier >= 0 && dernier < LstPerso->count() ? dernier : 0;
+            for (int i = 0; i < LstPerso->count(); ++i)
+                LstPerso->item(i)->setSelected(std::count(lus.Heros.begin(), lus.Heros.end(), listes.Heros[i]) > 0);
+            const auto dernier = std::find(listes.Heros.begin(), listes.Heros.end(), lus.NomJoueur);
+            const int courant =
+                champs.count("NomJoueur") && dernier != listes.Heros.end() ? int(dernier - listes.Heros.begin()) : 0;
             // The current character always takes part.
             LstPerso->setCurrentRow(courant, QItemSelectionModel::NoUpdate);
             LstPerso->item(courant)->setSelected(true);
         }
         // The two players' heroes as they were, when they still fit.
         Actualiser_Joueurs_Duo();
+        for (int j = 0; j < 2; ++j)
+            for (int k = 0; k < ComboNomJoueur[j]->count(); ++k)
+                listes.Duo[j].push_back(ComboNomJoueur[j]->itemText(k).toStdString());
+        lus = ChoixPartie{};
+        ChoixIni::Lire(ini, listes, lus);
         for (int j = 0; j < 2; ++j) {
-            const int v = joueurs[j];
             const QSignalBlocker b(ComboNomJoueur[j]);
-            if (v >= 0 && v < ComboNomJoueur[j]->count()) ComboNomJoueur[j]->setCurrentIndex(v);
+            const int v = ComboNomJoueur[j]->findText(QString::fromStdString(lus.NomsJoueurs[j]));
+            if (!lus.NomsJoueurs[j].empty() && v >= 0) ComboNomJoueur[j]->setCurrentIndex(v);
         }
         LstPerso_Click();
     }
     TabStripCompBest_Click();
+}
+
+// What the window shows beside its choices, as the settings file keeps
+// them: the difficulties, the roster, the armies' items, the two players'
+// lists and the fief rows beyond those in play.
+ChoixIni::Listes FrmParam::Listes_Ini() const {
+    ChoixIni::Listes l;
+    l.BonusXP = DifficulteBonusXP;
+    l.Difficulte = ComboDifficulte->currentIndex();
+    for (int i = 0; i < LstPerso->count(); ++i) l.Heros.push_back(LstPerso->item(i)->text().toStdString());
+    l.Objets = Textes(Objets_Armee(Principale_.Programme().Jeu_Monde->Parametres));
+    for (int j = 0; j < 2; ++j)
+        for (int k = 0; k < ComboNomJoueur[j]->count(); ++k)
+            l.Duo[j].push_back(ComboNomJoueur[j]->itemText(k).toStdString());
+    for (std::size_t k = static_cast<std::size_t>(std::max(0, SliderFiefs->value())); k < SliderVillageois.size(); ++k)
+        l.FiefsCaches.push_back({std::max(0, ComboEquipe[k]->currentIndex()),
+                                 static_cast<std::int16_t>(std::max(0, ComboPeuple[k]->currentIndex())),
+                                 SliderVillageois[k]->value()});
+    return l;
 }
 
 std::string FrmParam::Form_Unload() {
@@ -419,61 +483,44 @@ std::string FrmParam::Form_Unload() {
                                             dossier.Cause_Ecriture());
     };
 
+    // The choices, through their list.
+    ChoixPartie choix = Choix_Controles();
+    // The current hero is the one on the sheet: the list's cursor may rest
+    // on a hero the player has just unticked.
+    const int fiche = Ligne_Fiche() >= 0 ? Ligne_Fiche() : LstPerso->currentRow();
+    choix.NomJoueur = fiche >= 0 ? LstPerso->item(fiche)->text().toStdString() : std::string();
+    ChoixIni::Listes listes = Listes_Ini();
+    // Armies never built were never changed: the file keeps them.
+    listes.Armees = armeesConstruites_;
+    if (!ChoixIni::Ecrire(ini, choix, listes) && echec.empty())
+        echec = ErreurEcriture::Message("les choix de la partie",
+                                        dossier.Nom_Affiche(dossier.Chemin(FichierIni + ini.Extension)),
+                                        dossier.Cause_Ecriture());
+
+    // What only the window shows: the tabs of the sheet, the skills' menu,
+    // the lists' positions, the size and resource level the sliders came
+    // from, the balance box and the armies' ranges.
     ini.Section = "Personnages";
-    // The remembered choices follow the controls that show them now.
     FichiersSelection = static_cast<std::int16_t>(std::max(0, TabStripFichiers->currentIndex()));
     CompetencesSelection = static_cast<std::int16_t>(std::max(0, TabStripCompBest->currentIndex()));
     ecrire("FichiersSelection", FichiersSelection);
     ecrire("CompetencesSelection", CompetencesSelection);
     ecrire("CompetencesAfficherToutes", Principale_.MenuPersonnageCompetencesAfficherToutes->isChecked() ? 1 : 0);
     ecrire("CompetencesAffichage", Principale_.CompetencesAffichage);
-    ecrire("NombrePersonnages", LstPerso->count());
-    for (int i = 0; i < LstPerso->count(); ++i)
-        ecrire("Personnage" + std::to_string(i), LstPerso->item(i)->isSelected() ? 1 : 0);
-    // The current hero is the one on the sheet: the list's cursor may rest
-    // on a hero the player has just unticked.
-    const int fiche = Ligne_Fiche();
-    if (fiche >= 0) ecrire("DernierPersonnage", fiche);
-    else if (LstPerso->currentRow() >= 0) ecrire("DernierPersonnage", LstPerso->currentRow());
-    // The two players' heroes as the lists show them now, whatever changed
-    // them (a click, or a roster that lost or gained a hero).
-    ecrire("PersonnageJoueur1", ComboNomJoueur[0]->currentIndex());
-    ecrire("PersonnageJoueur2", ComboNomJoueur[1]->currentIndex());
 
     ini.Section = "Monde";
-    ecrire("TypePartie", TabStripMonde->currentIndex());
     ecrire("DernierScenario", DernierScenario);
     ecrire("DernierMonde", DernierMonde);
     ecrire("TailleChoisie", ComboTaille->currentIndex() + 1);
-    ecrire("TerrainChoisi", ComboTerrain->currentIndex() + 1);
     ecrire("RessourceChoisie", ComboRessources->currentIndex() + 1);
-    ecrire("EpoqueChoisie", ComboEpoque->currentIndex() + 1);
-    ecrire("ValLargeur", SliderLargeurCarte->value());
-    ecrire("ValHauteur", SliderHauteurCarte->value());
-    ecrire("ValQuantitéRessources", SliderNombreArbres->value());
-    ecrire("DifficulteChoisie", ComboDifficulte->currentIndex() + 1);
 
     ini.Section = "Fiefs";
-    ecrire("ValFiefs", SliderFiefs->value());
     ecrire("EquilibreFiefs", ValeurCoche(CheckEquilibreFiefs));
-    for (std::size_t i = 0; i < SliderVillageois.size(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        ecrire("ValVillageoisFief" + n, SliderVillageois[i]->value());
-        ecrire("PeupleFief" + n, ComboPeuple[i]->currentIndex() + 1);
-        ecrire("EquipeFief" + n, ComboEquipe[i]->currentIndex() + 1);
-    }
 
-    // Armies never built were never changed: the file keeps them.
     for (int a = 0; a < 2 && armeesConstruites_; ++a) {
         ini.Section = "Armée_" + std::to_string(a + 1);
         ecrire("MinSoldats", SliderNombreSoldats[a]->minimum());
-        ecrire("ValSoldats", SliderNombreSoldats[a]->value());
         ecrire("MaxSoldats", SliderNombreSoldats[a]->maximum());
-        ecrire("Peuple", ComboArmee[a]->currentIndex() + 1);
-        ecrire("Equipement", ValeurCoche(CheckEquipementArmee[a]));
-        if (CheckEquipementArmee[a]->checkState() == Qt::Checked)
-            for (int k = 0; k < LstObjets[a]->count(); ++k)
-                ecrire("Objet" + std::to_string(k), LstObjets[a]->item(k)->isSelected() ? 1 : 0);
     }
     if (!lot.Ecrire() && echec.empty())
         echec = ErreurEcriture::Message("les choix de la partie",

@@ -40,6 +40,7 @@
 #include "engine/ClsJeu.h"
 #include "engine/ModMain.h"
 #include "interface/ClsInterface.h"
+#include "platform/CheminConfine.h"
 #include "platform/Chemins.h"
 #include "platform/ErreurFichier.h"
 #include "platform/ImageBMP.h"
@@ -397,7 +398,9 @@ void FrmParam::Form_Load_Personnages() {
         if (LstRaces->count() > 0) LstRaces->setCurrentRow(0);
     }
     LstRaces_Click();
-    DossierFileIA = prog.Dossier.Chemin("\\IAs\\").string();
+    // A folder that a link leads out of the game lists nothing.
+    const std::filesystem::path ias = prog.Dossier.Chemin("\\IAs\\");
+    DossierFileIA = ResteDansDossier(prog.Dossier, ias) ? ias.string() : std::string();
     {
         const QSignalBlocker b1(CheckJouera2), b2(CheckMaintenirEcransSepares);
         CheckJouera2->setChecked(prog.Jeu && prog.Jeu->Definir_Mode2Joueurs());
@@ -1127,6 +1130,7 @@ void FrmParam::CheckJouera2_Click() {
         }
     }
     if (prog.Jeu) prog.Jeu->Definir_Mode2Joueurs(CheckJouera2->isChecked());
+    Actualiser_Bouton_Commencer();
 }
 
 void FrmParam::CheckMaintenirEcransSepares_Click() {
@@ -1144,6 +1148,8 @@ void FrmParam::Verifier_Duo() {
         LblSelectionner2Personnages->clear();
         CheckJouera2->setEnabled(true);
     }
+    // The start's note says whether the game will have two players.
+    Actualiser_Bouton_Commencer();
 }
 
 // ---- Scripts and teams, checked before a game ----

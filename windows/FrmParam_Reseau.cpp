@@ -36,6 +36,9 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The height of a list that shows n rows, its frame included.
+int Hauteur_Lignes(const QListWidget* l, int n) { return n * l->fontMetrics().lineSpacing() + 2 * l->frameWidth() + 8; }
+
 // The hourglass while the network is waited for.
 struct Sablier {
     Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -49,19 +52,41 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     PanneauReseau->setObjectName("PanneauReseau");
     auto* ligne = new QHBoxLayout(PanneauReseau);
     ligne->setContentsMargins(0, 0, 0, 0);
+    Construire_Cadre_Reseau();
+    Construire_Cadre_Serveur();
+    Construire_Cadre_Client();
+    Construire_Cadre_Joueurs();
+    for (auto* f : {FrameReseau, FrameServeur, FrameClient, FrameJoueurs}) ligne->addWidget(f);
+    racine->addWidget(PanneauReseau);
+    Remplir_Reseau();
+    Connecter_Reseau();
+    Actualiser_Boutons_Reseau();
+    // Made anew after each game: the session goes on, its players are
+    // listed at once.
+    CmdRafraichirJoueurs_Click();
+}
 
+// The service provider, the address, the player's name, and why the
+// network is off.
+void FrmParam::Construire_Cadre_Reseau() {
     FrameReseau = new QGroupBox(QString::fromUtf8("Paramètres réseaux"), PanneauReseau);
     auto* gr = new QVBoxLayout(FrameReseau);
     gr->addWidget(new QLabel(QString::fromUtf8("Sélectionnez un services providers :"), FrameReseau));
     LstServices = new QListWidget(FrameReseau);
+    // The program has one or two providers: two rows show them.
+    LstServices->setMaximumHeight(Hauteur_Lignes(LstServices, 2));
     gr->addWidget(LstServices);
-    gr->addWidget(new QLabel("Adresse :", FrameReseau));
+    // Each label beside its box: the panel stays low enough for a small
+    // screen.
+    auto* champs = new QGridLayout;
     TxtAdresse = new QLineEdit(FrameReseau);
-    gr->addWidget(TxtAdresse);
-    gr->addWidget(new QLabel("Votre Pseudo :", FrameReseau));
     TxtNomJoueur = new QLineEdit(FrameReseau);
     TxtNomJoueur->setMaxLength(64);
-    gr->addWidget(TxtNomJoueur);
+    champs->addWidget(new QLabel("Adresse :", FrameReseau), 0, 0);
+    champs->addWidget(TxtAdresse, 0, 1);
+    champs->addWidget(new QLabel("Votre Pseudo :", FrameReseau), 1, 0);
+    champs->addWidget(TxtNomJoueur, 1, 1);
+    gr->addLayout(champs);
     // Why the network is off or the session ended, in red: in a strip of
     // three lines of its own, which scrolls when the reason is longer (a
     // long name does not break), so that nothing else of the window moves
@@ -83,14 +108,19 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     bandeau->viewport()->setAutoFillBackground(false);
     LblErreurReseau->setAutoFillBackground(false);
     gr->addWidget(bandeau);
+}
 
+void FrmParam::Construire_Cadre_Serveur() {
     FrameServeur = new QGroupBox("Serveur", PanneauReseau);
     auto* gs = new QGridLayout(FrameServeur);
+    // Low rows, as in the other frames: the panel stays in sight on a small
+    // screen.
     gs->addWidget(new QLabel("Nom de la session :", FrameServeur), 0, 0, 1, 2);
     TxtNomSession = new QLineEdit(FrameServeur);
     TxtNomSession->setMaxLength(64);
     gs->addWidget(TxtNomSession, 1, 0, 1, 2);
     gs->addWidget(new QLabel("Nombre de joueurs maximum :", FrameServeur), 2, 0, 1, 2);
+    gs->setVerticalSpacing(2);
     SliderNombreJoueurs = new QSlider(Qt::Horizontal, FrameServeur);
     LblNombreJoueurs = new QLabel(FrameServeur);
     gs->addWidget(SliderNombreJoueurs, 3, 0);
@@ -99,16 +129,27 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     CmdFermerServeur = new QPushButton("Fermer le Serveur", FrameServeur);
     gs->addWidget(CmdCreerServeur, 4, 0, 1, 2);
     gs->addWidget(CmdFermerServeur, 5, 0, 1, 2);
+}
 
+void FrmParam::Construire_Cadre_Client() {
     FrameClient = new QGroupBox("Parties en cours", PanneauReseau);
     auto* gc = new QVBoxLayout(FrameClient);
     LstParties = new QListWidget(FrameClient);
+    LstParties->setMaximumHeight(Hauteur_Lignes(LstParties, 3));
     gc->addWidget(LstParties);
     CmdRafraichirParties = new QPushButton("Rafraichir", FrameClient);
     CmdConnecter = new QPushButton("Se connecter", FrameClient);
     CmdDeconnecter = new QPushButton(QString::fromUtf8("Se déconnecter"), FrameClient);
-    for (auto* b : {CmdRafraichirParties, CmdConnecter, CmdDeconnecter}) gc->addWidget(b);
+    // Listing and joining side by side, leaving below.
+    auto* rejoindre = new QHBoxLayout;
+    rejoindre->addWidget(CmdRafraichirParties);
+    rejoindre->addWidget(CmdConnecter);
+    gc->addLayout(rejoindre);
+    gc->addWidget(CmdDeconnecter);
+}
 
+// The session's players and the chat.
+void FrmParam::Construire_Cadre_Joueurs() {
     FrameJoueurs = new QGroupBox("Joueurs", PanneauReseau);
     auto* gj = new QGridLayout(FrameJoueurs);
     LstJoueurs = new QListWidget(FrameJoueurs);
@@ -122,6 +163,7 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     LstJoueurs->setMinimumWidth(
         LstJoueurs->fontMetrics().horizontalAdvance(QString::fromUtf8("Bruno — jouera un villageois (équipe 1)")) +
         LstJoueurs->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12);
+    LstJoueurs->setMaximumHeight(Hauteur_Lignes(LstJoueurs, 3));
     CmdRafraichirJoueurs = new QPushButton("Rafraichir", FrameJoueurs);
     gj->addWidget(LstJoueurs, 0, 0, 2, 2);
     gj->addWidget(new QLabel("Messages :", FrameJoueurs), 2, 0);
@@ -133,17 +175,17 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     LstMessages->setWordWrap(true);
     LstMessages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LstMessages->setTextElideMode(Qt::ElideNone);
+    LstMessages->setMaximumHeight(Hauteur_Lignes(LstMessages, 3));
     gj->addWidget(LstMessages, 3, 0, 1, 2);
     TxtMessage = new QLineEdit(FrameJoueurs);
     TxtMessage->setMaxLength(200);
     CmdEnvoyerMessage = new QPushButton("Envoyer", FrameJoueurs);
     gj->addWidget(TxtMessage, 4, 0);
     gj->addWidget(CmdEnvoyerMessage, 4, 1);
+}
 
-    for (auto* f : {FrameReseau, FrameServeur, FrameClient, FrameJoueurs}) ligne->addWidget(f);
-    racine->addWidget(PanneauReseau);
-
-    // The controls show the session's settings as read at start-up.
+// The controls show the session's settings as read at start-up.
+void FrmParam::Remplir_Reseau() {
     ClsComReseau* r = Principale_.Programme().Reseau.get();
     if (r) {
         for (std::int32_t i = 1; i <= r->NombreServiceProviders; ++i)
@@ -173,7 +215,9 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
     } else {
         LblErreurReseau->setText(QString::fromUtf8("Jeu en réseau indisponible."));
     }
+}
 
+void FrmParam::Connecter_Reseau() {
     // User actions only: the filling above ran before these connections.
     connect(LstServices, &QListWidget::itemClicked, this, [this] { LstServices_Click(); });
     connect(TxtNomJoueur, &QLineEdit::textEdited, this, [this] { TxtNomJoueur_Change(); });
@@ -201,10 +245,6 @@ void FrmParam::Construire_Reseau(QBoxLayout* racine) {
         if (s && s->Reseau_Actif && !s->Reseau_EnJeu) s->Pomper(0);
     });
     lecture->start();
-    Actualiser_Boutons_Reseau();
-    // Made anew after each game: the session goes on, its players are
-    // listed at once.
-    CmdRafraichirJoueurs_Click();
 }
 
 void FrmParam::Choix_Reseau(ChoixPartie& c) const {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringDecoder>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
 
 #include "windows/VersionJeu.h"
@@ -187,6 +188,9 @@ bool FrmVisionneur::Montrer_Fichier(const QString& Chemin) {
         police.setStyleHint(QFont::Monospace);
         police.setFixedPitch(true);
         Page->document()->setDefaultFont(police);
+        // The text takes the cursor's format: after a link was clicked that
+        // is the link's, and every line would become that link.
+        Page->setCurrentCharFormat(QTextCharFormat());
         Page->setPlainText(texte);
         setWindowTitle(info.fileName() + " - " + Q(TitreJeu));
     }

@@ -523,25 +523,32 @@ void MDIFrmMain::MenuMondeRenommer_Click() {
     if (param_) param_->Actualiser_Liste_Mondes();
 }
 
-void MDIFrmMain::MenuMondeCommentaires_Click() {
+void MDIFrmMain::Ouvrir_Fichier_Monde(std::string_view Extension, bool EstScenario) {
     const std::string nom = Monde_Selectionne();
     if (nom.empty()) return;
-    ModVisionneurs::Ouvrir_Notepad(Programme_.Lanceur(), Programme_.Avertisseur(),
-                                   Programme_.SavMonde->Chemin_Resume(nom, Sur_Scenarios()).string());
+    std::string raison;
+    const auto chemin = Programme_.SavMonde->Chemin_Fichier(nom, Extension, EstScenario, raison);
+    if (!chemin) {
+        Programme_.Dialogues().Message(raison, "Erreur", Dialogues::Icone::Critique);
+        return;
+    }
+    ModVisionneurs::Ouvrir_Notepad(Programme_.Lanceur(), Programme_.Avertisseur(), chemin->string());
 }
 
-void MDIFrmMain::MenuMondeEditer_Click() {
-    const std::string nom = Monde_Selectionne();
-    if (nom.empty()) return;
-    ModVisionneurs::Ouvrir_Notepad(Programme_.Lanceur(), Programme_.Avertisseur(),
-                                   (Programme_.SavMonde->Dossier_Mondes(true) / (nom + ".snr")).string());
+void MDIFrmMain::MenuMondeCommentaires_Click() {
+    Ouvrir_Fichier_Monde(Programme_.SavMonde->ExtensionFichiersTexte, Sur_Scenarios());
 }
+
+void MDIFrmMain::MenuMondeEditer_Click() { Ouvrir_Fichier_Monde(".snr", true); }
 
 void MDIFrmMain::MenuMondeSupprimer_Click() {
     const std::string nom = Monde_Selectionne();
-    if (!nom.empty() && Programme_.Dialogues().Confirmer("Etes-vous sûr de vouloir effacer " + nom + " ?",
-                                                         "Confirmation de la suppression du monde"))
-        Programme_.SavMonde->Supprimer_Monde(nom, Sur_Scenarios());
+    std::string raison;
+    if (!nom.empty() &&
+        Programme_.Dialogues().Confirmer("Etes-vous sûr de vouloir effacer " + nom + " ?",
+                                         "Confirmation de la suppression du monde") &&
+        !Programme_.SavMonde->Supprimer_Monde(nom, Sur_Scenarios(), raison))
+        Programme_.Dialogues().Message(raison, "Erreur", Dialogues::Icone::Critique);
     if (param_) param_->Actualiser_Liste_Mondes();
 }
 

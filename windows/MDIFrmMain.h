@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 struct ChoixPartie;
 class QAction;
@@ -122,6 +123,9 @@ private:
     // The name selected in the world list, or "" when none (the World
     // items then act on nothing).
     std::string Monde_Selectionne() const;
+    // Opens the selected world's file of that extension in a viewer, or
+    // says why it is refused.
+    void Ouvrir_Fichier_Monde(std::string_view Extension, bool EstScenario);
     bool Sur_Scenarios() const;
 
     Demarrage& Programme_;

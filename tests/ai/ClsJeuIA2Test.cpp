@@ -181,8 +181,18 @@ TEST_F(ScriptIA, LecturesParticulieres) {
         // The last line counts unless it is the end mark: nothing is lost.
         {"sans #Fin", "#Test\r\nAge_1\r\nTravailler\r\nPatrouiller", "Test", {{3, 0, 0}, {4, 0, 0}}, {}, ""},
         {"#Fin au milieu", "#\r\nAge_1\r\n#Fin\r\nTravailler\r\n#Fin\r\n", "", {{3, 0, 0}}, {}, "Fin"},
-        // Blank lines after the end mark leave it the end mark.
-        {"#Fin puis lignes vides", "#\r\nAge_1\r\n#a\r\nTravailler\r\n#Fin\r\n\r\n  \r\n", "", {{3, 0, 0}}, {}, "a"},
+        // The end mark is the last line: followed by blank lines it is a
+        // note like any other, the age's comment.
+        {"#Fin puis lignes vides", "#\r\nAge_1\r\n#a\r\nTravailler\r\n#Fin\r\n\r\n  \r\n", "", {{3, 0, 0}}, {}, "Fin"},
+        // A keyword in another case or with blanks around it is the step it
+        // plainly names.
+        {"étapes en minuscules ou entourées de blancs",
+         "#\r\nage_1\r\nressource_3=10\r\nTravailler \r\n  patrouiller\t\r\nATTAQUER ENNEMI\r\n"
+         "Batiment_2  \r\nchangermode_2\r\ngagnerargent_1=5 \r\nobjet_1=1\r\nAttaquer donjon\r\n#Fin",
+         "",
+         {{0, 2, 10}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {1, 1, 0}, {7, 1, 0}, {8, 0, 5}, {2, 0, 1}, {6, 0, 0}},
+         {},
+         ""},
         {"lignes vides ignorées", "#\r\nAge_1\r\n\r\n \t\r\nPatrouiller\r\n#Fin", "", {{4, 0, 0}}, {}, ""},
         {"étapes avant le premier âge",
          "#d\r\nTravailler\r\nAge_2\r\nPatrouiller\r\n#Fin",
@@ -198,7 +208,6 @@ TEST_F(ScriptIA, LecturesParticulieres) {
          {{3, 0, 0}},
          ""},
         {"sans description", "Age_1\r\nTravailler\r\n#Fin", "", {{3, 0, 0}}, {}, ""},
-        {"description seule", "#Rien à faire", "Rien à faire", {}, {}, ""},
         {"blancs et zéros autour des nombres",
          "#\r\nAge_ 2\r\nRessource_ 05 = 20\r\nObjet_6=3.0\r\n#Fin",
          "",
@@ -222,6 +231,10 @@ TEST_F(ScriptIA, LecturesParticulieres) {
         EXPECT_EQ(Liste(ia, 1), c.age1);
         EXPECT_EQ(Liste(ia, 2), Etapes{});  // an age without a step line: an empty list
         EXPECT_EQ(ia.Definir_Commentaire(0), c.commentaire0);
+        // Saved and read again, the script is the same.
+        ClsJeuIA2 relu = Charger(ia.Texte_IA(p), "Relu.ia");
+        relu.NomFichier = ia.NomFichier;
+        EXPECT_EQ(relu, ia);
     }
 }
 
@@ -229,6 +242,8 @@ TEST_F(ScriptIA, FichiersInvalides) {
     using namespace std::string_literals;
     const std::string PasUneEtape = "cette ligne n'est pas une étape de script (une note commence par « # »).";
     const std::string PasUnTexte = "le fichier n'est pas un texte (UTF-8 attendu).";
+    const std::string DescriptionSeule =
+        "Le fichier s'arrête après sa description : il n'a ni époque, ni étape, ni « #Fin » (fichier abîmé ?).";
     struct Cas {
         const char* nom;
         std::string texte;
@@ -273,9 +288,10 @@ TEST_F(ScriptIA, FichiersInvalides) {
         // A line of no step is no note: a foreign or damaged file would
         // otherwise load as an empty plan.
         {"note sans #", "#\r\nAge_1\r\nNote libre\r\n#Fin", "Ligne 3 : « Note libre » : " + PasUneEtape},
-        {"étape en minuscules", "#\r\nAge_1\r\nressource_3=10\r\n#Fin",
-         "Ligne 3 : « ressource_3=10 » : " + PasUneEtape},
-        {"blanc après l'étape", "#\r\nAge_1\r\nTravailler \r\n#Fin", "Ligne 3 : « Travailler  » : " + PasUneEtape},
+        {"mot inconnu", "#\r\nAge_1\r\nTravailler dur\r\n#Fin", "Ligne 3 : « Travailler dur » : " + PasUneEtape},
+        // A description and nothing after it: no plan, no end mark.
+        {"description seule", "#Rien à faire", DescriptionSeule},
+        {"description et lignes vides", "#Rien à faire\r\n\r\n \r\n", DescriptionSeule},
         {"chemin", "C:\\Jeux\\IAs\\Ouvrier.ia\r\n", "Ligne 1 : « C:\\Jeux\\IAs\\Ouvrier.ia » : " + PasUneEtape},
         // Bytes that are not text: shown escaped, with their line.
         {"octet nul", "#\r\nAge_1\r\nTrav\0ailler\r\n"s, "Ligne 3 : « Trav\\x00ailler » : " + PasUnTexte},

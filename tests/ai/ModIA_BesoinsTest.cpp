@@ -303,6 +303,37 @@ TEST_F(BesoinsTest, RayonTresor) {
     }
 }
 
+// A treasure holding only what the character has no room for is passed
+// over: it would walk there, take nothing, and be called back at every
+// search. The next one within the radius, or one with something for it,
+// is taken.
+TEST_F(BesoinsTest, TresorSansRienAPrendrePasse) {
+    Peupler(1);
+    ClsJeuPerso& p = Perso(0);
+    const std::int16_t bois = 2;
+    p.Definir_Ressources(bois, p.Definir_MaxRessources(bois));
+    const std::int32_t plein = Main.Tresors.Ajouter_Tresor(150, 100, P());
+    Main.Tresors(plein).Definir_Ressources(bois, 5);
+    std::int32_t trouve = 0;
+    IA().RayonTresor[0] = 500;
+    Tirages({0.0f});
+    EXPECT_FALSE(IA().Chercher_Tresor_Rayon(p, 0, trouve));
+
+    const std::int32_t argent = Main.Tresors.Ajouter_Tresor(200, 100, P());
+    Main.Tresors(argent).Definir_Argent(3);
+    IA().RayonTresor[0] = 500;
+    Tirages({0.0f});
+    ASSERT_TRUE(IA().Chercher_Tresor_Rayon(p, 0, trouve));
+    EXPECT_EQ(trouve, argent);
+
+    // With room for the wood, the first one is taken again.
+    p.Definir_Ressources(bois, 0);
+    IA().RayonTresor[0] = 500;
+    Tirages({0.0f});
+    ASSERT_TRUE(IA().Chercher_Tresor_Rayon(p, 0, trouve));
+    EXPECT_EQ(trouve, plein);
+}
+
 TEST_F(BesoinsTest, TresorLePlusProche) {
     Peupler(1);
     IA().Aller_Tresor_Proche(0);

@@ -282,4 +282,137 @@ TEST_F(EconomieIA, CourseDansUnAtelier) {
     EXPECT_LT(Perso(0).Definir_Argent(), 1000);
 }
 
+// Penniless, with a raw material that does not grow: the baker harvests
+// the best-paid resource that grows, sells the load at its castle and
+// buys its wheat with the money.
+TEST_F(EconomieIA, SansLeSouGagnerSaMatiere) {
+    Peupler(1);
+    constexpr std::int16_t Poisson = 1;
+    const std::int32_t bois = Gisement(2, 500, 100);
+    const std::int32_t etang = Gisement(1, 900, 100);
+    ASSERT_GT(P().Ressources_PrixVente(Poisson), P().Ressources_PrixVente(Bois));
+    Batir(0, TypeOu(&EconomieIA::Boulangerie), 300, 400);
+    Fief(0).Definir_Ressources(Ble, 100);
+    ClsJeuPerso& p = Perso(0);
+    p.Definir_Argent(0);
+    IA().Chercher_Matiere_Premiere(0);
+    EXPECT_EQ(p.Action, Actions::AllerA);
+    EXPECT_EQ(p.CibleRessource, etang) << "the fish pays better than the wood " << bois;
+
+    // A load: off to the castle, and there sold for wheat.
+    p.Arreter();
+    p.Definir_Ressources(Poisson, p.Definir_MaxRessources(Poisson));
+    IA().Chercher_Matiere_Premiere(0);
+    EXPECT_EQ(p.Action, Actions::RetournerChateau);
+    p.Arreter();
+    p.DansChateau = true;
+    IA().Chercher_Matiere_Premiere(0);
+    EXPECT_EQ(p.Definir_Ressources(Poisson), 0.0);
+    EXPECT_GT(p.Definir_Ressources(Ble), 0.0);
+    EXPECT_LT(Fief(0).Definir_Ressources(Ble), 100.0);
+
+    // With the money for a unit, it buys as before.
+    Peupler(1);
+    Gisement(1, 900, 100);
+    Batir(0, TypeOu(&EconomieIA::Boulangerie), 300, 400);
+    Fief(0).Definir_Ressources(Ble, 100);
+    Perso(0).Definir_Argent(50);
+    IA().CourseFaite[0] = true;
+    IA().Chercher_Matiere_Premiere(0);
+    EXPECT_EQ(Perso(0).Action, Actions::RetournerChateau);
+    EXPECT_EQ(Perso(0).Definir_Ressources(1), 0.0);
+}
+
+// A villager with coins to spare, its errand done, goes now and then to a
+// workshop of its side that has something made; poorer, or with no
+// workshop stocked, it does not. In the workshop, a bare drawn shelf does
+// not send it away empty-handed.
+TEST_F(EconomieIA, VisiterAtelier) {
+    struct Cas {
+        const char* nom;
+        double argent;
+        double stock;
+        bool visite;
+    };
+    const Cas cas[] = {
+        {"assez d'argent", 15.0, 1, true},
+        {"trop pauvre", 14.0, 1, false},
+        {"atelier vide", 100.0, 0, false},
+    };
+    for (const Cas& c : cas) {
+        Peupler(3);
+        Batir(0, 0, 300, 400);
+        ClsJeuBatiment& atelier = Batir(1, TypeOu(&EconomieIA::Armurerie), 400, 400);
+        atelier.Stock_Objets(3, c.stock);
+        ClsJeuPerso& p = Perso(0);
+        p.Definir_Argent(c.argent);
+        IA().CourseFaite[0] = true;
+        IA().DistanceRecherche[0] = 2000;
+        bool alle = false;
+        for (int n = 0; n < 40 && !alle; ++n) {
+            p.Arreter();
+            IA().CourseFaite[0] = true;
+            IA().Gestion_Travail(0);
+            alle = p.Action == Actions::Entrer && p.CibleMaison == 1;
+        }
+        EXPECT_EQ(alle, c.visite) << c.nom;
+        if (!c.visite) continue;
+        // Inside, the drawn shelf is bare: it buys the item in stock.
+        p.Arreter();
+        p.Definir_Argent(100);
+        p.DansMaisonCible = true;
+        IA().CourseFaite[0] = false;
+        Tirages({0.0f});
+        IA().Gestion_Travail(0);
+        EXPECT_EQ(p.Objet_NombreType(P().Batiment_ObjetFabrique(atelier.TypeBatiment, 3)), 1) << c.nom;
+        EXPECT_EQ(atelier.Stock_Objets(3), 0.0) << c.nom;
+    }
+}
+
+// A character of the built-in AI back in its castle sells what it carries
+// beyond half a load, and pays for the castle's repairs only when it is
+// not short of money.
+TEST_F(EconomieIA, IAIntegreeAchatsEtVentes) {
+    for (double argent : {10.0, 1000.0}) {
+        Peupler(1);
+        ClsJeuPerso& p = Perso(0);
+        const double plein = p.Definir_MaxRessources(Bois);
+        p.Definir_Ressources(Bois, plein);
+        p.Definir_Argent(argent);
+        p.DansChateau = true;
+        Chateau(0).Definir_Vie(Chateau(0).MaxVie / 2.0);
+        IA().CourseFaite[0] = false;
+        IA().Visite_Chateau(0);
+        EXPECT_NEAR(p.Definir_Ressources(Bois), plein / 2.0, 1.0) << argent;
+        EXPECT_EQ(Fief(0).Definir_Ressources(Bois), plein - p.Definir_Ressources(Bois)) << argent;
+        const double vente = Fief(0).Definir_Ressources(Bois) * P().Ressources_PrixVente(Bois);
+        if (argent < 300) {
+            EXPECT_EQ(p.Definir_Argent(), argent + vente) << "poor: no repairs";
+            EXPECT_EQ(Fief(0).FondsRestauration, 0.0);
+        } else {
+            EXPECT_GT(Fief(0).FondsRestauration, 0.0) << "rich: it pays";
+        }
+        EXPECT_TRUE(IA().CourseFaite[0]);
+    }
+}
+
+// The site margin widens with every failure but never past the map: a
+// fief whose surroundings are full searches near its castle again.
+TEST_F(EconomieIA, EmplacementMargeBornee) {
+    Peupler(1, 1, 40);
+    for (std::int32_t k = 0; k < 40 * 40; ++k) {
+        ClsJeuPerso& p = Main.Persos.emplace_back(&Main);
+        p.Init(static_cast<std::int32_t>(Main.Persos.size()) - 1, P(), Main.GenerateurPlateforme);
+        p.PositionX = (k % 40) * 32;
+        p.PositionY = (k / 40) * 32;
+        p.Largeur = p.Hauteur = 32;
+    }
+    std::int32_t x = 0, y = 0;
+    const std::int32_t carte = 40 * Main.Monde.LargeurCase;
+    for (int n = 0; n < 50; ++n) {
+        EXPECT_FALSE(IA().Chercher_Emplacement_Maison(0, x, y, 0));
+        EXPECT_LE(IA().RayonEmplacement[0], carte) << n;
+    }
+}
+
 }  // namespace

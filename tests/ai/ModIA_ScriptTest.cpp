@@ -1,10 +1,12 @@
 // The executor of the AI scripts, one small script at a time on the
 // default rules: each step category, the walk that passes over met goals,
 // the house phase and the pending goals.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "ai/ClsJeuIA2.h"
+#include "simulation/ModMonde.h"
 #include "tests/ai/MondeIA.h"
 
 namespace {
@@ -40,7 +42,7 @@ protected:
 
 constexpr std::int16_t Baies = 0, Bois = 2, Dague = 0;
 // Deposit kinds of the default rules.
-constexpr std::int32_t BuissonDeBaies = 0, Bosquet = 2;
+constexpr std::int32_t BuissonDeBaies = 0, Bosquet = 2, FilonDeFer = 5;
 
 TEST_F(ExecuteurIA, CollecterVaAuGisement) {
     Peupler(1);
@@ -279,6 +281,7 @@ TEST_F(ExecuteurIA, ObjetAcheteAUnAtelier) {
 TEST_F(ExecuteurIA, ObjetAFabriquer) {
     Peupler(1);
     Gisement(Bosquet, 600, 100);
+    Gisement(FilonDeFer, 700, 100);
     Script(0, "Objet_1=3");
     IA().Executer_IA(0);
     EXPECT_EQ(IA().ObjetVoulu[0], Dague);
@@ -321,44 +324,119 @@ TEST_F(ExecuteurIA, ValeursHorsDesTables) {
     EXPECT_EQ(Perso(0).Action, Actions::AllerA);
 }
 
-// Something bought but not sold anywhere near: with money the character
-// goes to buy it at the castle. Once it is pending, the castle sells it
-// only to a character whose own house makes it; any other goes home to
-// work there.
-TEST_F(ExecuteurIA, RessourceEnAttenteAcheteeSiLaMaisonLaFait) {
-    const std::int16_t pain = 5, maisonSimple = 0, boulangerie = 6;
+// Something that does not grow, bought at the castle: the character is
+// sent there, and once inside buys it, whatever its own house makes. (A
+// pending resource that its house does not make used to send it home
+// instead, where it gathered the house's raw material, and back: the
+// errand was cancelled and restarted for ever, the goal never met.)
+TEST_F(ExecuteurIA, RessourceEnAttenteAcheteeAuChateau) {
+    const std::int16_t pain = 5, maisonSimple = 0, ferme = 5, boulangerie = 6;
     ASSERT_EQ(P().Batiment_RessourceFabrique(boulangerie), pain);
     ASSERT_NE(P().Batiment_RessourceFabrique(maisonSimple), pain);
-    const struct {
-        std::int16_t maison;
-        bool achete;
-    } cas[] = {{boulangerie, true}, {maisonSimple, false}};
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.maison);
+    ASSERT_NE(P().Batiment_RessourceFabrique(ferme), pain);
+    for (std::int16_t maison : {boulangerie, maisonSimple, ferme}) {
+        SCOPED_TRACE(maison);
         Peupler(1);
         ASSERT_FALSE(P().Ressources_Recoltable(pain));
-        Batir(0, c.maison, 300, 400);
+        Batir(0, maison, 300, 400);
         Fief(0).Definir_Ressources(pain, 20);
         Script(0, "Ressource_6=2");
         Perso(0).Definir_Argent(400);
         IA().Executer_IA(0);
         EXPECT_EQ(IA().RessourceVoulue[0], pain);
         EXPECT_EQ(Perso(0).Action, Actions::RetournerChateau);  // back to the castle
+        // On its way the pending errand stands.
+        IA().Executer_IA(0);
+        EXPECT_EQ(Perso(0).Action, Actions::RetournerChateau);
 
         Perso(0).Arreter();
         Perso(0).DansChateau = true;
         IA().Executer_IA(0);
-        if (c.achete) {
-            EXPECT_EQ(Perso(0).Definir_Ressources(pain), 2.0);
-            EXPECT_EQ(Fief(0).Definir_Ressources(pain), 18.0);
-            EXPECT_LT(Perso(0).Definir_Argent(), 400);
-        } else {
-            EXPECT_EQ(Perso(0).Definir_Ressources(pain), 0.0);
-            EXPECT_EQ(Fief(0).Definir_Ressources(pain), 20.0);
-            EXPECT_EQ(Perso(0).Action, Actions::RentrerMaison) << "sent home";
-            EXPECT_EQ(IA().RessourceVoulue[0], pain) << "still wanted";
-        }
+        EXPECT_EQ(Perso(0).Definir_Ressources(pain), 2.0);
+        EXPECT_EQ(Fief(0).Definir_Ressources(pain), 18.0);
+        EXPECT_LT(Perso(0).Definir_Argent(), 400);
+        EXPECT_EQ(IA().RessourceVoulue[0], -1);
     }
+}
+
+// A pending resource that nothing can supply (no deposit, no seller, no
+// money, not made at home): the step that asked for it is set aside for a
+// while and the script goes on to its next step; the step comes back once
+// the while is over.
+TEST_F(ExecuteurIA, EtapeSansFournisseurEcartee) {
+    const std::int16_t pain = 5;
+    Peupler(1);
+    const std::int32_t g = Gisement(BuissonDeBaies, 600, 100);
+    Batir(0, 0, 300, 400);
+    Script(0, "Ressource_6=2\nRessource_1=5");
+    Perso(0).Definir_Argent(0);
+    IA().RessourceVoulue[0] = pain;
+    IA().QuantiteVoulue[0] = 2;
+    IA().Executer_IA(0);
+    EXPECT_EQ(IA().RessourceVoulue[0], Baies);
+    EXPECT_EQ(Perso(0).Action, Actions::AllerA);
+    EXPECT_EQ(Perso(0).CibleRessource, g);
+    EXPECT_TRUE(IA().Ressource_Ecartee(0, pain));
+    // While set aside, the walk passes over the bread.
+    Perso(0).Arreter();
+    Perso(0).Definir_Ressources(Baies, 0);
+    IA().RessourceVoulue[0] = -1;
+    IA().Executer_IA(0);
+    EXPECT_EQ(IA().RessourceVoulue[0], Baies);
+    for (int t = 0; t < ModIA::ToursEcartement; ++t) IA().Decompter_Ecartees(0);
+    EXPECT_FALSE(IA().Ressource_Ecartee(0, pain));
+}
+
+// No goal that can neither be met nor dropped: a villager whose script
+// asks for bread, in a fief with none, no shop and no money, played turn
+// after turn with the world moving: its pending goals change or end, and
+// its script reaches the step after the bread.
+TEST_F(ExecuteurIA, AucunButSansFin) {
+    const std::int16_t pain = 5;
+    Peupler(1);
+    Gisement(BuissonDeBaies, 700, 300);
+    Batir(0, 0, 300, 400);
+    Script(0, "Ressource_6=2\nRessource_1=5\nPatrouiller");
+    Perso(0).Definir_Argent(0);
+    std::int32_t memeBut = 0, plusLong = 0;
+    std::int16_t but = -1;
+    bool baies = false;
+    for (int t = 0; t < 20000; ++t) {
+        if (t % 2 == 0) IA().Executer_IA(0);
+        ModMonde::Pas_Monde(Main);
+        const std::int16_t r = IA().RessourceVoulue[0];
+        memeBut = r >= 0 && r == but ? memeBut + 1 : 0;
+        but = r;
+        if (r == pain) plusLong = std::max(plusLong, memeBut);
+        baies = baies || Perso(0).Definir_Ressources(Baies) >= 5;
+    }
+    EXPECT_LT(plusLong, 100) << "bread waited on";
+    EXPECT_TRUE(baies) << "the step after the bread was reached";
+}
+
+// Every deposit of a resource that grows is empty: while so, the collect
+// step buys it where it is sold instead of sending the character to a
+// deposit with nothing left.
+TEST_F(ExecuteurIA, GisementsEpuisesRessourceAchetee) {
+    Peupler(1);
+    const std::int32_t g = Gisement(Bosquet, 600, 100, 0.0);
+    Fief(0).Definir_Ressources(Bois, 50);
+    Script(0, "Ressource_3=10");
+    Perso(0).Definir_Argent(400);
+    IA().Executer_IA(0);
+    EXPECT_EQ(Perso(0).Action, Actions::RetournerChateau);
+    EXPECT_EQ(IA().RessourceVoulue[0], Bois);
+    Perso(0).Arreter();
+    Perso(0).DansChateau = true;
+    IA().Executer_IA(0);
+    EXPECT_EQ(Perso(0).Definir_Ressources(Bois), 10.0);
+    // Once the deposit grows again, it is harvested again.
+    Main.Ressources[static_cast<std::size_t>(g)].Quantite = 100;
+    Perso(0).DansChateau = false;
+    Perso(0).Definir_Ressources(Bois, 0);
+    IA().Executer_IA(0);
+    EXPECT_EQ(Perso(0).Action, Actions::AllerA);
+    EXPECT_EQ(Perso(0).CibleRessource, g);
 }
 
 // A hungry scripted character looks after itself before its script.
@@ -418,6 +496,9 @@ TEST_F(MaisonVoulue, RelueAChaqueRessource) {
     ASSERT_GT(p.Batiment_Prix(ferme, Argile), 0);
     ASSERT_NE(p.Batiment_Prix(ferme, Argile), 7);
     Peupler(1);
+    // Wood and clay grow here: only the bread must be made.
+    Gisement(2, 600, 100);
+    Gisement(4, 700, 100);
     Perso(0).Definir_Argent(0);  // it cannot buy the bread: it must make it
     IA().TypeMaisonVoulue[0] = 0;
     IA().Executer_IA(0);

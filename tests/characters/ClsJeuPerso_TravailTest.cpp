@@ -71,7 +71,9 @@ TEST_F(Travail, AnExhaustedDepositEndsTheHarvest) {
     EXPECT_EQ(gisement.Quantite, 0.0);
     EXPECT_FALSE(gisement.Visible());
     perso.Recolter_Ressources(0, M.Maison(0), code, *P);
-    EXPECT_EQ(code, 0);
+    // Nothing left to work on, not a full bag: it says so in the words of
+    // a worker short of material.
+    EXPECT_EQ(code, 1);
     EXPECT_EQ(perso.Action, Actions::Attente);
     EXPECT_DOUBLE_EQ(perso.Definir_Ressources(0), 0.01);
 }

@@ -57,3 +57,33 @@ TEST(ClsAffSouris, ColonneAbsenteDeLaFeuille) {
     souris.Afficher(0, 0, 5, back, Vue{10, 10, 0, 0});
     for (auto p : back.Pixels()) ASSERT_EQ(p, 0);
 }
+
+// A cursor sheet that cannot be loaded (absent, or out of the game folder
+// through a link) is told with the setting that names it: the file, its
+// section and key, as well as the path the picture's own message gives.
+TEST(ClsAffSouris, UneFeuilleRefuseeNommeSaCle) {
+    for (const bool lien : {false, true}) {
+        SCOPED_TRACE(lien ? "lien vers dehors" : "absente");
+        DossierTemporaire d, dehors;
+        d.Ecrire("Ini_Souris.ini", "[Souris]\nChemin=Curseurs\\\nNombreCurseurs=1\nLargeurImage=4\nHauteurImage=4\n");
+        if (lien) {
+            Surface feuille(4, 4);
+            feuille.Remplir(0xFFFFFF);
+            ASSERT_TRUE(EcrireBMP(feuille, dehors.Chemin() / "ArrowCursor.bmp"));
+            std::filesystem::create_directories(d.Chemin() / "Images");
+            std::filesystem::create_directory_symlink(dehors.Chemin(), d.Chemin() / "Images" / "Curseurs");
+        }
+        DossierJeu dossier(d.Chemin());
+        ClsAffSouris souris(dossier);
+        DecodeurImageQt decodeur;
+        Graphique dd(dossier, decodeur);
+        try {
+            souris.Charger(dd);
+            ADD_FAILURE() << "chargée";
+        } catch (const ErreurImage& e) {
+            const std::string m = e.what();
+            EXPECT_NE(m.find("Ini_Souris.ini, section [Souris], clé Chemin"), std::string::npos) << m;
+            EXPECT_NE(m.find("ArrowCursor"), std::string::npos) << m;
+        }
+    }
+}

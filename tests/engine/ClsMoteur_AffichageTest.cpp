@@ -2,6 +2,7 @@
 // (views, split screen, selection marks, speech, tooltips, the message feed).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "characters/ClsJeuCommentaires.h"
@@ -11,6 +12,7 @@
 #include "engine/ModesCurseur.h"
 #include "platform/CacheGlyphes.h"
 #include "platform/Graphique.h"
+#include "platform/Nombres.h"
 #include "platform/SortieEcran.h"
 #include "platform/Texte.h"
 #include "platform/qt/ImagesQt.h"
@@ -348,17 +350,22 @@ TEST_F(Passes, TexteDeLInfoBulle) {
         j.ModeCurseur = c.mode;
         EXPECT_EQ(M->Texte_Infos_Survol(0), c.attendu);
     }
-    // A deposit tells what it still holds of what it held, empty or not.
+    // A deposit tells how much of its resource the player's character
+    // carries, of what it can carry, whatever the deposit holds.
     ASSERT_FALSE(Main->Ressources.empty());
     ClsJeuRessources& d = Main->Ressources[0];
-    const std::string ressource = Main->Parametres.Ressources_Nom(d.TypeRessource);
+    const std::int32_t r = d.TypeRessource;
+    const std::string ressource = Main->Parametres.Ressources_Nom(r);
+    ClsJeuPerso& joueur = Main->Persos[static_cast<std::size_t>(Main->NoPersoParJoueur[0])];
+    const std::string capacite = TexteNombreFrancais(joueur.Definir_MaxRessources(r));
     d.QuantiteInitiale = 500;
     j.ModeCurseur = ModesCurseur::Ressource;
     j.CibleCurseur = 0;
-    for (const auto& [quantite, attendu] :
-         {std::pair{312.7, ressource + " : 312 / 500"}, std::pair{0.0, ressource + " : 0 / 500"}}) {
-        d.Quantite = quantite;
-        EXPECT_EQ(M->Texte_Infos_Survol(0), attendu);
+    for (const auto& [porte, gisement] : {std::pair{12.7, 312.0}, std::pair{0.0, 0.0}}) {
+        joueur.Definir_Ressources(r, porte);
+        d.Quantite = gisement;
+        EXPECT_EQ(M->Texte_Infos_Survol(0),
+                  ressource + " : " + TexteNombreFrancais(std::floor(porte)) + " / " + capacite);
     }
     for (std::int16_t mode : {0, 2, 999}) {
         j.ModeCurseur = mode;

@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "display/ClsPerEcran.h"
 #include "engine/InterfaceJoueur.h"
+#include "platform/ErreurFichier.h"
 #include "tests/engine/MoteurOutils.h"
 
 namespace {
@@ -107,4 +109,44 @@ TEST(FinDePartie, LaPageDesStatistiquesSuitLaPartieJoueeEtSeulementElle) {
     EXPECT_EQ(p.Main->Statistiques.NombrePersosSuivis, 0);
     EXPECT_TRUE(p.Main->Statistiques.IndicesPersos.empty());
     EXPECT_TRUE(p.Main->Statistiques.Instantanes.empty());
+}
+
+// An error out of one key's action never ends a game without its end: a
+// file that a key could not read is told and the game goes on; any other
+// error stops the game through its normal end, which writes the heroes.
+TEST(FinDePartie, UneErreurDUneToucheNePerdPasLesHeros) {
+    struct Cas {
+        const char* nom;
+        bool fichier;  // the key fails on a file
+        bool continue_;
+    };
+    const Cas cas[] = {{"un fichier", true, true}, {"autre chose", false, false}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        PartieDeHeros p;
+        ChoixPartie c = MoteurSansEcran::Choix(1, 2, 3);
+        c.Heros = {"Aldric"};
+        c.NomJoueur = "Aldric";
+        AttenteSimulee attente(p.horloge);
+        p.M->Attente = &attente;
+        int appels = 0;
+        p.M->Presser_Touche = [&](std::int16_t, std::int16_t, bool, bool, bool, bool& fin) {
+            ++appels;
+            if (appels == 3) {
+                auto* joueur = dynamic_cast<InterfaceJoueur*>(p.M->Joueurs[0].Interface.get());
+                joueur->Interface.Touches_Raccourci_Objets(0, 6);
+                if (k.fichier) throw ErreurFichier("Info_Conseils.txt", "Le fichier est introuvable ou illisible.");
+                throw std::runtime_error("panne");
+            }
+            if (appels >= 10) fin = true;
+        };
+        p.M->MoteurJeu(c, nullptr, 800, 600);
+        EXPECT_EQ(appels, k.continue_ ? 10 : 3);
+        EXPECT_EQ(p.Raccourci(), "ToucheRaccourciObjet1=7");
+        EXPECT_EQ(p.documents, 1);
+        if (!k.continue_) {
+            ASSERT_EQ(p.Main->MessagesPartie.size(), 1u);
+            EXPECT_NE(p.Main->MessagesPartie[0].find("panne"), std::string::npos);
+        }
+    }
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +14,7 @@
 #include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
 #include "rules/ClsFicINI.h"
+#include "simulation/CanalOrdres.h"
 #include "tests/interface/MondeInterface.h"
 
 namespace {
@@ -392,6 +396,38 @@ TEST_F(Touches, ChangerDePersonnageSansAutreHerosNeBouclePas) {
     EXPECT_TRUE(M.Pj().Joueur);
 }
 
+// A session that counts what would go to the other machines.
+struct CanalCompteur : CanalOrdres {
+    int Envoyes = 0;
+    bool Canal_Actif() const override { return true; }
+    std::int32_t TourEnvoi() const override { return 0; }
+    void Message_Envoyer(std::int32_t, const std::string&, double, double, double) override { ++Envoyes; }
+    void Message_Envoyer_Unique(std::int32_t, const std::string&, double, double, double) override { ++Envoyes; }
+};
+
+TEST_F(Touches, EnReseauLaToucheDePersonnageLaisseChacunASaPlace) {
+    // Another hero of the side, the host's for instance: the key would
+    // have handed it to this machine, whose orders to it every machine
+    // refuses until the host removes this player.
+    const std::int32_t autreHeros = M.W.Perso(RaceCombat::Humain, 0, 500, 500);
+    M.Pj().PersoFichier = 1;
+    M.W.Pe(autreHeros).PersoFichier = 1;
+    CanalCompteur session;
+    M.W.M().Reseau = &session;
+    const std::int32_t depart = M.Joueur;
+    for (bool arriere : {false, true}) M.Presser(T().ToucheChangerPersonnage, false, arriere);
+    EXPECT_EQ(M.Joueur, depart);
+    EXPECT_TRUE(M.W.Pe(depart).Joueur);
+    EXPECT_FALSE(M.W.Pe(autreHeros).Joueur);
+    EXPECT_EQ(session.Envoyes, 0);
+    // The player reads why in the feed.
+    std::string fil;
+    for (const std::string& l : M.Messages->ListeMessages) fil += l + " ";
+    std::replace(fil.begin(), fil.end(), '\n', ' ');
+    EXPECT_NE(fil.find("dirige le personnage"), std::string::npos) << fil;
+    M.W.M().Reseau = nullptr;
+}
+
 TEST_F(Touches, ToucheObjetEquipeLesObjetsLies) {
     ClsJeuPerso& p = M.Pj();
     p.Objet_Ajouter_Inventaire(ObjetCombat::Epee, M.W.P(), M.W.M().Commentaires);
@@ -412,3 +448,43 @@ TEST_F(Touches, ToucheObjetEquipeLesObjetsLies) {
 }
 
 }  // namespace
+
+// Only a character that came from a hero file writes one: switching away
+// from a battle's soldier (no hero ticked) or from a villager named like a
+// hero leaves the heroes' folder as it was.
+TEST_F(Touches, ChangerDePersonnageNEcritQueLeFichierDUnHeros) {
+    const ModSavPerso& sav = M.W.M().SavPerso;
+    auto lire = [](const std::filesystem::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string heros = "[Personnage]\nNom=Aldric\nToucheRaccourciObjet1=5\n";
+    std::filesystem::create_directories(sav.Chemin_Perso("Aldric").parent_path());
+    std::ofstream(sav.Chemin_Perso("Aldric"), std::ios::binary) << heros;
+    struct Cas {
+        const char* nom;
+        std::int32_t fichier;
+        bool ecrit;
+    };
+    const Cas cas[] = {{"Humain", 0, false}, {"Aldric", 0, false}, {"Bertrade", 1, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        M.Pj().Nom = c.nom;
+        M.Pj().PersoFichier = c.fichier;
+        M.Presser(T().ToucheChangerPersonnage);
+        EXPECT_EQ(std::filesystem::exists(sav.Chemin_Perso(c.nom)), c.ecrit || c.nom == std::string("Aldric"));
+    }
+    EXPECT_EQ(lire(sav.Chemin_Perso("Aldric")), heros);
+}
+
+// The tip key with the tips file gone: no tip, a line says which file, and
+// the game goes on.
+TEST_F(Touches, LaToucheDeConseilSansFichierNArretePasLaPartie) {
+    std::filesystem::remove(M.W.M().Dossier.Chemin("Info_Conseils.txt"));
+    ASSERT_TRUE(M.Messages->Definir_AfficherConseil());
+    EXPECT_NO_THROW(M.Presser(T().ToucheAfficherConseil));
+    EXPECT_FALSE(M.W.M().FinPartie);
+    ASSERT_EQ(M.Messages->ListeMessages.size(), 1u);
+    EXPECT_NE(M.Messages->ListeMessages[0].find("Info_Conseils.txt"), std::string::npos)
+        << M.Messages->ListeMessages[0];
+}

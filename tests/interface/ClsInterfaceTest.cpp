@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "interface/ClsAffBouton.h"
 #include "platform/CacheGlyphes.h"
@@ -217,6 +218,37 @@ TEST(InterfaceEntretien, TexteDesStatistiques) {
     ini.NomFichier = "Ini_Interface1024";
     ini.Section = "Interface";
     EXPECT_EQ(M.Interface->StastistiquesHaut(), std::stoi(ini.Parametre("StastistiquesPositionY")) - 32);
+}
+
+// A leader's followers march with its fief: the panel counts them with it,
+// alive over all, though the rules count them as the leader's creatures.
+TEST(InterfaceEntretien, LesSuivantsDUnChefComptentDansSonFief) {
+    MondeInterface M;
+    M.W.Fief(2, 1900, 1900);
+    const std::int32_t chef = M.W.Perso(RaceCombat::Humain, 2, 1900, 1900);
+    std::vector<std::int32_t> suivants;
+    for (int k = 0; k < 3; ++k) {
+        const std::int32_t s = M.W.Perso(RaceCombat::Humain, 2, 1930 + 24 * k, 1900);
+        M.W.Pe(s).Invocateur = chef;
+        suivants.push_back(s);
+    }
+    ClsJeuFief& fief = M.W.M().Fiefs[2];
+    fief.NombrePersos = 1;
+    M.W.Pe(chef).NombreInvocations = 3;
+    const std::string peuple = M.W.P().Peuples_Nom(0);
+    const std::string debut = "#(0) " + peuple + " 1/1 - 100%#&(1) " + peuple + " 0/0 - 100%#";
+    M.Interface->Actualiser();
+    EXPECT_EQ(M.Interface->TexteStastistiques(), debut + "(2) " + peuple + " 4/4 - 100%");
+    M.W.Pe(suivants[1]).Vivant(false);
+    M.Interface->Actualiser();
+    EXPECT_EQ(M.Interface->TexteStastistiques(), debut + "(2) " + peuple + " 3/4 - 100%");
+    // Everyone dead and the castle fallen: the fief leaves the panel.
+    M.W.Pe(chef).Vivant(false);
+    M.W.Pe(suivants[0]).Vivant(false);
+    M.W.Pe(suivants[2]).Vivant(false);
+    M.W.Ch(2).Definir_Vie(0.0);
+    M.Interface->Actualiser();
+    EXPECT_EQ(M.Interface->TexteStastistiques(), debut.substr(0, debut.size() - 1));
 }
 
 TEST(InterfaceEntretien, FileDeFabricationVideeHorsDeLaMaison) {

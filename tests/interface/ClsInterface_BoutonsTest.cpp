@@ -234,6 +234,25 @@ TEST_F(HitTest, MenuSeulementEnPause) {
     EXPECT_TRUE(sauve);
 }
 
+TEST_F(HitTest, LaPauseDeLHoteNOffrePasSonMenuAuClient) {
+    // A network game's client: the host's pause shows on its button, and
+    // its menu (save the world, end the game) is neither drawn nor clicked.
+    M.Interface->MenuPause = false;
+    M.Interface->Definir_Bouton_Pause(true);
+    bool sauve = false;
+    M.Interface->Moteur.Sauvegarder_Monde = [&] { sauve = true; };
+    for (const ClsIntBouton& b : M.Interface->BoutonsMenu()) {
+        Sur(b, 7, true);
+        Sur(b, 7, false, true);
+    }
+    EXPECT_FALSE(sauve);
+    EXPECT_FALSE(M.W.M().FinPartie);
+    // The host keeps its menu.
+    M.Interface->MenuPause = true;
+    EXPECT_TRUE(Sur(M.Interface->BoutonsMenu()[1], 7, true));
+    EXPECT_TRUE(M.W.M().FinPartie);
+}
+
 TEST_F(HitTest, BarresDEtat) {
     const ClsIntBouton& energie = M.Interface->BoutonsBarresStatut()[1];
     EXPECT_TRUE(Passe(energie.PositionX + 5, energie.PositionY + 2, false, true));

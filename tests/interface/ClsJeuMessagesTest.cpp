@@ -2,9 +2,11 @@
 // leave, where they are drawn, and the tips.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <set>
 
+#include "characters/Echanges.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Surface.h"
 #include "platform/Texte.h"
@@ -64,6 +66,65 @@ TEST_F(Messages, RessourcesEnUneLigneParSens) {
     EXPECT_NE(F().ListeMessages[0].find(", 1 "), std::string::npos) << F().ListeMessages[0];
     EXPECT_EQ(F().ListeMessages[1].rfind("> Perte : 3 ", 0), 0u) << F().ListeMessages[1];
     EXPECT_EQ(F().ListeMessages[1].back(), '.');
+}
+
+// Money and goods moved between the character and its own house, from
+// inside it, are told as put in or taken out, not as lost or gained; what
+// else changed in the same frame keeps its own words.
+TEST_F(Messages, DepotsEtRetraitsALaMaison) {
+    const ClsJeuParam& P = M.W.P();
+    std::int16_t type = -1;
+    for (std::int16_t t = 0; t < P.NombreTypeBatiments && type < 0; ++t)
+        if (P.Batiment_RessourceFabrique(t) >= 0) type = t;
+    ASSERT_GE(type, 0);
+    ClsJeuPerso& p = M.Pj();
+    ClsJeuBatiment& maison = M.W.Maison(M.Joueur, type, 300, 300);
+    const std::int32_t r = P.Batiment_RessourceFabrique(type);
+    const std::string nom = EnMinuscules(P.Ressources_Nom(r));
+    p.DansMaison = true;
+    p.Definir_Argent(200.0);
+    p.Definir_Ressources(r, 10.0);
+    Image();
+    F().Effacer();
+    struct Cas {
+        const char* nom;
+        std::function<void()> faire;
+        std::vector<std::string> lignes;
+    };
+    const std::vector<Cas> cas = {
+        {"argent déposé",
+         [&] { Echanges::Transfert_Argent_Deposer(maison, 183.0, p, false); },
+         {"> Dépôt : 183 pièces d'or."}},
+        {"argent repris",
+         [&] { Echanges::Transfert_Argent_Prendre(maison, 50.0, p, false); },
+         {"> Retrait : 50 pièces d'or."}},
+        {"stock déposé",
+         [&] { Echanges::Transfert_Stock_Deposer(maison, 5.0, p, P, false); },
+         {"> Dépôt : 5 " + nom + "."}},
+        {"stock repris",
+         [&] { Echanges::Transfert_Stock_Prendre(maison, 3.0, p, P, false); },
+         {"> Retrait : 3 " + nom + "."}},
+        {"dépôt et dépense",
+         [&] {
+             Echanges::Transfert_Argent_Deposer(maison, 20.0, p, false);
+             p.Definir_Argent(p.Definir_Argent() - 7.0);
+         },
+         {"> Dépôt : 20 pièces d'or.", "> Perte : 7 pièces d'or."}},
+        {"dehors, une perte reste une perte",
+         [&] {
+             p.DansMaison = false;
+             p.Definir_Argent(p.Definir_Argent() - 4.0);
+             maison.Argent += 4.0;
+         },
+         {"> Perte : 4 pièces d'or."}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        F().Effacer();
+        c.faire();
+        Image();
+        EXPECT_EQ(Lignes(), c.lignes);
+    }
 }
 
 TEST_F(Messages, MortEtRetourALaVie) {

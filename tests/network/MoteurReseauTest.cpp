@@ -4,6 +4,8 @@
 // the game with its reason for the player.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "network/ChoixReseau.h"
 #include "network/ClsComReseau.h"
 #include "network/PartieReseau.h"
@@ -15,8 +17,16 @@
 
 namespace {
 
+// Notes whether the engine offers the pause's menu to this player.
+struct InterfaceMenu : InterfaceMoteur {
+    std::optional<bool>* Menu;
+    explicit InterfaceMenu(std::optional<bool>* m) : Menu(m) {}
+    void Offrir_Menu_Pause(bool Valeur) override { *Menu = Valeur; }
+};
+
 struct DeuxMoteurs : ::testing::Test {
     MoteurSansEcran a, b;
+    std::optional<bool> menuPause[2];
     std::unique_ptr<ClsComReseau> ra, rb;
     ChoixPartie choixHote;
 
@@ -43,6 +53,9 @@ struct DeuxMoteurs : ::testing::Test {
             c.NumeroJoueurReseau = i++;
             c.NombreJoueursReseau = 2;
             if (i == 1) choixHote = c;
+            m->M->CreerInterface = [this, i](std::int16_t, std::int16_t) {
+                return std::make_unique<InterfaceMenu>(&menuPause[i - 1]);
+            };
             ASSERT_TRUE(m->M->Demarrer(c, nullptr, 800, 600));
             ASSERT_TRUE(m->M->Reseau);
         }
@@ -188,6 +201,19 @@ TEST_F(DeuxMoteurs, OnePlayersPauseStopsBoth) {
     EXPECT_FALSE(b.Jeu->Pause);
     EXPECT_GT(b.M->CompteurTours, tours);
     EXPECT_EQ(Hacher_Parties(*a.Main), Hacher_Parties(*b.Main));
+}
+
+TEST_F(DeuxMoteurs, OnlyTheHostsPauseOffersItsMenu) {
+    // The client sees the host's pause and whose it is, without the menu
+    // that would save its world or end its game at a stray click.
+    EXPECT_EQ(menuPause[0], std::optional<bool>(true));
+    EXPECT_EQ(menuPause[1], std::optional<bool>(false));
+    Passes(50);
+    a.Jeu->Pause = true;
+    Passes(20);
+    Aligner();
+    EXPECT_TRUE(b.Jeu->Pause);
+    EXPECT_EQ(b.M->Avis_Reseau().rfind("Partie en pause (« ", 0), 0u) << b.M->Avis_Reseau();
 }
 
 TEST_F(DeuxMoteurs, ADivergenceEndsTheGameWithItsReason) {

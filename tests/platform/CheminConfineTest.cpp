@@ -65,6 +65,13 @@ TEST(CheminConfine, DansLeDossierDuJeuOuRefuse) {
                 EXPECT_EQ(chemin->string().rfind(racine.string(), 0), 0u) << c.relatif;
             }
             EXPECT_EQ(CheminDansDossier(dossier, c.relatif), chemin) << racine << " " << c.relatif;
+            // A path already made below the folder: only its links can
+            // lead it out, and the verdict is the same.
+            if (!DefautChemin(c.relatif)) {
+                const fs::path p = dossier.Chemin(c.relatif);
+                EXPECT_EQ(ResteDansDossier(dossier, p), c.accepte) << racine << " " << c.relatif;
+                EXPECT_EQ(RefusLien(dossier, p).has_value(), !c.accepte) << racine << " " << c.relatif;
+            }
         }
     }
 

@@ -324,6 +324,29 @@ TEST(Documents, UnePageQuiNePeutEtreEcriteEstSignaleeEtNonOuverte) {
     EXPECT_NE(p.Docs().Ecrire_Document_Peuples(), "");
 }
 
+// The documents folder a link to a folder outside the game: no page is
+// written there, and the message blames the link, not the settings that
+// name the folder.
+TEST(Documents, UnDossierLienVersDehorsEstNommeSansAccuserLesReglages) {
+    Pages p;
+    DossierTemporaire dehors;
+    fs::remove_all(p.Dossier().Chemin() / "Documents");
+    fs::create_directory_symlink(dehors.Chemin(), p.Dossier().Chemin() / "Documents");
+    GuetDossier guet(dehors.Chemin());
+    LanceurNote lanceur;
+    AvertisseurNote avertisseur;
+    p.Docs().Creer_Document_Bestiaire(lanceur, avertisseur);
+    EXPECT_TRUE(lanceur.pages.empty());
+    ASSERT_EQ(avertisseur.messages.size(), 1u);
+    const std::string& m = avertisseur.messages[0];
+    EXPECT_NE(m.find("« Documents/Bestiaire.html » ou son dossier est un lien qui mène hors du dossier du jeu : le jeu "
+                     "n'y écrit pas."),
+              std::string::npos)
+        << m;
+    EXPECT_EQ(m.find("Ini_Documents.ini"), std::string::npos) << m;
+    EXPECT_EQ(guet.Evenements(), std::vector<std::string>{});
+}
+
 TEST(Documents, LesEntreesDuMenuAideOuvrentLaPageEcrite) {
     Pages p;
     LanceurNote lanceur;

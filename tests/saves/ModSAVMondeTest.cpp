@@ -5,6 +5,8 @@
 // refuses a bad file with its reason and starts no game.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/ErreurFichier.h"
 #include "platform/Surface.h"
 #include "platform/Texte.h"
@@ -141,4 +143,70 @@ TEST_F(Sauvegardes, ModeChargerMonde) {
     Main->Creer_Partie(c);
     EXPECT_TRUE(Main->FinPartie);
     EXPECT_EQ(Main->MessagesPartie.size(), 1u);
+}
+
+// Links that lead out of the game folder, made while the game runs: one
+// world's file (not loaded, not written over, not copied by a rename), then
+// the whole saves' folder (nothing listed, saved, loaded, cleaned, renamed
+// or deleted there). What they lead to is never opened.
+TEST_F(Sauvegardes, LiensVersDehorsNonSuivis) {
+    NouveauMonde();
+    ASSERT_EQ(Sav->Sauvegarder_Monde(*Main, "Ancien", nullptr, neufDecembre), "Ancien");
+    DossierTemporaire dehors;
+    fs::rename(Mondes() / "Ancien.sav", dehors.Chemin() / "Ancien.sav");
+    fs::create_symlink(dehors.Chemin() / "Ancien.sav", Mondes() / "Ancien.sav");
+    std::ofstream(dehors.Chemin() / "Orphelin.txt") << ModSAVMonde::DebutResume << "reste";
+    const auto appats = Contenus(dehors.Chemin());
+    GuetDossier guet(dehors.Chemin());
+
+    const std::string lien = "« Sauvegardes/Mondes/Ancien.sav » est un lien qui mène hors du dossier du jeu";
+    EXPECT_FALSE(Sav->Charger_Monde(*Main, "Ancien.sav"));
+    ASSERT_FALSE(Main->MessagesPartie.empty());
+    EXPECT_NE(Main->MessagesPartie.back().find(lien), std::string::npos) << Main->MessagesPartie.back();
+    try {
+        Sav->Sauvegarder_Monde(*Main, "Ancien", nullptr, neufDecembre);
+        ADD_FAILURE() << "enregistré par-dessus le lien";
+    } catch (const ErreurFichier& e) {
+        EXPECT_NE(std::string(e.what()).find(lien), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(fs::is_symlink(Mondes() / "Ancien.sav"));
+    std::string raison;
+    EXPECT_FALSE(Sav->Renommer_Monde("Ancien", "Copie", false, raison));
+    EXPECT_NE(raison.find(lien), std::string::npos) << raison;
+    EXPECT_FALSE(fs::exists(Mondes() / "Copie.sav"));
+    // A rename onto a link that leads nowhere yet would make its file.
+    fs::remove(Mondes() / "Ancien.sav");
+    std::ofstream(Mondes() / "Ancien.sav") << "monde";
+    fs::create_symlink(dehors.Chemin() / "Piege.sav", Mondes() / "Piege.sav");
+    EXPECT_FALSE(Sav->Renommer_Monde("Ancien", "Piege", false, raison));
+    EXPECT_EQ(raison, "Un monde nommé « Piege » existe déjà.");
+    fs::remove(Mondes() / "Piege.sav");
+    fs::remove(Mondes() / "Ancien.sav");
+    fs::create_symlink(dehors.Chemin() / "Ancien.sav", Mondes() / "Ancien.sav");
+    // Deleting takes the link away, never what it leads to.
+    EXPECT_TRUE(Sav->Supprimer_Monde("Ancien", false, raison));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Mondes() / "Ancien.sav")));
+
+    // The whole folder.
+    const fs::path mondes = Mondes();
+    fs::rename(mondes, dossier.Chemin() / "Sauvegardes" / "Mondes.vrais");
+    fs::create_directory_symlink(dehors.Chemin(), dossier.Chemin() / "Sauvegardes" / "Mondes");
+    const std::string dossierLien =
+        "Le dossier « Sauvegardes/Mondes » mène hors du dossier du jeu par un lien : le jeu n'y lit, n'y crée et n'y "
+        "supprime aucun fichier.";
+    EXPECT_EQ(Sav->Refus_Dossier(false), dossierLien);
+    EXPECT_EQ(Sav->Refus_Dossier(true), std::nullopt);
+    EXPECT_EQ(Sav->Liste_Fichiers(false), std::vector<std::string>{});
+    EXPECT_EQ(Sav->Retirer_Restes(), 0u);
+    EXPECT_THROW(Sav->Sauvegarder_Monde(*Main, "", nullptr, neufDecembre), ErreurFichier);
+    EXPECT_FALSE(Sav->Charger_Monde(*Main, "Ancien.sav"));
+    EXPECT_NE(Main->MessagesPartie.back().find(dossierLien), std::string::npos) << Main->MessagesPartie.back();
+    EXPECT_FALSE(Sav->Supprimer_Monde("Orphelin", false, raison));
+    EXPECT_EQ(raison, dossierLien);
+    EXPECT_FALSE(Sav->Renommer_Monde("Orphelin", "Autre", false, raison));
+    EXPECT_EQ(raison, dossierLien);
+    EXPECT_FALSE(Sav->Chemin_Fichier("Orphelin", ".txt", false, raison));
+
+    EXPECT_EQ(guet.Evenements(), std::vector<std::string>{});
+    EXPECT_EQ(Contenus(dehors.Chemin()), appats);
 }

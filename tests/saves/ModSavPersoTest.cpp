@@ -193,6 +193,44 @@ TEST_F(FichiersPersos, UnHerosFaitLAllerRetourParSonFichier) {
     EXPECT_EQ(Fichier("Brunhilde"), texte);
 }
 
+// A hero file that is a link to a file outside the game folder: refused
+// with its name when loaded or listed, never written over (the write would
+// replace the link with a file), and what it leads to is never opened.
+TEST_F(FichiersPersos, UnHerosLienVersDehorsNEstNiLuNiRemplace) {
+    ASSERT_TRUE(sav_.Sauvegarder_Perso(Complet()));
+    DossierTemporaire dehors;
+    const fs::path lien = T().Chemin() / Dossier / "Brunhilde.per";
+    fs::rename(lien, dehors.Chemin() / "Brunhilde.per");
+    fs::create_symlink(dehors.Chemin() / "Brunhilde.per", lien);
+    const auto appats = Contenus(dehors.Chemin());
+    GuetDossier guet(dehors.Chemin());
+    const std::string refus =
+        "« Sauvegardes/Personnages/Brunhilde.per » est un lien qui mène hors du dossier du jeu : le jeu ne le lit "
+        "pas et ne l'écrit pas.";
+
+    ClsJeuPerso charge = Cible();
+    try {
+        sav_.Charger_Perso("Brunhilde", charge);
+        ADD_FAILURE() << "chargé par le lien";
+    } catch (const ErreurPerso& e) {
+        EXPECT_NE(std::string(e.what()).find(refus), std::string::npos) << e.what();
+    }
+    try {
+        sav_.Lire_Equipe("Brunhilde");
+        ADD_FAILURE() << "équipe lue par le lien";
+    } catch (const ErreurPerso& e) {
+        EXPECT_NE(std::string(e.what()).find(refus), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(sav_.Fichiers_Heros({"Brunhilde"}).empty());
+    std::string erreur;
+    EXPECT_FALSE(sav_.Sauvegarder_Perso(Complet(), &erreur));
+    EXPECT_NE(erreur.find(refus), std::string::npos) << erreur;
+    EXPECT_FALSE(sav_.Sauvegarder_Equipe("Brunhilde", 2));
+    EXPECT_TRUE(fs::is_symlink(lien));
+    EXPECT_EQ(guet.Evenements(), std::vector<std::string>{});
+    EXPECT_EQ(Contenus(dehors.Chemin()), appats);
+}
+
 TEST_F(FichiersPersos, LesValeursCourantesGardentLeurPart) {
     ASSERT_TRUE(sav_.Sauvegarder_Perso(Complet()));
     ClsJeuPerso charge = Cible();

@@ -368,3 +368,30 @@ TEST_F(Scenarios, PlusDeGisementsQueDePlace) {
     }
     ExigerMemeSauvegardeRelue();
 }
+
+// A scenario that is a link to a file outside the game folder is not read:
+// no game starts, and the message names it.
+TEST(ScenarioLien, UnScenarioLienVersDehorsNEstPasLu) {
+    DossierTemporaire t, dehors;
+    t.CopierDonnees();
+    const fs::path lien = t.Chemin() / "Sauvegardes" / "Scenarios" / "Deux Rivieres.snr";
+    fs::rename(lien, dehors.Chemin() / "Deux Rivieres.snr");
+    fs::create_symlink(dehors.Chemin() / "Deux Rivieres.snr", lien);
+    GuetDossier guet(dehors.Chemin());
+    DossierJeu dossier(t.Chemin());
+    PartieFichiers Main{dossier};
+    Main.Charger_Parametres();
+    Main.IA2.Charger_IAs();
+    ModScenario::Brancher(Main);
+    ChoixPartie c;
+    c.Mode = ChoixPartie::ChargerScenario;
+    c.FichierMonde = "Deux Rivieres.snr";
+    Main.Creer_Partie(c);
+    EXPECT_TRUE(Main.FinPartie);
+    std::string messages;
+    for (const std::string& m : Main.MessagesPartie) messages += m + "\n";
+    EXPECT_NE(messages.find("« Sauvegardes/Scenarios/Deux Rivieres.snr » est un lien qui mène hors du dossier du jeu"),
+              std::string::npos)
+        << messages;
+    EXPECT_EQ(guet.Evenements(), std::vector<std::string>{});
+}

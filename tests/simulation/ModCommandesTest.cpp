@@ -186,6 +186,48 @@ TEST_F(Ordres, ConstruireEleveLaMaisonPayeeEtYEnvoieLePerso) {
     EXPECT_EQ(P().CibleMaison, n());
 }
 
+// An item that cannot leave its bearer, taken in hand and put down where
+// it cannot go (open ground, the own house, the own castle), goes back
+// into the bag: nothing is lost and nothing is left on the ground.
+TEST_F(Ordres, UnObjetInseparablePoseRetourneAuSac) {
+    std::int16_t plume = -1;
+    for (std::int16_t t = 0; t < Main.Parametres.NombreTypesObjets && plume < 0; ++t)
+        if (Main.Parametres.Objet_Inseparable(t)) plume = t;
+    ASSERT_GE(plume, 0);
+    const std::int16_t t = TypePayant();
+    ASSERT_GE(t, 0);
+    Payer(t);
+    ASSERT_TRUE(MC::Commande(Main, n(), MC::ConstruireMaison{640, 480, t}));
+    ClsJeuBatiment& maison = Main.Maisons[static_cast<std::size_t>(n())];
+    maison.Definir_Vie(maison.MaxVie);
+    struct Cas {
+        const char* nom;
+        bool dansMaison, dansChateau;
+    };
+    const Cas cas[] = {{"au sol", false, false}, {"dans la maison", true, false}, {"au chateau", false, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        P().DansMaison = c.dansMaison;
+        P().DansChateau = P().DansChateauCible = c.dansChateau;
+        for (std::int16_t i = 0; i < P().Nombre_Objets_Inventaire(); ++i)
+            P().Objet_Inventaire_Charger(i, -1, Main.Parametres);
+        P().Objet_Inventaire_Charger(0, plume, Main.Parametres);
+        const std::int32_t portees = P().Objet_NombreType(plume);
+        const double argent = P().Definir_Argent();
+        const std::int32_t tresors = Main.Tresors.Count();
+        const double stock = maison.Definir_Stock();
+        ASSERT_TRUE(MC::Commande(Main, n(), MC::Emplacement{0, false}));
+        ASSERT_EQ(P().IndiceObjetSelectionne, plume);
+        EXPECT_EQ(P().Objet_NombreType(plume), portees - 1);
+        EXPECT_TRUE(MC::Commande(Main, n(), MC::Deposer{}));
+        EXPECT_EQ(P().IndiceObjetSelectionne, -1);
+        EXPECT_EQ(P().Objet_NombreType(plume), portees);
+        EXPECT_EQ(Main.Tresors.Count(), tresors);
+        EXPECT_DOUBLE_EQ(P().Definir_Argent(), argent);
+        EXPECT_DOUBLE_EQ(maison.Definir_Stock(), stock);
+    }
+}
+
 // The message of each order as the network carries it: the codes and the
 // packing of flags and slots are the protocol's, unchanged.
 TEST(OrdresMessages, ChaqueOrdreGardeSaFormeDeMessage) {

@@ -7,6 +7,7 @@
 // each hero file and Ini_Partie.ini on disk once, whole.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -18,6 +19,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <sstream>
 
 #include "engine/ModMain.h"
 #include "platform/Texte.h"
@@ -210,6 +213,29 @@ TEST(DossierDuJeu, IniPartieManquantOuAbimeRemplaceParLeFichierLivre) {
     }
 }
 
+// Two damaged Ini_Partie.ini met at two starts in a row: each is kept under
+// its own name, and each message names the copy that holds it.
+TEST(DossierDuJeu, DeuxIniPartieAbimesDeSuiteSontGardesTousLesDeux) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    Application a;
+    Dossier dossier(false);
+    const std::pair<std::string, std::string> abimes[] = {{"[Monde]\nNombreTailles=un\n", "Ini_Partie.abime.ini"},
+                                                          {"[Monde]\nNombreTailles=deux\n", "Ini_Partie.abime2.ini"},
+                                                          {"", "Ini_Partie.abime3.ini"}};
+    for (const auto& [texte, copie] : abimes) {
+        SCOPED_TRACE(copie);
+        dossier.d.Ecrire("Ini_Partie.ini", texte);
+        Programme prog(dossier);
+        ASSERT_TRUE(prog.p.Main());
+        ASSERT_EQ(prog.dialogues.erreurs.size(), 1u);
+        EXPECT_NE(prog.dialogues.erreurs[0].find("Le fichier abîmé est gardé sous « " + copie + " »."),
+                  std::string::npos)
+            << prog.dialogues.erreurs[0];
+        prog.F().MenuPartieQuitter->trigger();
+    }
+    for (const auto& [texte, copie] : abimes) EXPECT_EQ(dossier.d.Lire(copie), texte) << copie;
+}
+
 // A game played to its end through the real windows: each hero file and
 // Ini_Partie.ini reach the disk once (one rename each), so a kill at any
 // point of it leaves each file wholly old or wholly new.
@@ -263,4 +289,206 @@ TEST(DossierDuJeu, LaFinDUnePartieEcritChaqueFichierUneFois) {
         if (fichier.ends_with(".per") || fichier.ends_with(".ini")) EXPECT_LE(n, 1) << fichier;
     EXPECT_EQ(ecritsSurPlace, std::vector<std::string>{});
     prog.F().MenuPartieQuitter->trigger();
+}
+
+// A settings or rules file that is a link to a file outside the game folder
+// is refused, with its name: what it leads to is never opened nor written.
+// Ini_Partie.ini's link is put aside for the shipped file, as a damaged file
+// is, never written over; a rules file's link stops the start.
+TEST(DossierDuJeu, UnFichierLienVersDehorsEstRefuse) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    Application a;
+    struct Cas {
+        const char* fichier;
+        bool demarre;
+    };
+    const Cas cas[] = {
+        {"Ini_Partie.ini", true}, {"Ini_Parametres_Races.ini", false}, {"Ini_Parametres_Persos.ini", false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        Dossier dossier(false);
+        DossierTemporaire dehors;
+        const fs::path lien = dossier.d.Chemin() / c.fichier;
+        fs::rename(lien, dehors.Chemin() / c.fichier);
+        fs::create_symlink(dehors.Chemin() / c.fichier, lien);
+        const auto appats = Contenus(dehors.Chemin());
+        GuetDossier guet(dehors.Chemin());
+        {
+            Programme prog(dossier);
+            EXPECT_EQ(prog.p.Main(), c.demarre);
+            ASSERT_FALSE(prog.dialogues.erreurs.empty());
+            const std::string& m = prog.dialogues.erreurs[0];
+            EXPECT_NE(
+                m.find("« " + std::string(c.fichier) +
+                       " » est un lien qui mène hors du dossier du jeu : le jeu ne le lit pas et ne l'écrit pas."),
+                std::string::npos)
+                << m;
+            if (c.demarre) {
+                EXPECT_EQ(dossier.d.Lire("Ini_Partie.ini"), std::string(IniPartieLivre()));
+                EXPECT_TRUE(fs::is_symlink(dossier.d.Chemin() / "Ini_Partie.abime.ini"));
+                prog.F().MenuPartieQuitter->trigger();
+            }
+        }
+        EXPECT_EQ(guet.Evenements(), std::vector<std::string>{});
+        EXPECT_EQ(Contenus(dehors.Chemin()), appats);
+    }
+}
+
+namespace {
+
+// Clicks a tab of the setup window, then a line of its world list.
+void Onglet(FrmParam& P, int onglet) {
+    QTest::mouseClick(P.TabStripMonde, Qt::LeftButton, Qt::NoModifier, P.TabStripMonde->tabRect(onglet).center());
+    ASSERT_EQ(P.TabStripMonde->currentIndex(), onglet);
+}
+
+void Ligne(FrmParam& P, int ligne) {
+    ASSERT_LT(ligne, P.LstMonde->count());
+    QTest::mouseClick(P.LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      P.LstMonde->visualItemRect(P.LstMonde->item(ligne)).center());
+}
+
+}  // namespace
+
+// Sauvegardes/Scenarios replaced by a link to a folder outside the game,
+// before the start or while the setup window shows the scenarios: the bait
+// there is neither listed, read, renamed nor deleted through the World
+// menu, and the player is told why in a box.
+TEST(DossierDuJeu, UnLienALaPlaceDesScenariosNEstPasSuivi) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    Application a;
+    const std::string refus =
+        "Le dossier « Sauvegardes/Scenarios » mène hors du dossier du jeu par un lien : le jeu n'y lit, n'y crée et "
+        "n'y supprime aucun fichier.";
+    for (const bool pendant : {false, true}) {
+        SCOPED_TRACE(pendant ? "pendant le jeu" : "au démarrage");
+        Dossier dossier(false);
+        DossierTemporaire dehors;
+        const fs::path scenarios = dossier.d.Chemin() / "Sauvegardes" / "Scenarios";
+        fs::copy(scenarios, dehors.Chemin());
+        std::ofstream(dehors.Chemin() / "Deux Rivieres.gif") << "BM appât";
+        const auto appats = Contenus(dehors.Chemin());
+        auto lier = [&] {
+            fs::rename(scenarios, scenarios.parent_path() / "Scenarios.vrais");
+            fs::create_directory_symlink(dehors.Chemin(), scenarios);
+        };
+        if (!pendant) lier();
+        Programme prog(dossier);
+        std::optional<GuetDossier> guet;
+        if (!pendant) guet.emplace(dehors.Chemin());
+        ASSERT_TRUE(prog.p.Main());
+        FrmParam& P = prog.P();
+        Onglet(P, 2);
+        if (pendant) {
+            EXPECT_TRUE(prog.dialogues.erreurs.empty());
+            ASSERT_GT(P.LstMonde->count(), 0);
+            lier();
+            guet.emplace(dehors.Chemin());
+        } else {
+            ASSERT_EQ(prog.dialogues.erreurs.size(), 1u);
+            EXPECT_NE(prog.dialogues.erreurs[0].find(refus), std::string::npos) << prog.dialogues.erreurs[0];
+            EXPECT_EQ(P.LstMonde->count(), 0);
+        }
+        prog.dialogues.erreurs.clear();
+        // What a player would do with the list shown: each command is
+        // refused and says why.
+        prog.dialogues.oui = true;
+        prog.dialogues.reponse = "Copie";
+        for (QAction* commande : {prog.F().MenuMondeEditer, prog.F().MenuMondeCommentaires, prog.F().MenuMondeRenommer,
+                                  prog.F().MenuMondeSupprimer}) {
+            if (P.LstMonde->count() == 0) break;
+            Ligne(P, 0);
+            commande->trigger();
+        }
+        if (pendant) {
+            ASSERT_FALSE(prog.dialogues.erreurs.empty());
+            for (const std::string& m : prog.dialogues.erreurs) EXPECT_NE(m.find(refus), std::string::npos) << m;
+        }
+        EXPECT_EQ(prog.lanceur.ouverts, std::vector<std::string>{});
+        // Shown again, the list holds nothing from there.
+        Onglet(P, 0);
+        Onglet(P, 2);
+        EXPECT_EQ(P.LstMonde->count(), 0);
+        prog.F().MenuPartieQuitter->trigger();
+        EXPECT_EQ(guet->Evenements(), std::vector<std::string>{});
+        EXPECT_EQ(Contenus(dehors.Chemin()), appats);
+    }
+}
+
+// A race whose script is gone, or a folder in its place, is told in a box
+// at the start: its villagers would otherwise fall back on the built-in
+// behaviour without a word.
+TEST(DossierDuJeu, UnScriptDeRaceAbsentEstSignale) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    Application a;
+    for (const bool dossierALaPlace : {false, true}) {
+        SCOPED_TRACE(dossierALaPlace ? "un dossier à sa place" : "absent");
+        Dossier dossier(false);
+        const fs::path script = dossier.d.Chemin() / "IAs" / "Ouvrier.ia";
+        fs::remove(script);
+        if (dossierALaPlace) fs::create_directory(script);
+        Programme prog(dossier);
+        ASSERT_TRUE(prog.p.Main());
+        ASSERT_EQ(prog.dialogues.erreurs.size(), 1u);
+        const std::string& m = prog.dialogues.erreurs[0];
+        EXPECT_NE(m.find("Ini_Parametres_Races.ini : la race « "), std::string::npos) << m;
+        EXPECT_NE(m.find("(clé IA_Fichier) suit le script « Ouvrier.ia », qui " +
+                         std::string(dossierALaPlace ? "est un dossier, pas un script, dans le dossier IAs."
+                                                     : "n'est pas un script chargé du dossier IAs.")),
+                  std::string::npos)
+            << m;
+        EXPECT_NE(m.find("ont le comportement de base."), std::string::npos) << m;
+        prog.F().MenuPartieQuitter->trigger();
+    }
+}
+
+// A sound or music setting refused (a folder out of the game folder, by its
+// text or through a link) is told in a box, naming the file and key; the
+// other one still plays.
+TEST(DossierDuJeu, DesSonsRefusesSontDitsDansUneFenetre) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    Application a;
+    struct Cas {
+        const char* nom;
+        const char* fichier;
+        const char* cle;  // the line replaced
+        const char* valeur;
+        bool lien;  // the value names a link to a folder outside
+        std::string attendu;
+        bool son, musique;  // what still plays
+    };
+    const Cas cas[] = {
+        {"bruitages au-dessus", "Ini_Sons.ini", "Chemin", "\\..\\Sons\\", false,
+         "[Sons] Chemin : le chemin « \\..\\Sons\\ » sort du dossier du jeu (« .. »).", false, true},
+        {"bruitages par un lien", "Ini_Sons.ini", "Chemin", "\\Lien\\", true,
+         "Le dossier des bruitages « Lien » (Ini_Sons.ini, section [Sons], clé Chemin) mène hors du dossier du jeu "
+         "par un lien : le jeu ne le lit pas.",
+         false, true},
+        {"musiques par un lien", "Ini_Musiques.ini", "Chemin", "\\Lien\\", true,
+         "Le dossier des musiques « Lien » (Ini_Musiques.ini, section [Musiques], clé Chemin) mène hors du dossier du "
+         "jeu par un lien : le jeu ne le lit pas.",
+         true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Dossier dossier(false);
+        DossierTemporaire dehors;
+        if (c.lien) fs::create_directory_symlink(dehors.Chemin(), dossier.d.Chemin() / "Lien");
+        std::string texte = dossier.d.Lire(c.fichier), sortie;
+        std::istringstream lignes(texte);
+        for (std::string l; std::getline(lignes, l);)
+            sortie += (l.rfind(std::string(c.cle) + "=", 0) == 0 ? std::string(c.cle) + "=" + c.valeur : l) + "\n";
+        dossier.d.Ecrire(c.fichier, sortie);
+        GuetDossier guet(dehors.Chemin());
+        Programme prog(dossier);
+        ASSERT_TRUE(prog.p.Main());
+        ASSERT_EQ(prog.dialogues.erreurs.size(), 1u);
+        EXPECT_NE(prog.dialogues.erreurs[0].find(c.attendu), std::string::npos) << prog.dialogues.erreurs[0];
+        EXPECT_NE(prog.dialogues.erreurs[0].find(c.son ? "sans musique." : "sans bruitages."), std::string::npos)
+            << prog.dialogues.erreurs[0];
+        EXPECT_EQ(prog.p.Son != nullptr, c.son);
+        EXPECT_EQ(prog.p.Musique != nullptr, c.musique);
+        prog.F().MenuPartieQuitter->trigger();
+        EXPECT_EQ(guet.Evenements(), std::vector<std::string>{});
+    }
 }

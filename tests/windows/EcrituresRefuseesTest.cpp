@@ -313,7 +313,6 @@ TEST(EcrituresRefusees, RestesDUneSauvegardeInterrompue) {
     const std::string pid = "4194305";
     const std::vector<fs::path> restes = {
         mondes / (".Nouveau.sav.tmp" + pid),
-        mondes / ("Nouveau.sav.tmp" + pid),
         mondes / (".Nouveau.gif.tmp" + pid),
         mondes / "Nouveau.txt",
         mondes / "Nouveau.gif",
@@ -322,8 +321,14 @@ TEST(EcrituresRefusees, RestesDUneSauvegardeInterrompue) {
     for (const fs::path& f : restes)
         std::ofstream(f) << (f.extension() == ".gif" ? "BM reste" : std::string(ModSAVMonde::DebutResume) + "reste");
     // The player's own files under the same extensions are not the game's
-    // to remove.
-    const std::vector<fs::path> aLui = {mondes / "notes.txt", mondes / "photo.gif"};
+    // to remove, nor are visible files named like a temporary one: the
+    // game's temporaries are hidden.
+    const std::vector<fs::path> aLui = {mondes / "notes.txt",
+                                        mondes / "photo.gif",
+                                        mondes / ("Nouveau.sav.tmp" + pid),
+                                        dossier.d.Chemin() / "notes.tmp123",
+                                        dossier.d.Chemin() / "notes.tmp3999999",
+                                        dossier.d.Chemin() / "Sauvegardes" / "Personnages" / "brouillon.tmp42"};
     for (const fs::path& f : aLui) std::ofstream(f) << "à moi";
     // A temporary file of a program still running is its own business.
     const fs::path vivant = mondes / (".Autre.sav.tmp" + std::to_string(::getppid()));
@@ -332,7 +337,7 @@ TEST(EcrituresRefusees, RestesDUneSauvegardeInterrompue) {
     Programme prog(dossier);
     ASSERT_TRUE(prog.p.Main());
     for (const fs::path& f : restes) EXPECT_FALSE(fs::exists(f)) << f;
-    for (const fs::path& f : aLui) EXPECT_EQ(*LireFichier(f), "à moi") << f;
+    for (const fs::path& f : aLui) EXPECT_EQ(LireFichier(f), std::optional<std::string>("à moi")) << f;
     EXPECT_TRUE(fs::exists(vivant));
     EXPECT_TRUE(prog.dialogues.erreurs.empty());
     FrmParam& P = prog.P();

@@ -892,3 +892,79 @@ TEST_F(EditeurIA, CategorieChangeeGardeUnFichierLisible) {
 }
 
 }  // namespace
+
+// IAs replaced by a link to a folder outside the game (while the editor is
+// open, as a player might): the bait there is neither listed, read,
+// created nor deleted by the editor's commands, each refusal is told in a
+// box, and the next load says so too.
+TEST_F(EditeurIA, UnLienALaPlaceDIAsNEstPasSuivi) {
+    Ouvrir();
+    Fichier("Tout.ia");
+    DossierTemporaire dehors;
+    dehors.Ecrire("Tout.ia", ScriptTout);
+    dehors.Ecrire("Appat.ia", ScriptTout);
+    const auto appats = Contenus(dehors.Chemin());
+    fs::rename(tmp.Chemin() / "IAs", tmp.Chemin() / "IAs.vrai");
+    fs::create_directory_symlink(dehors.Chemin(), tmp.Chemin() / "IAs");
+    GuetDossier guet(dehors.Chemin());
+
+    q.oui = {true};
+    q.reponses = {Dialogues::Reponse::Non};
+    Cliquer("CmsSupprimerIA");
+    q.saisies = {std::string("Nouveau.ia")};
+    Cliquer("CmdNouveau");
+    Fichier("Tout.ia");
+    q.saisies = {std::string("Copie.ia")};
+    Cliquer("CmdRenommer");
+    Cliquer("CmdDuppliquer");
+    Menu("MenuFichierEnregistrer")->trigger();
+    ASSERT_EQ(q.messages.size(), 5u);
+    for (const auto& m : q.messages)
+        EXPECT_NE(m.texte.find("Le dossier « IAs » mène hors du dossier du jeu par un lien"), std::string::npos)
+            << m.texte;
+
+    Main->IA2.Charger_IAs();
+    ASSERT_EQ(Main->IA2.ErreursChargement.size(), 1u);
+    EXPECT_NE(Main->IA2.ErreursChargement[0].find("Le dossier « IAs » mène hors du dossier du jeu par un lien"),
+              std::string::npos)
+        << Main->IA2.ErreursChargement[0];
+    EXPECT_EQ(Main->IA2.Indice_IA("Appat.ia"), -1);
+    frm.reset();
+    Ouvrir();
+    EXPECT_EQ(Liste("FileIAs")->count(), 0);
+    EXPECT_EQ(guet.Evenements(), std::vector<std::string>{});
+    EXPECT_EQ(Contenus(dehors.Chemin()), appats);
+}
+
+// A script that is itself a link to a file outside the game folder is not
+// loaded (the box names it), is not offered, and is never written over;
+// deleting it takes the link away and leaves the file it led to.
+TEST_F(EditeurIA, UnScriptLienVersDehorsNEstNiLuNiRemplace) {
+    DossierTemporaire dehors;
+    dehors.Ecrire("Appat.ia", ScriptTout);
+    const auto appats = Contenus(dehors.Chemin());
+    fs::create_symlink(dehors.Chemin() / "Appat.ia", tmp.Chemin() / "IAs" / "Lien.ia");
+    GuetDossier guet(dehors.Chemin());
+    Main->IA2.Charger_IAs();
+    ASSERT_EQ(Main->IA2.ErreursChargement.size(), 1u);
+    EXPECT_NE(
+        Main->IA2.ErreursChargement[0].find(
+            "« IAs/Lien.ia » est un lien qui mène hors du dossier du jeu : le jeu ne le lit pas et ne l'écrit pas."),
+        std::string::npos)
+        << Main->IA2.ErreursChargement[0];
+    EXPECT_EQ(Main->IA2.Indice_IA("Lien.ia"), -1);
+    Ouvrir();
+    Menu("MenuFichierEnregistrer")->trigger();
+    Fichier("Lien.ia");
+    // Duplicating it would read the file outside.
+    Cliquer("CmdDuppliquer");
+    ASSERT_EQ(q.messages.size(), 1u);
+    EXPECT_NE(q.messages[0].texte.find("« IAs/Lien.ia » est un lien qui mène hors du dossier du jeu"),
+              std::string::npos)
+        << q.messages[0].texte;
+    q.oui = {true};
+    Cliquer("CmsSupprimerIA");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(tmp.Chemin() / "IAs" / "Lien.ia")));
+    EXPECT_EQ(guet.Evenements(), std::vector<std::string>{});
+    EXPECT_EQ(Contenus(dehors.Chemin()), appats);
+}

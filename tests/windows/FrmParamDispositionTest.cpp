@@ -112,6 +112,22 @@ void Verifier(MDIFrmMain& f, FrmParam& p, const Hauteurs& avant, const char* qua
 
 void Photographier_Ecran(MDIFrmMain& f, const std::string& nom) { Photographier(f, nom.c_str()); }
 
+// The network panel's controls a player needs to join and chat lie in
+// sight as the window opens, none of them under the start strip or below
+// a page that scrolls.
+void Reseau_En_Vue(MDIFrmMain& f, FrmParam& p) {
+    const QRect commencer(p.CmdCommencer->mapTo(&f, QPoint(0, 0)), p.CmdCommencer->size());
+    auto* defilement = p.findChild<QScrollArea*>("DefilementPage");
+    for (QWidget* w : std::initializer_list<QWidget*>{p.CmdCreerServeur, p.CmdRafraichirParties, p.CmdConnecter,
+                                                      p.LstJoueurs, p.LstMessages, p.TxtMessage, p.CmdEnvoyerMessage}) {
+        ASSERT_TRUE(w->isVisible()) << Nom(w);
+        const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(f.rect().contains(r)) << Nom(w) << " en " << r.y() << " sur " << f.height();
+        EXPECT_FALSE(r.intersects(commencer)) << Nom(w);
+        EXPECT_FALSE(defilement->widget()->isAncestorOf(w)) << Nom(w) << " défile avec la page";
+    }
+}
+
 }  // namespace
 
 class FrmParamDisposition : public ::testing::TestWithParam<QSize> {};
@@ -143,6 +159,12 @@ TEST_P(FrmParamDisposition, UneLigneRougeEtUnHerosCreeNeDerangentRien) {
     if (libre.height() >= 1000) EXPECT_EQ(defilement->verticalScrollBar()->maximum(), 0);
     const Hauteurs avant = Relever(&p);
     Photographier_Ecran(f, "disposition-" + suffixe + "-debut.png");
+    for (int onglet : {1, 0}) {
+        QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier, p.TabStripMonde->tabRect(onglet).center());
+        QTest::qWait(100);
+        SCOPED_TRACE(onglet);
+        Reseau_En_Vue(f, p);
+    }
 
     // A host whose name is as long as a name may be, that leaves.
     Dossier dossierHote(false);

@@ -853,6 +853,58 @@ TEST(FrmParamPerso, DeuxJoueursDeuxHerosEcranPartage) {
     prog.F().MenuPartieQuitter->trigger();
 }
 
+// Two players and two heroes chosen on the two-player tab: the button
+// stays greyed there, the note beside it says where the game starts, and
+// Partie > Commencer starts the game of the type tab shown before, with
+// both players.
+TEST(FrmParamPerso, LOngletDeuxJoueursCommenceParLeMenuEtLeDit) {
+    Application a;
+    Dossier dossier(true);
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    FrmParam& p = prog.P();
+    Choisir(p, {"Aldric", "Brunhilde"});
+    Onglet(p.TabStripMonde, 0);
+    p.SliderFiefs->setValue(3);
+    Onglet(p.TabStripMonde, 1);
+    Onglet(p.TabStripMonde, 4);
+    QTest::mouseClick(p.CheckJouera2, Qt::LeftButton, Qt::NoModifier, QPoint(6, p.CheckJouera2->height() / 2));
+    ASSERT_TRUE(p.CheckJouera2->isChecked());
+    ASSERT_TRUE(p.CheckJouera2->isEnabled());
+    ASSERT_EQ(p.ComboNomJoueur[1]->currentText(), "Brunhilde");
+    EXPECT_FALSE(p.CmdCommencer->isEnabled());
+    EXPECT_TRUE(prog.F().MenuPartieCommencer->isEnabled());
+    EXPECT_TRUE(p.LblCommencer->isVisible());
+    EXPECT_EQ(p.LblCommencer->text().toStdString(),
+              "Partie > Commencer (F5) lance « Champ de bataille » à deux joueurs ; « Commencer » est sur l'onglet de "
+              "la partie.");
+    essai::Photographier(prog.F(), "deux_joueurs_ou_commencer.png");
+
+    std::size_t joueurs = 0, fiefs = 0;
+    QTimer script;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        if (!prog.F().Partie() || prog.p.Jeu_Monde->FinPartie) return;
+        const ClsMoteur& m = prog.F().Partie()->Moteur();
+        if (m.CompteurTours < 2) return;
+        joueurs = m.Joueurs.size();
+        fiefs = prog.p.Jeu_Monde->Fiefs.size();
+        prog.p.Jeu_Monde->FinPartie = true;
+    });
+    script.start(10);
+    QTimer::singleShot(60000, [&] {
+        if (prog.F().Partie()) prog.p.Jeu_Monde->FinPartie = true;
+    });
+    prog.F().MenuPartieCommencer->trigger();
+    script.stop();
+    EXPECT_EQ(joueurs, 2u);
+    // A battle's two sides, not the three fiefs of the custom world.
+    EXPECT_EQ(fiefs, 2u);
+    // Back on the two-player tab, as left.
+    QTest::qWait(50);
+    EXPECT_EQ(prog.P().TabStripMonde->currentIndex(), 4);
+    prog.F().MenuPartieQuitter->trigger();
+}
+
 TEST(FrmParamPerso, LeTicAnimeClignoteEtInterrogeLeReseau) {
     Application a;
     Dossier dossier(false);

@@ -153,7 +153,9 @@ TEST(FrmParam, LesArmeesAttendentLaProchaineBataille) {
 
 TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
     Application a;
-    const std::string debut = "Une erreur s'est produite pendant le chargement de Ini_Partie.ini : section [";
+    // The message opens with the game's own words, the key and its value
+    // and the file, then says what is wrong.
+    const std::string debut = "Une erreur s'est produit pendant le chargement de :";
     struct Cas {
         const char* cle;
         std::optional<std::string> valeur;
@@ -213,6 +215,7 @@ TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
     };
     Dossier dossier(false);
     const std::string livre = dossier.d.Lire("Ini_Partie.ini");
+    int abimes = 0;  // each damaged file keeps its own copy
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.cle) + "=" + c.valeur.value_or("(absente)"));
         dossier.d.Ecrire("Ini_Partie.ini", livre);
@@ -234,11 +237,18 @@ TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
             if (barre == std::string::npos) {
                 EXPECT_TRUE(m.starts_with(c.message)) << m;
             } else {
-                EXPECT_TRUE(m.starts_with(c.message.substr(0, barre))) << m;
-                EXPECT_NE(m.find("], clé " + c.message.substr(barre + 1) + " : "), std::string::npos) << m;
+                const std::string cle = c.message.substr(barre + 1);
+                EXPECT_TRUE(m.starts_with(c.message.substr(0, barre) + cle + "=" + c.valeur.value_or("") +
+                                          "(Ini_Partie).\nIni_Partie.ini : section ["))
+                    << m;
+                EXPECT_NE(m.find("], clé " + cle + " : "), std::string::npos) << m;
             }
             EXPECT_NE(m.find("Le jeu démarre avec les choix par défaut."), std::string::npos) << m;
-            EXPECT_EQ(dossier.d.Lire("Ini_Partie.abime.ini"), avant);
+            ++abimes;
+            const std::string copie =
+                "Ini_Partie.abime" + (abimes > 1 ? std::to_string(abimes) : std::string()) + ".ini";
+            EXPECT_NE(m.find("Le fichier abîmé est gardé sous « " + copie + " »."), std::string::npos) << m;
+            EXPECT_EQ(dossier.d.Lire(copie), avant);
             EXPECT_EQ(dossier.d.Lire("Ini_Partie.ini"), livre);
             prog.F().MenuPartieQuitter->trigger();
         }

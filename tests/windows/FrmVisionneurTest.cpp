@@ -200,6 +200,34 @@ TEST(FrmVisionneur, TexteEnUTF8DossierCopiableEtFichierIllisible) {
 
 // The window fits the smallest screen the game runs on, and the screen it
 // is on.
+// A text file shown after a link was clicked is plain text: no line of it
+// becomes a link to what was clicked before.
+TEST(FrmVisionneur, UnTexteApresUnLienNaAucunLien) {
+    ApplicationTest app;
+    Pages p;
+    FrmVisionneur f(nullptr);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(f.Afficher(GenreVue::Dossier, p.Chemin("Musiques")));
+    CliquerLien(f, "Combat/");
+    ASSERT_TRUE(MemeFichier(f.Chemin(), p.Chemin("Musiques/Combat")));
+    // The game's own help page (F9).
+    fs::copy_file(DonneesSource() / "Info_FAQ.txt", p.Chemin("Info_FAQ.txt"), fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(f.Afficher(GenreVue::Texte, p.Chemin("Info_FAQ.txt")));
+    int fragments = 0;
+    for (QTextBlock b = f.Page->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it, ++fragments)
+            ASSERT_FALSE(it.fragment().charFormat().isAnchor()) << it.fragment().text().toStdString();
+    EXPECT_GT(fragments, 0);
+    essai::Photographier(f, "aide-apres-un-lien.png");
+    // A click on its text opens nothing.
+    QTextCursor c(f.Page->document());
+    c.setPosition(2);
+    QTest::mouseClick(f.Page->viewport(), Qt::LeftButton, Qt::NoModifier, f.Page->cursorRect(c).center());
+    EXPECT_TRUE(MemeFichier(f.Chemin(), p.Chemin("Info_FAQ.txt")));
+    EXPECT_EQ(f.Genre(), GenreVue::Texte);
+}
+
 TEST(FrmVisionneur, TientSurUnEcranDe1024Sur768) {
     ApplicationTest app;
     Pages p;

@@ -19,14 +19,19 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "characters/Echanges.h"
 #include "display/ClsPerEcran.h"
+#include "engine/InterfaceJoueur.h"
 #include "engine/ModMain.h"
 #include "platform/qt/WidgetEcran.h"
+#include "simulation/ModCommandes.h"
 #include "tests/windows/ProgrammeEssai.h"
 #include "windows/Demarrage.h"
 #include "windows/FrmMoteur2D.h"
@@ -203,5 +208,85 @@ TEST(PartieProgramme, UnePartieEn1280x1024TientSurLEcran) {
     if (libre.width() >= 1280 + marges.width() && libre.height() >= 1024 + marges.height())
         EXPECT_EQ(cible.size(), QSize(1280, 1024)) << "room enough: not scaled";
     else EXPECT_LT(cible.height(), 1024) << "scaled down";
+    prog.F().MenuPartieQuitter->trigger();
+}
+
+// "Siège de Roc-Noir" through the setup window: the horde's chief and
+// those following it all count in its fief's line of the panel, eight who
+// march, not the two the rules count as the fief's own.
+TEST(PartieProgramme, LaHordeDeRocNoirCompteTousSesMonstres) {
+    Application a;
+    Dossier dossier(true);
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    FrmParam& p = prog.P();
+    QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier, p.TabStripMonde->tabRect(2).center());
+    int ligne = -1;
+    for (int i = 0; i < p.LstMonde->count() && ligne < 0; ++i)
+        if (p.LstMonde->item(i)->text().contains("Roc-Noir")) ligne = i;
+    ASSERT_GE(ligne, 0) << "pas de scénario « Roc-Noir »";
+    QTest::mouseClick(p.LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      p.LstMonde->visualItemRect(p.LstMonde->item(ligne)).center());
+    std::string panneau;
+    std::int64_t horde = 0;
+    EXPECT_TRUE(Jouer(prog, [&](FrmMoteur2D& partie) {
+        auto* joueur = dynamic_cast<InterfaceJoueur*>(partie.Moteur().Joueurs[0].Interface.get());
+        if (!joueur) return false;
+        panneau = joueur->Interface.TexteStastistiques();
+        const ModMain& w = *prog.p.Jeu_Monde;
+        horde = std::count_if(w.Persos.begin(), w.Persos.end(),
+                              [](const ClsJeuPerso& q) { return q.Equipe == 1 && q.Vivant(); });
+        essai::Photographier(partie.Fenetre(), "roc-noir-horde.png");
+        return !panneau.empty();
+    }));
+    ASSERT_EQ(horde, 8);
+    EXPECT_NE(panneau.find(" 8/8"), std::string::npos) << panneau;
+    prog.F().MenuPartieQuitter->trigger();
+}
+
+// Money put into the hero's own house is told as a deposit in the feed.
+TEST(PartieProgramme, UnDepotALaMaisonSeDitDepot) {
+    Application a;
+    Dossier dossier(true);
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    int etape = 0, trame = 0;
+    std::vector<std::string> fil;
+    EXPECT_TRUE(Jouer(prog, [&](FrmMoteur2D& partie) {
+        auto* joueur = dynamic_cast<InterfaceJoueur*>(partie.Moteur().Joueurs[0].Interface.get());
+        if (!joueur) return false;
+        ModMain& w = *prog.p.Jeu_Monde;
+        const std::int32_t n = w.NoPersoParJoueur[0];
+        ClsJeuPerso& heros = w.Persos[static_cast<std::size_t>(n)];
+        const int trames = partie.Moteur().CompteurTrames;
+        if (etape == 0) {
+            // The hero stands in its own house, finished, with 183 coins.
+            ClsJeuBatiment& maison = w.Maisons[static_cast<std::size_t>(n)];
+            for (std::int32_t r = 0; r < w.Parametres.NombreRessources; ++r)
+                heros.Definir_Ressources(r, heros.Definir_Ressources(r) + w.Parametres.Batiment_Prix(0, r));
+            Echanges::Creer(maison, heros.PositionX + 80, heros.PositionY, 0, heros, w.Parametres);
+            maison.Definir_Vie(maison.MaxVie);
+            heros.Arreter();
+            heros.DansChateau = heros.DansChateauCible = false;
+            heros.DansMaison = true;
+            heros.Definir_Argent(183.0);
+            trame = trames;
+            etape = 1;
+            return false;
+        }
+        // A frame sees the money in the purse before the deposit.
+        if (etape == 1) {
+            if (trames < trame + 2) return false;
+            if (!ModCommandes::Commande(w, n, ModCommandes::ArgentDeposer{ModCommandes::ColonneTout}).Accepte())
+                return false;
+            etape = 2;
+            return false;
+        }
+        fil.assign(joueur->Messages.ListeMessages.begin(), joueur->Messages.ListeMessages.end());
+        if (std::find(fil.begin(), fil.end(), "> Dépôt : 183 pièces d'or.") == fil.end()) return false;
+        essai::Photographier(partie.Fenetre(), "fil-depot-argent.png");
+        return true;
+    })) << (fil.empty() ? std::string("(fil vide)") : fil.back());
+    EXPECT_EQ(std::find(fil.begin(), fil.end(), "> Perte : 183 pièces d'or."), fil.end());
     prog.F().MenuPartieQuitter->trigger();
 }

@@ -1,0 +1,94 @@
+// What the world offers a computer-controlled character, as its economy
+// sees it: what can still be harvested, where a resource can be bought,
+// the collect steps set aside for lack of any supply, and the resource a
+// penniless villager harvests to sell.
+#include <algorithm>
+
+#include "ai/ModIA.h"
+#include "characters/ClsJeuPerso.h"
+#include "state/EtatJeu.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuRessources.h"
+
+bool ModIA::Recoltable(std::int16_t Ressource) const {
+    const ClsJeuParam& P = Main.Parametres;
+    if (Ressource < 0 || Ressource >= P.NombreRessources || !P.Ressources_Recoltable(Ressource)) return false;
+    const std::int32_t type = P.Ressources_TypeTerrainRessource(Ressource);
+    return std::any_of(Main.Ressources.begin(), Main.Ressources.end(),
+                       [&](const ClsJeuRessources& g) { return g.TypeTerrainRessource == type && g.Visible(); });
+}
+
+bool ModIA::Fournisseur(std::int32_t i, std::int16_t Ressource, double Quantite) const {
+    if (!PersoValide(i)) return false;
+    const ClsJeuParam& P = Main.Parametres;
+    if (Ressource < 0 || Ressource >= P.NombreRessources) return false;
+    const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
+    // The money test of the collect step.
+    if (!(p.Definir_Argent() >= P.Ressources_PrixVente(Ressource) * Quantite)) return false;
+    const std::int32_t e = p.Equipe;
+    if (IndiceDans(e, Main.Fiefs.size()) && IndiceDans(e, Main.Chateaux.size()) &&
+        Main.Chateaux[static_cast<std::size_t>(e)].Visible() &&
+        Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(Ressource) >= Quantite)
+        return true;
+    const std::size_t n = std::min(Main.Maisons.size(), Main.Persos.size());
+    for (std::size_t h = 0; h < n; ++h) {
+        const ClsJeuBatiment& b = Main.Maisons[h];
+        if (b.Magasin && b.Acheve && b.Visible() && b.Definir_Stock() >= 1.0 && Main.Persos[h].Equipe == e &&
+            P.Batiment_RessourceFabrique(b.TypeBatiment) == Ressource)
+            return true;
+    }
+    return false;
+}
+
+bool ModIA::Ressource_Ecartee(std::int32_t i, std::int16_t Ressource) const {
+    const std::int64_t n = std::max<std::int16_t>(Main.Parametres.NombreRessources, 0);
+    if (i < 0 || Ressource < 0 || Ressource >= n) return false;
+    const auto k = static_cast<std::size_t>(i * n + Ressource);
+    return k < RessourcesEcartees.size() && RessourcesEcartees[k] > 0;
+}
+
+void ModIA::Ecarter_Ressource(std::int32_t i, std::int16_t Ressource) {
+    const std::int64_t n = std::max<std::int16_t>(Main.Parametres.NombreRessources, 0);
+    if (i < 0 || Ressource < 0 || Ressource >= n) return;
+    const auto k = static_cast<std::size_t>(i * n + Ressource);
+    if (k < RessourcesEcartees.size()) RessourcesEcartees[k] = ToursEcartement;
+}
+
+bool ModIA::Maison_Ecartee(std::int32_t i, std::int16_t TypeBatiment) const {
+    const ClsJeuParam& P = Main.Parametres;
+    if (TypeBatiment < 0 || TypeBatiment >= P.NombreTypeBatiments) return false;
+    for (std::int16_t r = 0; r < P.NombreRessources; ++r)
+        if (P.Batiment_Prix(TypeBatiment, r) > 0.0 && Ressource_Ecartee(i, r)) return true;
+    return false;
+}
+
+std::int16_t ModIA::Batiment_Produisant(std::int32_t Ressource) const {
+    const ClsJeuParam& P = Main.Parametres;
+    if (Ressource < 0) return -1;
+    for (std::int16_t t = 0; t < P.NombreTypeBatiments; ++t)
+        if (P.Batiment_RessourceFabrique(t) == Ressource) return t;
+    return -1;
+}
+
+void ModIA::Decompter_Ecartees(std::int32_t i) {
+    const std::int64_t n = std::max<std::int16_t>(Main.Parametres.NombreRessources, 0);
+    if (i < 0) return;
+    for (std::int64_t r = 0; r < n; ++r) {
+        const auto k = static_cast<std::size_t>(i * n + r);
+        if (k < RessourcesEcartees.size() && RessourcesEcartees[k] > 0) --RessourcesEcartees[k];
+    }
+}
+
+std::int16_t ModIA::Ressource_Gagne_Pain(std::int32_t i) const {
+    if (!PersoValide(i)) return -1;
+    const ClsJeuParam& P = Main.Parametres;
+    const std::int32_t e = Main.Persos[static_cast<std::size_t>(i)].Equipe;
+    const double epoque = IndiceDans(e, Main.Fiefs.size()) ? Main.Fiefs[static_cast<std::size_t>(e)].Epoque : 0;
+    std::int16_t choisie = -1;
+    for (std::int16_t r = 0; r < P.NombreRessources; ++r) {
+        if (P.Ressources_Epoque(r) > epoque || !(P.Ressources_PrixVente(r) > 0.0) || !Recoltable(r)) continue;
+        if (choisie < 0 || P.Ressources_PrixVente(r) > P.Ressources_PrixVente(choisie)) choisie = r;
+    }
+    return choisie;
+}

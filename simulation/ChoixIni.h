@@ -1,0 +1,49 @@
+// The setup choices in Ini_Partie, the setup window's settings file: every
+// field that the choices' list (ChoixPartie_Champs.h) keeps there, written
+// and read through that list. The keys stand as the window shows its
+// controls (a list's position, a tab, a tick per hero), so the lists the
+// window shows come along to turn a position into a name and back.
+// Reading is lenient: a key that is missing or not a number leaves the
+// field as the caller set it; the window then checks each value against
+// its controls.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "simulation/ChoixPartie.h"
+
+class ClsFicINI;
+
+namespace ChoixIni {
+
+// What the window shows beside the choices.
+struct Listes {
+    std::vector<std::int32_t> BonusXP;  // the difficulties' bonuses, in their list's order
+    // The difficulty shown: two difficulties may give the same bonus.
+    int Difficulte = -1;
+    std::vector<std::string> Heros;   // the roster
+    std::vector<std::string> Objets;  // an army's item list
+    std::vector<std::string> Duo[2];  // the two players' lists
+    // Written after the fiefs in play: the rows the window keeps for a
+    // larger count.
+    std::vector<ChoixPartie::Fief> FiefsCaches;
+    // Written: the armies' sections (a window that never showed them
+    // leaves the file's as they are).
+    bool Armees = true;
+    // Read: the count of fiefs (the choices' Fiefs holds every row the
+    // caller sized it to) and the difficulty's position as stored.
+    std::optional<std::int32_t> NombreFiefs;
+};
+
+// Writes every kept field; false when a key could not be written.
+bool Ecrire(ClsFicINI& ini, const ChoixPartie& c, const Listes& l);
+// Reads every kept field whose key holds a value; returns their names (the
+// list's names: "LargeurCarte", "Fief", "Armee0", ...). Fiefs are read for
+// every row of c.Fiefs as the caller sized it.
+std::set<std::string> Lire(ClsFicINI& ini, Listes& l, ChoixPartie& c);
+
+}  // namespace ChoixIni

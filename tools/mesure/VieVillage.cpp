@@ -1,0 +1,358 @@
+// How long the villages keep working, measured headless: generated worlds
+// of the setup window's sizes played for hours of game time, every
+// character on its people's AI script (or, with --ia-integree, on the
+// built-in AI), and per period of game time what the villages did:
+// harvest, production, items made, bought from workshops and sold to
+// castles, resources traded, money that changed hands, the share of idle
+// villagers, the deposits left empty and the dead.
+//
+// The worlds are the setup window's middle size (its deposits and fiefs of
+// 5 villagers), its small size, and a crowded middle size (fewer deposits,
+// fiefs of 8), each from --graines seeds of its own, so that the same
+// seeds give the same worlds before and after a change of the data.
+//
+//   mesure_vie_village [--heures H] [--periode MIN] [--graines N] [--graine G]
+//                      [--fils J] [--dossier DOSSIER] [--ia-integree]
+//                      [--diagnostic] [--detail]
+//
+// --detail prints each world's periods; --diagnostic adds, at the end of
+// each world, what its villagers were doing (their action and pending
+// goal) and the fiefs' eras.
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/DossierJeu.h"
+#include "saves/PartieFichiers.h"
+#include "state/ModEmplacement.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double TicksParSeconde = 20.0;
+
+struct Reglages {
+    double Heures = 3;
+    double Periode = 10;  // minutes
+    int Graines = 3;
+    std::uint64_t Graine = 2000;
+    int Fils = 3;
+    fs::path Dossier = MORVAINE_SOURCE_DATA;
+    bool IAIntegree = false;
+    bool Diagnostic = false;
+    bool Detail = false;
+    long long Suivre = -1;  // a character of each world, followed minute by minute
+};
+
+struct Forme {
+    std::string Nom;
+    std::int32_t Largeur = 64, Hauteur = 64, Ressources = 50, Fiefs = 4, Villageois = 5;
+};
+
+std::int32_t Nombre(DossierJeu& d, const char* section, const std::string& cle, std::int32_t defaut) {
+    const std::string v = d.LireCle("Ini_Partie.ini", section, cle);
+    return v.empty() ? defaut : std::atoi(v.c_str());
+}
+
+// One size of the setup window: its dimensions, deposits and fiefs.
+Forme Lire_Taille(DossierJeu& d, std::int32_t n, const std::string& nom) {
+    Forme f;
+    f.Nom = nom;
+    const std::string t = "Taille" + std::to_string(n);
+    const std::string dim = d.LireCle("Ini_Partie.ini", "Monde", t + "Dimensions");
+    if (const auto x = dim.find('*'); x != std::string::npos) {
+        f.Largeur = std::atoi(dim.substr(0, x).c_str());
+        f.Hauteur = std::atoi(dim.substr(x + 1).c_str());
+    }
+    f.Ressources = Nombre(d, "Monde", t + "Ressources", 50);
+    f.Fiefs = Nombre(d, "Monde", t + "Fiefs", 4);
+    return f;
+}
+
+struct Periode {
+    ActivitesMonde Activites;  // over the period
+    double Inactifs = 0;       // share of idle villagers, averaged over the period
+    std::int32_t Vivants = 0, Morts = 0, GisementsVides = 0, Gisements = 0;
+};
+
+struct Resultat {
+    std::string Nom;
+    std::vector<Periode> Periodes;
+    std::string Diagnostic;
+};
+
+ActivitesMonde Ecart(const ActivitesMonde& b, const ActivitesMonde& a) {
+    ActivitesMonde e;
+    e.Recolte = b.Recolte - a.Recolte;
+    e.Production = b.Production - a.Production;
+    e.ObjetsFabriques = b.ObjetsFabriques - a.ObjetsFabriques;
+    e.ObjetsAchetes = b.ObjetsAchetes - a.ObjetsAchetes;
+    e.ObjetsVendus = b.ObjetsVendus - a.ObjetsVendus;
+    e.AchatsRessources = b.AchatsRessources - a.AchatsRessources;
+    e.VentesRessources = b.VentesRessources - a.VentesRessources;
+    e.ArgentEchange = b.ArgentEchange - a.ArgentEchange;
+    return e;
+}
+
+bool Commerce(const ActivitesMonde& a) {
+    return a.ObjetsAchetes + a.ObjetsVendus + a.AchatsRessources + a.VentesRessources > 0;
+}
+
+Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine, const Reglages& R) {
+    Resultat r;
+    r.Nom = forme.Nom + " graine " + std::to_string(graine);
+    DossierJeu d{dossier};
+    PartieFichiers M{d};
+    M.Charger_Parametres();
+    M.IA2.Charger_IAs();
+    const ClsJeuParam& P = M.Parametres;
+    ChoixPartie c;
+    c.LargeurCarte = forme.Largeur;
+    c.HauteurCarte = forme.Hauteur;
+    c.NombreRessources = forme.Ressources;
+    c.TypeMonde = static_cast<std::int16_t>(std::max(0, Nombre(d, "Monde", "TerrainChoisi", 1) - 1));
+    c.Epoque = static_cast<std::int16_t>(std::max(0, Nombre(d, "Monde", "EpoqueChoisie", 1) - 1));
+    for (std::int32_t f = 1; f <= forme.Fiefs; ++f) {
+        const std::string n = std::to_string(f);
+        c.Fiefs.push_back({std::max(0, Nombre(d, "Fiefs", "EquipeFief" + n, f) - 1),
+                           static_cast<std::int16_t>(std::max(0, Nombre(d, "Fiefs", "PeupleFief" + n, 1) - 1)),
+                           forme.Villageois});
+    }
+    c.Graine = graine;
+    M.Creer_Partie(c);
+    if (M.FinPartie) {
+        r.Diagnostic = "partie impossible" + (M.MessagesPartie.empty() ? std::string() : " : " + M.MessagesPartie[0]);
+        return r;
+    }
+    M.Debut_Partie();
+    // Villagers: the characters of a people without monsters, not summoned.
+    std::vector<std::size_t> villageois;
+    for (std::size_t i = 0; i < M.Persos.size(); ++i) {
+        ClsJeuPerso& p = M.Persos[i];
+        if (p.Invocation() || p.Equipe < 0 || static_cast<std::size_t>(p.Equipe) >= M.Fiefs.size()) continue;
+        if (P.Peuples_NombreMonstres(M.Fiefs[static_cast<std::size_t>(p.Equipe)].Peuple) != 0) continue;
+        villageois.push_back(i);
+    }
+    if (R.IAIntegree)
+        for (ClsJeuPerso& p : M.Persos) p.IA = false;
+    for (ClsJeuPerso& p : M.Persos) p.IA_Active = true;
+
+    const auto parPeriode = static_cast<std::int64_t>(R.Periode * 60 * TicksParSeconde);
+    const auto periodes = static_cast<std::int64_t>(std::llround(R.Heures * 60 / R.Periode));
+    ActivitesMonde avant = M.Activites;
+    for (std::int64_t n = 0; n < periodes; ++n) {
+        Periode per;
+        double inactifs = 0;
+        int releves = 0;
+        for (std::int64_t t = 0; t < parPeriode; ++t) {
+            M.Tour_Simulation();
+            if (R.Suivre >= 0 && static_cast<std::size_t>(R.Suivre) < M.Persos.size() && t % 1200 == 0) {
+                const auto s = static_cast<std::size_t>(R.Suivre);
+                const ClsJeuPerso& p = M.Persos[s];
+                std::fprintf(
+                    stderr,
+                    "%s %lld min: action %d (%d,%d)->(%d,%d) veut %d x%d maison %d voulue %d argent %.0f bois %.0f pierre %.0f fer %.0f vie %.0f/%.0f marge %d stock %.0f caisse %.0f\n",
+                    r.Nom.c_str(), static_cast<long long>(n * R.Periode + t / 1200), p.Action, p.PositionX, p.PositionY,
+                    p.DestinationX, p.DestinationY, M.IA.RessourceVoulue[s], M.IA.QuantiteVoulue[s],
+                    M.Maisons[s].Visible() ? M.Maisons[s].TypeBatiment : -1, M.IA.TypeMaisonVoulue[s],
+                    p.Definir_Argent(), p.Definir_Ressources(2), p.Definir_Ressources(3), p.Definir_Ressources(6),
+                    p.Definir_Vie(), p.Definir_MaxVie(),
+                    M.IA.RayonEmplacement[static_cast<std::size_t>(std::max(0, p.Equipe))],
+                    M.Maisons[s].Definir_Stock(), M.Maisons[s].Argent);
+            }
+            if (t % 200 == 199) {
+                int vivants = 0, oisifs = 0;
+                for (std::size_t i : villageois) {
+                    const ClsJeuPerso& p = M.Persos[i];
+                    if (!p.Vivant()) continue;
+                    ++vivants;
+                    if (p.Inactif()) ++oisifs;
+                }
+                inactifs += vivants > 0 ? static_cast<double>(oisifs) / vivants : 0.0;
+                ++releves;
+            }
+        }
+        per.Activites = Ecart(M.Activites, avant);
+        avant = M.Activites;
+        per.Inactifs = releves > 0 ? inactifs / releves : 0.0;
+        for (std::size_t i : villageois) (M.Persos[i].Vivant() ? per.Vivants : per.Morts) += 1;
+        for (const ClsJeuRessources& g : M.Ressources) {
+            ++per.Gisements;
+            if (!(g.Quantite > 0.0)) ++per.GisementsVides;
+        }
+        r.Periodes.push_back(per);
+    }
+    if (R.Diagnostic) {
+        std::map<std::string, int> actions;
+        for (std::size_t i : villageois) {
+            const ClsJeuPerso& p = M.Persos[i];
+            if (!p.Vivant()) continue;
+            std::string cle = "action " + std::to_string(p.Action);
+            const std::int16_t rv = M.IA.RessourceVoulue[i];
+            if (rv >= 0) cle += " veut " + P.Ressources_Nom(rv) + " x" + std::to_string(M.IA.QuantiteVoulue[i]);
+            if (M.IA.ObjetVoulu[i] >= 0) cle += " objet " + P.Objet_Nom(M.IA.ObjetVoulu[i]);
+            if (i < M.Maisons.size() && M.Maisons[i].Visible())
+                cle += " maison " + P.Batiment_Nom(M.Maisons[i].TypeBatiment);
+            else cle += " sans maison";
+            if (M.IA.TypeMaisonVoulue[i] >= 0) cle += " voulue " + P.Batiment_Nom(M.IA.TypeMaisonVoulue[i]);
+            if (p.DansMaison) cle += " [chez lui]";
+            if (p.DansChateau || p.DansChateauCible) cle += " [au château]";
+            if (p.DansMaisonCible) cle += " [en course]";
+            if (p.Definir_Energie() < 0.5 * p.Definir_MaxEnergie()) cle += " [las]";
+            ++actions[cle];
+        }
+        if (!villageois.empty()) {
+            int libres = 0, sites = 0;
+            for (std::int32_t y = 0; y + 64 < M.Monde.HauteurCarte * M.Monde.HauteurCase; y += 32)
+                for (std::int32_t x = 0; x + 64 < M.Monde.LargeurCarte * M.Monde.LargeurCase; x += 32, ++sites)
+                    libres += Emplacement_Libre(M, static_cast<std::int32_t>(villageois[0]), x, y, 64, 64);
+            int objets = 0, ressources = 0, argent = 0, nObjets = 0;
+            std::map<std::int16_t, int> types;
+            for (std::int32_t k = 1; k <= M.Tresors.Count(); ++k) {
+                const ClsJeuTresors& t = M.Tresors(k);
+                if (t.Nombre_Objets() > 0) ++objets;
+                nObjets += t.Nombre_Objets();
+                for (std::int32_t o = 1; o <= t.Nombre_Objets(); ++o) ++types[t.Definir_Objet(o)];
+                if (t.Definir_Argent() > 0) ++argent;
+                for (std::int32_t q = 0; q < t.Nombre_Ressources(); ++q)
+                    if (t.Definir_Ressources(q) > 0) {
+                        ++ressources;
+                        break;
+                    }
+            }
+            r.Diagnostic += "    trésors avec objets " + std::to_string(objets) + " (" + std::to_string(nObjets) +
+                            "), ressources " + std::to_string(ressources) + ", argent " + std::to_string(argent) + " :";
+            for (const auto& [o, n] : types) r.Diagnostic += " " + P.Objet_Nom(o) + " " + std::to_string(n);
+            r.Diagnostic += "\n";
+            r.Diagnostic += "    sites libres de 64x64 : " + std::to_string(libres) + " sur " + std::to_string(sites) +
+                            ", trésors " + std::to_string(M.Tresors.Count()) + ", décors " +
+                            std::to_string(M.Decors.Count()) + "\n";
+        }
+        for (const auto& [cle, n] : actions) r.Diagnostic += "    " + std::to_string(n) + " x " + cle + "\n";
+        for (std::size_t f = 0; f < M.Fiefs.size(); ++f)
+            r.Diagnostic += "    fief " + std::to_string(f) + " " + P.Peuples_Nom(M.Fiefs[f].Peuple) + " époque " +
+                            std::to_string(M.Fiefs[f].Epoque + 1) + "\n";
+    }
+    return r;
+}
+
+void Ligne_Periode(int n, double minutes, const Periode& p) {
+    const ActivitesMonde& a = p.Activites;
+    std::printf(
+        "  %4.0f min  récolte %7.0f  production %7.0f  objets fab %4lld ach %4lld vend %4lld  "
+        "ressources ach %4lld vend %4lld  argent %8.0f  inactifs %3.0f %%  gisements vides %3d/%-3d  morts %3d\n",
+        (n + 1) * minutes, a.Recolte, a.Production, static_cast<long long>(a.ObjetsFabriques),
+        static_cast<long long>(a.ObjetsAchetes), static_cast<long long>(a.ObjetsVendus),
+        static_cast<long long>(a.AchatsRessources), static_cast<long long>(a.VentesRessources), a.ArgentEchange,
+        100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Morts);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Reglages R;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto suivant = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s attend une valeur.\n", a.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--heures") R.Heures = std::atof(suivant().c_str());
+        else if (a == "--periode") R.Periode = std::max(1.0, std::atof(suivant().c_str()));
+        else if (a == "--graines") R.Graines = std::max(1, std::atoi(suivant().c_str()));
+        else if (a == "--graine") R.Graine = std::strtoull(suivant().c_str(), nullptr, 10);
+        else if (a == "--fils") R.Fils = std::clamp(std::atoi(suivant().c_str()), 1, 64);
+        else if (a == "--dossier") R.Dossier = suivant();
+        else if (a == "--ia-integree") R.IAIntegree = true;
+        else if (a == "--diagnostic") R.Diagnostic = R.Detail = true;
+        else if (a == "--detail") R.Detail = true;
+        else if (a == "--suivre") R.Suivre = std::atoll(suivant().c_str());
+        else {
+            std::fprintf(stderr, "Option inconnue : %s\n", a.c_str());
+            return 2;
+        }
+    }
+    DossierJeu d{R.Dossier};
+    const std::int32_t tailles = Nombre(d, "Monde", "NombreTailles", 5);
+    const std::int32_t moyenne = (tailles + 1) / 2;
+    std::vector<Forme> formes{Lire_Taille(d, moyenne, "moyenne"), Lire_Taille(d, std::max(1, moyenne - 1), "petite")};
+    Forme peuplee = formes[0];
+    peuplee.Nom = "peuplée";
+    peuplee.Ressources = peuplee.Ressources * 4 / 5;
+    peuplee.Villageois = 8;
+    formes.push_back(peuplee);
+    std::printf("%s, %g h par monde, périodes de %g min, %d graines par forme dès %llu\n",
+                R.IAIntegree ? "IA intégrée" : "scripts des peuples", R.Heures, R.Periode, R.Graines,
+                static_cast<unsigned long long>(R.Graine));
+    for (const Forme& f : formes)
+        std::printf("  %s : %dx%d, %d gisements, %d fiefs de %d villageois\n", f.Nom.c_str(), f.Largeur, f.Hauteur,
+                    f.Ressources, f.Fiefs, f.Villageois);
+
+    struct Tache {
+        const Forme* F;
+        std::uint64_t Graine;
+    };
+    std::vector<Tache> taches;
+    for (const Forme& f : formes)
+        for (int g = 0; g < R.Graines; ++g) taches.push_back({&f, R.Graine + static_cast<std::uint64_t>(g)});
+    std::vector<Resultat> resultats(taches.size());
+    std::atomic<std::size_t> prochaine{0};
+    std::vector<std::thread> fils;
+    for (int f = 0; f < R.Fils; ++f)
+        fils.emplace_back([&] {
+            for (std::size_t n; (n = prochaine++) < taches.size();)
+                resultats[n] = Jouer(R.Dossier, *taches[n].F, taches[n].Graine, R);
+        });
+    for (std::thread& t : fils) t.join();
+
+    int manques = 0, periodesTotal = 0, peuInactifs = 0, acheteurs = 0, acheteursFin = 0, argentFige = 0;
+    double inactifsFin = 0;
+    int vivantsFin = 0, mortsFin = 0;
+    for (const Resultat& r : resultats) {
+        if (R.Detail || r.Periodes.empty()) std::printf("\n%s\n", r.Nom.c_str());
+        bool achete = false, acheteFin = false;
+        for (std::size_t n = 0; n < r.Periodes.size(); ++n) {
+            const Periode& p = r.Periodes[n];
+            if (R.Detail) Ligne_Periode(static_cast<int>(n), R.Periode, p);
+            ++periodesTotal;
+            const ActivitesMonde& a = p.Activites;
+            if (!(a.Recolte > 0) || !(a.Production > 0) || !Commerce(a) || !(a.ArgentEchange > 0)) ++manques;
+            if (!(a.ArgentEchange > 0)) ++argentFige;
+            if (a.ObjetsAchetes > 0) achete = true;
+            // The last third of the game.
+            if (a.ObjetsAchetes > 0 && n >= r.Periodes.size() * 2 / 3) acheteFin = true;
+        }
+        if (!r.Diagnostic.empty()) std::printf("%s", r.Diagnostic.c_str());
+        if (r.Periodes.empty()) continue;
+        const Periode& fin = r.Periodes.back();
+        inactifsFin += fin.Inactifs;
+        if (fin.Inactifs < 0.5) ++peuInactifs;
+        acheteurs += achete;
+        acheteursFin += acheteFin;
+        vivantsFin += fin.Vivants;
+        mortsFin += fin.Morts;
+    }
+    const auto mondes = static_cast<int>(resultats.size());
+    std::printf("\nBilan sur %d mondes de %g h :\n", mondes, R.Heures);
+    std::printf("  périodes du monde sans récolte, production, commerce ou argent : %d sur %d\n", manques,
+                periodesTotal);
+    std::printf("  périodes où l'argent ne bouge pas : %d sur %d\n", argentFige, periodesTotal);
+    std::printf("  mondes de moins de la moitié d'inactifs à la fin : %d sur %d (inactifs en moyenne %.0f %%)\n",
+                peuInactifs, mondes, mondes > 0 ? 100 * inactifsFin / mondes : 0.0);
+    std::printf("  mondes où des objets sont achetés aux ateliers : %d sur %d (dans le dernier tiers : %d)\n",
+                acheteurs, mondes, acheteursFin);
+    std::printf("  villageois morts à la fin : %d sur %d\n", mortsFin, vivantsFin + mortsFin);
+    return 0;
+}
