@@ -266,9 +266,11 @@ public:
     std::int16_t AgeCourant = 0;
     std::int32_t EmplacementX = 0;
     std::int32_t EmplacementY = 0;
-    // Set by the engine while the first local player has won: scripted
-    // attacks then only patrol. Cleared by the AI set-up.
+    // The first local player's verdict, given by the world's step (outside
+    // a network game): once it has won, scripted attacks only patrol.
+    // Cleared by the AI set-up.
     bool VictoirePremierJoueur = false;
+    bool DefaitePremierJoueur = false;
     // One AI turn of a scripted character: its house of the wanted type
     // standing and working, a pending resource or item, then the first step
     // of its script's era whose goal is not met.

@@ -20,6 +20,7 @@ void ModIA::Initialiser_IA() {
     const ClsJeuParam& P = Main.Parametres;
     RayonEmplacement.assign(Main.Fiefs.size(), 0);
     VictoirePremierJoueur = false;
+    DefaitePremierJoueur = false;
     // A game starts from the AI of a fresh program, whatever the last game
     // played here left in its cursors and radii: the same choices must
     // give the same game on every machine of a network session.

@@ -87,6 +87,8 @@ public:
     explicit ClsJeuPerso(MondePerso* Monde = nullptr) : Monde(Monde) {}
 
     MondePerso* Monde = nullptr;
+    // Declares each member's kind of state (ClsJeuPerso_Champs.h).
+    friend struct GenresPerso;
     // The world's activity counters, when it keeps them (null otherwise);
     // Compter hands them to f.
     ActivitesMonde* Activites() const;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 #include "characters/ClsJeuPerso.h"
@@ -28,9 +29,9 @@ void Carac(A& a, D& v, I& base, std::type_identity_t<D>* reserve, D& exp, I& niv
     a.F64(expNivPlus, "ExpNivPlus");
 }
 
-// A character's fixed lines, then its competences and coefficients.
+// A character's place, looks, side, AI switches and speech.
 template <class A, champs::Fiche<ClsJeuPerso, A> Perso>
-void Champs_Perso_Debut(A& a, Perso& p, const ClsJeuParam& P, const ComptesMonde& n) {
+void Champs_Perso_Etat(A& a, Perso& p, const ComptesMonde& n) {
     a.I32(p.PositionX, "PositionX");
     a.I32(p.PositionY, "PositionY");
     a.I32(p.Vitesse, "Vitesse");
@@ -72,6 +73,12 @@ void Champs_Perso_Debut(A& a, Perso& p, const ClsJeuParam& P, const ComptesMonde
     a.B(p.ParoleSpecifique, "ParoleSpecifique");
     a.I16(p.CommentairesSpecifique, "CommentairesSpecifique");
     a.Local([&] { a.F64(p.HeureCommentaire, "HeureCommentaire"); });
+}
+
+// The characteristics, the attack and defence, the AI's choices, the
+// money and what the character is doing.
+template <class A, champs::Fiche<ClsJeuPerso, A> Perso>
+void Champs_Perso_Caracs(A& a, Perso& p, const ClsJeuParam& P) {
     Carac(a, p.Vie, p.VieBase, &p.ReserveVie, p.ExpVie, p.NiveauVie, p.ExpNivVie, p.ExpNivPlusVie, "Vie");
     Carac(a, p.Energie, p.EnergieBase, &p.ReserveEnergie, p.ExpEnergie, p.NiveauEnergie, p.ExpNivEnergie,
           p.ExpNivPlusEnergie, "Energie");
@@ -114,7 +121,11 @@ void Champs_Perso_Debut(A& a, Perso& p, const ClsJeuParam& P, const ComptesMonde
     a.I32(p.CibleTresor, "CibleTresor");
     a.I32(p.RessourceEnCours, "RessourceEnCours");
     a.I32(p.ServiceEnCours, "ServiceEnCours");
+}
 
+// The four families of competences, each with its experience and levels.
+template <class A, champs::Fiche<ClsJeuPerso, A> Perso>
+void Champs_Perso_Competences(A& a, Perso& p, const ComptesMonde& n) {
     for (std::int32_t s = 0; s < n.NombreCompetencesSpeciales; ++s) {
         a.PI16([&] { return p.Definir_Carac_CompetenceSpeciales(s); },
                [&](auto v) { p.Definir_Carac_CompetenceSpeciales(s, v); }, "CompetenceSpeciale");
@@ -161,6 +172,11 @@ void Champs_Perso_Debut(A& a, Perso& p, const ClsJeuParam& P, const ComptesMonde
         a.PF64([&] { return p.Definir_ExpNivPlusObjets(o); }, [&](auto x) { p.Definir_ExpNivPlusObjets(o, x); },
                "ExpNivPlusObjets");
     }
+}
+
+// The race's coefficients: characteristics, then each competence family.
+template <class A, champs::Fiche<ClsJeuPerso, A> Perso>
+void Champs_Perso_Coefs(A& a, Perso& p, const ComptesMonde& n) {
     a.F32(p.CoefVie, "CoefVie");
     a.F32(p.CoefEnergie, "CoefEnergie");
     a.F32(p.CoefMagie, "CoefMagie");
@@ -179,6 +195,15 @@ void Champs_Perso_Debut(A& a, Perso& p, const ClsJeuParam& P, const ComptesMonde
     for (std::int16_t o = 0; o < n.NombreCompetencesObjets; ++o)
         a.PF32([&] { return p.Definir_CoefRaceCompObjets(o); }, [&](auto x) { p.Definir_CoefRaceCompObjets(o, x); },
                "CoefRaceCompObjets");
+}
+
+// A character's fixed lines, then its competences and coefficients.
+template <class A, champs::Fiche<ClsJeuPerso, A> Perso>
+void Champs_Perso_Debut(A& a, Perso& p, const ClsJeuParam& P, const ComptesMonde& n) {
+    Champs_Perso_Etat(a, p, n);
+    Champs_Perso_Caracs(a, p, P);
+    Champs_Perso_Competences(a, p, n);
+    Champs_Perso_Coefs(a, p, n);
 }
 
 // What the character is making and has selected.
@@ -268,3 +293,201 @@ void Champs_Perso_Suite(A& a, Perso& p) {
     a.I32(p.FragsChateaux, "FragsChateaux", 0, champs::Max32);
     a.I32(p.Morts, "Morts", 0, champs::Max32);
 }
+
+// The kinds of the character's members (see champs::Genre), in the class's
+// order. Derive: what the hash reads beside the field list
+// (ClsJeuPerso::Hacher); Local: what the field list marks Local.
+struct GenresPerso {
+    static constexpr auto S = champs::Genre::Sauve;
+    static constexpr auto D = champs::Genre::Derive;
+    static constexpr auto M = champs::Genre::Memo;
+    static constexpr auto L = champs::Genre::Local;
+
+    static constexpr auto Membres = std::tuple{
+        // The link to the world, set when the record joins one.
+        champs::Membre{&ClsJeuPerso::Monde, "Monde", M},
+        champs::Membre{&ClsJeuPerso::PositionX, "PositionX", S},
+        champs::Membre{&ClsJeuPerso::PositionY, "PositionY", S},
+        champs::Membre{&ClsJeuPerso::Vitesse, "Vitesse", S},
+        champs::Membre{&ClsJeuPerso::VitesseTotale, "VitesseTotale", S},
+        champs::Membre{&ClsJeuPerso::EtapeAnimation, "EtapeAnimation", S},
+        champs::Membre{&ClsJeuPerso::DestinationX, "DestinationX", S},
+        champs::Membre{&ClsJeuPerso::DestinationY, "DestinationY", S},
+        champs::Membre{&ClsJeuPerso::NoMaison, "NoMaison", S},
+        champs::Membre{&ClsJeuPerso::Largeur, "Largeur", S},
+        champs::Membre{&ClsJeuPerso::Hauteur, "Hauteur", S},
+        champs::Membre{&ClsJeuPerso::Equipe, "Equipe", S},
+        champs::Membre{&ClsJeuPerso::Camp, "Camp", S},
+        champs::Membre{&ClsJeuPerso::Action, "Action", S},
+        champs::Membre{&ClsJeuPerso::Direction, "Direction", S},
+        champs::Membre{&ClsJeuPerso::EnMarche, "EnMarche", S},
+        champs::Membre{&ClsJeuPerso::Volant, "Volant", S},
+        champs::Membre{&ClsJeuPerso::Experience, "Experience", S},
+        champs::Membre{&ClsJeuPerso::IA_Active, "IA_Active", S},
+        champs::Membre{&ClsJeuPerso::IA, "IA", S},
+        champs::Membre{&ClsJeuPerso::DansMaisonCible, "DansMaisonCible", S},
+        champs::Membre{&ClsJeuPerso::DansMaison, "DansMaison", S},
+        champs::Membre{&ClsJeuPerso::DansChateauCible, "DansChateauCible", S},
+        champs::Membre{&ClsJeuPerso::DansChateau, "DansChateau", S},
+        champs::Membre{&ClsJeuPerso::Invocateur, "Invocateur", S},
+        champs::Membre{&ClsJeuPerso::CibleMaison, "CibleMaison", S},
+        champs::Membre{&ClsJeuPerso::CibleRessource, "CibleRessource", S},
+        champs::Membre{&ClsJeuPerso::CibleChateau, "CibleChateau", S},
+        champs::Membre{&ClsJeuPerso::CiblePerso, "CiblePerso", S},
+        champs::Membre{&ClsJeuPerso::RessourceEnCours, "RessourceEnCours", S},
+        champs::Membre{&ClsJeuPerso::LongueurPas, "LongueurPas", S},
+        // Worked out from LongueurPas.
+        champs::Membre{&ClsJeuPerso::PasDiagonalA, "PasDiagonalA", D},
+        champs::Membre{&ClsJeuPerso::PasDiagonalB, "PasDiagonalB", D},
+        champs::Membre{&ClsJeuPerso::CoefVitesse, "CoefVitesse", S},
+        champs::Membre{&ClsJeuPerso::DureeImmobilisation, "DureeImmobilisation", S},
+        champs::Membre{&ClsJeuPerso::Vie, "Vie", S},
+        champs::Membre{&ClsJeuPerso::ReserveVie, "ReserveVie", S},
+        champs::Membre{&ClsJeuPerso::Energie, "Energie", S},
+        champs::Membre{&ClsJeuPerso::ReserveEnergie, "ReserveEnergie", S},
+        champs::Membre{&ClsJeuPerso::Magie, "Magie", S},
+        champs::Membre{&ClsJeuPerso::ReserveMagie, "ReserveMagie", S},
+        champs::Membre{&ClsJeuPerso::Moral, "Moral", S},
+        champs::Membre{&ClsJeuPerso::ReserveMoral, "ReserveMoral", S},
+        champs::Membre{&ClsJeuPerso::Attaque, "Attaque", S},
+        champs::Membre{&ClsJeuPerso::Defense, "Defense", S},
+        champs::Membre{&ClsJeuPerso::AttaqueBase, "AttaqueBase", S},
+        champs::Membre{&ClsJeuPerso::DefenseBase, "DefenseBase", S},
+        champs::Membre{&ClsJeuPerso::EnergieBase, "EnergieBase", S},
+        champs::Membre{&ClsJeuPerso::ExpEnergie, "ExpEnergie", S},
+        champs::Membre{&ClsJeuPerso::NiveauEnergie, "NiveauEnergie", S},
+        champs::Membre{&ClsJeuPerso::ExpNivEnergie, "ExpNivEnergie", S},
+        champs::Membre{&ClsJeuPerso::ExpNivPlusEnergie, "ExpNivPlusEnergie", S},
+        champs::Membre{&ClsJeuPerso::CoefVie, "CoefVie", S},
+        champs::Membre{&ClsJeuPerso::CoefEnergie, "CoefEnergie", S},
+        champs::Membre{&ClsJeuPerso::CoefMagie, "CoefMagie", S},
+        champs::Membre{&ClsJeuPerso::CoefMoral, "CoefMoral", S},
+        champs::Membre{&ClsJeuPerso::CoefAttaque, "CoefAttaque", S},
+        champs::Membre{&ClsJeuPerso::CoefDefense, "CoefDefense", S},
+        champs::Membre{&ClsJeuPerso::RegenerationVie, "RegenerationVie", D},
+        champs::Membre{&ClsJeuPerso::RegenerationEnergie, "RegenerationEnergie", D},
+        champs::Membre{&ClsJeuPerso::RegenerationMagie, "RegenerationMagie", D},
+        champs::Membre{&ClsJeuPerso::RegenerationMoral, "RegenerationMoral", D},
+        champs::Membre{&ClsJeuPerso::ObjetsEnAttenteSol, "ObjetsEnAttenteSol", D},
+        // The last step length and what it was worked out from.
+        champs::Membre{&ClsJeuPerso::MemoirePas_, "MemoirePas_", M},
+        champs::Membre{&ClsJeuPerso::VieMax, "VieMax", D},
+        champs::Membre{&ClsJeuPerso::EnergieMax, "EnergieMax", D},
+        champs::Membre{&ClsJeuPerso::MagieMax, "MagieMax", D},
+        champs::Membre{&ClsJeuPerso::MoralMax, "MoralMax", D},
+        champs::Membre{&ClsJeuPerso::AttaqueMax, "AttaqueMax", D},
+        champs::Membre{&ClsJeuPerso::DefenseMax, "DefenseMax", D},
+        champs::Membre{&ClsJeuPerso::PorteeAttaqueTotale, "PorteeAttaqueTotale", D},
+        champs::Membre{&ClsJeuPerso::GainsObjets, "GainsObjets", D},
+        champs::Membre{&ClsJeuPerso::CapaciteEnAttente_, "CapaciteEnAttente_", D},
+        champs::Membre{&ClsJeuPerso::ApparenceBase, "ApparenceBase", S},
+        champs::Membre{&ClsJeuPerso::Nom, "Nom", S},
+        champs::Membre{&ClsJeuPerso::IA_Incommandable, "IA_Incommandable", S},
+        champs::Membre{&ClsJeuPerso::DecalageFormationX, "DecalageFormationX", S},
+        champs::Membre{&ClsJeuPerso::DecalageFormationY, "DecalageFormationY", S},
+        champs::Membre{&ClsJeuPerso::Attitude, "Attitude", S},
+        champs::Membre{&ClsJeuPerso::Formation, "Formation", S},
+        champs::Membre{&ClsJeuPerso::NombreInvocations, "NombreInvocations", S},
+        champs::Membre{&ClsJeuPerso::Race, "Race", S},
+        champs::Membre{&ClsJeuPerso::Parole, "Parole", S},
+        champs::Membre{&ClsJeuPerso::Apparence, "Apparence", S},
+        champs::Membre{&ClsJeuPerso::FichierApparence, "FichierApparence", S},
+        champs::Membre{&ClsJeuPerso::ApparenceFichier, "ApparenceFichier", S},
+        champs::Membre{&ClsJeuPerso::ApparenceAffichee, "ApparenceAffichee", S},
+        champs::Membre{&ClsJeuPerso::Sexe, "Sexe", S},
+        champs::Membre{&ClsJeuPerso::DelaiResurrection, "DelaiResurrection", S},
+        champs::Membre{&ClsJeuPerso::ParoleSpecifique, "ParoleSpecifique", S},
+        champs::Membre{&ClsJeuPerso::CommentairesSpecifique, "CommentairesSpecifique", S},
+        // The speech line and its time: drawn and stamped by one machine.
+        champs::Membre{&ClsJeuPerso::HeureCommentaire, "HeureCommentaire", L},
+        champs::Membre{&ClsJeuPerso::VieBase, "VieBase", S},
+        champs::Membre{&ClsJeuPerso::ExpVie, "ExpVie", S},
+        champs::Membre{&ClsJeuPerso::NiveauVie, "NiveauVie", S},
+        champs::Membre{&ClsJeuPerso::ExpNivVie, "ExpNivVie", S},
+        champs::Membre{&ClsJeuPerso::ExpNivPlusVie, "ExpNivPlusVie", S},
+        champs::Membre{&ClsJeuPerso::MagieBase, "MagieBase", S},
+        champs::Membre{&ClsJeuPerso::ExpMagie, "ExpMagie", S},
+        champs::Membre{&ClsJeuPerso::NiveauMagie, "NiveauMagie", S},
+        champs::Membre{&ClsJeuPerso::ExpNivMagie, "ExpNivMagie", S},
+        champs::Membre{&ClsJeuPerso::ExpNivPlusMagie, "ExpNivPlusMagie", S},
+        champs::Membre{&ClsJeuPerso::MoralBase, "MoralBase", S},
+        champs::Membre{&ClsJeuPerso::ExpMoral, "ExpMoral", S},
+        champs::Membre{&ClsJeuPerso::NiveauMoral, "NiveauMoral", S},
+        champs::Membre{&ClsJeuPerso::ExpNivMoral, "ExpNivMoral", S},
+        champs::Membre{&ClsJeuPerso::ExpNivPlusMoral, "ExpNivPlusMoral", S},
+        champs::Membre{&ClsJeuPerso::ExpAttaque, "ExpAttaque", S},
+        champs::Membre{&ClsJeuPerso::NiveauAttaque, "NiveauAttaque", S},
+        champs::Membre{&ClsJeuPerso::ExpNivAttaque, "ExpNivAttaque", S},
+        champs::Membre{&ClsJeuPerso::ExpNivPlusAttaque, "ExpNivPlusAttaque", S},
+        champs::Membre{&ClsJeuPerso::PorteeAttaque, "PorteeAttaque", S},
+        champs::Membre{&ClsJeuPerso::EffetAttaque, "EffetAttaque", S},
+        champs::Membre{&ClsJeuPerso::PremierCoup, "PremierCoup", S},
+        champs::Membre{&ClsJeuPerso::Kamikaze, "Kamikaze", S},
+        champs::Membre{&ClsJeuPerso::ExpDefense, "ExpDefense", S},
+        champs::Membre{&ClsJeuPerso::NiveauDefense, "NiveauDefense", S},
+        champs::Membre{&ClsJeuPerso::ExpNivDefense, "ExpNivDefense", S},
+        champs::Membre{&ClsJeuPerso::ExpNivPlusDefense, "ExpNivPlusDefense", S},
+        champs::Membre{&ClsJeuPerso::Armure, "Armure", S},
+        champs::Membre{&ClsJeuPerso::FichierIA, "FichierIA", S},
+        champs::Membre{&ClsJeuPerso::Equiper, "Equiper", S},
+        champs::Membre{&ClsJeuPerso::IA_Manger, "IA_Manger", S},
+        champs::Membre{&ClsJeuPerso::IA_Pacifique, "IA_Pacifique", S},
+        champs::Membre{&ClsJeuPerso::IA_Temeraire, "IA_Temeraire", S},
+        champs::Membre{&ClsJeuPerso::IA_Berserk, "IA_Berserk", S},
+        champs::Membre{&ClsJeuPerso::Suivre, "Suivre", S},
+        champs::Membre{&ClsJeuPerso::IndiceIA, "IndiceIA", D},
+        // Which of this machine's players steers it.
+        champs::Membre{&ClsJeuPerso::Joueur, "Joueur", L},
+        champs::Membre{&ClsJeuPerso::CibleTresor, "CibleTresor", S},
+        champs::Membre{&ClsJeuPerso::ServiceEnCours, "ServiceEnCours", S},
+        champs::Membre{&ClsJeuPerso::ObjetEnCours, "ObjetEnCours", S},
+        champs::Membre{&ClsJeuPerso::IndiceObjetSelectionne, "IndiceObjetSelectionne", S},
+        champs::Membre{&ClsJeuPerso::ProgressionFabrication, "ProgressionFabrication", S},
+        champs::Membre{&ClsJeuPerso::ArgentSelectionne, "ArgentSelectionne", D},
+        champs::Membre{&ClsJeuPerso::SelectionRessources, "SelectionRessources", D},
+        champs::Membre{&ClsJeuPerso::FragsPersos, "FragsPersos", S},
+        champs::Membre{&ClsJeuPerso::FragsMaisons, "FragsMaisons", S},
+        champs::Membre{&ClsJeuPerso::FragsChateaux, "FragsChateaux", S},
+        champs::Membre{&ClsJeuPerso::Morts, "Morts", S},
+        champs::Membre{&ClsJeuPerso::PersoFichier, "PersoFichier", D},
+        // Read only at the game's start.
+        champs::Membre{&ClsJeuPerso::EquipementDecrit, "EquipementDecrit", M},
+        champs::Membre{&ClsJeuPerso::NiveauObjetsDepart, "NiveauObjetsDepart", D},
+        champs::Membre{&ClsJeuPerso::VitesseRegenerationVie, "VitesseRegenerationVie", D},
+        champs::Membre{&ClsJeuPerso::VitesseRegenerationEnergie, "VitesseRegenerationEnergie", D},
+        champs::Membre{&ClsJeuPerso::VitesseRegenerationMagie, "VitesseRegenerationMagie", D},
+        champs::Membre{&ClsJeuPerso::VitesseRegenerationMoral, "VitesseRegenerationMoral", D},
+        champs::Membre{&ClsJeuPerso::RessourceAttaque, "RessourceAttaque", D},
+        champs::Membre{&ClsJeuPerso::CoutAttaque, "CoutAttaque", D},
+        champs::Membre{&ClsJeuPerso::Commentaire, "Commentaire", L},
+        champs::Membre{&ClsJeuPerso::Argent, "Argent", S},
+        champs::Membre{&ClsJeuPerso::Ressources, "Ressources", S},
+        champs::Membre{&ClsJeuPerso::RessourcesSelectionnees, "RessourcesSelectionnees", D},
+        champs::Membre{&ClsJeuPerso::RestaurationComplete, "RestaurationComplete", D},
+        champs::Membre{&ClsJeuPerso::Bestiaire, "Bestiaire", S},
+        champs::Membre{&ClsJeuPerso::ObjetsEquipes, "ObjetsEquipes", S},
+        champs::Membre{&ClsJeuPerso::ObjetsInventaire, "ObjetsInventaire", S},
+        champs::Membre{&ClsJeuPerso::SurfaceAttaqueBase, "SurfaceAttaqueBase", D},
+        champs::Membre{&ClsJeuPerso::SurfaceAttaqueTotale, "SurfaceAttaqueTotale", D},
+        champs::Membre{&ClsJeuPerso::CoutCoupVie, "CoutCoupVie", D},
+        champs::Membre{&ClsJeuPerso::CoutCoupEnergie, "CoutCoupEnergie", D},
+        champs::Membre{&ClsJeuPerso::CoutCoupMagie, "CoutCoupMagie", D},
+        champs::Membre{&ClsJeuPerso::CoutCoupMoral, "CoutCoupMoral", D},
+        champs::Membre{&ClsJeuPerso::CoutCoupArgent, "CoutCoupArgent", D},
+        champs::Membre{&ClsJeuPerso::ArmureTotale, "ArmureTotale", D},
+        champs::Membre{&ClsJeuPerso::GainArgentObjets, "GainArgentObjets", D},
+        champs::Membre{&ClsJeuPerso::GainRessourcesObjets, "GainRessourcesObjets", D},
+        champs::Membre{&ClsJeuPerso::BonusMaxRessources, "BonusMaxRessources", D},
+        champs::Membre{&ClsJeuPerso::CompSpeciales, "CompSpeciales", S},
+        champs::Membre{&ClsJeuPerso::CompRessources, "CompRessources", S},
+        champs::Membre{&ClsJeuPerso::CompServices, "CompServices", S},
+        champs::Membre{&ClsJeuPerso::CompObjets, "CompObjets", S},
+        champs::Membre{&ClsJeuPerso::CoefRaceCompSpeciales, "CoefRaceCompSpeciales", S},
+        champs::Membre{&ClsJeuPerso::CoefRaceCompRessources, "CoefRaceCompRessources", S},
+        champs::Membre{&ClsJeuPerso::CoefRaceCompServices, "CoefRaceCompServices", S},
+        champs::Membre{&ClsJeuPerso::CoefRaceCompObjets, "CoefRaceCompObjets", S},
+        // The rules, set by Init.
+        champs::Membre{&ClsJeuPerso::Regles, "Regles", M},
+        champs::Membre{&ClsJeuPerso::MaxRessourcesDepart, "MaxRessourcesDepart", D},
+    };
+};

@@ -7,6 +7,18 @@
 #include "platform/Nombres.h"
 #include "rules/ClsJeuParam.h"
 
+namespace {
+
+// A family's coefficients from the race: one per competence the rules
+// count, each from Coef(its index).
+template <class F>
+void Coefs_Race(std::vector<float>& Coefs, std::int16_t Nombre, F Coef) {
+    Coefs.assign(static_cast<std::size_t>(std::max<std::int16_t>(Nombre, 0)), 0.0f);
+    for (std::size_t i = 0; i < Coefs.size(); ++i) Coefs[i] = Coef(static_cast<std::int32_t>(i));
+}
+
+}  // namespace
+
 void ClsJeuPerso::Changer_Race_Personnage(std::int32_t Indice, const ClsJeuParam& Parametres, bool SansEquipement) {
     // An index the rules do not know names no race: nothing changes.
     if (Indice < 0 || Indice >= Parametres.NombreRaces) return;
@@ -48,21 +60,13 @@ void ClsJeuPerso::Changer_Race_Personnage(std::int32_t Indice, const ClsJeuParam
     VitesseRegenerationMagie = Parametres.Race_VitesseRegenerationMagie(Indice);
     VitesseRegenerationMoral = Parametres.Race_VitesseRegenerationMoral(Indice);
     RestaurationComplete = Parametres.Race_RestaurationComplete(Indice);
-    CoefRaceCompSpeciales.assign(
-        static_cast<std::size_t>(std::max<std::int16_t>(Parametres.NombreCompetencesSpeciales, 0)), 0.0f);
-    for (std::size_t i = 0; i < CoefRaceCompSpeciales.size(); ++i)
-        CoefRaceCompSpeciales[i] = Parametres.Race_CoefCompSpeciales(Indice, static_cast<std::int32_t>(i));
-    CoefRaceCompRessources.assign(static_cast<std::size_t>(std::max<std::int16_t>(Parametres.NombreRessources, 0)),
-                                  0.0f);
-    for (std::size_t i = 0; i < CoefRaceCompRessources.size(); ++i)
-        CoefRaceCompRessources[i] = Parametres.Race_CoefCompRessources(Indice, static_cast<std::int32_t>(i));
-    CoefRaceCompServices.assign(static_cast<std::size_t>(std::max<std::int16_t>(Parametres.NombreServices, 0)), 0.0f);
-    for (std::size_t i = 0; i < CoefRaceCompServices.size(); ++i)
-        CoefRaceCompServices[i] = Parametres.Race_CoefCompServices(Indice, static_cast<std::int32_t>(i));
-    CoefRaceCompObjets.assign(static_cast<std::size_t>(std::max<std::int16_t>(Parametres.NombreCompetencesObjets, 0)),
-                              0.0f);
-    for (std::size_t i = 0; i < CoefRaceCompObjets.size(); ++i)
-        CoefRaceCompObjets[i] = Parametres.Race_CoefCompObjets(Indice, static_cast<std::int32_t>(i));
+    const ClsJeuParam& P = Parametres;
+    Coefs_Race(CoefRaceCompSpeciales, P.NombreCompetencesSpeciales,
+               [&](auto i) { return P.Race_CoefCompSpeciales(Indice, i); });
+    Coefs_Race(CoefRaceCompRessources, P.NombreRessources,
+               [&](auto i) { return P.Race_CoefCompRessources(Indice, i); });
+    Coefs_Race(CoefRaceCompServices, P.NombreServices, [&](auto i) { return P.Race_CoefCompServices(Indice, i); });
+    Coefs_Race(CoefRaceCompObjets, P.NombreCompetencesObjets, [&](auto i) { return P.Race_CoefCompObjets(Indice, i); });
     Experience = Parametres.Race_Experience(Indice);
     Volant = Parametres.Race_Volant(Indice);
     Parole = Parametres.Race_Parole(Indice);

@@ -75,6 +75,34 @@ void ClsMoteur::Jouer(std::int32_t Situation, bool Garder) {
 }
 
 bool ClsMoteur::Demarrer(const ChoixPartie& Choix, Graphique* dd, std::int32_t Largeur, std::int32_t Hauteur) {
+    Preparer_Joueurs(Choix, dd, Largeur, Hauteur);
+    // The loading screen, shown before the world is made.
+    Afficher_Image_Chargement(0, "");
+    Afficher_Image_Chargement(15, "");
+    if (Attente) Attente->Traiter();
+    // The world.
+    Main.Creer_Partie(Choix, [this](int pourcent, const std::string& texte) {
+        Afficher_Image_Chargement(static_cast<std::int16_t>(std::clamp(pourcent, 0, 100)), texte);
+    });
+    if (Main.FinPartie) return false;
+    // Character sheets.
+    Afficher_Image_Chargement(60, "");
+    if (dd != nullptr) {
+        if (!AffPerso) AffPerso = std::make_unique<ClsAffPerso>();
+        AffPerso->Charger(*dd, Main.Parametres, Main.Apparences);
+    }
+    // The setup's last steps: looks, scripts, equipment, the AI's start.
+    Main.Debut_Partie();
+    Charger_Feuilles(dd);
+    // The loading screen shows the end of loading.
+    Afficher_Image_Chargement(95, "");
+    Afficher_Image_Chargement(100, "");
+    Ouvrir_Partie(Choix);
+    PartieLancee = true;
+    return !Main.FinPartie;
+}
+
+void ClsMoteur::Preparer_Joueurs(const ChoixPartie& Choix, Graphique* dd, std::int32_t Largeur, std::int32_t Hauteur) {
     dd_ = dd;
     PartieLancee = false;
     HerosSansFichier.clear();
@@ -128,24 +156,10 @@ bool ClsMoteur::Demarrer(const ChoixPartie& Choix, Graphique* dd, std::int32_t L
         if (!AffSouris) AffSouris = std::make_unique<ClsAffSouris>(dd->Dossier());
         AffSouris->Charger(*dd);
     }
-    // The loading screen, shown before the world is made.
-    Afficher_Image_Chargement(0, "");
-    Afficher_Image_Chargement(15, "");
-    if (Attente) Attente->Traiter();
-    // The world.
-    Main.Creer_Partie(Choix, [this](int pourcent, const std::string& texte) {
-        Afficher_Image_Chargement(static_cast<std::int16_t>(std::clamp(pourcent, 0, 100)), texte);
-    });
-    if (Main.FinPartie) return false;
-    // Character sheets.
-    Afficher_Image_Chargement(60, "");
+}
+
+void ClsMoteur::Charger_Feuilles(Graphique* dd) {
     const ClsJeuParam& P = Main.Parametres;
-    if (dd != nullptr) {
-        if (!AffPerso) AffPerso = std::make_unique<ClsAffPerso>();
-        AffPerso->Charger(*dd, P, Main.Apparences);
-    }
-    // The setup's last steps: looks, scripts, equipment, the AI's start.
-    Main.Debut_Partie();
     // Terrain and the other sheets.
     Afficher_Image_Chargement(75, "");
     AffTerrain.LargeurCase = Main.Monde.LargeurCase;
@@ -171,9 +185,9 @@ bool ClsMoteur::Demarrer(const ChoixPartie& Choix, Graphique* dd, std::int32_t L
         }
         AffichageCharge = true;
     }
-    // The loading screen shows the end of loading.
-    Afficher_Image_Chargement(95, "");
-    Afficher_Image_Chargement(100, "");
+}
+
+void ClsMoteur::Ouvrir_Partie(const ChoixPartie& Choix) {
     // Ticks, frames and the frame counter start from now.
     TempsDernierTour = TempsActuel = TempsDerniereTrame = Horloge_.Maintenant();
     DernierComptageFPS = TempsActuel;
@@ -190,7 +204,7 @@ bool ClsMoteur::Demarrer(const ChoixPartie& Choix, Graphique* dd, std::int32_t L
     // Opening music, the players' verdicts and the statistics.
     Jouer(MusiqueDebut, false);
     for (auto& joueur : Joueurs) joueur.Victoire = joueur.Defaite = false;
-    if (!Main.FinPartie) Main.Statistiques.Init(P);
+    if (!Main.FinPartie) Main.Statistiques.Init(Main.Parametres);
     Heros_Sans_Fichier(Choix);
     Debut_Reseau(Choix);
     // In a network game each place of the session drives the character of
@@ -202,8 +216,6 @@ bool ClsMoteur::Demarrer(const ChoixPartie& Choix, Graphique* dd, std::int32_t L
         Joueurs[0].Interface->Ajouter_Message("Vous jouez « " + joue.Nom + " » (équipe " + std::to_string(joue.Camp) +
                                               ")");
     }
-    PartieLancee = true;
-    return !Main.FinPartie;
 }
 
 void ClsMoteur::Heros_Sans_Fichier(const ChoixPartie& Choix) {

@@ -186,6 +186,12 @@ public:
     void Entrees_Joueur(std::int16_t i);
     void Centrer_Vue(std::int32_t X, std::int32_t Y, std::int32_t Largeur, std::int32_t Hauteur, std::int16_t p);
     void Verifier_Fin_Partie(std::int16_t i);
+    // Demarrer's phases: the players, their interfaces and the back buffer
+    // made anew; the sheets the world draws with; the clocks, the
+    // interfaces on their characters, the music and the network's turn.
+    void Preparer_Joueurs(const ChoixPartie& Choix, Graphique* dd, std::int32_t Largeur, std::int32_t Hauteur);
+    void Charger_Feuilles(Graphique* dd);
+    void Ouvrir_Partie(const ChoixPartie& Choix);
     bool Selectionner_Soldats(std::int16_t NoJoueur, bool Ajout = false, bool Suppression = false,
                               bool PleinEcran = false);
 

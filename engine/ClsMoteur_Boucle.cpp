@@ -250,28 +250,14 @@ void ClsMoteur::Verifier_Fin_Partie(std::int16_t i) {
     if (j.Victoire || j.Defaite) return;
     const std::int32_t k = Main.NoPersoParJoueur[static_cast<std::size_t>(i)];
     if (!PersoValide(k)) return;
-    const ClsJeuPerso& P = Main.Persos[static_cast<std::size_t>(k)];
-    auto battu = [&](std::size_t f) {
-        // A fief without a castle slot has no castle left standing.
-        const bool chateau = f < Main.Chateaux.size() && Main.Chateaux[f].Visible();
-        return !chateau && Main.Fiefs[f].NombreMorts >= Main.Fiefs[f].NombrePersos;
-    };
-    j.Victoire = true;
-    for (std::size_t f = 0; f < Main.Fiefs.size(); ++f)
-        if (Main.Fiefs[f].Camp != P.Camp && !battu(f)) {
-            j.Victoire = false;
-            break;
-        }
-    // Scripted attacks stop once the first player has won.
-    // (Each machine of a network game has its own first player: there the
-    // world never hears of one machine's verdict.)
-    if (i == 0 && !Reseau) Main.IA.VictoirePremierJoueur = j.Victoire;
+    // What the screen says; the world's own verdict (the first player's,
+    // which the scripted attacks read) is given by its step.
+    j.Victoire = Main.Victoire_De(k);
     if (j.Victoire) {
         j.SpritesFin.Selection(0, 199, 0, 319);
         return;
     }
-    const bool fief = P.Equipe >= 0 && static_cast<std::size_t>(P.Equipe) < Main.Fiefs.size();
-    j.Defaite = fief && battu(static_cast<std::size_t>(P.Equipe));
+    j.Defaite = Main.Defaite_De(k);
     if (j.Defaite) j.SpritesFin.Selection(200, 399, 0, 319);
 }
 

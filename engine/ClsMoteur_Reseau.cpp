@@ -19,6 +19,8 @@
 void ClsMoteur::Debut_Reseau(const ChoixPartie& Choix) {
     Reseau.reset();
     pauseEnvoyee_.reset();
+    // Alone until the network's turn starts (PartieReseau says so).
+    Main.EnReseau = false;
     ClsComReseau* r = Main.Session();
     // Only the host's pause offers its menu; a client's shows whose pause
     // it is (Avis_Reseau).

@@ -1,4 +1,4 @@
-// The game's key bindings (Ini_Touches, 59 keys in a fixed order, each a
+// The game's key bindings (Ini_Touches, its keys in a fixed order, each a
 // DirectInput key code) and the dispatcher that turns the key pressed in a
 // pass into an action: orders to the player's character and its summoned
 // creatures, windows and view, soldier selection, item shortcuts, saving,
@@ -18,21 +18,8 @@ class DossierJeu;
 class ModSavPerso;
 class Partie;
 
-class ClsIntTouches {
-public:
-    static constexpr std::int16_t NombreTouches = 59;
-    // Key names in the file's order.
-    static const std::array<std::string_view, NombreTouches>& Noms();
-
-    // Reads the bindings file (section "Touches"): the leading number of
-    // each value, 0 for a missing or non-numeric one (it matches no key).
-    // Throws ErreurFichier when a value does not fit a 16-bit code. Two
-    // players sharing the keyboard each have their own file.
-    explicit ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier = "Ini_Touches");
-    // The bindings file of local player Joueur (from 0) of Nombre:
-    // Ini_Touches alone, Ini_Touches_J1 and Ini_Touches_J2 for two.
-    static std::string Fichier_Joueur(std::int16_t Joueur, std::int16_t Nombre);
-
+// The keys of one player, each a DirectInput key code (0 matches no key).
+struct TouchesJeu {
     std::int16_t ToucheQuitter = 0, ToucheZoomNormal = 0, ToucheZoomPlus = 0, ToucheZoomMoins = 0,
                  ToucheFenetreBatiment = 0, ToucheFenetrePersonnage = 0, ToucheFenetreRessources = 0,
                  ToucheFenetreCompetences = 0, ToucheFenetreInventaire = 0, ToucheFenetreBestiaire = 0,
@@ -49,6 +36,115 @@ public:
                  ToucheSoldatsReposes = 0, ToucheSoldatsEnArret = 0, ToucheSoldatsRapides = 0,
                  ToucheSoldatsNonAffectees = 0, ToucheSoldatsTerrestres = 0, ToucheSoldatsVolants = 0,
                  ToucheSoldatsDefensifs = 0, ToucheSoldatsOffensifs = 0, ToucheSoldatsSupprimer = 0;
+};
+
+// One key of the bindings file: its name there and the field that keeps
+// it, or the rank of the resource key it is among the eight.
+struct LiaisonTouche {
+    std::string_view Nom;
+    std::int16_t TouchesJeu::*Champ = nullptr;
+    std::int16_t Ressource = -1;
+
+    std::int16_t& Dans(TouchesJeu& t) const {
+        return Champ ? t.*Champ : t.ToucheTrouverRessource[static_cast<std::size_t>(Ressource)];
+    }
+};
+
+// Each key names exactly one field (or one resource key of the eight),
+// no name and no field twice.
+template <std::size_t N>
+constexpr bool Liaisons_Conformes(const std::array<LiaisonTouche, N>& t) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const bool champ = t[i].Champ != nullptr, ressource = t[i].Ressource >= 0 && t[i].Ressource < 8;
+        if (champ == ressource || t[i].Nom.empty()) return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (t[j].Nom == t[i].Nom) return false;
+            if (champ ? t[j].Champ == t[i].Champ : t[j].Ressource == t[i].Ressource) return false;
+        }
+    }
+    return true;
+}
+
+// The bindings file's keys in its order: the only list of them. The file
+// is read and written, the keys counted and named from it.
+inline constexpr std::array LiaisonsTouches{
+    LiaisonTouche{"ToucheQuitter", &TouchesJeu::ToucheQuitter},
+    LiaisonTouche{"ToucheZoomNormal", &TouchesJeu::ToucheZoomNormal},
+    LiaisonTouche{"ToucheZoomPlus", &TouchesJeu::ToucheZoomPlus},
+    LiaisonTouche{"ToucheZoomMoins", &TouchesJeu::ToucheZoomMoins},
+    LiaisonTouche{"ToucheFenetreBatiment", &TouchesJeu::ToucheFenetreBatiment},
+    LiaisonTouche{"ToucheFenetrePersonnage", &TouchesJeu::ToucheFenetrePersonnage},
+    LiaisonTouche{"ToucheFenetreRessources", &TouchesJeu::ToucheFenetreRessources},
+    LiaisonTouche{"ToucheFenetreCompetences", &TouchesJeu::ToucheFenetreCompetences},
+    LiaisonTouche{"ToucheFenetreInventaire", &TouchesJeu::ToucheFenetreInventaire},
+    LiaisonTouche{"ToucheFenetreBestiaire", &TouchesJeu::ToucheFenetreBestiaire},
+    LiaisonTouche{"ToucheFenetresFermer", &TouchesJeu::ToucheFenetresFermer},
+    LiaisonTouche{"ToucheRetourChateau", &TouchesJeu::ToucheRetourChateau},
+    LiaisonTouche{"ToucheRetourMaison", &TouchesJeu::ToucheRetourMaison},
+    LiaisonTouche{"ToucheTrouverRessource1", nullptr, 0},
+    LiaisonTouche{"ToucheTrouverRessource2", nullptr, 1},
+    LiaisonTouche{"ToucheTrouverRessource3", nullptr, 2},
+    LiaisonTouche{"ToucheTrouverRessource4", nullptr, 3},
+    LiaisonTouche{"ToucheTrouverRessource5", nullptr, 4},
+    LiaisonTouche{"ToucheTrouverRessource6", nullptr, 5},
+    LiaisonTouche{"ToucheTrouverRessource7", nullptr, 6},
+    LiaisonTouche{"ToucheTrouverRessource8", nullptr, 7},
+    LiaisonTouche{"ToucheTrouverAttaquerPerso", &TouchesJeu::ToucheTrouverAttaquerPerso},
+    LiaisonTouche{"ToucheTrouverAttaquerMaison", &TouchesJeu::ToucheTrouverAttaquerMaison},
+    LiaisonTouche{"ToucheTrouverAttaquerChateau", &TouchesJeu::ToucheTrouverAttaquerChateau},
+    LiaisonTouche{"ToucheTrouverTresor", &TouchesJeu::ToucheTrouverTresor},
+    LiaisonTouche{"ToucheModeAuto", &TouchesJeu::ToucheModeAuto},
+    LiaisonTouche{"ToucheAide", &TouchesJeu::ToucheAide},
+    LiaisonTouche{"ToucheArret", &TouchesJeu::ToucheArret},
+    LiaisonTouche{"ToucheChargez", &TouchesJeu::ToucheChargez},
+    LiaisonTouche{"ToucheDefinirAttitude", &TouchesJeu::ToucheDefinirAttitude},
+    LiaisonTouche{"ToucheDefinirFormation", &TouchesJeu::ToucheDefinirFormation},
+    LiaisonTouche{"ToucheArgentDeposer", &TouchesJeu::ToucheArgentDeposer},
+    LiaisonTouche{"ToucheArgentRecuperer", &TouchesJeu::ToucheArgentRecuperer},
+    LiaisonTouche{"ToucheDemolirMaison", &TouchesJeu::ToucheDemolirMaison},
+    LiaisonTouche{"ToucheAfficherConseil", &TouchesJeu::ToucheAfficherConseil},
+    LiaisonTouche{"ToucheMenu", &TouchesJeu::ToucheMenu},
+    LiaisonTouche{"ToucheCaptureEcran", &TouchesJeu::ToucheCaptureEcran},
+    LiaisonTouche{"ToucheSauvegarderMonde", &TouchesJeu::ToucheSauvegarderMonde},
+    LiaisonTouche{"ToucheInterfacePleinEcran", &TouchesJeu::ToucheInterfacePleinEcran},
+    LiaisonTouche{"ToucheChangerPersonnage", &TouchesJeu::ToucheChangerPersonnage},
+    LiaisonTouche{"ToucheDirectionHaut", &TouchesJeu::ToucheDirectionHaut},
+    LiaisonTouche{"ToucheDirectionBas", &TouchesJeu::ToucheDirectionBas},
+    LiaisonTouche{"ToucheDirectionGauche", &TouchesJeu::ToucheDirectionGauche},
+    LiaisonTouche{"ToucheDirectionDroite", &TouchesJeu::ToucheDirectionDroite},
+    LiaisonTouche{"ToucheObjets", &TouchesJeu::ToucheObjets},
+    LiaisonTouche{"NombreTouchesObjets", &TouchesJeu::NombreTouchesObjets},
+    LiaisonTouche{"ToucheSoldatsToutes", &TouchesJeu::ToucheSoldatsToutes},
+    LiaisonTouche{"ToucheSoldatsMemeType", &TouchesJeu::ToucheSoldatsMemeType},
+    LiaisonTouche{"ToucheSoldatsEnArme", &TouchesJeu::ToucheSoldatsEnArme},
+    LiaisonTouche{"ToucheSoldatsEcran", &TouchesJeu::ToucheSoldatsEcran},
+    LiaisonTouche{"ToucheSoldatsReposes", &TouchesJeu::ToucheSoldatsReposes},
+    LiaisonTouche{"ToucheSoldatsEnArret", &TouchesJeu::ToucheSoldatsEnArret},
+    LiaisonTouche{"ToucheSoldatsRapides", &TouchesJeu::ToucheSoldatsRapides},
+    LiaisonTouche{"ToucheSoldatsNonAffectees", &TouchesJeu::ToucheSoldatsNonAffectees},
+    LiaisonTouche{"ToucheSoldatsTerrestres", &TouchesJeu::ToucheSoldatsTerrestres},
+    LiaisonTouche{"ToucheSoldatsVolants", &TouchesJeu::ToucheSoldatsVolants},
+    LiaisonTouche{"ToucheSoldatsDefensifs", &TouchesJeu::ToucheSoldatsDefensifs},
+    LiaisonTouche{"ToucheSoldatsOffensifs", &TouchesJeu::ToucheSoldatsOffensifs},
+    LiaisonTouche{"ToucheSoldatsSupprimer", &TouchesJeu::ToucheSoldatsSupprimer},
+};
+static_assert(Liaisons_Conformes(LiaisonsTouches), "each key of the bindings table names its own field, once");
+
+class ClsIntTouches : public TouchesJeu {
+public:
+    static constexpr std::int16_t NombreTouches = static_cast<std::int16_t>(LiaisonsTouches.size());
+    // Key names in the file's order.
+    static const std::array<std::string_view, NombreTouches>& Noms();
+
+    // Reads the bindings file (section "Touches"): the leading number of
+    // each value, 0 for a missing or non-numeric one (it matches no key).
+    // Throws ErreurFichier when a value does not fit a 16-bit code. Two
+    // players sharing the keyboard each have their own file.
+    explicit ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier = "Ini_Touches");
+    // The bindings file of local player Joueur (from 0) of Nombre:
+    // Ini_Touches alone, Ini_Touches_J1 and Ini_Touches_J2 for two.
+    static std::string Fichier_Joueur(std::int16_t Joueur, std::int16_t Nombre);
+
 
     // Alt + F4, whatever the bindings.
     static constexpr std::int16_t ToucheF4 = 62;

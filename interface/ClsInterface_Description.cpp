@@ -16,6 +16,30 @@ namespace {
 std::string Nb(double x) { return TexteNombreFrancais(x); }
 std::string Pluriel(double n) { return n >= 2 ? "s" : ""; }
 
+// The lines of an item's bonuses to the competences of each family, each
+// scaled by Race(value, the race's coefficient).
+template <class F>
+std::string Bonus_Competences(const ClsJeuParam& P, const ClsJeuPerso& Perso, std::int16_t T, F Race) {
+    std::string t;
+    for (std::int16_t k = 0; k < P.NombreCompetencesSpeciales; ++k)
+        if (P.Objet_BonusCompetencesSpeciales(T, k) > 0)
+            t += "#+" + Race(P.Objet_BonusCompetencesSpeciales(T, k), Perso.Definir_CoefRaceCompSpeciales(k)) + " " +
+                 EnMinuscules(P.Speciales_NomCompetences(k));
+    for (std::int16_t k = 0; k < P.NombreRessources; ++k)
+        if (P.Objet_BonusCompetencesRessources(T, k) > 0)
+            t += "#+" + Race(P.Objet_BonusCompetencesRessources(T, k), Perso.Definir_CoefRaceCompRessources(k)) + " " +
+                 EnMinuscules(P.Ressources_NomCompetence(k));
+    for (std::int16_t k = 0; k < Perso.Nombre_CompetencesServices(); ++k)
+        if (P.Objet_BonusCompetencesServices(T, k) > 0)
+            t += "#+" + Race(P.Objet_BonusCompetencesServices(T, k), Perso.Definir_CoefRaceCompServices(k)) + " " +
+                 EnMinuscules(P.Service_NomCompetence(k + 1));
+    for (std::int16_t k = 0; k < P.NombreCompetencesObjets; ++k)
+        if (P.Objet_BonusCompetencesObjets(T, k) > 0)
+            t += "#+" + Race(P.Objet_BonusCompetencesObjets(T, k), Perso.Definir_CoefRaceCompObjets(k)) + " " +
+                 EnMinuscules(P.CompetenceObjet_Nom(k));
+    return t;
+}
+
 }  // namespace
 
 std::string ClsInterface::Description_Objet(std::int16_t T, const ClsJeuPerso& Perso, bool Inventaire) const {
@@ -45,22 +69,7 @@ std::string ClsInterface::Description_Objet(std::int16_t T, const ClsJeuPerso& P
     if (P.Objet_BonusArmure(T) > 0)
         t += "#+" + std::to_string(Perso.Objet_Equipe_ArmureSup(c, static_cast<float>(P.Objet_BonusArmure(T)))) +
              " armure";
-    for (std::int16_t k = 0; k < P.NombreCompetencesSpeciales; ++k)
-        if (P.Objet_BonusCompetencesSpeciales(T, k) > 0)
-            t += "#+" + Race(P.Objet_BonusCompetencesSpeciales(T, k), Perso.Definir_CoefRaceCompSpeciales(k)) + " " +
-                 EnMinuscules(P.Speciales_NomCompetences(k));
-    for (std::int16_t k = 0; k < P.NombreRessources; ++k)
-        if (P.Objet_BonusCompetencesRessources(T, k) > 0)
-            t += "#+" + Race(P.Objet_BonusCompetencesRessources(T, k), Perso.Definir_CoefRaceCompRessources(k)) + " " +
-                 EnMinuscules(P.Ressources_NomCompetence(k));
-    for (std::int16_t k = 0; k < Perso.Nombre_CompetencesServices(); ++k)
-        if (P.Objet_BonusCompetencesServices(T, k) > 0)
-            t += "#+" + Race(P.Objet_BonusCompetencesServices(T, k), Perso.Definir_CoefRaceCompServices(k)) + " " +
-                 EnMinuscules(P.Service_NomCompetence(k + 1));
-    for (std::int16_t k = 0; k < P.NombreCompetencesObjets; ++k)
-        if (P.Objet_BonusCompetencesObjets(T, k) > 0)
-            t += "#+" + Race(P.Objet_BonusCompetencesObjets(T, k), Perso.Definir_CoefRaceCompObjets(k)) + " " +
-                 EnMinuscules(P.CompetenceObjet_Nom(k));
+    t += Bonus_Competences(P, Perso, T, Race);
     if (P.Objet_BonusMaxRessources(T) > 0)
         t += "#Transporte " + Nb(Sup(P.Objet_BonusMaxRessources(T))) + " unités de ressources supplémentaires.";
     const double regen[4] = {P.Objet_BonusVitesseRegenerationVie(T), P.Objet_BonusVitesseRegenerationEnergie(T),

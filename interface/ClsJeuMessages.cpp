@@ -257,16 +257,7 @@ void ClsJeuMessages::Surveiller(const ClsJeuPerso& Perso, const ClsJeuParam& P) 
     }
     DernierVivant = Perso.Vivant();
 
-    if (afficherBestiaire_) {
-        for (std::size_t r = 0; r < DernierBestiaire.size(); ++r) {
-            const double n = Perso.Definir_Bestiaire(static_cast<std::int16_t>(r));
-            const double d = n - DernierBestiaire[r];
-            if (d >= 1.0)
-                Ajouter_Message(PrefixeMessage + MessageBestiaire + PartieEntiere(d) + " " +
-                                EnMinuscules(P.Race_Nom(static_cast<std::int32_t>(r), false, d > 1.0)) + ".");
-            DernierBestiaire[r] = n;
-        }
-    }
+    if (afficherBestiaire_) Surveiller_Bestiaire(Perso, P);
 
     if (afficherSoldats_) {
         const std::int32_t n = Perso.NombreInvocations;
@@ -338,34 +329,47 @@ void ClsJeuMessages::Surveiller(const ClsJeuPerso& Perso, const ClsJeuParam& P) 
             DerniersObjets[t] = Perso.Objet_NombreType(static_cast<std::int32_t>(t));
     }
 
-    if (afficherExperience_) {
-        const std::array<std::int32_t, 6> maxima{Perso.VieBase,   Perso.EnergieBase, Perso.MagieBase,
-                                                 Perso.MoralBase, Perso.AttaqueBase, Perso.DefenseBase};
-        const std::string* noms[6] = {&MessageVie,   &MessageEnergie, &MessageMagie,
-                                      &MessageMoral, &MessageAttaque, &MessageDefense};
-        for (std::size_t k = 0; k < 6; ++k) {
-            const std::int64_t d = static_cast<std::int64_t>(maxima[k]) - DerniersMaxima[k];
-            if (d >= 1) Ajouter_Message(PrefixeExperience + MessageGain + std::to_string(d) + *noms[k]);
-            DerniersMaxima[k] = maxima[k];
-        }
-        for (std::size_t f = 0; f < 4; ++f) {
-            for (std::size_t k = 0; k < DernieresCompetences[f].size(); ++k) {
-                const auto i = static_cast<std::int32_t>(k);
-                const std::int32_t n = f == 0   ? Perso.Niveau_CompetenceSpeciales(i)
-                                       : f == 1 ? Perso.Niveau_CompetenceRessources(i)
-                                       : f == 2 ? Perso.Niveau_CompetenceServices(i)
-                                                : Perso.Niveau_CompetenceObjets(i);
-                const std::int64_t d = static_cast<std::int64_t>(n) - DernieresCompetences[f][k];
-                if (d >= 1) {
-                    const std::string nom = f == 0   ? P.Speciales_NomCompetences(i)
-                                            : f == 1 ? P.Ressources_NomCompetence(i)
-                                            : f == 2 ? P.Service_NomCompetence(i + 1)
-                                                     : P.CompetenceObjet_Nom(i);
-                    Ajouter_Message(PrefixeExperience + MessageGain + std::to_string(d) + MessageCompetence +
-                                    EnMinuscules(nom) + ".");
-                }
-                DernieresCompetences[f][k] = n;
+    if (afficherExperience_) Surveiller_Experience(Perso, P);
+}
+
+void ClsJeuMessages::Surveiller_Bestiaire(const ClsJeuPerso& Perso, const ClsJeuParam& P) {
+    for (std::size_t r = 0; r < DernierBestiaire.size(); ++r) {
+        const double n = Perso.Definir_Bestiaire(static_cast<std::int16_t>(r));
+        const double d = n - DernierBestiaire[r];
+        if (d >= 1.0)
+            Ajouter_Message(PrefixeMessage + MessageBestiaire + PartieEntiere(d) + " " +
+                            EnMinuscules(P.Race_Nom(static_cast<std::int32_t>(r), false, d > 1.0)) + ".");
+        DernierBestiaire[r] = n;
+    }
+}
+
+void ClsJeuMessages::Surveiller_Experience(const ClsJeuPerso& Perso, const ClsJeuParam& P) {
+    const std::array<std::int32_t, 6> maxima{Perso.VieBase,   Perso.EnergieBase, Perso.MagieBase,
+                                             Perso.MoralBase, Perso.AttaqueBase, Perso.DefenseBase};
+    const std::string* noms[6] = {&MessageVie,   &MessageEnergie, &MessageMagie,
+                                  &MessageMoral, &MessageAttaque, &MessageDefense};
+    for (std::size_t k = 0; k < 6; ++k) {
+        const std::int64_t d = static_cast<std::int64_t>(maxima[k]) - DerniersMaxima[k];
+        if (d >= 1) Ajouter_Message(PrefixeExperience + MessageGain + std::to_string(d) + *noms[k]);
+        DerniersMaxima[k] = maxima[k];
+    }
+    for (std::size_t f = 0; f < 4; ++f) {
+        for (std::size_t k = 0; k < DernieresCompetences[f].size(); ++k) {
+            const auto i = static_cast<std::int32_t>(k);
+            const std::int32_t n = f == 0   ? Perso.Niveau_CompetenceSpeciales(i)
+                                   : f == 1 ? Perso.Niveau_CompetenceRessources(i)
+                                   : f == 2 ? Perso.Niveau_CompetenceServices(i)
+                                            : Perso.Niveau_CompetenceObjets(i);
+            const std::int64_t d = static_cast<std::int64_t>(n) - DernieresCompetences[f][k];
+            if (d >= 1) {
+                const std::string nom = f == 0   ? P.Speciales_NomCompetences(i)
+                                        : f == 1 ? P.Ressources_NomCompetence(i)
+                                        : f == 2 ? P.Service_NomCompetence(i + 1)
+                                                 : P.CompetenceObjet_Nom(i);
+                Ajouter_Message(PrefixeExperience + MessageGain + std::to_string(d) + MessageCompetence +
+                                EnMinuscules(nom) + ".");
             }
+            DernieresCompetences[f][k] = n;
         }
     }
 }

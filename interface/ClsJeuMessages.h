@@ -93,6 +93,10 @@ private:
     // stock of each item type), seen at each frame.
     void Prendre_Maison(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres);
     void Surveiller(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres);
+    // Surveiller's parts: the monsters killed; the maxima and competence
+    // levels gained.
+    void Surveiller_Bestiaire(const ClsJeuPerso& Perso, const ClsJeuParam& P);
+    void Surveiller_Experience(const ClsJeuPerso& Perso, const ClsJeuParam& P);
     void Dessiner(Surface& SurfBack);
     double Maintenant() const { return *horloge_; }
 

@@ -22,7 +22,9 @@ PartieReseau::PartieReseau(Partie& Main_, ClsComReseau& Reseau_, std::int32_t To
     : Main(Main_),
       Reseau(Reseau_),
       intervalle_(ToursEntreEmpreintes > 0 ? ToursEntreEmpreintes : 1),
-      numero_(Reseau_.Partie_Numero()) {}
+      numero_(Reseau_.Partie_Numero()) {
+    Main.EnReseau = true;
+}
 
 bool PartieReseau::Terminee() const {
     // The session may already hold the next game, opened by the host's

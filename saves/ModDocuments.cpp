@@ -383,6 +383,77 @@ std::string ModDocuments::Ecrire_Document_Peuples() {
 // ---------------------------------------------------------------------------
 // Items and bestiary
 
+namespace {
+
+// The last cell of an item's row: every particularity of the item, one a
+// line.
+std::string Particularites_Objet(const ClsJeuParam& P, std::int32_t o, const std::string& RetourLigne,
+                                 const std::string& Separateur) {
+    const auto H = ModDocuments::EchapperHTML;
+    const std::int32_t nombreObjets = std::max<std::int32_t>(P.NombreTypesObjets, 0);
+    Liste part(RetourLigne);
+    if (P.Objet_BonusArmure(o) > 0) part.Ajouter("+ " + Nb(P.Objet_BonusArmure(o)) + " Armure");
+    if (P.Objet_BonusDeplacement(o) > 0) part.Ajouter("+ " + Nb(P.Objet_BonusDeplacement(o)) + " Vitesse");
+    for (std::int32_t s = 0; s < P.NombreCompetencesSpeciales; ++s)
+        if (P.Objet_BonusCompetencesSpeciales(o, s) > 0)
+            part.Ajouter("+ " + Nb(P.Objet_BonusCompetencesSpeciales(o, s)) + " " + H(P.Speciales_NomCompetences(s)));
+    for (std::int32_t r = 0; r < P.NombreRessources; ++r)
+        if (P.Objet_BonusCompetencesRessources(o, r) > 0)
+            part.Ajouter("+ " + Nb(P.Objet_BonusCompetencesRessources(o, r)) + " " + H(P.Ressources_NomCompetence(r)));
+    for (std::int32_t s = 0; s + 1 < P.NombreServices; ++s)
+        if (P.Objet_BonusCompetencesServices(o, s) > 0)
+            part.Ajouter("+ " + Nb(P.Objet_BonusCompetencesServices(o, s)) + " " + H(P.Service_NomCompetence(s + 1)));
+    // The item-competence bonus list is as long as the item table.
+    for (std::int32_t k = 0; k < nombreObjets; ++k)
+        if (P.Objet_BonusCompetencesObjets(o, k) > 0)
+            part.Ajouter("+ " + Nb(P.Objet_BonusCompetencesObjets(o, k)) + " " +
+                         (Dans(k, P.NombreCompetencesObjets) ? H(P.CompetenceObjet_Nom(k)) : "-"));
+    if (P.Objet_SurfaceAttaque(o) > 0) part.Ajouter("Surface d'attaque : " + Nb(P.Objet_SurfaceAttaque(o)));
+    if (const std::int32_t race = P.Objet_Invocation(o); race >= 0)
+        part.Ajouter("Invoque : " + Nb(P.Objet_Quantite(o)) + " " +
+                     (Dans(race, P.NombreRaces) ? H(P.Race_Nom(race, false, P.Objet_Quantite(o) >= 2)) : "-"));
+    const std::pair<double, const char*> pertes[] = {{P.Objet_PerteVie(o), " vie/utilisation"},
+                                                     {P.Objet_PerteEnergie(o), " énergie/utilisation"},
+                                                     {P.Objet_PerteMagie(o), " magie/utilisation"},
+                                                     {P.Objet_PerteMoral(o), " moral/utilisation"}};
+    for (const auto& [valeur, nom] : pertes)
+        if (valeur > 0) part.Ajouter("- " + Nb(valeur) + nom);
+    if (P.Objet_PerteArgent(o) > 0) part.Ajouter("- " + Nb(P.Objet_PerteArgent(o)) + " argent/utilisation");
+    if (P.Objet_PerteRessourceQuantite(o) > 0) {
+        const std::int32_t r = P.Objet_PerteRessourceIndice(o);
+        part.Ajouter("- " + Nb(P.Objet_PerteRessourceQuantite(o)) + " " +
+                     (Dans(r, P.NombreRessources) ? H(P.Ressources_Nom(r)) : "-") + "/utilisation");
+    }
+    const std::pair<double, const char*> gains[] = {{P.Objet_GainVie(o), " vie"},
+                                                    {P.Objet_GainEnergie(o), " énergie"},
+                                                    {P.Objet_GainMagie(o), " magie"},
+                                                    {P.Objet_GainMoral(o), " moral"}};
+    for (const auto& [valeur, nom] : gains)
+        if (valeur > 0) part.Ajouter("+ " + Nb(valeur) + nom);
+    if (P.Objet_GainArgent(o) > 0) part.Ajouter("Génère " + Nb(P.Objet_GainArgent(o)) + " argent");
+    for (std::int32_t r = 0; r < P.NombreRessources; ++r)
+        if (P.Objet_GainRessource(o, r) > 0)
+            part.Ajouter("Génère " + Nb(P.Objet_GainRessource(o, r)) + " " + H(P.Ressources_Nom(r)));
+    if (P.Objet_Resurrection(o) > 0)
+        part.Ajouter("Ressuscite " + Nb(P.Objet_Quantite(o)) + " personne" +
+                     (P.Objet_Quantite(o) >= 2 ? "s" + Separateur : std::string()));
+    if (P.Objet_SelfResurrection(o) != 0) part.Ajouter("Ressuscite soi-même");
+    if (P.Objet_BonusMaxRessources(o) > 0)
+        part.Ajouter("Transporte " + Nb(P.Objet_BonusMaxRessources(o)) + " unités de ressources supplémentaires");
+    const std::pair<float, const char*> regenerations[] = {{P.Objet_BonusVitesseRegenerationVie(o), "% de vie"},
+                                                           {P.Objet_BonusVitesseRegenerationEnergie(o), "% d'énergie"},
+                                                           {P.Objet_BonusVitesseRegenerationMagie(o), "% de magie"},
+                                                           {P.Objet_BonusVitesseRegenerationMoral(o), "% de moral"}};
+    for (const auto& [valeur, nom] : regenerations)
+        if (valeur > 0) part.Ajouter("Régénère " + Pourcentage(valeur) + nom);
+    if (P.Objet_UtilisationUnique(o)) part.Ajouter("Utilisable qu'une fois");
+    if (P.Objet_UtilisationMort(o)) part.Ajouter("Utilisable même mort");
+    if (P.Objet_Indestructible(o)) part.Ajouter("Indestructible");
+    return part.Texte();
+}
+
+}  // namespace
+
 std::string ModDocuments::Ecrire_Document_Objets() {
     const ClsJeuParam& P = Parametres;
     const auto H = EchapperHTML;
@@ -437,70 +508,7 @@ std::string ModDocuments::Ecrire_Document_Objets() {
             const std::int32_t effet = P.Objet_EffetAttaque(o);
             EcrireCellule(effet > 0 ? (Dans(effet, P.NombreEffets) ? H(P.Effet_Nom(effet)) : "-") : "-", false, true);
 
-            Liste part(RetourLigne);
-            if (P.Objet_BonusArmure(o) > 0) part.Ajouter("+ " + Nb(P.Objet_BonusArmure(o)) + " Armure");
-            if (P.Objet_BonusDeplacement(o) > 0) part.Ajouter("+ " + Nb(P.Objet_BonusDeplacement(o)) + " Vitesse");
-            for (std::int32_t s = 0; s < P.NombreCompetencesSpeciales; ++s)
-                if (P.Objet_BonusCompetencesSpeciales(o, s) > 0)
-                    part.Ajouter("+ " + Nb(P.Objet_BonusCompetencesSpeciales(o, s)) + " " +
-                                 H(P.Speciales_NomCompetences(s)));
-            for (std::int32_t r = 0; r < P.NombreRessources; ++r)
-                if (P.Objet_BonusCompetencesRessources(o, r) > 0)
-                    part.Ajouter("+ " + Nb(P.Objet_BonusCompetencesRessources(o, r)) + " " +
-                                 H(P.Ressources_NomCompetence(r)));
-            for (std::int32_t s = 0; s + 1 < P.NombreServices; ++s)
-                if (P.Objet_BonusCompetencesServices(o, s) > 0)
-                    part.Ajouter("+ " + Nb(P.Objet_BonusCompetencesServices(o, s)) + " " +
-                                 H(P.Service_NomCompetence(s + 1)));
-            // The item-competence bonus list is as long as the item table.
-            for (std::int32_t k = 0; k < nombreObjets; ++k)
-                if (P.Objet_BonusCompetencesObjets(o, k) > 0)
-                    part.Ajouter("+ " + Nb(P.Objet_BonusCompetencesObjets(o, k)) + " " +
-                                 (Dans(k, P.NombreCompetencesObjets) ? H(P.CompetenceObjet_Nom(k)) : "-"));
-            if (P.Objet_SurfaceAttaque(o) > 0) part.Ajouter("Surface d'attaque : " + Nb(P.Objet_SurfaceAttaque(o)));
-            if (const std::int32_t race = P.Objet_Invocation(o); race >= 0)
-                part.Ajouter("Invoque : " + Nb(P.Objet_Quantite(o)) + " " +
-                             (Dans(race, P.NombreRaces) ? H(P.Race_Nom(race, false, P.Objet_Quantite(o) >= 2)) : "-"));
-            const std::pair<double, const char*> pertes[] = {{P.Objet_PerteVie(o), " vie/utilisation"},
-                                                             {P.Objet_PerteEnergie(o), " énergie/utilisation"},
-                                                             {P.Objet_PerteMagie(o), " magie/utilisation"},
-                                                             {P.Objet_PerteMoral(o), " moral/utilisation"}};
-            for (const auto& [valeur, nom] : pertes)
-                if (valeur > 0) part.Ajouter("- " + Nb(valeur) + nom);
-            if (P.Objet_PerteArgent(o) > 0) part.Ajouter("- " + Nb(P.Objet_PerteArgent(o)) + " argent/utilisation");
-            if (P.Objet_PerteRessourceQuantite(o) > 0) {
-                const std::int32_t r = P.Objet_PerteRessourceIndice(o);
-                part.Ajouter("- " + Nb(P.Objet_PerteRessourceQuantite(o)) + " " +
-                             (Dans(r, P.NombreRessources) ? H(P.Ressources_Nom(r)) : "-") + "/utilisation");
-            }
-            const std::pair<double, const char*> gains[] = {{P.Objet_GainVie(o), " vie"},
-                                                            {P.Objet_GainEnergie(o), " énergie"},
-                                                            {P.Objet_GainMagie(o), " magie"},
-                                                            {P.Objet_GainMoral(o), " moral"}};
-            for (const auto& [valeur, nom] : gains)
-                if (valeur > 0) part.Ajouter("+ " + Nb(valeur) + nom);
-            if (P.Objet_GainArgent(o) > 0) part.Ajouter("Génère " + Nb(P.Objet_GainArgent(o)) + " argent");
-            for (std::int32_t r = 0; r < P.NombreRessources; ++r)
-                if (P.Objet_GainRessource(o, r) > 0)
-                    part.Ajouter("Génère " + Nb(P.Objet_GainRessource(o, r)) + " " + H(P.Ressources_Nom(r)));
-            if (P.Objet_Resurrection(o) > 0)
-                part.Ajouter("Ressuscite " + Nb(P.Objet_Quantite(o)) + " personne" +
-                             (P.Objet_Quantite(o) >= 2 ? "s" + Separateur : std::string()));
-            if (P.Objet_SelfResurrection(o) != 0) part.Ajouter("Ressuscite soi-même");
-            if (P.Objet_BonusMaxRessources(o) > 0)
-                part.Ajouter("Transporte " + Nb(P.Objet_BonusMaxRessources(o)) +
-                             " unités de ressources supplémentaires");
-            const std::pair<float, const char*> regenerations[] = {
-                {P.Objet_BonusVitesseRegenerationVie(o), "% de vie"},
-                {P.Objet_BonusVitesseRegenerationEnergie(o), "% d'énergie"},
-                {P.Objet_BonusVitesseRegenerationMagie(o), "% de magie"},
-                {P.Objet_BonusVitesseRegenerationMoral(o), "% de moral"}};
-            for (const auto& [valeur, nom] : regenerations)
-                if (valeur > 0) part.Ajouter("Régénère " + Pourcentage(valeur) + nom);
-            if (P.Objet_UtilisationUnique(o)) part.Ajouter("Utilisable qu'une fois");
-            if (P.Objet_UtilisationMort(o)) part.Ajouter("Utilisable même mort");
-            if (P.Objet_Indestructible(o)) part.Ajouter("Indestructible");
-            EcrireCellule(part.Texte(), false, false);
+            EcrireCellule(Particularites_Objet(P, o, RetourLigne, Separateur), false, false);
         }
     }
     return Fin_Page(FichierDocumentObjets);

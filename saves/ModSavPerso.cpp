@@ -284,6 +284,40 @@ std::vector<std::string> ModSavPerso::Liste_Persos() const {
 
 // ---- Loading ----
 
+namespace {
+
+// The experience of every characteristic and competence, and the bestiary,
+// as a character file keeps them.
+void Lire_Experience(Lecteur& lire, ClsJeuPerso& p, const ClsJeuParam& Parametres) {
+    auto experience = [&](const std::string& cle, auto&& ranger) {
+        if (auto v = lire.Nombre(cle)) ranger(*v);
+    };
+    experience("Vie", [&](double v) { p.ExpVie = v; });
+    experience("Energie", [&](double v) { p.ExpEnergie = v; });
+    experience("Magie", [&](double v) { p.ExpMagie = v; });
+    experience("Moral", [&](double v) { p.ExpMoral = v; });
+    experience("Attaque", [&](double v) { p.ExpAttaque = v; });
+    experience("Défense", [&](double v) { p.ExpDefense = v; });
+    for (std::int32_t n = 1; n <= p.Nombre_CompetencesSpeciales(); ++n)
+        experience("CompétenceSpéciale" + Decimal(n), [&](double v) { p.Definir_ExpSpeciales(n - 1, v); });
+    for (std::int32_t n = 1; n <= p.Nombre_CompetencesRessources(); ++n)
+        experience("CompétenceRessource" + Decimal(n), [&](double v) { p.Definir_ExpRessources(n - 1, v); });
+    for (std::int32_t n = 1; n <= p.Nombre_CompetencesServices(); ++n)
+        experience("CompétenceService" + Decimal(n), [&](double v) { p.Definir_ExpServices(n - 1, v); });
+    // Item competences and the bestiary are keyed by the rules' own
+    // numbers, not by positions: rows may be reordered.
+    for (std::int32_t i = 0; i < p.Nombre_CompetencesObjets(); ++i)
+        experience("CompétenceObjet" + Decimal(Parametres.CompetenceObjet_Numero(i)),
+                   [&](double v) { p.Definir_ExpObjets(i, v); });
+    for (std::int16_t i = 0; i < p.Nombre_de_lignes_du_bestiaire(); ++i) {
+        if (auto v =
+                lire.EntierBorne<std::int32_t>("BestiaireMonstre" + Decimal(Parametres.Race_IndiceBestiaire(i)), 0.0))
+            p.Definir_Bestiaire(i, *v);
+    }
+}
+
+}  // namespace
+
 void ModSavPerso::Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) const {
     const std::string fichier = Nom + ExtensionFichiersPerso;
     if (!NomPersoValide(Nom))
@@ -345,31 +379,7 @@ void ModSavPerso::Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) cons
         if (auto v = lire.EntierBorne<std::int16_t>("Attitude", -32768.0)) p.Attitude = *v;
         if (auto v = lire.EntierBorne<std::int16_t>("Formation", -32768.0)) p.Formation = *v;
 
-        auto experience = [&](const std::string& cle, auto&& ranger) {
-            if (auto v = lire.Nombre(cle)) ranger(*v);
-        };
-        experience("Vie", [&](double v) { p.ExpVie = v; });
-        experience("Energie", [&](double v) { p.ExpEnergie = v; });
-        experience("Magie", [&](double v) { p.ExpMagie = v; });
-        experience("Moral", [&](double v) { p.ExpMoral = v; });
-        experience("Attaque", [&](double v) { p.ExpAttaque = v; });
-        experience("Défense", [&](double v) { p.ExpDefense = v; });
-        for (std::int32_t n = 1; n <= p.Nombre_CompetencesSpeciales(); ++n)
-            experience("CompétenceSpéciale" + Decimal(n), [&](double v) { p.Definir_ExpSpeciales(n - 1, v); });
-        for (std::int32_t n = 1; n <= p.Nombre_CompetencesRessources(); ++n)
-            experience("CompétenceRessource" + Decimal(n), [&](double v) { p.Definir_ExpRessources(n - 1, v); });
-        for (std::int32_t n = 1; n <= p.Nombre_CompetencesServices(); ++n)
-            experience("CompétenceService" + Decimal(n), [&](double v) { p.Definir_ExpServices(n - 1, v); });
-        // Item competences and the bestiary are keyed by the rules' own
-        // numbers, not by positions: rows may be reordered.
-        for (std::int32_t i = 0; i < p.Nombre_CompetencesObjets(); ++i)
-            experience("CompétenceObjet" + Decimal(Parametres.CompetenceObjet_Numero(i)),
-                       [&](double v) { p.Definir_ExpObjets(i, v); });
-        for (std::int16_t i = 0; i < p.Nombre_de_lignes_du_bestiaire(); ++i) {
-            if (auto v = lire.EntierBorne<std::int32_t>(
-                    "BestiaireMonstre" + Decimal(Parametres.Race_IndiceBestiaire(i)), 0.0))
-                p.Definir_Bestiaire(i, *v);
-        }
+        Lire_Experience(lire, p, Parametres);
         if (!fautes.empty()) throw ErreurPerso(Nom, fichier, structure.Liste(fautes));
 
         // Levels from the experience just read.

@@ -71,7 +71,6 @@ enum class Ordre : std::uint8_t {
     Deposer,
     Lacher,
 };
-inline constexpr int NombreOrdres = static_cast<int>(Ordre::Lacher) + 1;
 
 // Why an order did not act: Aucun when it did.
 enum class Refus : std::uint8_t {
@@ -619,12 +618,18 @@ constexpr Definition Definir() {
     return {T::Genre, T::Code, Est_Selection<T>};
 }
 
-// Entry i is kind i, the table has one entry per kind, and every code is
-// three capitals found once: what the network reads back is the order
-// that was sent.
+// Whether K names a kind of Ordre: the compiler spells a named value by
+// its name in a template's signature, any other value as a number.
+template <Ordre K>
+constexpr bool Genre_Nomme() {
+    const std::string_view signature = __PRETTY_FUNCTION__;
+    return signature.find("(ModCommandes::Ordre)") == std::string_view::npos;
+}
+
+// Entry i is kind i and every code is three capitals found once: what the
+// network reads back is the order that was sent.
 template <std::size_t N>
 constexpr bool Table_Conforme(const std::array<Definition, N>& t) {
-    if (N != static_cast<std::size_t>(NombreOrdres)) return false;
     for (std::size_t i = 0; i < N; ++i) {
         if (t[i].Genre != static_cast<Ordre>(i)) return false;
         const std::string_view code = t[i].Code;
@@ -642,7 +647,8 @@ constexpr bool Table_Conforme(const std::array<Definition, N>& t) {
 template <class... T>
 struct ListeOrdres {
     static constexpr std::array<Definition, sizeof...(T)> Table{Definir<T>()...};
-    static_assert(sizeof...(T) == NombreOrdres, "one definition for every kind of Ordre");
+    // One entry per kind: the kinds stop where the table stops.
+    static_assert(!Genre_Nomme<static_cast<Ordre>(sizeof...(T))>(), "one definition for every kind of Ordre");
     static_assert(Table_Conforme(std::array<Definition, sizeof...(T)>{Definir<T>()...}),
                   "entry i of the table is kind i of Ordre, each code once");
     using Valeur = std::variant<T...>;
@@ -660,6 +666,9 @@ using Ordres =
 // An order of any kind, as a value.
 using OrdreJoueur = Ordres::Valeur;
 inline constexpr const auto& TableOrdres = Ordres::Table;
+// How many kinds there are: the table's length, which the table checks
+// against the kinds.
+inline constexpr int NombreOrdres = static_cast<int>(TableOrdres.size());
 
 // The kind of an order value.
 inline Ordre Genre(const OrdreJoueur& o) { return static_cast<Ordre>(o.index()); }

@@ -43,6 +43,11 @@ public:
     // Set to end the game being played (quit key, quit button, or a game
     // setup that cannot go on).
     bool FinPartie = false;
+    // The game is played turn by turn with other machines: from the
+    // choices, then from the network's turn as it starts. Each machine has
+    // its own first player there, so the world hears of no player's
+    // verdict.
+    bool EnReseau = false;
 
     // Builds the world of a new game from the setup choices: random source,
     // map size, deposits, treasures and scenery, then the start mode; then
@@ -72,12 +77,26 @@ public:
     ModIA IA{*this, IA2};
     // One simulation tick of the world, in the game's order: the AI step,
     // the fiefs' upkeep, every character's step, the special abilities and
-    // the animations. The engine window adds the view, the terrain's
-    // animation and the interfaces around it.
+    // the animations, then the first player's verdict. Everything that
+    // changes the world in a tick is here: the tests, the measurements, the
+    // benchmarks and the headless machines play this step, and the engine
+    // window only adds what it draws (views, terrain animation, each
+    // player's verdict on screen) and the orders its players give.
     void Tour_Simulation();
+    // The verdicts the end of a game reads, for character NoPerso (a valid
+    // index): its side has beaten every other fief (no castle standing,
+    // every soldier dead); its own fief is beaten.
+    bool Victoire_De(std::int32_t NoPerso) const;
+    bool Defaite_De(std::int32_t NoPerso) const;
     // After a game: houses, castles, fiefs and deposits are erased; the
     // characters stay until the next game setup resizes them.
     virtual void Effacer_Monde();
 
     CombatPerso& Combat_Monde() override { return Combat; }
+
+private:
+    bool Fief_Battu(std::size_t Fief) const;
+    // Once the first player has won, the scripted attacks only patrol; the
+    // verdict, won or lost, is kept to the end of the game.
+    void Verdict_Premier_Joueur();
 };

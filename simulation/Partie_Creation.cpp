@@ -84,11 +84,10 @@ void NouveauMonde(Partie& Main, const ChoixPartie& Choix, const ProgresChargemen
 // set without it leaves the soldiers to the built-in AI.
 constexpr const char* ScriptSoldat = "Bataille.ia";
 
-void NouvelleBataille(Partie& Main, const ChoixPartie& Choix, const ProgresChargement& Progres) {
+// A battle's two fiefs, one per army, and their castles, which do not
+// stand.
+void Fiefs_Bataille(Partie& Main, const ChoixPartie& Choix, std::int32_t S0, std::int32_t S1) {
     const ClsJeuParam& P = Main.Parametres;
-    const std::int32_t S0 = std::max(0, Choix.Armees[0].Soldats);
-    const std::int32_t S1 = std::max(0, Choix.Armees[1].Soldats);
-    const std::int32_t total = S0 + S1;
     Main.Fiefs.assign(2, ClsJeuFief{});
     Main.Chateaux.assign(2, ClsJeuBatiment{});
     for (std::int32_t i = 0; i < 2; ++i) {
@@ -108,6 +107,49 @@ void NouvelleBataille(Partie& Main, const ChoixPartie& Choix, const ProgresCharg
         c.MaxVie = P.Peuples_ChateauMaxVie(Main.Fiefs[static_cast<std::size_t>(i)].Peuple);
         c.Definir_Vie(0);
     }
+}
+
+// The player's soldier takes the middle of army 0 (the one there takes its
+// place), and every soldier gets its army's equipment.
+void Armee_Autour_Du_Joueur(Partie& Main, const ChoixPartie& Choix, std::int32_t S0, std::int32_t joueur) {
+    const ClsJeuParam& P = Main.Parametres;
+    const auto total = static_cast<std::int32_t>(Main.Persos.size());
+    const auto M = static_cast<std::int32_t>(Arrondi(S0 / 2.0));
+    if (S0 > 0 && M < total && M != joueur) {
+        ClsJeuPerso& j = Main.Persos[static_cast<std::size_t>(joueur)];
+        ClsJeuPerso& m = Main.Persos[static_cast<std::size_t>(M)];
+        const std::int32_t cibleJoueur = j.CiblePerso;
+        j.PositionX = m.PositionX;
+        j.PositionY = m.PositionY;
+        j.CiblePerso = m.CiblePerso;
+        m.PositionX = j.DestinationX;
+        m.PositionY = j.DestinationY;
+        m.CiblePerso = cibleJoueur;
+    }
+    for (ClsJeuPerso& s : Main.Persos) {
+        if (M != joueur) {
+            if (s.CiblePerso == joueur) s.CiblePerso = M;
+            else if (s.CiblePerso == M) s.CiblePerso = joueur;
+        }
+        const ChoixPartie::Armee& armee = Choix.Armees[s.Equipe == 0 ? 0 : 1];
+        if (!armee.Equipement) continue;
+        for (const std::string& nom : armee.Objets) {
+            for (std::int32_t t = 0; t < P.NombreTypesObjets; ++t) {
+                if (P.Objet_Nom(t) != nom) continue;
+                s.Objet_Ajouter_Inventaire(static_cast<std::int16_t>(t), P, Main.Commentaires, true);
+                if (P.Objet_PerteRessourceQuantite(t) > 0)
+                    s.Definir_Ressources(P.Objet_PerteRessourceIndice(t), P.PersosMaxRessources);
+            }
+        }
+    }
+}
+
+void NouvelleBataille(Partie& Main, const ChoixPartie& Choix, const ProgresChargement& Progres) {
+    const ClsJeuParam& P = Main.Parametres;
+    const std::int32_t S0 = std::max(0, Choix.Armees[0].Soldats);
+    const std::int32_t S1 = std::max(0, Choix.Armees[1].Soldats);
+    const std::int32_t total = S0 + S1;
+    Fiefs_Bataille(Main, Choix, S0, S1);
     Main.Ressources.assign(Main.Ressources.size(), ClsJeuRessources{});
     Main.Persos.clear();
     Main.Persos.reserve(static_cast<std::size_t>(total));
@@ -165,35 +207,7 @@ void NouvelleBataille(Partie& Main, const ChoixPartie& Choix, const ProgresCharg
         s.Camp = Main.Fiefs[static_cast<std::size_t>(s.Equipe)].Camp;
     }
 
-    // The player's soldier takes the middle of army 0.
-    const auto M = static_cast<std::int32_t>(Arrondi(S0 / 2.0));
-    if (S0 > 0 && M < total && M != joueur) {
-        ClsJeuPerso& j = Main.Persos[static_cast<std::size_t>(joueur)];
-        ClsJeuPerso& m = Main.Persos[static_cast<std::size_t>(M)];
-        const std::int32_t cibleJoueur = j.CiblePerso;
-        j.PositionX = m.PositionX;
-        j.PositionY = m.PositionY;
-        j.CiblePerso = m.CiblePerso;
-        m.PositionX = j.DestinationX;
-        m.PositionY = j.DestinationY;
-        m.CiblePerso = cibleJoueur;
-    }
-    for (ClsJeuPerso& s : Main.Persos) {
-        if (M != joueur) {
-            if (s.CiblePerso == joueur) s.CiblePerso = M;
-            else if (s.CiblePerso == M) s.CiblePerso = joueur;
-        }
-        const ChoixPartie::Armee& armee = Choix.Armees[s.Equipe == 0 ? 0 : 1];
-        if (!armee.Equipement) continue;
-        for (const std::string& nom : armee.Objets) {
-            for (std::int32_t t = 0; t < P.NombreTypesObjets; ++t) {
-                if (P.Objet_Nom(t) != nom) continue;
-                s.Objet_Ajouter_Inventaire(static_cast<std::int16_t>(t), P, Main.Commentaires, true);
-                if (P.Objet_PerteRessourceQuantite(t) > 0)
-                    s.Definir_Ressources(P.Objet_PerteRessourceIndice(t), P.PersosMaxRessources);
-            }
-        }
-    }
+    Armee_Autour_Du_Joueur(Main, Choix, S0, joueur);
 
     Main.Monde.Generer_Monde(Choix.TypeMonde, Main.Aleatoire, Progres);
     Placer_Ressources(Main, Choix.Reseau);
@@ -212,6 +226,7 @@ void Partie::Creer_Partie(const ChoixPartie& Choix, const ProgresChargement& Pro
 void Partie::Creer_Partie_Monde(const ChoixPartie& Choix, const ProgresChargement& Progres) {
     MessagesPartie.clear();
     FinPartie = false;
+    EnReseau = Choix.Reseau;
     Apparences.Lister(Dossier, Parametres);
     // A network game draws from the seed the host drew for it, alike on
     // every machine and new for each game; any other game draws fresh

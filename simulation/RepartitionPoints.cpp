@@ -63,31 +63,67 @@ void Tirer_Points(GrillePoints& grille, std::vector<PointGrille>& points, ModRan
     }
 }
 
+namespace {
+
+// How many other points lie closer than d (in steps along the grid) to
+// point k moved by (a, b).
+std::int32_t Voisins(const std::vector<PointGrille>& points, std::size_t k, std::int32_t a, std::int32_t b,
+                     std::int32_t d) {
+    std::int32_t compte = 0;
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        if (j == k) continue;
+        if (std::abs(points[k].Ligne + a - points[j].Ligne) + std::abs(points[k].Colonne + b - points[j].Colonne) < d)
+            ++compte;
+    }
+    return compte;
+}
+
+// The distance from point k to its nearest neighbour.
+std::int32_t Plus_Proche(const std::vector<PointGrille>& points, std::size_t k) {
+    std::int32_t mini = 1 << 30;
+    for (std::size_t j = 0; j < points.size(); ++j)
+        if (j != k)
+            mini = std::min(
+                mini, std::abs(points[k].Ligne - points[j].Ligne) + std::abs(points[k].Colonne - points[j].Colonne));
+    return mini;
+}
+
+// The free cell of the lattice (every pas cells) least crowded for point
+// k and, among those, furthest from its nearest neighbour, when that
+// beats its own cell (crowded by Compte); else its own cell.
+PointGrille Case_Moins_Encombree(const GrillePoints& g, std::vector<PointGrille>& points, std::size_t k,
+                                 std::int32_t Compte, std::int32_t pas, std::int32_t d) {
+    const PointGrille ici = points[k];
+    PointGrille destination = ici;
+    std::int32_t meilleurCompte = Compte;
+    std::int32_t meilleurEcart = Plus_Proche(points, k);
+    for (std::int32_t l = g.rmin + 1; l <= g.rmax; l += pas) {
+        for (std::int32_t c = g.cmin + 1; c <= g.cmax; c += pas) {
+            if (g.Occupe(l, c)) continue;
+            points[k] = {l, c};
+            const std::int32_t compte = Voisins(points, k, 0, 0, d);
+            if (compte > meilleurCompte) continue;
+            const std::int32_t ecart = Plus_Proche(points, k);
+            if (compte < meilleurCompte || ecart > meilleurEcart) {
+                meilleurCompte = compte;
+                meilleurEcart = ecart;
+                destination = {l, c};
+            }
+        }
+    }
+    points[k] = ici;
+    return destination;
+}
+
+}  // namespace
+
 void Ecarter_Points(GrillePoints& g, std::vector<PointGrille>& points, ModRandom& aleatoire) {
     const auto n = static_cast<std::int32_t>(points.size());
     if (n < 2) return;  // a lone point is never crowded
     const std::int32_t d =
         static_cast<std::int32_t>(Entier(static_cast<double>(g.rmax - g.rmin + g.cmax - g.cmin) / (n - 1))) + 5;
 
-    auto voisins = [&](std::size_t k, std::int32_t a, std::int32_t b) {
-        std::int32_t compte = 0;
-        for (std::size_t j = 0; j < points.size(); ++j) {
-            if (j == k) continue;
-            if (std::abs(points[k].Ligne + a - points[j].Ligne) + std::abs(points[k].Colonne + b - points[j].Colonne) <
-                d)
-                ++compte;
-        }
-        return compte;
-    };
-
-    auto plusProche = [&](std::size_t k) {
-        std::int32_t mini = 1 << 30;
-        for (std::size_t j = 0; j < points.size(); ++j)
-            if (j != k)
-                mini = std::min(mini, std::abs(points[k].Ligne - points[j].Ligne) +
-                                          std::abs(points[k].Colonne - points[j].Colonne));
-        return mini;
-    };
+    auto voisins = [&](std::size_t k, std::int32_t a, std::int32_t b) { return Voisins(points, k, a, b, d); };
 
     // Big maps are searched on a coarser lattice: about 64 x 64 cells.
     const std::int32_t pas = std::max(1, std::max(g.rmax - g.rmin, g.cmax - g.cmin) / 64);
@@ -137,24 +173,7 @@ void Ecarter_Points(GrillePoints& g, std::vector<PointGrille>& points, ModRandom
                 destination = cible;
             } else if (versionRecherche[k] != version) {
                 versionRecherche[k] = version;
-                const PointGrille ici = points[k];
-                std::int32_t meilleurCompte = comptes[1][1];
-                std::int32_t meilleurEcart = plusProche(k);
-                for (std::int32_t l = g.rmin + 1; l <= g.rmax; l += pas) {
-                    for (std::int32_t c = g.cmin + 1; c <= g.cmax; c += pas) {
-                        if (g.Occupe(l, c)) continue;
-                        points[k] = {l, c};
-                        const std::int32_t compte = voisins(k, 0, 0);
-                        if (compte > meilleurCompte) continue;
-                        const std::int32_t ecart = plusProche(k);
-                        if (compte < meilleurCompte || ecart > meilleurEcart) {
-                            meilleurCompte = compte;
-                            meilleurEcart = ecart;
-                            destination = {l, c};
-                        }
-                    }
-                }
-                points[k] = ici;
+                destination = Case_Moins_Encombree(g, points, k, comptes[1][1], pas, d);
             }
             if (destination.Ligne == points[k].Ligne && destination.Colonne == points[k].Colonne) continue;
             g.Marquer(points[k].Ligne, points[k].Colonne, false);

@@ -112,4 +112,25 @@ TEST(DirectionsDossiers, TheReadmesFolderMapFollowsTheLayers) {
     }
 }
 
+// Every source file opens on a comment saying what it holds, so that a
+// newcomer reads what a file is for before its includes. The setup
+// window's main file is being split into its panels, which will say it
+// each for its own.
+TEST(DirectionsDossiers, EverySourceFileOpensOnWhatItHolds) {
+    const std::set<std::string> enAttente = {"windows/FrmParam.cpp"};
+    std::vector<std::string> dossiers = Couches;
+    dossiers.push_back("tests");
+    for (const std::string& dossier : dossiers)
+        for (const auto& entree : fs::recursive_directory_iterator(Racine() / dossier)) {
+            const std::string ext = entree.path().extension().string();
+            if (!entree.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            const std::string relatif = fs::relative(entree.path(), Racine()).generic_string();
+            if (enAttente.contains(relatif)) continue;
+            std::ifstream f(entree.path());
+            std::string premiere;
+            std::getline(f, premiere);
+            EXPECT_EQ(premiere.rfind("// ", 0), 0u) << relatif << " does not open on a line saying what it holds";
+        }
+}
+
 }  // namespace

@@ -67,9 +67,52 @@ void Fumee(QPainter& p, double x, double y, int etape, double u) {
     }
 }
 
+// A house of a trade: the house, its sign, what stands beside it (a field,
+// a woodpile, an orchard, a stall), a fire or a rod, and its chimney.
+void Atelier(QPainter& p, const DonneesRegles::Batiment& b, Genre g, double l, double h, int etape, const QColor& mur,
+             const QColor& toit, const QColor& teinte) {
+    const double u = l / 64.0;
+    double lm = l, xm = 0;
+    if (g == Genre::Ferme || g == Genre::Bois || g == Genre::Verger || g == Genre::Guilde) lm = l * 0.62;
+    Maison(p, xm, h * 0.08, lm, h * 0.9, mur, toit);
+    // Sign of the trade over the door.
+    Ellipse(p, lm * 0.5 - 5 * u, h * 0.5, 10 * u, 8 * u, teinte);
+    const double xd = lm, ld = l - lm;
+    if (g == Genre::Ferme) {
+        for (int k = 0; k < 4; ++k) Rect(p, xd + 2, h * (0.45 + k * 0.13), ld - 4, h * 0.09, QColor(216, 190, 90));
+    } else if (g == Genre::Bois) {
+        for (int k = 0; k < 3; ++k)
+            for (int j = 0; j < 3 - k; ++j)
+                Ellipse(p, xd + 3 + j * 8 * u + k * 4 * u, h * (0.82 - k * 0.11), 8 * u, 7 * u, QColor(150, 104, 62));
+    } else if (g == Genre::Verger) {
+        for (int k = 0; k < 2; ++k) {
+            Rect(p, xd + ld * (0.3 + 0.4 * k) - 1.5, h * 0.55, 3, h * 0.35, QColor(110, 76, 50));
+            Ellipse(p, xd + ld * (0.3 + 0.4 * k) - 8 * u, h * 0.3, 16 * u, 16 * u, QColor(80, 150, 60));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(220, 60, 50));
+            p.drawEllipse(QPointF(xd + ld * (0.3 + 0.4 * k), h * 0.4), 1.6 * u, 1.6 * u);
+        }
+    } else if (g == Genre::Guilde) {
+        Rect(p, xd + 3, h * 0.6, ld - 6, h * 0.36, QColor(150, 110, 70));
+        p.setPen(QPen(QColor(226, 214, 190), 2));
+        p.drawLine(QPointF(xd + 6, h * 0.55), QPointF(xd + ld - 6, h * 0.75));
+    }
+    if (g == Genre::Forge || g == Genre::Four) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 140 + 20 * (etape % 4), 40));
+        p.drawEllipse(QPointF(lm * 0.25, h * 0.82), 4 * u, 3 * u);
+    }
+    if (g == Genre::Peche) {
+        p.setPen(QPen(QColor(120, 90, 60), 1.5));
+        p.drawLine(QPointF(l * 0.85, h * 0.98), QPointF(l * 0.98, h * 0.4));
+    }
+    // A chimney smoking while it works.
+    Rect(p, lm * 0.7, h * 0.1, 6 * u, h * 0.16, QColor(150, 120, 100));
+    if (b.EtapesAnimation > 1) Fumee(p, lm * 0.7 + 3 * u, h * 0.06, etape, u);
+}
+
 void Fini(QPainter& p, const DonneesRegles::Batiment& b, double l, double h, int etape, bool vide) {
     const Genre g = GenreBatiment(b.Nom);
-    const double u = l / 64.0;
     QColor mur(222, 206, 168), toit = b.NoEpoque <= 1   ? QColor(196, 164, 90)
                                       : b.NoEpoque == 2 ? QColor(176, 82, 60)
                                                         : QColor(92, 100, 128);
@@ -121,47 +164,7 @@ void Fini(QPainter& p, const DonneesRegles::Batiment& b, double l, double h, int
         p.drawEllipse(QPointF(l * 0.5, h * 0.62), l * 0.12, h * 0.16);
         break;
     }
-    default: {
-        double lm = l, xm = 0;
-        if (g == Genre::Ferme || g == Genre::Bois || g == Genre::Verger || g == Genre::Guilde) lm = l * 0.62;
-        Maison(p, xm, h * 0.08, lm, h * 0.9, mur, toit);
-        // Sign of the trade over the door.
-        Ellipse(p, lm * 0.5 - 5 * u, h * 0.5, 10 * u, 8 * u, teinte);
-        const double xd = lm, ld = l - lm;
-        if (g == Genre::Ferme) {
-            for (int k = 0; k < 4; ++k) Rect(p, xd + 2, h * (0.45 + k * 0.13), ld - 4, h * 0.09, QColor(216, 190, 90));
-        } else if (g == Genre::Bois) {
-            for (int k = 0; k < 3; ++k)
-                for (int j = 0; j < 3 - k; ++j)
-                    Ellipse(p, xd + 3 + j * 8 * u + k * 4 * u, h * (0.82 - k * 0.11), 8 * u, 7 * u,
-                            QColor(150, 104, 62));
-        } else if (g == Genre::Verger) {
-            for (int k = 0; k < 2; ++k) {
-                Rect(p, xd + ld * (0.3 + 0.4 * k) - 1.5, h * 0.55, 3, h * 0.35, QColor(110, 76, 50));
-                Ellipse(p, xd + ld * (0.3 + 0.4 * k) - 8 * u, h * 0.3, 16 * u, 16 * u, QColor(80, 150, 60));
-                p.setPen(Qt::NoPen);
-                p.setBrush(QColor(220, 60, 50));
-                p.drawEllipse(QPointF(xd + ld * (0.3 + 0.4 * k), h * 0.4), 1.6 * u, 1.6 * u);
-            }
-        } else if (g == Genre::Guilde) {
-            Rect(p, xd + 3, h * 0.6, ld - 6, h * 0.36, QColor(150, 110, 70));
-            p.setPen(QPen(QColor(226, 214, 190), 2));
-            p.drawLine(QPointF(xd + 6, h * 0.55), QPointF(xd + ld - 6, h * 0.75));
-        }
-        if (g == Genre::Forge || g == Genre::Four) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 140 + 20 * (etape % 4), 40));
-            p.drawEllipse(QPointF(lm * 0.25, h * 0.82), 4 * u, 3 * u);
-        }
-        if (g == Genre::Peche) {
-            p.setPen(QPen(QColor(120, 90, 60), 1.5));
-            p.drawLine(QPointF(l * 0.85, h * 0.98), QPointF(l * 0.98, h * 0.4));
-        }
-        // A chimney smoking while it works.
-        Rect(p, lm * 0.7, h * 0.1, 6 * u, h * 0.16, QColor(150, 120, 100));
-        if (b.EtapesAnimation > 1) Fumee(p, lm * 0.7 + 3 * u, h * 0.06, etape, u);
-        break;
-    }
+    default: Atelier(p, b, g, l, h, etape, mur, toit, teinte); break;
     }
     // An empty shop: its stall is bare.
     if (vide) {

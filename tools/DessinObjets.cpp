@@ -157,17 +157,9 @@ void Effet(QPainter& p, const DonneesRegles::Effet& e, int etape, int etapes) {
     }
 }
 
-void Icone(QPainter& p, const DonneesRegles::Objet& o) {
-    const std::string& n = o.Nom;
-    const QColor metal(200, 206, 216), bois(150, 104, 62), or_(236, 196, 80);
-    // A soft round backdrop so that every icon reads on any window.
-    QRadialGradient fond(16, 16, 16);
-    fond.setColorAt(0, QColor(236, 226, 200));
-    fond.setColorAt(1, QColor(180, 160, 130));
-    p.setPen(QPen(QColor(120, 96, 70), 1));
-    p.setBrush(fond);
-    p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
-    p.save();
+// A weapon's icon, when the name names one: blades, axes, polearms, bows
+// and staves. False when it names none.
+bool Arme(QPainter& p, const std::string& n, const QColor& metal, const QColor& bois, const QColor& or_) {
     if (Contient(n, {"epee", "dague", "glaive"})) {
         const double lg = Contient(n, {"dague"}) ? 14 : Contient(n, {"longue"}) ? 22 : 18;
         p.translate(16, 16);
@@ -203,6 +195,25 @@ void Icone(QPainter& p, const DonneesRegles::Objet& o) {
         p.setPen(QPen(bois, 2.5));
         p.drawLine(QPointF(8, 26), QPointF(22, 8));
         Ellipse(p, 19, 4, 7, 7, Contient(n, {"guerison"}) ? QColor(120, 230, 140) : QColor(150, 120, 240));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Icone(QPainter& p, const DonneesRegles::Objet& o) {
+    const std::string& n = o.Nom;
+    const QColor metal(200, 206, 216), bois(150, 104, 62), or_(236, 196, 80);
+    // A soft round backdrop so that every icon reads on any window.
+    QRadialGradient fond(16, 16, 16);
+    fond.setColorAt(0, QColor(236, 226, 200));
+    fond.setColorAt(1, QColor(180, 160, 130));
+    p.setPen(QPen(QColor(120, 96, 70), 1));
+    p.setBrush(fond);
+    p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
+    p.save();
+    if (Arme(p, n, metal, bois, or_)) {
+        // drawn
     } else if (Contient(n, {"bouclier", "pavois"})) {
         const bool rond = Contient(n, {"rond"});
         if (rond) Ellipse(p, 6, 6, 20, 20, QColor(150, 104, 62));

@@ -30,6 +30,58 @@ struct Aspect {
     bool feminin = false, barbe = false, casque = false, oreilles = false, ailes = false, capuche = false;
 };
 
+// The head: ears, face, hair, hood or helmet, the eyes when it looks our
+// way and the beard.
+void Tete(QPainter& p, const Aspect& a, double cx, double yTete, double tete, int rangee, bool profil, double sens) {
+    const double xt = cx + (profil ? sens * tete * 0.15 : 0);
+    if (a.oreilles) {
+        for (int k = -1; k <= 1; k += 2) {
+            if (profil && k != -static_cast<int>(sens)) continue;
+            QPolygonF o;
+            o << QPointF(xt + k * tete * 0.7, yTete - tete * 0.2) << QPointF(xt + k * tete * 1.7, yTete - tete * 0.7)
+              << QPointF(xt + k * tete * 0.8, yTete + tete * 0.3);
+            p.setPen(QPen(Varier(a.peau, -60), 0.8));
+            p.setBrush(a.peau);
+            p.drawPolygon(o);
+        }
+    }
+    Ellipse(p, xt - tete, yTete - tete, 2 * tete, 2 * tete, a.peau);
+    // Hair, hood or helmet; a face when it looks our way.
+    p.setPen(Qt::NoPen);
+    if (a.casque) {
+        p.setBrush(QColor(170, 176, 188));
+        p.drawChord(QRectF(xt - tete * 1.08, yTete - tete * 1.15, tete * 2.16, tete * 2.0), 0, 180 * 16);
+    } else if (a.capuche) {
+        p.setBrush(Varier(a.habit, -20));
+        p.drawChord(QRectF(xt - tete * 1.2, yTete - tete * 1.25, tete * 2.4, tete * 2.6), 0, 180 * 16);
+    } else {
+        p.setBrush(a.cheveux);
+        if (rangee == 0) p.drawEllipse(QRectF(xt - tete, yTete - tete, 2 * tete, 2 * tete));
+        else p.drawChord(QRectF(xt - tete, yTete - tete * 1.05, 2 * tete, 1.6 * tete), 0, 180 * 16);
+        if (a.feminin && rangee != 2)
+            p.drawRect(
+                QRectF(xt - tete * (profil ? 0.2 + 0.7 * sens : 1), yTete, tete * (profil ? 0.9 : 2), tete * 1.3));
+        else if (a.feminin) {
+            p.drawRect(QRectF(xt - tete, yTete - tete * 0.2, tete * 0.45, tete * 1.6));
+            p.drawRect(QRectF(xt + tete * 0.55, yTete - tete * 0.2, tete * 0.45, tete * 1.6));
+        }
+    }
+    if (rangee != 0) {
+        p.setBrush(QColor(44, 40, 56));
+        const double oeil = std::max(1.0, tete * 0.22);
+        if (profil) p.drawRect(QRectF(xt + sens * tete * 0.45 - oeil / 2, yTete - oeil / 2, oeil, oeil));
+        else
+            for (int k = -1; k <= 1; k += 2)
+                p.drawRect(QRectF(xt + k * tete * 0.38 - oeil / 2, yTete - oeil / 2, oeil, oeil));
+    }
+    if (a.barbe && rangee != 0) {
+        p.setBrush(a.cheveux);
+        p.drawChord(QRectF(xt - tete * (profil ? 0.3 - 0.5 * sens : 0.9), yTete - tete * 0.2,
+                           tete * (profil ? 1.2 : 1.8), tete * 2.4),
+                    180 * 16, 180 * 16);
+    }
+}
+
 // Poses: the walk frame gives the stride (-1, 0, 1); the row the heading.
 void Humanoide(QPainter& p, double l, double h, const Aspect& a, int rangee, int image) {
     const double s = image == 0 ? -1 : image == 2 ? 1 : 0;
@@ -93,54 +145,7 @@ void Humanoide(QPainter& p, double l, double h, const Aspect& a, int rangee, int
         Rect(p, cx - lt / 2 - bras + 0.5, yEpaule + 1 + s, bras, hautTronc * 0.8, Varier(a.habit, -16));
         Rect(p, cx + lt / 2 - 0.5, yEpaule + 1 - s, bras, hautTronc * 0.8, Varier(a.habit, -16));
     }
-    // Head.
-    const double xt = cx + (profil ? sens * tete * 0.15 : 0);
-    if (a.oreilles) {
-        for (int k = -1; k <= 1; k += 2) {
-            if (profil && k != -static_cast<int>(sens)) continue;
-            QPolygonF o;
-            o << QPointF(xt + k * tete * 0.7, yTete - tete * 0.2) << QPointF(xt + k * tete * 1.7, yTete - tete * 0.7)
-              << QPointF(xt + k * tete * 0.8, yTete + tete * 0.3);
-            p.setPen(QPen(Varier(a.peau, -60), 0.8));
-            p.setBrush(a.peau);
-            p.drawPolygon(o);
-        }
-    }
-    Ellipse(p, xt - tete, yTete - tete, 2 * tete, 2 * tete, a.peau);
-    // Hair, hood or helmet; a face when it looks our way.
-    p.setPen(Qt::NoPen);
-    if (a.casque) {
-        p.setBrush(QColor(170, 176, 188));
-        p.drawChord(QRectF(xt - tete * 1.08, yTete - tete * 1.15, tete * 2.16, tete * 2.0), 0, 180 * 16);
-    } else if (a.capuche) {
-        p.setBrush(Varier(a.habit, -20));
-        p.drawChord(QRectF(xt - tete * 1.2, yTete - tete * 1.25, tete * 2.4, tete * 2.6), 0, 180 * 16);
-    } else {
-        p.setBrush(a.cheveux);
-        if (rangee == 0) p.drawEllipse(QRectF(xt - tete, yTete - tete, 2 * tete, 2 * tete));
-        else p.drawChord(QRectF(xt - tete, yTete - tete * 1.05, 2 * tete, 1.6 * tete), 0, 180 * 16);
-        if (a.feminin && rangee != 2)
-            p.drawRect(
-                QRectF(xt - tete * (profil ? 0.2 + 0.7 * sens : 1), yTete, tete * (profil ? 0.9 : 2), tete * 1.3));
-        else if (a.feminin) {
-            p.drawRect(QRectF(xt - tete, yTete - tete * 0.2, tete * 0.45, tete * 1.6));
-            p.drawRect(QRectF(xt + tete * 0.55, yTete - tete * 0.2, tete * 0.45, tete * 1.6));
-        }
-    }
-    if (rangee != 0) {
-        p.setBrush(QColor(44, 40, 56));
-        const double oeil = std::max(1.0, tete * 0.22);
-        if (profil) p.drawRect(QRectF(xt + sens * tete * 0.45 - oeil / 2, yTete - oeil / 2, oeil, oeil));
-        else
-            for (int k = -1; k <= 1; k += 2)
-                p.drawRect(QRectF(xt + k * tete * 0.38 - oeil / 2, yTete - oeil / 2, oeil, oeil));
-    }
-    if (a.barbe && rangee != 0) {
-        p.setBrush(a.cheveux);
-        p.drawChord(QRectF(xt - tete * (profil ? 0.3 - 0.5 * sens : 0.9), yTete - tete * 0.2,
-                           tete * (profil ? 1.2 : 1.8), tete * 2.4),
-                    180 * 16, 180 * 16);
-    }
+    Tete(p, a, cx, yTete, tete, rangee, profil, sens);
 }
 
 void Quadrupede(QPainter& p, double l, double h, const Aspect& a, int rangee, int image) {

@@ -37,6 +37,51 @@ int Compter(DossierJeu& d, const char* fichier, const char* prefixe) {
     return n;
 }
 
+// The races: name, size (the characters' default when the race has
+// none), looks and what they can do.
+void Lire_Races(DossierJeu& d, DonneesRegles& r) {
+    Lecteur p(d, "Ini_Parametres_Races");
+    const int n = Compter(d, "Ini_Parametres_Races", "Race_");
+    for (int k = 1; k <= n; ++k) {
+        p.Section("Race_" + std::to_string(k));
+        DonneesRegles::Race race;
+        race.Nom = p.Texte("NomM");
+        race.Largeur = p.Nombre("Largeur");
+        race.Hauteur = p.Nombre("Hauteur");
+        if (race.Largeur <= 0) race.Largeur = r.LargeurPerso;
+        if (race.Hauteur <= 0) race.Hauteur = r.HauteurPerso;
+        race.DefinirApparence = p.Nombre("DefinirApparence") != 0;
+        race.Volant = p.Nombre("Volant") != 0;
+        race.Jouable = p.Nombre("Jouable") != 0;
+        race.CheminM = p.Texte("CheminApparenceM");
+        race.CheminF = p.Texte("CheminApparenceF");
+        r.Races.push_back(std::move(race));
+    }
+}
+
+// The building types: size, steps of construction and animation, era and
+// what they do.
+void Lire_Batiments(DossierJeu& d, DonneesRegles& r) {
+    Lecteur b(d, "Ini_Parametres_Batiments");
+    const int n = b.Section("Batiments").Nombre("NombreTypeBatiments");
+    for (int k = 1; k <= n; ++k) {
+        b.Section("Batiment_" + std::to_string(k));
+        DonneesRegles::Batiment t;
+        t.Nom = b.Texte("Nom");
+        t.Largeur = std::max(8, b.Nombre("Largeur", 64));
+        t.Hauteur = std::max(8, b.Nombre("Hauteur", 64));
+        t.EtapesFabrication = std::max(1, b.Nombre("NombreEtapeFabrication", 1));
+        t.EtapesAnimation = std::max(1, b.Nombre("NombreEtapeAnimation", 1));
+        t.NoEpoque = b.Nombre("NoEpoque", 1);
+        t.Magasin = b.Nombre("Magasin") != 0;
+        t.Fabrique = b.Nombre("Fabrique") != 0;
+        t.Service = b.Nombre("Service");
+        t.ApparencePerso = b.Nombre("ApparencePerso");
+        t.RessourceFabrique = b.Nombre("RessourceFabrique") - 1;
+        r.Batiments.push_back(std::move(t));
+    }
+}
+
 }  // namespace
 
 DonneesRegles DonneesRegles::Lire(DossierJeu& d) {
@@ -86,45 +131,8 @@ DonneesRegles DonneesRegles::Lire(DossierJeu& d) {
                                  p.Nombre("NombreMonstres")});
         }
     }
-    {
-        Lecteur p(d, "Ini_Parametres_Races");
-        const int n = Compter(d, "Ini_Parametres_Races", "Race_");
-        for (int k = 1; k <= n; ++k) {
-            p.Section("Race_" + std::to_string(k));
-            Race race;
-            race.Nom = p.Texte("NomM");
-            race.Largeur = p.Nombre("Largeur");
-            race.Hauteur = p.Nombre("Hauteur");
-            if (race.Largeur <= 0) race.Largeur = r.LargeurPerso;
-            if (race.Hauteur <= 0) race.Hauteur = r.HauteurPerso;
-            race.DefinirApparence = p.Nombre("DefinirApparence") != 0;
-            race.Volant = p.Nombre("Volant") != 0;
-            race.Jouable = p.Nombre("Jouable") != 0;
-            race.CheminM = p.Texte("CheminApparenceM");
-            race.CheminF = p.Texte("CheminApparenceF");
-            r.Races.push_back(std::move(race));
-        }
-    }
-    {
-        Lecteur b(d, "Ini_Parametres_Batiments");
-        const int n = b.Section("Batiments").Nombre("NombreTypeBatiments");
-        for (int k = 1; k <= n; ++k) {
-            b.Section("Batiment_" + std::to_string(k));
-            Batiment t;
-            t.Nom = b.Texte("Nom");
-            t.Largeur = std::max(8, b.Nombre("Largeur", 64));
-            t.Hauteur = std::max(8, b.Nombre("Hauteur", 64));
-            t.EtapesFabrication = std::max(1, b.Nombre("NombreEtapeFabrication", 1));
-            t.EtapesAnimation = std::max(1, b.Nombre("NombreEtapeAnimation", 1));
-            t.NoEpoque = b.Nombre("NoEpoque", 1);
-            t.Magasin = b.Nombre("Magasin") != 0;
-            t.Fabrique = b.Nombre("Fabrique") != 0;
-            t.Service = b.Nombre("Service");
-            t.ApparencePerso = b.Nombre("ApparencePerso");
-            t.RessourceFabrique = b.Nombre("RessourceFabrique") - 1;
-            r.Batiments.push_back(std::move(t));
-        }
-    }
+    Lire_Races(d, r);
+    Lire_Batiments(d, r);
     {
         Lecteur res(d, "Ini_Parametres_Ressources");
         const int n = res.Section("Ressources").Nombre("NombreRessources");

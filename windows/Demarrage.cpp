@@ -209,52 +209,7 @@ bool Demarrage::Main() {
         QCoreApplication::processEvents();
     };
     try {
-        legende(" - chargement");
-        // The world, the speech lines, the message feed and the statistics
-        // live in the game state; its constructor reads their files.
-        Jeu_Monde = std::make_unique<ModMain>(Dossier);
-        Reseau = std::make_unique<ClsComReseau>(Dossier, FabriqueTransportENet());
-        Jeu_Monde->Definir_Session(Reseau.get());
-        legende(" - chargement jeu");
-        Jeu = std::make_unique<ClsJeu>(Dossier);
-        legende(" - chargement messages");
-        Messages = std::make_unique<ClsJeuMessages>(*Jeu_Monde);
-        legende(" - chargement affichage");
-        dd = std::make_unique<Graphique>(Dossier, Decodeur, Graphique::FabriqueGlyphes(CreerGlyphesQt));
-        legende(" - chargement périphériques");
-        Ecran = std::make_unique<ClsPerEcran>(Dossier);
-        legende(" - chargement interface");
-        // A broken bindings file costs the keys, not the game (each game
-        // says so again when it reads them).
-        try {
-            Touches = std::make_unique<ClsIntTouches>(Dossier);
-        } catch (const ErreurFichier& e) {
-            std::cerr << e.what() << "\n";
-        }
-        legende(" - chargement documents");
-        Jeu_Monde->Documents.Charger_Parametres_Documents();
-        Jeu_Monde->Charger_Parametres(legende);
-        legende(" - chargement combats");
-        Jeu_Monde->Combat.Charger_Parametres_Combat();
-        legende(" - chargement sauvegardes");
-        Jeu_Monde->SavPerso.Charger_Parametres_SavPerso();
-        SavMonde = std::make_unique<ModSAVMonde>(Dossier);
-        SavMonde->Charger_Parametres_SavMonde();
-        // The scenarios' folder has no setting: a link that leads it out of
-        // the game folder costs the scenarios, not the game.
-        if (const auto refus = SavMonde->Refus_Dossier(true))
-            Dialogues().Message(*refus + " Aucun scénario n'est proposé.", "Erreur", ::Dialogues::Icone::Critique);
-        // What a save or setting cut short by a kill or a power cut left:
-        // gone before anything lists the folder.
-        Dossier.Retirer_Temporaires();
-        SavMonde->Retirer_Restes();
-        SavMonde->Brancher(*Jeu_Monde);
-        ModScenario::Brancher(*Jeu_Monde);
-        legende(" - chargement IAs");
-        Jeu_Monde->IA2.Charger_IAs();
-        Signaler_Erreurs_IA();
-        legende(" - chargement fenêtres");
-        Charger_FrmParam();
+        Charger_Jeu(legende);
     } catch (const ErreurFichier& e) {
         f.hide();
         Dialogues().Message(e.what(), "Erreur", ::Dialogues::Icone::Critique);
@@ -280,4 +235,53 @@ bool Demarrage::Main() {
                                 "enregistrés.",
                             "Erreur", ::Dialogues::Icone::Critique);
     return true;
+}
+
+void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legende) {
+    legende(" - chargement");
+    // The world, the speech lines, the message feed and the statistics
+    // live in the game state; its constructor reads their files.
+    Jeu_Monde = std::make_unique<ModMain>(Dossier);
+    Reseau = std::make_unique<ClsComReseau>(Dossier, FabriqueTransportENet());
+    Jeu_Monde->Definir_Session(Reseau.get());
+    legende(" - chargement jeu");
+    Jeu = std::make_unique<ClsJeu>(Dossier);
+    legende(" - chargement messages");
+    Messages = std::make_unique<ClsJeuMessages>(*Jeu_Monde);
+    legende(" - chargement affichage");
+    dd = std::make_unique<Graphique>(Dossier, Decodeur, Graphique::FabriqueGlyphes(CreerGlyphesQt));
+    legende(" - chargement périphériques");
+    Ecran = std::make_unique<ClsPerEcran>(Dossier);
+    legende(" - chargement interface");
+    // A broken bindings file costs the keys, not the game (each game
+    // says so again when it reads them).
+    try {
+        Touches = std::make_unique<ClsIntTouches>(Dossier);
+    } catch (const ErreurFichier& e) {
+        std::cerr << e.what() << "\n";
+    }
+    legende(" - chargement documents");
+    Jeu_Monde->Documents.Charger_Parametres_Documents();
+    Jeu_Monde->Charger_Parametres(legende);
+    legende(" - chargement combats");
+    Jeu_Monde->Combat.Charger_Parametres_Combat();
+    legende(" - chargement sauvegardes");
+    Jeu_Monde->SavPerso.Charger_Parametres_SavPerso();
+    SavMonde = std::make_unique<ModSAVMonde>(Dossier);
+    SavMonde->Charger_Parametres_SavMonde();
+    // The scenarios' folder has no setting: a link that leads it out of
+    // the game folder costs the scenarios, not the game.
+    if (const auto refus = SavMonde->Refus_Dossier(true))
+        Dialogues().Message(*refus + " Aucun scénario n'est proposé.", "Erreur", ::Dialogues::Icone::Critique);
+    // What a save or setting cut short by a kill or a power cut left:
+    // gone before anything lists the folder.
+    Dossier.Retirer_Temporaires();
+    SavMonde->Retirer_Restes();
+    SavMonde->Brancher(*Jeu_Monde);
+    ModScenario::Brancher(*Jeu_Monde);
+    legende(" - chargement IAs");
+    Jeu_Monde->IA2.Charger_IAs();
+    Signaler_Erreurs_IA();
+    legende(" - chargement fenêtres");
+    Charger_FrmParam();
 }

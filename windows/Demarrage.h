@@ -76,6 +76,10 @@ public:
     AvertisseurErreur& Avertisseur() { return *avertisseur_; }
 
 private:
+    // The loading steps, each told by its caption through legende: the
+    // game state, the session, the settings, the rules, the saves' folders
+    // and the scripts, then the setup window. A bad file throws.
+    void Charger_Jeu(const std::function<void(const std::string&)>& legende);
     // Scripts that could not be loaded, told in a message box.
     void Signaler_Erreurs_IA();
     // The setup window, from Ini_Partie.ini; a missing or damaged file is

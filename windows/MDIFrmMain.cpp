@@ -99,6 +99,41 @@ void MDIFrmMain::Creer_Menus() {
     connect(MenuMondeSupprimer, &QAction::triggered, this, [this] { MenuMondeSupprimer_Click(); });
     MenuMonde->menuAction()->setEnabled(false);
 
+    Creer_Menu_Personnages(barre);
+
+    MenuOptions = barre->addMenu("&Options");
+    MenuOptions->setObjectName("MenuOptions");
+    MenuOptionParametres = Item(MenuOptions, "MenuOptionParametres", "&Paramètres", QKeySequence("Ctrl+O"));
+    MenuOptions->addSeparator();
+    MenuOptionEditeurIA = Item(MenuOptions, "MenuOptionEditeurIA", "&Editer IAs", QKeySequence("Ctrl+E"));
+
+    MenuAide = barre->addMenu("&?");
+    MenuAide->setObjectName("MenuAide");
+    MenuAideBatiments = Item(MenuAide, "MenuAideBatiments", "&Batiments", QKeySequence(Qt::Key_F1));
+    MenuAideBestiaire = Item(MenuAide, "MenuAideBestiaire", "B&estiaire", QKeySequence(Qt::Key_F2));
+    MenuAideObjets = Item(MenuAide, "MenuAideObjets", "&Objets", QKeySequence(Qt::Key_F3));
+    MenuAideRessources = Item(MenuAide, "MenuAideRessources", "&Ressources", QKeySequence(Qt::Key_F4));
+    MenuAideRaces = Item(MenuAide, "MenuAideRaces", "R&aces", QKeySequence(Qt::Key_F6));
+    MenuAidePeuples = Item(MenuAide, "MenuAidePeuples", "&Peuples", QKeySequence(Qt::Key_F7));
+    MenuAide->addSeparator();
+    MenuAideStastistiques = Item(MenuAide, "MenuAideStastistiques", "&Stastistiques", QKeySequence(Qt::Key_F8));
+    MenuAide->addSeparator();
+    MenuAideManuel = Item(MenuAide, "MenuAideManuel", "Aide de &Jeu", QKeySequence(Qt::Key_F9));
+    MenuAide->addSeparator();
+    MenuAideAPropos = Item(MenuAide, "MenuAideAPropos", "A &propos", QKeySequence("Ctrl+P"));
+    connect(MenuAideManuel, &QAction::triggered, this, [this] {
+        ModVisionneurs::Ouvrir_Notepad(Programme_.Lanceur(), Programme_.Avertisseur(),
+                                       Programme_.Dossier.Chemin("\\Info_FAQ.txt").string());
+    });
+
+    // Until start-up has loaded everything, only the menus' titles show.
+    for (QMenu* m : {MenuPartie, MenuPersonnage, MenuOptions, MenuAide}) m->menuAction()->setEnabled(false);
+    Activer_Menus_Externes();
+    Relier_Fenetres();
+    Relier_Personnages();
+}
+
+void MDIFrmMain::Creer_Menu_Personnages(QMenuBar* barre) {
     MenuPersonnage = barre->addMenu("P&ersonnages");
     MenuPersonnage->setObjectName("MenuPersonnage");
     MenuPersonnageNouveau = Item(MenuPersonnage, "MenuPersonnageNouveau", "&Nouveau", QKeySequence("Ctrl+N"));
@@ -137,37 +172,6 @@ void MDIFrmMain::Creer_Menus() {
     MenuPersonnageCompetencesAffichage[0]->setChecked(true);
     MenuPersonnage->addSeparator();
     MenuPersonnageSupprimer = Item(MenuPersonnage, "MenuPersonnageSupprimer", "&Supprimer");
-
-    MenuOptions = barre->addMenu("&Options");
-    MenuOptions->setObjectName("MenuOptions");
-    MenuOptionParametres = Item(MenuOptions, "MenuOptionParametres", "&Paramètres", QKeySequence("Ctrl+O"));
-    MenuOptions->addSeparator();
-    MenuOptionEditeurIA = Item(MenuOptions, "MenuOptionEditeurIA", "&Editer IAs", QKeySequence("Ctrl+E"));
-
-    MenuAide = barre->addMenu("&?");
-    MenuAide->setObjectName("MenuAide");
-    MenuAideBatiments = Item(MenuAide, "MenuAideBatiments", "&Batiments", QKeySequence(Qt::Key_F1));
-    MenuAideBestiaire = Item(MenuAide, "MenuAideBestiaire", "B&estiaire", QKeySequence(Qt::Key_F2));
-    MenuAideObjets = Item(MenuAide, "MenuAideObjets", "&Objets", QKeySequence(Qt::Key_F3));
-    MenuAideRessources = Item(MenuAide, "MenuAideRessources", "&Ressources", QKeySequence(Qt::Key_F4));
-    MenuAideRaces = Item(MenuAide, "MenuAideRaces", "R&aces", QKeySequence(Qt::Key_F6));
-    MenuAidePeuples = Item(MenuAide, "MenuAidePeuples", "&Peuples", QKeySequence(Qt::Key_F7));
-    MenuAide->addSeparator();
-    MenuAideStastistiques = Item(MenuAide, "MenuAideStastistiques", "&Stastistiques", QKeySequence(Qt::Key_F8));
-    MenuAide->addSeparator();
-    MenuAideManuel = Item(MenuAide, "MenuAideManuel", "Aide de &Jeu", QKeySequence(Qt::Key_F9));
-    MenuAide->addSeparator();
-    MenuAideAPropos = Item(MenuAide, "MenuAideAPropos", "A &propos", QKeySequence("Ctrl+P"));
-    connect(MenuAideManuel, &QAction::triggered, this, [this] {
-        ModVisionneurs::Ouvrir_Notepad(Programme_.Lanceur(), Programme_.Avertisseur(),
-                                       Programme_.Dossier.Chemin("\\Info_FAQ.txt").string());
-    });
-
-    // Until start-up has loaded everything, only the menus' titles show.
-    for (QMenu* m : {MenuPartie, MenuPersonnage, MenuOptions, MenuAide}) m->menuAction()->setEnabled(false);
-    Activer_Menus_Externes();
-    Relier_Fenetres();
-    Relier_Personnages();
 }
 
 void MDIFrmMain::Activer_Menus_Externes() {

@@ -16,6 +16,7 @@
 struct ChoixPartie;
 class QAction;
 class QMenu;
+class QMenuBar;
 class Demarrage;
 class FrmMoteur2D;
 class FrmAPropos2;
@@ -116,6 +117,8 @@ private:
     // automatic save when it ends.
     void Brancher_Sauvegarde(FrmMoteur2D& Partie);
     void Creer_Menus();
+    // The "Personnages" menu: new, load, the selections, competences.
+    void Creer_Menu_Personnages(QMenuBar* barre);
     void Fin_Partie();
     // The name selected in the world list, or "" when none (the World
     // items then act on nothing).

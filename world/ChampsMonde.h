@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 #include "rules/ClsJeuParam.h"
@@ -121,6 +122,29 @@ public:
     void Local(F champs) {
         champs();
     }
+};
+
+// The kind of state each member of a record is: every member is declared
+// in one, beside the record's field list (GenresFief, GenresPerso...), and
+// the tests compare those declarations with the class's members, so that
+// a new member saved nowhere and declared nowhere fails them.
+//   Sauve   in the field list: written by the save, read back, hashed.
+//   Derive  not saved: the load or the game's start works it out again
+//           from what is saved and the rules; the hash still sees it, so
+//           a load that gives it back otherwise shows.
+//   Memo    not saved and not hashed: a link to the world or the rules, a
+//           remembered calculation, an animation frame; no rule decides on
+//           it alone.
+//   Local   this machine's own (its players, its speech lines): left out of
+//           the hash, whether the save keeps it or not.
+enum class Genre : std::uint8_t { Sauve, Derive, Memo, Local };
+
+// One member of record T, its name and its kind.
+template <class T, class M>
+struct Membre {
+    M T::*Pointeur;
+    const char* Nom;
+    Genre Sorte;
 };
 
 // The lines that Champs(archive) gives.
@@ -308,3 +332,76 @@ template <class A, champs::Fiche<ClsJeuMonde, A> M>
 void Champs_Monde_Suite(A& a, M& m) {
     a.I16(m.TypeMonde, "TypeMonde");
 }
+
+// The kinds of the world records' members (see champs::Genre), in their
+// classes' order. A castle and a house share their class: a member the
+// house saves is saved.
+struct GenresMonde {
+    static constexpr auto S = champs::Genre::Sauve;
+    static constexpr auto D = champs::Genre::Derive;
+    static constexpr auto M = champs::Genre::Memo;
+
+    static constexpr auto Fief = std::tuple{
+        champs::Membre{&ClsJeuFief::Camp, "Camp", S},
+        champs::Membre{&ClsJeuFief::Peuple, "Peuple", S},
+        champs::Membre{&ClsJeuFief::Epoque, "Epoque", S},
+        champs::Membre{&ClsJeuFief::ChangementEpoque, "ChangementEpoque", S},
+        champs::Membre{&ClsJeuFief::NombrePersos, "NombrePersos", S},
+        champs::Membre{&ClsJeuFief::NombreMorts, "NombreMorts", S},
+        champs::Membre{&ClsJeuFief::FondsRestauration, "FondsRestauration", S},
+        champs::Membre{&ClsJeuFief::Ressources, "Ressources", S},
+    };
+    static constexpr auto Batiment = std::tuple{
+        champs::Membre{&ClsJeuBatiment::Proprietaire, "Proprietaire", S},
+        champs::Membre{&ClsJeuBatiment::X, "X", S},
+        champs::Membre{&ClsJeuBatiment::Y, "Y", S},
+        champs::Membre{&ClsJeuBatiment::Largeur, "Largeur", S},
+        champs::Membre{&ClsJeuBatiment::Hauteur, "Hauteur", S},
+        champs::Membre{&ClsJeuBatiment::EntreePositionX, "EntreePositionX", S},
+        champs::Membre{&ClsJeuBatiment::EntreePositionY, "EntreePositionY", S},
+        champs::Membre{&ClsJeuBatiment::Acheve, "Acheve", S},
+        champs::Membre{&ClsJeuBatiment::Endommage, "Endommage", S},
+        champs::Membre{&ClsJeuBatiment::Vie, "Vie", S},
+        champs::Membre{&ClsJeuBatiment::ReserveVie, "ReserveVie", S},
+        champs::Membre{&ClsJeuBatiment::MaxVie, "MaxVie", S},
+        champs::Membre{&ClsJeuBatiment::Argent, "Argent", S},
+        champs::Membre{&ClsJeuBatiment::MaxStock, "MaxStock", S},
+        champs::Membre{&ClsJeuBatiment::Magasin, "Magasin", S},
+        champs::Membre{&ClsJeuBatiment::Fabrique, "Fabrique", S},
+        champs::Membre{&ClsJeuBatiment::Service, "Service", S},
+        champs::Membre{&ClsJeuBatiment::TypeBatiment, "TypeBatiment", S},
+        champs::Membre{&ClsJeuBatiment::Stock, "Stock", S},
+        champs::Membre{&ClsJeuBatiment::StockObjets, "StockObjets", S},
+        champs::Membre{&ClsJeuBatiment::NumeroAnimation, "NumeroAnimation", M},
+    };
+    static constexpr auto Ressource = std::tuple{
+        champs::Membre{&ClsJeuRessources::X, "X", S},
+        champs::Membre{&ClsJeuRessources::Y, "Y", S},
+        champs::Membre{&ClsJeuRessources::Nom, "Nom", S},
+        champs::Membre{&ClsJeuRessources::TypeTerrainRessource, "TypeTerrainRessource", S},
+        champs::Membre{&ClsJeuRessources::TypeRessource, "TypeRessource", S},
+        champs::Membre{&ClsJeuRessources::Quantite, "Quantite", S},
+        champs::Membre{&ClsJeuRessources::QuantiteInitiale, "QuantiteInitiale", S},
+    };
+    static constexpr auto Decor = std::tuple{
+        champs::Membre{&ClsJeuDecors::Categorie, "Categorie", S},
+        champs::Membre{&ClsJeuDecors::X, "X", S},
+        champs::Membre{&ClsJeuDecors::Y, "Y", S},
+        champs::Membre{&ClsJeuDecors::Largeur, "Largeur", S},
+        champs::Membre{&ClsJeuDecors::Hauteur, "Hauteur", S},
+        champs::Membre{&ClsJeuDecors::EtapeAnimation, "EtapeAnimation", S},
+        champs::Membre{&ClsJeuDecors::NombreEtapeAnimation, "NombreEtapeAnimation", S},
+    };
+    static constexpr auto Tresor = std::tuple{
+        champs::Membre{&ClsJeuTresors::X, "X", S},
+        champs::Membre{&ClsJeuTresors::Y, "Y", S},
+        // The kind follows from the fortune's history, which the load
+        // replays through the same setters.
+        champs::Membre{&ClsJeuTresors::IndiceImage, "IndiceImage", D},
+        champs::Membre{&ClsJeuTresors::Fortune, "Fortune", S},
+        champs::Membre{&ClsJeuTresors::Argent, "Argent", S},
+        champs::Membre{&ClsJeuTresors::Ressources, "Ressources", S},
+        champs::Membre{&ClsJeuTresors::Objets, "Objets", S},
+        champs::Membre{&ClsJeuTresors::Parametres_, "Parametres_", M},
+    };
+};

@@ -67,6 +67,8 @@ public:
     void Definir_Nombre_Stock_Objet(std::int32_t n);
 
 private:
+    // Declares each member's kind of state (world/ChampsMonde.h).
+    friend struct GenresMonde;
     double Stock = 0.0;
     std::vector<double> StockObjets = std::vector<double>(1, 0.0);
     std::int16_t NumeroAnimation = 0;

@@ -43,5 +43,7 @@ public:
     void Restauration(ClsJeuBatiment& Chateau);
 
 private:
+    // Declares each member's kind of state (world/ChampsMonde.h).
+    friend struct GenresMonde;
     std::vector<double> Ressources;
 };

@@ -58,6 +58,8 @@ public:
     std::int32_t Nombre_Ressources() const { return static_cast<std::int32_t>(Ressources.size()); }
 
 private:
+    // Declares each member's kind of state (world/ChampsMonde.h).
+    friend struct GenresMonde;
     double Fortune = 0.0;
     double Argent = 0.0;
     std::vector<double> Ressources;

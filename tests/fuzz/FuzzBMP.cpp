@@ -28,5 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Donnees, std::size_t T
     for (std::int32_t y = 0; y < image.Hauteur(); ++y)
         for (std::int32_t x = 0; x < image.Largeur(); ++x)
             if (relue.Rangee(y)[x] != image.Rangee(y)[x]) std::abort();
+    fuzz::Accepte();
     return 0;
 }

@@ -20,5 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Donnees, std::size_t T
             break;
         }
     }
+    // Any bytes read as an INI file: there is no refusal.
+    fuzz::Accepte();
     return 0;
 }

@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Donnees, std::size_t T
     ClsInterface interface(jeu.main, jeu.ecran);
     try {
         interface.Init1(0, 1);
+        fuzz::Accepte();
     } catch (const ErreurFichier& e) {
         fuzz::VerifierRefus(e, "Ini_Interface800.ini");
     }

@@ -62,6 +62,7 @@ void Decodeur(const std::uint8_t* Donnees, std::size_t Taille) {
     }
     const auto octets = Protocole::Encoder(*p);
     if (octets.size() != Taille || !std::equal(octets.begin(), octets.end(), Donnees)) std::abort();
+    fuzz::Accepte();
     // The host's choices: read, written and read again to the same text.
     if (p->Type == Protocole::Genre::Choix) {
         std::string e;

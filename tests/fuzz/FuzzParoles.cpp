@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Donnees, std::size_t T
         if (relues.Nombre_Types() != paroles.Nombre_Types()) std::abort();
         for (std::int16_t t = 0; t < paroles.Nombre_Types(); ++t)
             if (relues.Nombre_Lignes(t) != paroles.Nombre_Lignes(t)) std::abort();
+        fuzz::Accepte();
     } catch (const ErreurFichier& e) {
         fuzz::VerifierRefus(e, "Ini_Commentaires.ini");
     }

@@ -47,5 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Donnees, std::size_t T
     if (!relu || !premier) std::abort();  // the game's own file refused
     if (!sav.Sauvegarder_Perso(*relu)) std::abort();
     if (LireFichier(dossierPersos / "Copie.per") != premier) std::abort();
+    fuzz::Accepte();
     return 0;
 }

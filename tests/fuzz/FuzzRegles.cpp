@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Donnees, std::size_t T
         ClsJeuParam p(dossier);
         try {
             for (std::int16_t etape = 0; etape <= 7; ++etape) p.Init(etape);
+            fuzz::Accepte();
         } catch (const ErreurFichier& e) {
             fuzz::VerifierRefus(e);
             if (!FichierDeRegles(e.Fichier())) std::abort();

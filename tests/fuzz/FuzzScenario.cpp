@@ -51,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Donnees, std::size_t T
         std::abort();
     }
     fuzz::ExigerEgaux(t1, Ecrire_Texte_Monde(second.Main));
+    fuzz::Accepte();
     fuzz::Liberer_Monde(M);
     fuzz::Liberer_Monde(second.Main);
     return 0;

@@ -39,5 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Donnees, std::size_t T
     relu.NomFichier = ia.NomFichier;
     if (!(relu == ia)) std::abort();
     if (relu.Texte_IA(r.p) != texte) std::abort();
+    fuzz::Accepte();
     return 0;
 }

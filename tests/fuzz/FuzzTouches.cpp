@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Donnees, std::size_t T
         ClsIntTouches relues(lecture);
         for (std::int16_t k = 0; k < ClsIntTouches::NombreTouches; ++k)
             if (relues.Touche(k) != touches.Touche(k)) std::abort();
+        fuzz::Accepte();
     } catch (const ErreurFichier& e) {
         fuzz::VerifierRefus(e, "Ini_Touches.ini");
     }

@@ -18,6 +18,16 @@
 
 namespace fuzz {
 
+// The inputs this process's harness took whole (read, and checked the way
+// they went through), the refused ones aside. The replay of a seed corpus
+// fails when none was: a format change that has the harness refuse every
+// seed would leave it testing the refusal alone.
+inline std::size_t& Acceptes() {
+    static std::size_t n = 0;
+    return n;
+}
+inline void Accepte() { ++Acceptes(); }
+
 // <temp>/morvaine_fuzz_<nom>_<pid>, holding a copy of data/ unless the
 // harness needs an empty one; removed when the process ends normally.
 inline const std::filesystem::path& Dossier(const char* nom, bool copieDonnees = true) {

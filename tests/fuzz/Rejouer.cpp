@@ -1,7 +1,10 @@
 // Replays a fuzz harness over saved inputs without the fuzzing engine:
 // every file given on the command line, and every file of the folders
-// given, goes through the harness once. Built with the ordinary compiler, so the test suite checks
-// the seed corpora and the regression inputs on every run.
+// given, goes through the harness once. Built with the ordinary compiler,
+// so the test suite checks the seed corpora and the regression inputs on
+// every run. The first argument holds the seeds: the replay fails when the
+// harness took none of them whole (fuzz::Accepte), as after a format
+// change that leaves every seed refused.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include "tests/fuzz/OutilsFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Donnees, std::size_t Taille);
 
@@ -29,6 +34,12 @@ int main(int argc, char** argv) {
             const std::vector<char> octets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(octets.data()), octets.size());
             ++rejoues;
+        }
+        if (i == 1 && !fichiers.empty() && fuzz::Acceptes() == 0) {
+            std::fprintf(
+                stderr, "Aucune des %zu graines de %s n'est acceptée par le harnais : il ne teste plus que le refus.\n",
+                fichiers.size(), argv[1]);
+            return 1;
         }
     }
     std::printf("%zu inputs replayed\n", rejoues);

@@ -34,6 +34,27 @@ TEST(ClsIntTouchesFichier, LesDonneesLientChaqueToucheSansDoublon) {
     for (std::int16_t k = 46; k < ClsIntTouches::NombreTouches; ++k) EXPECT_GT(t.Touche(k), 0);
 }
 
+// The bindings table refuses, at build time, a key named without its
+// field, a field kept by two keys and a name given twice; the game's own
+// table passes.
+TEST(ClsIntTouchesFichier, LaTableDesTouchesRefuseUneCleSansChampOuEnDouble) {
+    static_assert(Liaisons_Conformes(LiaisonsTouches));
+    using L = LiaisonTouche;
+    constexpr std::array sansChamp{L{"ToucheQuitter", &TouchesJeu::ToucheQuitter}, L{"ToucheNouvelle"}};
+    constexpr std::array champDouble{L{"ToucheQuitter", &TouchesJeu::ToucheQuitter},
+                                     L{"ToucheSortir", &TouchesJeu::ToucheQuitter}};
+    constexpr std::array nomDouble{L{"ToucheQuitter", &TouchesJeu::ToucheQuitter},
+                                   L{"ToucheQuitter", &TouchesJeu::ToucheMenu}};
+    constexpr std::array ressourceDouble{L{"ToucheTrouverRessource1", nullptr, 0},
+                                         L{"ToucheTrouverRessource2", nullptr, 0}};
+    constexpr std::array lesDeux{L{"ToucheTrouverRessource1", &TouchesJeu::ToucheMenu, 0}};
+    static_assert(!Liaisons_Conformes(sansChamp) && !Liaisons_Conformes(champDouble) &&
+                  !Liaisons_Conformes(nomDouble) && !Liaisons_Conformes(ressourceDouble) &&
+                  !Liaisons_Conformes(lesDeux));
+    EXPECT_EQ(ClsIntTouches::Noms().size(), LiaisonsTouches.size());
+    EXPECT_EQ(ClsIntTouches::Noms()[13], "ToucheTrouverRessource1");
+}
+
 // The key a layout's tooltip names in its first line's closing brackets
 // ("Bâtiment (B)"), or "" when it names none.
 std::string ToucheNommee(const std::string& InfoBulle) {

@@ -76,10 +76,11 @@ inline std::string Difference(const std::string& a, const std::string& b) {
     return a == b ? "" : "fins de ligne";
 }
 
-// What the save does not hold is handed over by hand: the random sources
-// and the AI's tables (which a game loaded by the
-// setup makes afresh); and the scripts are looked up, as the engine does
-// at every start.
+// What the save does not hold is handed over by hand: the random sources,
+// the AI's tables and the first player's verdict (which a game loaded by
+// the setup makes afresh) and whether the game is played with other
+// machines; and the scripts are looked up, as the engine does at every
+// start.
 inline void Reprendre_Hors_Monde(Partie& A, Partie& B) {
     B.Aleatoire = A.Aleatoire;
     B.GenerateurPlateforme = A.GenerateurPlateforme;
@@ -111,6 +112,11 @@ inline void Reprendre_Hors_Monde(Partie& A, Partie& B) {
     b.RayonEmplacement = a.RayonEmplacement;
     b.EmplacementAleatoire = a.EmplacementAleatoire;
     b.NiveauMaxBatiment = a.NiveauMaxBatiment;
+    // Whether the game is played with other machines, and the first
+    // player's verdict, which the start of a game gives anew.
+    B.EnReseau = A.EnReseau;
+    b.VictoirePremierJoueur = a.VictoirePremierJoueur;
+    b.DefaitePremierJoueur = a.DefaitePremierJoueur;
 }
 
 // "" when the two states hash alike, else the first field that differs.

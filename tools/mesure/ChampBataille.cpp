@@ -255,6 +255,39 @@ double Mediane(std::vector<double> v) {
     return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2.0;
 }
 
+// One battle to play: its difficulty and its rank among the seeds.
+struct Tache {
+    std::size_t Difficulte;
+    int Bataille;
+};
+
+// Per difficulty: the median length of a battle, the share won by each
+// side and undecided, the longest stretch without a blow.
+void Afficher_Tableau(const Champ& champ, const std::vector<Tache>& taches, const std::vector<Resultat>& resultats) {
+    std::printf("\n%-10s %6s | %-14s | %-28s | %-24s\n", "difficulté", "bonus", "durée médiane",
+                "victoires joueur/adverse/nul", "plus longue attente (max)");
+    for (std::size_t k = 0; k < champ.Difficultes.size(); ++k) {
+        std::vector<double> durees;
+        int gagne[3] = {0, 0, 0};
+        double attente = 0.0;
+        for (std::size_t q = 0; q < taches.size(); ++q) {
+            if (taches[q].Difficulte != k) continue;
+            const Resultat& r = resultats[q];
+            durees.push_back(r.Duree);
+            ++gagne[r.Vainqueur == 0 ? 0 : (r.Vainqueur == 1 ? 1 : 2)];
+            attente = std::max(attente, r.PlusLongueAttente);
+        }
+        const double total = static_cast<double>(durees.size());
+        char v[64];
+        std::snprintf(v, sizeof v, "%3.0f %% / %3.0f %% / %3.0f %%", 100.0 * gagne[0] / total, 100.0 * gagne[1] / total,
+                      100.0 * gagne[2] / total);
+        char a[32];
+        std::snprintf(a, sizeof a, "%.0f s", attente);
+        std::printf("%-10s %6d | %-14s | %-28s | %-24s\n", champ.Difficultes[k].first.c_str(),
+                    champ.Difficultes[k].second, Temps(Mediane(durees)).c_str(), v, a);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -322,10 +355,6 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    struct Tache {
-        std::size_t Difficulte;
-        int Bataille;
-    };
     std::vector<Tache> taches;
     for (std::size_t k = 0; k < champ.Difficultes.size(); ++k)
         for (int w = 0; w < R.Batailles; ++w) taches.push_back({k, w});
@@ -351,28 +380,7 @@ int main(int argc, char** argv) {
         });
     for (std::thread& t : fils) t.join();
 
-    std::printf("\n%-10s %6s | %-14s | %-28s | %-24s\n", "difficulté", "bonus", "durée médiane",
-                "victoires joueur/adverse/nul", "plus longue attente (max)");
-    for (std::size_t k = 0; k < champ.Difficultes.size(); ++k) {
-        std::vector<double> durees;
-        int gagne[3] = {0, 0, 0};
-        double attente = 0.0;
-        for (std::size_t q = 0; q < taches.size(); ++q) {
-            if (taches[q].Difficulte != k) continue;
-            const Resultat& r = resultats[q];
-            durees.push_back(r.Duree);
-            ++gagne[r.Vainqueur == 0 ? 0 : (r.Vainqueur == 1 ? 1 : 2)];
-            attente = std::max(attente, r.PlusLongueAttente);
-        }
-        const double total = static_cast<double>(durees.size());
-        char v[64];
-        std::snprintf(v, sizeof v, "%3.0f %% / %3.0f %% / %3.0f %%", 100.0 * gagne[0] / total, 100.0 * gagne[1] / total,
-                      100.0 * gagne[2] / total);
-        char a[32];
-        std::snprintf(a, sizeof a, "%.0f s", attente);
-        std::printf("%-10s %6d | %-14s | %-28s | %-24s\n", champ.Difficultes[k].first.c_str(),
-                    champ.Difficultes[k].second, Temps(Mediane(durees)).c_str(), v, a);
-    }
+    Afficher_Tableau(champ, taches, resultats);
     fs::remove_all(dossier, ec);
     return 0;
 }

@@ -289,6 +289,21 @@ double Quantile(std::vector<double> v, double q) {
 
 std::string Borne(double s, double minutes) { return std::isfinite(s) ? Temps(s) : "> " + Temps(minutes * 60); }
 
+// A scratch copy of the game folder Source, pictures, sounds and music
+// left out (nothing is drawn nor played).
+fs::path Copier_Dossier(const fs::path& Source) {
+    const fs::path dossier = fs::temp_directory_path() / ("morvaine-mesure-" + std::to_string(::getpid()));
+    std::error_code ec;
+    fs::create_directories(dossier, ec);
+    for (const auto& e : fs::directory_iterator(Source, ec)) {
+        if (e.path().filename() == "Images" || e.path().filename() == "Sons" || e.path().filename() == "Musiques")
+            continue;
+        fs::copy(e.path(), dossier / e.path().filename(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    }
+    return dossier;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -318,15 +333,8 @@ int main(int argc, char** argv) {
         }
     }
     // A folder of its own: the heroes are written into it.
-    const fs::path dossier = fs::temp_directory_path() / ("morvaine-mesure-" + std::to_string(::getpid()));
+    const fs::path dossier = Copier_Dossier(R.Dossier);
     std::error_code ec;
-    fs::create_directories(dossier, ec);
-    for (const auto& e : fs::directory_iterator(R.Dossier, ec)) {
-        if (e.path().filename() == "Images" || e.path().filename() == "Sons" || e.path().filename() == "Musiques")
-            continue;
-        fs::copy(e.path(), dossier / e.path().filename(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-    }
     DossierJeu d{dossier};
     Monde monde = Lire_Monde(d, R.Villageois);
     // A scenario keeps the levels its file gives: one row.
