@@ -562,6 +562,12 @@ void ClsComReseau::Liste_Diffuser() {
     l.Type = Genre::ListeJoueurs;
     l.Joueurs = liste_;
     Diffuser(Protocole::Encoder(l));
+    // Out at once, not at the next reading: a player who left is no
+    // longer awaited once the others have the list, and the host may not
+    // read the network again before their turn needs it (a host that has
+    // played its turn, and whose delay has just come down, sends no end of
+    // turn to carry it).
+    if (transport_) transport_->Vider();
     recus_.push_back({true, {}});
 }
 
