@@ -132,13 +132,19 @@ void Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
         SCOPED_TRACE(partie);
         // The setup window is made anew after each game.
         const std::string n = std::to_string(partie);
-        ASSERT_TRUE(QTest::qWaitFor(
+        const bool prets = QTest::qWaitFor(
             [&] {
                 FrmParam& P = prog.P();
                 return Trois_Joueurs(P) && Contient(P.LstMessages, "<Alice> Pret " + n) &&
                        Contient(P.LstMessages, "<Bruno> Pret " + n);
             },
-            180000));
+            180000);
+        if (!prets) {
+            // What the host's window showed instead.
+            for (const std::string& j : Textes(prog.P().LstJoueurs)) rapport << "liste " << j << "\n";
+            for (const std::string& l : Textes(prog.P().LstMessages)) rapport << "ligne " << l << "\n";
+        }
+        ASSERT_TRUE(prets);
         if (partie == 2)
             for (const std::string& l : Textes(prog.P().LstMessages))
                 if (l.find("Bruno") != std::string::npos && l.find("retiré") != std::string::npos)
