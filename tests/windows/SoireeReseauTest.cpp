@@ -103,16 +103,20 @@ struct Suivi {
         const std::int32_t t = prog.p.Reseau->TourCourant();
         if (t == dernier) return;
         dernier = t;
+        // Who plays this game, halfway through it (at its end, a player
+        // whose evening is over may already have left the session).
+        if (t == ToursPartie / 2) {
+            int presents = 0;
+            for (const JoueurReseau& j : prog.p.Reseau->Joueurs) presents += j.Parti ? 0 : 1;
+            rapport << "p" << partie << "_joueurs " << presents << "\n";
+        }
         if (t % 10 != 0 || t > ToursPartie) return;
         rapport << "p" << partie << "_tour" << t;
         for (std::uint64_t h : Hacher_Parties(*prog.p.Jeu_Monde)) rapport << " " << h;
         rapport << "\n";
     }
 
-    void Ecrire() {
-        rapport << "p" << partie << "_attente_max " << secondesMax << "\n";
-        rapport << "p" << partie << "_joueurs " << prog.p.Reseau->Joueurs.size() << "\n";
-    }
+    void Ecrire() { rapport << "p" << partie << "_attente_max " << secondesMax << "\n"; }
 };
 
 const std::vector<std::string> Trois{"Hote", "Alice", "Bruno"};
