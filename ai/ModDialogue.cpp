@@ -320,6 +320,13 @@ void Activer_IA_Invocations(EtatJeu& Main, std::int32_t Chef, bool Valeur) {
         if (Suit(Membre, Chef)) Membre.IA_Active = Valeur;
 }
 
+bool Invocations_Sans_IA(const EtatJeu& Main, std::int32_t Chef) {
+    if (!Existe(Main, Chef) || Main.Persos[static_cast<std::size_t>(Chef)].NombreInvocations <= 0) return false;
+    for (const ClsJeuPerso& Membre : Main.Persos)
+        if (Suit(Membre, Chef) && !Membre.IA_Active) return true;
+    return false;
+}
+
 void Ordre_Deplacer_Groupe(EtatJeu& Main, std::int32_t Chef, const Groupe& Groupe, std::int32_t X, std::int32_t Y) {
     if (!Existe(Main, Chef)) return;
     for (std::int32_t m : Groupe) {

@@ -36,6 +36,9 @@ void Ordre_Arreter_Groupe(EtatJeu& Main, std::int32_t Chef, bool Selection, cons
 void Placer_Formation(EtatJeu& Main, std::int32_t Chef, bool ChangerFormation, bool Silencieux);
 // Hands the leader's living creatures to the built-in AI, or takes them back.
 void Activer_IA_Invocations(EtatJeu& Main, std::int32_t Chef, bool Valeur);
+// Whether one of the leader's living creatures is not led by the built-in
+// AI: what Activer_IA_Invocations would still change.
+bool Invocations_Sans_IA(const EtatJeu& Main, std::int32_t Chef);
 
 void Ordre_Deplacer_Groupe(EtatJeu& Main, std::int32_t Chef, const Groupe& Groupe, std::int32_t X, std::int32_t Y);
 void Ordre_Attaquer_Perso(EtatJeu& Main, std::int32_t Chef, const Groupe& Groupe, std::int32_t IndiceCible);

@@ -7,9 +7,13 @@
 // game (30 by default): the ticks per second of the slowest machine (of a
 // speed of 20), the turn waits' p50 / p95 / max, the delay from an order
 // given to its effect on the machine that gave it, the longest still
-// picture, and the share of a core each machine's process took. Not in the suite: run by hand,
+// picture, and the share of a core each machine's process took; with a
+// client stopped 5 s (ReseauLienArret), the slowest order's delay on any
+// machine from 10 s after its return. Not in the suite: run by hand,
 //   ./build/morvaine_bench --benchmark_filter=ReseauLien
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +23,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -146,8 +151,30 @@ void Lien_Machine(benchmark::State& state) {
         std::optional<Horloge::time_point> attente, ordre, trame;
         double immobile = 0;
         std::int32_t cibleX = 0, cibleY = 0, n = 0;
+        // A client that stops dead for a while (MORVAINE_LIEN_ARRET_S, the
+        // first client only), 8 s into the game: nothing read or sent. Every
+        // machine then measures its orders given 10 s after the return.
+        const double arretS = std::stod(Env("MORVAINE_LIEN_ARRET_S", "0"));
+        const std::string fichierReprise = Env("MORVAINE_LIEN_REPRISE");
+        const bool arreteIci = arretS > 0 && r.NomJoueur == "Joueur2";
+        bool arrete = false;
+        std::optional<Horloge::time_point> reprise;
+        std::vector<double> effetsApres;
+        auto derniereLecture = debut;
         while (Horloge::now() < fin && !Main.FinPartie) {
             const auto maintenant = Horloge::now();
+            if (arreteIci && !arrete && maintenant >= debut + std::chrono::seconds(8)) {
+                arrete = true;
+                std::this_thread::sleep_for(std::chrono::duration<double>(arretS));
+                std::ofstream(fichierReprise)
+                    << std::chrono::duration_cast<std::chrono::milliseconds>(Horloge::now().time_since_epoch()).count();
+            }
+            if (arretS > 0 && !reprise && maintenant - derniereLecture > std::chrono::milliseconds(100)) {
+                derniereLecture = maintenant;
+                long long ms = 0;
+                if (std::ifstream in(fichierReprise); in >> ms)
+                    reprise = Horloge::time_point(std::chrono::milliseconds(ms));
+            }
             if (maintenant >= mesure && toursMesure < 0) toursMesure = M.CompteurTours;
             // An order every two seconds, to a point never asked before.
             if (maintenant >= mesure && !ordre &&
@@ -173,6 +200,7 @@ void Lien_Machine(benchmark::State& state) {
                 const ClsJeuPerso& c = Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur())];
                 if (c.DestinationX == cibleX && c.DestinationY == cibleY) {
                     effets.push_back(Secondes(*ordre, apres) * 1000);
+                    if (reprise && *ordre >= *reprise + std::chrono::seconds(10)) effetsApres.push_back(effets.back());
                     ordre.reset();
                 }
             }
@@ -190,6 +218,9 @@ void Lien_Machine(benchmark::State& state) {
             << Centile(attentes, 0.5) << "\nattente_p95_ms " << Centile(attentes, 0.95) << "\nattente_max_ms "
             << Centile(attentes, 1.0) << "\neffet_ms " << moyenne << "\nimmobile_max_ms " << immobile
             << "\ndelai_tours " << r.Delai() << "\nfin " << Main.FinPartie << "\n";
+        if (arretS > 0)
+            std::ofstream(Env(VariableSortie), std::ios::app) << "effet_apres_retour_ms " << Centile(effetsApres, 1.0)
+                                                              << "\nordres_apres_retour " << effetsApres.size() << "\n";
         // The host leaves last: a host gone first ends the others' games.
         if (hote) std::this_thread::sleep_for(std::chrono::seconds(1));
         M.Terminer();
@@ -202,8 +233,9 @@ const bool MachineEnregistree = [] {
     return true;
 }();
 
-// Args: one-way delay in ms, loss in thousandths, players.
-void ReseauLien(benchmark::State& state) {
+// Args: one-way delay in ms, loss in thousandths, players; with
+// ArretS, the first client stops dead that long 8 s into the game.
+void Mesurer_Lien(benchmark::State& state, int ArretS) {
     if (std::getenv(VariableSortie) != nullptr) {
         state.SkipWithError("mode de mesure");
         return;
@@ -211,7 +243,10 @@ void ReseauLien(benchmark::State& state) {
     const double delai = static_cast<double>(state.range(0));
     const double perte = static_cast<double>(state.range(1)) / 1000.0;
     const int joueurs = static_cast<int>(state.range(2));
-    const std::string duree = Env("MORVAINE_BENCH_DUREE_LIEN", "30");
+    const std::string duree = Env("MORVAINE_BENCH_DUREE_LIEN", ArretS > 0 ? "40" : "30");
+    const std::string reprise =
+        (std::filesystem::temp_directory_path() / ("morvaine_reprise_" + std::to_string(::getpid()) + ".txt")).string();
+    std::filesystem::remove(reprise);
     const std::string programme = std::filesystem::read_symlink("/proc/self/exe").string();
     for (auto _ : state) {
         const std::uint16_t port = PortLibre();
@@ -234,10 +269,13 @@ void ReseauLien(benchmark::State& state) {
                 relais.push_back(std::make_unique<RelaisUDP>(l));
                 vers = relais.back()->Port();
             }
-            std::vector<std::string> variables{
-                std::string("MORVAINE_LIEN_ROLE=") + (i == 0 ? "hote" : "client"),
-                "MORVAINE_LIEN_PORT=" + std::to_string(vers), "MORVAINE_LIEN_JOUEURS=" + std::to_string(joueurs),
-                "MORVAINE_LIEN_DUREE=" + duree, "MORVAINE_LIEN_NOM=Joueur" + std::to_string(i + 1)};
+            std::vector<std::string> variables{std::string("MORVAINE_LIEN_ROLE=") + (i == 0 ? "hote" : "client"),
+                                               "MORVAINE_LIEN_PORT=" + std::to_string(vers),
+                                               "MORVAINE_LIEN_JOUEURS=" + std::to_string(joueurs),
+                                               "MORVAINE_LIEN_DUREE=" + duree,
+                                               "MORVAINE_LIEN_NOM=Joueur" + std::to_string(i + 1),
+                                               "MORVAINE_LIEN_ARRET_S=" + std::to_string(ArretS),
+                                               "MORVAINE_LIEN_REPRISE=" + reprise};
             machines.emplace_back([&, i, variables] {
                 try {
                     chiffres[static_cast<std::size_t>(i)] =
@@ -250,7 +288,7 @@ void ReseauLien(benchmark::State& state) {
             if (i == 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
         }
         for (auto& t : machines) t.join();
-        double tps = 1e9, p50 = 0, p95 = 0, max = 0, effet = 0, immobile = 0;
+        double tps = 1e9, p50 = 0, p95 = 0, max = 0, effet = 0, immobile = 0, apres = 0;
         for (int i = 0; i < joueurs; ++i) {
             auto& c = chiffres[static_cast<std::size_t>(i)];
             if (c.empty()) {
@@ -267,6 +305,7 @@ void ReseauLien(benchmark::State& state) {
             max = std::max(max, c["attente_max_ms"]);
             effet = std::max(effet, c["effet_ms"]);
             immobile = std::max(immobile, c["immobile_max_ms"]);
+            apres = std::max(apres, c["effet_apres_retour_ms"]);
             state.counters["delai_tours"] = c["delai_tours"];
         }
         state.counters["tps_min"] = tps;
@@ -275,8 +314,21 @@ void ReseauLien(benchmark::State& state) {
         state.counters["attente_max_ms"] = max;
         state.counters["effet_ms"] = effet;
         state.counters["immobile_max_ms"] = immobile;
+        if (ArretS > 0) state.counters["effet_apres_retour_ms"] = apres;
     }
+    std::filesystem::remove(reprise);
 }
+
+void ReseauLien(benchmark::State& state) { Mesurer_Lien(state, 0); }
+
+// A client stopped 5 s: how long an order takes to act, on every machine,
+// from 10 s after its return.
+void ReseauLienArret(benchmark::State& state) { Mesurer_Lien(state, 5); }
+BENCHMARK(ReseauLienArret)
+    ->Args({50, 10, 3})
+    ->ArgNames({"ms", "perte_pour_mille", "joueurs"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 BENCHMARK(ReseauLien)
     ->ArgsProduct({{0, 25, 50, 100}, {0, 10}, {2, 3}})

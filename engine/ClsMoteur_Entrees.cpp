@@ -247,9 +247,12 @@ void ClsMoteur::Boutons_De_La_Passe(JoueurLocal& j) {
 void ClsMoteur::Selection_Glissee(std::int16_t i, std::int32_t NoPerso) {
     JoueurLocal& j = Joueur(i);
     if (!Main.Persos[static_cast<std::size_t>(NoPerso)].Vivant()) {
-        // A dead leader's creatures go back to the built-in AI.
+        // A dead leader's creatures go back to the built-in AI: an order
+        // while one of them is still without it, none after (in a network
+        // game it would travel every turn for nothing).
         j.SelectionVisible = false;
-        ModCommandes::Commande_Unique(Main, NoPerso, ModCommandes::IAInvocations{.Active = true});
+        if (ModDialogue::Invocations_Sans_IA(Main, NoPerso))
+            ModCommandes::Commande_Unique(Main, NoPerso, ModCommandes::IAInvocations{.Active = true});
         j.DebutSelectionX = j.SourisX;
         j.DebutSelectionY = j.SourisY;
     } else if (j.SelectionEnCours || j.DeselectionEnCours) {

@@ -6,11 +6,13 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 
 #include "network/DonneesReseau.h"
 #include "platform/DossierJeu.h"
 #include "platform/Nombres.h"
 #include "rules/ClsFicINI.h"
+#include "simulation/ModCommandes.h"
 
 using Protocole::Genre;
 using Protocole::Paquet;
@@ -118,14 +120,30 @@ constexpr std::size_t MargePairs = 64;
 
 }  // namespace
 
+namespace {
+// Each text reads as one thing only: a signal's code is no other signal's,
+// no order's (whose table the order layer keeps) and no chat line's.
+constexpr bool Codes_Distincts() {
+    for (std::size_t i = 0; i < TableCodesSession.size(); ++i) {
+        const std::string_view code = TableCodesSession[i].Code;
+        if (code.empty() || code.front() == '<') return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (code == TableCodesSession[j].Code) return false;
+        for (const ModCommandes::Definition& d : ModCommandes::TableOrdres)
+            if (code == d.Code) return false;
+    }
+    return true;
+}
+static_assert(Codes_Distincts(), "each session code once, none an order's");
+}  // namespace
+
 SorteMessage Sorte_Message(const std::string& Texte) {
-    if (Texte.empty() || Texte == CodesSession::Rien) return SorteMessage::Rien;
+    if (Texte.empty()) return SorteMessage::Rien;
     if (Texte.front() == '<') return SorteMessage::Discussion;
-    if (Texte == CodesSession::Commencement) return SorteMessage::Commencement;
-    if (Texte == CodesSession::FinTour) return SorteMessage::FinTour;
-    if (Texte == CodesSession::Empreinte) return SorteMessage::Empreinte;
-    if (Texte == CodesSession::FinPartie) return SorteMessage::FinPartie;
-    return SorteMessage::Ordre;
+    for (const CodeSession& c : TableCodesSession)
+        if (Texte == c.Code) return c.Sorte;
+    ModCommandes::Ordre o;
+    return ModCommandes::Genre_Code(Texte, o) ? SorteMessage::Ordre : SorteMessage::Inconnu;
 }
 
 const char* NomPartieEtat(std::size_t i) {
@@ -207,18 +225,14 @@ bool ClsComReseau::Attendre(const std::function<bool()>& fait, std::uint32_t ms)
 void ClsComReseau::Pomper(std::uint32_t AttenteMs) {
     if (!transport_) return;
     // A long gap since the last reading is this machine's own stop (a
-    // debugger, a suspended machine): nothing was read or answered
-    // meanwhile.
+    // world being built, a loaded processor, a debugger, a suspended
+    // machine): nothing was read or answered meanwhile, so no peer's
+    // silence counts during it.
     const auto avant = dernierPompage_;
     dernierPompage_ = Horloge::now();
-    const auto arret = std::chrono::duration_cast<std::chrono::milliseconds>(dernierPompage_ - avant).count();
-    if (arret > 1000) reprise_ = dernierPompage_;
-    if (Reseau_Client && Reseau_Actif && !HotePerdu && arret > static_cast<long long>(Limites.SilenceMaxMs)) {
-        // The host has let this machine go after that long: it says so at
-        // once, rather than reading what the host sent before, and leaves.
-        Hote_Perdu(PerteHote::Renvoi, "ce poste n'a rien reçu ni envoyé pendant " +
-                                          Secondes(static_cast<std::uint32_t>(arret / 1000 * 1000)));
-        return;
+    if (dernierPompage_ - avant > std::chrono::milliseconds(ArretMinMs)) {
+        arrets_.emplace_back(avant, dernierPompage_);
+        while (arrets_.size() > ArretsMax) arrets_.pop_front();
     }
     EvenementTransport e;
     // A bounded number per call, so that a flood never holds the game.
@@ -227,21 +241,28 @@ void ClsComReseau::Pomper(std::uint32_t AttenteMs) {
     if (transport_) Surveiller_Silences();
 }
 
+long long ClsComReseau::Silence(std::uint32_t Pair) const {
+    // The transport's silence less the stops of this machine within it:
+    // what the peer sent meanwhile was not read yet, and it heard nothing
+    // from here either.
+    const auto maintenant = Horloge::now();
+    const std::chrono::milliseconds brute(transport_->Lien(Pair).SilenceMs);
+    const auto debut = maintenant - brute;
+    auto arrete = Horloge::duration::zero();
+    for (const auto& [de, a] : arrets_)
+        if (a > debut) arrete += std::min(a, maintenant) - std::max(de, debut);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(brute - arrete).count();
+}
+
 void ClsComReseau::Surveiller_Silences() {
-    // A peer's silence counts from this machine's last stop at most: what
-    // it sent meanwhile was not read yet.
-    const auto depuisReprise = std::chrono::duration_cast<std::chrono::milliseconds>(Horloge::now() - reprise_).count();
-    auto silence = [&](std::uint32_t pair) {
-        return std::min<long long>(transport_->Lien(pair).SilenceMs, depuisReprise);
-    };
     const auto limite = static_cast<long long>(Limites.SilenceMaxMs);
     if (Reseau_Serveur) {
         std::vector<std::uint32_t> muets;
         for (const auto& [pair, id] : pairJoueur_)
-            if (silence(pair) > limite) muets.push_back(pair);
+            if (Silence(pair) > limite) muets.push_back(pair);
         for (std::uint32_t pair : muets)
             Exclure(pair, "la connexion a été perdue (plus de réponse depuis " + Secondes(Limites.SilenceMaxMs) + ")");
-    } else if (Reseau_Client && Reseau_Actif && !HotePerdu && silence(pairHote_) > limite) {
+    } else if (Reseau_Client && Reseau_Actif && !HotePerdu && Silence(pairHote_) > limite) {
         Hote_Perdu(PerteHote::Connexion, "plus de réponse depuis " + Secondes(Limites.SilenceMaxMs));
     }
 }
@@ -259,7 +280,10 @@ void ClsComReseau::Hote_Perdu(PerteHote Genre, const std::string& Pourquoi) {
         if (j.ID != IDJoueur) j.Parti = true;
     recus_.push_back({true, {}});
     DerniereErreur = Message_Perte(false);
-    // The host hears the goodbye, if it still listens.
+    // The host hears the goodbye, if it still listens; a host that stopped
+    // answering hears, once back, that the connection with this machine
+    // was lost, not that its player left.
+    if (Genre == PerteHote::Connexion && transport_) transport_->Abandonner();
     Fermer_Transport();
 }
 
@@ -448,6 +472,7 @@ void ClsComReseau::Fermer_Transport() {
     pairJoueur_.clear();
     pairsEnAttente_.clear();
     conduite_.clear();
+    allersRetours_.clear();
 }
 
 void ClsComReseau::Session_Fermer() {
@@ -537,6 +562,12 @@ void ClsComReseau::Liste_Diffuser() {
     l.Type = Genre::ListeJoueurs;
     l.Joueurs = liste_;
     Diffuser(Protocole::Encoder(l));
+    // Out at once, not at the next reading: a player who left is no
+    // longer awaited once the others have the list, and the host may not
+    // read the network again before their turn needs it (a host that has
+    // played its turn, and whose delay has just come down, sends no end of
+    // turn to carry it).
+    if (transport_) transport_->Vider();
     recus_.push_back({true, {}});
 }
 
@@ -698,6 +729,7 @@ bool ClsComReseau::Verifier(std::uint32_t Pair, const Paquet& p) {
     const SorteMessage sorte = Sorte_Message(p.Texte);
     // Nothing anywhere: not passed on.
     if (sorte == SorteMessage::Rien) return false;
+    if (sorte == SorteMessage::Inconnu) return Fautif(Pair, "message d'une sorte inconnue");
     if (sorte == SorteMessage::Commencement) return Fautif(Pair, "signal de départ que seul l'hôte envoie");
     if (sorte == SorteMessage::Discussion) return Chat_Permis(Pair);
     // A game that is over here: what was still on its way is dropped
@@ -710,7 +742,7 @@ bool ClsComReseau::Verifier(std::uint32_t Pair, const Paquet& p) {
     if (partie_->Sortis.count(p.ID)) return Fautif(Pair, "message d'une partie qu'il a quittée");
     const std::int32_t tour = partie_->Tour;
     const bool fin = sorte == SorteMessage::FinTour, empreinte = sorte == SorteMessage::Empreinte,
-               ordre = sorte == SorteMessage::Ordre;
+               ordre = sorte == SorteMessage::Ordre || sorte == SorteMessage::Pause;
     // The turns a player can be in: its orders and ends run at most twice
     // the longest delay ahead of the host (each waits for the other's
     // ends that far); its fingerprints, of a turn it plays, as far behind.
@@ -789,7 +821,12 @@ void ClsComReseau::Exclure(std::uint32_t Pair, const std::string& Raison) {
     r.Texte = Protocole::Borner(Raison);
     const bool joueur = pairJoueur_.count(Pair) > 0;
     Congedier(Pair, r);
-    if (joueur) Depart(Pair, GenreDepart::Retire, Raison);
+    if (!joueur) return;
+    // A player's machine may be stopped: its connection stays until it
+    // is back and has read why (or the transport gives it up), so that it
+    // learns it from here, not from its own guess.
+    pairsEnAttente_[Pair].Retire = true;
+    Depart(Pair, GenreDepart::Retire, Raison);
 }
 
 void ClsComReseau::Depart(std::uint32_t Pair, GenreDepart Genre, const std::string& Raison) {
@@ -829,9 +866,11 @@ std::optional<std::uint32_t> ClsComReseau::Pair_Joueur(std::int32_t ID) const {
 }
 
 void ClsComReseau::Surveiller_Connexions() {
-    const auto limite = Horloge::now() - std::chrono::milliseconds(Limites.AttenteJointureMs);
+    const auto maintenant = Horloge::now();
+    const auto limite = maintenant - std::chrono::milliseconds(Limites.AttenteJointureMs);
+    const auto limiteRetire = maintenant - 2 * std::chrono::milliseconds(Limites.SilenceMaxMs);
     for (auto it = pairsEnAttente_.begin(); it != pairsEnAttente_.end();) {
-        if (it->second.Debut > limite) {
+        if (it->second.Debut > (it->second.Retire ? limiteRetire : limite)) {
             ++it;
             continue;
         }
@@ -887,8 +926,12 @@ void ClsComReseau::Evenement_Client(const EvenementTransport& e) {
     case Genre::Accueil:
     case Genre::Refus:
         if (!reponseHote_ && !Reseau_Actif) reponseHote_ = std::move(*p);
-        // Removed by the host: why, before the connection closes.
-        else if (Reseau_Actif && p->Type == Genre::Refus) renvoi_ = p->Texte;
+        // Removed by the host, which says why: the session is over here at
+        // once, whatever else it had sent before.
+        else if (Reseau_Actif && p->Type == Genre::Refus) {
+            renvoi_ = p->Texte;
+            Hote_Perdu(PerteHote::Renvoi, renvoi_);
+        }
         break;
     case Genre::ListeJoueurs: {
         // Ids unique and positive, the host first.
@@ -999,6 +1042,11 @@ void ClsComReseau::Traiter_Message(std::int32_t SenderID, std::int32_t NumeroPar
                                    std::int32_t Noperso, const std::string& Texte, double X, double Y, double Z) {
     const SorteMessage sorte = Sorte_Message(Texte);
     if (sorte == SorteMessage::Rien) return;
+    // Never taken for an order: its sender is at fault.
+    if (sorte == SorteMessage::Inconnu) {
+        Refuser(SenderID, "message d'une sorte inconnue");
+        return;
+    }
     const auto i = Indice(SenderID);
     if (!i) {
         Refuser(SenderID, "expéditeur absent de la liste des joueurs");
@@ -1013,10 +1061,19 @@ void ClsComReseau::Traiter_Message(std::int32_t SenderID, std::int32_t NumeroPar
     default: break;
     }
     // Another game's: one that is over here (its messages were still on
-    // their way), or one the host has not opened (never sent by a host).
-    if (NumeroPartie != partie_->Numero) {
-        if (NumeroPartie > partie_->Numero) Refuser(SenderID, "message d'une partie qui n'a pas commencé");
-        return;
+    // their way), or the host's next one.
+    if (NumeroPartie < partie_->Numero) return;
+    if (NumeroPartie > partie_->Numero) {
+        // The host relays nothing but its current game's: a client hears of
+        // the next game from the host's first ends of turn, which may come
+        // before its choices and "Com" (a player who joined since the last
+        // game counts the session's games from the first). The game opens
+        // here with them, never without them.
+        if (Reseau_Serveur || !Reseau_Client) {
+            Refuser(SenderID, "message d'une partie qui n'a pas commencé");
+            return;
+        }
+        Partie_Ouvrir(NumeroPartie);
     }
     if (!Tour_Recevable(m, sorte == SorteMessage::Empreinte)) return;
     switch (sorte) {
@@ -1048,12 +1105,16 @@ void ClsComReseau::Recevoir_Commencement(const Arrivee& m) {
     // sends for it from now on waits in it while this machine loads. A
     // game still running here (its end has just been read) ends on its own.
     if (m.Partie < partie_->Numero || (m.Partie == partie_->Numero && partie_->EnCours)) return;
-    if (m.Partie > partie_->Numero) {
-        partie_ = std::make_unique<EnPartie>();
-        partie_->Numero = m.Partie;
-        Etats_Joueurs();
-    }
+    if (m.Partie > partie_->Numero) Partie_Ouvrir(m.Partie);
     CommencementDemande = true;
+}
+
+void ClsComReseau::Partie_Ouvrir(std::int32_t Numero) {
+    // The host's game Numero has begun: whatever game ran here is over
+    // (the host ended it before), and what comes for Numero waits in it.
+    partie_ = std::make_unique<EnPartie>();
+    partie_->Numero = Numero;
+    Etats_Joueurs();
 }
 
 void ClsComReseau::Recevoir_Fin_Partie(const Arrivee& m) {
@@ -1234,34 +1295,53 @@ void ClsComReseau::Tours_Fermer(std::int32_t Jusqua) {
 
 void ClsComReseau::Delai_Choisir() {
     EnPartie& g = *partie_;
-    // The longest round trip to a player still there, and its jitter: an
-    // end of turn between two clients crosses two links of the host's,
-    // whose halves add up to no more than the longest.
-    double besoinMs = 0;
+    const auto maintenant = Horloge::now();
+    // Each link's round trip and its jitter, sampled at every turn; a
+    // link's measure is the median of its last seconds' samples, so that
+    // the few inflated ones of a stop (its packets answered all at once on
+    // its return) set nothing, and the delay follows the link as it is.
+    std::vector<double> mesures;
     for (const auto& [pair, id] : pairJoueur_) {
         if (Absent(id)) continue;
         const MesureLien l = transport_ ? transport_->Lien(pair) : MesureLien{};
-        besoinMs = std::max(besoinMs, static_cast<double>(l.AllerRetourMs) + 2.0 * l.VariationMs);
+        auto& e = allersRetours_[id];
+        e.emplace_back(maintenant, static_cast<double>(l.AllerRetourMs) + 2.0 * l.VariationMs);
+        while (!e.empty() && maintenant - e.front().first > std::chrono::milliseconds(FenetreAllersRetoursMs))
+            e.pop_front();
+        std::vector<double> v;
+        for (const auto& [t, ms] : e) v.push_back(ms);
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        mesures.push_back(v[v.size() / 2]);
     }
+    for (auto it = allersRetours_.begin(); it != allersRetours_.end();)
+        it = Pair_Joueur(it->first) && !Absent(it->first) ? std::next(it) : allersRetours_.erase(it);
+    // An end of turn between two clients crosses two links of the host's:
+    // the machines' turns keep to the schedule when the delay covers half
+    // the round trip of that path (a link's round trip alone, with one
+    // client), and once more the slowest link's round trip, the time a
+    // lost datagram takes to be sent again.
+    std::sort(mesures.rbegin(), mesures.rend());
+    const double premier = mesures.empty() ? 0 : mesures[0], second = mesures.size() > 1 ? mesures[1] : 0;
+    const double besoinMs = (premier + second) / 2 + premier;
     // A little room for a pass of the engine between two readings.
     constexpr double MargeMs = 10;
     const double tour = std::max(1.0, DureeTourMs);
     const auto voulu = std::clamp(static_cast<std::int32_t>(std::ceil((besoinMs + MargeMs) / tour)), Limites.DelaiMin,
                                   std::max(Limites.DelaiMin, Limites.DelaiMax));
-    const auto maintenant = Horloge::now();
-    // A game's first choice is the link's as it is.
+    // A game's first choice is the link's as it is; a slower link raises
+    // the delay at once.
     if (voulu >= g.Delai || g.DernierTourFerme < 0) {
         g.Delai = voulu;
         g.DelaiTropHaut.reset();
         return;
     }
-    // Lowered one turn at a time, once the link has stayed better for a
-    // while: a round trip that comes and goes does not make the game
-    // wait at each swing.
+    // Lowered to what the link needs once it has needed less for a while:
+    // a round trip that comes and goes does not make the game wait at
+    // each swing.
     if (!g.DelaiTropHaut) g.DelaiTropHaut = maintenant;
     else if (maintenant - *g.DelaiTropHaut >= std::chrono::milliseconds(Limites.BaisseDelaiMs)) {
-        --g.Delai;
-        g.DelaiTropHaut = maintenant;
+        g.Delai = voulu;
+        g.DelaiTropHaut.reset();
     }
 }
 

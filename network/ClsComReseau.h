@@ -32,6 +32,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "network/ClsComMessages.h"
@@ -63,12 +64,32 @@ inline constexpr const char* FinTour = "Prt";
 inline constexpr const char* Empreinte = "Hsh";
 // The sender ended its game: from the host the game ends everywhere.
 inline constexpr const char* FinPartie = "Fin";
+// The shared pause of a game (X 1 to pause, 0 to go on), replayed in its
+// place among the turn's orders; the session's, not the world's.
+inline constexpr const char* Pause = "PAU";
 }  // namespace CodesSession
 
-enum class SorteMessage { Rien, Commencement, FinTour, Empreinte, FinPartie, Discussion, Ordre };
+// Inconnu: a text that is no signal, no chat line and no order's code: a
+// program of another kind, or junk; never taken for an order.
+enum class SorteMessage { Rien, Commencement, FinTour, Empreinte, FinPartie, Pause, Discussion, Ordre, Inconnu };
+
+// The session's signals, each code once: what a text reads as.
+struct CodeSession {
+    const char* Code;
+    SorteMessage Sorte;
+};
+inline constexpr std::array<CodeSession, 6> TableCodesSession{{
+    {CodesSession::Rien, SorteMessage::Rien},
+    {CodesSession::Commencement, SorteMessage::Commencement},
+    {CodesSession::FinTour, SorteMessage::FinTour},
+    {CodesSession::Empreinte, SorteMessage::Empreinte},
+    {CodesSession::FinPartie, SorteMessage::FinPartie},
+    {CodesSession::Pause, SorteMessage::Pause},
+}};
+
 // A chat line is "<" & the player's name & "> " & the text typed; an
-// order, whatever is neither a chat line nor a signal (its kind is the
-// order layer's business).
+// order, a text whose kind the order layer knows; anything else is
+// Inconnu.
 SorteMessage Sorte_Message(const std::string& Texte);
 
 struct JoueurReseau {
@@ -133,9 +154,9 @@ struct LimitesReseau {
     // turn waits for every machine's end of it (a link of a millisecond).
     std::int32_t DelaiMin = 1;
     std::int32_t DelaiMax = 40;
-    // The host: a delay that the link no longer needs is lowered, by one
-    // turn, once it has not been needed for this long.
-    std::uint32_t BaisseDelaiMs = 3000;
+    // The host: a delay that the link no longer needs is lowered to what
+    // it needs once it has not been needed for this long.
+    std::uint32_t BaisseDelaiMs = 1000;
 };
 
 class ClsComReseau : public CanalOrdres {
@@ -328,6 +349,9 @@ private:
     struct EnAttente {
         Horloge::time_point Debut;
         bool Congedie = false;  // answered and being let go: nothing more is read
+        // A removed player: kept while a stopped machine may come back to
+        // read why.
+        bool Retire = false;
     };
     // The host: how a joined player behaves.
     struct Conduite {
@@ -399,6 +423,9 @@ private:
     void Recevoir_Discussion(const Arrivee& m);
     void Recevoir_Commencement(const Arrivee& m);
     void Recevoir_Fin_Partie(const Arrivee& m);
+    // A client: the host's game Numero opens here, before this machine
+    // starts it.
+    void Partie_Ouvrir(std::int32_t Numero);
     // Whether the turn of m is one this machine can take: for a turn it
     // has played or one too far ahead, the sender is refused.
     bool Tour_Recevable(const Arrivee& m, bool Empreinte);
@@ -453,12 +480,15 @@ private:
     std::unique_ptr<EnPartie> partie_ = std::make_unique<EnPartie>();
     // The last game the host ended (0 before any).
     std::int32_t partieTermineeHote_ = 0;
-    // When this machine last read the network: a client stopped longer
-    // than the host waits has been dropped, not left by the host.
+    // When this machine last read the network.
     Horloge::time_point dernierPompage_ = Horloge::now();
-    // When this machine came back from its last stop of over a second: a
-    // peer's silence counts from then at most (it was not read meanwhile).
-    Horloge::time_point reprise_ = Horloge::now();
+    // This machine's own stops (gaps between two readings of over
+    // ArretMinMs), oldest first: no peer's silence counts during them.
+    static constexpr int ArretMinMs = 250;
+    static constexpr std::size_t ArretsMax = 256;
+    std::deque<std::pair<Horloge::time_point, Horloge::time_point>> arrets_;
+    // A peer's silence, this machine's stops left out.
+    long long Silence(std::uint32_t Pair) const;
     std::vector<PartieTrouvee> parties_;
 
     // The host's list (what every machine shows), and on the host which
@@ -468,6 +498,10 @@ private:
     std::map<std::uint32_t, EnAttente> pairsEnAttente_;
     std::map<std::uint32_t, Conduite> conduite_;
     std::int32_t prochainID_ = IDHote + 1;
+    // The host: each player's round trips (plus twice their jitter) of
+    // the last FenetreAllersRetoursMs, by player ID, oldest first.
+    static constexpr int FenetreAllersRetoursMs = 2000;
+    std::map<std::int32_t, std::deque<std::pair<Horloge::time_point, double>>> allersRetours_;
     // A client's peer: the host.
     std::uint32_t pairHote_ = 0;
     std::optional<Protocole::Paquet> reponseHote_;

@@ -101,7 +101,7 @@ private:
 bool Lire(Lecteur& l, Paquet& p) {
     std::uint8_t g;
     if (!l.Octet(g, "genre")) return false;
-    if (g < 1 || g > 10) return l.Faute("genre de message inconnu (" + std::to_string(g) + ")");
+    if (!Genre_Connu(g)) return l.Faute("genre de message inconnu (" + std::to_string(g) + ")");
     p.Type = static_cast<Genre>(g);
     switch (p.Type) {
     case Genre::Bonjour:

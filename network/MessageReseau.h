@@ -58,6 +58,24 @@ enum class Genre : std::uint8_t {
     Places = 10,
 };
 
+// Whether a byte names a kind of packet: a switch over every kind without
+// a default, so that the compiler names a kind added and left out here.
+constexpr bool Genre_Connu(std::uint8_t g) {
+    switch (static_cast<Genre>(g)) {
+    case Genre::Bonjour:
+    case Genre::Accueil:
+    case Genre::Refus:
+    case Genre::ListeJoueurs:
+    case Genre::Message:
+    case Genre::DemandeInfo:
+    case Genre::Info:
+    case Genre::Choix:
+    case Genre::Annonce:
+    case Genre::Places: return true;
+    }
+    return false;
+}
+
 struct JoueurListe {
     std::int32_t ID = 0;
     std::string Nom;

@@ -1,22 +1,11 @@
 // The lock-step turn of a network game.
 #include "network/PartieReseau.h"
 
-#include <string_view>
-
 #include "network/ClsComReseau.h"
 #include "simulation/HachageEtat.h"
 #include "simulation/ModCommandes.h"
 #include "simulation/Partie.h"
 
-namespace {
-// The pause travels beside the orders: it must be none of them.
-constexpr bool Code_Libre(std::string_view code) {
-    for (const ModCommandes::Definition& d : ModCommandes::TableOrdres)
-        if (code == d.Code) return false;
-    return true;
-}
-static_assert(Code_Libre(PartieReseau::CodePause), "the pause's code is no order's");
-}  // namespace
 
 PartieReseau::PartieReseau(Partie& Main_, ClsComReseau& Reseau_, std::int32_t ToursEntreEmpreintes)
     : Main(Main_),

@@ -18,7 +18,8 @@
 #include <map>
 #include <string>
 
-class ClsComReseau;
+#include "network/ClsComReseau.h"
+
 class Partie;
 
 class PartieReseau {
@@ -57,7 +58,7 @@ public:
     // orders; PauseJoueur is the place of the player whose message set it
     // last. It is the session's, not the world's: no order of the order
     // layer has its code.
-    static constexpr const char* CodePause = "PAU";
+    static constexpr const char* CodePause = CodesSession::Pause;
     bool Pause = false;
     std::int32_t PauseJoueur = -1;
     std::string Erreur;

@@ -74,6 +74,9 @@ public:
     virtual void Limiter(std::uint32_t SilenceMs, std::size_t TailleMax) {}
     // Sends what is queued and closes everything.
     virtual void Fermer() = 0;
+    // Closes everything without the goodbye: the peers read a lost
+    // connection, as when this side stopped answering.
+    virtual void Abandonner() { Fermer(); }
     virtual std::string Erreur() const = 0;
 };
 

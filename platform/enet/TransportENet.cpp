@@ -5,6 +5,7 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -159,6 +160,7 @@ public:
     }
 
     void Fermer() override { Detruire(); }
+    void Abandonner() override { Detruire(false); }
     std::string Erreur() const override { return erreur_; }
 
 private:
@@ -176,12 +178,17 @@ private:
     // A machine busy for a few seconds (a world being built, a loaded
     // processor) answers nothing meanwhile and must not end everyone's
     // game: ENet drops a peer only once a packet to it has stayed
-    // unanswered for twice the session's silence limit, however many
-    // retries that took. The session watches the silence itself (Lien) and
-    // tells it at the limit; ENet's own drop is the last resort. Set on the
-    // peer as soon as it exists, the connection's own handshake included.
+    // unanswered for twice the session's silence limit, and a minute at
+    // least, however many retries that took. The session watches the
+    // silence itself (Lien), leaving out this machine's own stops, which
+    // ENet's clock cannot tell, and tells it at the limit; it also keeps a
+    // removed player's connection until that player, back, has read why.
+    // ENet's own drop is the last resort. Set on the peer as soon as it
+    // exists, the connection's own handshake included.
     void Patienter(ENetPeer* p) const {
-        if (silenceMs_ > 0) enet_peer_timeout(p, 0, 2 * silenceMs_, 2 * silenceMs_);
+        constexpr std::uint32_t MinimumMs = 60000;
+        const std::uint32_t ms = std::max(2 * silenceMs_, MinimumMs);
+        if (silenceMs_ > 0) enet_peer_timeout(p, 0, ms, ms);
     }
     // Nothing longer than the session's largest packet is put together:
     // a peer cannot make this machine hold megabytes for it.
@@ -193,11 +200,12 @@ private:
         pairs_.erase(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p->data)));
         p->data = nullptr;
     }
-    void Detruire() {
+    void Detruire(bool Adieu = true) {
         if (!hote_) return;
-        // Tell the peers at once, so that they do not wait for the timeout.
+        // Tell the peers at once, so that they do not wait for the timeout;
+        // without the goodbye, they read a lost connection.
         for (auto& [n, p] : pairs_) {
-            enet_peer_disconnect_now(p, AuRevoir);
+            enet_peer_disconnect_now(p, Adieu ? AuRevoir : 0);
             p->data = nullptr;
         }
         pairs_.clear();

@@ -1000,3 +1000,49 @@ TEST_F(Moteur, UnOrdreRefuseEstDitAuJoueurQuiLADonne) {
     EXPECT_TRUE(ModCommandes::Commande(*Main, n0, ModCommandes::AllerA{100, 100}));
     EXPECT_TRUE(interfaces[0]->Fil.empty());
 }
+
+// A dead character's place gives an order only for what it would change:
+// its creatures still without the built-in AI are handed to it, once;
+// without any (or once they have it) nothing travels, pass after pass (in
+// a network game each would be one more message every turn).
+TEST_F(Moteur, UnPersoMortNEnvoieUnOrdreQuePourSesInvocationsSansIA) {
+    ASSERT_TRUE(Demarrer());
+    struct Canal : CanalOrdres {
+        std::vector<std::string> Envoyes;
+        bool Canal_Actif() const override { return true; }
+        std::int32_t TourEnvoi() const override { return 0; }
+        void Message_Envoyer(std::int32_t, const std::string& Texte, double, double, double) override {
+            Envoyes.push_back(Texte);
+        }
+        void Message_Envoyer_Unique(std::int32_t n, const std::string& Texte, double X, double Y, double Z) override {
+            Message_Envoyer(n, Texte, X, Y, Z);
+        }
+    } canal;
+    Main->Reseau = &canal;
+    // Passes without a tick: only the input's own orders.
+    auto passes = [&](int k) {
+        for (int i = 0; i < k; ++i) {
+            horloge.Temps += 0.001;
+            M->Passe();
+        }
+    };
+    const std::int32_t n = Main->NoPersoJoueur();
+    ClsJeuPerso& perso = Main->Persos[static_cast<std::size_t>(n)];
+    perso.Vie = 0;
+    passes(40);
+    EXPECT_TRUE(canal.Envoyes.empty());
+    // A creature it summoned, not led by the AI.
+    const std::size_t c = n == 0 ? 1 : 0;
+    ClsJeuPerso& creature = Main->Persos[c];
+    ASSERT_TRUE(creature.Vivant());
+    creature.Invocateur = n;
+    creature.IA_Active = false;
+    perso.NombreInvocations = 1;
+    passes(1);
+    EXPECT_EQ(canal.Envoyes, std::vector<std::string>{ModCommandes::IAInvocations::Code});
+    // The order replayed: nothing more to hand over.
+    creature.IA_Active = true;
+    passes(40);
+    EXPECT_EQ(canal.Envoyes.size(), 1u);
+    Main->Reseau = nullptr;
+}

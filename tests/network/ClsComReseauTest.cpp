@@ -185,7 +185,8 @@ TEST(ClsComReseau, AMachineThatStoppedLongerThanTheHostWaitsIsToldItWasRemoved) 
     ASSERT_EQ(m[0].NombreJoueursConnectes, 1);
     EXPECT_EQ(m[0].Annonces.back(),
               "« J1 » a été retiré de la session : la connexion a été perdue (plus de réponse depuis 2 s).");
-    // Back, it learns that it was removed, not that the host left.
+    // Back, it learns from the host that it was removed and why, not that
+    // the host left.
     const auto fin2 = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!m[1].HotePerdu && std::chrono::steady_clock::now() < fin2) {
         m[0].Message_Lire();
@@ -193,10 +194,55 @@ TEST(ClsComReseau, AMachineThatStoppedLongerThanTheHostWaitsIsToldItWasRemoved) 
         ::usleep(1000);
     }
     ASSERT_TRUE(m[1].HotePerdu);
-    EXPECT_EQ(
-        m[1].DerniereErreur.rfind("L'hôte vous a retiré de la session : ce poste n'a rien reçu ni envoyé pendant ", 0),
-        0u)
-        << m[1].DerniereErreur;
+    EXPECT_EQ(m[1].DerniereErreur,
+              "L'hôte vous a retiré de la session : la connexion a été perdue (plus de réponse depuis 2 s).");
+}
+
+// The host's own stops (a world being built, a loaded machine) are no
+// silence of its peers: a player who keeps answering is never removed for
+// them, and one that stopped is removed once its silence outside them
+// reaches the limit, however often the host stops meanwhile, then reads
+// why on its return.
+TEST(ClsComReseau, TheHostsOwnStallIsNoPeersSilence) {
+    Machines m(3);
+    // A silence of 2 s stands for the game's 15 s; the others wait for
+    // the host far longer than its stops last.
+    LimitesReseau l;
+    l.SilenceMaxMs = 2000;
+    m.Limiter(l);
+    for (std::size_t i = 1; i < 3; ++i) m[i].Limites.SilenceMaxMs = 20000;
+    ASSERT_TRUE(m.Ouvrir());
+    ClsComReseau& h = m[0];
+    std::unique_ptr<ClsComReseau> arretee = std::move(m.reseaux[2]);
+    auto lire = [&](bool hote, std::chrono::milliseconds duree) {
+        const auto fin = std::chrono::steady_clock::now() + duree;
+        while (std::chrono::steady_clock::now() < fin) {
+            if (hote) h.Message_Lire();
+            m[1].Message_Lire();
+            ::usleep(200);
+        }
+    };
+    const std::string retire =
+        "« J2 » a été retiré de la session : la connexion a été perdue (plus de réponse depuis 2 s).";
+    auto retiree = [&] { return std::find(h.Annonces.begin(), h.Annonces.end(), retire) != h.Annonces.end(); };
+    // The host reads for 0.6 s, then stops for 0.9 s, and again: J2's
+    // silence counted from the host's last stop never reaches 2 s.
+    int cycles = 0;
+    for (; cycles < 20 && !retiree(); ++cycles) {
+        lire(true, std::chrono::milliseconds(600));
+        if (!retiree()) lire(false, std::chrono::milliseconds(900));
+    }
+    ASSERT_TRUE(retiree());
+    EXPECT_GE(cycles, 3);
+    // J1 answered all along: still there, never said gone.
+    EXPECT_EQ(h.NombreJoueursConnectes, 2);
+    for (const std::string& a : h.Annonces) EXPECT_EQ(a.find("J1"), std::string::npos) << a;
+    // J2, back, reads from the host that it was removed and why.
+    m.reseaux[2] = std::move(arretee);
+    ASSERT_TRUE(m.Jusqua([&] { return m[2].HotePerdu; }, std::chrono::seconds(20)));
+    EXPECT_EQ(m[2].DerniereErreur,
+              "L'hôte vous a retiré de la session : la connexion a été perdue (plus de réponse depuis 2 s).");
+    EXPECT_FALSE(m[1].HotePerdu);
 }
 
 TEST(ClsComReseau, ABadServiceProviderLeavesNetworkPlayOff) {
@@ -233,9 +279,42 @@ TEST(ClsComReseau, EachTextIsReadAsItsKindOfMessage) {
         {"Fin", SorteMessage::FinPartie},
         {"<Alice> Com", SorteMessage::Discussion},
         {"<", SorteMessage::Discussion},
+        {"PAU", SorteMessage::Pause},
         {"PMV", SorteMessage::Ordre},
-        {"com", SorteMessage::Ordre},
-        {"Prt ", SorteMessage::Ordre},
+        {"PGS 2,3", SorteMessage::Ordre},
+        // Neither a signal nor an order: never taken for one.
+        {"com", SorteMessage::Inconnu},
+        {"Prt ", SorteMessage::Inconnu},
+        {"PMV 1", SorteMessage::Inconnu},
+        {"ZZZ", SorteMessage::Inconnu},
+        {"\x02", SorteMessage::Inconnu},
     };
     for (const auto& c : cas) EXPECT_EQ(Sorte_Message(c.texte), c.sorte) << c.texte;
+}
+
+// A message of a kind the program does not know is refused as such, and
+// counted against its sender by the host: it is never replayed as an order
+// nor passed on to the others.
+TEST(ClsComReseau, AMessageOfAnUnknownKindIsRefusedAndCountedAgainstItsSender) {
+    Machines m(3);
+    ASSERT_TRUE(m.Ouvrir());
+    for (std::size_t i = 0; i < 3; ++i) {
+        m[i].Reseau_EnJeu = true;
+        m[i].Partie_Debut();
+    }
+    // Turn 0 ended everywhere; J1 goes on to turn 1.
+    ASSERT_TRUE(m.Jusqua([&] { return m[0].Tour_Fini() && m[1].Tour_Fini() && m[2].Tour_Fini(); }));
+    const std::int32_t refuses1 = m[1].MessagesRefuses;
+    // J2 sends it, then ends its next turn: J1, which plays that turn,
+    // reads the end after whatever came before it.
+    m[1].Tour_Debut();
+    m[2].Message_Envoyer(m[2].Joueur_Local, "ZZZ", 1, 2, 3);
+    m[2].Tour_Debut();
+    ASSERT_TRUE(m.Jusqua([&] { return m[0].MessagesRefuses > 0 && m[1].Joueurs[2].Fini; }));
+    // Refused on the sender's machine too, where it was handled as sent.
+    EXPECT_GT(m[2].MessagesRefuses, 0);
+    for (std::size_t i = 1; i < 3; ++i)
+        for (std::size_t p = 0; p < 3; ++p) EXPECT_EQ(m[i].Messages_Joueur(p).NombreMessages, 0) << i << " " << p;
+    // Nothing of it reached the third machine.
+    EXPECT_EQ(m[1].MessagesRefuses, refuses1);
 }

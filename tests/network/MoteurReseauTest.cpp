@@ -40,6 +40,10 @@ struct DeuxMoteurs : ::testing::Test {
         ra = std::make_unique<ClsComReseau>(*a.dossier, FabriqueTransportENet());
         rb = std::make_unique<ClsComReseau>(*b.dossier, FabriqueTransportENet());
         rb->PendantAttente = [&] { ra->Pomper(0); };
+        // The engines run on the tests' clock while the host measures the
+        // real round trips: the delay is pinned, so that a loaded machine
+        // does not make an order wait more of the tests' turns.
+        for (ClsComReseau* r : {ra.get(), rb.get()}) r->Limites.DelaiMin = r->Limites.DelaiMax = 2;
         ASSERT_TRUE(ra->Session_Creer());
         rb->Rafraichir_Parties();
         ASSERT_TRUE(rb->Session_Rejoindre(0)) << rb->DerniereErreur;
@@ -187,7 +191,10 @@ TEST_F(DeuxMoteurs, AClientBuildsTheHostsWorldFromItsChoices) {
 TEST_F(DeuxMoteurs, OnePlayersPauseStopsBoth) {
     Passes(50);
     b.Jeu->Pause = true;
-    Passes(20);
+    // The pause acts the host's delay of turns later, a delay chosen from
+    // round trips of the real clock (longer on a loaded machine) counted
+    // in turns of the test's clock: until it has.
+    for (int k = 0; k < 2000 && !a.Jeu->Pause; ++k) Passes(1);
     Aligner();
     EXPECT_TRUE(a.Jeu->Pause);
     EXPECT_TRUE(b.Jeu->Pause);
@@ -196,7 +203,8 @@ TEST_F(DeuxMoteurs, OnePlayersPauseStopsBoth) {
     EXPECT_EQ(a.M->CompteurTours, tours);
     EXPECT_EQ(b.M->CompteurTours, tours);
     a.Jeu->Pause = false;
-    Passes(100);
+    for (int k = 0; k < 2000 && b.Jeu->Pause; ++k) Passes(1);
+    Passes(20);
     Aligner();
     EXPECT_FALSE(b.Jeu->Pause);
     EXPECT_GT(b.M->CompteurTours, tours);

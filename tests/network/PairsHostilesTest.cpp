@@ -255,6 +255,8 @@ TEST_F(PairsHostiles, JunkRemovesItsSenderAtItsFifthFaultOrAtOnce) {
         {"tour impossible", Message(1000, 2, "PMV", 10), false},
         {"fin de tour au nom d'un autre", Message(0, 0, "Prt"), false},
         {"signal de départ", Message(0, 2, "Com"), false},
+        {"message d'une sorte inconnue", Message(0, 2, "XYZ", 1), false},
+        {"code d'ordre suivi d'un texte", Message(0, 2, "PMV 3"), false},
         {"seconde poignée de main", Bonjour(), false},
         {"accueil", Paquet(Genre::Accueil, "x"), true},
         {"refus", Paquet(Genre::Refus, "non"), true},

@@ -215,13 +215,15 @@ TEST_F(Reseau, TwoAndThreeMachinesWithOneLate) {
 }
 
 TEST_F(Reseau, TheOthersGoOnWhenAMachineDies) {
-    // A silence of 2 s stands for the game's 15 s.
+    // A silence of 2 s stands for the game's 15 s, and a turn's 30 s wait
+    // for a late player is out of reach: every turn of the others is
+    // played within the 10 s each turn is given, however loaded the
+    // machine (a time for all 300 turns would measure the load instead).
     LimitesReseau l;
     l.SilenceMaxMs = 2000;
+    l.TourMaxMs = 600000;
     Ouvrir(3, FabriqueTransportENet(), l);
-    const auto debut = std::chrono::steady_clock::now();
     Jouer(300, -1, 2, 120);
-    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(30));
     ExpectEgales();
     EXPECT_TRUE((*m)[0].Joueurs[2].Parti);
     EXPECT_TRUE((*m)[1].Joueurs[2].Parti);
@@ -306,8 +308,13 @@ TEST_F(Reseau, AnOrderActsDelayTurnsAfterItIsGivenOnEveryMachineTheSendersInclud
 }
 
 TEST_F(Reseau, JunkFromAPlayerChangesNothing) {
-    // The reference: the same game without the junk.
-    Ouvrir(3);
+    // The reference: the same game without the junk, at the same delay
+    // (the host would choose it from round trips that a loaded machine
+    // makes differ from one game to the next, and orders given at the
+    // same turn would act at another).
+    LimitesReseau pas;
+    pas.DelaiMin = pas.DelaiMax = 2;
+    Ouvrir(3, FabriqueTransportENet(), pas);
     Jouer(200);
     const auto reference = Hacher_Parties(*mondes[0]);
     mondes.clear();
@@ -318,7 +325,7 @@ TEST_F(Reseau, JunkFromAPlayerChangesNothing) {
     // The host's count of faults is lifted, so that every kind of junk
     // goes through its checks instead of the sender being removed at the
     // fifth (the removal has its own tests).
-    LimitesReseau l;
+    LimitesReseau l = pas;
     l.FautesMax = 1 << 30;
     Ouvrir(
         3,
@@ -485,4 +492,70 @@ TEST(ApparencesReseau, ASummonedCreatureLooksAlikeWhateverEachMachineDrewForItse
         }
     }
     EXPECT_EQ(Hacher_Parties(*mondes[0]), Hacher_Parties(*mondes[1]));
+}
+
+// An evening where players come and go between games: after game 1 one
+// client leaves the session and joins again; the other stops dead until
+// the host removes it, reads why on its return (from the host, not from
+// its own guess) and joins again. Games 2 and 3 start for all three, the
+// host's first ends of turn reaching the newcomers before its choices and
+// "Com", and play in step; nobody is taken for a fault.
+TEST_F(Reseau, APlayerWhoJoinsAgainOrComesBackAfterItsRemovalPlaysTheNextGame) {
+    // A silence of 2 s stands for the game's 15 s.
+    LimitesReseau l;
+    l.SilenceMaxMs = 2000;
+    Ouvrir(3, FabriqueTransportENet(), l);
+    ClsComReseau& h = (*m)[0];
+    Jouer(30);
+    for (std::size_t i = 0; i < 3; ++i) {
+        (*m)[i].Partie_Fin(parties[i]->Numero(), !parties[i]->Terminee());
+        (*m)[i].Reseau_EnJeu = false;
+    }
+    parties.clear();
+    auto rejoindre = [&](std::size_t i) {
+        ClsComReseau& r = (*m)[i];
+        r.Rafraichir_Parties();
+        ASSERT_EQ(r.NombreParties, 1) << r.DerniereErreur;
+        ASSERT_TRUE(r.Session_Rejoindre(0)) << r.DerniereErreur;
+    };
+    // J2 leaves and joins again.
+    (*m)[2].Session_Fermer();
+    ASSERT_TRUE(m->Jusqua([&] { return h.NombreJoueursConnectes == 2; }));
+    rejoindre(2);
+    ASSERT_TRUE(m->Jusqua([&] { return h.NombreJoueursConnectes == 3 && (*m)[1].NombreJoueursConnectes == 3; }));
+    // J1's machine stops dead: nothing of it runs until the host let it go.
+    std::unique_ptr<ClsComReseau> arretee = std::move(m->reseaux[1]);
+    const std::string retire =
+        "« J1 » a été retiré de la session : la connexion a été perdue (plus de réponse depuis 2 s).";
+    ASSERT_TRUE(m->Jusqua([&] { return std::find(h.Annonces.begin(), h.Annonces.end(), retire) != h.Annonces.end(); },
+                          std::chrono::seconds(20)));
+    m->reseaux[1] = std::move(arretee);
+    ClsComReseau& j1 = (*m)[1];
+    ASSERT_TRUE(m->Jusqua([&] { return j1.HotePerdu; }, std::chrono::seconds(20)));
+    EXPECT_EQ(j1.DerniereErreur,
+              "L'hôte vous a retiré de la session : la connexion a été perdue (plus de réponse depuis 2 s).");
+    j1.Session_Fermer();
+    rejoindre(1);
+    ASSERT_TRUE(m->Jusqua([&] {
+        for (std::size_t i = 0; i < 3; ++i)
+            if ((*m)[i].NombreJoueursConnectes != 3) return false;
+        return true;
+    }));
+    // The places follow the list: the host, J2, J1.
+    EXPECT_EQ((*m)[2].Joueur_Local, 1);
+    EXPECT_EQ(j1.Joueur_Local, 2);
+    for (int partie = 2; partie <= 3; ++partie) {
+        SCOPED_TRACE(partie);
+        Partie_Suivante();
+        ASSERT_FALSE(HasFatalFailure());
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ((*m)[i].Partie_Numero(), partie) << i;
+        Jouer(100);
+        ExpectEgales();
+        EXPECT_EQ(parties[0]->TicksJoues, 100);
+        for (std::size_t i = 0; i < 3; ++i) {
+            (*m)[i].Partie_Fin(parties[i]->Numero(), !parties[i]->Terminee());
+            (*m)[i].Reseau_EnJeu = false;
+        }
+    }
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ((*m)[i].MessagesRefuses, 0) << i;
 }

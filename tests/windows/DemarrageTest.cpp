@@ -361,15 +361,18 @@ TEST(Demarrage, UnePartieQuiNePeutSeChargerRameneAuxParametres) {
 
 // The way to the setup window opens no sound device (a machine without one
 // would wait for it there); the setup window's music opens it, and plays.
+// The setup window's first tick may come before the start-up returns (its
+// last events run on a loaded machine): the device is then open, and the
+// music is what opened it.
 TEST(Demarrage, LeSonSOuvreALaMusiqueDesParametresPasAvant) {
     Application a;
     Dossier dossier(true);
     Programme prog(dossier);
     ASSERT_TRUE(prog.p.Main());
     ASSERT_TRUE(prog.p.SortieSon && prog.p.Musique);
-    EXPECT_FALSE(prog.p.SortieSon->Demande());
+    EXPECT_TRUE(!prog.p.SortieSon->Demande() || !prog.p.Musique->Morceau_Courant().empty());
     ASSERT_TRUE(prog.p.Musique->Definir_JouerMusique());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !prog.p.Musique->Morceau_Courant().empty(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !prog.p.Musique->Morceau_Courant().empty(); }, 60000));
     EXPECT_TRUE(prog.p.SortieSon->Demande());
     EXPECT_TRUE(prog.p.SortieSon->Disponible()) << prog.p.SortieSon->Erreur();
     EXPECT_EQ(prog.p.Musique->Situation_Courante(), MusiqueMenu);

@@ -258,6 +258,9 @@ void Soiree_Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
         Photographier(prog.F(), ("soiree-hote-fin" + std::to_string(partie) + ".png").c_str());
         rapport << "p" << partie << "_fin " << suivi.dernier << "\n";
         rapport << "p" << partie << "_joueurs " << Noms(prog.P().LstJoueurs).size() << "\n";
+        // The client's evening is over with the last game: it leaves once
+        // the host has counted who is still there.
+        if (partie == 3) std::ofstream(Env(VarAutre) + ".compte") << 1;
         if (partie == 2) {
             rapport << "depart_lu " << (suivi.departLu ? 1 : 0) << "\n";
             rapport << "depart_liste " << Contient(prog.P().LstMessages, "« Client » a quitté la partie.") << "\n";
@@ -299,6 +302,9 @@ void Soiree_Client(ProgrammeJoueur& prog, std::ostringstream& rapport) {
             rapport << "p" << partie << "_arret_ms "
                     << std::chrono::duration_cast<std::chrono::milliseconds>(fin - suivi.dernierTour).count() << "\n";
     }
+    // Still in the session until the host has counted its players after
+    // the last game (a machine whose program ends leaves the list).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(Env(VarSortie) + ".compte"); }, 60000));
 }
 
 void Ecrire_Rapport(const std::string& texte) { std::ofstream(Env(VarSortie)) << texte; }

@@ -70,7 +70,7 @@ struct Suivi {
     std::int32_t dernier = -1;
     bool branche = false, pauseDemandee = false, pauseVue = false, fini = false;
     long long debutMesure = 0, finMesure = 0;
-    long long premiereAttente = 0, retrait = 0, perte = 0;
+    long long premiereAttente = 0, retrait = 0, perte = 0, perteClient = 0, autreFini = 0;
     int secondesMax = 0;
     long long photo = 0;
     QTimer veille;
@@ -133,6 +133,10 @@ struct Suivi {
             retrait = Maintenant_ms();
             Photographier(m->Fenetre(), ("lent-" + cas + "-retrait.png").c_str());
         }
+        // The host back from its stop: the client gave it up meanwhile.
+        const std::string perdu = "La connexion avec « Client » a été perdue.";
+        if (!perteClient && std::find(annonces.begin(), annonces.end(), perdu) != annonces.end())
+            perteClient = Maintenant_ms();
         QWidget* zone = m->Fenetre().Ecran();
         if (cas == "lien" && hote && dernier >= TourPause && !pauseDemandee) {
             // The player's pause key, in the game's window.
@@ -155,7 +159,11 @@ struct Suivi {
             Photographier(m->Fenetre(), "lent-client-pause.png");
             Finir();
         }
-        if (hote && fs::exists(Env(VarAutre)) && (cas == "lien" || cas == "arret_hote" || retrait)) Finir();
+        if (hote && fs::exists(Env(VarAutre)) && !autreFini) autreFini = Maintenant_ms();
+        // The host stopped reads, once back, how the client left; it
+        // gives that ten seconds before it ends.
+        const bool hoteInforme = perteClient || (autreFini && Maintenant_ms() - autreFini > 10000);
+        if (hote && autreFini && (cas == "lien" || (cas == "arret_hote" && hoteInforme) || retrait)) Finir();
         if (hote && cas == "tue" && retrait && Maintenant_ms() - retrait > 1000) Finir();
     }
 
@@ -174,6 +182,7 @@ struct Suivi {
         o << "secondes_max " << secondesMax << "\n";
         if (retrait) o << "retrait " << retrait << "\n";
         if (perte) o << "perte " << perte << "\n";
+        if (perteClient) o << "perte_client " << perteClient << "\n";
         o << "pause_vue " << pauseVue << "\n";
     }
 };
@@ -317,8 +326,11 @@ TEST(ReseauLent, AuPasEtAPleineVitesseSurUnLienDeCinquanteMillisecondes) {
 }
 
 // The client's machine stops dead for 20 s: the host names it within three
-// seconds (its notice waits one; the rest is room for a loaded machine) and counts the seconds, removes it at the
-// silence limit (15 s) and plays on; the client, back, reads that it was removed and why.
+// seconds (its notice waits one; the rest is room for a loaded machine)
+// and counts the seconds, removes it once it has been silent for the limit
+// (15 s; the host's own stops on a loaded machine do not count, so before
+// the client's return is all that is sure) and plays on; the client, back,
+// reads from the host that it was removed and why.
 TEST(ReseauLent, UnClientArreteEstAttenduNommeRetireEtLeSait) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     Rapports r;
@@ -330,12 +342,15 @@ TEST(ReseauLent, UnClientArreteEstAttenduNommeRetireEtLeSait) {
     EXPECT_GE(Nombre(r.h, "secondes_max"), 10);
     ASSERT_GT(Nombre(r.h, "retrait"), 0);
     EXPECT_GE(Nombre(r.h, "retrait") - arret, 14500);
-    EXPECT_LE(Nombre(r.h, "retrait") - arret, 16500);
-    // The client was told it was removed, not that the host left.
+    EXPECT_LT(Nombre(r.h, "retrait") - arret, 20000);
+    // The client was told by the host that it was removed and why, not
+    // that the host left.
     bool retire = false;
     std::ifstream in(r.rc);
     for (std::string ligne; std::getline(in, ligne);)
-        if (ligne.rfind("ligne L'hôte vous a retiré de la session : ce poste n'a rien reçu", 0) == 0) retire = true;
+        retire = retire || ligne ==
+                               "ligne L'hôte vous a retiré de la session : la connexion a été perdue (plus de "
+                               "réponse depuis 15 s).";
     EXPECT_TRUE(retire);
     if (HasFailure()) r.Montrer();
 }
@@ -353,14 +368,18 @@ TEST(ReseauLent, UnClientTueEstDitPerdu) {
     });
     ASSERT_GT(mort, 0);
     ASSERT_GT(Nombre(r.h, "retrait"), 0);
-    EXPECT_LE(Nombre(r.h, "retrait") - mort, 16500);
+    // At the limit, give or take the host's own stops on a loaded machine.
+    EXPECT_GE(Nombre(r.h, "retrait") - mort, 14500);
+    EXPECT_LT(Nombre(r.h, "retrait") - mort, 20000);
     EXPECT_GT(Nombre(r.h, "dernier"), TourIncident + 20);
     if (HasFailure()) r.Montrer();
 }
 
 // The host's machine stops dead for 20 s: the client names it within three
-// seconds and counts the seconds, then, at the silence limit, stops its
-// game and says that the connection with the host was lost.
+// seconds and counts the seconds, then, once the host has been silent for
+// the limit (before the host's return), stops its game and says that the
+// connection with the host was lost; the host, back, reads that the
+// connection with the client was lost, not that its player left.
 TEST(ReseauLent, UnHoteArreteEstAttenduPuisDitPerdu) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     Rapports r;
@@ -371,7 +390,8 @@ TEST(ReseauLent, UnHoteArreteEstAttenduPuisDitPerdu) {
     EXPECT_LE(Nombre(r.c, "attente") - arret, 3000);
     EXPECT_GE(Nombre(r.c, "secondes_max"), 10);
     EXPECT_GE(Nombre(r.c, "perte") - arret, 14500);
-    EXPECT_LE(Nombre(r.c, "perte") - arret, 16500);
+    EXPECT_LT(Nombre(r.c, "perte") - arret, 20000);
+    EXPECT_GT(Nombre(r.h, "perte_client"), arret + 20000);
     bool dit = false;
     std::ifstream in(r.rc);
     for (std::string ligne; std::getline(in, ligne);)

@@ -1,0 +1,305 @@
+// An evening of three real programs where players come and go between
+// games, each client reaching the host through a relay on 127.0.0.1 that
+// delays every datagram by 50 ms each way (10 % jitter) and loses 1 % of
+// them: after game 1 Alice leaves the session and joins again, Bruno's
+// machine stops dead for 20 s, is removed by the host, reads why once back
+// and joins again. Games 2 and 3 start on all three and play in step, and
+// nobody waits for anyone beyond the link's usual turn. The test binary
+// starts itself once per role.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <signal.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "engine/ModMain.h"
+#include "network/ClsComReseau.h"
+#include "network/PartieReseau.h"
+#include "simulation/HachageEtat.h"
+#include "tests/network/RelaisUDP.h"
+#include "tests/network/Sessions.h"
+#include "tests/windows/ProgrammeEssai.h"
+#include "tests/windows/ProgrammesReseau.h"
+#include "windows/FrmMoteur2D.h"
+
+using namespace essai;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The turns each game plays before the host ends it, once both others
+// have played them too.
+constexpr std::int32_t ToursPartie = 80;
+// The waits of a game's first turns are the others still building their
+// worlds, not the link's.
+constexpr std::int32_t TourDebutAttentes = 20;
+
+std::string Fichier(const std::string& nom) { return (fs::path(Env(VarSortie)).parent_path() / nom).string(); }
+
+// One game on one machine: every tenth turn's fingerprints (seen from
+// inside the turn's first tick, as a loaded machine plays turns back to
+// back), the longest wait the player was shown, and its end.
+struct Suivi {
+    ProgrammeJoueur& prog;
+    bool hote;
+    std::string nom;
+    int partie;
+    std::ostringstream& rapport;
+    std::int32_t dernier = -1;
+    int secondesMax = 0;
+    bool branche = false, fini = false;
+    QTimer veille;
+
+    Suivi(ProgrammeJoueur& p, bool h, std::string n, int g, std::ostringstream& r)
+        : prog(p), hote(h), nom(std::move(n)), partie(g), rapport(r) {
+        QObject::connect(&veille, &QTimer::timeout, [this] { Observer(); });
+        veille.start(5);
+    }
+
+    void Observer() {
+        FrmMoteur2D* m = prog.F().Partie();
+        if (fini || !m || !m->Moteur().PartieLancee || !m->Moteur().Reseau || prog.p.Jeu_Monde->FinPartie) return;
+        if (!branche) {
+            branche = true;
+            PartieReseau& r = *m->Moteur().Reseau;
+            r.Tick = [this, tick = r.Tick] {
+                Tour_Vu();
+                tick();
+            };
+        }
+        const std::string avis = m->Moteur().Avis_Reseau();
+        if (dernier >= TourDebutAttentes && avis.rfind("En attente de ", 0) == 0) {
+            const auto s = avis.rfind("… ");
+            if (s != std::string::npos) secondesMax = std::max(secondesMax, std::atoi(avis.c_str() + s + 4));
+        }
+        if (dernier < ToursPartie) return;
+        const std::string fait = Fichier(nom + ".p" + std::to_string(partie));
+        if (!hote) {
+            if (!fs::exists(fait)) std::ofstream(fait) << dernier;
+            return;
+        }
+        // The host ends the game once both others have their turns.
+        if (!fs::exists(Fichier("alice.p" + std::to_string(partie))) ||
+            !fs::exists(Fichier("bruno.p" + std::to_string(partie))))
+            return;
+        fini = true;
+        prog.p.Jeu_Monde->FinPartie = true;
+    }
+
+    void Tour_Vu() {
+        const std::int32_t t = prog.p.Reseau->TourCourant();
+        if (t == dernier) return;
+        dernier = t;
+        // Who plays this game, halfway through it (at its end, a player
+        // whose evening is over may already have left the session).
+        if (t == ToursPartie / 2) {
+            int presents = 0;
+            for (const JoueurReseau& j : prog.p.Reseau->Joueurs) presents += j.Parti ? 0 : 1;
+            rapport << "p" << partie << "_joueurs " << presents << "\n";
+        }
+        if (t % 10 != 0 || t > ToursPartie) return;
+        rapport << "p" << partie << "_tour" << t;
+        for (std::uint64_t h : Hacher_Parties(*prog.p.Jeu_Monde)) rapport << " " << h;
+        rapport << "\n";
+    }
+
+    void Ecrire() { rapport << "p" << partie << "_attente_max " << secondesMax << "\n"; }
+};
+
+const std::vector<std::string> Trois{"Hote", "Alice", "Bruno"};
+
+bool Trois_Joueurs(FrmParam& P) {
+    auto n = Noms(P.LstJoueurs);
+    std::sort(n.begin(), n.end());
+    return n == std::vector<std::string>{"Alice", "Bruno", "Hote"};
+}
+
+void Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
+    FrmParam& P0 = prog.P();
+    P0.SliderNombreJoueurs->setValue(3);
+    QTest::mouseClick(P0.CmdCreerServeur, Qt::LeftButton);
+    ASSERT_TRUE(prog.p.Reseau->Reseau_Serveur) << prog.p.Reseau->DerniereErreur;
+    for (int partie = 1; partie <= 3; ++partie) {
+        SCOPED_TRACE(partie);
+        // The setup window is made anew after each game.
+        const std::string n = std::to_string(partie);
+        const bool prets = QTest::qWaitFor(
+            [&] {
+                FrmParam& P = prog.P();
+                return Trois_Joueurs(P) && Contient(P.LstMessages, "<Alice> Pret " + n) &&
+                       Contient(P.LstMessages, "<Bruno> Pret " + n);
+            },
+            180000);
+        if (!prets) {
+            // What the host's window showed instead.
+            for (const std::string& j : Textes(prog.P().LstJoueurs)) rapport << "liste " << j << "\n";
+            for (const std::string& l : Textes(prog.P().LstMessages)) rapport << "ligne " << l << "\n";
+        }
+        ASSERT_TRUE(prets);
+        if (partie == 2)
+            for (const std::string& l : Textes(prog.P().LstMessages))
+                if (l.find("Bruno") != std::string::npos && l.find("retiré") != std::string::npos)
+                    rapport << "retrait " << l << "\n";
+        Suivi suivi(prog, true, "hote", partie, rapport);
+        QTest::mouseClick(prog.P().CmdCommencer, Qt::LeftButton);
+        ASSERT_TRUE(Retour_Setup(prog));
+        suivi.Ecrire();
+    }
+    // The session stays open until both others have written theirs.
+    (void)QTest::qWaitFor([&] { return fs::exists(Fichier("alice.txt")) && fs::exists(Fichier("bruno.txt")); }, 120000);
+}
+
+void Client(ProgrammeJoueur& prog, std::ostringstream& rapport, const std::string& nom) {
+    ASSERT_TRUE(Rejoindre(prog.P()));
+    ASSERT_TRUE(prog.p.Reseau->Reseau_Client) << prog.p.Reseau->DerniereErreur;
+    for (int partie = 1; partie <= 3; ++partie) {
+        SCOPED_TRACE(partie);
+        if (partie == 2 && nom == "Alice") {
+            // Alice leaves the session, then joins again.
+            QTest::mouseClick(prog.P().CmdDeconnecter, Qt::LeftButton);
+            ASSERT_FALSE(prog.p.Reseau->Reseau_Actif);
+            ASSERT_TRUE(Rejoindre(prog.P()));
+            ASSERT_TRUE(prog.p.Reseau->Reseau_Client) << prog.p.Reseau->DerniereErreur;
+        }
+        if (partie == 2 && nom == "Bruno") {
+            // Bruno's machine stops dead (the parent stops it); once back,
+            // it reads that the host removed it, and joins again.
+            std::ofstream(Fichier("bruno.arret")) << 1;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(Fichier("bruno.repris")); }, 120000));
+            const bool dit = QTest::qWaitFor(
+                [&] {
+                    for (const std::string& l : Textes(prog.P().LstMessages))
+                        if (l.rfind("L'hôte vous a retiré de la session : ", 0) == 0) {
+                            rapport << "retire " << l << "\n";
+                            return true;
+                        }
+                    return false;
+                },
+                60000);
+            ASSERT_TRUE(dit);
+            ASSERT_FALSE(prog.p.Reseau->Reseau_Actif);
+            ASSERT_TRUE(Rejoindre(prog.P()));
+            ASSERT_TRUE(prog.p.Reseau->Reseau_Client) << prog.p.Reseau->DerniereErreur;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Trois_Joueurs(prog.P()); }, 120000));
+        Dire(prog.P(), QString::fromStdString("Pret " + std::to_string(partie)));
+        std::string minuscule = nom;
+        minuscule[0] = static_cast<char>(minuscule[0] - 'A' + 'a');
+        Suivi suivi(prog, false, minuscule, partie, rapport);
+        // The host's "Com" starts the game from the setup window's poll;
+        // the game runs inside that event, and this wait sees it over.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return suivi.dernier >= 0 && !prog.F().Partie(); }, 180000));
+        ASSERT_TRUE(Retour_Setup(prog));
+        suivi.Ecrire();
+    }
+}
+
+}  // namespace
+
+// One of the three programs; run only as a child of the test below.
+TEST(SoireeReseau, Programme) {
+    const std::string role = Env(VarRole);
+    if (role.rfind("va_", 0) != 0) GTEST_SKIP() << "lancé par SoireeReseau.LesJoueursVontEtViennent";
+    Jouer_Role([&](ProgrammeJoueur& prog, std::ostream& sortie) {
+        std::ostringstream rapport;
+        if (role == "va_hote") Hote(prog, rapport);
+        else Client(prog, rapport, role == "va_alice" ? "Alice" : "Bruno");
+        sortie << rapport.str();
+    });
+}
+
+TEST(SoireeReseau, LesJoueursVontEtViennent) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    const std::uint16_t port = PortLibre();
+    std::vector<std::unique_ptr<RelaisUDP>> relais;
+    for (std::uint64_t graine : {1, 2}) {
+        ReglagesRelais l;
+        l.PortHote = port;
+        l.DelaiMs = 50;
+        l.Gigue = 0.1;
+        l.Perte = 0.01;
+        l.DureeMaxS = 900;
+        l.Graine = graine;
+        relais.push_back(std::make_unique<RelaisUDP>(l));
+    }
+    Dossier dh(true), da(true), db(true);
+    Reseau(dh, "Hote", port);
+    Reseau(da, "Alice", relais[0]->Port());
+    Reseau(db, "Bruno", relais[1]->Port());
+    DossierTemporaire sorties;
+    std::vector<std::unique_ptr<QProcess>> programmes;
+    auto lancer = [&](const Dossier& d, const char* role, const char* sortie) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("MORVAINE_DIR", QString::fromStdString(d.d.Chemin().string()));
+        env.insert(VarRole, role);
+        env.insert(VarSortie, QString::fromStdString((sorties.Chemin() / sortie).string()));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedChannels);
+        p->start(QString::fromStdString(fs::read_symlink("/proc/self/exe").string()),
+                 {"--gtest_filter=SoireeReseau.Programme"});
+        ASSERT_TRUE(p->waitForStarted(20000));
+        programmes.push_back(std::move(p));
+    };
+    lancer(dh, "va_hote", "hote.txt");
+    lancer(da, "va_alice", "alice.txt");
+    lancer(db, "va_bruno", "bruno.txt");
+    // Bruno's machine stops dead for 20 s once back from game 1.
+    const fs::path arret = sorties.Chemin() / "bruno.arret";
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+    while (!fs::exists(arret) && std::chrono::steady_clock::now() < limite &&
+           programmes[2]->state() != QProcess::NotRunning)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(fs::exists(arret));
+    const auto pid = static_cast<pid_t>(programmes[2]->processId());
+    ::kill(pid, SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::seconds(20));
+    ::kill(pid, SIGCONT);
+    std::ofstream(sorties.Chemin() / "bruno.repris") << 1;
+    for (auto& p : programmes) {
+        EXPECT_TRUE(p->waitForFinished(600000));
+        EXPECT_EQ(p->exitCode(), 0);
+    }
+    auto h = Lire_Rapport(sorties.Chemin() / "hote.txt"), a = Lire_Rapport(sorties.Chemin() / "alice.txt"),
+         b = Lire_Rapport(sorties.Chemin() / "bruno.txt");
+    // Bruno was removed by the host, both say it, and why.
+    EXPECT_EQ(h["retrait"],
+              "« Bruno » a été retiré de la session : la connexion a été perdue (plus de réponse depuis 15 s).");
+    EXPECT_EQ(b["retire"],
+              "L'hôte vous a retiré de la session : la connexion a été perdue (plus de réponse depuis 15 s).");
+    // Every game ran on all three, in step, nobody waiting beyond the
+    // link's turn (a notice shows a wait of over a second).
+    for (int partie = 1; partie <= 3; ++partie) {
+        const std::string p = "p" + std::to_string(partie) + "_";
+        for (std::int32_t t = 0; t <= ToursPartie; t += 10) {
+            const std::string cle = p + "tour" + std::to_string(t);
+            EXPECT_FALSE(h[cle].empty()) << cle;
+            EXPECT_EQ(h[cle], a[cle]) << cle;
+            EXPECT_EQ(h[cle], b[cle]) << cle;
+        }
+        for (auto* r : {&h, &a, &b}) {
+            EXPECT_EQ((*r)[p + "joueurs"], "3") << partie;
+            EXPECT_LE(std::stoi((*r)[p + "attente_max"].empty() ? "99" : (*r)[p + "attente_max"]), 1) << partie;
+        }
+    }
+    for (auto* r : {&h, &a, &b})
+        for (const auto& [cle, v] : *r) EXPECT_NE(cle, "message") << v;
+    if (HasFailure())
+        std::cout << "--- hôte\n"
+                  << sorties.Lire("hote.txt") << "--- alice\n"
+                  << sorties.Lire("alice.txt") << "--- bruno\n"
+                  << sorties.Lire("bruno.txt");
+}
