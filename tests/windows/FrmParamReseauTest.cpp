@@ -137,7 +137,9 @@ TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtJouentLeMemeMonde) {
     Photographier(client.F(), "reseau-client.png");
 
     // The host starts: the client's game follows with the host's choices.
-    // Both worlds are looked at once the client's is up, before any turn.
+    // Both worlds are looked at once the client's is up, at the same turn
+    // (the host may play the first turns, ended ahead by the delay, while
+    // the client's world is being looked at).
     const ChoixPartie choixHote = h.Choix();
     EXPECT_TRUE(choixHote.Reseau);
     EXPECT_EQ(choixHote.NombreJoueursReseau, 2);
@@ -149,6 +151,7 @@ TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtJouentLeMemeMonde) {
     QObject::connect(&veille, &QTimer::timeout, [&] {
         FrmMoteur2D* pc = client.F().Partie();
         if (vu || !pc || !pc->Moteur().PartieLancee) return;
+        if (hote.p.Reseau->TourCourant() != client.p.Reseau->TourCourant()) return;
         vu = true;
         hachHote = Hacher_Parties(*hote.p.Jeu_Monde);
         hachClient = Hacher_Parties(*client.p.Jeu_Monde);
