@@ -197,10 +197,11 @@ void Lien_Machine(benchmark::State& state) {
                 attente.reset();
             }
             if (ordre) {
+                const auto donne = *ordre;
                 const ClsJeuPerso& c = Main.Persos[static_cast<std::size_t>(Main.NoPersoJoueur())];
                 if (c.DestinationX == cibleX && c.DestinationY == cibleY) {
-                    effets.push_back(Secondes(*ordre, apres) * 1000);
-                    if (reprise && *ordre >= *reprise + std::chrono::seconds(10)) effetsApres.push_back(effets.back());
+                    effets.push_back(Secondes(donne, apres) * 1000);
+                    if (reprise && donne >= *reprise + std::chrono::seconds(10)) effetsApres.push_back(effets.back());
                     ordre.reset();
                 }
             }

@@ -107,8 +107,9 @@ TEST(DirectionsDossiers, TheReadmesFolderMapFollowsTheLayers) {
     EXPECT_EQ(couches, Couches);
     for (const auto& entree : fs::directory_iterator(Racine())) {
         const std::string nom = entree.path().filename().string();
-        if (entree.is_directory() && nom[0] != '.' && nom.rfind("build", 0) != 0)
+        if (entree.is_directory() && nom[0] != '.' && nom.rfind("build", 0) != 0) {
             EXPECT_TRUE(uniques.contains(nom)) << nom << "/ has no row in the README's folder map";
+        }
     }
 }
 

@@ -98,7 +98,7 @@ inline std::vector<std::string> Membres_Declares(const std::filesystem::path& En
         texte += ligne + "\n";
     }
     std::size_t i = std::string::npos;
-    for (const std::string tete : {"class " + Classe + " {", "class alignas(64) " + Classe + " {"})
+    for (const std::string& tete : {"class " + Classe + " {", "class alignas(64) " + Classe + " {"})
         if (const auto k = texte.find(tete); k != std::string::npos) i = k + tete.size();
     std::vector<std::string> membres;
     if (i == std::string::npos) return membres;
@@ -241,9 +241,10 @@ void Verifier_Effets(Partie& Main, T& Fiche, const Tuple& Membres, const std::st
             champ = ancien;
             const bool attendu_sauve = m.Sorte == champs::Genre::Sauve;
             const bool attendu_hache = m.Sorte == champs::Genre::Sauve || m.Sorte == champs::Genre::Derive;
-            if (m.Sorte != champs::Genre::Local)
+            if (m.Sorte != champs::Genre::Local) {
                 EXPECT_EQ(sauve, attendu_sauve) << Classe << "::" << m.Nom << " (" << Nom_Genre(m.Sorte) << ") "
                                                 << (sauve ? "est sauvé" : "n'est pas sauvé");
+            }
             EXPECT_EQ(hache, attendu_hache) << Classe << "::" << m.Nom << " (" << Nom_Genre(m.Sorte) << ") "
                                             << (hache ? "est haché" : "n'est pas haché");
         }

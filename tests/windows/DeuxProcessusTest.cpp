@@ -224,7 +224,9 @@ struct SuiviSoiree {
             // desktop with two programs, the game's window is brought
             // forward first.
             m->Fenetre().activateWindow();
-            QTest::qWaitFor([&] { return m->Fenetre().isActiveWindow(); }, 5000);
+            // A window manager may refuse to raise it: the key is sent to
+            // the focused view all the same.
+            static_cast<void>(QTest::qWaitFor([&] { return m->Fenetre().isActiveWindow(); }, 5000));
             zone->setFocus();
             QTest::keyClick(zone, Qt::Key_Escape);
         };
@@ -661,13 +663,16 @@ void Hote(ProgrammeJoueur& prog, std::ostream& rapport) {
     QTest::mouseClick(P.CmdCommencer, Qt::LeftButton);
     rapport << suivi.Rapport();
     // The session stays open until both others have written theirs.
-    QTest::qWaitFor([&] { return fs::exists(Fichier("alice.txt")) && fs::exists(Fichier("bruno.txt")); }, 60000);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return fs::exists(Fichier("alice.txt")) && fs::exists(Fichier("bruno.txt")); }, 60000));
 }
 
 void Client(ProgrammeJoueur& prog, std::ostream& rapport, bool alice) {
     FrmParam& P = prog.P();
     // Alice joins first: the places follow the order of arrival.
-    if (!alice) ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(Fichier("alice.rejoint")); }, 60000));
+    if (!alice) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(Fichier("alice.rejoint")); }, 60000));
+    }
     ASSERT_TRUE(Rejoindre(P));
     ASSERT_TRUE(prog.p.Reseau->Reseau_Client) << prog.p.Reseau->DerniereErreur;
     if (alice) std::ofstream(Fichier("alice.rejoint")) << 1;

@@ -37,12 +37,6 @@ constexpr const char* VarRole = "MORVAINE_ESSAI_VERROU";
 constexpr const char* VarPret = "MORVAINE_ESSAI_PRET";
 
 
-bool Contient(const std::vector<std::string>& textes, const std::string& morceau) {
-    for (const std::string& t : textes)
-        if (t.find(morceau) != std::string::npos) return true;
-    return false;
-}
-
 }  // namespace
 
 // A second program on a folder in use is told, ends, and writes nothing
@@ -286,7 +280,9 @@ TEST(DossierDuJeu, LaFinDUnePartieEcritChaqueFichierUneFois) {
     EXPECT_EQ(remplacements["Ini_Partie.ini"], 1);
     EXPECT_EQ(remplacements["Personnages/" + joue + ".per"], 1);
     for (const auto& [fichier, n] : remplacements)
-        if (fichier.ends_with(".per") || fichier.ends_with(".ini")) EXPECT_LE(n, 1) << fichier;
+        if (fichier.ends_with(".per") || fichier.ends_with(".ini")) {
+            EXPECT_LE(n, 1) << fichier;
+        }
     EXPECT_EQ(ecritsSurPlace, std::vector<std::string>{});
     prog.F().MenuPartieQuitter->trigger();
 }

@@ -104,7 +104,9 @@ void Verifier(MDIFrmMain& f, FrmParam& p, const Hauteurs& avant, const char* qua
         // A list may give up some of its room to another (never below
         // what it asks); every other control keeps its height.
         const auto it = avant.find(w);
-        if (it != avant.end() && !qobject_cast<QAbstractItemView*>(w)) EXPECT_EQ(w->height(), it->second) << Nom(w);
+        if (it != avant.end() && !qobject_cast<QAbstractItemView*>(w)) {
+            EXPECT_EQ(w->height(), it->second) << Nom(w);
+        }
     }
     // The scrolled page reaches its last control.
     EXPECT_LE(page->height() - defilement->viewport()->height(), defilement->verticalScrollBar()->maximum());
@@ -156,7 +158,9 @@ TEST_P(FrmParamDisposition, UneLigneRougeEtUnHerosCreeNeDerangentRien) {
     auto* defilement = p.findChild<QScrollArea*>("DefilementPage");
     ASSERT_NE(defilement, nullptr);
     // The large screen holds all of it: no scroll bar.
-    if (libre.height() >= 1000) EXPECT_EQ(defilement->verticalScrollBar()->maximum(), 0);
+    if (libre.height() >= 1000) {
+        EXPECT_EQ(defilement->verticalScrollBar()->maximum(), 0);
+    }
     const Hauteurs avant = Relever(&p);
     Photographier_Ecran(f, "disposition-" + suffixe + "-debut.png");
     for (int onglet : {1, 0}) {
@@ -189,7 +193,9 @@ TEST_P(FrmParamDisposition, UneLigneRougeEtUnHerosCreeNeDerangentRien) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !p.LblErreurReseau->text().isEmpty(); }, 20000));
     EXPECT_NE(p.LblErreurReseau->text().indexOf(QString::fromStdString(nomHote)), -1);
     Verifier(f, p, avant, "une longue ligne rouge");
-    if (libre.height() >= 1000) EXPECT_EQ(defilement->verticalScrollBar()->maximum(), 0);
+    if (libre.height() >= 1000) {
+        EXPECT_EQ(defilement->verticalScrollBar()->maximum(), 0);
+    }
     Photographier_Ecran(f, "disposition-" + suffixe + "-ligne-rouge.png");
 
     // A hero created on the creation page.
@@ -199,7 +205,9 @@ TEST_P(FrmParamDisposition, UneLigneRougeEtUnHerosCreeNeDerangentRien) {
     QTest::mouseClick(p.CmdCreerPerso, Qt::LeftButton);
     QApplication::processEvents();
     Verifier(f, p, avant, "un héros créé");
-    if (libre.height() >= 1000) EXPECT_EQ(defilement->verticalScrollBar()->maximum(), 0);
+    if (libre.height() >= 1000) {
+        EXPECT_EQ(defilement->verticalScrollBar()->maximum(), 0);
+    }
     Photographier_Ecran(f, "disposition-" + suffixe + "-heros.png");
     pompe.stop();
     f.MenuPartieQuitter->trigger();

@@ -255,7 +255,9 @@ void Jouer(const std::string& cas, Rapports& r, const std::function<void(QProces
     lancer(client, dc, "client", r.rc);
     if (Pendant) Pendant(hote, client);
     EXPECT_TRUE(hote.waitForFinished(240000));
-    if (client.state() != QProcess::NotRunning) EXPECT_TRUE(client.waitForFinished(120000));
+    if (client.state() != QProcess::NotRunning) {
+        EXPECT_TRUE(client.waitForFinished(120000));
+    }
     EXPECT_EQ(hote.exitCode(), 0);
     r.h = Lire_Rapport(r.rh);
     r.c = Lire_Rapport(r.rc);
