@@ -146,6 +146,9 @@ struct Membre {
     const char* Nom;
     Genre Sorte;
 };
+// Spelled out for compilers that do not deduce an aggregate's arguments.
+template <class T, class M>
+Membre(M T::*, const char*, Genre) -> Membre<T, M>;
 
 // The lines that Champs(archive) gives.
 template <class F>
