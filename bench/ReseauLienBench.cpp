@@ -9,7 +9,10 @@
 // given to its effect on the machine that gave it, the longest still
 // picture, and the share of a core each machine's process took; with a
 // client stopped 5 s (ReseauLienArret), the slowest order's delay on any
-// machine from 10 s after its return. Not in the suite: run by hand,
+// machine from 10 s after its return. Goal: at 50 ms each way with 1 % of
+// the datagrams lost (ms:50/perte_pour_mille:10), every machine at least
+// 18 ticks a second (tps_min), 90 % of the speed set. Not in the suite:
+// run by hand,
 //   ./build/morvaine_bench --benchmark_filter=ReseauLien
 #include <benchmark/benchmark.h>
 

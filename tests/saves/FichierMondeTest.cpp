@@ -173,6 +173,9 @@ TEST(FichierMonde, MondesVariesRevenusALIdentique) {
              ChoixPartie c;
              c.Mode = ChoixPartie::ChargerScenario;
              c.FichierMonde = "Siege de Roc-Noir.snr";
+             // The same scenario world at every run, not one drawn from
+             // the clock.
+             c.Graine = 31;
              Batir(j, c, 200);
          }},
         {"partie en réseau, sur la table fixe",

@@ -218,9 +218,16 @@ TEST(EcrituresRefusees, ProgrammeSignal) {
     FrmParam& P = *F.Param();
     P.TabStripMonde->setCurrentIndex(0);
     P.ComboTaille->setCurrentIndex(std::atoi(Env("MORVAINE_ESSAI_TAILLE").c_str()));
+    // The parent acts as soon as the file is there: it appears whole,
+    // through a rename, never empty before its text.
+    auto pret = [](const std::string& texte) {
+        const std::string chemin = Env(VarPret);
+        std::ofstream(chemin + ".tmp") << texte;
+        fs::rename(chemin + ".tmp", chemin);
+    };
     QTimer veille;
     if (role == "signal") {
-        std::ofstream(Env(VarPret)) << "pret";
+        pret("pret");
     } else {
         QObject::connect(&veille, &QTimer::timeout, [&] {
             FrmMoteur2D* m = F.Partie();
@@ -229,7 +236,7 @@ TEST(EcrituresRefusees, ProgrammeSignal) {
             ModMain& M = *programme.Jeu_Monde;
             ClsJeuPerso& heros = M.Persos[static_cast<std::size_t>(M.NoPersoJoueur())];
             heros.ExpVie += 1000;
-            std::ofstream(Env(VarPret)) << heros.Nom << " " << TexteNombre(heros.ExpVie);
+            pret(heros.Nom + " " + TexteNombre(heros.ExpVie));
         });
         veille.start(10);
         QTimer::singleShot(0, [&] { QTest::mouseClick(P.CmdCommencer, Qt::LeftButton); });
