@@ -253,6 +253,7 @@ public:
     // The errand of the building the character stands in, making at home,
     // selling at the castle, or where to go next.
     void Gestion_Travail(std::int32_t i);
+    void Course_Maison(std::int32_t i);
     void Fabriquer_Objet(std::int32_t i);
     void Vendre_Au_Chateau(std::int32_t i);
     // Gives the share of its money that the castle's life lacks, plus one.

@@ -23,6 +23,51 @@ constexpr int TiragesMaxObjet = 32;
 
 }  // namespace
 
+// The errand in the building it was sent to, then marked done: a shop sells
+// it resources, a workshop an item, another building its service.
+void ModIA::Course_Maison(std::int32_t i) {
+    const ClsJeuParam& P = Main.Parametres;
+    const auto k = static_cast<std::size_t>(i);
+    auto perso = [&]() -> ClsJeuPerso& { return Main.Persos[k]; };
+    const std::int32_t c = perso().CibleMaison;
+    if (IndiceDans(c, Main.Maisons.size())) {
+        ClsJeuBatiment& h = Main.Maisons[static_cast<std::size_t>(c)];
+        if (h.Magasin) {
+            // Its own raw material a few units at a time, anything else
+            // as much as it can pay for.
+            const std::int32_t produit = P.Batiment_RessourceFabrique(h.TypeBatiment);
+            const std::int16_t matiere = P.Batiment_TypeMatierePremiere(Main.Maisons[k].TypeBatiment, Main.Aleatoire);
+            if (produit != matiere) Echanges::Acheter(h, 0.0, perso(), P, true);
+            else
+                Echanges::Acheter(h, Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * 10.0), perso(), P,
+                                  false);
+        } else if (h.Fabrique) {
+            const std::int32_t n = P.Batiment_NombreObjetsFabriques(h.TypeBatiment);
+            ObjetChoisi = static_cast<std::int16_t>(Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * n));
+            auto achetable = [&](std::int32_t s) {
+                return h.Stock_Objets(s) > 0.0 &&
+                       !perso().Objet_Posseder(P.Batiment_ObjetFabrique(h.TypeBatiment, s)) &&
+                       perso().Definir_Argent() >=
+                           P.Objet_PrixVente(P.Batiment_ObjetFabrique(h.TypeBatiment, s)) * P.CoefficientAchat;
+            };
+            // The drawn item; when none is left of it, the first on the
+            // shelf that it has not and can pay for: a visitor does not
+            // leave empty-handed for a bare shelf while the next holds
+            // something for it.
+            if (!(h.Stock_Objets(ObjetChoisi) > 0.0))
+                for (std::int32_t s = 0; s < n; ++s)
+                    if (achetable(s)) {
+                        ObjetChoisi = static_cast<std::int16_t>(s);
+                        break;
+                    }
+            if (achetable(ObjetChoisi)) perso().Objet_Acheter_Maison(ObjetChoisi, h, P, Main.Commentaires);
+        } else if (Echanges::Service_Utilisable(h, perso(), P)) {
+            Echanges::Service_Utiliser(h, perso(), P, 0.0);
+        }
+    }
+    Marquer_Course(i);
+}
+
 void ModIA::Gestion_Travail(std::int32_t i) {
     if (!PersoValide(i) || !IndiceDans(i, Main.Maisons.size())) return;
     const ClsJeuParam& P = Main.Parametres;
@@ -31,45 +76,7 @@ void ModIA::Gestion_Travail(std::int32_t i) {
     if (!perso().Inactif()) return;
 
     if (perso().DansMaisonCible && !CourseFaite[k]) {
-        const std::int32_t c = perso().CibleMaison;
-        if (IndiceDans(c, Main.Maisons.size())) {
-            ClsJeuBatiment& h = Main.Maisons[static_cast<std::size_t>(c)];
-            if (h.Magasin) {
-                // Its own raw material a few units at a time, anything else
-                // as much as it can pay for.
-                const std::int32_t produit = P.Batiment_RessourceFabrique(h.TypeBatiment);
-                const std::int16_t matiere =
-                    P.Batiment_TypeMatierePremiere(Main.Maisons[k].TypeBatiment, Main.Aleatoire);
-                if (produit != matiere) Echanges::Acheter(h, 0.0, perso(), P, true);
-                else
-                    Echanges::Acheter(h, Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * 10.0), perso(),
-                                      P, false);
-            } else if (h.Fabrique) {
-                const std::int32_t n = P.Batiment_NombreObjetsFabriques(h.TypeBatiment);
-                ObjetChoisi =
-                    static_cast<std::int16_t>(Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * n));
-                auto achetable = [&](std::int32_t s) {
-                    return h.Stock_Objets(s) > 0.0 &&
-                           !perso().Objet_Posseder(P.Batiment_ObjetFabrique(h.TypeBatiment, s)) &&
-                           perso().Definir_Argent() >=
-                               P.Objet_PrixVente(P.Batiment_ObjetFabrique(h.TypeBatiment, s)) * P.CoefficientAchat;
-                };
-                // The drawn item; when none is left of it, the first on the
-                // shelf that it has not and can pay for: a visitor does not
-                // leave empty-handed for a bare shelf while the next holds
-                // something for it.
-                if (!(h.Stock_Objets(ObjetChoisi) > 0.0))
-                    for (std::int32_t s = 0; s < n; ++s)
-                        if (achetable(s)) {
-                            ObjetChoisi = static_cast<std::int16_t>(s);
-                            break;
-                        }
-                if (achetable(ObjetChoisi)) perso().Objet_Acheter_Maison(ObjetChoisi, h, P, Main.Commentaires);
-            } else if (Echanges::Service_Utilisable(h, perso(), P)) {
-                Echanges::Service_Utiliser(h, perso(), P, 0.0);
-            }
-        }
-        Marquer_Course(i);
+        Course_Maison(i);
         return;
     }
     if (perso().DansMaison && !CourseFaite[k]) {

@@ -107,14 +107,8 @@ bool Commerce(const ActivitesMonde& a) {
     return a.ObjetsAchetes + a.ObjetsVendus + a.AchatsRessources + a.VentesRessources > 0;
 }
 
-Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine, const Reglages& R) {
-    Resultat r;
-    r.Nom = forme.Nom + " graine " + std::to_string(graine);
-    DossierJeu d{dossier};
-    PartieFichiers M{d};
-    M.Charger_Parametres();
-    M.IA2.Charger_IAs();
-    const ClsJeuParam& P = M.Parametres;
+// The choices of a world of this size, read from the setup window's defaults.
+ChoixPartie Choix(DossierJeu& d, const Forme& forme, std::uint64_t graine) {
     ChoixPartie c;
     c.LargeurCarte = forme.Largeur;
     c.HauteurCarte = forme.Hauteur;
@@ -128,136 +122,186 @@ Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine
                            forme.Villageois});
     }
     c.Graine = graine;
-    M.Creer_Partie(c);
+    return c;
+}
+
+// Villagers: the characters of a people without monsters, not summoned.
+std::vector<std::size_t> Villageois(const PartieFichiers& M) {
+    std::vector<std::size_t> villageois;
+    for (std::size_t i = 0; i < M.Persos.size(); ++i) {
+        const ClsJeuPerso& p = M.Persos[i];
+        if (p.Invocation() || p.Equipe < 0 || static_cast<std::size_t>(p.Equipe) >= M.Fiefs.size()) continue;
+        if (M.Parametres.Peuples_NombreMonstres(M.Fiefs[static_cast<std::size_t>(p.Equipe)].Peuple) != 0) continue;
+        villageois.push_back(i);
+    }
+    return villageois;
+}
+
+// One line on the followed character, at minute `minute` of the game.
+void Suivre(const PartieFichiers& M, const std::string& nom, std::size_t s, long long minute) {
+    const ClsJeuPerso& p = M.Persos[s];
+    std::fprintf(
+        stderr,
+        "%s %lld min: action %d (%d,%d)->(%d,%d) veut %d x%d maison %d voulue %d argent %.0f bois %.0f pierre %.0f fer %.0f vie %.0f/%.0f marge %d stock %.0f caisse %.0f\n",
+        nom.c_str(), minute, p.Action, p.PositionX, p.PositionY, p.DestinationX, p.DestinationY,
+        M.IA.RessourceVoulue[s], M.IA.QuantiteVoulue[s], M.Maisons[s].Visible() ? M.Maisons[s].TypeBatiment : -1,
+        M.IA.TypeMaisonVoulue[s], p.Definir_Argent(), p.Definir_Ressources(2), p.Definir_Ressources(3),
+        p.Definir_Ressources(6), p.Definir_Vie(), p.Definir_MaxVie(),
+        M.IA.RayonEmplacement[static_cast<std::size_t>(std::max(0, p.Equipe))], M.Maisons[s].Definir_Stock(),
+        M.Maisons[s].Argent);
+}
+
+// The share of the living villagers who are idle right now.
+double Part_Inactifs(const PartieFichiers& M, const std::vector<std::size_t>& villageois) {
+    int vivants = 0, oisifs = 0;
+    for (std::size_t i : villageois) {
+        const ClsJeuPerso& p = M.Persos[i];
+        if (!p.Vivant()) continue;
+        ++vivants;
+        if (p.Inactif()) ++oisifs;
+    }
+    return vivants > 0 ? static_cast<double>(oisifs) / vivants : 0.0;
+}
+
+// Period `n` played: what the world did over it (`avant` is its activity at
+// the start, moved on to the end) and its state at the end.
+Periode Jouer_Periode(PartieFichiers& M, const std::vector<std::size_t>& villageois, const Reglages& R,
+                      const std::string& nom, std::int64_t n, ActivitesMonde& avant) {
+    const auto parPeriode = static_cast<std::int64_t>(R.Periode * 60 * TicksParSeconde);
+    Periode per;
+    double inactifs = 0;
+    int releves = 0;
+    for (std::int64_t t = 0; t < parPeriode; ++t) {
+        M.Tour_Simulation();
+        if (R.Suivre >= 0 && static_cast<std::size_t>(R.Suivre) < M.Persos.size() && t % 1200 == 0)
+            Suivre(M, nom, static_cast<std::size_t>(R.Suivre), static_cast<long long>(n * R.Periode + t / 1200));
+        if (t % 200 == 199) {
+            inactifs += Part_Inactifs(M, villageois);
+            ++releves;
+        }
+    }
+    per.Activites = Ecart(M.Activites, avant);
+    avant = M.Activites;
+    per.Inactifs = releves > 0 ? inactifs / releves : 0.0;
+    for (std::size_t i : villageois) (M.Persos[i].Vivant() ? per.Vivants : per.Morts) += 1;
+    for (const ClsJeuRessources& g : M.Ressources) {
+        ++per.Gisements;
+        if (!(g.Quantite > 0.0)) ++per.GisementsVides;
+    }
+    return per;
+}
+
+// What each living villager is doing, counted by kind: its action, what it
+// wants and where it is.
+std::map<std::string, int> Actions(const PartieFichiers& M, const std::vector<std::size_t>& villageois) {
+    const ClsJeuParam& P = M.Parametres;
+    std::map<std::string, int> actions;
+    for (std::size_t i : villageois) {
+        const ClsJeuPerso& p = M.Persos[i];
+        if (!p.Vivant()) continue;
+        std::string cle = "action " + std::to_string(p.Action);
+        const std::int16_t rv = M.IA.RessourceVoulue[i];
+        if (rv >= 0) cle += " veut " + P.Ressources_Nom(rv) + " x" + std::to_string(M.IA.QuantiteVoulue[i]);
+        if (M.IA.ObjetVoulu[i] >= 0) cle += " objet " + P.Objet_Nom(M.IA.ObjetVoulu[i]);
+        if (i < M.Maisons.size() && M.Maisons[i].Visible())
+            cle += " maison " + P.Batiment_Nom(M.Maisons[i].TypeBatiment);
+        else cle += " sans maison";
+        if (M.IA.TypeMaisonVoulue[i] >= 0) cle += " voulue " + P.Batiment_Nom(M.IA.TypeMaisonVoulue[i]);
+        if (p.DansMaison) cle += " [chez lui]";
+        if (p.DansChateau || p.DansChateauCible) cle += " [au château]";
+        if (p.DansMaisonCible) cle += " [en course]";
+        if (p.Definir_Energie() < 0.5 * p.Definir_MaxEnergie()) cle += " [las]";
+        ++actions[cle];
+    }
+    return actions;
+}
+
+// The treasures lying about: how many hold items, resources or money, and
+// the items by kind.
+std::string Bilan_Tresors(const PartieFichiers& M) {
+    int objets = 0, ressources = 0, argent = 0, nObjets = 0;
+    std::map<std::int16_t, int> types;
+    for (std::int32_t k = 1; k <= M.Tresors.Count(); ++k) {
+        const ClsJeuTresors& t = M.Tresors(k);
+        if (t.Nombre_Objets() > 0) ++objets;
+        nObjets += t.Nombre_Objets();
+        for (std::int32_t o = 1; o <= t.Nombre_Objets(); ++o) ++types[t.Definir_Objet(o)];
+        if (t.Definir_Argent() > 0) ++argent;
+        for (std::int32_t q = 0; q < t.Nombre_Ressources(); ++q)
+            if (t.Definir_Ressources(q) > 0) {
+                ++ressources;
+                break;
+            }
+    }
+    std::string s = "    trésors avec objets " + std::to_string(objets) + " (" + std::to_string(nObjets) +
+                    "), ressources " + std::to_string(ressources) + ", argent " + std::to_string(argent) + " :";
+    for (const auto& [o, n] : types) s += " " + M.Parametres.Objet_Nom(o) + " " + std::to_string(n);
+    return s + "\n";
+}
+
+// The villagers' workshops and purses.
+std::string Bilan_Ateliers(const PartieFichiers& M, const std::vector<std::size_t>& villageois) {
+    int ateliers = 0;
+    double stockAteliers = 0;
+    std::vector<double> bourses;
+    for (std::size_t i : villageois) {
+        if (M.Maisons[i].Visible() && M.Maisons[i].Fabrique) {
+            ++ateliers;
+            stockAteliers += M.Maisons[i].Definir_Stock();
+        }
+        if (M.Persos[i].Vivant()) bourses.push_back(M.Persos[i].Definir_Argent());
+    }
+    std::sort(bourses.begin(), bourses.end());
+    return "    ateliers " + std::to_string(ateliers) + " (objets en stock " +
+           std::to_string(static_cast<int>(stockAteliers)) + "), bourse médiane " +
+           std::to_string(bourses.empty() ? 0 : static_cast<int>(bourses[bourses.size() / 2])) + ", plus riche " +
+           std::to_string(bourses.empty() ? 0 : static_cast<int>(bourses.back())) + "\n";
+}
+
+// How much room is left to build: the free 64x64 sites for the first
+// villager, on a grid of 32 pixels.
+std::string Bilan_Sites(const PartieFichiers& M, const std::vector<std::size_t>& villageois) {
+    int libres = 0, sites = 0;
+    for (std::int32_t y = 0; y + 64 < M.Monde.HauteurCarte * M.Monde.HauteurCase; y += 32)
+        for (std::int32_t x = 0; x + 64 < M.Monde.LargeurCarte * M.Monde.LargeurCase; x += 32, ++sites)
+            libres += Emplacement_Libre(M, static_cast<std::int32_t>(villageois[0]), x, y, 64, 64);
+    return "    sites libres de 64x64 : " + std::to_string(libres) + " sur " + std::to_string(sites) + ", trésors " +
+           std::to_string(M.Tresors.Count()) + ", décors " + std::to_string(M.Decors.Count()) + "\n";
+}
+
+// What the villagers were doing at the end, and the fiefs' eras.
+std::string Diagnostic(const PartieFichiers& M, const std::vector<std::size_t>& villageois) {
+    std::string s;
+    if (!villageois.empty()) s += Bilan_Tresors(M) + Bilan_Ateliers(M, villageois) + Bilan_Sites(M, villageois);
+    for (const auto& [cle, n] : Actions(M, villageois)) s += "    " + std::to_string(n) + " x " + cle + "\n";
+    for (std::size_t f = 0; f < M.Fiefs.size(); ++f)
+        s += "    fief " + std::to_string(f) + " " + M.Parametres.Peuples_Nom(M.Fiefs[f].Peuple) + " époque " +
+             std::to_string(M.Fiefs[f].Epoque + 1) + "\n";
+    return s;
+}
+
+Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine, const Reglages& R) {
+    Resultat r;
+    r.Nom = forme.Nom + " graine " + std::to_string(graine);
+    DossierJeu d{dossier};
+    PartieFichiers M{d};
+    M.Charger_Parametres();
+    M.IA2.Charger_IAs();
+    M.Creer_Partie(Choix(d, forme, graine));
     if (M.FinPartie) {
         r.Diagnostic = "partie impossible" + (M.MessagesPartie.empty() ? std::string() : " : " + M.MessagesPartie[0]);
         return r;
     }
     M.Debut_Partie();
-    // Villagers: the characters of a people without monsters, not summoned.
-    std::vector<std::size_t> villageois;
-    for (std::size_t i = 0; i < M.Persos.size(); ++i) {
-        ClsJeuPerso& p = M.Persos[i];
-        if (p.Invocation() || p.Equipe < 0 || static_cast<std::size_t>(p.Equipe) >= M.Fiefs.size()) continue;
-        if (P.Peuples_NombreMonstres(M.Fiefs[static_cast<std::size_t>(p.Equipe)].Peuple) != 0) continue;
-        villageois.push_back(i);
-    }
+    const std::vector<std::size_t> villageois = Villageois(M);
     if (R.IAIntegree)
         for (ClsJeuPerso& p : M.Persos) p.IA = false;
     for (ClsJeuPerso& p : M.Persos) p.IA_Active = true;
 
-    const auto parPeriode = static_cast<std::int64_t>(R.Periode * 60 * TicksParSeconde);
     const auto periodes = static_cast<std::int64_t>(std::llround(R.Heures * 60 / R.Periode));
     ActivitesMonde avant = M.Activites;
-    for (std::int64_t n = 0; n < periodes; ++n) {
-        Periode per;
-        double inactifs = 0;
-        int releves = 0;
-        for (std::int64_t t = 0; t < parPeriode; ++t) {
-            M.Tour_Simulation();
-            if (R.Suivre >= 0 && static_cast<std::size_t>(R.Suivre) < M.Persos.size() && t % 1200 == 0) {
-                const auto s = static_cast<std::size_t>(R.Suivre);
-                const ClsJeuPerso& p = M.Persos[s];
-                std::fprintf(
-                    stderr,
-                    "%s %lld min: action %d (%d,%d)->(%d,%d) veut %d x%d maison %d voulue %d argent %.0f bois %.0f pierre %.0f fer %.0f vie %.0f/%.0f marge %d stock %.0f caisse %.0f\n",
-                    r.Nom.c_str(), static_cast<long long>(n * R.Periode + t / 1200), p.Action, p.PositionX, p.PositionY,
-                    p.DestinationX, p.DestinationY, M.IA.RessourceVoulue[s], M.IA.QuantiteVoulue[s],
-                    M.Maisons[s].Visible() ? M.Maisons[s].TypeBatiment : -1, M.IA.TypeMaisonVoulue[s],
-                    p.Definir_Argent(), p.Definir_Ressources(2), p.Definir_Ressources(3), p.Definir_Ressources(6),
-                    p.Definir_Vie(), p.Definir_MaxVie(),
-                    M.IA.RayonEmplacement[static_cast<std::size_t>(std::max(0, p.Equipe))],
-                    M.Maisons[s].Definir_Stock(), M.Maisons[s].Argent);
-            }
-            if (t % 200 == 199) {
-                int vivants = 0, oisifs = 0;
-                for (std::size_t i : villageois) {
-                    const ClsJeuPerso& p = M.Persos[i];
-                    if (!p.Vivant()) continue;
-                    ++vivants;
-                    if (p.Inactif()) ++oisifs;
-                }
-                inactifs += vivants > 0 ? static_cast<double>(oisifs) / vivants : 0.0;
-                ++releves;
-            }
-        }
-        per.Activites = Ecart(M.Activites, avant);
-        avant = M.Activites;
-        per.Inactifs = releves > 0 ? inactifs / releves : 0.0;
-        for (std::size_t i : villageois) (M.Persos[i].Vivant() ? per.Vivants : per.Morts) += 1;
-        for (const ClsJeuRessources& g : M.Ressources) {
-            ++per.Gisements;
-            if (!(g.Quantite > 0.0)) ++per.GisementsVides;
-        }
-        r.Periodes.push_back(per);
-    }
-    if (R.Diagnostic) {
-        std::map<std::string, int> actions;
-        for (std::size_t i : villageois) {
-            const ClsJeuPerso& p = M.Persos[i];
-            if (!p.Vivant()) continue;
-            std::string cle = "action " + std::to_string(p.Action);
-            const std::int16_t rv = M.IA.RessourceVoulue[i];
-            if (rv >= 0) cle += " veut " + P.Ressources_Nom(rv) + " x" + std::to_string(M.IA.QuantiteVoulue[i]);
-            if (M.IA.ObjetVoulu[i] >= 0) cle += " objet " + P.Objet_Nom(M.IA.ObjetVoulu[i]);
-            if (i < M.Maisons.size() && M.Maisons[i].Visible())
-                cle += " maison " + P.Batiment_Nom(M.Maisons[i].TypeBatiment);
-            else cle += " sans maison";
-            if (M.IA.TypeMaisonVoulue[i] >= 0) cle += " voulue " + P.Batiment_Nom(M.IA.TypeMaisonVoulue[i]);
-            if (p.DansMaison) cle += " [chez lui]";
-            if (p.DansChateau || p.DansChateauCible) cle += " [au château]";
-            if (p.DansMaisonCible) cle += " [en course]";
-            if (p.Definir_Energie() < 0.5 * p.Definir_MaxEnergie()) cle += " [las]";
-            ++actions[cle];
-        }
-        if (!villageois.empty()) {
-            int libres = 0, sites = 0;
-            for (std::int32_t y = 0; y + 64 < M.Monde.HauteurCarte * M.Monde.HauteurCase; y += 32)
-                for (std::int32_t x = 0; x + 64 < M.Monde.LargeurCarte * M.Monde.LargeurCase; x += 32, ++sites)
-                    libres += Emplacement_Libre(M, static_cast<std::int32_t>(villageois[0]), x, y, 64, 64);
-            int objets = 0, ressources = 0, argent = 0, nObjets = 0;
-            std::map<std::int16_t, int> types;
-            for (std::int32_t k = 1; k <= M.Tresors.Count(); ++k) {
-                const ClsJeuTresors& t = M.Tresors(k);
-                if (t.Nombre_Objets() > 0) ++objets;
-                nObjets += t.Nombre_Objets();
-                for (std::int32_t o = 1; o <= t.Nombre_Objets(); ++o) ++types[t.Definir_Objet(o)];
-                if (t.Definir_Argent() > 0) ++argent;
-                for (std::int32_t q = 0; q < t.Nombre_Ressources(); ++q)
-                    if (t.Definir_Ressources(q) > 0) {
-                        ++ressources;
-                        break;
-                    }
-            }
-            r.Diagnostic += "    trésors avec objets " + std::to_string(objets) + " (" + std::to_string(nObjets) +
-                            "), ressources " + std::to_string(ressources) + ", argent " + std::to_string(argent) + " :";
-            for (const auto& [o, n] : types) r.Diagnostic += " " + P.Objet_Nom(o) + " " + std::to_string(n);
-            r.Diagnostic += "\n";
-            int ateliers = 0;
-            double stockAteliers = 0;
-            std::vector<double> bourses;
-            for (std::size_t i : villageois) {
-                if (M.Maisons[i].Visible() && M.Maisons[i].Fabrique) {
-                    ++ateliers;
-                    stockAteliers += M.Maisons[i].Definir_Stock();
-                }
-                if (M.Persos[i].Vivant()) bourses.push_back(M.Persos[i].Definir_Argent());
-            }
-            std::sort(bourses.begin(), bourses.end());
-            r.Diagnostic += "    ateliers " + std::to_string(ateliers) + " (objets en stock " +
-                            std::to_string(static_cast<int>(stockAteliers)) + "), bourse médiane " +
-                            std::to_string(bourses.empty() ? 0 : static_cast<int>(bourses[bourses.size() / 2])) +
-                            ", plus riche " + std::to_string(bourses.empty() ? 0 : static_cast<int>(bourses.back())) +
-                            "\n";
-            r.Diagnostic += "    sites libres de 64x64 : " + std::to_string(libres) + " sur " + std::to_string(sites) +
-                            ", trésors " + std::to_string(M.Tresors.Count()) + ", décors " +
-                            std::to_string(M.Decors.Count()) + "\n";
-        }
-        for (const auto& [cle, n] : actions) r.Diagnostic += "    " + std::to_string(n) + " x " + cle + "\n";
-        for (std::size_t f = 0; f < M.Fiefs.size(); ++f)
-            r.Diagnostic += "    fief " + std::to_string(f) + " " + P.Peuples_Nom(M.Fiefs[f].Peuple) + " époque " +
-                            std::to_string(M.Fiefs[f].Epoque + 1) + "\n";
-    }
+    for (std::int64_t n = 0; n < periodes; ++n) r.Periodes.push_back(Jouer_Periode(M, villageois, R, r.Nom, n, avant));
+    if (R.Diagnostic) r.Diagnostic = Diagnostic(M, villageois);
     return r;
 }
 
