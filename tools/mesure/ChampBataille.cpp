@@ -36,6 +36,7 @@
 
 #include "platform/DossierJeu.h"
 #include "saves/PartieFichiers.h"
+#include "tools/mesure/EnParallele.h"
 
 namespace fs = std::filesystem;
 
@@ -359,26 +360,20 @@ int main(int argc, char** argv) {
     for (std::size_t k = 0; k < champ.Difficultes.size(); ++k)
         for (int w = 0; w < R.Batailles; ++w) taches.push_back({k, w});
     std::vector<Resultat> resultats(taches.size());
-    std::atomic<std::size_t> prochaine{0};
     std::mutex sortie;
-    std::vector<std::thread> fils;
-    for (int f = 0; f < R.Fils; ++f)
-        fils.emplace_back([&] {
-            for (std::size_t k; (k = prochaine++) < taches.size();) {
-                const Tache& t = taches[k];
-                // The same battle for every difficulty: only the bonus differs.
-                const std::uint64_t graine = R.Graine + static_cast<std::uint64_t>(t.Bataille);
-                resultats[k] = Jouer(dossier, champ, champ.Heros, champ.Difficultes[t.Difficulte].second, graine,
-                                     R.Minutes, false);
-                if (R.Detail) {
-                    const std::lock_guard<std::mutex> l(sortie);
-                    std::printf("  %s graine %llu : %s\n", champ.Difficultes[t.Difficulte].first.c_str(),
-                                static_cast<unsigned long long>(graine), resultats[k].Detail.c_str());
-                    std::fflush(stdout);
-                }
-            }
-        });
-    for (std::thread& t : fils) t.join();
+    En_Parallele(taches.size(), R.Fils, [&](std::size_t k) {
+        const Tache& t = taches[k];
+        // The same battle for every difficulty: only the bonus differs.
+        const std::uint64_t graine = R.Graine + static_cast<std::uint64_t>(t.Bataille);
+        resultats[k] =
+            Jouer(dossier, champ, champ.Heros, champ.Difficultes[t.Difficulte].second, graine, R.Minutes, false);
+        if (R.Detail) {
+            const std::lock_guard<std::mutex> l(sortie);
+            std::printf("  %s graine %llu : %s\n", champ.Difficultes[t.Difficulte].first.c_str(),
+                        static_cast<unsigned long long>(graine), resultats[k].Detail.c_str());
+            std::fflush(stdout);
+        }
+    });
 
     Afficher_Tableau(champ, taches, resultats);
     fs::remove_all(dossier, ec);

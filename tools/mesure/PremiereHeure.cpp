@@ -41,6 +41,7 @@
 #include "saves/PartieFichiers.h"
 #include "simulation/ModCommandes.h"
 #include "simulation/PlacementHeros.h"
+#include "tools/mesure/EnParallele.h"
 
 namespace fs = std::filesystem;
 
@@ -357,26 +358,20 @@ int main(int argc, char** argv) {
     for (std::size_t k = 0; k < monde.Difficultes.size(); ++k)
         for (int w = 0; w < R.Mondes; ++w) taches.push_back({k, w});
     std::vector<Resultat> resultats(taches.size());
-    std::atomic<std::size_t> prochaine{0};
     std::mutex sortie;
-    std::vector<std::thread> fils;
-    for (int f = 0; f < R.Fils; ++f)
-        fils.emplace_back([&] {
-            for (std::size_t n; (n = prochaine++) < taches.size();) {
-                const Tache& t = taches[n];
-                // The same world for every difficulty: only the bonus differs.
-                const std::uint64_t graine = R.Graine + static_cast<std::uint64_t>(t.Monde);
-                resultats[n] = Jouer(dossier, monde, heros[static_cast<std::size_t>(t.Monde) % heros.size()],
-                                     monde.Difficultes[t.Difficulte].second, graine, R);
-                if (R.Detail) {
-                    const std::lock_guard<std::mutex> l(sortie);
-                    std::printf("  %s graine %llu : %s\n", monde.Difficultes[t.Difficulte].first.c_str(),
-                                static_cast<unsigned long long>(graine), resultats[n].Detail.c_str());
-                    std::fflush(stdout);
-                }
-            }
-        });
-    for (std::thread& t : fils) t.join();
+    En_Parallele(taches.size(), R.Fils, [&](std::size_t n) {
+        const Tache& t = taches[n];
+        // The same world for every difficulty: only the bonus differs.
+        const std::uint64_t graine = R.Graine + static_cast<std::uint64_t>(t.Monde);
+        resultats[n] = Jouer(dossier, monde, heros[static_cast<std::size_t>(t.Monde) % heros.size()],
+                             monde.Difficultes[t.Difficulte].second, graine, R);
+        if (R.Detail) {
+            const std::lock_guard<std::mutex> l(sortie);
+            std::printf("  %s graine %llu : %s\n", monde.Difficultes[t.Difficulte].first.c_str(),
+                        static_cast<unsigned long long>(graine), resultats[n].Detail.c_str());
+            std::fflush(stdout);
+        }
+    });
 
     std::printf("\n%-10s %6s | %-26s | %-26s\n", "difficulté", "bonus", "mort du héros (Q1 méd Q3)",
                 "village vide (Q1 méd Q3)");

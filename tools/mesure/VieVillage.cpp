@@ -33,6 +33,7 @@
 #include "platform/DossierJeu.h"
 #include "saves/PartieFichiers.h"
 #include "state/ModEmplacement.h"
+#include "tools/mesure/EnParallele.h"
 
 namespace fs = std::filesystem;
 
@@ -368,14 +369,8 @@ int main(int argc, char** argv) {
     for (const Forme& f : formes)
         for (int g = 0; g < R.Graines; ++g) taches.push_back({&f, R.Graine + static_cast<std::uint64_t>(g)});
     std::vector<Resultat> resultats(taches.size());
-    std::atomic<std::size_t> prochaine{0};
-    std::vector<std::thread> fils;
-    for (int f = 0; f < R.Fils; ++f)
-        fils.emplace_back([&] {
-            for (std::size_t n; (n = prochaine++) < taches.size();)
-                resultats[n] = Jouer(R.Dossier, *taches[n].F, taches[n].Graine, R);
-        });
-    for (std::thread& t : fils) t.join();
+    En_Parallele(taches.size(), R.Fils,
+                 [&](std::size_t n) { resultats[n] = Jouer(R.Dossier, *taches[n].F, taches[n].Graine, R); });
 
     int manques = 0, periodesTotal = 0, peuInactifs = 0, acheteurs = 0, acheteursFin = 0, argentFige = 0;
     double inactifsFin = 0;
