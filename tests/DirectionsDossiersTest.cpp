@@ -114,11 +114,8 @@ TEST(DirectionsDossiers, TheReadmesFolderMapFollowsTheLayers) {
 }
 
 // Every source file opens on a comment saying what it holds, so that a
-// newcomer reads what a file is for before its includes. The setup
-// window's main file is being split into its panels, which will say it
-// each for its own.
+// newcomer reads what a file is for before its includes.
 TEST(DirectionsDossiers, EverySourceFileOpensOnWhatItHolds) {
-    const std::set<std::string> enAttente = {"windows/FrmParam.cpp"};
     std::vector<std::string> dossiers = Couches;
     dossiers.push_back("tests");
     for (const std::string& dossier : dossiers)
@@ -126,7 +123,6 @@ TEST(DirectionsDossiers, EverySourceFileOpensOnWhatItHolds) {
             const std::string ext = entree.path().extension().string();
             if (!entree.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
             const std::string relatif = fs::relative(entree.path(), Racine()).generic_string();
-            if (enAttente.contains(relatif)) continue;
             std::ifstream f(entree.path());
             std::string premiere;
             std::getline(f, premiere);

@@ -1,40 +1,39 @@
-// The setup window's frame and its game-type pages: the world to generate,
-// its fiefs, the two armies, the list of saved worlds and scenarios, and
-// the start of a game (the button, the menu item, and what stops them).
+// The setup window's frame: the game-type tabs and the panels each one
+// shows, the start of a game (the button, the menu item, and what stops
+// them), the choices composed from the panels, and Ini_Partie read and
+// written through them.
 #include "windows/FrmParam.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFile>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QSlider>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
-#include <fstream>
+#include <set>
 
 #include "network/ClsComReseau.h"
-#include "platform/CheminConfine.h"
-#include "platform/Chemins.h"
-#include "platform/Nombres.h"
-#include "platform/Texte.h"
+#include "platform/DossierJeu.h"
+#include "platform/ErreurFichier.h"
 #include "rules/ClsFicINI.h"
+#include "simulation/ChoixIni.h"
 #include "windows/Demarrage.h"
 #include "windows/MDIFrmMain.h"
+#include "windows/PanneauArmees.h"
+#include "windows/PanneauChargement.h"
+#include "windows/PanneauDuo.h"
+#include "windows/PanneauFiefs.h"
+#include "windows/PanneauMonde.h"
+#include "windows/PanneauPersonnages.h"
+#include "windows/PanneauReseau.h"
+
+using namespace Panneaux;
 
 namespace {
 
@@ -47,44 +46,7 @@ public:
     bool hasHeightForWidth() const override { return false; }
 };
 
-QSlider* Curseur(QWidget* parent) {
-    auto* s = new QSlider(Qt::Horizontal, parent);
-    s->setMinimumWidth(110);
-    return s;
-}
-
-QLabel* Valeur(QWidget* parent) {
-    auto* l = new QLabel("0", parent);
-    l->setMinimumWidth(34);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-int Nombre(const QLabel* l) { return static_cast<int>(Val(l->text().toStdString())); }
-
-// The position of the file last written, among those of a folder (the
-// first of equals; 0 when none can be read).
-int Plus_Recent(const std::string& Dossier, const std::vector<std::string>& Fichiers) {
-    int meilleur = 0;
-    std::optional<std::filesystem::file_time_type> date;
-    for (std::size_t i = 0; i < Fichiers.size(); ++i) {
-        std::error_code e;
-        const auto d = std::filesystem::last_write_time(std::filesystem::path(Dossier) / Fichiers[i], e);
-        if (!e && (!date || d > *date)) {
-            date = d;
-            meilleur = static_cast<int>(i);
-        }
-    }
-    return meilleur;
-}
-
 }  // namespace
-
-void FrmParam::Alerte(QLabel* Etiquette, const char* Couleur) {
-    QPalette p = Etiquette->palette();
-    p.setColor(QPalette::WindowText, QColor(Couleur));
-    Etiquette->setPalette(p);
-}
 
 FrmParam::FrmParam(MDIFrmMain& Principale, QWidget* parent) : QWidget(parent), Principale_(Principale) {
     setObjectName("FrmParam");
@@ -128,8 +90,15 @@ void FrmParam::Construire() {
     bas->addWidget(CmdCommencer);
     racine->addLayout(bas);
 
-    Connecter_Controles();
-    Construire_Reseau(reseau);
+    // User actions only: filling the controls blocks their signals and runs
+    // the handlers itself where the game wants them.
+    connect(TabStripMonde, &QTabBar::currentChanged, this, [this] { TabStripMonde_Click(); });
+    connect(CmdCommencer, &QPushButton::clicked, this, [this] { CmdCommencer_Click(); });
+    // Made last, as the network panel's controls come last in the focus
+    // order.
+    Reseau = new PanneauReseau(*this, this);
+    reseau->addWidget(Reseau);
+    Reseau->Demarrer();
 }
 
 QSize FrmParam::Taille_Entiere(bool Confort) const {
@@ -148,7 +117,7 @@ QSize FrmParam::Taille_Entiere(bool Confort) const {
 
 // The page in the scrolled view: left, what the game is played on (the
 // game-type tab shows the panels it needs); right, the heroes.
-QBoxLayout* FrmParam::Construire_Page(QScrollArea* defilement) {
+void FrmParam::Construire_Page(QScrollArea* defilement) {
     auto* page = new QWidget(defilement);
     auto* contenu = new DispositionPage(page);
     contenu->setContentsMargins(0, 0, 0, 0);
@@ -156,178 +125,19 @@ QBoxLayout* FrmParam::Construire_Page(QScrollArea* defilement) {
     contenu->addLayout(colonnes, 1);
     auto* gauche = new QVBoxLayout;
     colonnes->addLayout(gauche, 2);
-    gauche->addWidget(Construire_Panneau_Monde());
-    gauche->addWidget(Construire_Panneau_Fiefs(), 1);
-
-    FrameArmees = new QGroupBox("Armées", this);
-    // One army above the other: side by side they would not fit the width
-    // of a small screen beside the world and the heroes.
-    // Its content is built the first time the battle's tab or a game's
-    // start needs it: most starts never show it.
-    new QVBoxLayout(FrameArmees);
-    gauche->addWidget(FrameArmees, 1);
-
-    gauche->addWidget(Construire_Panneau_Charger_Monde(), 1);
-
-    FrameMode2Joueurs = new QGroupBox("Mode 2 joueurs", this);
-    Construire_Duo(FrameMode2Joueurs);
-    gauche->addWidget(FrameMode2Joueurs, 1);
-
-    FramePersonnages = new QGroupBox("Personnages", this);
-    Construire_Personnages(FramePersonnages);
-    colonnes->addWidget(FramePersonnages, 3);
+    Monde = new PanneauMonde(*this, this);
+    gauche->addWidget(Monde);
+    Fiefs = new PanneauFiefs(*this, this);
+    gauche->addWidget(Fiefs, 1);
+    Armees = new PanneauArmees(*this, this);
+    gauche->addWidget(Armees, 1);
+    Chargement = new PanneauChargement(*this, this);
+    gauche->addWidget(Chargement, 1);
+    Duo = new PanneauDuo(*this, this);
+    gauche->addWidget(Duo, 1);
+    Personnages = new PanneauPersonnages(*this, this);
+    colonnes->addWidget(Personnages, 3);
     defilement->setWidget(page);
-    return contenu;
-}
-
-// The world to generate.
-QGroupBox* FrmParam::Construire_Panneau_Monde() {
-    FrameMonde = new QGroupBox("Monde", this);
-    auto* gm = new QGridLayout(FrameMonde);
-    ComboTaille = new QComboBox(FrameMonde);
-    ComboRessources = new QComboBox(FrameMonde);
-    ComboTerrain = new QComboBox(FrameMonde);
-    ComboEpoque = new QComboBox(FrameMonde);
-    ComboDifficulte = new QComboBox(FrameMonde);
-    SliderLargeurCarte = Curseur(FrameMonde);
-    SliderHauteurCarte = Curseur(FrameMonde);
-    SliderNombreArbres = Curseur(FrameMonde);
-    LblLargeurCarte = Valeur(FrameMonde);
-    LblHauteurCarte = Valeur(FrameMonde);
-    LblNombreArbres = Valeur(FrameMonde);
-    int ligne = 0;
-    auto rangee = [&](const char* texte, QWidget* w, QWidget* v = nullptr) {
-        gm->addWidget(new QLabel(QString::fromUtf8(texte), FrameMonde), ligne, 0);
-        gm->addWidget(w, ligne, 1);
-        if (v) gm->addWidget(v, ligne, 2);
-        ++ligne;
-    };
-    rangee("Taille :", ComboTaille);
-    rangee("Largeur :", SliderLargeurCarte, LblLargeurCarte);
-    rangee("Hauteur :", SliderHauteurCarte, LblHauteurCarte);
-    rangee("Ressources :", ComboRessources);
-    rangee("Quantité :", SliderNombreArbres, LblNombreArbres);
-    rangee("Terrain :", ComboTerrain);
-    rangee("Epoque :", ComboEpoque);
-    rangee("Difficulté :", ComboDifficulte);
-    gm->setRowStretch(ligne, 1);
-    return FrameMonde;
-}
-
-// The fiefs of a new world: how many, balanced or not, and the rows of
-// the fiefs, one for each up to the most the settings allow (added by
-// Ajouter_Ligne_Fief when the settings are read).
-QGroupBox* FrmParam::Construire_Panneau_Fiefs() {
-    FrameFiefs = new QGroupBox("Fiefs", this);
-    auto* gf = new QVBoxLayout(FrameFiefs);
-    auto* hautFiefs = new QHBoxLayout;
-    SliderFiefs = Curseur(FrameFiefs);
-    LblFiefs = Valeur(FrameFiefs);
-    CheckEquilibreFiefs = new QCheckBox("Equilibrer les fiefs", FrameFiefs);
-    hautFiefs->addWidget(new QLabel("Nombre de fiefs :", FrameFiefs));
-    hautFiefs->addWidget(SliderFiefs, 1);
-    hautFiefs->addWidget(LblFiefs);
-    gf->addLayout(hautFiefs);
-    gf->addWidget(CheckEquilibreFiefs);
-    lignesFiefs_ = new QWidget(FrameFiefs);
-    auto* gl = new QGridLayout(lignesFiefs_);
-    gl->setContentsMargins(0, 0, 0, 0);
-    gl->addWidget(new QLabel("Fief", lignesFiefs_), 0, 0);
-    gl->addWidget(new QLabel("Villageois", lignesFiefs_), 0, 1, 1, 2);
-    gl->addWidget(new QLabel("Peuple", lignesFiefs_), 0, 3);
-    gl->addWidget(new QLabel("Equipe", lignesFiefs_), 0, 4);
-    gf->addWidget(lignesFiefs_);
-    auto* total = new QHBoxLayout;
-    LblTotalVillageois = Valeur(FrameFiefs);
-    total->addStretch(1);
-    total->addWidget(new QLabel("Total des villageois :", FrameFiefs));
-    total->addWidget(LblTotalVillageois);
-    gf->addLayout(total);
-    gf->addStretch(1);
-    return FrameFiefs;
-}
-
-// A saved world or scenario to load: the list, its description and its
-// picture.
-QGroupBox* FrmParam::Construire_Panneau_Charger_Monde() {
-    FrameChargerMonde = new QGroupBox(QString::fromUtf8("Sélectionnez un monde"), this);
-    auto* gc = new QVBoxLayout(FrameChargerMonde);
-    LstMonde = new QListWidget(FrameChargerMonde);
-    LblDescriptionMonde = new QLabel(FrameChargerMonde);
-    LblDescriptionMonde->setWordWrap(true);
-    LblDescriptionMonde->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    LblDescriptionMonde->setMinimumHeight(5 * LblDescriptionMonde->fontMetrics().height());
-    ImgApercu = new QLabel(FrameChargerMonde);
-    ImgApercu->setFixedSize(240, 180);
-    ImgApercu->setAlignment(Qt::AlignCenter);
-    gc->addWidget(LstMonde, 1);
-    gc->addWidget(LblDescriptionMonde);
-    gc->addWidget(ImgApercu, 0, Qt::AlignHCenter);
-    return FrameChargerMonde;
-}
-
-void FrmParam::Connecter_Controles() {
-    // User actions only: filling the controls blocks their signals and runs
-    // the handlers itself where the game wants them.
-    connect(TabStripMonde, &QTabBar::currentChanged, this, [this] { TabStripMonde_Click(); });
-    connect(ComboTaille, &QComboBox::activated, this, [this] { ComboTaille_Click(); });
-    connect(ComboRessources, &QComboBox::activated, this, [this] { ComboTaille_Click(); });
-    connect(SliderLargeurCarte, &QSlider::valueChanged, this, [this] { SliderLargeurCarte_Change(); });
-    connect(SliderHauteurCarte, &QSlider::valueChanged, this, [this] { SliderHauteurCarte_Change(); });
-    connect(SliderNombreArbres, &QSlider::valueChanged, this, [this] { SliderNombreArbres_Change(); });
-    connect(SliderFiefs, &QSlider::valueChanged, this, [this] { SliderFiefs_Change(); });
-    connect(CheckEquilibreFiefs, &QCheckBox::clicked, this, [this] { CheckEquilibreFiefs_Click(); });
-    connect(LstMonde, &QListWidget::currentRowChanged, this, [this] {
-        if (Sur_Onglet(ChoixPartie::ChargerMonde)) mondeChoisi_ = true;
-        LstMonde_Click();
-    });
-    LstMonde->viewport()->installEventFilter(this);
-    LstPerso->viewport()->installEventFilter(this);
-    LstCompetences->viewport()->installEventFilter(this);
-    connect(CmdCommencer, &QPushButton::clicked, this, [this] { CmdCommencer_Click(); });
-}
-
-bool FrmParam::eventFilter(QObject* objet, QEvent* evenement) {
-    // The right button opens the list's menu of the main window where it
-    // was pressed, and leaves the list's selection as it was.
-    if (evenement->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(evenement)->button() == Qt::RightButton) {
-        const QPoint ou = static_cast<QMouseEvent*>(evenement)->globalPosition().toPoint();
-        if (objet == LstMonde->viewport()) {
-            Principale_.MenuMonde->popup(ou);
-            return true;
-        }
-        if (objet == LstPerso->viewport()) {
-            Principale_.MenuPersonnage->popup(ou);
-            return true;
-        }
-        if (objet == LstCompetences->viewport()) {
-            Principale_.MenuPersonnageCompetences->popup(ou);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(objet, evenement);
-}
-
-void FrmParam::Ajouter_Ligne_Fief(int i) {
-    auto* gl = static_cast<QGridLayout*>(lignesFiefs_->layout());
-    auto* numero = new QLabel(QString::number(i + 1), lignesFiefs_);
-    auto* curseur = Curseur(lignesFiefs_);
-    if (!SliderVillageois.empty()) curseur->setRange(SliderVillageois[0]->minimum(), SliderVillageois[0]->maximum());
-    auto* valeur = Valeur(lignesFiefs_);
-    auto* peuple = new QComboBox(lignesFiefs_);
-    auto* equipe = new QComboBox(lignesFiefs_);
-    gl->addWidget(numero, i + 1, 0);
-    gl->addWidget(curseur, i + 1, 1);
-    gl->addWidget(valeur, i + 1, 2);
-    gl->addWidget(peuple, i + 1, 3);
-    gl->addWidget(equipe, i + 1, 4);
-    LblNumeroFief.push_back(numero);
-    SliderVillageois.push_back(curseur);
-    LblVillageois.push_back(valeur);
-    ComboPeuple.push_back(peuple);
-    ComboEquipe.push_back(equipe);
-    connect(curseur, &QSlider::valueChanged, this, [this, i] { SliderVillageois_Change(i); });
 }
 
 bool FrmParam::Sur_Onglet(const char* cle) const { return TypePartie() == cle; }
@@ -337,147 +147,25 @@ std::string FrmParam::TypePartie() const {
     return i >= 0 && i < 5 ? ClesMonde[i] : std::string();
 }
 
-// ---- The armies of a battle ----
-
-void FrmParam::Construire_Armees() {
-    if (armeesConstruites_) return;
-    armeesConstruites_ = true;
-    auto* ga = static_cast<QVBoxLayout*>(FrameArmees->layout());
-    for (int a = 0; a < 2; ++a) {
-        FrameArmee[a] =
-            new QGroupBox(a == 0 ? QString::fromUtf8("Armée alliée") : QString::fromUtf8("Armée adverse"), FrameArmees);
-        auto* g = new QGridLayout(FrameArmee[a]);
-        SliderNombreSoldats[a] = Curseur(FrameArmee[a]);
-        LblNombreSoldats[a] = Valeur(FrameArmee[a]);
-        ComboArmee[a] = new QComboBox(FrameArmee[a]);
-        CheckEquipementArmee[a] = new QCheckBox("Equipement :", FrameArmee[a]);
-        LstObjets[a] = new QListWidget(FrameArmee[a]);
-        LstObjets[a]->setSelectionMode(QAbstractItemView::MultiSelection);
-        g->addWidget(new QLabel(a == 0 ? "Equipe : 1" : "Equipe : 2", FrameArmee[a]), 0, 0, 1, 3);
-        g->addWidget(new QLabel("Soldats :", FrameArmee[a]), 1, 0);
-        g->addWidget(SliderNombreSoldats[a], 1, 1);
-        g->addWidget(LblNombreSoldats[a], 1, 2);
-        g->addWidget(new QLabel("Peuple :", FrameArmee[a]), 2, 0);
-        g->addWidget(ComboArmee[a], 2, 1, 1, 2);
-        g->addWidget(CheckEquipementArmee[a], 3, 0, 1, 3);
-        g->addWidget(LstObjets[a], 4, 0, 1, 3);
-        // A hidden item list leaves its place empty below the other rows.
-        g->setRowStretch(5, 1);
-        ga->addWidget(FrameArmee[a]);
-        connect(SliderNombreSoldats[a], &QSlider::valueChanged, this, [this, a] { SliderNombreSoldats_Change(a); });
-        connect(CheckEquipementArmee[a], &QCheckBox::clicked, this, [this, a] { CheckEquipementArmee_Click(a); });
-    }
-    Charger_Armees();
-    SliderNombreSoldats_Change(0);
-    SliderNombreSoldats_Change(1);
-}
-
-// ---- Game type and world list ----
-
 void FrmParam::TabStripMonde_Click() {
     if (!Sur_Onglet(ChoixPartie::Mode2Joueurs)) dernierType_ = std::max(0, TabStripMonde->currentIndex());
     const bool nouveau = Sur_Onglet(ChoixPartie::NouveauMonde);
     const bool bataille = Sur_Onglet(ChoixPartie::NouvelleBataille);
     const bool scenario = Sur_Onglet(ChoixPartie::ChargerScenario);
     const bool charger = scenario || Sur_Onglet(ChoixPartie::ChargerMonde);
-    FrameMonde->setVisible(nouveau || bataille);
-    FrameFiefs->setVisible(nouveau);
-    if (bataille) Construire_Armees();
-    FrameArmees->setVisible(bataille);
-    FrameChargerMonde->setVisible(charger);
+    Monde->setVisible(nouveau || bataille);
+    Fiefs->setVisible(nouveau);
+    if (bataille) Armees->Construire();
+    Armees->setVisible(bataille);
+    Chargement->setVisible(charger);
     Principale_.MenuMonde->setEnabled(charger);
     Principale_.MenuMonde->menuAction()->setEnabled(charger);
     if (charger) {
         Principale_.MenuMondeEditer->setVisible(scenario);
-        Actualiser_Liste_Mondes();
+        Chargement->Actualiser_Liste_Mondes();
     }
-    FrameMode2Joueurs->setVisible(Sur_Onglet(ChoixPartie::Mode2Joueurs));
-    if (PanneauReseau) PanneauReseau->setVisible(nouveau || bataille);
-    Actualiser_Bouton_Commencer();
-}
-
-void FrmParam::Actualiser_Liste_Mondes() {
-    LblDescriptionMonde->clear();
-    ImgApercu->clear();
-    const bool scenario = Sur_Onglet(ChoixPartie::ChargerScenario);
-    const ModSAVMonde& sav = *Principale_.Programme().SavMonde;
-    DossierFileMonde = sav.Dossier_Mondes(scenario).string();
-    FileMonde = sav.Liste_Fichiers(scenario);
-    {
-        const QSignalBlocker bloque(LstMonde);
-        LstMonde->clear();
-        for (const std::string& f : FileMonde) {
-            const std::string nom = f.substr(0, f.find('.'));
-            // A save whose summary never came is marked in the list itself:
-            // the player sees it before choosing it.
-            const bool incomplet =
-                !scenario && !std::filesystem::exists(CheminJeu(std::filesystem::path(DossierFileMonde), nom + ".txt"));
-            // The item keeps the world's own name for the menus that act on it.
-            auto* item = new QListWidgetItem(QString::fromStdString(incomplet ? nom + " (incomplète)" : nom));
-            item->setData(Qt::UserRole, QString::fromStdString(nom));
-            LstMonde->addItem(item);
-        }
-    }
-    if (!FileMonde.empty()) {
-        int dernier = scenario ? DernierScenario : DernierMonde;
-        const int n = static_cast<int>(FileMonde.size());
-        // Saved worlds: until the player picks one here, the newest, the
-        // game it has just left or saved (a position remembered from
-        // another run names another file once saves come and go).
-        if (!scenario && !mondeChoisi_) dernier = Plus_Recent(DossierFileMonde, FileMonde);
-        {
-            const QSignalBlocker bloque(LstMonde);
-            LstMonde->setCurrentRow(dernier >= 0 && dernier < n ? dernier : 0);
-        }
-        LstMonde_Click();
-    }
-    Actualiser_Bouton_Commencer();
-}
-
-void FrmParam::LstMonde_Click() {
-    const int i = LstMonde->currentRow();
-    if (i < 0) return;
-    if (Sur_Onglet(ChoixPartie::ChargerScenario)) DernierScenario = static_cast<std::int16_t>(i);
-    else DernierMonde = static_cast<std::int16_t>(i);
-    FileMonde_Click();
-}
-
-void FrmParam::FileMonde_Click() {
-    const int i = LstMonde->currentRow();
-    if (i >= 0 && static_cast<std::size_t>(i) < FileMonde.size()) {
-        const std::string& f = FileMonde[static_cast<std::size_t>(i)];
-        const std::string nom = f.substr(0, f.find('.'));
-        const auto base = std::filesystem::path(DossierFileMonde);
-        // Nothing is read through a link that leads out of the game folder
-        // (one put there since the list was made).
-        const DossierJeu& dossier = Principale_.Programme().Dossier;
-        const auto chemin = CheminJeu(base, nom + ".txt"), image = CheminJeu(base, nom + ".gif");
-        // The description's lines are joined by line breaks; a first line
-        // that is empty leaves the whole description empty.
-        std::ifstream texte;
-        if (ResteDansDossier(dossier, chemin)) texte.open(chemin);
-        const bool resume = texte.is_open();
-        std::string ligne, description;
-        if (texte && std::getline(texte, ligne)) {
-            if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-            description = ligne;
-            while (!description.empty() && std::getline(texte, ligne)) {
-                if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-                description += "\n" + ligne;
-            }
-        }
-        // A save whose summary never came (the program was stopped between
-        // its files) says so: the world itself loads.
-        if (!resume && !Sur_Onglet(ChoixPartie::ChargerScenario))
-            description = "Sauvegarde incomplète : son résumé « " + nom +
-                          ".txt » manque (enregistrement "
-                          "interrompu ?). Le monde lui-même peut être chargé.";
-        LblDescriptionMonde->setText(QString::fromStdString(description));
-        ImgApercu->clear();
-        QPixmap apercu;
-        if (ResteDansDossier(dossier, image)) apercu.load(QString::fromStdString(image.string()));
-        if (!apercu.isNull()) ImgApercu->setPixmap(apercu.scaled(ImgApercu->size(), Qt::KeepAspectRatio));
-    }
+    Duo->setVisible(Sur_Onglet(ChoixPartie::Mode2Joueurs));
+    if (Reseau) Reseau->setVisible(nouveau || bataille);
     Actualiser_Bouton_Commencer();
 }
 
@@ -489,10 +177,10 @@ std::string FrmParam::Mode_A_Commencer() const {
 
 void FrmParam::Actualiser_Bouton_Commencer() {
     if (!CmdCommencer) return;  // the window is still being built
-    const bool persos = LstPerso->count() > 0;
+    const bool persos = Personnages->LstPerso->count() > 0;
     const std::string mode = Mode_A_Commencer();
     const bool charger = mode == ChoixPartie::ChargerScenario || mode == ChoixPartie::ChargerMonde;
-    const bool pret = charger ? (!FileMonde.empty() && LstMonde->currentRow() >= 0 && persos) : persos;
+    const bool pret = charger ? (Chargement->Pret() && persos) : persos;
     // A joined player waits for the host's start: a game of its own would
     // never move and would spoil the host's next one.
     const ClsComReseau* r = Principale_.Programme().Reseau.get();
@@ -511,7 +199,7 @@ void FrmParam::Actualiser_Bouton_Commencer() {
     else if (duo && pretMenu_)
         ou = QString::fromUtf8("Partie > Commencer (F5) lance « %1 »%2 ; « Commencer » est sur l'onglet de la partie.")
                  .arg(TabStripMonde->tabText(dernierType_),
-                      NombreJoueursLocaux() == 2 ? QString::fromUtf8(" à deux joueurs") : QString());
+                      Duo->NombreJoueursLocaux() == 2 ? QString::fromUtf8(" à deux joueurs") : QString());
     else if (session && charger)
         ou = QString::fromUtf8("Une partie en réseau commence depuis « Monde personnalisé » ou « Champ de bataille ».");
     LblCommencer->setText(ou);
@@ -519,137 +207,24 @@ void FrmParam::Actualiser_Bouton_Commencer() {
     Principale_.MenuPartieCommencer->setToolTip(ou);
 }
 
-// ---- World parameters ----
-
-void FrmParam::ComboTaille_Click() {
-    const int s = ComboTaille->currentIndex();
-    const int r = ComboRessources->currentIndex();
-    if (r < 0 || s < 0 || TailleFiefs.empty() || static_cast<int>(SliderVillageois.size()) < TailleFiefs[0]) return;
-    {
-        const QSignalBlocker b1(SliderLargeurCarte), b2(SliderHauteurCarte), b3(SliderNombreArbres), b4(SliderFiefs);
-        SliderLargeurCarte->setValue(TailleLargeurs[static_cast<std::size_t>(s)]);
-        SliderHauteurCarte->setValue(TailleHauteurs[static_cast<std::size_t>(s)]);
-        SliderNombreArbres->setValue(Sature32(Arrondi(TailleRessources[static_cast<std::size_t>(s)] *
-                                                      RessourceMultiplicateurs[static_cast<std::size_t>(r)])));
-        SliderFiefs->setValue(TailleFiefs[static_cast<std::size_t>(s)]);
-    }
-    SliderHauteurCarte_Change();
-    SliderLargeurCarte_Change();
-    SliderNombreArbres_Change();
-    // The fief rows follow the size on the only tab that shows them; the
-    // label keeps the slider's value for the other tabs too.
-    if (Sur_Onglet(ChoixPartie::NouveauMonde)) SliderFiefs_Change();
-    else LblFiefs->setNum(SliderFiefs->value());
-}
-
-void FrmParam::SliderLargeurCarte_Change() { LblLargeurCarte->setNum(SliderLargeurCarte->value()); }
-void FrmParam::SliderHauteurCarte_Change() { LblHauteurCarte->setNum(SliderHauteurCarte->value()); }
-void FrmParam::SliderNombreArbres_Change() { LblNombreArbres->setNum(SliderNombreArbres->value()); }
-
-void FrmParam::SliderFiefs_Change() {
-    const int n = SliderFiefs->value();
-    LblFiefs->setNum(n);
-    for (std::size_t i = 0; i < SliderVillageois.size(); ++i) {
-        const bool visible = static_cast<int>(i) < n;
-        for (QWidget* w : {static_cast<QWidget*>(LblNumeroFief[i]), static_cast<QWidget*>(SliderVillageois[i]),
-                           static_cast<QWidget*>(LblVillageois[i]), static_cast<QWidget*>(ComboPeuple[i]),
-                           static_cast<QWidget*>(ComboEquipe[i])})
-            w->setVisible(visible);
-        SliderVillageois_Change(static_cast<int>(i));
-    }
-}
-
-void FrmParam::SliderVillageois_Change(int Index) {
-    if (Index < 0 || static_cast<std::size_t>(Index) >= SliderVillageois.size()) return;
-    const int v = SliderVillageois[static_cast<std::size_t>(Index)]->value();
-    if (CheckEquilibreFiefs->checkState() == Qt::Checked) {
-        for (std::size_t i = 0; i < SliderVillageois.size(); ++i) {
-            LblVillageois[i]->setNum(v);
-            const QSignalBlocker b(SliderVillageois[i]);
-            SliderVillageois[i]->setValue(v);
-        }
-    } else {
-        LblVillageois[static_cast<std::size_t>(Index)]->setNum(v);
-    }
-    int total = 0;
-    for (int i = 0; i < SliderFiefs->value() && static_cast<std::size_t>(i) < LblVillageois.size(); ++i)
-        total += Nombre(LblVillageois[static_cast<std::size_t>(i)]);
-    LblTotalVillageois->setNum(total);
-}
-
-void FrmParam::CheckEquilibreFiefs_Click() { SliderVillageois_Change(0); }
-
-void FrmParam::SliderNombreSoldats_Change(int Index) {
-    LblNombreSoldats[Index]->setNum(SliderNombreSoldats[Index]->value());
-}
-
-void FrmParam::CheckEquipementArmee_Click(int Index) {
-    LstObjets[Index]->setVisible(CheckEquipementArmee[Index]->checkState() == Qt::Checked);
-}
-
 // ---- Start ----
 
-std::int32_t FrmParam::BonusXP() const {
-    const int i = ComboDifficulte->currentIndex();
-    return i >= 0 && static_cast<std::size_t>(i) < DifficulteBonusXP.size()
-               ? DifficulteBonusXP[static_cast<std::size_t>(i)]
-               : 0;
-}
-
-std::int32_t FrmParam::NombreJoueursLocaux() const {
-    return CheckJouera2->isChecked() && CheckJouera2->isEnabled() ? 2 : 1;
-}
-
 ChoixPartie FrmParam::Choix() {
-    Construire_Armees();
+    Armees->Construire();
     return Choix_Controles();
 }
 
 ChoixPartie FrmParam::Choix_Controles() const {
     ChoixPartie c;
     c.Mode = TypePartie();
-    c.LargeurCarte = Nombre(LblLargeurCarte);
-    c.HauteurCarte = Nombre(LblHauteurCarte);
-    c.NombreRessources = Nombre(LblNombreArbres);
-    // A list without selection counts as its first entry: an index of -1
-    // would name no world type and no era.
-    c.TypeMonde = static_cast<std::int16_t>(std::max(0, ComboTerrain->currentIndex()));
-    c.Epoque = static_cast<std::int16_t>(std::max(0, ComboEpoque->currentIndex()));
-    const int i = LstMonde->currentRow();
-    if (i >= 0 && static_cast<std::size_t>(i) < FileMonde.size())
-        c.FichierMonde = FileMonde[static_cast<std::size_t>(i)];
-    Choix_Fiefs_Heros(c);
-    for (int a = 0; a < 2 && armeesConstruites_; ++a) {
-        ChoixPartie::Armee& armee = c.Armees[a];
-        armee.Soldats = Nombre(LblNombreSoldats[a]);
-        armee.Peuple = static_cast<std::int16_t>(std::max(0, ComboArmee[a]->currentIndex()));
-        armee.Equipement = CheckEquipementArmee[a]->checkState() == Qt::Checked;
-        for (int k = 0; k < LstObjets[a]->count(); ++k)
-            if (LstObjets[a]->item(k)->isSelected())
-                armee.Objets.push_back(LstObjets[a]->item(k)->text().toStdString());
-    }
-    c.NomJoueur = LblNom->text().toStdString();
-    c.NombreJoueursLocaux = NombreJoueursLocaux();
-    for (int j = 0; j < 2; ++j) c.NomsJoueurs[j] = ComboNomJoueur[j]->currentText().toStdString();
-    c.BonusXP = BonusXP();
-    // The scripts on offer to the races that draw theirs: the list as the
-    // player's sheet shows it, else the scripts folder as it is now.
-    for (int k = 0; k < FileIA->count(); ++k) c.FichiersIA.push_back(FileIA->item(k)->text().toStdString());
-    if (c.FichiersIA.empty()) c.FichiersIA = FichiersDossier(DossierFileIA);
-    Choix_Reseau(c);
+    Monde->Choix(c);
+    Chargement->Choix(c);
+    Fiefs->Choix(c);
+    Personnages->Choix(c);
+    Armees->Choix(c);
+    Duo->Choix(c);
+    Reseau->Choix(c);
     return c;
-}
-
-void FrmParam::Choix_Fiefs_Heros(ChoixPartie& c) const {
-    const int fiefs = std::min<int>(Nombre(LblFiefs), static_cast<int>(ComboPeuple.size()));
-    for (int f = 0; f < fiefs; ++f) {
-        const auto k = static_cast<std::size_t>(f);
-        c.Fiefs.push_back({std::max(0, ComboEquipe[k]->currentIndex()),
-                           static_cast<std::int16_t>(std::max(0, ComboPeuple[k]->currentIndex())),
-                           Nombre(LblVillageois[k])});
-    }
-    for (int k = 0; k < LstPerso->count(); ++k)
-        if (LstPerso->item(k)->isSelected()) c.Heros.push_back(LstPerso->item(k)->text().toStdString());
 }
 
 void FrmParam::CmdCommencer_Click() {
@@ -668,7 +243,7 @@ void FrmParam::CmdCommencer_Click() {
     }
     // Told over this window, before the game's window opens: what to
     // change is here.
-    if (const std::string refus = Verifier_Equipes_Heros(choix); !refus.empty()) {
+    if (const std::string refus = Personnages->Verifier_Equipes_Heros(choix); !refus.empty()) {
         d.Message(refus, "Erreur", Dialogues::Icone::Critique);
         return;
     }
@@ -688,8 +263,91 @@ void FrmParam::CmdCommencer_Click() {
             return;
         }
     }
-    if (const std::string scripts = Verifier_Scripts_Heros(choix); !scripts.empty())
+    if (const std::string scripts = Personnages->Verifier_Scripts_Heros(choix); !scripts.empty())
         d.Message(scripts, "Attention", Dialogues::Icone::Attention);
-    TimerApparence->stop();
+    Personnages->TimerApparence->stop();
     Principale_.Commencer_Partie(choix);
+}
+
+// ---- The settings file ----
+
+void FrmParam::Form_Load() {
+    ClsFicINI ini(Principale_.Programme().Dossier);
+    ini.NomFichier = FichierIni;
+    // The remembered choices, read through the choices' list; each panel
+    // checks its own against its controls as it fills them.
+    ChoixIni::Listes listes;
+    listes.Objets = Textes(Objets_Armee(Principale_.Programme().Jeu_Monde->Parametres));
+    ChoixPartie lus;
+    lus.Fiefs.assign(MaxLignesFiefs, ChoixPartie::Fief{Absent, Absent16, Absent});
+    for (auto& a : lus.Armees) a.Peuple = Absent16;
+    const std::set<std::string> champs = ChoixIni::Lire(ini, listes, lus);
+    // Before the world's section: it may open the battle's page.
+    Armees->Lire(ini, lus);
+    ini.Section = "Monde";
+    Lecteur l(ini);
+    {
+        const QSignalBlocker b(TabStripMonde);
+        const auto* fin = std::end(ChoixPartie::Onglets);
+        const auto* onglet =
+            std::find_if(std::begin(ChoixPartie::Onglets), fin, [&](const char* o) { return lus.Mode == o; });
+        TabStripMonde->setCurrentIndex(onglet == fin ? 0 : static_cast<int>(onglet - std::begin(ChoixPartie::Onglets)));
+    }
+    Chargement->Charger(l);
+    TabStripMonde_Click();
+    Monde->Charger(l, lus, champs, listes);
+    Fiefs->Charger(ini, lus, listes, Monde->TailleFiefs);
+    // The display handlers: the labels show the loaded values.
+    Monde->Afficher_Valeurs();
+    Fiefs->Afficher_Valeurs();
+
+    Personnages->Form_Load();
+    Personnages->Actualiser_Liste_Persos();
+    Personnages->Charger(ini);
+    Actualiser_Bouton_Commencer();
+}
+
+std::string FrmParam::Form_Unload() {
+    Principale_.Legende(" - déchargement...");
+    DossierJeu& dossier = Principale_.Programme().Dossier;
+    ClsFicINI ini(dossier);
+    ini.NomFichier = FichierIni;
+    // Every choice in one lot: the file is replaced once, whole, and keeps
+    // what it held when that fails (the failure is told).
+    DossierJeu::LotEcriture lot(dossier);
+    std::string echec;
+    auto echoue = [&] {
+        if (echec.empty())
+            echec = ErreurEcriture::Message("les choix de la partie",
+                                            dossier.Nom_Affiche(dossier.Chemin(FichierIni + ini.Extension)),
+                                            dossier.Cause_Ecriture());
+    };
+    const EcrireCle ecrire = [&](const std::string& cle, std::int64_t v) {
+        if (!ini.Parametre(cle, std::to_string(v))) echoue();
+    };
+
+    // The choices, through their list.
+    ChoixPartie choix = Choix_Controles();
+    choix.NomJoueur = Personnages->Nom_Courant();
+    // What the window shows beside its choices, as the settings file keeps
+    // them: the difficulties, the roster, the armies' items, the two
+    // players' lists and the fief rows beyond those in play.
+    ChoixIni::Listes listes;
+    Monde->Listes(listes);
+    Personnages->Listes(listes);
+    Armees->Listes(listes);
+    Duo->Listes(listes);
+    Fiefs->Listes(listes);
+    if (!ChoixIni::Ecrire(ini, choix, listes)) echoue();
+
+    // What only the panels show: the tabs of the sheet, the skills' menu,
+    // the lists' positions, the size and resource level the sliders came
+    // from, the balance box and the armies' ranges.
+    Personnages->Decharger(ini, ecrire);
+    Chargement->Decharger(ini, ecrire);
+    Monde->Decharger(ini, ecrire);
+    Fiefs->Decharger(ini, ecrire);
+    Armees->Decharger(ini, ecrire);
+    if (!lot.Ecrire()) echoue();
+    return echec;
 }

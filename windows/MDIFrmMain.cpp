@@ -199,7 +199,7 @@ void MDIFrmMain::Relier_Fenetres() {
         ProprietairesOptions p{*Programme_.Jeu,     *Programme_.Ecran,    *Programme_.Son,
                                *Programme_.Musique, Programme_.Lanceur(), Programme_.Avertisseur()};
         // The layout the next game reads, as the setup window stands.
-        if (param_) p.JoueursLocaux = static_cast<std::int16_t>(param_->NombreJoueursLocaux());
+        if (param_) p.JoueursLocaux = static_cast<std::int16_t>(param_->Duo->NombreJoueursLocaux());
         // The switches of modules already loaded go through their setters,
         // so the running program sees the change at once.
         p.EnregistrerStastistiques = {[&documents] { return documents.Definir_EnregistrerStastistiques(); },
@@ -222,13 +222,13 @@ void MDIFrmMain::Relier_Fenetres() {
         // hold the same races in the same order), and a race chosen there
         // is chosen in the setup window's creation too: the setup window
         // of the moment, which a game's end rebuilds.
-        const int position = param_ ? param_->LstRaces->currentRow() : -1;
+        const int position = param_ ? param_->Personnages->LstRaces->currentRow() : -1;
         if (!races_) {
             races_ = new FrmInfoRaces(Programme_.Jeu_Monde->Parametres, position, this);
             connect(races_, &FrmInfoRaces::RaceChoisie, this, [this](int Position) {
-                if (param_ && Position >= 0 && Position < param_->LstRaces->count() &&
-                    param_->LstRaces->currentRow() != Position)
-                    param_->LstRaces->setCurrentRow(Position);  // runs the setup window's race choice
+                if (param_ && Position >= 0 && Position < param_->Personnages->LstRaces->count() &&
+                    param_->Personnages->LstRaces->currentRow() != Position)
+                    param_->Personnages->LstRaces->setCurrentRow(Position);  // runs the setup window's race choice
             });
         } else {
             races_->Selectionner(position);
@@ -247,16 +247,16 @@ void MDIFrmMain::Relier_Fenetres() {
                                     &Programme_.Avertisseur());
         editeur_->Definir_APropos([this] { Ouvrir_APropos(); });
         editeur_->Definir_Utilisateurs([this](const std::string& Script) {
-            return param_ ? param_->Heros_Du_Script(Script) : std::vector<std::string>{};
+            return param_ ? param_->Personnages->Heros_Du_Script(Script) : std::vector<std::string>{};
         });
         // The setup window steps aside while scripts are edited, and lists
         // the scripts on disk when it comes back.
         connect(editeur_, &FrmEditeurIA::ScriptsModifies, this, [this] {
-            if (param_) param_->Actualiser_Scripts();
+            if (param_) param_->Personnages->Actualiser_Scripts();
         });
         connect(editeur_, &FrmEditeurIA::Fermee, this, [this] {
             if (!param_) return;
-            param_->Actualiser_Scripts();
+            param_->Personnages->Actualiser_Scripts();
             param_->show();
         });
         if (param_) param_->hide();
@@ -435,12 +435,13 @@ void MDIFrmMain::Fin_Partie() {
     // The session's chat and notices outlive the window made anew.
     QStringList lignes;
     if (param_)
-        for (int i = 0; i < param_->LstMessages->count(); ++i) lignes << param_->LstMessages->item(i)->text();
+        for (int i = 0; i < param_->Reseau->LstMessages->count(); ++i)
+            lignes << param_->Reseau->LstMessages->item(i)->text();
     Decharger_FrmParam();
     try {
         Charger_FrmParam();
-        param_->LstMessages->addItems(lignes);
-        param_->LstMessages->scrollToBottom();
+        param_->Reseau->LstMessages->addItems(lignes);
+        param_->Reseau->LstMessages->scrollToBottom();
     } catch (const ErreurChargementPartie& e) {
         Programme_.Dialogues().Message(e.what(), "Erreur", Dialogues::Icone::Critique);
         quitte_ = true;
@@ -501,8 +502,8 @@ void MDIFrmMain::closeEvent(QCloseEvent* e) {
 bool MDIFrmMain::Sur_Scenarios() const { return param_ && param_->TypePartie() == ChoixPartie::ChargerScenario; }
 
 std::string MDIFrmMain::Monde_Selectionne() const {
-    if (!param_ || param_->LstMonde->count() == 0) return {};
-    const QListWidgetItem* item = param_->LstMonde->currentItem();
+    if (!param_ || param_->Chargement->LstMonde->count() == 0) return {};
+    const QListWidgetItem* item = param_->Chargement->LstMonde->currentItem();
     if (!item || !item->isSelected()) return {};
     const QVariant nom = item->data(Qt::UserRole);
     return (nom.isValid() ? nom.toString() : item->text()).toStdString();
@@ -520,7 +521,7 @@ void MDIFrmMain::MenuMondeRenommer_Click() {
                 Programme_.Dialogues().Message(raison, "Erreur", Dialogues::Icone::Critique);
         }
     }
-    if (param_) param_->Actualiser_Liste_Mondes();
+    if (param_) param_->Chargement->Actualiser_Liste_Mondes();
 }
 
 void MDIFrmMain::Ouvrir_Fichier_Monde(std::string_view Extension, bool EstScenario) {
@@ -549,7 +550,7 @@ void MDIFrmMain::MenuMondeSupprimer_Click() {
                                          "Confirmation de la suppression du monde") &&
         !Programme_.SavMonde->Supprimer_Monde(nom, Sur_Scenarios(), raison))
         Programme_.Dialogues().Message(raison, "Erreur", Dialogues::Icone::Critique);
-    if (param_) param_->Actualiser_Liste_Mondes();
+    if (param_) param_->Chargement->Actualiser_Liste_Mondes();
 }
 
 void MDIFrmMain::MenuPersonnageCompetencesAffichage_Click(int Index) {
@@ -557,5 +558,5 @@ void MDIFrmMain::MenuPersonnageCompetencesAffichage_Click(int Index) {
     for (QAction* a : MenuPersonnageCompetencesAffichage) a->setChecked(false);
     MenuPersonnageCompetencesAffichage[static_cast<std::size_t>(Index)]->setChecked(true);
     CompetencesAffichage = static_cast<std::int16_t>(Index);
-    if (param_) param_->LstPerso_Click();
+    if (param_) param_->Personnages->LstPerso_Click();
 }

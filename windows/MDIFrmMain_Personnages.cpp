@@ -16,7 +16,7 @@
 
 void MDIFrmMain::Relier_Personnages() {
     auto onglet = [this](int i) {
-        if (param_) param_->TabStripPersonnage->setCurrentIndex(i);
+        if (param_) param_->Personnages->TabStripPersonnage->setCurrentIndex(i);
     };
     connect(MenuPersonnageNouveau, &QAction::triggered, this, [onglet] { onglet(0); });
     connect(MenuPersonnageCharger, &QAction::triggered, this, [onglet] { onglet(1); });
@@ -31,14 +31,14 @@ void MDIFrmMain::Relier_Personnages() {
         connect(MenuPersonnageCompetencesAffichage[static_cast<std::size_t>(i)], &QAction::triggered, this,
                 [this, i] { MenuPersonnageCompetencesAffichage_Click(i); });
     connect(MenuPersonnageSupprimer, &QAction::triggered, this, [this] {
-        if (param_) param_->CmdSupprimerPerso_Click();
+        if (param_) param_->Personnages->CmdSupprimerPerso_Click();
     });
 }
 
 void MDIFrmMain::MenuPersonnageSelectionnerTous_Click() {
-    if (!param_ || param_->LstPerso->count() == 0) return;
-    QListWidget* liste = param_->LstPerso;
-    const std::string courant = param_->Fichier_Affiche();
+    if (!param_ || param_->Personnages->LstPerso->count() == 0) return;
+    QListWidget* liste = param_->Personnages->LstPerso;
+    const std::string courant = param_->Personnages->Fichier_Affiche();
     {
         const QSignalBlocker b(liste);
         for (int i = 0; i < liste->count(); ++i) liste->item(i)->setSelected(true);
@@ -47,12 +47,12 @@ void MDIFrmMain::MenuPersonnageSelectionnerTous_Click() {
             if (!courant.empty() && liste->item(i)->text().toStdString() == courant)
                 liste->setCurrentRow(i, QItemSelectionModel::NoUpdate);
     }
-    param_->LstPerso_Click();
+    param_->Personnages->LstPerso_Click();
 }
 
 void MDIFrmMain::MenuPersonnageSelectionMeilleur_Click(int Index) {
     if (!param_ || Index < 0 || Index > 6) return;
-    QListWidget* liste = param_->LstPerso;
+    QListWidget* liste = param_->Personnages->LstPerso;
     ModMain& M = *Programme_.Jeu_Monde;
     ClsJeuPerso& perso = M.Persos[static_cast<std::size_t>(M.NoPersoJoueur())];
     Sablier(true);
@@ -95,7 +95,7 @@ void MDIFrmMain::MenuPersonnageSelectionMeilleur_Click(int Index) {
             liste->item(gagnant)->setSelected(true);
         }
     }
-    param_->LstPerso_Click();
+    param_->Personnages->LstPerso_Click();
     Sablier(false);
     if (!invalides.empty()) {
         std::string texte;
@@ -106,5 +106,5 @@ void MDIFrmMain::MenuPersonnageSelectionMeilleur_Click(int Index) {
 
 void MDIFrmMain::MenuPersonnageCompetencesAfficherToutes_Click() {
     // The item's check mark has already turned: the sheet is drawn again.
-    if (param_) param_->LstPerso_Click();
+    if (param_) param_->Personnages->LstPerso_Click();
 }

@@ -45,7 +45,7 @@ void Hote(ProgrammeJoueur& prog, std::ostream& rapport) {
     QTest::qWait(500);
     rapport << "parties " << prog.F().NombreParties() << "\n";
     rapport << "serveur " << prog.p.Reseau->Reseau_Serveur << "\n";
-    rapport << "joueurs " << Noms(P.LstJoueurs).size() << "\n";
+    rapport << "joueurs " << Noms(P.Reseau->LstJoueurs).size() << "\n";
     // Back on the custom world's tab the host can start: the refusal left
     // the session as it was.
     QTest::mouseClick(P.TabStripMonde, Qt::LeftButton, Qt::NoModifier, P.TabStripMonde->tabRect(0).center());

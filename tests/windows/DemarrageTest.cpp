@@ -189,54 +189,54 @@ TEST(Demarrage, OuvreSurLesParametresJoueLesChoixEtLesRetrouve) {
 
         // Every list filled from the data set and the settings file.
         const ModMain& M = *prog.p.Jeu_Monde;
-        EXPECT_EQ(p.ComboTaille->count(), 5);
-        EXPECT_EQ(p.ComboTaille->itemText(1).toStdString(), "Petite");
-        EXPECT_EQ(p.ComboRessources->count(), 3);
-        EXPECT_EQ(p.ComboDifficulte->count(), 3);
-        EXPECT_EQ(p.ComboTerrain->count(), M.Monde.NombreTypesMondes);
-        EXPECT_EQ(p.ComboEpoque->count(), M.Parametres.NombreEpoques);
-        ASSERT_EQ(p.ComboPeuple.size(), 8u);
+        EXPECT_EQ(p.Monde->ComboTaille->count(), 5);
+        EXPECT_EQ(p.Monde->ComboTaille->itemText(1).toStdString(), "Petite");
+        EXPECT_EQ(p.Monde->ComboRessources->count(), 3);
+        EXPECT_EQ(p.Monde->ComboDifficulte->count(), 3);
+        EXPECT_EQ(p.Monde->ComboTerrain->count(), M.Monde.NombreTypesMondes);
+        EXPECT_EQ(p.Monde->ComboEpoque->count(), M.Parametres.NombreEpoques);
+        ASSERT_EQ(p.Fiefs->ComboPeuple.size(), 8u);
         for (std::size_t i = 0; i < 8; ++i) {
-            EXPECT_EQ(p.ComboPeuple[i]->count(), M.Parametres.NombrePeuples + 1);
-            EXPECT_EQ(p.ComboPeuple[i]->itemText(M.Parametres.NombrePeuples).toStdString(), "Aléatoire");
-            EXPECT_EQ(p.ComboEquipe[i]->count(), 8);
+            EXPECT_EQ(p.Fiefs->ComboPeuple[i]->count(), M.Parametres.NombrePeuples + 1);
+            EXPECT_EQ(p.Fiefs->ComboPeuple[i]->itemText(M.Parametres.NombrePeuples).toStdString(), "Aléatoire");
+            EXPECT_EQ(p.Fiefs->ComboEquipe[i]->count(), 8);
         }
         // The battle's armies, on their tab.
         p.TabStripMonde->setCurrentIndex(1);
-        ASSERT_TRUE(p.FrameArmees->isVisible());
-        EXPECT_GT(p.LstObjets[0]->count(), 0);
+        ASSERT_TRUE(p.Armees->isVisible());
+        EXPECT_GT(p.Armees->LstObjets[0]->count(), 0);
         p.TabStripMonde->setCurrentIndex(0);
-        EXPECT_EQ(p.LstPerso->count(), 3);
+        EXPECT_EQ(p.Personnages->LstPerso->count(), 3);
         // The delivered choices: a small map, three fiefs of five.
         EXPECT_EQ(p.TabStripMonde->currentIndex(), 0);
-        EXPECT_EQ(p.ComboTaille->currentIndex(), 1);
-        EXPECT_EQ(p.LblLargeurCarte->text(), "48");
-        EXPECT_EQ(p.LblFiefs->text(), "3");
-        EXPECT_EQ(p.LblTotalVillageois->text(), "15");
-        EXPECT_TRUE(p.LblNumeroFief[2]->isVisible());
-        EXPECT_FALSE(p.LblNumeroFief[3]->isVisible());
+        EXPECT_EQ(p.Monde->ComboTaille->currentIndex(), 1);
+        EXPECT_EQ(p.Monde->LblLargeurCarte->text(), "48");
+        EXPECT_EQ(p.Fiefs->LblFiefs->text(), "3");
+        EXPECT_EQ(p.Fiefs->LblTotalVillageois->text(), "15");
+        EXPECT_TRUE(p.Fiefs->LblNumeroFief[2]->isVisible());
+        EXPECT_FALSE(p.Fiefs->LblNumeroFief[3]->isVisible());
         EXPECT_TRUE(p.CmdCommencer->isEnabled());
 
         // The player picks a medium map, then one fief less, seven
         // villagers in the first, a hero, and presses F5.
-        p.ComboTaille->setFocus();
-        QTest::keyClick(p.ComboTaille, Qt::Key_Down);
-        EXPECT_EQ(p.LblLargeurCarte->text(), "64");
-        EXPECT_EQ(p.LblFiefs->text(), "4");
-        QTest::keyClick(p.SliderFiefs, Qt::Key_Left);
-        EXPECT_EQ(p.LblFiefs->text(), "3");
-        EXPECT_FALSE(p.LblNumeroFief[3]->isVisible());
-        QTest::keyClick(p.SliderVillageois[0], Qt::Key_Right);
-        QTest::keyClick(p.SliderVillageois[0], Qt::Key_Right);
-        EXPECT_EQ(p.LblVillageois[0]->text(), "7");
-        EXPECT_EQ(p.LblTotalVillageois->text(), "17");
+        p.Monde->ComboTaille->setFocus();
+        QTest::keyClick(p.Monde->ComboTaille, Qt::Key_Down);
+        EXPECT_EQ(p.Monde->LblLargeurCarte->text(), "64");
+        EXPECT_EQ(p.Fiefs->LblFiefs->text(), "4");
+        QTest::keyClick(p.Fiefs->SliderFiefs, Qt::Key_Left);
+        EXPECT_EQ(p.Fiefs->LblFiefs->text(), "3");
+        EXPECT_FALSE(p.Fiefs->LblNumeroFief[3]->isVisible());
+        QTest::keyClick(p.Fiefs->SliderVillageois[0], Qt::Key_Right);
+        QTest::keyClick(p.Fiefs->SliderVillageois[0], Qt::Key_Right);
+        EXPECT_EQ(p.Fiefs->LblVillageois[0]->text(), "7");
+        EXPECT_EQ(p.Fiefs->LblTotalVillageois->text(), "17");
         // The first character is current and taking part: the player
         // takes it out and takes Brunhilde instead.
-        EXPECT_EQ(Selection(p.LstPerso), std::vector<std::string>{"Aldric"});
-        ClicListe(p.LstPerso, "Aldric");
-        ClicListe(p.LstPerso, "Brunhilde");
-        EXPECT_EQ(p.LblNom->text(), "Brunhilde");
-        EXPECT_EQ(Selection(p.LstPerso), std::vector<std::string>{"Brunhilde"});
+        EXPECT_EQ(Selection(p.Personnages->LstPerso), std::vector<std::string>{"Aldric"});
+        ClicListe(p.Personnages->LstPerso, "Aldric");
+        ClicListe(p.Personnages->LstPerso, "Brunhilde");
+        EXPECT_EQ(p.Personnages->LblNom->text(), "Brunhilde");
+        EXPECT_EQ(Selection(p.Personnages->LstPerso), std::vector<std::string>{"Brunhilde"});
         const std::int32_t equipe = prog.p.Jeu_Monde->SavPerso.Lire_Equipe("Brunhilde");
 
         f.activateWindow();
@@ -258,15 +258,15 @@ TEST(Demarrage, OuvreSurLesParametresJoueLesChoixEtLesRetrouve) {
         FrmParam& q = prog.P();
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(f.windowTitle().toStdString(), "Morvaine");
-        EXPECT_EQ(q.ComboTaille->currentIndex(), 2);
-        EXPECT_EQ(q.LblFiefs->text(), "3");
-        EXPECT_EQ(q.LblVillageois[0]->text(), "7");
-        EXPECT_EQ(q.LblNom->text(), "Brunhilde");
-        EXPECT_EQ(Selection(q.LstPerso), std::vector<std::string>{"Brunhilde"});
+        EXPECT_EQ(q.Monde->ComboTaille->currentIndex(), 2);
+        EXPECT_EQ(q.Fiefs->LblFiefs->text(), "3");
+        EXPECT_EQ(q.Fiefs->LblVillageois[0]->text(), "7");
+        EXPECT_EQ(q.Personnages->LblNom->text(), "Brunhilde");
+        EXPECT_EQ(Selection(q.Personnages->LstPerso), std::vector<std::string>{"Brunhilde"});
         EXPECT_EQ(prog.p.Jeu_Monde->Persos.size(), 1u);
 
         // Quitting from the menu keeps what was chosen since.
-        QTest::keyClick(q.SliderFiefs, Qt::Key_Right);
+        QTest::keyClick(q.Fiefs->SliderFiefs, Qt::Key_Right);
         f.MenuPartieQuitter->trigger();
         EXPECT_FALSE(f.isVisible());
     }
@@ -275,10 +275,10 @@ TEST(Demarrage, OuvreSurLesParametresJoueLesChoixEtLesRetrouve) {
     Programme prog(dossier);
     ASSERT_TRUE(prog.p.Main());
     FrmParam& p = prog.P();
-    EXPECT_EQ(p.ComboTaille->currentIndex(), 2);
-    EXPECT_EQ(p.LblFiefs->text(), "4");
-    EXPECT_EQ(p.LblVillageois[0]->text(), "7");
-    EXPECT_EQ(p.LblNom->text(), "Brunhilde");
+    EXPECT_EQ(p.Monde->ComboTaille->currentIndex(), 2);
+    EXPECT_EQ(p.Fiefs->LblFiefs->text(), "4");
+    EXPECT_EQ(p.Fiefs->LblVillageois[0]->text(), "7");
+    EXPECT_EQ(p.Personnages->LblNom->text(), "Brunhilde");
     const Monde m = Jouer(prog, [&] { QTest::mouseClick(p.CmdCommencer, Qt::LeftButton); });
     EXPECT_EQ(m.largeur, 64);
     EXPECT_EQ(m.villageois, (std::vector<int>{7, 5, 5, 5}));

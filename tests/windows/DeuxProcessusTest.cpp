@@ -252,20 +252,21 @@ void Soiree_Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
         // "ready" is read in the one shown now.
         FrmParam& P = prog.P();
         const std::string pret = "<Client> Pret " + std::to_string(partie);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(prog.P().LstMessages, pret); }, 120000)) << pret;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(prog.P().Reseau->LstMessages, pret); }, 120000)) << pret;
         SuiviSoiree suivi(prog, true, partie, rapport);
         QTest::mouseClick(P.CmdCommencer, Qt::LeftButton);
         ASSERT_TRUE(Retour_Setup(prog));
         QTest::qWait(300);
         Photographier(prog.F(), ("soiree-hote-fin" + std::to_string(partie) + ".png").c_str());
         rapport << "p" << partie << "_fin " << suivi.dernier << "\n";
-        rapport << "p" << partie << "_joueurs " << Noms(prog.P().LstJoueurs).size() << "\n";
+        rapport << "p" << partie << "_joueurs " << Noms(prog.P().Reseau->LstJoueurs).size() << "\n";
         // The client's evening is over with the last game: it leaves once
         // the host has counted who is still there.
         if (partie == 3) std::ofstream(Env(VarAutre) + ".compte") << 1;
         if (partie == 2) {
             rapport << "depart_lu " << (suivi.departLu ? 1 : 0) << "\n";
-            rapport << "depart_liste " << Contient(prog.P().LstMessages, "« Client » a quitté la partie.") << "\n";
+            rapport << "depart_liste " << Contient(prog.P().Reseau->LstMessages, "« Client » a quitté la partie.")
+                    << "\n";
             if (suivi.departLu && suivi.tourFinal)
                 rapport
                     << "depart_ms "
@@ -292,13 +293,13 @@ void Soiree_Client(ProgrammeJoueur& prog, std::ostringstream& rapport) {
         ASSERT_TRUE(Retour_Setup(prog));
         const auto fin = SuiviSoiree::Horloge::now();
         // Told in the setup window, still in the session.
-        const bool dit = QTest::qWaitFor([&] { return Contient(prog.P().LstMessages, finHote); }, 30000);
+        const bool dit = QTest::qWaitFor([&] { return Contient(prog.P().Reseau->LstMessages, finHote); }, 30000);
         QTest::qWait(300);
         Photographier(prog.F(), ("soiree-client-fin" + std::to_string(partie) + ".png").c_str());
         rapport << "p" << partie << "_fin " << suivi.dernier << "\n";
         rapport << "p" << partie << "_dit " << dit << "\n";
         rapport << "p" << partie << "_client " << prog.p.Reseau->Reseau_Client << "\n";
-        rapport << "p" << partie << "_joueurs " << Noms(prog.P().LstJoueurs).size() << "\n";
+        rapport << "p" << partie << "_joueurs " << Noms(prog.P().Reseau->LstJoueurs).size() << "\n";
         // From its last turn to its game's end: the host's end was told.
         if (partie != 2)
             rapport << "p" << partie << "_arret_ms "
@@ -380,12 +381,12 @@ TEST(DeuxProcessus, Programme) {
         if (role == "hote_soiree") Soiree_Hote(prog, rapport);
         else Soiree_Client(prog, rapport);
     } else if (hote && refus) {
-        QTest::mouseClick(P.CmdCreerServeur, Qt::LeftButton);
+        QTest::mouseClick(P.Reseau->CmdCreerServeur, Qt::LeftButton);
         ASSERT_TRUE(prog.p.Reseau->Reseau_Serveur) << prog.p.Reseau->DerniereErreur;
         // Until the other has tried and given up.
         EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(Env(VarAutre)); }, 120000));
         QTest::qWait(200);
-        rapport << "joueurs " << Noms(P.LstJoueurs).size() << "\n";
+        rapport << "joueurs " << Noms(P.Reseau->LstJoueurs).size() << "\n";
         rapport << "partie " << (prog.F().Partie() != nullptr || prog.p.Reseau->Reseau_EnJeu) << "\n";
     } else if (refus) {
         ASSERT_TRUE(Rejoindre(P));
@@ -400,9 +401,9 @@ TEST(DeuxProcessus, Programme) {
         Photographier(prog.F(), "deux-programmes-refus.png");
     } else if (hote) {
         ASSERT_TRUE(Heberger_A_Deux(P, *prog.p.Reseau));
-        Taper(P.TxtMessage, "Bonjour");
-        QTest::mouseClick(P.CmdEnvoyerMessage, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(P.LstMessages, "<Client> Pret"); }, 30000));
+        Taper(P.Reseau->TxtMessage, "Bonjour");
+        QTest::mouseClick(P.Reseau->CmdEnvoyerMessage, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(P.Reseau->LstMessages, "<Client> Pret"); }, 30000));
         Photographier(prog.F(), "deux-programmes-hote.png");
         Suivi suivi(prog, true);
         QTest::mouseClick(P.CmdCommencer, Qt::LeftButton);
@@ -411,9 +412,9 @@ TEST(DeuxProcessus, Programme) {
     } else {
         ASSERT_TRUE(Rejoindre(P));
         ASSERT_TRUE(prog.p.Reseau->Reseau_Client) << prog.p.Reseau->DerniereErreur;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(P.LstMessages, "<Hote> Bonjour"); }, 30000));
-        Taper(P.TxtMessage, "Pret");
-        QTest::keyClick(P.TxtMessage, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(P.Reseau->LstMessages, "<Hote> Bonjour"); }, 30000));
+        Taper(P.Reseau->TxtMessage, "Pret");
+        QTest::keyClick(P.Reseau->TxtMessage, Qt::Key_Return);
         Photographier(prog.F(), "deux-programmes-client.png");
         Suivi suivi(prog, false);
         EXPECT_TRUE(QTest::qWaitFor([&] { return suivi.fini; }, 120000)) << "tour " << suivi.dernier;
@@ -629,13 +630,13 @@ std::string Annonces(FrmParam& P) {
     std::string r;
     (void)QTest::qWaitFor(
         [&] {
-            const auto l = Textes(P.LstJoueurs);
+            const auto l = Textes(P.Reseau->LstJoueurs);
             return l.size() == 3 && std::all_of(l.begin(), l.end(), [](const std::string& t) {
                        return t.find(" — ") != std::string::npos;
                    });
         },
         60000);
-    for (const auto& t : Textes(P.LstJoueurs)) r += (r.empty() ? "" : " | ") + t;
+    for (const auto& t : Textes(P.Reseau->LstJoueurs)) r += (r.empty() ? "" : " | ") + t;
     return r;
 }
 
@@ -648,14 +649,14 @@ std::vector<std::string> Lignes_De(QListWidget* l, const std::string& qui) {
 
 void Hote(ProgrammeJoueur& prog, std::ostream& rapport) {
     FrmParam& P = prog.P();
-    P.SliderNombreJoueurs->setValue(3);
-    QTest::mouseClick(P.CmdCreerServeur, Qt::LeftButton);
+    P.Reseau->SliderNombreJoueurs->setValue(3);
+    QTest::mouseClick(P.Reseau->CmdCreerServeur, Qt::LeftButton);
     ASSERT_TRUE(prog.p.Reseau->Reseau_Serveur) << prog.p.Reseau->DerniereErreur;
     const std::vector<std::string> joueurs{"Hote", "Alice", "Bruno"};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Noms(P.LstJoueurs) == joueurs; }, 60000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(P.LstMessages, "<Bruno> Pret"); }, 60000));
-    rapport << "chat " << Lignes_De(P.LstMessages, "Alice").size();
-    for (const auto& l : Lignes_De(P.LstMessages, "Alice")) rapport << " " << l;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Noms(P.Reseau->LstJoueurs) == joueurs; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(P.Reseau->LstMessages, "<Bruno> Pret"); }, 60000));
+    rapport << "chat " << Lignes_De(P.Reseau->LstMessages, "Alice").size();
+    for (const auto& l : Lignes_De(P.Reseau->LstMessages, "Alice")) rapport << " " << l;
     rapport << "\n";
     rapport << "annonces " << Annonces(P) << "\n";
     Photographier(prog.F(), "trio-hote-annonces.png");
@@ -677,7 +678,7 @@ void Client(ProgrammeJoueur& prog, std::ostream& rapport, bool alice) {
     ASSERT_TRUE(prog.p.Reseau->Reseau_Client) << prog.p.Reseau->DerniereErreur;
     if (alice) std::ofstream(Fichier("alice.rejoint")) << 1;
     const std::vector<std::string> joueurs{"Hote", "Alice", "Bruno"};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Noms(P.LstJoueurs) == joueurs; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Noms(P.Reseau->LstJoueurs) == joueurs; }, 60000));
     rapport << "annonces " << Annonces(P) << "\n";
     std::unique_ptr<Suivi> suivi;
     if (alice) {
@@ -694,17 +695,17 @@ void Client(ProgrammeJoueur& prog, std::ostream& rapport, bool alice) {
         // Three lines said as fast as Enter can be pressed.
         suivi = std::make_unique<Suivi>(prog, false);
         for (const char* l : {"un", "deux", "trois"}) {
-            Taper(P.TxtMessage, l);
-            QTest::keyClick(P.TxtMessage, Qt::Key_Return);
+            Taper(P.Reseau->TxtMessage, l);
+            QTest::keyClick(P.Reseau->TxtMessage, Qt::Key_Return);
         }
     } else {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(P.LstMessages, "<Alice> trois"); }, 60000));
-        rapport << "chat " << Lignes_De(P.LstMessages, "Alice").size();
-        for (const auto& l : Lignes_De(P.LstMessages, "Alice")) rapport << " " << l;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(P.Reseau->LstMessages, "<Alice> trois"); }, 60000));
+        rapport << "chat " << Lignes_De(P.Reseau->LstMessages, "Alice").size();
+        for (const auto& l : Lignes_De(P.Reseau->LstMessages, "Alice")) rapport << " " << l;
         rapport << "\n";
         suivi = std::make_unique<Suivi>(prog, false);
-        Taper(P.TxtMessage, "Pret");
-        QTest::keyClick(P.TxtMessage, Qt::Key_Return);
+        Taper(P.Reseau->TxtMessage, "Pret");
+        QTest::keyClick(P.Reseau->TxtMessage, Qt::Key_Return);
     }
     // The host's start runs the game here; once it is over, the report.
     ASSERT_TRUE(QTest::qWaitFor([&] { return suivi->dernier >= 0 && !prog.F().Partie(); }, 120000));

@@ -201,7 +201,7 @@ TEST(DossierDuJeu, IniPartieManquantOuAbimeRemplaceParLeFichierLivre) {
         }
         // The shipped tables and choices are offered.
         EXPECT_EQ(dossier.d.Lire("Ini_Partie.ini"), std::string(IniPartieLivre()));
-        EXPECT_GT(prog.P().ComboTaille->count(), 1);
+        EXPECT_GT(prog.P().Monde->ComboTaille->count(), 1);
         EXPECT_TRUE(prog.P().CmdCommencer->isEnabled());
         prog.F().MenuPartieQuitter->trigger();
     }
@@ -339,9 +339,9 @@ void Onglet(FrmParam& P, int onglet) {
 }
 
 void Ligne(FrmParam& P, int ligne) {
-    ASSERT_LT(ligne, P.LstMonde->count());
-    QTest::mouseClick(P.LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      P.LstMonde->visualItemRect(P.LstMonde->item(ligne)).center());
+    ASSERT_LT(ligne, P.Chargement->LstMonde->count());
+    QTest::mouseClick(P.Chargement->LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      P.Chargement->LstMonde->visualItemRect(P.Chargement->LstMonde->item(ligne)).center());
 }
 
 }  // namespace
@@ -377,13 +377,13 @@ TEST(DossierDuJeu, UnLienALaPlaceDesScenariosNEstPasSuivi) {
         Onglet(P, 2);
         if (pendant) {
             EXPECT_TRUE(prog.dialogues.erreurs.empty());
-            ASSERT_GT(P.LstMonde->count(), 0);
+            ASSERT_GT(P.Chargement->LstMonde->count(), 0);
             lier();
             guet.emplace(dehors.Chemin());
         } else {
             ASSERT_EQ(prog.dialogues.erreurs.size(), 1u);
             EXPECT_NE(prog.dialogues.erreurs[0].find(refus), std::string::npos) << prog.dialogues.erreurs[0];
-            EXPECT_EQ(P.LstMonde->count(), 0);
+            EXPECT_EQ(P.Chargement->LstMonde->count(), 0);
         }
         prog.dialogues.erreurs.clear();
         // What a player would do with the list shown: each command is
@@ -392,7 +392,7 @@ TEST(DossierDuJeu, UnLienALaPlaceDesScenariosNEstPasSuivi) {
         prog.dialogues.reponse = "Copie";
         for (QAction* commande : {prog.F().MenuMondeEditer, prog.F().MenuMondeCommentaires, prog.F().MenuMondeRenommer,
                                   prog.F().MenuMondeSupprimer}) {
-            if (P.LstMonde->count() == 0) break;
+            if (P.Chargement->LstMonde->count() == 0) break;
             Ligne(P, 0);
             commande->trigger();
         }
@@ -404,7 +404,7 @@ TEST(DossierDuJeu, UnLienALaPlaceDesScenariosNEstPasSuivi) {
         // Shown again, the list holds nothing from there.
         Onglet(P, 0);
         Onglet(P, 2);
-        EXPECT_EQ(P.LstMonde->count(), 0);
+        EXPECT_EQ(P.Chargement->LstMonde->count(), 0);
         prog.F().MenuPartieQuitter->trigger();
         EXPECT_EQ(guet->Evenements(), std::vector<std::string>{});
         EXPECT_EQ(Contenus(dehors.Chemin()), appats);

@@ -116,7 +116,8 @@ TEST(EcrituresRefusees, Programme) {
         prog.dialogues.erreurs.clear();
         FrmParam& P = prog.P();
         P.TabStripMonde->setCurrentIndex(0);
-        P.ComboTaille->setCurrentIndex((P.ComboTaille->currentIndex() + 1) % P.ComboTaille->count());
+        P.Monde->ComboTaille->setCurrentIndex((P.Monde->ComboTaille->currentIndex() + 1) %
+                                              P.Monde->ComboTaille->count());
         const std::string heros = P.Choix().NomJoueur;
         ASSERT_FALSE(heros.empty());
 
@@ -217,7 +218,7 @@ TEST(EcrituresRefusees, ProgrammeSignal) {
     MDIFrmMain& F = *programme.FenetrePrincipale;
     FrmParam& P = *F.Param();
     P.TabStripMonde->setCurrentIndex(0);
-    P.ComboTaille->setCurrentIndex(std::atoi(Env("MORVAINE_ESSAI_TAILLE").c_str()));
+    P.Monde->ComboTaille->setCurrentIndex(std::atoi(Env("MORVAINE_ESSAI_TAILLE").c_str()));
     // The parent acts as soon as the file is there: it appears whole,
     // through a rename, never empty before its text.
     auto pret = [](const std::string& texte) {
@@ -258,7 +259,7 @@ TEST(EcrituresRefusees, SigtermCommeQuitter) {
         {
             Programme prog(dossier);
             ASSERT_TRUE(prog.p.Main());
-            taille = (prog.P().ComboTaille->currentIndex() + 1) % prog.P().ComboTaille->count();
+            taille = (prog.P().Monde->ComboTaille->currentIndex() + 1) % prog.P().Monde->ComboTaille->count();
             prog.F().MenuPartieQuitter->trigger();
         }
         DossierTemporaire sorties;
@@ -285,7 +286,7 @@ TEST(EcrituresRefusees, SigtermCommeQuitter) {
         // The next start shows the choice; the hero's file has its progress.
         Programme prog(dossier);
         ASSERT_TRUE(prog.p.Main());
-        EXPECT_EQ(prog.P().ComboTaille->currentIndex(), taille);
+        EXPECT_EQ(prog.P().Monde->ComboTaille->currentIndex(), taille);
         if (std::string(role) == "signal_partie") {
             const auto espace = heros.find(' ');
             ASSERT_NE(espace, std::string::npos) << heros;
@@ -350,24 +351,25 @@ TEST(EcrituresRefusees, RestesDUneSauvegardeInterrompue) {
     FrmParam& P = prog.P();
     QTest::mouseClick(P.TabStripMonde, Qt::LeftButton, Qt::NoModifier, P.TabStripMonde->tabRect(3).center());
     ASSERT_EQ(P.TabStripMonde->currentIndex(), 3);
-    EXPECT_EQ(Textes(P.LstMonde), std::vector<std::string>{"Ancien"});
+    EXPECT_EQ(Textes(P.Chargement->LstMonde), std::vector<std::string>{"Ancien"});
     EXPECT_EQ(*LireFichier(mondes / "Ancien.sav"), ancien);
     EXPECT_TRUE(prog.p.SavMonde->Charger_Monde(*prog.p.Jeu_Monde, "Ancien.sav"));
     // A save whose summary is gone is shown as incomplete.
-    P.LstMonde->setCurrentRow(0);
-    QTest::mouseClick(P.LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      P.LstMonde->visualItemRect(P.LstMonde->item(0)).center());
-    EXPECT_TRUE(P.LblDescriptionMonde->text().startsWith("Sauvegarde personnelle"))
-        << P.LblDescriptionMonde->text().toStdString();
+    P.Chargement->LstMonde->setCurrentRow(0);
+    QTest::mouseClick(P.Chargement->LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      P.Chargement->LstMonde->visualItemRect(P.Chargement->LstMonde->item(0)).center());
+    EXPECT_TRUE(P.Chargement->LblDescriptionMonde->text().startsWith("Sauvegarde personnelle"))
+        << P.Chargement->LblDescriptionMonde->text().toStdString();
     fs::remove(mondes / "Ancien.txt");
-    P.LstMonde->setCurrentRow(-1);
-    QTest::mouseClick(P.LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      P.LstMonde->visualItemRect(P.LstMonde->item(0)).center());
-    EXPECT_TRUE(P.LblDescriptionMonde->text().startsWith("Sauvegarde incomplète : son résumé « Ancien.txt » manque"))
-        << P.LblDescriptionMonde->text().toStdString();
+    P.Chargement->LstMonde->setCurrentRow(-1);
+    QTest::mouseClick(P.Chargement->LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      P.Chargement->LstMonde->visualItemRect(P.Chargement->LstMonde->item(0)).center());
+    EXPECT_TRUE(P.Chargement->LblDescriptionMonde->text().startsWith(
+        "Sauvegarde incomplète : son résumé « Ancien.txt » manque"))
+        << P.Chargement->LblDescriptionMonde->text().toStdString();
     // And in the list itself, the next time it is shown.
     QTest::mouseClick(P.TabStripMonde, Qt::LeftButton, Qt::NoModifier, P.TabStripMonde->tabRect(0).center());
     QTest::mouseClick(P.TabStripMonde, Qt::LeftButton, Qt::NoModifier, P.TabStripMonde->tabRect(3).center());
-    EXPECT_EQ(Textes(P.LstMonde), std::vector<std::string>{"Ancien (incomplète)"});
+    EXPECT_EQ(Textes(P.Chargement->LstMonde), std::vector<std::string>{"Ancien (incomplète)"});
     prog.F().MenuPartieQuitter->trigger();
 }

@@ -237,33 +237,33 @@ TEST(FrmInfoRacesProgramme, SuitLaCreationEtLuiDonneSonChoix) {
     ASSERT_TRUE(prog.p.Main());
     FrmParam& p = prog.P();
     const ClsJeuParam& P = prog.p.Jeu_Monde->Parametres;
-    p.TabStripPersonnage->setCurrentIndex(0);
+    p.Personnages->TabStripPersonnage->setCurrentIndex(0);
     auto clic = [](QListWidget* l, int rang) {
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(rang)).center());
     };
-    ASSERT_EQ(essai::Textes(p.LstRaces), (std::vector<std::string>{"Humain", "Nain", "Sylphide"}));
-    clic(p.LstRaces, 1);
-    QTest::mouseClick(p.CmdInfoRace, Qt::LeftButton);
+    ASSERT_EQ(essai::Textes(p.Personnages->LstRaces), (std::vector<std::string>{"Humain", "Nain", "Sylphide"}));
+    clic(p.Personnages->LstRaces, 1);
+    QTest::mouseClick(p.Personnages->CmdInfoRace, Qt::LeftButton);
     auto* races = prog.F().findChild<FrmInfoRaces*>();
     ASSERT_NE(races, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(races));
     auto* liste = races->findChild<QListWidget*>("LstRaces");
     EXPECT_EQ(liste->currentRow(), 1);
     EXPECT_EQ(races->findChild<QPlainTextEdit*>("TxtDescription")->toPlainText().toStdString(), P.Race_Description(1));
-    EXPECT_EQ(p.LstRaces->currentRow(), 1);
+    EXPECT_EQ(p.Personnages->LstRaces->currentRow(), 1);
 
     // The sylphs are women only: chosen here, the creation imposes it.
     clic(liste, 2);
-    EXPECT_EQ(p.LstRaces->currentRow(), 2);
-    EXPECT_EQ(p.TxtRaceDecription->toPlainText().toStdString(), P.Race_Description(2));
-    EXPECT_FALSE(p.OptionSexe[0]->isEnabled());
-    EXPECT_TRUE(p.OptionSexe[1]->isChecked());
+    EXPECT_EQ(p.Personnages->LstRaces->currentRow(), 2);
+    EXPECT_EQ(p.Personnages->TxtRaceDecription->toPlainText().toStdString(), P.Race_Description(2));
+    EXPECT_FALSE(p.Personnages->OptionSexe[0]->isEnabled());
+    EXPECT_TRUE(p.Personnages->OptionSexe[1]->isChecked());
     clic(liste, 0);
-    EXPECT_EQ(p.LstRaces->currentRow(), 0);
-    EXPECT_TRUE(p.OptionSexe[0]->isEnabled());
+    EXPECT_EQ(p.Personnages->LstRaces->currentRow(), 0);
+    EXPECT_TRUE(p.Personnages->OptionSexe[0]->isEnabled());
 
     // Another race in the setup window, and the window asked for again.
-    clic(p.LstRaces, 2);
+    clic(p.Personnages->LstRaces, 2);
     EXPECT_EQ(liste->currentRow(), 0) << "the setup window tells it only when it is opened";
     prog.F().MenuAideRaces->trigger();
     EXPECT_EQ(prog.F().findChildren<FrmInfoRaces*>().size(), 1);

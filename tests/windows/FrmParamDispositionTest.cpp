@@ -120,8 +120,9 @@ void Photographier_Ecran(MDIFrmMain& f, const std::string& nom) { Photographier(
 void Reseau_En_Vue(MDIFrmMain& f, FrmParam& p) {
     const QRect commencer(p.CmdCommencer->mapTo(&f, QPoint(0, 0)), p.CmdCommencer->size());
     auto* defilement = p.findChild<QScrollArea*>("DefilementPage");
-    for (QWidget* w : std::initializer_list<QWidget*>{p.CmdCreerServeur, p.CmdRafraichirParties, p.CmdConnecter,
-                                                      p.LstJoueurs, p.LstMessages, p.TxtMessage, p.CmdEnvoyerMessage}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             p.Reseau->CmdCreerServeur, p.Reseau->CmdRafraichirParties, p.Reseau->CmdConnecter, p.Reseau->LstJoueurs,
+             p.Reseau->LstMessages, p.Reseau->TxtMessage, p.Reseau->CmdEnvoyerMessage}) {
         ASSERT_TRUE(w->isVisible()) << Nom(w);
         const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
         EXPECT_TRUE(f.rect().contains(r)) << Nom(w) << " en " << r.y() << " sur " << f.height();
@@ -185,13 +186,13 @@ TEST_P(FrmParamDisposition, UneLigneRougeEtUnHerosCreeNeDerangentRien) {
     });
     pompe.start(1);
     ASSERT_TRUE(hote->Session_Creer());
-    QTest::mouseClick(p.CmdRafraichirParties, Qt::LeftButton);
-    QTest::mouseClick(p.CmdConnecter, Qt::LeftButton);
+    QTest::mouseClick(p.Reseau->CmdRafraichirParties, Qt::LeftButton);
+    QTest::mouseClick(p.Reseau->CmdConnecter, Qt::LeftButton);
     ASSERT_TRUE(prog.p.Reseau->Reseau_Client) << prog.p.Reseau->DerniereErreur;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.LstJoueurs->count() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.Reseau->LstJoueurs->count() == 2; }, 5000));
     hote->Session_Fermer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.LblErreurReseau->text().isEmpty(); }, 20000));
-    EXPECT_NE(p.LblErreurReseau->text().indexOf(QString::fromStdString(nomHote)), -1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.Reseau->LblErreurReseau->text().isEmpty(); }, 20000));
+    EXPECT_NE(p.Reseau->LblErreurReseau->text().indexOf(QString::fromStdString(nomHote)), -1);
     Verifier(f, p, avant, "une longue ligne rouge");
     if (libre.height() >= 1000) {
         EXPECT_EQ(defilement->verticalScrollBar()->maximum(), 0);
@@ -199,10 +200,11 @@ TEST_P(FrmParamDisposition, UneLigneRougeEtUnHerosCreeNeDerangentRien) {
     Photographier_Ecran(f, "disposition-" + suffixe + "-ligne-rouge.png");
 
     // A hero created on the creation page.
-    QTest::mouseClick(p.TabStripPersonnage, Qt::LeftButton, Qt::NoModifier, p.TabStripPersonnage->tabRect(0).center());
-    p.TxtNomPerso->setFocus();
-    QTest::keyClicks(p.TxtNomPerso, "Sylphide");
-    QTest::mouseClick(p.CmdCreerPerso, Qt::LeftButton);
+    QTest::mouseClick(p.Personnages->TabStripPersonnage, Qt::LeftButton, Qt::NoModifier,
+                      p.Personnages->TabStripPersonnage->tabRect(0).center());
+    p.Personnages->TxtNomPerso->setFocus();
+    QTest::keyClicks(p.Personnages->TxtNomPerso, "Sylphide");
+    QTest::mouseClick(p.Personnages->CmdCreerPerso, Qt::LeftButton);
     QApplication::processEvents();
     Verifier(f, p, avant, "un héros créé");
     if (libre.height() >= 1000) {

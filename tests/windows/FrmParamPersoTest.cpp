@@ -104,26 +104,29 @@ std::map<const QWidget*, QRect> PlacesStables(FrmParam& p) {
 // Clicks the entries of the roster so that exactly these are selected, the
 // last one clicked being the current one.
 void Choisir(FrmParam& p, const std::vector<std::string>& noms) {
-    for (const std::string& n : Choisis(p.LstPerso))
-        if (std::find(noms.begin(), noms.end(), n) == noms.end()) Clic(p.LstPerso, Ligne(p.LstPerso, n));
+    for (const std::string& n : Choisis(p.Personnages->LstPerso))
+        if (std::find(noms.begin(), noms.end(), n) == noms.end())
+            Clic(p.Personnages->LstPerso, Ligne(p.Personnages->LstPerso, n));
     for (const std::string& n : noms) {
-        const int i = Ligne(p.LstPerso, n);
+        const int i = Ligne(p.Personnages->LstPerso, n);
         ASSERT_GE(i, 0) << n;
-        if (p.LstPerso->item(i)->isSelected()) Clic(p.LstPerso, i);  // off, then on: it becomes current
-        Clic(p.LstPerso, i);
+        if (p.Personnages->LstPerso->item(i)->isSelected())
+            Clic(p.Personnages->LstPerso, i);  // off, then on: it becomes current
+        Clic(p.Personnages->LstPerso, i);
     }
 }
 
 // The name box emptied with the keyboard, then typed into.
 void Taper(FrmParam& p, const QString& texte) {
-    p.TxtNomPerso->setFocus();
-    QTest::keyClick(p.TxtNomPerso, Qt::Key_End);
-    while (!p.TxtNomPerso->text().isEmpty()) QTest::keyClick(p.TxtNomPerso, Qt::Key_Backspace);
+    p.Personnages->TxtNomPerso->setFocus();
+    QTest::keyClick(p.Personnages->TxtNomPerso, Qt::Key_End);
+    while (!p.Personnages->TxtNomPerso->text().isEmpty())
+        QTest::keyClick(p.Personnages->TxtNomPerso, Qt::Key_Backspace);
     for (const QChar c : texte) {
         // Letters beyond ASCII come as text with no key code, as an input
         // method gives them.
-        if (c.unicode() < 0x80) QTest::keyClick(p.TxtNomPerso, c.toLatin1());
-        else QTest::sendKeyEvent(QTest::Click, p.TxtNomPerso, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        if (c.unicode() < 0x80) QTest::keyClick(p.Personnages->TxtNomPerso, c.toLatin1());
+        else QTest::sendKeyEvent(QTest::Click, p.Personnages->TxtNomPerso, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
 
@@ -143,11 +146,11 @@ TEST(FrmParamPerso, NomVerifieCreationRaceEtSexe) {
     ASSERT_TRUE(prog.p.Main());
     FrmParam& p = prog.P();
     // Heroes exist: the window opens on the loaded heroes.
-    EXPECT_EQ(p.TabStripPersonnage->currentIndex(), 1);
-    EXPECT_TRUE(p.FrameChargerPersonnage->isVisible());
-    Onglet(p.TabStripPersonnage, 0);
-    ASSERT_TRUE(p.FrameNouveauPersonnage->isVisible());
-    EXPECT_FALSE(p.FrameChargerPersonnage->isVisible());
+    EXPECT_EQ(p.Personnages->TabStripPersonnage->currentIndex(), 1);
+    EXPECT_TRUE(p.Personnages->FrameChargerPersonnage->isVisible());
+    Onglet(p.Personnages->TabStripPersonnage, 0);
+    ASSERT_TRUE(p.Personnages->FrameNouveauPersonnage->isVisible());
+    EXPECT_FALSE(p.Personnages->FrameChargerPersonnage->isVisible());
 
     struct Cas {
         QString tape;
@@ -176,73 +179,74 @@ TEST(FrmParamPerso, NomVerifieCreationRaceEtSexe) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.tape.toStdString());
         Taper(p, c.tape);
-        EXPECT_EQ(p.LblErreurNom->text().toStdString(), c.message);
-        EXPECT_EQ(p.CmdCreerPerso->isEnabled(), c.message.empty());
+        EXPECT_EQ(p.Personnages->LblErreurNom->text().toStdString(), c.message);
+        EXPECT_EQ(p.Personnages->CmdCreerPerso->isEnabled(), c.message.empty());
     }
     // A control character pasted into the name.
     Taper(p, "Jean");
-    p.TxtNomPerso->insert(QString("\tLuc"));
-    EXPECT_EQ(p.LblErreurNom->text().toStdString(), incorrect);
-    EXPECT_FALSE(p.CmdCreerPerso->isEnabled());
+    p.Personnages->TxtNomPerso->insert(QString("\tLuc"));
+    EXPECT_EQ(p.Personnages->LblErreurNom->text().toStdString(), incorrect);
+    EXPECT_FALSE(p.Personnages->CmdCreerPerso->isEnabled());
 
     // A race restricted to one sex imposes the other.
-    const int sylphide = Ligne(p.LstRaces, "Sylphide");
-    Clic(p.LstRaces, sylphide);
-    EXPECT_FALSE(p.OptionSexe[0]->isEnabled());
-    EXPECT_FALSE(p.OptionSexe[1]->isEnabled());
-    EXPECT_TRUE(p.OptionSexe[1]->isChecked());
-    EXPECT_TRUE(p.LblRestictionSexe->isVisible());
-    EXPECT_FALSE(p.TxtRaceDecription->toPlainText().isEmpty());
-    const int nain = Ligne(p.LstRaces, "Nain");
-    Clic(p.LstRaces, nain);
-    EXPECT_TRUE(p.OptionSexe[0]->isEnabled());
-    EXPECT_FALSE(p.LblRestictionSexe->isVisible());
-    QTest::mouseClick(p.OptionSexe[0], Qt::LeftButton, Qt::NoModifier, QPoint(6, p.OptionSexe[0]->height() / 2));
-    EXPECT_TRUE(p.OptionSexe[0]->isChecked());
+    const int sylphide = Ligne(p.Personnages->LstRaces, "Sylphide");
+    Clic(p.Personnages->LstRaces, sylphide);
+    EXPECT_FALSE(p.Personnages->OptionSexe[0]->isEnabled());
+    EXPECT_FALSE(p.Personnages->OptionSexe[1]->isEnabled());
+    EXPECT_TRUE(p.Personnages->OptionSexe[1]->isChecked());
+    EXPECT_TRUE(p.Personnages->LblRestictionSexe->isVisible());
+    EXPECT_FALSE(p.Personnages->TxtRaceDecription->toPlainText().isEmpty());
+    const int nain = Ligne(p.Personnages->LstRaces, "Nain");
+    Clic(p.Personnages->LstRaces, nain);
+    EXPECT_TRUE(p.Personnages->OptionSexe[0]->isEnabled());
+    EXPECT_FALSE(p.Personnages->LblRestictionSexe->isVisible());
+    QTest::mouseClick(p.Personnages->OptionSexe[0], Qt::LeftButton, Qt::NoModifier,
+                      QPoint(6, p.Personnages->OptionSexe[0]->height() / 2));
+    EXPECT_TRUE(p.Personnages->OptionSexe[0]->isChecked());
     Taper(p, "Jean-Luc");
     essai::Photographier(prog.F(), "nouveau.png");
 
     // Created with its name trimmed, as a dwarf, male, with the default
     // script; it joins the roster selected and shown, on its treasures.
     Taper(p, "  Jean-Luc ");
-    ASSERT_TRUE(p.CmdCreerPerso->isEnabled());
-    QTest::mouseClick(p.CmdCreerPerso, Qt::LeftButton);
+    ASSERT_TRUE(p.Personnages->CmdCreerPerso->isEnabled());
+    QTest::mouseClick(p.Personnages->CmdCreerPerso, Qt::LeftButton);
     ASSERT_TRUE(fs::exists(dossier.d.Chemin() / "Sauvegardes" / "Personnages" / "Jean-Luc.per"));
     const std::string fichier = dossier.d.Lire("Sauvegardes/Personnages/Jean-Luc.per");
     EXPECT_NE(fichier.find("Sexe=Masculin"), std::string::npos);
     EXPECT_NE(fichier.find("FichierIA=_Defaut"), std::string::npos);
     EXPECT_NE(fichier.find("Race=1"), std::string::npos);
-    EXPECT_EQ(p.LstPerso->currentItem()->text(), "Jean-Luc");
-    EXPECT_TRUE(p.LstPerso->currentItem()->isSelected());
-    EXPECT_EQ(p.LblNom->text(), "Jean-Luc");
-    EXPECT_EQ(p.LblRace->text(), "Nain");
-    EXPECT_EQ(p.LblSexe->text(), "Masculin");
-    EXPECT_EQ(p.TabStripPersonnage->currentIndex(), 1);
-    EXPECT_EQ(p.TabStripCompBest->currentIndex(), 2);
-    EXPECT_TRUE(p.LstTalents->isVisible());
-    EXPECT_EQ(p.TxtNomPerso->text(), "");
-    EXPECT_EQ(p.LblErreurNom->text(), "Entrez un nom");
-    EXPECT_TRUE(p.CmdSupprimerPerso->isEnabled());
+    EXPECT_EQ(p.Personnages->LstPerso->currentItem()->text(), "Jean-Luc");
+    EXPECT_TRUE(p.Personnages->LstPerso->currentItem()->isSelected());
+    EXPECT_EQ(p.Personnages->LblNom->text(), "Jean-Luc");
+    EXPECT_EQ(p.Personnages->LblRace->text(), "Nain");
+    EXPECT_EQ(p.Personnages->LblSexe->text(), "Masculin");
+    EXPECT_EQ(p.Personnages->TabStripPersonnage->currentIndex(), 1);
+    EXPECT_EQ(p.Personnages->TabStripCompBest->currentIndex(), 2);
+    EXPECT_TRUE(p.Personnages->LstTalents->isVisible());
+    EXPECT_EQ(p.Personnages->TxtNomPerso->text(), "");
+    EXPECT_EQ(p.Personnages->LblErreurNom->text(), "Entrez un nom");
+    EXPECT_TRUE(p.Personnages->CmdSupprimerPerso->isEnabled());
     // The items that cost nothing are listed without a price and ticked.
     const ClsJeuParam& P = prog.p.Jeu_Monde->Parametres;
-    ASSERT_EQ(p.LstTalents->count(), P.Race_NombreObjets(1));
+    ASSERT_EQ(p.Personnages->LstTalents->count(), P.Race_NombreObjets(1));
     int gratuits = 0;
-    for (int i = 0; i < p.LstTalents->count(); ++i) {
+    for (int i = 0; i < p.Personnages->LstTalents->count(); ++i) {
         const std::int32_t prix = P.Objet_PrixTalents(P.Race_Objet(1, i));
-        SCOPED_TRACE(p.LstTalents->item(i)->text().toStdString());
-        EXPECT_EQ(p.LstTalents->item(i)->text().endsWith(")"), prix >= 1);
+        SCOPED_TRACE(p.Personnages->LstTalents->item(i)->text().toStdString());
+        EXPECT_EQ(p.Personnages->LstTalents->item(i)->text().endsWith(")"), prix >= 1);
         if (prix < 1) {
             ++gratuits;
-            EXPECT_TRUE(p.LstTalents->item(i)->isSelected());
+            EXPECT_TRUE(p.Personnages->LstTalents->item(i)->isSelected());
         }
     }
     EXPECT_GT(gratuits, 0);
     EXPECT_NE(dossier.d.Lire("Sauvegardes/Personnages/Jean-Luc.per").find("[Talents]"), std::string::npos);
 
     // The name is taken now, whatever its letter case.
-    Onglet(p.TabStripPersonnage, 0);
+    Onglet(p.Personnages->TabStripPersonnage, 0);
     Taper(p, "JEAN-LUC");
-    EXPECT_EQ(p.LblErreurNom->text().toStdString(), "Un autre personnage possède déjà ce nom");
+    EXPECT_EQ(p.Personnages->LblErreurNom->text().toStdString(), "Un autre personnage possède déjà ce nom");
     prog.F().MenuPartieQuitter->trigger();
 }
 
@@ -253,7 +257,7 @@ TEST(FrmParamPerso, GenerationSuppression) {
     ASSERT_TRUE(prog.p.Main());
     FrmParam& p = prog.P();
     const ClsJeuParam& P = prog.p.Jeu_Monde->Parametres;
-    Onglet(p.TabStripPersonnage, 0);
+    Onglet(p.Personnages->TabStripPersonnage, 0);
     const std::set<std::string> avant = Fichiers_Persos(dossier);
 
     std::set<std::string> listes;
@@ -273,35 +277,35 @@ TEST(FrmParamPerso, GenerationSuppression) {
     // Ten, then fifty: each a new file named from the lists, of a playable
     // race. They join the roster, not the next game: the heroes chosen
     // before are the ones chosen after.
-    const std::vector<std::string> choisisAvant = Choisis(p.LstPerso);
+    const std::vector<std::string> choisisAvant = Choisis(p.Personnages->LstPerso);
     ASSERT_FALSE(choisisAvant.empty());
-    QTest::mouseClick(p.CmdGenererPersos[1], Qt::LeftButton);
+    QTest::mouseClick(p.Personnages->CmdGenererPersos[1], Qt::LeftButton);
     std::set<std::string> apres = Fichiers_Persos(dossier);
     ASSERT_EQ(apres.size(), avant.size() + 10);
-    EXPECT_EQ(Choisis(p.LstPerso), choisisAvant);
-    Onglet(p.TabStripPersonnage, 0);
-    QTest::mouseClick(p.CmdGenererPersos[2], Qt::LeftButton);
+    EXPECT_EQ(Choisis(p.Personnages->LstPerso), choisisAvant);
+    Onglet(p.Personnages->TabStripPersonnage, 0);
+    QTest::mouseClick(p.Personnages->CmdGenererPersos[2], Qt::LeftButton);
     apres = Fichiers_Persos(dossier);
     ASSERT_EQ(apres.size(), avant.size() + 60);
-    EXPECT_EQ(Choisis(p.LstPerso), choisisAvant);
-    EXPECT_EQ(p.LblNom->text().toStdString(), choisisAvant.front());
-    EXPECT_FALSE(p.LblNombrePersos->isVisible());
+    EXPECT_EQ(Choisis(p.Personnages->LstPerso), choisisAvant);
+    EXPECT_EQ(p.Personnages->LblNom->text().toStdString(), choisisAvant.front());
+    EXPECT_FALSE(p.Personnages->LblNombrePersos->isVisible());
     // One clicked to be read is chosen, and the rest stay out.
     std::string nouveau;
     for (const std::string& n : apres)
         if (!avant.count(n)) nouveau = n;
-    Clic(p.LstPerso, Ligne(p.LstPerso, nouveau));
-    EXPECT_EQ(p.LblNom->text().toStdString(), nouveau);
-    EXPECT_EQ(Choisis(p.LstPerso).size(), choisisAvant.size() + 1);
+    Clic(p.Personnages->LstPerso, Ligne(p.Personnages->LstPerso, nouveau));
+    EXPECT_EQ(p.Personnages->LblNom->text().toStdString(), nouveau);
+    EXPECT_EQ(Choisis(p.Personnages->LstPerso).size(), choisisAvant.size() + 1);
     // Three chosen: the question says how many and which.
     std::string troisieme;
     for (const std::string& n : apres)
         if (n != nouveau && n != choisisAvant.front()) troisieme = n;
     Choisir(p, {choisisAvant.front(), nouveau, troisieme});
     prog.dialogues.oui = false;
-    QTest::mouseClick(p.CmdSupprimerPerso, Qt::LeftButton);
+    QTest::mouseClick(p.Personnages->CmdSupprimerPerso, Qt::LeftButton);
     {
-        const std::vector<std::string> trois = Choisis(p.LstPerso);
+        const std::vector<std::string> trois = Choisis(p.Personnages->LstPerso);
         ASSERT_EQ(trois.size(), 3u);
         EXPECT_EQ(prog.dialogues.questions.back(),
                   "Etes-vous sûr de vouloir effacer les personnages sélectionés  ?\n3 personnages : " + trois[0] +
@@ -323,7 +327,7 @@ TEST(FrmParamPerso, GenerationSuppression) {
         races.insert(lu.Race);
     }
     EXPECT_GT(races.size(), 1u);
-    EXPECT_EQ(static_cast<std::size_t>(p.LstPerso->count()), apres.size());
+    EXPECT_EQ(static_cast<std::size_t>(p.Personnages->LstPerso->count()), apres.size());
 
     // Only three names left unused: fifty asked, three made, and it stops.
     dossier.d.Ecrire("Ini_NomsM.ini", "Aldric\nBaudouin\n\nGodefroy\n");
@@ -331,40 +335,40 @@ TEST(FrmParamPerso, GenerationSuppression) {
     for (const char* pris : {"Baudouin", "Godefroy", "Irmine"})
         if (apres.count(pris))
             fs::remove(dossier.d.Chemin() / "Sauvegardes" / "Personnages" / (std::string(pris) + ".per"));
-    p.Actualiser_Liste_Persos();
+    p.Personnages->Actualiser_Liste_Persos();
     const std::size_t n = Fichiers_Persos(dossier).size();
-    Onglet(p.TabStripPersonnage, 0);
-    QTest::mouseClick(p.CmdGenererPersos[2], Qt::LeftButton);
+    Onglet(p.Personnages->TabStripPersonnage, 0);
+    QTest::mouseClick(p.Personnages->CmdGenererPersos[2], Qt::LeftButton);
     EXPECT_EQ(Fichiers_Persos(dossier).size(), n + 3);
     for (const char* nouveau : {"Baudouin", "Godefroy", "Irmine"}) EXPECT_TRUE(Fichiers_Persos(dossier).count(nouveau));
     // No name file at all: nothing made, nothing asked.
     fs::remove(dossier.d.Chemin() / "Ini_NomsM.ini");
     fs::remove(dossier.d.Chemin() / "Ini_NomsF.ini");
-    QTest::mouseClick(p.CmdGenererPersos[0], Qt::LeftButton);
+    QTest::mouseClick(p.Personnages->CmdGenererPersos[0], Qt::LeftButton);
     EXPECT_EQ(Fichiers_Persos(dossier).size(), n + 3);
     EXPECT_TRUE(prog.dialogues.erreurs.empty());
 
     // Deleting: one hero asks by its name; Cancel keeps it.
-    Onglet(p.TabStripPersonnage, 1);
+    Onglet(p.Personnages->TabStripPersonnage, 1);
     Choisir(p, {"Irmine"});
-    ASSERT_FALSE(p.LblNombrePersos->isVisible());
+    ASSERT_FALSE(p.Personnages->LblNombrePersos->isVisible());
     prog.dialogues.oui = false;
-    QTest::mouseClick(p.CmdSupprimerPerso, Qt::LeftButton);
+    QTest::mouseClick(p.Personnages->CmdSupprimerPerso, Qt::LeftButton);
     EXPECT_EQ(prog.dialogues.questions.back(), "Etes-vous sûr de vouloir effacer Irmine ?");
     EXPECT_TRUE(Fichiers_Persos(dossier).count("Irmine"));
     prog.dialogues.oui = true;
-    QTest::mouseClick(p.CmdSupprimerPerso, Qt::LeftButton);
+    QTest::mouseClick(p.Personnages->CmdSupprimerPerso, Qt::LeftButton);
     EXPECT_FALSE(Fichiers_Persos(dossier).count("Irmine"));
-    EXPECT_EQ(Ligne(p.LstPerso, "Irmine"), -1);
-    EXPECT_EQ(p.LstPerso->currentRow(), 0);
-    EXPECT_TRUE(p.LstPerso->item(0)->isSelected());
+    EXPECT_EQ(Ligne(p.Personnages->LstPerso, "Irmine"), -1);
+    EXPECT_EQ(p.Personnages->LstPerso->currentRow(), 0);
+    EXPECT_TRUE(p.Personnages->LstPerso->item(0)->isSelected());
 
     // Several: one question for all; a file already gone is no error.
     Choisir(p, {"Baudouin", "Godefroy"});
-    EXPECT_TRUE(p.LblNombrePersos->isVisible());
-    EXPECT_EQ(p.LblNombrePersos->text(), "2 personnages");
+    EXPECT_TRUE(p.Personnages->LblNombrePersos->isVisible());
+    EXPECT_EQ(p.Personnages->LblNombrePersos->text(), "2 personnages");
     fs::remove(dossier.d.Chemin() / "Sauvegardes" / "Personnages" / "Godefroy.per");
-    QTest::mouseClick(p.CmdSupprimerPerso, Qt::LeftButton);
+    QTest::mouseClick(p.Personnages->CmdSupprimerPerso, Qt::LeftButton);
     EXPECT_EQ(prog.dialogues.questions.back(),
               "Etes-vous sûr de vouloir effacer les personnages sélectionés  ?\n2 personnages : Baudouin et Godefroy.");
     EXPECT_FALSE(Fichiers_Persos(dossier).count("Baudouin"));
@@ -373,8 +377,8 @@ TEST(FrmParamPerso, GenerationSuppression) {
     // Everyone, through the character menu: the button goes grey, the page
     // of new heroes comes back.
     prog.F().MenuPersonnageSelectionnerTous->trigger();
-    const std::vector<std::string> tous = Choisis(p.LstPerso);
-    EXPECT_EQ(tous.size(), static_cast<std::size_t>(p.LstPerso->count()));
+    const std::vector<std::string> tous = Choisis(p.Personnages->LstPerso);
+    EXPECT_EQ(tous.size(), static_cast<std::size_t>(p.Personnages->LstPerso->count()));
     ASSERT_GT(tous.size(), 5u);
     prog.F().MenuPersonnageSupprimer->trigger();
     EXPECT_EQ(prog.dialogues.questions.back(), "Etes-vous sûr de vouloir effacer les personnages sélectionés  ?\n" +
@@ -382,9 +386,9 @@ TEST(FrmParamPerso, GenerationSuppression) {
                                                    tous[1] + ", " + tous[2] + ", " + tous[3] + ", " + tous[4] + " et " +
                                                    std::to_string(tous.size() - 5) + " autres.");
     EXPECT_TRUE(Fichiers_Persos(dossier).empty());
-    EXPECT_EQ(p.LstPerso->count(), 0);
-    EXPECT_FALSE(p.CmdSupprimerPerso->isEnabled());
-    EXPECT_EQ(p.TabStripPersonnage->currentIndex(), 0);
+    EXPECT_EQ(p.Personnages->LstPerso->count(), 0);
+    EXPECT_FALSE(p.Personnages->CmdSupprimerPerso->isEnabled());
+    EXPECT_EQ(p.Personnages->TabStripPersonnage->currentIndex(), 0);
     EXPECT_FALSE(p.CmdCommencer->isEnabled());
     prog.F().MenuPartieQuitter->trigger();
 }
@@ -396,99 +400,103 @@ TEST(FrmParamPerso, EquipeApparenceIATresorsEnregistres) {
     ASSERT_TRUE(prog.p.Main());
     FrmParam& p = prog.P();
     Choisir(p, {"Brunhilde"});
-    ASSERT_EQ(p.LblNom->text(), "Brunhilde");
+    ASSERT_EQ(p.Personnages->LblNom->text(), "Brunhilde");
     const std::string aldric = dossier.d.Lire("Sauvegardes/Personnages/Aldric.per");
 
     // Team 3, by the keyboard.
-    p.ComboEquipePerso->setFocus();
-    const int equipe = p.ComboEquipePerso->currentIndex();
-    QTest::keyClick(p.ComboEquipePerso, Qt::Key_Down);
+    p.Personnages->ComboEquipePerso->setFocus();
+    const int equipe = p.Personnages->ComboEquipePerso->currentIndex();
+    QTest::keyClick(p.Personnages->ComboEquipePerso, Qt::Key_Down);
     EXPECT_EQ(prog.p.Jeu_Monde->SavPerso.Lire_Equipe("Brunhilde"), equipe + 1);
 
     // The looks: another picture of the race, shown in the preview.
-    Onglet(p.TabStripFichiers, 0);
-    ASSERT_TRUE(p.FileApparence->isVisible());
-    ASSERT_GE(p.FileApparence->count(), 2);
-    if (p.CheckApparence->isEnabled() && !p.CheckApparence->isChecked())
-        QTest::mouseClick(p.CheckApparence, Qt::LeftButton, Qt::NoModifier, QPoint(6, p.CheckApparence->height() / 2));
-    const std::string image = p.FileApparence->item(1)->text().toStdString();
-    Clic(p.FileApparence, 1);
-    EXPECT_TRUE(p.ImgApparence->isVisible());
-    ASSERT_FALSE(p.ImgApparence->pixmap().isNull());
+    Onglet(p.Personnages->TabStripFichiers, 0);
+    ASSERT_TRUE(p.Personnages->FileApparence->isVisible());
+    ASSERT_GE(p.Personnages->FileApparence->count(), 2);
+    if (p.Personnages->CheckApparence->isEnabled() && !p.Personnages->CheckApparence->isChecked())
+        QTest::mouseClick(p.Personnages->CheckApparence, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(6, p.Personnages->CheckApparence->height() / 2));
+    const std::string image = p.Personnages->FileApparence->item(1)->text().toStdString();
+    Clic(p.Personnages->FileApparence, 1);
+    EXPECT_TRUE(p.Personnages->ImgApparence->isVisible());
+    ASSERT_FALSE(p.Personnages->ImgApparence->pixmap().isNull());
     EXPECT_NE(dossier.d.Lire("Sauvegardes/Personnages/Brunhilde.per").find("FichierApparence=" + image),
               std::string::npos);
     // The preview walks: another frame a tick later.
-    const QImage avant = p.ImgApparence->pixmap().toImage();
-    p.TimerApparence_Timer();
-    EXPECT_NE(p.ImgApparence->pixmap().toImage(), avant);
+    const QImage avant = p.Personnages->ImgApparence->pixmap().toImage();
+    p.Personnages->TimerApparence_Timer();
+    EXPECT_NE(p.Personnages->ImgApparence->pixmap().toImage(), avant);
     // Black is the sheets' transparent colour: the frame's corner shows through.
     EXPECT_EQ(qAlpha(avant.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(avant.pixel(avant.width() / 2, avant.height() / 2)), 255);
     // A file of the looks folder that is no picture previews as nothing,
     // and the one chosen before it is still saved.
     {
-        std::ofstream(fs::path(p.DossierFileApparence) / "Zz_casse.bmp", std::ios::binary) << "BM pas une image";
+        std::ofstream(fs::path(p.Personnages->DossierFileApparence) / "Zz_casse.bmp", std::ios::binary)
+            << "BM pas une image";
         Choisir(p, {"Aldric"});
         Choisir(p, {"Brunhilde"});
-        ASSERT_EQ(p.FileApparence->item(p.FileApparence->count() - 1)->text().toStdString(), "Zz_casse.bmp");
-        Clic(p.FileApparence, p.FileApparence->count() - 1);
-        EXPECT_TRUE(p.ImgApparence->pixmap().isNull());
-        Clic(p.FileApparence, 1);
-        EXPECT_FALSE(p.ImgApparence->pixmap().isNull());
+        ASSERT_EQ(p.Personnages->FileApparence->item(p.Personnages->FileApparence->count() - 1)->text().toStdString(),
+                  "Zz_casse.bmp");
+        Clic(p.Personnages->FileApparence, p.Personnages->FileApparence->count() - 1);
+        EXPECT_TRUE(p.Personnages->ImgApparence->pixmap().isNull());
+        Clic(p.Personnages->FileApparence, 1);
+        EXPECT_FALSE(p.Personnages->ImgApparence->pixmap().isNull());
         EXPECT_NE(dossier.d.Lire("Sauvegardes/Personnages/Brunhilde.per").find("FichierApparence=" + image),
                   std::string::npos);
     }
 
     // The script.
-    Onglet(p.TabStripFichiers, 1);
-    ASSERT_TRUE(p.FileIA->isVisible());
-    EXPECT_FALSE(p.FileApparence->isVisible());
-    Clic(p.FileIA, Ligne(p.FileIA, "Soldat.ia"));
+    Onglet(p.Personnages->TabStripFichiers, 1);
+    ASSERT_TRUE(p.Personnages->FileIA->isVisible());
+    EXPECT_FALSE(p.Personnages->FileApparence->isVisible());
+    Clic(p.Personnages->FileIA, Ligne(p.Personnages->FileIA, "Soldat.ia"));
     EXPECT_NE(dossier.d.Lire("Sauvegardes/Personnages/Brunhilde.per").find("FichierIA=Soldat.ia"), std::string::npos);
 
     // Treasures: every priced item clicked in turn; what does not fit in the
     // fortune is taken back, the first refusal told by its name.
-    Onglet(p.TabStripCompBest, 2);
-    ASSERT_TRUE(p.LstTalents->isVisible());
-    ASSERT_EQ(p.LstPointsTalents->count(), 2);
-    const std::string total = p.LstPointsTalents->item(0)->text().toStdString();
+    Onglet(p.Personnages->TabStripCompBest, 2);
+    ASSERT_TRUE(p.Personnages->LstTalents->isVisible());
+    ASSERT_EQ(p.Personnages->LstPointsTalents->count(), 2);
+    const std::string total = p.Personnages->LstPointsTalents->item(0)->text().toStdString();
     ASSERT_EQ(total.rfind("Fortune totale : ", 0), 0u);
     const int fortune = std::stoi(total.substr(17));
     auto prix = [&](int i) {
-        const QString t = p.LstTalents->item(i)->text();
+        const QString t = p.Personnages->LstTalents->item(i)->text();
         return t.endsWith(")") ? t.mid(t.lastIndexOf('(') + 1).chopped(1).toInt() : 0;
     };
     int reste = fortune;
     std::string premierRefus;
-    for (int i = 0; i < p.LstTalents->count(); ++i) {
-        if (p.LstTalents->item(i)->isSelected()) reste -= prix(i);
+    for (int i = 0; i < p.Personnages->LstTalents->count(); ++i) {
+        if (p.Personnages->LstTalents->item(i)->isSelected()) reste -= prix(i);
     }
-    for (int i = 0; i < p.LstTalents->count(); ++i) {
-        if (p.LstTalents->item(i)->isSelected() || prix(i) < 1) continue;
+    for (int i = 0; i < p.Personnages->LstTalents->count(); ++i) {
+        if (p.Personnages->LstTalents->item(i)->isSelected() || prix(i) < 1) continue;
         prog.dialogues.messages.clear();
-        Clic(p.LstTalents, i);
+        Clic(p.Personnages->LstTalents, i);
         if (prix(i) <= reste) {
             reste -= prix(i);
-            EXPECT_TRUE(p.LstTalents->item(i)->isSelected());
+            EXPECT_TRUE(p.Personnages->LstTalents->item(i)->isSelected());
             EXPECT_TRUE(prog.dialogues.messages.empty());
         } else {
-            EXPECT_FALSE(p.LstTalents->item(i)->isSelected());
+            EXPECT_FALSE(p.Personnages->LstTalents->item(i)->isSelected());
             ASSERT_EQ(prog.dialogues.messages.size(), 1u);
             EXPECT_EQ(prog.dialogues.messages[0].rfind("Vous ne disposez pas d'assez de fortune pour : ", 0), 0u);
-            if (premierRefus.empty()) premierRefus = p.LstTalents->item(i)->text().toStdString();
+            if (premierRefus.empty()) premierRefus = p.Personnages->LstTalents->item(i)->text().toStdString();
         }
-        EXPECT_EQ(p.LstPointsTalents->item(1)->text().toStdString(), "Points restants : " + std::to_string(reste));
+        EXPECT_EQ(p.Personnages->LstPointsTalents->item(1)->text().toStdString(),
+                  "Points restants : " + std::to_string(reste));
     }
     EXPECT_GE(reste, 0);
-    const std::vector<std::string> tresors = Choisis(p.LstTalents);
+    const std::vector<std::string> tresors = Choisis(p.Personnages->LstTalents);
     // Back on the hero later: the same choices, read from its file.
     Choisir(p, {"Elowen"});
     Choisir(p, {"Brunhilde"});
-    Onglet(p.TabStripCompBest, 1);
-    Onglet(p.TabStripCompBest, 2);
-    EXPECT_EQ(Choisis(p.LstTalents), tresors);
-    EXPECT_EQ(p.ComboEquipePerso->currentIndex(), equipe + 1);
-    EXPECT_EQ(p.FileApparence->currentItem()->text().toStdString(), image);
+    Onglet(p.Personnages->TabStripCompBest, 1);
+    Onglet(p.Personnages->TabStripCompBest, 2);
+    EXPECT_EQ(Choisis(p.Personnages->LstTalents), tresors);
+    EXPECT_EQ(p.Personnages->ComboEquipePerso->currentIndex(), equipe + 1);
+    EXPECT_EQ(p.Personnages->FileApparence->currentItem()->text().toStdString(), image);
     // Nothing of this went into another hero's file.
     EXPECT_EQ(dossier.d.Lire("Sauvegardes/Personnages/Aldric.per"), aldric);
 
@@ -507,15 +515,15 @@ TEST(FrmParamPerso, EquipeApparenceIATresorsEnregistres) {
     Choisir(p, {"Elowen"});
     prog.dialogues.messages.clear();
     Choisir(p, {"Brunhilde"});
-    ASSERT_EQ(p.LstTalents->item(1)->text().toStdString(), "Casque de fer (2)");
+    ASSERT_EQ(p.Personnages->LstTalents->item(1)->text().toStdString(), "Casque de fer (2)");
     EXPECT_EQ(prog.dialogues.messages,
               std::vector<std::string>{"Vous ne disposez pas d'assez de fortune pour : Ceinture de portefaix"});
-    EXPECT_TRUE(p.LstTalents->item(0)->isSelected());
-    EXPECT_TRUE(p.LstTalents->item(1)->isSelected());
-    EXPECT_FALSE(p.LstTalents->item(2)->isSelected());
-    EXPECT_FALSE(p.LstTalents->item(3)->isSelected());
-    EXPECT_EQ(p.LstPointsTalents->item(0)->text().toStdString(), "Fortune totale : 2");
-    EXPECT_EQ(p.LstPointsTalents->item(1)->text().toStdString(), "Points restants : 0");
+    EXPECT_TRUE(p.Personnages->LstTalents->item(0)->isSelected());
+    EXPECT_TRUE(p.Personnages->LstTalents->item(1)->isSelected());
+    EXPECT_FALSE(p.Personnages->LstTalents->item(2)->isSelected());
+    EXPECT_FALSE(p.Personnages->LstTalents->item(3)->isSelected());
+    EXPECT_EQ(p.Personnages->LstPointsTalents->item(0)->text().toStdString(), "Fortune totale : 2");
+    EXPECT_EQ(p.Personnages->LstPointsTalents->item(1)->text().toStdString(), "Points restants : 0");
     const std::string brunhilde = dossier.d.Lire("Sauvegardes/Personnages/Brunhilde.per");
     EXPECT_NE(brunhilde.find("Tresor2=1"), std::string::npos);
     EXPECT_NE(brunhilde.find("Tresor3=0"), std::string::npos);
@@ -536,23 +544,23 @@ TEST(FrmParamPerso, FicheModesEtMeilleurPersonnage) {
     prog.p.Jeu_Monde->SavPerso.Charger_Perso("Aldric", lu);
 
     f.MenuPersonnageCompetencesAffichage[0]->trigger();
-    EXPECT_EQ(p.LblVie->text().toStdString(), TexteNombreFrancais(lu.Definir_MaxVie()));
-    EXPECT_EQ(p.LblDefense->text().toStdString(), TexteNombreFrancais(lu.Definir_MaxDefense()));
+    EXPECT_EQ(p.Personnages->LblVie->text().toStdString(), TexteNombreFrancais(lu.Definir_MaxVie()));
+    EXPECT_EQ(p.Personnages->LblDefense->text().toStdString(), TexteNombreFrancais(lu.Definir_MaxDefense()));
     f.MenuPersonnageCompetencesAffichage[1]->trigger();
     EXPECT_TRUE(f.MenuPersonnageCompetencesAffichage[1]->isChecked());
     EXPECT_FALSE(f.MenuPersonnageCompetencesAffichage[0]->isChecked());
-    EXPECT_EQ(p.LblVie->text(), QString::number(lu.NiveauVie + 1));
-    EXPECT_EQ(p.LblAttaque->text(), QString::number(lu.NiveauAttaque + 1));
+    EXPECT_EQ(p.Personnages->LblVie->text(), QString::number(lu.NiveauVie + 1));
+    EXPECT_EQ(p.Personnages->LblAttaque->text(), QString::number(lu.NiveauAttaque + 1));
     // Experience: attack and defence in twentieths.
     f.MenuPersonnageCompetencesAffichage[2]->trigger();
-    EXPECT_EQ(p.LblVie->text().toStdString(), "45,5");
-    EXPECT_EQ(p.LblMagie->text().toStdString(), "12,25");
-    EXPECT_EQ(p.LblAttaque->text(), "45");
-    EXPECT_EQ(p.LblDefense->text(), "15");
+    EXPECT_EQ(p.Personnages->LblVie->text().toStdString(), "45,5");
+    EXPECT_EQ(p.Personnages->LblMagie->text().toStdString(), "12,25");
+    EXPECT_EQ(p.Personnages->LblAttaque->text(), "45");
+    EXPECT_EQ(p.Personnages->LblDefense->text(), "15");
 
     // The competences with their summary, in the mode chosen.
-    Onglet(p.TabStripCompBest, 0);
-    const std::vector<std::string> experience = Textes(p.LstCompetences);
+    Onglet(p.Personnages->TabStripCompBest, 0);
+    const std::vector<std::string> experience = Textes(p.Personnages->LstCompetences);
     ASSERT_GE(experience.size(), 5u);
     EXPECT_EQ(experience[experience.size() - 4], "----------------------------------------------------");
     EXPECT_EQ(experience[experience.size() - 3].rfind("Minimum : ", 0), 0u);
@@ -562,18 +570,18 @@ TEST(FrmParamPerso, FicheModesEtMeilleurPersonnage) {
                         prog.p.Jeu_Monde->Parametres.Speciales_NomCompetences(0) + " : 40"),
               experience.end());
     f.MenuPersonnageCompetencesAffichage[1]->trigger();
-    EXPECT_NE(Textes(p.LstCompetences), experience);
-    const std::size_t visibles = Textes(p.LstCompetences).size();
+    EXPECT_NE(Textes(p.Personnages->LstCompetences), experience);
+    const std::size_t visibles = Textes(p.Personnages->LstCompetences).size();
     f.MenuPersonnageCompetencesAfficherToutes->trigger();
-    EXPECT_GT(Textes(p.LstCompetences).size(), visibles);
+    EXPECT_GT(Textes(p.Personnages->LstCompetences).size(), visibles);
     f.MenuPersonnageCompetencesAfficherToutes->trigger();
-    EXPECT_EQ(Textes(p.LstCompetences).size(), visibles);
+    EXPECT_EQ(Textes(p.Personnages->LstCompetences).size(), visibles);
 
     // The best by level: chosen alone, shown on the sheet, and the sheet's
     // edits go into its file only.
     std::string meilleur;
     double niveau = 0;
-    for (const std::string& n : Textes(p.LstPerso)) {
+    for (const std::string& n : Textes(p.Personnages->LstPerso)) {
         ClsJeuPerso c(prog.p.Jeu_Monde.get());
         c.Init(0, prog.p.Jeu_Monde->Parametres);
         prog.p.Jeu_Monde->SavPerso.Charger_Perso(n, c);
@@ -586,19 +594,19 @@ TEST(FrmParamPerso, FicheModesEtMeilleurPersonnage) {
     Choisir(p, {"Aldric", "Brunhilde", "Elowen"});
     Choisir(p, meilleur == "Elowen" ? std::vector<std::string>{"Aldric"} : std::vector<std::string>{"Elowen"});
     f.MenuPersonnageSelectionMeilleur[0]->trigger();
-    EXPECT_EQ(Choisis(p.LstPerso), std::vector<std::string>{meilleur});
-    EXPECT_EQ(p.LblNom->text().toStdString(), meilleur);
+    EXPECT_EQ(Choisis(p.Personnages->LstPerso), std::vector<std::string>{meilleur});
+    EXPECT_EQ(p.Personnages->LblNom->text().toStdString(), meilleur);
     std::map<std::string, std::string> fichiers;
-    for (const std::string& n : Textes(p.LstPerso))
+    for (const std::string& n : Textes(p.Personnages->LstPerso))
         fichiers[n] = dossier.d.Lire("Sauvegardes/Personnages/" + n + ".per");
-    p.ComboEquipePerso->setFocus();
-    QTest::keyClick(p.ComboEquipePerso, Qt::Key_Down);
-    for (const std::string& n : Textes(p.LstPerso))
+    p.Personnages->ComboEquipePerso->setFocus();
+    QTest::keyClick(p.Personnages->ComboEquipePerso, Qt::Key_Down);
+    for (const std::string& n : Textes(p.Personnages->LstPerso))
         EXPECT_EQ(dossier.d.Lire("Sauvegardes/Personnages/" + n + ".per") != fichiers[n], n == meilleur) << n;
 
     // No kills anywhere: no one is the best killer, and the sheet then
     // writes into no file at all.
-    for (const std::string& n : Textes(p.LstPerso)) {
+    for (const std::string& n : Textes(p.Personnages->LstPerso)) {
         std::string t = dossier.d.Lire("Sauvegardes/Personnages/" + n + ".per");
         for (std::size_t k = t.find("Bestiaire"); k != std::string::npos; k = t.find("Bestiaire", k + 1)) {
             const std::size_t egal = t.find('=', k), fin = t.find('\n', k);
@@ -608,11 +616,11 @@ TEST(FrmParamPerso, FicheModesEtMeilleurPersonnage) {
         fichiers[n] = t;
     }
     f.MenuPersonnageSelectionMeilleur[2]->trigger();
-    EXPECT_TRUE(Choisis(p.LstPerso).empty());
-    EXPECT_EQ(p.Fichier_Affiche(), "");
-    p.ComboEquipePerso->setFocus();
-    QTest::keyClick(p.ComboEquipePerso, Qt::Key_Down);
-    for (const std::string& n : Textes(p.LstPerso))
+    EXPECT_TRUE(Choisis(p.Personnages->LstPerso).empty());
+    EXPECT_EQ(p.Personnages->Fichier_Affiche(), "");
+    p.Personnages->ComboEquipePerso->setFocus();
+    QTest::keyClick(p.Personnages->ComboEquipePerso, Qt::Key_Down);
+    for (const std::string& n : Textes(p.Personnages->LstPerso))
         EXPECT_EQ(dossier.d.Lire("Sauvegardes/Personnages/" + n + ".per"), fichiers[n]);
     EXPECT_FALSE(fs::exists(dossier.d.Chemin() / "Sauvegardes" / "Personnages" / ".per"));
     prog.F().MenuPartieQuitter->trigger();
@@ -640,20 +648,21 @@ TEST(FrmParamPerso, FicheServicesNommesEtChiffresLisibles) {
     const ClsJeuParam& P = prog.p.Jeu_Monde->Parametres;
     ASSERT_GE(P.NombreServices, 3);
     Choisir(p, {"Aldric"});
-    Onglet(p.TabStripCompBest, 0);
+    Onglet(p.Personnages->TabStripCompBest, 0);
     f.MenuPersonnageCompetencesAffichage[2]->trigger();
-    EXPECT_EQ(p.LblEnergie->text().toStdString(), "30,048");
-    const std::vector<std::string> lignes = Textes(p.LstCompetences);
+    EXPECT_EQ(p.Personnages->LblEnergie->text().toStdString(), "30,048");
+    const std::vector<std::string> lignes = Textes(p.Personnages->LstCompetences);
     EXPECT_NE(std::find(lignes.begin(), lignes.end(), P.Service_NomCompetence(1) + " : 40,1"), lignes.end());
     f.MenuPersonnageCompetencesAfficherToutes->trigger();
-    const std::vector<std::string> toutes = Textes(p.LstCompetences);
+    const std::vector<std::string> toutes = Textes(p.Personnages->LstCompetences);
     EXPECT_NE(std::find(toutes.begin(), toutes.end(), P.Service_NomCompetence(2) + " : 0"), toutes.end());
     for (const std::string& l : toutes) EXPECT_NE(l.rfind(" : ", 0), 0u) << "a competence without a name";
     // Every mode: no label and no line of more than 15 digits.
     for (int mode = 0; mode < 3; ++mode) {
         f.MenuPersonnageCompetencesAffichage[static_cast<std::size_t>(mode)]->trigger();
-        std::vector<std::string> textes = Textes(p.LstCompetences);
-        for (QLabel* l : {p.LblVie, p.LblEnergie, p.LblMagie, p.LblMoral, p.LblAttaque, p.LblDefense})
+        std::vector<std::string> textes = Textes(p.Personnages->LstCompetences);
+        for (QLabel* l : {p.Personnages->LblVie, p.Personnages->LblEnergie, p.Personnages->LblMagie,
+                          p.Personnages->LblMoral, p.Personnages->LblAttaque, p.Personnages->LblDefense})
             textes.push_back(l->text().toStdString());
         for (const std::string& texte : textes)
             EXPECT_LE(std::count_if(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; }), 15)
@@ -671,12 +680,12 @@ TEST(FrmParamPerso, FichierInvalideSignaleEtEcarte) {
         Programme prog(dossier);
         ASSERT_TRUE(prog.p.Main());
         FrmParam& p = prog.P();
-        ASSERT_GE(Ligne(p.LstPerso, "Zorro"), 0);
+        ASSERT_GE(Ligne(p.Personnages->LstPerso, "Zorro"), 0);
         Choisir(p, {"Zorro"});
         ASSERT_EQ(prog.dialogues.erreurs.size(), 1u);
         EXPECT_NE(prog.dialogues.erreurs[0].find("Zorro"), std::string::npos);
-        EXPECT_TRUE(Choisis(p.LstPerso).empty());
-        EXPECT_EQ(p.Fichier_Affiche(), "");
+        EXPECT_TRUE(Choisis(p.Personnages->LstPerso).empty());
+        EXPECT_EQ(p.Personnages->Fichier_Affiche(), "");
         // The roster's cursor stays on it, as the player left it.
         prog.F().MenuPartieQuitter->trigger();
     }
@@ -687,7 +696,7 @@ TEST(FrmParamPerso, FichierInvalideSignaleEtEcarte) {
     ASSERT_TRUE(prog.p.Main());
     EXPECT_EQ(prog.dialogues.erreurs.size(), 1u);
     Choisir(prog.P(), {"Elowen"});
-    EXPECT_EQ(prog.P().LblNom->text(), "Elowen");
+    EXPECT_EQ(prog.P().Personnages->LblNom->text(), "Elowen");
     prog.F().MenuPartieQuitter->trigger();
 }
 
@@ -699,7 +708,7 @@ TEST(FrmParamPerso, DeuxJoueursDeuxHerosEcranPartage) {
     FrmParam& p = prog.P();
     Choisir(p, {"Aldric", "Brunhilde"});
     Onglet(p.TabStripMonde, 4);
-    ASSERT_TRUE(p.FrameMode2Joueurs->isVisible());
+    ASSERT_TRUE(p.Duo->isVisible());
     auto cocher = [](QCheckBox* c) {
         QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(6, c->height() / 2));
     };
@@ -707,37 +716,37 @@ TEST(FrmParamPerso, DeuxJoueursDeuxHerosEcranPartage) {
     // No two-player layout for this screen: told, and the box goes back.
     const fs::path disposition = dossier.d.Chemin() / "Ini_Interface800_J1.ini";
     fs::rename(disposition, dossier.d.Chemin() / "mis_de_cote.ini");
-    cocher(p.CheckJouera2);
+    cocher(p.Duo->CheckJouera2);
     EXPECT_EQ(prog.dialogues.messages,
               std::vector<std::string>{"Le mode duo est impossible avec\nla résolution d'affichage actuelle."});
-    EXPECT_FALSE(p.CheckJouera2->isChecked());
+    EXPECT_FALSE(p.Duo->CheckJouera2->isChecked());
     EXPECT_FALSE(prog.p.Jeu->Definir_Mode2Joueurs());
     EXPECT_EQ(p.Choix().NombreJoueursLocaux, 1);
     fs::rename(dossier.d.Chemin() / "mis_de_cote.ini", disposition);
 
-    cocher(p.CheckJouera2);
-    ASSERT_TRUE(p.CheckJouera2->isChecked());
+    cocher(p.Duo->CheckJouera2);
+    ASSERT_TRUE(p.Duo->CheckJouera2->isChecked());
     EXPECT_TRUE(prog.p.Jeu->Definir_Mode2Joueurs());
-    cocher(p.CheckMaintenirEcransSepares);
+    cocher(p.Duo->CheckMaintenirEcransSepares);
     EXPECT_TRUE(prog.p.Jeu->Definir_Mode2JoueursEcranSepares());
-    EXPECT_EQ(p.ComboNomJoueur[0]->currentText(), "Aldric");
-    EXPECT_EQ(p.ComboNomJoueur[1]->currentText(), "Brunhilde");
+    EXPECT_EQ(p.Duo->ComboNomJoueur[0]->currentText(), "Aldric");
+    EXPECT_EQ(p.Duo->ComboNomJoueur[1]->currentText(), "Brunhilde");
     // One hero for both: the box is held, the game would have one player.
-    p.ComboNomJoueur[1]->setFocus();
-    QTest::keyClick(p.ComboNomJoueur[1], Qt::Key_Up);
-    EXPECT_EQ(p.LblSelectionner2Personnages->text().toStdString(), "Sélectionnez 2 personnages différents.");
-    EXPECT_FALSE(p.CheckJouera2->isEnabled());
-    EXPECT_TRUE(p.CheckJouera2->isChecked());
+    p.Duo->ComboNomJoueur[1]->setFocus();
+    QTest::keyClick(p.Duo->ComboNomJoueur[1], Qt::Key_Up);
+    EXPECT_EQ(p.Duo->LblSelectionner2Personnages->text().toStdString(), "Sélectionnez 2 personnages différents.");
+    EXPECT_FALSE(p.Duo->CheckJouera2->isEnabled());
+    EXPECT_TRUE(p.Duo->CheckJouera2->isChecked());
     EXPECT_EQ(p.Choix().NombreJoueursLocaux, 1);
-    QTest::keyClick(p.ComboNomJoueur[1], Qt::Key_Down);
-    EXPECT_EQ(p.LblSelectionner2Personnages->text(), "");
-    EXPECT_TRUE(p.CheckJouera2->isEnabled());
+    QTest::keyClick(p.Duo->ComboNomJoueur[1], Qt::Key_Down);
+    EXPECT_EQ(p.Duo->LblSelectionner2Personnages->text(), "");
+    EXPECT_TRUE(p.Duo->CheckJouera2->isEnabled());
     essai::Photographier(prog.F(), "deux_joueurs.png");
     // Only one hero chosen: both would be the same, the box is held.
     Choisir(p, {"Aldric"});
-    EXPECT_FALSE(p.CheckJouera2->isEnabled());
+    EXPECT_FALSE(p.Duo->CheckJouera2->isEnabled());
     Choisir(p, {"Aldric", "Brunhilde"});
-    EXPECT_TRUE(p.CheckJouera2->isEnabled());
+    EXPECT_TRUE(p.Duo->CheckJouera2->isEnabled());
 
     // The game: two players, each on their hero, with their own device.
     Onglet(p.TabStripMonde, 0);
@@ -847,9 +856,9 @@ TEST(FrmParamPerso, DeuxJoueursDeuxHerosEcranPartage) {
     EXPECT_EQ(prog.F().Partie(), nullptr);
     // Back in the setup window, rebuilt: the two-player switch is still on.
     QTest::qWait(50);
-    EXPECT_TRUE(prog.P().CheckJouera2->isChecked());
-    EXPECT_EQ(prog.P().ComboNomJoueur[0]->currentText(), "Aldric");
-    EXPECT_EQ(prog.P().ComboNomJoueur[1]->currentText(), "Brunhilde");
+    EXPECT_TRUE(prog.P().Duo->CheckJouera2->isChecked());
+    EXPECT_EQ(prog.P().Duo->ComboNomJoueur[0]->currentText(), "Aldric");
+    EXPECT_EQ(prog.P().Duo->ComboNomJoueur[1]->currentText(), "Brunhilde");
     prog.F().MenuPartieQuitter->trigger();
 }
 
@@ -865,13 +874,14 @@ TEST(FrmParamPerso, LOngletDeuxJoueursCommenceParLeMenuEtLeDit) {
     FrmParam& p = prog.P();
     Choisir(p, {"Aldric", "Brunhilde"});
     Onglet(p.TabStripMonde, 0);
-    p.SliderFiefs->setValue(3);
+    p.Fiefs->SliderFiefs->setValue(3);
     Onglet(p.TabStripMonde, 1);
     Onglet(p.TabStripMonde, 4);
-    QTest::mouseClick(p.CheckJouera2, Qt::LeftButton, Qt::NoModifier, QPoint(6, p.CheckJouera2->height() / 2));
-    ASSERT_TRUE(p.CheckJouera2->isChecked());
-    ASSERT_TRUE(p.CheckJouera2->isEnabled());
-    ASSERT_EQ(p.ComboNomJoueur[1]->currentText(), "Brunhilde");
+    QTest::mouseClick(p.Duo->CheckJouera2, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(6, p.Duo->CheckJouera2->height() / 2));
+    ASSERT_TRUE(p.Duo->CheckJouera2->isChecked());
+    ASSERT_TRUE(p.Duo->CheckJouera2->isEnabled());
+    ASSERT_EQ(p.Duo->ComboNomJoueur[1]->currentText(), "Brunhilde");
     EXPECT_FALSE(p.CmdCommencer->isEnabled());
     EXPECT_TRUE(prog.F().MenuPartieCommencer->isEnabled());
     EXPECT_TRUE(p.LblCommencer->isVisible());
@@ -913,38 +923,38 @@ TEST(FrmParamPerso, LeTicAnimeClignoteEtInterrogeLeReseau) {
     FrmParam& p = prog.P();
     int sondages = 0;
     p.Sondage_Reseau = [&] { ++sondages; };
-    Onglet(p.TabStripPersonnage, 0);
+    Onglet(p.Personnages->TabStripPersonnage, 0);
     const auto places = PlacesStables(p);
     // Once a cycle of four ticks the hints blink; the controls below them
     // stay where they are (a click aimed at one lands on it).
     // (The two-player hint blinks on its own hidden tab.)
-    ASSERT_EQ(p.LblErreurNom->text().toStdString(), "Entrez un nom");
-    const bool cache = p.LblErreurNom->isHidden();
-    const bool cache2 = p.LblSelectionner2Personnages->isHidden();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return p.LblErreurNom->isHidden() != cache; }, 3000));
-    EXPECT_NE(p.LblSelectionner2Personnages->isHidden(), cache2);
+    ASSERT_EQ(p.Personnages->LblErreurNom->text().toStdString(), "Entrez un nom");
+    const bool cache = p.Personnages->LblErreurNom->isHidden();
+    const bool cache2 = p.Duo->LblSelectionner2Personnages->isHidden();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p.Personnages->LblErreurNom->isHidden() != cache; }, 3000));
+    EXPECT_NE(p.Duo->LblSelectionner2Personnages->isHidden(), cache2);
     QApplication::processEvents();
     EXPECT_EQ(Places(p), places);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return p.LblErreurNom->isHidden() == cache; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p.Personnages->LblErreurNom->isHidden() == cache; }, 3000));
     // A name that may be created: the hint goes quiet, the create button
     // lights up green, then goes back; nothing moves meanwhile.
     Taper(p, "Jean");
-    ASSERT_TRUE(p.CmdCreerPerso->isEnabled());
+    ASSERT_TRUE(p.Personnages->CmdCreerPerso->isEnabled());
     QApplication::processEvents();
     EXPECT_EQ(Places(p), places);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return p.CmdCreerPerso->styleSheet().contains("#00ff00"); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p.Personnages->CmdCreerPerso->styleSheet().contains("#00ff00"); }, 3000));
     QApplication::processEvents();
     EXPECT_EQ(Places(p), places);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return p.CmdCreerPerso->styleSheet().isEmpty(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p.Personnages->CmdCreerPerso->styleSheet().isEmpty(); }, 3000));
     // A refused name: the button stays plain.
     Taper(p, "Aldric");
-    ASSERT_FALSE(p.CmdCreerPerso->isEnabled());
+    ASSERT_FALSE(p.Personnages->CmdCreerPerso->isEnabled());
     QTest::qWait(1100);
-    EXPECT_TRUE(p.CmdCreerPerso->styleSheet().isEmpty());
+    EXPECT_TRUE(p.Personnages->CmdCreerPerso->styleSheet().isEmpty());
     EXPECT_EQ(Places(p), places);
     EXPECT_GE(sondages, 8);
-    EXPECT_GE(p.EtapeApparence, 0);
-    EXPECT_LE(p.EtapeApparence, 3);
+    EXPECT_GE(p.Personnages->EtapeApparence, 0);
+    EXPECT_LE(p.Personnages->EtapeApparence, 3);
     prog.F().MenuPartieQuitter->trigger();
 }
 
@@ -959,10 +969,11 @@ struct EtatHeros {
 };
 
 EtatHeros Heros(FrmParam& p) {
-    return {Choisis(p.LstPerso),
-            p.LblNom->text().toStdString(),
-            p.LstPerso->currentItem() ? p.LstPerso->currentItem()->text().toStdString() : "",
-            {p.ComboNomJoueur[0]->currentText().toStdString(), p.ComboNomJoueur[1]->currentText().toStdString()}};
+    return {
+        Choisis(p.Personnages->LstPerso),
+        p.Personnages->LblNom->text().toStdString(),
+        p.Personnages->LstPerso->currentItem() ? p.Personnages->LstPerso->currentItem()->text().toStdString() : "",
+        {p.Duo->ComboNomJoueur[0]->currentText().toStdString(), p.Duo->ComboNomJoueur[1]->currentText().toStdString()}};
 }
 
 void PrintTo(const EtatHeros& e, std::ostream* os) {
@@ -996,15 +1007,15 @@ TEST(FrmParamPerso, ApresUnePartieLesHerosRestentCommeLeJoueurLesALaisses) {
     Choisir(p, {"Aldric", "Elowen", "Brunhilde"});
     // The players' heroes: Brunhilde, then Elowen.
     Onglet(p.TabStripMonde, 4);
-    p.ComboNomJoueur[0]->setFocus();
-    QTest::keyClick(p.ComboNomJoueur[0], Qt::Key_Down);
-    p.ComboNomJoueur[1]->setFocus();
-    QTest::keyClick(p.ComboNomJoueur[1], Qt::Key_Down);
-    ASSERT_EQ(p.ComboNomJoueur[0]->currentText(), "Brunhilde");
-    ASSERT_EQ(p.ComboNomJoueur[1]->currentText(), "Elowen");
+    p.Duo->ComboNomJoueur[0]->setFocus();
+    QTest::keyClick(p.Duo->ComboNomJoueur[0], Qt::Key_Down);
+    p.Duo->ComboNomJoueur[1]->setFocus();
+    QTest::keyClick(p.Duo->ComboNomJoueur[1], Qt::Key_Down);
+    ASSERT_EQ(p.Duo->ComboNomJoueur[0]->currentText(), "Brunhilde");
+    ASSERT_EQ(p.Duo->ComboNomJoueur[1]->currentText(), "Elowen");
     // Aldric unticked: the sheet stays on Brunhilde, and the two lists,
     // left with Brunhilde and Elowen, change on their own.
-    Clic(p.LstPerso, Ligne(p.LstPerso, "Aldric"));
+    Clic(p.Personnages->LstPerso, Ligne(p.Personnages->LstPerso, "Aldric"));
     const EtatHeros avant = Heros(p);
     EXPECT_EQ(avant.choisis, (std::vector<std::string>{"Brunhilde", "Elowen"}));
     EXPECT_EQ(avant.fiche, "Brunhilde");
@@ -1042,10 +1053,10 @@ TEST(FrmParamPerso, ApresUnePartieLesHerosRestentCommeLeJoueurLesALaisses) {
     EXPECT_EQ(Cle(dossier, "PersonnageJoueur2"), "0");
 
     // Aldric ticked again and on the sheet; the saved world is loaded.
-    Clic(q.LstPerso, Ligne(q.LstPerso, "Aldric"));
-    ASSERT_EQ(q.LblNom->text(), "Aldric");
+    Clic(q.Personnages->LstPerso, Ligne(q.Personnages->LstPerso, "Aldric"));
+    ASSERT_EQ(q.Personnages->LblNom->text(), "Aldric");
     Onglet(q.TabStripMonde, 3);
-    ASSERT_EQ(q.LstMonde->count(), 1);
+    ASSERT_EQ(q.Chargement->LstMonde->count(), 1);
     ASSERT_TRUE(q.CmdCommencer->isEnabled());
     joue.clear();
     essai::JouerPartie(prog.p, {{"le joueur du monde chargé", [&] {
@@ -1062,5 +1073,5 @@ TEST(FrmParamPerso, ApresUnePartieLesHerosRestentCommeLeJoueurLesALaisses) {
 TEST(FrmParamPerso, ProgresVersLeNiveauSuivant) {
     const std::pair<double, const char*> cas[] = {
         {3.57, "56 %"}, {3.996, "100 %"}, {4.0, "0 %"}, {1.5, "50 %"}, {2.004, "0 %"}};
-    for (const auto& [niveau, attendu] : cas) EXPECT_EQ(FrmParam::Texte_Progres(niveau), attendu) << niveau;
+    for (const auto& [niveau, attendu] : cas) EXPECT_EQ(PanneauPersonnages::Texte_Progres(niveau), attendu) << niveau;
 }

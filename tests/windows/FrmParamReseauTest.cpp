@@ -68,39 +68,40 @@ TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtJouentLeMemeMonde) {
 
     // The panel belongs to the two tabs a network game starts from.
     h.TabStripMonde->setCurrentIndex(0);
-    EXPECT_TRUE(h.PanneauReseau->isVisible());
+    EXPECT_TRUE(h.Reseau->isVisible());
     h.TabStripMonde->setCurrentIndex(1);
-    EXPECT_TRUE(h.PanneauReseau->isVisible());
+    EXPECT_TRUE(h.Reseau->isVisible());
     h.TabStripMonde->setCurrentIndex(2);
-    EXPECT_FALSE(h.PanneauReseau->isVisible());
+    EXPECT_FALSE(h.Reseau->isVisible());
     h.TabStripMonde->setCurrentIndex(0);
     c.TabStripMonde->setCurrentIndex(0);
-    EXPECT_EQ(h.TxtAdresse->text(), "127.0.0.1");
-    EXPECT_TRUE(h.LblErreurReseau->text().isEmpty());
+    EXPECT_EQ(h.Reseau->TxtAdresse->text(), "127.0.0.1");
+    EXPECT_TRUE(h.Reseau->LblErreurReseau->text().isEmpty());
 
     // The host names itself and opens a session for two.
-    Taper(h.TxtNomJoueur, "Alderic");
+    Taper(h.Reseau->TxtNomJoueur, "Alderic");
     EXPECT_EQ(hote.p.Reseau->NomJoueur, "Alderic");
-    h.SliderNombreJoueurs->setValue(2);
-    EXPECT_EQ(h.LblNombreJoueurs->text(), "2");
-    QTest::mouseClick(h.CmdCreerServeur, Qt::LeftButton);
+    h.Reseau->SliderNombreJoueurs->setValue(2);
+    EXPECT_EQ(h.Reseau->LblNombreJoueurs->text(), "2");
+    QTest::mouseClick(h.Reseau->CmdCreerServeur, Qt::LeftButton);
     ASSERT_TRUE(hote.p.Reseau->Reseau_Serveur) << hote.p.Reseau->DerniereErreur;
-    EXPECT_FALSE(h.CmdCreerServeur->isEnabled());
-    EXPECT_TRUE(h.CmdFermerServeur->isEnabled());
-    EXPECT_EQ(Noms(h.LstJoueurs), (std::vector<std::string>{"Alderic"}));
+    EXPECT_FALSE(h.Reseau->CmdCreerServeur->isEnabled());
+    EXPECT_TRUE(h.Reseau->CmdFermerServeur->isEnabled());
+    EXPECT_EQ(Noms(h.Reseau->LstJoueurs), (std::vector<std::string>{"Alderic"}));
 
     // The client types the address, lists the sessions there and joins.
-    Taper(c.TxtAdresse, "127.0.0.1");
-    QTest::mouseClick(c.CmdRafraichirParties, Qt::LeftButton);
-    ASSERT_EQ(Textes(c.LstParties), (std::vector<std::string>{"Essai"}));
-    QTest::mouseClick(c.CmdConnecter, Qt::LeftButton);
+    Taper(c.Reseau->TxtAdresse, "127.0.0.1");
+    QTest::mouseClick(c.Reseau->CmdRafraichirParties, Qt::LeftButton);
+    ASSERT_EQ(Textes(c.Reseau->LstParties), (std::vector<std::string>{"Essai"}));
+    QTest::mouseClick(c.Reseau->CmdConnecter, Qt::LeftButton);
     ASSERT_TRUE(client.p.Reseau->Reseau_Client) << client.p.Reseau->DerniereErreur;
     EXPECT_TRUE(client.dialogues.messages.empty());
-    EXPECT_FALSE(c.CmdConnecter->isEnabled());
-    EXPECT_TRUE(c.CmdDeconnecter->isEnabled());
+    EXPECT_FALSE(c.Reseau->CmdConnecter->isEnabled());
+    EXPECT_TRUE(c.Reseau->CmdDeconnecter->isEnabled());
     const std::vector<std::string> joueurs{"Alderic", "Client"};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Noms(h.LstJoueurs) == joueurs && Noms(c.LstJoueurs) == joueurs; }, 8000))
-        << Noms(h.LstJoueurs).size() << " " << Noms(c.LstJoueurs).size();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Noms(h.Reseau->LstJoueurs) == joueurs && Noms(c.Reseau->LstJoueurs) == joueurs; }, 8000))
+        << Noms(h.Reseau->LstJoueurs).size() << " " << Noms(c.Reseau->LstJoueurs).size();
 
     // The session admits the two the slider showed: a third is refused.
     {
@@ -117,22 +118,22 @@ TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtJouentLeMemeMonde) {
 
     // A line with nothing to read is neither sent nor listed.
     for (const char* vide : {"", "   "}) {
-        Taper(h.TxtMessage, vide);
-        QTest::mouseClick(h.CmdEnvoyerMessage, Qt::LeftButton);
-        EXPECT_EQ(h.LstMessages->count(), 0) << "« " << vide << " »";
+        Taper(h.Reseau->TxtMessage, vide);
+        QTest::mouseClick(h.Reseau->CmdEnvoyerMessage, Qt::LeftButton);
+        EXPECT_EQ(h.Reseau->LstMessages->count(), 0) << "« " << vide << " »";
     }
     EXPECT_EQ(hote.p.Reseau->Messages_Joueur(0).NombreMessages, 0);
 
     // Chat both ways: the sender lists its line at once, the other on reading.
-    Taper(h.TxtMessage, "Bonjour");
-    QTest::mouseClick(h.CmdEnvoyerMessage, Qt::LeftButton);
-    EXPECT_TRUE(h.TxtMessage->text().isEmpty());
-    EXPECT_TRUE(Contient(h.LstMessages, "<Alderic> Bonjour"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Contient(c.LstMessages, "<Alderic> Bonjour"); }, 5000));
-    Taper(c.TxtMessage, "Pret");
-    QTest::keyClick(c.TxtMessage, Qt::Key_Return);
-    EXPECT_TRUE(Contient(c.LstMessages, "<Client> Pret"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Contient(h.LstMessages, "<Client> Pret"); }, 5000));
+    Taper(h.Reseau->TxtMessage, "Bonjour");
+    QTest::mouseClick(h.Reseau->CmdEnvoyerMessage, Qt::LeftButton);
+    EXPECT_TRUE(h.Reseau->TxtMessage->text().isEmpty());
+    EXPECT_TRUE(Contient(h.Reseau->LstMessages, "<Alderic> Bonjour"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Contient(c.Reseau->LstMessages, "<Alderic> Bonjour"); }, 5000));
+    Taper(c.Reseau->TxtMessage, "Pret");
+    QTest::keyClick(c.Reseau->TxtMessage, Qt::Key_Return);
+    EXPECT_TRUE(Contient(c.Reseau->LstMessages, "<Client> Pret"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Contient(h.Reseau->LstMessages, "<Client> Pret"); }, 5000));
     Photographier(hote.F(), "reseau-hote.png");
     Photographier(client.F(), "reseau-client.png");
 
@@ -196,15 +197,17 @@ TEST(FrmParamReseau, UnServiceInvalideCoupeLeReseauSansEmpecherLeProgramme) {
     EXPECT_TRUE(prog.F().isVisible());
     EXPECT_TRUE(p.isVisible());
     EXPECT_TRUE(prog.dialogues.erreurs.empty());
-    EXPECT_NE(p.LblErreurReseau->text().indexOf("ServiceProvider=7"), -1) << p.LblErreurReseau->text().toStdString();
-    for (QWidget* w : {static_cast<QWidget*>(p.CmdCreerServeur), static_cast<QWidget*>(p.CmdRafraichirParties),
-                       static_cast<QWidget*>(p.CmdConnecter), static_cast<QWidget*>(p.CmdEnvoyerMessage),
-                       static_cast<QWidget*>(p.TxtNomJoueur)})
+    EXPECT_NE(p.Reseau->LblErreurReseau->text().indexOf("ServiceProvider=7"), -1)
+        << p.Reseau->LblErreurReseau->text().toStdString();
+    for (QWidget* w :
+         {static_cast<QWidget*>(p.Reseau->CmdCreerServeur), static_cast<QWidget*>(p.Reseau->CmdRafraichirParties),
+          static_cast<QWidget*>(p.Reseau->CmdConnecter), static_cast<QWidget*>(p.Reseau->CmdEnvoyerMessage),
+          static_cast<QWidget*>(p.Reseau->TxtNomJoueur)})
         EXPECT_FALSE(w->isEnabled());
     // Another provider can still be chosen, for the next start.
-    EXPECT_TRUE(p.LstServices->isEnabled());
-    QTest::mouseClick(p.LstServices->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      p.LstServices->visualItemRect(p.LstServices->item(0)).center());
+    EXPECT_TRUE(p.Reseau->LstServices->isEnabled());
+    QTest::mouseClick(p.Reseau->LstServices->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      p.Reseau->LstServices->visualItemRect(p.Reseau->LstServices->item(0)).center());
     EXPECT_NE(d.d.Lire("Ini_Reseau.ini").find("ServiceProvider=1"), std::string::npos);
     prog.F().MenuPartieQuitter->trigger();
 }
@@ -232,8 +235,8 @@ TEST(FrmParamReseau, UneConnexionRateeLaisseLaFenetreSansSession) {
     QObject::connect(&pompe, &QTimer::timeout, [&] { hote.Pomper(0); });
     pompe.start(1);
     auto lister = [&](const char* attendu) {
-        QTest::mouseClick(p.CmdRafraichirParties, Qt::LeftButton);
-        ASSERT_EQ(Textes(p.LstParties), std::vector<std::string>{attendu});
+        QTest::mouseClick(p.Reseau->CmdRafraichirParties, Qt::LeftButton);
+        ASSERT_EQ(Textes(p.Reseau->LstParties), std::vector<std::string>{attendu});
     };
     struct Cas {
         const char* nom;
@@ -264,17 +267,17 @@ TEST(FrmParamReseau, UneConnexionRateeLaisseLaFenetreSansSession) {
         prog.dialogues.erreurs.clear();
         prog.dialogues.messages.clear();
         c.avant();
-        QTest::mouseClick(p.CmdConnecter, Qt::LeftButton);
+        QTest::mouseClick(p.Reseau->CmdConnecter, Qt::LeftButton);
         // The critical icon, the failure on the first line, why on the second.
         ASSERT_EQ(prog.dialogues.erreurs.size(), 1u);
         EXPECT_EQ(prog.dialogues.erreurs[0], "Impossible d'établir la connexion\n" + c.raison);
         EXPECT_TRUE(prog.dialogues.messages.empty());
         EXPECT_FALSE(prog.p.Reseau->Reseau_Actif);
-        EXPECT_EQ(p.LstJoueurs->count(), 0);
-        EXPECT_TRUE(p.CmdCreerServeur->isEnabled());
-        EXPECT_TRUE(p.CmdConnecter->isEnabled());
-        EXPECT_FALSE(p.CmdDeconnecter->isEnabled());
-        EXPECT_FALSE(p.CmdEnvoyerMessage->isEnabled());
+        EXPECT_EQ(p.Reseau->LstJoueurs->count(), 0);
+        EXPECT_TRUE(p.Reseau->CmdCreerServeur->isEnabled());
+        EXPECT_TRUE(p.Reseau->CmdConnecter->isEnabled());
+        EXPECT_FALSE(p.Reseau->CmdDeconnecter->isEnabled());
+        EXPECT_FALSE(p.Reseau->CmdEnvoyerMessage->isEnabled());
     }
     prog.F().MenuPartieQuitter->trigger();
 }
@@ -296,21 +299,21 @@ TEST(FrmParamReseau, SeulLHoteCommenceEtChaqueLigneArrivePartout) {
         p->P().TabStripMonde->setCurrentIndex(0);
     }
     FrmParam& h = hote.P();
-    QTest::mouseClick(h.CmdCreerServeur, Qt::LeftButton);
+    QTest::mouseClick(h.Reseau->CmdCreerServeur, Qt::LeftButton);
     ASSERT_TRUE(hote.p.Reseau->Reseau_Serveur) << hote.p.Reseau->DerniereErreur;
     for (Programme* p : {&alice, &bruno}) {
         FrmParam& c = p->P();
         EXPECT_TRUE(c.CmdCommencer->isEnabled());
-        QTest::mouseClick(c.CmdRafraichirParties, Qt::LeftButton);
-        ASSERT_EQ(Textes(c.LstParties), (std::vector<std::string>{"Essai"}));
-        QTest::mouseClick(c.CmdConnecter, Qt::LeftButton);
+        QTest::mouseClick(c.Reseau->CmdRafraichirParties, Qt::LeftButton);
+        ASSERT_EQ(Textes(c.Reseau->LstParties), (std::vector<std::string>{"Essai"}));
+        QTest::mouseClick(c.Reseau->CmdConnecter, Qt::LeftButton);
         ASSERT_TRUE(p->p.Reseau->Reseau_Client) << p->p.Reseau->DerniereErreur;
     }
     const std::vector<std::string> joueurs{"Hote", "Alice", "Bruno"};
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return Noms(h.LstJoueurs) == joueurs && Noms(alice.P().LstJoueurs) == joueurs &&
-                   Noms(bruno.P().LstJoueurs) == joueurs;
+            return Noms(h.Reseau->LstJoueurs) == joueurs && Noms(alice.P().Reseau->LstJoueurs) == joueurs &&
+                   Noms(bruno.P().Reseau->LstJoueurs) == joueurs;
         },
         8000));
 
@@ -339,13 +342,13 @@ TEST(FrmParamReseau, SeulLHoteCommenceEtChaqueLigneArrivePartout) {
 
     // Two fiefs of one villager for three players: the last place would
     // drive nobody. Every list says so, and the host's start refuses.
-    h.SliderFiefs->setValue(2);
-    for (int k = 0; k < 2; ++k) h.SliderVillageois[static_cast<std::size_t>(k)]->setValue(1);
-    ASSERT_EQ(h.LblTotalVillageois->text(), "2");
+    h.Fiefs->SliderFiefs->setValue(2);
+    for (int k = 0; k < 2; ++k) h.Fiefs->SliderVillageois[static_cast<std::size_t>(k)]->setValue(1);
+    ASSERT_EQ(h.Fiefs->LblTotalVillageois->text(), "2");
     for (Programme* p : {&hote, &alice, &bruno})
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return Textes(p->P().LstJoueurs).back() == "Bruno — n'aura aucun personnage"; }, 8000))
-            << Textes(p->P().LstJoueurs).back();
+            [&] { return Textes(p->P().Reseau->LstJoueurs).back() == "Bruno — n'aura aucun personnage"; }, 8000))
+            << Textes(p->P().Reseau->LstJoueurs).back();
     QTest::mouseClick(h.CmdCommencer, Qt::LeftButton);
     ASSERT_EQ(hote.dialogues.erreurs.size(), 1u);
     EXPECT_EQ(hote.dialogues.erreurs[0],
@@ -356,18 +359,18 @@ TEST(FrmParamReseau, SeulLHoteCommenceEtChaqueLigneArrivePartout) {
 
     // Enough said before for the lists to scroll.
     for (int i = 0; i < 40; ++i) {
-        Taper(h.TxtMessage, QString("avant %1").arg(i));
-        QTest::keyClick(h.TxtMessage, Qt::Key_Return);
+        Taper(h.Reseau->TxtMessage, QString("avant %1").arg(i));
+        QTest::keyClick(h.Reseau->TxtMessage, Qt::Key_Return);
     }
     // Three lines within a few milliseconds, and two said at once.
     for (const char* l : {"un", "deux", "trois"}) {
-        Taper(alice.P().TxtMessage, l);
-        QTest::keyClick(alice.P().TxtMessage, Qt::Key_Return);
+        Taper(alice.P().Reseau->TxtMessage, l);
+        QTest::keyClick(alice.P().Reseau->TxtMessage, Qt::Key_Return);
     }
-    Taper(h.TxtMessage, "ensemble");
-    Taper(bruno.P().TxtMessage, "aussi");
-    QTest::keyClick(h.TxtMessage, Qt::Key_Return);
-    QTest::keyClick(bruno.P().TxtMessage, Qt::Key_Return);
+    Taper(h.Reseau->TxtMessage, "ensemble");
+    Taper(bruno.P().Reseau->TxtMessage, "aussi");
+    QTest::keyClick(h.Reseau->TxtMessage, Qt::Key_Return);
+    QTest::keyClick(bruno.P().Reseau->TxtMessage, Qt::Key_Return);
     const std::vector<std::string> alice3{"<Alice> un", "<Alice> deux", "<Alice> trois"};
     auto dans_lordre = [](const std::vector<std::string>& l, const std::vector<std::string>& attendu) {
         auto it = l.begin();
@@ -378,7 +381,7 @@ TEST(FrmParamReseau, SeulLHoteCommenceEtChaqueLigneArrivePartout) {
         return true;
     };
     auto tout = [&](Programme& p, std::vector<std::string> autres) {
-        const auto l = Textes(p.P().LstMessages);
+        const auto l = Textes(p.P().Reseau->LstMessages);
         for (const auto& t : autres)
             if (std::count(l.begin(), l.end(), t) != 1) return false;
         return true;
@@ -391,16 +394,16 @@ TEST(FrmParamReseau, SeulLHoteCommenceEtChaqueLigneArrivePartout) {
         },
         8000));
     for (Programme* p : {&hote, &alice, &bruno}) {
-        const auto l = Textes(p->P().LstMessages);
+        const auto l = Textes(p->P().Reseau->LstMessages);
         EXPECT_TRUE(dans_lordre(l, alice3)) << l.size();
         // The newest line is in sight.
-        QScrollBar* barre = p->P().LstMessages->verticalScrollBar();
+        QScrollBar* barre = p->P().Reseau->LstMessages->verticalScrollBar();
         EXPECT_GT(barre->maximum(), 0);
         EXPECT_EQ(barre->value(), barre->maximum());
     }
 
     // Out of the session, the player starts its own games again.
-    QTest::mouseClick(alice.P().CmdDeconnecter, Qt::LeftButton);
+    QTest::mouseClick(alice.P().Reseau->CmdDeconnecter, Qt::LeftButton);
     EXPECT_TRUE(alice.P().CmdCommencer->isEnabled());
     EXPECT_TRUE(alice.P().CmdCommencer->toolTip().isEmpty());
     for (Programme* p : {&bruno, &alice, &hote}) p->F().MenuPartieQuitter->trigger();
@@ -452,35 +455,38 @@ TEST(FrmParamReseau, LaListeDesJoueursAnnonceLePersonnageDeChaquePlace) {
     c.TabStripMonde->setCurrentIndex(0);
     // Fief 1 of team 2, the others of team 1; Elowen (team 2) and Aldric
     // (team 1) take part, Aldric's sheet shown.
-    for (std::size_t k = 0; k < h.ComboEquipe.size(); ++k) h.ComboEquipe[k]->setCurrentIndex(k == 0 ? 1 : 0);
-    for (int i = 0; i < h.LstPerso->count(); ++i)
-        if (h.LstPerso->item(i)->isSelected()) Cliquer_Ligne(h.LstPerso, h.LstPerso->item(i)->text().toStdString());
-    Cliquer_Ligne(h.LstPerso, "Elowen");
-    Cliquer_Ligne(h.LstPerso, "Aldric");
-    ASSERT_EQ(h.LblNom->text(), "Aldric");
+    for (std::size_t k = 0; k < h.Fiefs->ComboEquipe.size(); ++k)
+        h.Fiefs->ComboEquipe[k]->setCurrentIndex(k == 0 ? 1 : 0);
+    for (int i = 0; i < h.Personnages->LstPerso->count(); ++i)
+        if (h.Personnages->LstPerso->item(i)->isSelected())
+            Cliquer_Ligne(h.Personnages->LstPerso, h.Personnages->LstPerso->item(i)->text().toStdString());
+    Cliquer_Ligne(h.Personnages->LstPerso, "Elowen");
+    Cliquer_Ligne(h.Personnages->LstPerso, "Aldric");
+    ASSERT_EQ(h.Personnages->LblNom->text(), "Aldric");
 
-    QTest::mouseClick(h.CmdCreerServeur, Qt::LeftButton);
+    QTest::mouseClick(h.Reseau->CmdCreerServeur, Qt::LeftButton);
     ASSERT_TRUE(hote.p.Reseau->Reseau_Serveur) << hote.p.Reseau->DerniereErreur;
-    EXPECT_EQ(Textes(h.LstJoueurs), (std::vector<std::string>{"Hote — jouera « Elowen » (équipe 2)"}));
-    QTest::mouseClick(c.CmdRafraichirParties, Qt::LeftButton);
-    QTest::mouseClick(c.CmdConnecter, Qt::LeftButton);
+    EXPECT_EQ(Textes(h.Reseau->LstJoueurs), (std::vector<std::string>{"Hote — jouera « Elowen » (équipe 2)"}));
+    QTest::mouseClick(c.Reseau->CmdRafraichirParties, Qt::LeftButton);
+    QTest::mouseClick(c.Reseau->CmdConnecter, Qt::LeftButton);
     ASSERT_TRUE(client.p.Reseau->Reseau_Client) << client.p.Reseau->DerniereErreur;
     auto partout = [&](const std::vector<std::string>& lignes) {
-        return QTest::qWaitFor([&] { return Textes(h.LstJoueurs) == lignes && Textes(c.LstJoueurs) == lignes; }, 8000);
+        return QTest::qWaitFor(
+            [&] { return Textes(h.Reseau->LstJoueurs) == lignes && Textes(c.Reseau->LstJoueurs) == lignes; }, 8000);
     };
     const std::vector<std::string> villageois{"Hote — jouera « Elowen » (équipe 2)",
                                               "Client — jouera un villageois (équipe 2)"};
-    EXPECT_TRUE(partout(villageois)) << Textes(c.LstJoueurs).size();
+    EXPECT_TRUE(partout(villageois)) << Textes(c.Reseau->LstJoueurs).size();
     Photographier(client.F(), "places-client.png");
 
     // The host moves Aldric to team 2 on his sheet: he comes before Elowen
     // in the roster, so he takes the host's place and she the client's;
     // and back.
-    h.ComboEquipePerso->setCurrentIndex(1);
-    emit h.ComboEquipePerso->activated(1);
+    h.Personnages->ComboEquipePerso->setCurrentIndex(1);
+    emit h.Personnages->ComboEquipePerso->activated(1);
     EXPECT_TRUE(partout({"Hote — jouera « Aldric » (équipe 2)", "Client — jouera « Elowen » (équipe 2)"}));
-    h.ComboEquipePerso->setCurrentIndex(0);
-    emit h.ComboEquipePerso->activated(0);
+    h.Personnages->ComboEquipePerso->setCurrentIndex(0);
+    emit h.Personnages->ComboEquipePerso->activated(0);
     EXPECT_TRUE(partout(villageois));
 
     // The game: each feed names the character announced.

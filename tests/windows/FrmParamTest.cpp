@@ -64,53 +64,53 @@ TEST(FrmParam, LeFichierLivreRevientOctetPourOctet) {
         ASSERT_TRUE(prog.p.Main());
         FrmParam& p = prog.P();
         QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier, p.TabStripMonde->tabRect(1).center());
-        ASSERT_TRUE(p.FrameArmees->isVisible());
+        ASSERT_TRUE(p.Armees->isVisible());
         QApplication::processEvents();  // the frame is laid out once shown
         // On the box itself, left of its caption. The shipped battlefield
         // arms both armies: the first click unticks it, the second ticks it
         // again.
         auto cocher = [&] {
-            QTest::mouseClick(p.CheckEquipementArmee[1], Qt::LeftButton, Qt::NoModifier,
-                              QPoint(8, p.CheckEquipementArmee[1]->height() / 2));
+            QTest::mouseClick(p.Armees->CheckEquipementArmee[1], Qt::LeftButton, Qt::NoModifier,
+                              QPoint(8, p.Armees->CheckEquipementArmee[1]->height() / 2));
         };
-        ASSERT_EQ(p.CheckEquipementArmee[1]->checkState(), Qt::Checked);
+        ASSERT_EQ(p.Armees->CheckEquipementArmee[1]->checkState(), Qt::Checked);
         cocher();
-        EXPECT_FALSE(p.LstObjets[1]->isVisible());
+        EXPECT_FALSE(p.Armees->LstObjets[1]->isVisible());
         cocher();
-        ASSERT_TRUE(p.LstObjets[1]->isVisible());
+        ASSERT_TRUE(p.Armees->LstObjets[1]->isVisible());
         essai::Photographier(prog.F(), "bataille.png");
         // From no item chosen, the first and the third.
-        for (int k = 0; k < p.LstObjets[1]->count(); ++k) p.LstObjets[1]->item(k)->setSelected(false);
-        Clic(p.LstObjets[1], 0);
-        Clic(p.LstObjets[1], 2);
-        soldats = p.SliderNombreSoldats[1]->value();
-        QTest::keyClick(p.SliderNombreSoldats[1], Qt::Key_Right);
-        p.ComboDifficulte->setFocus();
-        QTest::keyClick(p.ComboDifficulte, Qt::Key_Down);
-        QTest::keyClick(p.ComboArmee[0], Qt::Key_Down);
+        for (int k = 0; k < p.Armees->LstObjets[1]->count(); ++k) p.Armees->LstObjets[1]->item(k)->setSelected(false);
+        Clic(p.Armees->LstObjets[1], 0);
+        Clic(p.Armees->LstObjets[1], 2);
+        soldats = p.Armees->SliderNombreSoldats[1]->value();
+        QTest::keyClick(p.Armees->SliderNombreSoldats[1], Qt::Key_Right);
+        p.Monde->ComboDifficulte->setFocus();
+        QTest::keyClick(p.Monde->ComboDifficulte, Qt::Key_Down);
+        QTest::keyClick(p.Armees->ComboArmee[0], Qt::Key_Down);
         prog.F().close();
     }
     Programme prog(dossier);
     ASSERT_TRUE(prog.p.Main());
     FrmParam& p = prog.P();
     EXPECT_EQ(p.TabStripMonde->currentIndex(), 1);
-    EXPECT_EQ(p.CheckEquipementArmee[1]->checkState(), Qt::Checked);
-    EXPECT_TRUE(p.LstObjets[1]->item(0)->isSelected());
-    EXPECT_FALSE(p.LstObjets[1]->item(1)->isSelected());
-    EXPECT_TRUE(p.LstObjets[1]->item(2)->isSelected());
-    EXPECT_EQ(p.LblNombreSoldats[1]->text().toInt(), soldats + 1);
-    EXPECT_EQ(p.ComboDifficulte->currentIndex(), 1);
+    EXPECT_EQ(p.Armees->CheckEquipementArmee[1]->checkState(), Qt::Checked);
+    EXPECT_TRUE(p.Armees->LstObjets[1]->item(0)->isSelected());
+    EXPECT_FALSE(p.Armees->LstObjets[1]->item(1)->isSelected());
+    EXPECT_TRUE(p.Armees->LstObjets[1]->item(2)->isSelected());
+    EXPECT_EQ(p.Armees->LblNombreSoldats[1]->text().toInt(), soldats + 1);
+    EXPECT_EQ(p.Monde->ComboDifficulte->currentIndex(), 1);
     // The second difficulty's bonus, as the file gives it.
     const std::string cle = "Difficulte2BonusXP=";
     const std::size_t k = avant.find(cle);
     ASSERT_NE(k, std::string::npos);
-    EXPECT_EQ(p.BonusXP(), std::stoi(avant.substr(k + cle.size())));
-    EXPECT_EQ(p.ComboArmee[0]->currentIndex(), 1);
+    EXPECT_EQ(p.Monde->BonusXP(), std::stoi(avant.substr(k + cle.size())));
+    EXPECT_EQ(p.Armees->ComboArmee[0]->currentIndex(), 1);
     const ChoixPartie c = p.Choix();
     EXPECT_EQ(c.Mode, ChoixPartie::NouvelleBataille);
     EXPECT_EQ(c.Armees[1].Soldats, soldats + 1);
-    EXPECT_EQ(c.Armees[1].Objets, (std::vector<std::string>{p.LstObjets[1]->item(0)->text().toStdString(),
-                                                            p.LstObjets[1]->item(2)->text().toStdString()}));
+    EXPECT_EQ(c.Armees[1].Objets, (std::vector<std::string>{p.Armees->LstObjets[1]->item(0)->text().toStdString(),
+                                                            p.Armees->LstObjets[1]->item(2)->text().toStdString()}));
     // The allied army keeps the shipped equipment.
     EXPECT_EQ(c.Armees[0].Objets, (std::vector<std::string>{"Pavois", "Cotte de mailles", "Casque de fer"}));
 }
@@ -129,9 +129,9 @@ TEST(FrmParam, LesArmeesAttendentLaProchaineBataille) {
         ASSERT_TRUE(prog.p.Main());
         FrmParam& p = prog.P();
         onglet(p, 1);
-        ASSERT_TRUE(p.FrameArmees->isVisible());
-        QTest::keyClick(p.SliderNombreSoldats[1], Qt::Key_Right);
-        soldats = p.LblNombreSoldats[1]->text().toStdString();
+        ASSERT_TRUE(p.Armees->isVisible());
+        QTest::keyClick(p.Armees->SliderNombreSoldats[1], Qt::Key_Right);
+        soldats = p.Armees->LblNombreSoldats[1]->text().toStdString();
         onglet(p, 0);
         prog.F().MenuPartieQuitter->trigger();
     }
@@ -147,7 +147,7 @@ TEST(FrmParam, LesArmeesAttendentLaProchaineBataille) {
     ASSERT_TRUE(prog.p.Main());
     FrmParam& p = prog.P();
     onglet(p, 1);
-    EXPECT_EQ(p.LblNombreSoldats[1]->text().toStdString(), soldats);
+    EXPECT_EQ(p.Armees->LblNombreSoldats[1]->text().toStdString(), soldats);
     EXPECT_EQ(p.Choix().Armees[1].Soldats, std::stoi(soldats));
 }
 
@@ -179,38 +179,38 @@ TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
          "Le fichier Ini_Partie.ini est invalide.\nSection [Armée_1], clé MinSoldats : valeur trop longue (plus de "
          "254 caractères) : ce n'est pas un nombre.",
          {}},
-        {"TailleChoisie", "9", "", [](FrmParam& p) { EXPECT_EQ(p.ComboTaille->currentIndex(), 0); }},
-        {"TailleChoisie", "0", "", [](FrmParam& p) { EXPECT_EQ(p.ComboTaille->currentIndex(), -1); }},
-        {"EpoqueChoisie", "x", "", [](FrmParam& p) { EXPECT_EQ(p.ComboEpoque->currentIndex(), 0); }},
+        {"TailleChoisie", "9", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->ComboTaille->currentIndex(), 0); }},
+        {"TailleChoisie", "0", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->ComboTaille->currentIndex(), -1); }},
+        {"EpoqueChoisie", "x", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->ComboEpoque->currentIndex(), 0); }},
         {"TypePartie", "7", "", [](FrmParam& p) { EXPECT_EQ(p.TabStripMonde->currentIndex(), 0); }},
         {"TypePartie", "-1", "", [](FrmParam& p) { EXPECT_EQ(p.TabStripMonde->currentIndex(), 0); }},
         {"TypePartie", "4", "",
          [](FrmParam& p) {
              EXPECT_EQ(p.TabStripMonde->currentIndex(), 4);
-             EXPECT_TRUE(p.FrameMode2Joueurs->isVisible());
+             EXPECT_TRUE(p.Duo->isVisible());
          }},
-        {"ValLargeur", "500", "", [](FrmParam& p) { EXPECT_EQ(p.LblLargeurCarte->text(), "160"); }},
-        {"ValFiefs", std::nullopt, "", [](FrmParam& p) { EXPECT_EQ(p.LblFiefs->text(), "2"); }},
+        {"ValLargeur", "500", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->LblLargeurCarte->text(), "160"); }},
+        {"ValFiefs", std::nullopt, "", [](FrmParam& p) { EXPECT_EQ(p.Fiefs->LblFiefs->text(), "2"); }},
         {"PeupleFief1", "5", "",
-         [](FrmParam& p) { EXPECT_EQ(p.ComboPeuple[0]->currentText().toStdString(), "Aléatoire"); }},
-        {"PeupleFief1", "6", "", [](FrmParam& p) { EXPECT_EQ(p.ComboPeuple[0]->currentIndex(), 0); }},
-        {"EquipeFief2", "12", "", [](FrmParam& p) { EXPECT_EQ(p.ComboEquipe[1]->currentText(), "2"); }},
+         [](FrmParam& p) { EXPECT_EQ(p.Fiefs->ComboPeuple[0]->currentText().toStdString(), "Aléatoire"); }},
+        {"PeupleFief1", "6", "", [](FrmParam& p) { EXPECT_EQ(p.Fiefs->ComboPeuple[0]->currentIndex(), 0); }},
+        {"EquipeFief2", "12", "", [](FrmParam& p) { EXPECT_EQ(p.Fiefs->ComboEquipe[1]->currentText(), "2"); }},
         // One more fief row than the remembered rows: the new row starts
         // with the least villagers and its own team.
         {"MaxFiefs", "9", "",
          [](FrmParam& p) {
-             ASSERT_EQ(p.SliderVillageois.size(), 9u);
-             EXPECT_EQ(p.SliderVillageois[8]->value(), 1);
-             EXPECT_EQ(p.ComboEquipe[8]->currentText(), "9");
-             EXPECT_EQ(p.ComboEquipe[8]->count(), 9);
+             ASSERT_EQ(p.Fiefs->SliderVillageois.size(), 9u);
+             EXPECT_EQ(p.Fiefs->SliderVillageois[8]->value(), 1);
+             EXPECT_EQ(p.Fiefs->ComboEquipe[8]->currentText(), "9");
+             EXPECT_EQ(p.Fiefs->ComboEquipe[8]->count(), 9);
          }},
-        {"DernierPersonnage", "7", "", [](FrmParam& p) { EXPECT_EQ(p.LblNom->text(), "Aldric"); }},
-        {"DernierPersonnage", "2", "", [](FrmParam& p) { EXPECT_EQ(p.LblNom->text(), "Elowen"); }},
+        {"DernierPersonnage", "7", "", [](FrmParam& p) { EXPECT_EQ(p.Personnages->LblNom->text(), "Aldric"); }},
+        {"DernierPersonnage", "2", "", [](FrmParam& p) { EXPECT_EQ(p.Personnages->LblNom->text(), "Elowen"); }},
         {"MaxSoldats", "-5", "",
          [](FrmParam& p) {
              QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier, p.TabStripMonde->tabRect(1).center());
-             ASSERT_TRUE(p.FrameArmees->isVisible());
-             EXPECT_GE(p.SliderNombreSoldats[0]->maximum(), p.SliderNombreSoldats[0]->minimum());
+             ASSERT_TRUE(p.Armees->isVisible());
+             EXPECT_GE(p.Armees->SliderNombreSoldats[0]->maximum(), p.Armees->SliderNombreSoldats[0]->minimum());
          }},
     };
     Dossier dossier(false);
@@ -277,37 +277,37 @@ TEST(FrmParam, MondesListesDecritsRenommesSupprimesEtRegleDeDepart) {
 
     f.MenuPartieMonde[3]->trigger();
     EXPECT_EQ(p.TabStripMonde->currentIndex(), 3);
-    EXPECT_TRUE(p.FrameChargerMonde->isVisible());
-    EXPECT_FALSE(p.FrameMonde->isVisible());
+    EXPECT_TRUE(p.Chargement->isVisible());
+    EXPECT_FALSE(p.Monde->isVisible());
     EXPECT_TRUE(f.MenuMonde->menuAction()->isEnabled());
     EXPECT_FALSE(f.MenuMondeEditer->isVisible());
     // Gamma has no summary: an interrupted save, marked as such.
-    EXPECT_EQ(Textes(p.LstMonde), (std::vector<std::string>{"Alpha", "Beta", "Gamma (incomplète)"}));
+    EXPECT_EQ(Textes(p.Chargement->LstMonde), (std::vector<std::string>{"Alpha", "Beta", "Gamma (incomplète)"}));
     // The newest save is offered first.
-    EXPECT_EQ(p.LstMonde->currentRow(), 1);
-    EXPECT_EQ(p.LblDescriptionMonde->text().toStdString(), "");  // first line empty
+    EXPECT_EQ(p.Chargement->LstMonde->currentRow(), 1);
+    EXPECT_EQ(p.Chargement->LblDescriptionMonde->text().toStdString(), "");  // first line empty
     EXPECT_TRUE(p.CmdCommencer->isEnabled());
     essai::Photographier(f, "mondes.png");
-    Clic(p.LstMonde, 0);
-    EXPECT_EQ(p.LblDescriptionMonde->text().toStdString(), "Une vallée\nDeux fiefs");
-    Clic(p.LstMonde, 2);
-    EXPECT_EQ(p.DernierMonde, 2);
+    Clic(p.Chargement->LstMonde, 0);
+    EXPECT_EQ(p.Chargement->LblDescriptionMonde->text().toStdString(), "Une vallée\nDeux fiefs");
+    Clic(p.Chargement->LstMonde, 2);
+    EXPECT_EQ(p.Chargement->DernierMonde, 2);
     EXPECT_EQ(p.Choix().FichierMonde, "Gamma.sav");
 
     // A right click on the list opens the World menu there.
-    QTest::mouseClick(p.LstMonde->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(20, 5));
+    QTest::mouseClick(p.Chargement->LstMonde->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(20, 5));
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.MenuMonde->isVisible(); }, 2000));
     f.MenuMonde->close();
 
     // Each list keeps its own position.
     f.MenuPartieMonde[2]->trigger();
     EXPECT_TRUE(f.MenuMondeEditer->isVisible());
-    EXPECT_EQ(Textes(p.LstMonde), std::vector<std::string>{"Iles"});
+    EXPECT_EQ(Textes(p.Chargement->LstMonde), std::vector<std::string>{"Iles"});
     f.MenuMondeEditer->trigger();
     ASSERT_EQ(prog.lanceur.ouverts.size(), 1u);
     EXPECT_EQ(fs::path(prog.lanceur.ouverts[0]).filename(), "Iles.snr");
     f.MenuPartieMonde[3]->trigger();
-    EXPECT_EQ(p.LstMonde->currentRow(), 2);
+    EXPECT_EQ(p.Chargement->LstMonde->currentRow(), 2);
     // Gamma has no summary: the file is named as missing, nothing opened.
     const std::size_t ouverts = prog.lanceur.ouverts.size();
     f.MenuMondeCommentaires->trigger();
@@ -343,10 +343,10 @@ TEST(FrmParam, MondesListesDecritsRenommesSupprimesEtRegleDeDepart) {
     EXPECT_TRUE(fs::exists(mondes / "Delta.gif"));
     EXPECT_FALSE(fs::exists(mondes / "Gamma.sav"));
     EXPECT_FALSE(fs::exists(mondes / "Gamma.gif"));
-    EXPECT_EQ(Textes(p.LstMonde), (std::vector<std::string>{"Alpha", "Beta", "Delta (incomplète)"}));
+    EXPECT_EQ(Textes(p.Chargement->LstMonde), (std::vector<std::string>{"Alpha", "Beta", "Delta (incomplète)"}));
 
     // Deleting asks first; Cancel keeps the world.
-    Clic(p.LstMonde, 0);
+    Clic(p.Chargement->LstMonde, 0);
     prog.dialogues.oui = false;
     f.MenuMondeSupprimer->trigger();
     EXPECT_EQ(prog.dialogues.questions.back(), "Etes-vous sûr de vouloir effacer Alpha ?");
@@ -354,7 +354,7 @@ TEST(FrmParam, MondesListesDecritsRenommesSupprimesEtRegleDeDepart) {
     prog.dialogues.oui = true;
     for (int i = 0; i < 3; ++i) f.MenuMondeSupprimer->trigger();
     EXPECT_FALSE(fs::exists(mondes / "Alpha.txt"));
-    EXPECT_EQ(p.LstMonde->count(), 0);
+    EXPECT_EQ(p.Chargement->LstMonde->count(), 0);
     // An empty list: nothing to start, nothing asked.
     EXPECT_FALSE(p.CmdCommencer->isEnabled());
     EXPECT_FALSE(f.MenuPartieCommencer->isEnabled());
@@ -379,7 +379,7 @@ TEST(FrmParam, MondesListesDecritsRenommesSupprimesEtRegleDeDepart) {
     // Without any character file nothing starts on any tab.
     for (const auto& e : fs::directory_iterator(dossier.d.Chemin() / "Sauvegardes" / "Personnages"))
         fs::remove(e.path());
-    p.Actualiser_Liste_Persos();
+    p.Personnages->Actualiser_Liste_Persos();
     p.Actualiser_Bouton_Commencer();
     EXPECT_FALSE(p.CmdCommencer->isEnabled());
     EXPECT_FALSE(f.MenuPartieCommencer->isEnabled());
@@ -419,14 +419,14 @@ TEST(FrmParam, TientDansUnEcranDe1024Sur768) {
     auto* defilement = p.findChild<QScrollArea*>("DefilementPage");
     ASSERT_NE(defilement, nullptr);
     for (int page = 0; page < 2; ++page) {
-        QTest::mouseClick(p.TabStripPersonnage, Qt::LeftButton, Qt::NoModifier,
-                          p.TabStripPersonnage->tabRect(page).center());
+        QTest::mouseClick(p.Personnages->TabStripPersonnage, Qt::LeftButton, Qt::NoModifier,
+                          p.Personnages->TabStripPersonnage->tabRect(page).center());
         for (int onglet = 0; onglet < p.TabStripMonde->count(); ++onglet) {
             QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier,
                               p.TabStripMonde->tabRect(onglet).center());
             QApplication::processEvents();
             SCOPED_TRACE(p.TabStripMonde->tabText(onglet).toStdString() + " / " +
-                         p.TabStripPersonnage->tabText(page).toStdString());
+                         p.Personnages->TabStripPersonnage->tabText(page).toStdString());
             const QSize mini = f.minimumSizeHint().expandedTo(f.minimumSize());
             EXPECT_LE(mini.width(), 1024);
             EXPECT_LE(mini.height(), 768);

@@ -65,9 +65,10 @@ TEST(FrmParamVerifications, LaFicheListeLesScriptsDuDisque) {
     Programme prog(dossier);
     ASSERT_TRUE(prog.p.Main());
     FrmParam& p = prog.P();
-    ASSERT_EQ(p.LblNom->text(), "Aldric");
-    QTest::mouseClick(p.TabStripFichiers, Qt::LeftButton, {}, p.TabStripFichiers->tabRect(1).center());
-    ASSERT_FALSE(Contient(Textes(p.FileIA), "Neuve.ia"));
+    ASSERT_EQ(p.Personnages->LblNom->text(), "Aldric");
+    QTest::mouseClick(p.Personnages->TabStripFichiers, Qt::LeftButton, {},
+                      p.Personnages->TabStripFichiers->tabRect(1).center());
+    ASSERT_FALSE(Contient(Textes(p.Personnages->FileIA), "Neuve.ia"));
 
     // Made in the editor, listed by the sheet once the editor closes.
     FrmEditeurIA* e = Editeur(prog);
@@ -77,10 +78,10 @@ TEST(FrmParamVerifications, LaFicheListeLesScriptsDuDisque) {
     e->close();
     QCoreApplication::processEvents();
     EXPECT_TRUE(p.isVisible());
-    EXPECT_TRUE(Contient(Textes(p.FileIA), "Neuve.ia"));
+    EXPECT_TRUE(Contient(Textes(p.Personnages->FileIA), "Neuve.ia"));
 
     // Aldric follows it; deleting it names him first, and a No keeps it.
-    Clic(p.FileIA, "Neuve.ia");
+    Clic(p.Personnages->FileIA, "Neuve.ia");
     EXPECT_NE(dossier.d.Lire("Sauvegardes/Personnages/Aldric.per").find("FichierIA=Neuve.ia"), std::string::npos);
     e = Editeur(prog);
     Clic(e->findChild<QListWidget*>("FileIAs"), "Neuve.ia");
@@ -94,7 +95,7 @@ TEST(FrmParamVerifications, LaFicheListeLesScriptsDuDisque) {
     EXPECT_FALSE(std::filesystem::exists(dossier.d.Chemin() / "IAs" / "Neuve.ia"));
     e->close();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(Contient(Textes(p.FileIA), "Neuve.ia"));
+    EXPECT_FALSE(Contient(Textes(p.Personnages->FileIA), "Neuve.ia"));
 
     // A script nobody follows is deleted on the plain question.
     e = Editeur(prog);
@@ -115,12 +116,13 @@ TEST(FrmParamVerifications, EquipeAbsenteDuMondeDiteAvantLaPartie) {
     ASSERT_TRUE(prog.p.Main());
     FrmParam& p = prog.P();
     ASSERT_EQ(p.TypePartie(), ChoixPartie::NouveauMonde);
-    p.SliderFiefs->setValue(3);
-    for (int f = 0; f < 3; ++f) p.ComboEquipe[static_cast<std::size_t>(f)]->setCurrentIndex(f);
+    p.Fiefs->SliderFiefs->setValue(3);
+    for (int f = 0; f < 3; ++f) p.Fiefs->ComboEquipe[static_cast<std::size_t>(f)]->setCurrentIndex(f);
     ASSERT_EQ(p.Choix().Heros, std::vector<std::string>{"Aldric"});
-    ASSERT_GE(p.ComboEquipePerso->count(), 5);
-    p.ComboEquipePerso->setFocus();
-    while (p.ComboEquipePerso->currentIndex() < 4) QTest::keyClick(p.ComboEquipePerso, Qt::Key_Down);
+    ASSERT_GE(p.Personnages->ComboEquipePerso->count(), 5);
+    p.Personnages->ComboEquipePerso->setFocus();
+    while (p.Personnages->ComboEquipePerso->currentIndex() < 4)
+        QTest::keyClick(p.Personnages->ComboEquipePerso, Qt::Key_Down);
     ASSERT_NE(dossier.d.Lire("Sauvegardes/Personnages/Aldric.per").find("Equipe=4"), std::string::npos);
 
     const int parties = prog.F().NombreParties();
@@ -136,26 +138,27 @@ TEST(FrmParamVerifications, EquipeAbsenteDuMondeDiteAvantLaPartie) {
     EXPECT_TRUE(p.isVisible());
 
     // Team 2 with one villager there and two heroes: no room.
-    while (p.ComboEquipePerso->currentIndex() > 1) QTest::keyClick(p.ComboEquipePerso, Qt::Key_Up);
+    while (p.Personnages->ComboEquipePerso->currentIndex() > 1)
+        QTest::keyClick(p.Personnages->ComboEquipePerso, Qt::Key_Up);
     ChoixPartie choix = p.Choix();
     choix.Heros = {"Aldric", "Brunhilde"};
     prog.p.Jeu_Monde->SavPerso.Sauvegarder_Equipe("Brunhilde", 1);
     choix.Fiefs[1].Villageois = 1;
-    EXPECT_EQ(p.Verifier_Equipes_Heros(choix),
+    EXPECT_EQ(p.Personnages->Verifier_Equipes_Heros(choix),
               "Il n'y a pas assez de place pour tous vos personnages dans l'équipe 2.\n"
               "L'équipe 2 a 1 place pour 2 personnages (Aldric et Brunhilde) : donnez-lui plus de villageois, ou "
               "choisissez une autre équipe sur la fiche de certains d'entre eux.");
     choix.Fiefs[1].Villageois = 2;
-    EXPECT_EQ(p.Verifier_Equipes_Heros(choix), "");
+    EXPECT_EQ(p.Personnages->Verifier_Equipes_Heros(choix), "");
     // A battle has the teams 1 and 2.
     choix.Mode = ChoixPartie::NouvelleBataille;
     prog.p.Jeu_Monde->SavPerso.Sauvegarder_Equipe("Brunhilde", 2);
-    EXPECT_EQ(p.Verifier_Equipes_Heros(choix),
+    EXPECT_EQ(p.Personnages->Verifier_Equipes_Heros(choix),
               "Il n'y a pas assez de place pour tous vos personnages dans l'équipe 3.\n"
               "Ce monde n'a que les équipes 1 et 2 : choisissez une autre équipe sur la fiche de Brunhilde.");
     // A loaded world's teams are known once it is loaded.
     choix.Mode = ChoixPartie::ChargerScenario;
-    EXPECT_EQ(p.Verifier_Equipes_Heros(choix), "");
+    EXPECT_EQ(p.Personnages->Verifier_Equipes_Heros(choix), "");
     prog.F().MenuPartieQuitter->trigger();
 }
 
@@ -171,9 +174,9 @@ TEST(FrmParamVerifications, ListesEnOrdreFrancais) {
     Programme prog(dossier);
     ASSERT_TRUE(prog.p.Main());
     FrmParam& p = prog.P();
-    EXPECT_EQ(Textes(p.LstPerso),
+    EXPECT_EQ(Textes(p.Personnages->LstPerso),
               (std::vector<std::string>{"Aldric", "Béatrice", "Brunhilde", "Élise", "Elowen", "zoé"}));
-    const std::vector<std::string> scripts = Textes(p.FileIA);
+    const std::vector<std::string> scripts = Textes(p.Personnages->FileIA);
     const auto defaut = std::find(scripts.begin(), scripts.end(), "Defaut.ia");
     ASSERT_NE(defaut, scripts.end());
     EXPECT_EQ(*(defaut + 1), "Élan.ia");
@@ -188,11 +191,11 @@ TEST(FrmParamVerifications, LeMoinsDeFiefsFaitDeuxCamps) {
     Programme prog(dossier);
     ASSERT_TRUE(prog.p.Main());
     FrmParam& p = prog.P();
-    EXPECT_GE(p.SliderFiefs->minimum(), 2);
-    p.SliderFiefs->setFocus();
-    QTest::keyClick(p.SliderFiefs, Qt::Key_Home);
+    EXPECT_GE(p.Fiefs->SliderFiefs->minimum(), 2);
+    p.Fiefs->SliderFiefs->setFocus();
+    QTest::keyClick(p.Fiefs->SliderFiefs, Qt::Key_Home);
     const ChoixPartie choix = p.Choix();
-    ASSERT_EQ(static_cast<int>(choix.Fiefs.size()), p.SliderFiefs->minimum());
+    ASSERT_EQ(static_cast<int>(choix.Fiefs.size()), p.Fiefs->SliderFiefs->minimum());
     std::set<std::int32_t> camps;
     for (const ChoixPartie::Fief& f : choix.Fiefs) camps.insert(f.Equipe);
     EXPECT_GE(camps.size(), 2u);
@@ -262,23 +265,27 @@ TEST(FrmParamVerifications, ChaqueFenetreEtBoiteTientEn1024x768) {
     // preview.
     f.showNormal();
     f.resize(1024, 768);
-    QTest::mouseClick(p.TabStripFichiers, Qt::LeftButton, {}, p.TabStripFichiers->tabRect(0).center());
-    if (!p.CheckApparence->isChecked() && p.CheckApparence->isEnabled())
-        QTest::mouseClick(p.CheckApparence, Qt::LeftButton, {}, QPoint(6, p.CheckApparence->height() / 2));
-    ASSERT_TRUE(p.CheckApparence->isChecked());
+    QTest::mouseClick(p.Personnages->TabStripFichiers, Qt::LeftButton, {},
+                      p.Personnages->TabStripFichiers->tabRect(0).center());
+    if (!p.Personnages->CheckApparence->isChecked() && p.Personnages->CheckApparence->isEnabled())
+        QTest::mouseClick(p.Personnages->CheckApparence, Qt::LeftButton, {},
+                          QPoint(6, p.Personnages->CheckApparence->height() / 2));
+    ASSERT_TRUE(p.Personnages->CheckApparence->isChecked());
     QApplication::processEvents();
-    const QPoint avant = p.TabStripCompBest->mapTo(&p, QPoint(0, 0));
-    const QSize listeAvant = p.LstCompetences->size();
-    QTest::mouseClick(p.TabStripFichiers, Qt::LeftButton, {}, p.TabStripFichiers->tabRect(1).center());
+    const QPoint avant = p.Personnages->TabStripCompBest->mapTo(&p, QPoint(0, 0));
+    const QSize listeAvant = p.Personnages->LstCompetences->size();
+    QTest::mouseClick(p.Personnages->TabStripFichiers, Qt::LeftButton, {},
+                      p.Personnages->TabStripFichiers->tabRect(1).center());
     QApplication::processEvents();
-    EXPECT_TRUE(p.FileIA->isVisible());
-    EXPECT_FALSE(p.FileApparence->isVisible());
-    EXPECT_EQ(p.TabStripCompBest->mapTo(&p, QPoint(0, 0)), avant);
-    EXPECT_EQ(p.LstCompetences->size(), listeAvant);
-    QTest::mouseClick(p.TabStripFichiers, Qt::LeftButton, {}, p.TabStripFichiers->tabRect(0).center());
+    EXPECT_TRUE(p.Personnages->FileIA->isVisible());
+    EXPECT_FALSE(p.Personnages->FileApparence->isVisible());
+    EXPECT_EQ(p.Personnages->TabStripCompBest->mapTo(&p, QPoint(0, 0)), avant);
+    EXPECT_EQ(p.Personnages->LstCompetences->size(), listeAvant);
+    QTest::mouseClick(p.Personnages->TabStripFichiers, Qt::LeftButton, {},
+                      p.Personnages->TabStripFichiers->tabRect(0).center());
     QApplication::processEvents();
-    EXPECT_TRUE(p.FileApparence->isVisible());
-    EXPECT_EQ(p.TabStripCompBest->mapTo(&p, QPoint(0, 0)), avant);
+    EXPECT_TRUE(p.Personnages->FileApparence->isVisible());
+    EXPECT_EQ(p.Personnages->TabStripCompBest->mapTo(&p, QPoint(0, 0)), avant);
 
     f.MenuAideRaces->trigger();
     tient(f.findChild<FrmInfoRaces*>(), "races.png");

@@ -222,11 +222,11 @@ TEST(PartieProgramme, LaHordeDeRocNoirCompteTousSesMonstres) {
     FrmParam& p = prog.P();
     QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier, p.TabStripMonde->tabRect(2).center());
     int ligne = -1;
-    for (int i = 0; i < p.LstMonde->count() && ligne < 0; ++i)
-        if (p.LstMonde->item(i)->text().contains("Roc-Noir")) ligne = i;
+    for (int i = 0; i < p.Chargement->LstMonde->count() && ligne < 0; ++i)
+        if (p.Chargement->LstMonde->item(i)->text().contains("Roc-Noir")) ligne = i;
     ASSERT_GE(ligne, 0) << "pas de scénario « Roc-Noir »";
-    QTest::mouseClick(p.LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      p.LstMonde->visualItemRect(p.LstMonde->item(ligne)).center());
+    QTest::mouseClick(p.Chargement->LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      p.Chargement->LstMonde->visualItemRect(p.Chargement->LstMonde->item(ligne)).center());
     std::string panneau;
     std::int64_t horde = 0;
     EXPECT_TRUE(Jouer(prog, [&](FrmMoteur2D& partie) {

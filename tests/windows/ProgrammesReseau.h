@@ -82,17 +82,17 @@ struct ProgrammeJoueur {
 // host's shows (the host may still be playing its solo game), picks it and
 // joins. True once the join was tried.
 inline bool Rejoindre(FrmParam& P) {
-    Taper(P.TxtAdresse, "127.0.0.1");
+    Taper(P.Reseau->TxtAdresse, "127.0.0.1");
     const bool liste = QTest::qWaitFor(
         [&] {
-            QTest::mouseClick(P.CmdRafraichirParties, Qt::LeftButton);
-            return Textes(P.LstParties) == std::vector<std::string>{"Essai"};
+            QTest::mouseClick(P.Reseau->CmdRafraichirParties, Qt::LeftButton);
+            return Textes(P.Reseau->LstParties) == std::vector<std::string>{"Essai"};
         },
         60000);
     if (!liste) return false;
-    QTest::mouseClick(P.LstParties->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      P.LstParties->visualItemRect(P.LstParties->item(0)).center());
-    QTest::mouseClick(P.CmdConnecter, Qt::LeftButton);
+    QTest::mouseClick(P.Reseau->LstParties->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      P.Reseau->LstParties->visualItemRect(P.Reseau->LstParties->item(0)).center());
+    QTest::mouseClick(P.Reseau->CmdConnecter, Qt::LeftButton);
     return true;
 }
 
@@ -111,19 +111,19 @@ inline bool Retour_Setup(ProgrammeJoueur& prog) {
 }
 
 inline void Dire(FrmParam& P, const QString& texte) {
-    Taper(P.TxtMessage, texte);
-    QTest::mouseClick(P.CmdEnvoyerMessage, Qt::LeftButton);
+    Taper(P.Reseau->TxtMessage, texte);
+    QTest::mouseClick(P.Reseau->CmdEnvoyerMessage, Qt::LeftButton);
 }
 
 
 // The host's player opens a session of two and waits until the other has
 // joined: both listed, the host first.
 inline ::testing::AssertionResult Heberger_A_Deux(FrmParam& P, const ClsComReseau& r) {
-    P.SliderNombreJoueurs->setValue(2);
-    QTest::mouseClick(P.CmdCreerServeur, Qt::LeftButton);
+    P.Reseau->SliderNombreJoueurs->setValue(2);
+    QTest::mouseClick(P.Reseau->CmdCreerServeur, Qt::LeftButton);
     if (!r.Reseau_Serveur) return ::testing::AssertionFailure() << r.DerniereErreur;
     const std::vector<std::string> joueurs{"Hote", "Client"};
-    if (!QTest::qWaitFor([&] { return Noms(P.LstJoueurs) == joueurs; }, 60000))
+    if (!QTest::qWaitFor([&] { return Noms(P.Reseau->LstJoueurs) == joueurs; }, 60000))
         return ::testing::AssertionFailure() << "le client ne s'est pas joint";
     return ::testing::AssertionSuccess();
 }

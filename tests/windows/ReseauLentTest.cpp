@@ -191,7 +191,7 @@ struct Suivi {
 void Hote(ProgrammeJoueur& prog, std::ostream& rapport) {
     FrmParam& P = prog.P();
     ASSERT_TRUE(Heberger_A_Deux(P, *prog.p.Reseau));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(P.LstMessages, "<Client> Pret"); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(P.Reseau->LstMessages, "<Client> Pret"); }, 60000));
     Suivi suivi(prog, true);
     QTest::mouseClick(P.CmdCommencer, Qt::LeftButton);
     ASSERT_TRUE(Retour_Setup(prog));
@@ -212,7 +212,7 @@ void Client(ProgrammeJoueur& prog, std::ostream& rapport) {
     QTest::qWait(500);
     Photographier(prog.F(), ("lent-" + suivi.cas + "-client-fin.png").c_str());
     suivi.Ecrire(rapport);
-    for (const std::string& l : Textes(prog.P().LstMessages)) rapport << "ligne " << l << "\n";
+    for (const std::string& l : Textes(prog.P().Reseau->LstMessages)) rapport << "ligne " << l << "\n";
 }
 
 struct Rapports {

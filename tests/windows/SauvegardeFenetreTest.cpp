@@ -97,11 +97,11 @@ TEST(SauvegardeFenetre, ToucheSauvegarderPuisChargerLeMonde) {
     FrmParam& p = prog.P();
     QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier, p.TabStripMonde->tabRect(3).center());
     ASSERT_EQ(p.TabStripMonde->currentIndex(), 3);
-    ASSERT_EQ(p.LstMonde->count(), 1);
-    EXPECT_EQ(p.LstMonde->item(0)->text().toStdString(), nom);
-    EXPECT_TRUE(p.LblDescriptionMonde->text().startsWith("Sauvegarde personnelle - Date : "))
-        << p.LblDescriptionMonde->text().toStdString();
-    EXPECT_FALSE(p.ImgApercu->pixmap().isNull());
+    ASSERT_EQ(p.Chargement->LstMonde->count(), 1);
+    EXPECT_EQ(p.Chargement->LstMonde->item(0)->text().toStdString(), nom);
+    EXPECT_TRUE(p.Chargement->LblDescriptionMonde->text().startsWith("Sauvegarde personnelle - Date : "))
+        << p.Chargement->LblDescriptionMonde->text().toStdString();
+    EXPECT_FALSE(p.Chargement->ImgApercu->pixmap().isNull());
     essai::Photographier(prog.F(), "sauvegarde-liste.png");
     ASSERT_TRUE(p.CmdCommencer->isEnabled());
 
@@ -163,8 +163,9 @@ TEST(SauvegardeFenetre, DeuxSauvegardesDansLaMemeMinute) {
     FrmParam& p = prog.P();
     QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier, p.TabStripMonde->tabRect(3).center());
     ASSERT_EQ(p.TabStripMonde->currentIndex(), 3);
-    EXPECT_EQ(essai::Textes(p.LstMonde), (std::vector<std::string>{liste[0].substr(0, liste[0].find('.')),
-                                                                   liste[1].substr(0, liste[1].find('.'))}));
+    EXPECT_EQ(
+        essai::Textes(p.Chargement->LstMonde),
+        (std::vector<std::string>{liste[0].substr(0, liste[0].find('.')), liste[1].substr(0, liste[1].find('.'))}));
     prog.F().MenuPartieQuitter->trigger();
 }
 
@@ -214,9 +215,9 @@ TEST(SauvegardeFenetre, MondeRechargeAvecSesObjets) {
     prog.p.Jeu->Definir_Vitesse(1);
     FrmParam& p = prog.P();
     QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier, p.TabStripMonde->tabRect(3).center());
-    ASSERT_EQ(p.LstMonde->count(), 1);
-    QTest::mouseClick(p.LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      p.LstMonde->visualItemRect(p.LstMonde->item(0)).center());
+    ASSERT_EQ(p.Chargement->LstMonde->count(), 1);
+    QTest::mouseClick(p.Chargement->LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      p.Chargement->LstMonde->visualItemRect(p.Chargement->LstMonde->item(0)).center());
     using Emplacement = std::pair<bool, std::int16_t>;
     auto releve = [](const ClsJeuPerso& perso) {
         std::vector<Emplacement> e;
@@ -268,16 +269,16 @@ TEST(SauvegardeFenetre, ChaqueScenarioDemarreDepuisLaFenetre) {
     FrmParam& p = prog.P();
     QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier, p.TabStripMonde->tabRect(2).center());
     ASSERT_EQ(p.TabStripMonde->currentIndex(), 2);
-    const int n = p.LstMonde->count();
+    const int n = p.Chargement->LstMonde->count();
     ASSERT_GE(n, 3);
     for (int i = 0; i < n; ++i) {
         FrmParam& q = prog.P();
         QTest::mouseClick(q.TabStripMonde, Qt::LeftButton, Qt::NoModifier, q.TabStripMonde->tabRect(2).center());
-        const QRect r = q.LstMonde->visualItemRect(q.LstMonde->item(i));
-        QTest::mouseClick(q.LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-        SCOPED_TRACE(q.LstMonde->item(i)->text().toStdString());
-        EXPECT_FALSE(q.LblDescriptionMonde->text().isEmpty());
-        EXPECT_FALSE(q.ImgApercu->pixmap().isNull());
+        const QRect r = q.Chargement->LstMonde->visualItemRect(q.Chargement->LstMonde->item(i));
+        QTest::mouseClick(q.Chargement->LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        SCOPED_TRACE(q.Chargement->LstMonde->item(i)->text().toStdString());
+        EXPECT_FALSE(q.Chargement->LblDescriptionMonde->text().isEmpty());
+        EXPECT_FALSE(q.Chargement->ImgApercu->pixmap().isNull());
         essai::Photographier(prog.F(), ("scenario-" + std::to_string(i) + ".png").c_str());
         std::size_t fiefs = 0;
         Jouer(
@@ -309,11 +310,12 @@ TEST(SauvegardeFenetre, ScenarioDeSoixanteQuatreFiefsDemarre) {
     ASSERT_TRUE(prog.p.Main());
     FrmParam& p = prog.P();
     QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier, p.TabStripMonde->tabRect(2).center());
-    const auto trouves = p.LstMonde->findItems("Soixante-quatre fiefs", Qt::MatchExactly);
+    const auto trouves = p.Chargement->LstMonde->findItems("Soixante-quatre fiefs", Qt::MatchExactly);
     ASSERT_EQ(trouves.size(), 1);
-    QTest::mouseClick(p.LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      p.LstMonde->visualItemRect(trouves[0]).center());
-    EXPECT_EQ(p.LblDescriptionMonde->text().toStdString(), "Soixante-quatre chateaux sur une petite carte.");
+    QTest::mouseClick(p.Chargement->LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      p.Chargement->LstMonde->visualItemRect(trouves[0]).center());
+    EXPECT_EQ(p.Chargement->LblDescriptionMonde->text().toStdString(),
+              "Soixante-quatre chateaux sur une petite carte.");
     std::set<std::pair<std::int32_t, std::int32_t>> sites;
     Jouer(
         prog, [&] { QTest::mouseClick(p.CmdCommencer, Qt::LeftButton); },
@@ -387,8 +389,8 @@ TEST(SauvegardeFenetre, LaDeuxiemePartieDepuisLaSauvegardeNeCompteQueLaSienne) {
     // Its save is the newest: offered first.
     FrmParam& p = prog.P();
     p.TabStripMonde->setCurrentIndex(3);
-    ASSERT_GE(p.LstMonde->currentRow(), 0);
-    EXPECT_EQ(p.LstMonde->currentItem()->text().toStdString(), "Sauvegarde automatique");
+    ASSERT_GE(p.Chargement->LstMonde->currentRow(), 0);
+    EXPECT_EQ(p.Chargement->LstMonde->currentItem()->text().toStdString(), "Sauvegarde automatique");
 
     // The second game, from it, where nothing is killed.
     std::vector<std::string> comptes;
@@ -411,7 +413,7 @@ TEST(SauvegardeFenetre, LaDeuxiemePartieDepuisLaSauvegardeNeCompteQueLaSienne) {
     const fs::path fichier = M.SavPerso.Chemin_Perso(joue);
     ASSERT_TRUE(fs::exists(fichier));
     fs::remove(fichier);
-    prog.P().Actualiser_Liste_Persos();
+    prog.P().Personnages->Actualiser_Liste_Persos();
     prog.P().TabStripMonde->setCurrentIndex(3);
     Jouer(
         prog, [&] { QTest::mouseClick(prog.P().CmdCommencer, Qt::LeftButton); }, [](FrmMoteur2D&) {},

@@ -122,15 +122,15 @@ struct Suivi {
 const std::vector<std::string> Trois{"Hote", "Alice", "Bruno"};
 
 bool Trois_Joueurs(FrmParam& P) {
-    auto n = Noms(P.LstJoueurs);
+    auto n = Noms(P.Reseau->LstJoueurs);
     std::sort(n.begin(), n.end());
     return n == std::vector<std::string>{"Alice", "Bruno", "Hote"};
 }
 
 void Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
     FrmParam& P0 = prog.P();
-    P0.SliderNombreJoueurs->setValue(3);
-    QTest::mouseClick(P0.CmdCreerServeur, Qt::LeftButton);
+    P0.Reseau->SliderNombreJoueurs->setValue(3);
+    QTest::mouseClick(P0.Reseau->CmdCreerServeur, Qt::LeftButton);
     ASSERT_TRUE(prog.p.Reseau->Reseau_Serveur) << prog.p.Reseau->DerniereErreur;
     for (int partie = 1; partie <= 3; ++partie) {
         SCOPED_TRACE(partie);
@@ -139,18 +139,18 @@ void Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
         const bool prets = QTest::qWaitFor(
             [&] {
                 FrmParam& P = prog.P();
-                return Trois_Joueurs(P) && Contient(P.LstMessages, "<Alice> Pret " + n) &&
-                       Contient(P.LstMessages, "<Bruno> Pret " + n);
+                return Trois_Joueurs(P) && Contient(P.Reseau->LstMessages, "<Alice> Pret " + n) &&
+                       Contient(P.Reseau->LstMessages, "<Bruno> Pret " + n);
             },
             180000);
         if (!prets) {
             // What the host's window showed instead.
-            for (const std::string& j : Textes(prog.P().LstJoueurs)) rapport << "liste " << j << "\n";
-            for (const std::string& l : Textes(prog.P().LstMessages)) rapport << "ligne " << l << "\n";
+            for (const std::string& j : Textes(prog.P().Reseau->LstJoueurs)) rapport << "liste " << j << "\n";
+            for (const std::string& l : Textes(prog.P().Reseau->LstMessages)) rapport << "ligne " << l << "\n";
         }
         ASSERT_TRUE(prets);
         if (partie == 2)
-            for (const std::string& l : Textes(prog.P().LstMessages))
+            for (const std::string& l : Textes(prog.P().Reseau->LstMessages))
                 if (l.find("Bruno") != std::string::npos && l.find("retiré") != std::string::npos)
                     rapport << "retrait " << l << "\n";
         Suivi suivi(prog, true, "hote", partie, rapport);
@@ -169,7 +169,7 @@ void Client(ProgrammeJoueur& prog, std::ostringstream& rapport, const std::strin
         SCOPED_TRACE(partie);
         if (partie == 2 && nom == "Alice") {
             // Alice leaves the session, then joins again.
-            QTest::mouseClick(prog.P().CmdDeconnecter, Qt::LeftButton);
+            QTest::mouseClick(prog.P().Reseau->CmdDeconnecter, Qt::LeftButton);
             ASSERT_FALSE(prog.p.Reseau->Reseau_Actif);
             ASSERT_TRUE(Rejoindre(prog.P()));
             ASSERT_TRUE(prog.p.Reseau->Reseau_Client) << prog.p.Reseau->DerniereErreur;
@@ -181,7 +181,7 @@ void Client(ProgrammeJoueur& prog, std::ostringstream& rapport, const std::strin
             ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(Fichier("bruno.repris")); }, 120000));
             const bool dit = QTest::qWaitFor(
                 [&] {
-                    for (const std::string& l : Textes(prog.P().LstMessages))
+                    for (const std::string& l : Textes(prog.P().Reseau->LstMessages))
                         if (l.rfind("L'hôte vous a retiré de la session : ", 0) == 0) {
                             rapport << "retire " << l << "\n";
                             return true;

@@ -112,18 +112,18 @@ TEST(VisionneurProgramme, ChaqueFichierDesFenetresSeMontreSansProgrammeDuBureau)
             {"Mondes > Commentaires",
              [&] {
                  f.MenuPartieMonde[3]->trigger();
-                 const auto alpha = prog.P().LstMonde->findItems("Alpha", Qt::MatchExactly);
+                 const auto alpha = prog.P().Chargement->LstMonde->findItems("Alpha", Qt::MatchExactly);
                  ASSERT_EQ(alpha.size(), 1);
-                 prog.P().LstMonde->setCurrentItem(alpha[0]);
+                 prog.P().Chargement->LstMonde->setCurrentItem(alpha[0]);
                  f.MenuMondeCommentaires->trigger();
              },
              (jeu / "Sauvegardes" / "Mondes" / "Alpha.txt").string(), GenreVue::Texte, "Une vallée"},
             {"Mondes > Editer",
              [&] {
                  f.MenuPartieMonde[2]->trigger();
-                 const auto rivieres = prog.P().LstMonde->findItems("Deux Rivieres", Qt::MatchExactly);
+                 const auto rivieres = prog.P().Chargement->LstMonde->findItems("Deux Rivieres", Qt::MatchExactly);
                  ASSERT_EQ(rivieres.size(), 1);
-                 prog.P().LstMonde->setCurrentItem(rivieres[0]);
+                 prog.P().Chargement->LstMonde->setCurrentItem(rivieres[0]);
                  f.MenuMondeEditer->trigger();
              },
              (jeu / "Sauvegardes" / "Scenarios" / "Deux Rivieres.snr").string(), GenreVue::Texte, ""},

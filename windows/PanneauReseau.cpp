@@ -1,7 +1,10 @@
 // The setup window's network panel: the service provider and the player's
 // name, hosting a session, listing and joining the sessions at an address,
-// the session's players, the chat, and a client's start when the host's
-// "Com" arrives. Everything goes through the program's one ClsComReseau.
+// the session's players, the chat, the session's part of the choices, and
+// a client's start when the host's "Com" arrives. Everything goes through
+// the program's one ClsComReseau.
+#include "windows/PanneauReseau.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -31,6 +34,10 @@
 #include "windows/Demarrage.h"
 #include "windows/FrmParam.h"
 #include "windows/MDIFrmMain.h"
+#include "windows/PanneauArmees.h"
+#include "windows/PanneauFiefs.h"
+#include "windows/PanneauPersonnages.h"
+#include "windows/PanneauxCommun.h"
 
 namespace {
 
@@ -47,29 +54,31 @@ struct Sablier {
 
 }  // namespace
 
-void FrmParam::Construire_Reseau(QBoxLayout* racine) {
-    PanneauReseau = new QWidget(this);
-    PanneauReseau->setObjectName("PanneauReseau");
-    auto* ligne = new QHBoxLayout(PanneauReseau);
+PanneauReseau::PanneauReseau(FrmParam& Fenetre, QWidget* parent) : QWidget(parent), fenetre_(Fenetre) {
+    setObjectName("PanneauReseau");
+    auto* ligne = new QHBoxLayout(this);
     ligne->setContentsMargins(0, 0, 0, 0);
     Construire_Cadre_Reseau();
     Construire_Cadre_Serveur();
     Construire_Cadre_Client();
     Construire_Cadre_Joueurs();
     for (auto* f : {FrameReseau, FrameServeur, FrameClient, FrameJoueurs}) ligne->addWidget(f);
-    racine->addWidget(PanneauReseau);
+}
+
+// Once in the window: the controls show the session, their handlers run,
+// and the session's players are listed at once (the window is made anew
+// after each game while the session goes on).
+void PanneauReseau::Demarrer() {
     Remplir_Reseau();
     Connecter_Reseau();
     Actualiser_Boutons_Reseau();
-    // Made anew after each game: the session goes on, its players are
-    // listed at once.
     CmdRafraichirJoueurs_Click();
 }
 
 // The service provider, the address, the player's name, and why the
 // network is off.
-void FrmParam::Construire_Cadre_Reseau() {
-    FrameReseau = new QGroupBox(QString::fromUtf8("Paramètres réseaux"), PanneauReseau);
+void PanneauReseau::Construire_Cadre_Reseau() {
+    FrameReseau = new QGroupBox(QString::fromUtf8("Paramètres réseaux"), this);
     auto* gr = new QVBoxLayout(FrameReseau);
     gr->addWidget(new QLabel(QString::fromUtf8("Sélectionnez un services providers :"), FrameReseau));
     LstServices = new QListWidget(FrameReseau);
@@ -103,15 +112,15 @@ void FrmParam::Construire_Cadre_Reseau() {
     LblErreurReseau->setWordWrap(true);
     LblErreurReseau->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     LblErreurReseau->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Alerte(LblErreurReseau, "#c00000");
+    Panneaux::Alerte(LblErreurReseau, "#c00000");
     bandeau->setWidget(LblErreurReseau);
     bandeau->viewport()->setAutoFillBackground(false);
     LblErreurReseau->setAutoFillBackground(false);
     gr->addWidget(bandeau);
 }
 
-void FrmParam::Construire_Cadre_Serveur() {
-    FrameServeur = new QGroupBox("Serveur", PanneauReseau);
+void PanneauReseau::Construire_Cadre_Serveur() {
+    FrameServeur = new QGroupBox("Serveur", this);
     auto* gs = new QGridLayout(FrameServeur);
     // Low rows, as in the other frames: the panel stays in sight on a small
     // screen.
@@ -131,8 +140,8 @@ void FrmParam::Construire_Cadre_Serveur() {
     gs->addWidget(CmdFermerServeur, 5, 0, 1, 2);
 }
 
-void FrmParam::Construire_Cadre_Client() {
-    FrameClient = new QGroupBox("Parties en cours", PanneauReseau);
+void PanneauReseau::Construire_Cadre_Client() {
+    FrameClient = new QGroupBox("Parties en cours", this);
     auto* gc = new QVBoxLayout(FrameClient);
     LstParties = new QListWidget(FrameClient);
     LstParties->setMaximumHeight(Hauteur_Lignes(LstParties, 3));
@@ -149,8 +158,8 @@ void FrmParam::Construire_Cadre_Client() {
 }
 
 // The session's players and the chat.
-void FrmParam::Construire_Cadre_Joueurs() {
-    FrameJoueurs = new QGroupBox("Joueurs", PanneauReseau);
+void PanneauReseau::Construire_Cadre_Joueurs() {
+    FrameJoueurs = new QGroupBox("Joueurs", this);
     auto* gj = new QGridLayout(FrameJoueurs);
     LstJoueurs = new QListWidget(FrameJoueurs);
     LstJoueurs->setObjectName("LstJoueurs");
@@ -185,8 +194,8 @@ void FrmParam::Construire_Cadre_Joueurs() {
 }
 
 // The controls show the session's settings as read at start-up.
-void FrmParam::Remplir_Reseau() {
-    ClsComReseau* r = Principale_.Programme().Reseau.get();
+void PanneauReseau::Remplir_Reseau() {
+    ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     if (r) {
         for (std::int32_t i = 1; i <= r->NombreServiceProviders; ++i)
             LstServices->addItem(Q(r->ServiceProvider_Nom(i)));
@@ -207,7 +216,7 @@ void FrmParam::Remplir_Reseau() {
                     .arg(ClsComReseau::FichierIni));
         // Players joining or leaving show at once in the list.
         // (The setup window is rebuilt after each game: the newest one answers.)
-        r->SurChangementJoueurs = [w = QPointer<FrmParam>(this)] {
+        r->SurChangementJoueurs = [w = QPointer<PanneauReseau>(this)] {
             if (w) w->CmdRafraichirJoueurs_Click();
         };
         // While a join or a listing waits for the host, the window stays alive.
@@ -217,7 +226,7 @@ void FrmParam::Remplir_Reseau() {
     }
 }
 
-void FrmParam::Connecter_Reseau() {
+void PanneauReseau::Connecter_Reseau() {
     // User actions only: the filling above ran before these connections.
     connect(LstServices, &QListWidget::itemClicked, this, [this] { LstServices_Click(); });
     connect(TxtNomJoueur, &QLineEdit::textEdited, this, [this] { TxtNomJoueur_Change(); });
@@ -233,7 +242,7 @@ void FrmParam::Connecter_Reseau() {
     connect(CmdEnvoyerMessage, &QPushButton::clicked, this, [this] { CmdEnvoyerMessage_Click(); });
     connect(TxtMessage, &QLineEdit::returnPressed, this, [this] { CmdEnvoyerMessage_Click(); });
 
-    Sondage_Reseau = [this] { Sondage_Session(); };
+    fenetre_.Sondage_Reseau = [this] { Sondage_Session(); };
     // Between two polls of the window, the session's packets are read and
     // acknowledged every few milliseconds: the round trips the host
     // measures, and chooses the first game's delay from, are the link's,
@@ -241,14 +250,14 @@ void FrmParam::Connecter_Reseau() {
     auto* lecture = new QTimer(this);
     lecture->setInterval(5);
     connect(lecture, &QTimer::timeout, this, [this] {
-        ClsComReseau* s = Principale_.Programme().Reseau.get();
+        ClsComReseau* s = fenetre_.Principale().Programme().Reseau.get();
         if (s && s->Reseau_Actif && !s->Reseau_EnJeu) s->Pomper(0);
     });
     lecture->start();
 }
 
-void FrmParam::Choix_Reseau(ChoixPartie& c) const {
-    const ClsComReseau* r = Principale_.Programme().Reseau.get();
+void PanneauReseau::Choix(ChoixPartie& c) const {
+    const ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     if (!r || !r->Reseau_Actif) return;
     c.Reseau = true;
     c.NumeroJoueurReseau = r->Joueur_Local;
@@ -259,8 +268,8 @@ void FrmParam::Choix_Reseau(ChoixPartie& c) const {
         c.Graine = (static_cast<std::uint64_t>(std::random_device{}()) << 32) | std::random_device{}();
 }
 
-void FrmParam::Actualiser_Boutons_Reseau() {
-    ClsComReseau* r = Principale_.Programme().Reseau.get();
+void PanneauReseau::Actualiser_Boutons_Reseau() {
+    ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     const bool dispo = r && r->Disponible();
     const bool actif = dispo && r->Reseau_Actif;
     const bool serveur = actif && r->Reseau_Serveur;
@@ -282,35 +291,36 @@ void FrmParam::Actualiser_Boutons_Reseau() {
     TxtAdresse->setEnabled(dispo && !actif);
     SliderNombreJoueurs->setEnabled(dispo && !actif);
     // Joined, only the host starts.
-    Actualiser_Bouton_Commencer();
+    fenetre_.Actualiser_Bouton_Commencer();
 }
 
-void FrmParam::LstServices_Click() {
-    ClsComReseau* r = Principale_.Programme().Reseau.get();
+void PanneauReseau::LstServices_Click() {
+    ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     if (!r || LstServices->currentRow() < 0) return;
     r->Definir_ServiceProvider(static_cast<std::int16_t>(LstServices->currentRow() + 1));
 }
 
-void FrmParam::TxtNomJoueur_Change() {
-    if (ClsComReseau* r = Principale_.Programme().Reseau.get())
+void PanneauReseau::TxtNomJoueur_Change() {
+    if (ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get())
         r->Definir_NomJoueur(TxtNomJoueur->text().toStdString());
 }
 
-void FrmParam::TxtAdresse_Change() {
-    ClsComReseau* r = Principale_.Programme().Reseau.get();
+void PanneauReseau::TxtAdresse_Change() {
+    ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     if (!r) return;
     r->Adresse = TxtAdresse->text().trimmed().toStdString();
     r->Changer_Parametre_Ini("Adresse", r->Adresse);
 }
 
-void FrmParam::TxtNomSession_Change() {
-    if (ClsComReseau* r = Principale_.Programme().Reseau.get())
+void PanneauReseau::TxtNomSession_Change() {
+    if (ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get())
         r->Definir_NomSession(TxtNomSession->text().toStdString());
 }
 
-void FrmParam::SliderNombreJoueurs_Change() {
+void PanneauReseau::SliderNombreJoueurs_Change() {
     LblNombreJoueurs->setText(QString::number(SliderNombreJoueurs->value()));
-    if (ClsComReseau* r = Principale_.Programme().Reseau.get()) r->Definir_NombreJoueurs(SliderNombreJoueurs->value());
+    if (ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get())
+        r->Definir_NombreJoueurs(SliderNombreJoueurs->value());
 }
 
 namespace {
@@ -321,14 +331,14 @@ void Dire_Erreur(Demarrage& prog, ClsComReseau& r, const char* defaut,
 }
 }  // namespace
 
-void FrmParam::CmdCreerServeur_Click() {
-    ClsComReseau* r = Principale_.Programme().Reseau.get();
+void PanneauReseau::CmdCreerServeur_Click() {
+    ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     if (!r || !r->Disponible()) return;
     {
         Sablier s;
         // The session admits the number the slider shows.
         r->Definir_NombreJoueurs(SliderNombreJoueurs->value());
-        if (!r->Session_Creer()) Dire_Erreur(Principale_.Programme(), *r, "Impossible de créer la session");
+        if (!r->Session_Creer()) Dire_Erreur(fenetre_.Principale().Programme(), *r, "Impossible de créer la session");
         else LblErreurReseau->clear();
     }
     Actualiser_Boutons_Reseau();
@@ -336,8 +346,8 @@ void FrmParam::CmdCreerServeur_Click() {
     CmdRafraichirJoueurs_Click();
 }
 
-void FrmParam::CmdFermerServeur_Click() {
-    ClsComReseau* r = Principale_.Programme().Reseau.get();
+void PanneauReseau::CmdFermerServeur_Click() {
+    ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     if (!r) return;
     {
         Sablier s;
@@ -347,8 +357,8 @@ void FrmParam::CmdFermerServeur_Click() {
     Actualiser_Boutons_Reseau();
 }
 
-void FrmParam::CmdRafraichirParties_Click() {
-    ClsComReseau* r = Principale_.Programme().Reseau.get();
+void PanneauReseau::CmdRafraichirParties_Click() {
+    ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     if (!r || !r->Disponible()) return;
     Sablier s;
     LstParties->clear();
@@ -362,8 +372,8 @@ void FrmParam::CmdRafraichirParties_Click() {
     if (r->NombreParties > 0) LstParties->setCurrentRow(0);
 }
 
-void FrmParam::CmdConnecter_Click() {
-    ClsComReseau* r = Principale_.Programme().Reseau.get();
+void PanneauReseau::CmdConnecter_Click() {
+    ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     if (!r || !r->Disponible()) return;
     bool ok;
     {
@@ -372,22 +382,24 @@ void FrmParam::CmdConnecter_Click() {
     }
     // "Impossible d'établir la connexion", and on a second line why: the
     // transport's reason, or the one the host gave when it refused.
-    if (!ok) Dire_Erreur(Principale_.Programme(), *r, "Impossible d'établir la connexion", Dialogues::Icone::Critique);
+    if (!ok)
+        Dire_Erreur(fenetre_.Principale().Programme(), *r, "Impossible d'établir la connexion",
+                    Dialogues::Icone::Critique);
     else LblErreurReseau->clear();
     CmdRafraichirJoueurs_Click();
     Actualiser_Boutons_Reseau();
 }
 
-void FrmParam::CmdDeconnecter_Click() {
-    ClsComReseau* r = Principale_.Programme().Reseau.get();
+void PanneauReseau::CmdDeconnecter_Click() {
+    ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     if (!r) return;
     r->Session_Fermer();
     Actualiser_Boutons_Reseau();
     LstJoueurs->clear();
 }
 
-void FrmParam::CmdRafraichirJoueurs_Click() {
-    ClsComReseau* r = Principale_.Programme().Reseau.get();
+void PanneauReseau::CmdRafraichirJoueurs_Click() {
+    ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     LstJoueurs->clear();
     // No session (or a failed join): the list stays empty.
     if (!r || !r->Reseau_Actif) return;
@@ -407,23 +419,23 @@ void FrmParam::CmdRafraichirJoueurs_Click() {
     }
 }
 
-std::string FrmParam::Texte_Place_Session(std::size_t k) const {
-    const ClsComReseau* r = Principale_.Programme().Reseau.get();
+std::string PanneauReseau::Texte_Place_Session(std::size_t k) const {
+    const ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     return r && k < r->Places.size() ? Texte_Place(r->Places[k]) : "";
 }
 
-void FrmParam::Annoncer_Places() {
-    ClsComReseau* r = Principale_.Programme().Reseau.get();
+void PanneauReseau::Annoncer_Places() {
+    ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     if (!r || !r->Reseau_Actif || !r->Reseau_Serveur || r->Reseau_EnJeu) return;
     ChoixPartie c;
-    c.Mode = TypePartie();
-    Choix_Fiefs_Heros(c);
-    for (int a = 0; a < 2; ++a)
-        c.Armees[a].Soldats = LblNombreSoldats[a] ? LblNombreSoldats[a]->text().toInt() : armeesLues_[a].Valeur;
+    c.Mode = fenetre_.TypePartie();
+    fenetre_.Fiefs->Choix(c);
+    fenetre_.Personnages->Choix_Heros(c);
+    for (int a = 0; a < 2; ++a) c.Armees[a].Soldats = fenetre_.Armees->Soldats(a);
     // The teams as the game setup reads them: from the heroes' files. A
     // hero whose file has gone is left out of the game. The folder is
     // listed once for all the heroes ticked.
-    ModSavPerso& sav = Principale_.Programme().Jeu_Monde->SavPerso;
+    ModSavPerso& sav = fenetre_.Principale().Programme().Jeu_Monde->SavPerso;
     const std::vector<std::string> fichiers = sav.Liste_Persos();
     const EquipeDuHeros equipe = [&sav, &fichiers](const std::string& nom) -> std::optional<std::int32_t> {
         if (std::none_of(fichiers.begin(), fichiers.end(), [&](const std::string& f) { return EgalSansCasse(f, nom); }))
@@ -438,8 +450,8 @@ void FrmParam::Annoncer_Places() {
         CmdRafraichirJoueurs_Click();
 }
 
-void FrmParam::CmdEnvoyerMessage_Click() {
-    ClsComReseau* r = Principale_.Programme().Reseau.get();
+void PanneauReseau::CmdEnvoyerMessage_Click() {
+    ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     if (!r || !r->Reseau_Actif) return;
     // A line with nothing to read is not sent.
     if (TxtMessage->text().trimmed().isEmpty()) return;
@@ -451,8 +463,8 @@ void FrmParam::CmdEnvoyerMessage_Click() {
     TxtMessage->clear();
 }
 
-void FrmParam::Sondage_Session() {
-    ClsComReseau* r = Principale_.Programme().Reseau.get();
+void PanneauReseau::Sondage_Session() {
+    ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     if (!r || !r->Reseau_Actif || r->Reseau_EnJeu) return;
     r->Message_Lire();
     // The host's choices as they stand now: a team changed on a hero's
@@ -486,18 +498,18 @@ void FrmParam::Sondage_Session() {
     }
 }
 
-void FrmParam::Commencer_Client() {
-    ClsComReseau* r = Principale_.Programme().Reseau.get();
+void PanneauReseau::Commencer_Client() {
+    ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     if (!r || !r->Reseau_Actif || !r->Reseau_Client || r->Reseau_EnJeu) return;
     std::string erreur;
     std::optional<ChoixPartie> choix = ChoixReseau::Lire(r->ChoixHote, &erreur);
     if (!choix) {
-        Principale_.Programme().Dialogues().Message("Les choix de partie reçus du serveur sont invalides : " + erreur,
-                                                    "Erreur", Dialogues::Icone::Critique);
+        fenetre_.Principale().Programme().Dialogues().Message(
+            "Les choix de partie reçus du serveur sont invalides : " + erreur, "Erreur", Dialogues::Icone::Critique);
         return;
     }
     choix->Reseau = true;
     choix->NumeroJoueurReseau = r->Joueur_Local;
-    TimerApparence->stop();
-    Principale_.Commencer_Partie(*choix);
+    fenetre_.Personnages->TimerApparence->stop();
+    fenetre_.Principale().Commencer_Partie(*choix);
 }

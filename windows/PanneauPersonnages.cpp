@@ -1,13 +1,15 @@
-// The heroes of the setup window: creating one (name check, race, sex),
-// generating 1, 10 or 50 at random, deleting them, the roster and the
-// sheet of the hero at the roster's cursor (team, looks, script, starting
-// items bought with its fortune, competences, bestiary), the 250 ms tick
-// that walks the looks' preview and blinks the hints, and the two-player
-// panel.
+// The setup window's "Personnages" panel: creating a hero (name check,
+// race, sex), generating 1, 10 or 50 at random, deleting them, the roster
+// and the sheet of the hero at the roster's cursor (team, looks, script,
+// starting items bought with its fortune, competences, bestiary), the
+// 250 ms tick that walks the looks' preview and blinks the hints, and the
+// heroes' part of [Personnages] in Ini_Partie and of the choices.
 //
 // Every choice made on the sheet is written at once into the hero's file;
 // the sheet only writes into the file of the hero it shows, and only while
 // that hero's entry is the roster's current, selected one.
+#include "windows/PanneauPersonnages.h"
+
 #include <QBitmap>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,12 +51,16 @@
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "platform/qt/ImagesQt.h"
+#include "rules/ClsFicINI.h"
 #include "rules/ListeApparences.h"
 #include "windows/Demarrage.h"
 #include "windows/FrmParam.h"
 #include "windows/MDIFrmMain.h"
+#include "windows/PanneauDuo.h"
+#include "windows/PanneauFiefs.h"
 
 namespace fs = std::filesystem;
+using namespace Panneaux;
 
 namespace {
 
@@ -102,39 +110,48 @@ QPixmap Planche(const fs::path& chemin) {
     }
 }
 
-// A hint that blinks, or that says nothing for a while, keeps its line:
-// the controls below it stay where the player aims.
-// Its width is the room it is given: a longer message does not widen the
-// columns either.
-void GarderPlace(QLabel* l) {
-    QSizePolicy p = l->sizePolicy();
-    p.setRetainSizeWhenHidden(true);
-    p.setHorizontalPolicy(QSizePolicy::Ignored);
-    l->setSizePolicy(p);
-    l->setMinimumHeight(l->fontMetrics().height());
-}
-
 }  // namespace
 
 // ---- Building the panels ----
 
-void FrmParam::Construire_Personnages(QGroupBox* cadre) {
-    auto* gp = new QVBoxLayout(cadre);
-    TabStripPersonnage = new QTabBar(cadre);
+PanneauPersonnages::PanneauPersonnages(FrmParam& Fenetre, QWidget* parent)
+    : QGroupBox("Personnages", parent), fenetre_(Fenetre) {
+    auto* gp = new QVBoxLayout(this);
+    TabStripPersonnage = new QTabBar(this);
     TabStripPersonnage->addTab("Nouveau personnage");
     TabStripPersonnage->addTab("Charger personnages");
     TabStripPersonnage->setExpanding(false);
     gp->addWidget(TabStripPersonnage);
-    gp->addWidget(Construire_Panneau_Nouveau_Personnage(cadre), 1);
-    gp->addWidget(Construire_Panneau_Charger_Personnages(cadre), 1);
+    gp->addWidget(Construire_Panneau_Nouveau_Personnage(this), 1);
+    gp->addWidget(Construire_Panneau_Charger_Personnages(this), 1);
     TimerApparence = new QTimer(this);
     TimerApparence->setInterval(250);
     Connecter_Personnages();
+    LstPerso->viewport()->installEventFilter(this);
+    LstCompetences->viewport()->installEventFilter(this);
+}
+
+bool PanneauPersonnages::eventFilter(QObject* objet, QEvent* evenement) {
+    // The right button opens the list's menu of the main window where it
+    // was pressed, and leaves the list's selection as it was.
+    if (evenement->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(evenement)->button() == Qt::RightButton) {
+        const QPoint ou = static_cast<QMouseEvent*>(evenement)->globalPosition().toPoint();
+        if (objet == LstPerso->viewport()) {
+            fenetre_.Principale().MenuPersonnage->popup(ou);
+            return true;
+        }
+        if (objet == LstCompetences->viewport()) {
+            fenetre_.Principale().MenuPersonnageCompetences->popup(ou);
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(objet, evenement);
 }
 
 // The creation page: name and its check, race and its description, sex,
 // and the three generate buttons.
-QGroupBox* FrmParam::Construire_Panneau_Nouveau_Personnage(QGroupBox* cadre) {
+QGroupBox* PanneauPersonnages::Construire_Panneau_Nouveau_Personnage(QGroupBox* cadre) {
     FrameNouveauPersonnage = new QGroupBox(QString::fromUtf8("Créez un nouveau personnage"), cadre);
     auto* gn = new QGridLayout(FrameNouveauPersonnage);
     TxtNomPerso = new QLineEdit(FrameNouveauPersonnage);
@@ -183,7 +200,7 @@ QGroupBox* FrmParam::Construire_Panneau_Nouveau_Personnage(QGroupBox* cadre) {
 
 // The loaded heroes' page: the roster on the left; right of it the sheet,
 // and under the sheet the hero's files and its competences.
-QWidget* FrmParam::Construire_Panneau_Charger_Personnages(QGroupBox* cadre) {
+QWidget* PanneauPersonnages::Construire_Panneau_Charger_Personnages(QGroupBox* cadre) {
     FrameChargerPersonnage = new QWidget(cadre);
     auto* gc = new QGridLayout(FrameChargerPersonnage);
     gc->setContentsMargins(0, 0, 0, 0);
@@ -199,7 +216,7 @@ QWidget* FrmParam::Construire_Panneau_Charger_Personnages(QGroupBox* cadre) {
     return FrameChargerPersonnage;
 }
 
-QVBoxLayout* FrmParam::Construire_Liste_Personnages() {
+QVBoxLayout* PanneauPersonnages::Construire_Liste_Personnages() {
     LstPerso = new QListWidget(FrameChargerPersonnage);
     LstPerso->setObjectName("LstPerso");
     LstPerso->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -214,7 +231,7 @@ QVBoxLayout* FrmParam::Construire_Liste_Personnages() {
 }
 
 // The sheet: two columns of captions and values, and the team.
-QGridLayout* FrmParam::Construire_Fiche_Personnage() {
+QGridLayout* PanneauPersonnages::Construire_Fiche_Personnage() {
     auto* fiche = new QGridLayout;
     // A column of captions, each with its value on its right.
     auto colonne = [&](int c, std::initializer_list<std::pair<QLabel**, const char*>> lignes) {
@@ -247,7 +264,7 @@ QGridLayout* FrmParam::Construire_Fiche_Personnage() {
 
 // The hero's files: its looks with their preview, and its script, on two
 // tabs.
-void FrmParam::Construire_Fichiers_Personnage(QVBoxLayout* fichiers) {
+void PanneauPersonnages::Construire_Fichiers_Personnage(QVBoxLayout* fichiers) {
     TabStripFichiers = new QTabBar(FrameChargerPersonnage);
     TabStripFichiers->addTab("Apparence");
     TabStripFichiers->addTab("IA");
@@ -288,7 +305,7 @@ void FrmParam::Construire_Fichiers_Personnage(QVBoxLayout* fichiers) {
 }
 
 // The hero's competences, bestiary and treasures (talents), on three tabs.
-void FrmParam::Construire_Competences_Personnage(QVBoxLayout* fichiers) {
+void PanneauPersonnages::Construire_Competences_Personnage(QVBoxLayout* fichiers) {
     TabStripCompBest = new QTabBar(FrameChargerPersonnage);
     TabStripCompBest->addTab(QString::fromUtf8("Compétences"));
     TabStripCompBest->addTab("Bestiaire");
@@ -308,7 +325,7 @@ void FrmParam::Construire_Competences_Personnage(QVBoxLayout* fichiers) {
     fichiers->addWidget(LstTalents, 2);
 }
 
-void FrmParam::Connecter_Personnages() {
+void PanneauPersonnages::Connecter_Personnages() {
     // Player actions only: filling a list blocks its signals, and the code
     // runs the handlers it wants itself.
     connect(TabStripPersonnage, &QTabBar::currentChanged, this, [this] { TabStripPersonnage_Click(); });
@@ -332,57 +349,28 @@ void FrmParam::Connecter_Personnages() {
     connect(TimerApparence, &QTimer::timeout, this, [this] { TimerApparence_Timer(); });
 }
 
-void FrmParam::Construire_Duo(QGroupBox* cadre) {
-    auto* g = new QVBoxLayout(cadre);
-    CheckJouera2 = new QCheckBox(QString::fromUtf8("Jouer à 2 sur le même ordinateur."), cadre);
-    CheckMaintenirEcransSepares = new QCheckBox(QString::fromUtf8("Toujours maintenir les 2 écrans séparés."), cadre);
-    g->addWidget(CheckJouera2);
-    g->addWidget(CheckMaintenirEcransSepares);
-    auto* joueurs = new QVBoxLayout;
-    const char* indications[2][4] = {
-        {"Situé sur la partie gauche de l'écran.", "Utilise uniquement le clavier.",
-         "Le pavé numérique sert à diriger le curseur.", "Les touches \"0 inser\" et \"Entr\" servent de clics."},
-        {"Situé sur la partie droite de l'écran.", "Utilise uniquement la souris.", nullptr, nullptr}};
-    for (int j = 0; j < 2; ++j) {
-        auto* frame = new QGroupBox(j == 0 ? "Joueur 1" : "Joueur 2", cadre);
-        auto* gj = new QVBoxLayout(frame);
-        ComboNomJoueur[j] = new QComboBox(frame);
-        ComboNomJoueur[j]->setObjectName(j == 0 ? "ComboNomJoueur(0)" : "ComboNomJoueur(1)");
-        auto* liste = new QListWidget(frame);
-        liste->setSelectionMode(QAbstractItemView::NoSelection);
-        // The hints wrap to the frame's width rather than hide behind a
-        // scroll bar.
-        liste->setWordWrap(true);
-        liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        liste->setResizeMode(QListView::Adjust);
-        liste->setMaximumHeight(7 * liste->fontMetrics().height() + 8);
-        for (const char* t : indications[j])
-            if (t) liste->addItem(QString::fromUtf8(t));
-        (j == 0 ? List1 : List2) = liste;
-        gj->addWidget(ComboNomJoueur[j]);
-        gj->addWidget(liste);
-        joueurs->addWidget(frame);
-        connect(ComboNomJoueur[j], &QComboBox::activated, this, [this, j] { ComboNomJoueur_Click(j); });
+// The window's load, for the heroes: the scratch character, races,
+// teams, the script list, the name check, the two-player switches and the
+// tick.
+void PanneauPersonnages::Form_Load() {
+    // The scratch character the character panels work on while the window
+    // is open: one character, one house, the player's index 0.
+    {
+        ModMain& M = *fenetre_.Principale().Programme().Jeu_Monde;
+        M.Persos.clear();
+        ClsJeuPerso& perso = M.Persos.emplace_back(&M);
+        perso.Joueur = true;
+        perso.Equipe = 0;
+        M.Maisons.assign(1, ClsJeuBatiment{});
+        M.NoPersoParJoueur.assign(1, 0);
+        perso.Init(0, M.Parametres, M.GenerateurPoste);
     }
-    g->addLayout(joueurs);
-    LblSelectionner2Personnages = new QLabel(cadre);
-    Alerte(LblSelectionner2Personnages, "#b00000");
-    GarderPlace(LblSelectionner2Personnages);
-    g->addWidget(LblSelectionner2Personnages);
-    g->addStretch(1);
-    connect(CheckJouera2, &QCheckBox::clicked, this, [this] { CheckJouera2_Click(); });
-    connect(CheckMaintenirEcransSepares, &QCheckBox::clicked, this, [this] { CheckMaintenirEcransSepares_Click(); });
-}
-
-// The window's load, for the heroes: races, teams, the script list, the
-// name check, the two-player switches and the tick.
-void FrmParam::Form_Load_Personnages() {
-    Demarrage& prog = Principale_.Programme();
+    Demarrage& prog = fenetre_.Principale().Programme();
     const ClsJeuParam& P = prog.Jeu_Monde->Parametres;
     {
         const QSignalBlocker b(ComboEquipePerso);
         ComboEquipePerso->clear();
-        for (std::size_t e = 1; e <= std::max<std::size_t>(1, ComboEquipe.size()); ++e)
+        for (std::size_t e = 1; e <= std::max<std::size_t>(1, fenetre_.Fiefs->ComboEquipe.size()); ++e)
             ComboEquipePerso->addItem(QString::number(e));
         ComboEquipePerso->setCurrentIndex(0);
     }
@@ -401,18 +389,14 @@ void FrmParam::Form_Load_Personnages() {
     // A folder that a link leads out of the game lists nothing.
     const std::filesystem::path ias = prog.Dossier.Chemin("\\IAs\\");
     DossierFileIA = ResteDansDossier(prog.Dossier, ias) ? ias.string() : std::string();
-    {
-        const QSignalBlocker b1(CheckJouera2), b2(CheckMaintenirEcransSepares);
-        CheckJouera2->setChecked(prog.Jeu && prog.Jeu->Definir_Mode2Joueurs());
-        CheckMaintenirEcransSepares->setChecked(prog.Jeu && prog.Jeu->Definir_Mode2JoueursEcranSepares());
-    }
+    fenetre_.Duo->Form_Load();
     EtapeApparence = 0;
     TimerApparence->start();
 }
 
 // ---- The name check ----
 
-std::string FrmParam::Verifier_Nom(const std::string& Nom) const {
+std::string PanneauPersonnages::Verifier_Nom(const std::string& Nom) const {
     const QString nom = Q(Nom).trimmed();
     if (nom.isEmpty()) return "Entrez un nom";
     for (const QChar c : nom)
@@ -429,7 +413,7 @@ std::string FrmParam::Verifier_Nom(const std::string& Nom) const {
     return "";
 }
 
-void FrmParam::TxtNomPerso_Change() {
+void PanneauPersonnages::TxtNomPerso_Change() {
     const std::string erreur = Verifier_Nom(TxtNomPerso->text().toStdString());
     LblErreurNom->setText(Q(erreur));
     CmdCreerPerso->setEnabled(erreur.empty());
@@ -437,10 +421,10 @@ void FrmParam::TxtNomPerso_Change() {
 
 // ---- Race and sex ----
 
-void FrmParam::LstRaces_Click() {
+void PanneauPersonnages::LstRaces_Click() {
     const QListWidgetItem* item = LstRaces->currentItem();
     if (!item) return;
-    const ClsJeuParam& P = Principale_.Programme().Jeu_Monde->Parametres;
+    const ClsJeuParam& P = fenetre_.Principale().Programme().Jeu_Monde->Parametres;
     const int race = item->data(Qt::UserRole).toInt();
     TxtRaceDecription->setPlainText(Q(P.Race_Description(race)));
     const bool feminin = P.Race_RestrictionSexe(race, true);
@@ -457,22 +441,22 @@ void FrmParam::LstRaces_Click() {
     }
 }
 
-void FrmParam::LstRaces_DblClick() {
+void PanneauPersonnages::LstRaces_DblClick() {
     LstRaces_Click();
     CmdInfoRace_Click();
 }
 
-void FrmParam::CmdInfoRace_Click() { Principale_.MenuAideRaces->trigger(); }
+void PanneauPersonnages::CmdInfoRace_Click() { fenetre_.Principale().MenuAideRaces->trigger(); }
 
 // ---- Creating ----
 
-void FrmParam::CmdCreerPerso_Click() {
+void PanneauPersonnages::CmdCreerPerso_Click() {
     const std::string nom = TxtNomPerso->text().trimmed().toStdString();
     const QListWidgetItem* race = LstRaces->currentItem();
     // The button's state comes from the check; the check runs again here
     // for the generation and the return key, which do not look at it.
     if (!Verifier_Nom(nom).empty() || !race) return;
-    ModMain& M = *Principale_.Programme().Jeu_Monde;
+    ModMain& M = *fenetre_.Principale().Programme().Jeu_Monde;
     ClsJeuPerso& perso = Perso_Affiche();
     perso.Init(M.NoPersoJoueur(), M.Parametres, M.GenerateurPoste);
     perso.Sexe = OptionSexe[1]->isChecked();
@@ -482,11 +466,11 @@ void FrmParam::CmdCreerPerso_Click() {
     perso.IA = true;
     perso.FichierIA = "_Defaut";
     if (std::string erreur; !M.SavPerso.Sauvegarder_Perso(perso, &erreur)) {
-        Principale_.Programme().Dialogues().Message(!erreur.empty()
-                                                        ? erreur
-                                                        : "Le personnage " + nom + " n'a pas pu être enregistré dans " +
-                                                              M.SavPerso.Chemin_Perso(nom).string() + ".",
-                                                    "Erreur", Dialogues::Icone::Critique);
+        fenetre_.Principale().Programme().Dialogues().Message(
+            !erreur.empty() ? erreur
+                            : "Le personnage " + nom + " n'a pas pu être enregistré dans " +
+                                  M.SavPerso.Chemin_Perso(nom).string() + ".",
+            "Erreur", Dialogues::Icone::Critique);
         return;
     }
     Actualiser_Liste_Persos();
@@ -524,10 +508,10 @@ void FrmParam::CmdCreerPerso_Click() {
     CmdSupprimerPerso->setEnabled(true);
 }
 
-void FrmParam::CmdGenererPersos_Click(int Index) {
+void PanneauPersonnages::CmdGenererPersos_Click(int Index) {
     if (Index < 0 || Index > 2) return;
     const int nombre = Index == 0 ? 1 : Index == 1 ? 10 : 50;
-    Demarrage& prog = Principale_.Programme();
+    Demarrage& prog = fenetre_.Principale().Programme();
     GenerateurLocal& hasard = prog.Jeu_Monde->GenerateurPoste;
     // Several heroes made at once are added to the roster, not to the next
     // game: the choice of heroes stays the player's own.
@@ -535,7 +519,7 @@ void FrmParam::CmdGenererPersos_Click(int Index) {
     for (int i = 0; i < LstPerso->count(); ++i)
         if (LstPerso->item(i)->isSelected()) choisis.push_back(LstPerso->item(i)->text());
     const QString courant = LstPerso->currentItem() ? LstPerso->currentItem()->text() : QString();
-    Principale_.Sablier(true);
+    fenetre_.Principale().Sablier(true);
     try {
         const std::vector<std::string> hommes = Lire_Noms(prog.Dossier.Chemin("\\Ini_NomsM.ini"));
         const std::vector<std::string> femmes = Lire_Noms(prog.Dossier.Chemin("\\Ini_NomsF.ini"));
@@ -583,15 +567,15 @@ void FrmParam::CmdGenererPersos_Click(int Index) {
         if (choisis.empty()) Vider_Fiche();
         LstPerso_Click();
     }
-    Principale_.Sablier(false);
+    fenetre_.Principale().Sablier(false);
 }
 
 // ---- Deleting ----
 
-void FrmParam::CmdSupprimerPerso_Click() {
+void PanneauPersonnages::CmdSupprimerPerso_Click() {
     if (LstPerso->count() == 0) return;
-    Dialogues& d = Principale_.Programme().Dialogues();
-    ModSavPerso& sav = Principale_.Programme().Jeu_Monde->SavPerso;
+    Dialogues& d = fenetre_.Principale().Programme().Dialogues();
+    ModSavPerso& sav = fenetre_.Principale().Programme().Jeu_Monde->SavPerso;
     const char* titre = "Confirmation de la suppression du personnage";
     std::vector<std::string> noms;
     if (LblNombrePersos->isHidden()) {
@@ -630,7 +614,7 @@ void FrmParam::CmdSupprimerPerso_Click() {
 
 // ---- Roster ----
 
-void FrmParam::Actualiser_Liste_Persos() {
+void PanneauPersonnages::Actualiser_Liste_Persos() {
     {
         // The heroes chosen stay chosen through a refresh (a creation adds
         // one, a deletion takes some away).
@@ -639,7 +623,7 @@ void FrmParam::Actualiser_Liste_Persos() {
             if (LstPerso->item(i)->isSelected()) choisis.push_back(LstPerso->item(i)->text());
         const QSignalBlocker bloque(LstPerso);
         LstPerso->clear();
-        for (const std::string& nom : Principale_.Programme().Jeu_Monde->SavPerso.Liste_Persos()) {
+        for (const std::string& nom : fenetre_.Principale().Programme().Jeu_Monde->SavPerso.Liste_Persos()) {
             LstPerso->addItem(Q(nom));
             if (std::find(choisis.begin(), choisis.end(), Q(nom)) != choisis.end())
                 LstPerso->item(LstPerso->count() - 1)->setSelected(true);
@@ -653,10 +637,10 @@ void FrmParam::Actualiser_Liste_Persos() {
     CmdSupprimerPerso->setEnabled(LstPerso->count() > 0);
     // The name typed may now be taken, or free again.
     TxtNomPerso_Change();
-    Actualiser_Bouton_Commencer();
+    fenetre_.Actualiser_Bouton_Commencer();
 }
 
-void FrmParam::LstPerso_Click() {
+void PanneauPersonnages::LstPerso_Click() {
     Garder_Courant_Coche();
     Afficher_Fiche_Perso();
     int choisis = 0;
@@ -664,15 +648,15 @@ void FrmParam::LstPerso_Click() {
         if (LstPerso->item(i)->isSelected()) ++choisis;
     LblNombrePersos->setVisible(choisis >= 2);
     LblNombrePersos->setText(QString::number(choisis) + " personnages");
-    Actualiser_Joueurs_Duo();
-    Actualiser_Bouton_Commencer();
+    fenetre_.Duo->Actualiser_Joueurs_Duo();
+    fenetre_.Actualiser_Bouton_Commencer();
 }
 
 // A click that unticks a hero also makes it the list's current entry. The
 // current hero is the one the sheet shows: it stays so while it takes
 // part, else the first hero that still does becomes current, so that the
 // current hero is always one that plays.
-void FrmParam::Garder_Courant_Coche() {
+void PanneauPersonnages::Garder_Courant_Coche() {
     const QListWidgetItem* courant = LstPerso->currentItem();
     if (!courant || courant->isSelected()) return;
     int k = Ligne_Fiche();
@@ -683,58 +667,39 @@ void FrmParam::Garder_Courant_Coche() {
     LstPerso->setCurrentRow(k, QItemSelectionModel::NoUpdate);
 }
 
-int FrmParam::Ligne_Fiche() const {
+int PanneauPersonnages::Ligne_Fiche() const {
     if (LblNom->text().isEmpty()) return -1;
     for (int i = 0; i < LstPerso->count(); ++i)
         if (LstPerso->item(i)->isSelected() && LstPerso->item(i)->text() == LblNom->text()) return i;
     return -1;
 }
 
-void FrmParam::Actualiser_Joueurs_Duo() {
-    int avant[2];
-    for (int j = 0; j < 2; ++j) avant[j] = ComboNomJoueur[j]->currentIndex();
-    const QSignalBlocker b0(ComboNomJoueur[0]), b1(ComboNomJoueur[1]);
-    for (QComboBox* c : ComboNomJoueur) c->clear();
-    for (int i = 0; i < LstPerso->count(); ++i)
-        if (LstPerso->item(i)->isSelected())
-            for (QComboBox* c : ComboNomJoueur) c->addItem(LstPerso->item(i)->text());
-    const int n = ComboNomJoueur[0]->count();
-    if (n == 0) {
-        Verifier_Duo();
-        return;
-    }
-    for (int j = 0; j < 2; ++j) ComboNomJoueur[j]->setCurrentIndex(avant[j] >= 0 && avant[j] < n ? avant[j] : 0);
-    const int x = ComboNomJoueur[0]->currentIndex();
-    if (n > 1 && ComboNomJoueur[1]->currentIndex() == x) ComboNomJoueur[1]->setCurrentIndex(x + 1 < n ? x + 1 : x - 1);
-    Verifier_Duo();
-}
-
 // ---- The sheet ----
 
-ClsJeuPerso& FrmParam::Perso_Affiche() const {
-    ModMain& M = *Principale_.Programme().Jeu_Monde;
+ClsJeuPerso& PanneauPersonnages::Perso_Affiche() const {
+    ModMain& M = *fenetre_.Principale().Programme().Jeu_Monde;
     return M.Persos[static_cast<std::size_t>(M.NoPersoJoueur())];
 }
 
-std::string FrmParam::Fichier_Affiche() const {
+std::string PanneauPersonnages::Fichier_Affiche() const {
     const QListWidgetItem* courant = LstPerso->currentItem();
     if (!courant || !courant->isSelected()) return "";
     const std::string nom = Perso_Affiche().Nom;
     return !nom.empty() && courant->text().toStdString() == nom ? nom : "";
 }
 
-void FrmParam::Sauvegarder_Affiche() {
+void PanneauPersonnages::Sauvegarder_Affiche() {
     if (remplissage_ || Fichier_Affiche().empty()) return;
-    ModMain& M = *Principale_.Programme().Jeu_Monde;
+    ModMain& M = *fenetre_.Principale().Programme().Jeu_Monde;
     if (std::string erreur; !M.SavPerso.Sauvegarder_Perso(Perso_Affiche(), &erreur))
-        Principale_.Programme().Dialogues().Message(
+        fenetre_.Principale().Programme().Dialogues().Message(
             !erreur.empty() ? erreur
                             : "Le personnage " + Perso_Affiche().Nom + " n'a pas pu être enregistré dans " +
                                   M.SavPerso.Chemin_Perso(Perso_Affiche().Nom).string() + ".",
             "Erreur", Dialogues::Icone::Critique);
 }
 
-void FrmParam::Perso_Invalide(int ligne, const std::string& message) {
+void PanneauPersonnages::Perso_Invalide(int ligne, const std::string& message) {
     // The bad hero leaves the game's list and the sheet: nothing the sheet
     // does can then be written into its file, and the next start goes on.
     {
@@ -742,11 +707,11 @@ void FrmParam::Perso_Invalide(int ligne, const std::string& message) {
         if (ligne >= 0 && ligne < LstPerso->count()) LstPerso->item(ligne)->setSelected(false);
     }
     Vider_Fiche();
-    Principale_.Programme().Dialogues().Message(message, "Erreur", Dialogues::Icone::Critique);
+    fenetre_.Principale().Programme().Dialogues().Message(message, "Erreur", Dialogues::Icone::Critique);
 }
 
-void FrmParam::Vider_Fiche() {
-    ModMain& M = *Principale_.Programme().Jeu_Monde;
+void PanneauPersonnages::Vider_Fiche() {
+    ModMain& M = *fenetre_.Principale().Programme().Jeu_Monde;
     Perso_Affiche().Init(M.NoPersoJoueur(), M.Parametres, M.GenerateurPoste);
     for (QLabel* l : {LblNom, LblMetier, LblNiveau, LblNivPlus, LblSexe, LblRace, LblVie, LblEnergie, LblMagie,
                       LblMoral, LblAttaque, LblDefense})
@@ -758,7 +723,7 @@ void FrmParam::Vider_Fiche() {
     CheckApparence->setEnabled(false);
 }
 
-void FrmParam::Afficher_Fiche_Perso() {
+void PanneauPersonnages::Afficher_Fiche_Perso() {
     if (LstPerso->count() == 0) {
         CheckApparence->setEnabled(false);
         LblNom->clear();
@@ -766,7 +731,7 @@ void FrmParam::Afficher_Fiche_Perso() {
     }
     const QListWidgetItem* courant = LstPerso->currentItem();
     if (!courant || !courant->isSelected()) return;
-    ModMain& M = *Principale_.Programme().Jeu_Monde;
+    ModMain& M = *fenetre_.Principale().Programme().Jeu_Monde;
     const ClsJeuParam& P = M.Parametres;
     ClsJeuPerso& perso = Perso_Affiche();
     perso.Init(M.NoPersoJoueur(), P, M.GenerateurPoste);
@@ -790,7 +755,7 @@ void FrmParam::Afficher_Fiche_Perso() {
     LblSexe->setText(perso.Sexe ? QString::fromUtf8("Féminin") : QString("Masculin"));
     LblRace->setText(Q(P.Race_Nom(perso.Race, perso.Sexe, false)));
     QLabel* carac[6] = {LblVie, LblEnergie, LblMagie, LblMoral, LblAttaque, LblDefense};
-    switch (Principale_.CompetencesAffichage) {
+    switch (fenetre_.Principale().CompetencesAffichage) {
     case 0: {
         const double v[6] = {perso.Definir_MaxVie(),   perso.Definir_MaxEnergie(), perso.Definir_MaxMagie(),
                              perso.Definir_MaxMoral(), perso.Definir_MaxAttaque(), perso.Definir_MaxDefense()};
@@ -826,7 +791,8 @@ void FrmParam::Afficher_Fiche_Perso() {
         }
     }
     DossierFileApparence =
-        Principale_.Programme()
+        fenetre_.Principale()
+            .Programme()
             .Dossier.Chemin(ListeApparences::CheminPerso() + P.Race_CheminApparence(perso.Race, perso.Sexe))
             .string();
     Remplir(FileApparence, FichiersDossier(DossierFileApparence));
@@ -848,13 +814,13 @@ void FrmParam::Afficher_Fiche_Perso() {
     remplissage_ = false;
 }
 
-void FrmParam::Afficher_Competences() {
+void PanneauPersonnages::Afficher_Competences() {
     LstCompetences->clear();
     if (Fichier_Affiche().empty()) return;
-    const ClsJeuParam& P = Principale_.Programme().Jeu_Monde->Parametres;
+    const ClsJeuParam& P = fenetre_.Principale().Programme().Jeu_Monde->Parametres;
     const ClsJeuPerso& perso = Perso_Affiche();
-    const int mode = Principale_.CompetencesAffichage;
-    const bool toutes = Principale_.MenuPersonnageCompetencesAfficherToutes->isChecked();
+    const int mode = fenetre_.Principale().CompetencesAffichage;
+    const bool toutes = fenetre_.Principale().MenuPersonnageCompetencesAfficherToutes->isChecked();
     struct Famille {
         int nombre;
         std::string (ClsJeuParam::*nom)(std::int32_t) const;
@@ -899,10 +865,10 @@ void FrmParam::Afficher_Competences() {
     LstCompetences->addItems(lignes);
 }
 
-void FrmParam::Afficher_Bestiaire() {
+void PanneauPersonnages::Afficher_Bestiaire() {
     LstBestiaire->clear();
     if (Fichier_Affiche().empty()) return;
-    const ClsJeuParam& P = Principale_.Programme().Jeu_Monde->Parametres;
+    const ClsJeuParam& P = fenetre_.Principale().Programme().Jeu_Monde->Parametres;
     const ClsJeuPerso& perso = Perso_Affiche();
     const std::int32_t total = perso.Definir_Bestiaire_Total();
     if (total <= 0) return;
@@ -917,19 +883,19 @@ void FrmParam::Afficher_Bestiaire() {
 
 // ---- Pages ----
 
-void FrmParam::TabStripPersonnage_Click() {
+void PanneauPersonnages::TabStripPersonnage_Click() {
     const int t = TabStripPersonnage->currentIndex();
     FrameNouveauPersonnage->setVisible(t == 0);
     FrameChargerPersonnage->setVisible(t == 1 && LstPerso->count() > 0);
 }
 
-void FrmParam::TabStripFichiers_Click() {
+void PanneauPersonnages::TabStripFichiers_Click() {
     const bool apparence = TabStripFichiers->currentIndex() == 0;
     PileFichiers->setCurrentIndex(apparence ? 0 : 1);
     CheckApparence_Click();
 }
 
-void FrmParam::TabStripCompBest_Click() {
+void PanneauPersonnages::TabStripCompBest_Click() {
     const int t = TabStripCompBest->currentIndex();
     CompetencesSelection = static_cast<std::int16_t>(std::max(0, t));
     if (t == 0) Afficher_Competences();
@@ -943,17 +909,17 @@ void FrmParam::TabStripCompBest_Click() {
 
 // ---- Team, looks, script ----
 
-void FrmParam::ComboEquipePerso_Validate() {
+void PanneauPersonnages::ComboEquipePerso_Validate() {
     const std::string nom = Fichier_Affiche();
     const int equipe = ComboEquipePerso->currentIndex();
     if (nom.empty() || equipe < 0) return;
     Perso_Affiche().Equipe = equipe;
-    if (!Principale_.Programme().Jeu_Monde->SavPerso.Sauvegarder_Equipe(nom, equipe))
-        Principale_.Programme().Dialogues().Message("L'équipe de " + nom + " n'a pas pu être enregistrée.", "Erreur",
-                                                    Dialogues::Icone::Critique);
+    if (!fenetre_.Principale().Programme().Jeu_Monde->SavPerso.Sauvegarder_Equipe(nom, equipe))
+        fenetre_.Principale().Programme().Dialogues().Message("L'équipe de " + nom + " n'a pas pu être enregistrée.",
+                                                              "Erreur", Dialogues::Icone::Critique);
 }
 
-void FrmParam::CheckApparence_Click() {
+void PanneauPersonnages::CheckApparence_Click() {
     const bool coche = CheckApparence->isChecked();
     ImgApparence->setVisible(coche && TabStripFichiers->currentIndex() == 0);
     if (Fichier_Affiche().empty()) return;
@@ -963,7 +929,7 @@ void FrmParam::CheckApparence_Click() {
     Sauvegarder_Affiche();
 }
 
-void FrmParam::FileApparence_Click() {
+void PanneauPersonnages::FileApparence_Click() {
     const QListWidgetItem* item = FileApparence->currentItem();
     if (item && item->isSelected()) {
         planche_ = Planche(fs::path(DossierFileApparence) / item->text().toStdString());
@@ -980,7 +946,7 @@ void FrmParam::FileApparence_Click() {
     }
 }
 
-std::string FrmParam::Texte_Progres(double Niveau) {
+std::string PanneauPersonnages::Texte_Progres(double Niveau) {
     // The level as the sheet writes it (two decimals), less its whole
     // part, in hundredths cut down: 3.57 reads 56, as the subtraction
     // leaves 56.999...; 3.996 reads 100.
@@ -990,7 +956,7 @@ std::string FrmParam::Texte_Progres(double Niveau) {
     return std::to_string(static_cast<long long>(std::floor(progres))) + " %";
 }
 
-void FrmParam::FileIA_Click() {
+void PanneauPersonnages::FileIA_Click() {
     const QListWidgetItem* item = FileIA->currentItem();
     if (!item || !item->isSelected() || Fichier_Affiche().empty()) return;
     if (Perso_Affiche().FichierIA == item->text().toStdString()) return;
@@ -1000,7 +966,7 @@ void FrmParam::FileIA_Click() {
 
 // A sheet holds 3 walking frames by 4 headings: the preview walks down,
 // on the frame of the tick's step.
-void FrmParam::Apercu_Apparence() {
+void PanneauPersonnages::Apercu_Apparence() {
     if (planche_.isNull()) return;
     const int l = planche_.width() / 3, h = planche_.height() / 4;
     if (l < 1 || h < 1) return;
@@ -1011,11 +977,11 @@ void FrmParam::Apercu_Apparence() {
 
 // ---- Starting items bought with the fortune ----
 
-void FrmParam::Afficher_Talents() {
+void PanneauPersonnages::Afficher_Talents() {
     const QSignalBlocker b(LstTalents);
     LstTalents->clear();
     if (Fichier_Affiche().empty()) return;
-    ModMain& M = *Principale_.Programme().Jeu_Monde;
+    ModMain& M = *fenetre_.Principale().Programme().Jeu_Monde;
     const ClsJeuParam& P = M.Parametres;
     const ClsJeuPerso& perso = Perso_Affiche();
     std::vector<bool> choix;
@@ -1029,13 +995,13 @@ void FrmParam::Afficher_Talents() {
     }
 }
 
-void FrmParam::Actualiser_Talents() {
+void PanneauPersonnages::Actualiser_Talents() {
     Afficher_Talents();
     Actualiser_Fortune();
 }
 
-void FrmParam::Actualiser_Fortune() {
-    const ClsJeuParam& P = Principale_.Programme().Jeu_Monde->Parametres;
+void PanneauPersonnages::Actualiser_Fortune() {
+    const ClsJeuParam& P = fenetre_.Principale().Programme().Jeu_Monde->Parametres;
     const ClsJeuPerso& perso = Perso_Affiche();
     const std::int32_t total = perso.Defnir_Score_Tresor();
     std::int32_t reste = total;
@@ -1049,7 +1015,7 @@ void FrmParam::Actualiser_Fortune() {
             if (reste < prix) {
                 LstTalents->item(i)->setSelected(false);
                 if (!refuse)
-                    Principale_.Programme().Dialogues().Message(
+                    fenetre_.Principale().Programme().Dialogues().Message(
                         "Vous ne disposez pas d'assez de fortune pour : " + P.Objet_Nom(objet), perso.Nom,
                         Dialogues::Icone::Attention);
                 refuse = true;
@@ -1066,10 +1032,10 @@ void FrmParam::Actualiser_Fortune() {
     if (refuse && !talentsEnCours_) LstTalents_Click();
 }
 
-void FrmParam::LstTalents_Click() {
+void PanneauPersonnages::LstTalents_Click() {
     if (talentsEnCours_ || Fichier_Affiche().empty()) return;
     talentsEnCours_ = true;
-    ModMain& M = *Principale_.Programme().Jeu_Monde;
+    ModMain& M = *fenetre_.Principale().Programme().Jeu_Monde;
     ClsJeuPerso& perso = Perso_Affiche();
     auto sauver = [&] {
         const int n = M.Parametres.Race_NombreObjets(perso.Race);
@@ -1078,7 +1044,7 @@ void FrmParam::LstTalents_Click() {
         for (int i = 0; i < n && i < LstTalents->count(); ++i)
             choix[static_cast<std::size_t>(i)] = LstTalents->item(i)->isSelected();
         if (!M.SavPerso.Sauvegarder_Talents(perso, choix, M.Commentaires))
-            Principale_.Programme().Dialogues().Message(
+            fenetre_.Principale().Programme().Dialogues().Message(
                 "Les trésors de " + perso.Nom + " n'ont pas pu être enregistrés.", "Erreur",
                 Dialogues::Icone::Critique);
     };
@@ -1093,68 +1059,29 @@ void FrmParam::LstTalents_Click() {
 
 // ---- The tick ----
 
-void FrmParam::TimerApparence_Timer() {
+void PanneauPersonnages::TimerApparence_Timer() {
     // The preview's walk: frames 0, 1, 2, 1 of the sheet in turn.
     EtapeApparence = static_cast<std::int16_t>((EtapeApparence + 1) % 4);
     Apercu_Apparence();
-    if (ClsPerMusique* musique = Principale_.Programme().Musique.get())
+    if (ClsPerMusique* musique = fenetre_.Principale().Programme().Musique.get())
         musique->Jouer_Musique(0, true, horloge_.Maintenant());
     if (EtapeApparence == 0) {
         // Once a second the hints blink: shown, then hidden, while they say
         // something.
         // (Their own state: a label on a hidden page blinks all the same.)
         LblErreurNom->setHidden(!LblErreurNom->isHidden());
-        LblSelectionner2Personnages->setHidden(!LblSelectionner2Personnages->isHidden());
+        fenetre_.Duo->LblSelectionner2Personnages->setHidden(!fenetre_.Duo->LblSelectionner2Personnages->isHidden());
         const bool vert = CmdCreerPerso->property("vert").toBool();
         const bool allume = CmdCreerPerso->isEnabled() && !vert;
         CmdCreerPerso->setProperty("vert", allume);
         CmdCreerPerso->setStyleSheet(allume ? "background-color: #00ff00" : "");
     }
-    if (Sondage_Reseau) Sondage_Reseau();
-}
-
-// ---- Two players ----
-
-void FrmParam::CheckJouera2_Click() {
-    Demarrage& prog = Principale_.Programme();
-    if (CheckJouera2->isChecked()) {
-        if (prog.Ecran && !ClsInterface::ModeDuoPossible(prog.Dossier, *prog.Ecran)) {
-            prog.Dialogues().Message("Le mode duo est impossible avec\nla résolution d'affichage actuelle.",
-                                     "Attention", Dialogues::Icone::Attention);
-            // A box left ticked would promise a game the screen cannot
-            // show.
-            const QSignalBlocker b(CheckJouera2);
-            CheckJouera2->setChecked(false);
-        } else {
-            ComboNomJoueur_Click(0);
-        }
-    }
-    if (prog.Jeu) prog.Jeu->Definir_Mode2Joueurs(CheckJouera2->isChecked());
-    Actualiser_Bouton_Commencer();
-}
-
-void FrmParam::CheckMaintenirEcransSepares_Click() {
-    if (Principale_.Programme().Jeu)
-        Principale_.Programme().Jeu->Definir_Mode2JoueursEcranSepares(CheckMaintenirEcransSepares->isChecked());
-}
-
-void FrmParam::ComboNomJoueur_Click(int) { Verifier_Duo(); }
-
-void FrmParam::Verifier_Duo() {
-    if (CheckJouera2->isChecked() && ComboNomJoueur[0]->currentText() == ComboNomJoueur[1]->currentText()) {
-        LblSelectionner2Personnages->setText(QString::fromUtf8("Sélectionnez 2 personnages différents."));
-        CheckJouera2->setEnabled(false);
-    } else {
-        LblSelectionner2Personnages->clear();
-        CheckJouera2->setEnabled(true);
-    }
-    // The start's note says whether the game will have two players.
-    Actualiser_Bouton_Commencer();
+    if (fenetre_.Sondage_Reseau) fenetre_.Sondage_Reseau();
 }
 
 // ---- Scripts and teams, checked before a game ----
 
-void FrmParam::Actualiser_Scripts() {
+void PanneauPersonnages::Actualiser_Scripts() {
     // The sheet shows the files as they are now; its hero's choice is
     // selected again, as when the sheet is shown (nothing is written).
     if (!Fichier_Affiche().empty()) {
@@ -1164,8 +1091,8 @@ void FrmParam::Actualiser_Scripts() {
     Remplir(FileIA, FichiersDossier(DossierFileIA));
 }
 
-std::vector<std::string> FrmParam::Heros_Du_Script(const std::string& Script) const {
-    ModMain& M = *Principale_.Programme().Jeu_Monde;
+std::vector<std::string> PanneauPersonnages::Heros_Du_Script(const std::string& Script) const {
+    ModMain& M = *fenetre_.Principale().Programme().Jeu_Monde;
     std::vector<std::string> heros;
     for (const std::string& nom : M.SavPerso.Liste_Persos()) {
         ClsJeuPerso lu(&M);
@@ -1180,8 +1107,8 @@ std::vector<std::string> FrmParam::Heros_Du_Script(const std::string& Script) co
     return heros;
 }
 
-std::string FrmParam::Verifier_Scripts_Heros(const ChoixPartie& Choix) const {
-    ModMain& M = *Principale_.Programme().Jeu_Monde;
+std::string PanneauPersonnages::Verifier_Scripts_Heros(const ChoixPartie& Choix) const {
+    ModMain& M = *fenetre_.Principale().Programme().Jeu_Monde;
     std::string texte;
     for (const std::string& nom : Choix.Heros) {
         ClsJeuPerso lu(&M);
@@ -1203,7 +1130,7 @@ std::string FrmParam::Verifier_Scripts_Heros(const ChoixPartie& Choix) const {
     return "Ces personnages n'ont pas leur IA et auront le comportement de base :" + texte;
 }
 
-std::string FrmParam::Verifier_Equipes_Heros(const ChoixPartie& Choix) const {
+std::string PanneauPersonnages::Verifier_Equipes_Heros(const ChoixPartie& Choix) const {
     // The sides of the world and how many characters each has: the fiefs'
     // villagers of a new world, the two armies of a battle. A loaded
     // world's are known once it is loaded.
@@ -1215,7 +1142,7 @@ std::string FrmParam::Verifier_Equipes_Heros(const ChoixPartie& Choix) const {
     } else {
         return "";
     }
-    ModSavPerso& sav = Principale_.Programme().Jeu_Monde->SavPerso;
+    ModSavPerso& sav = fenetre_.Principale().Programme().Jeu_Monde->SavPerso;
     std::vector<std::pair<std::string, std::int32_t>> camps;
     std::set<std::string> vus;
     for (const std::string& nom : Choix.Heros) {
@@ -1257,4 +1184,88 @@ std::string FrmParam::Verifier_Equipes_Heros(const ChoixPartie& Choix) const {
         return texte;
     }
     return "";
+}
+
+// ---- The settings file ----
+
+void PanneauPersonnages::Charger(ClsFicINI& ini) {
+    ini.Section = "Personnages";
+    Lecteur l(ini);
+    MDIFrmMain& principale = fenetre_.Principale();
+    principale.MenuPersonnageCompetencesAfficherToutes->setChecked(l.Etat("CompetencesAfficherToutes").value_or(0) !=
+                                                                   0);
+    const auto mode = l.Etat("CompetencesAffichage");
+    principale.MenuPersonnageCompetencesAffichage_Click(mode && *mode >= 0 && *mode <= 2 ? *mode : 0);
+
+    const auto fichiers = l.Etat("FichiersSelection");
+    FichiersSelection = static_cast<std::int16_t>(fichiers && *fichiers >= 0 && *fichiers <= 1 ? *fichiers : 0);
+    const auto competences = l.Etat("CompetencesSelection");
+    CompetencesSelection =
+        static_cast<std::int16_t>(competences && *competences >= 0 && *competences <= 2 ? *competences : 0);
+    {
+        const QSignalBlocker b1(TabStripFichiers), b2(TabStripCompBest);
+        TabStripFichiers->setCurrentIndex(FichiersSelection);
+        TabStripCompBest->setCurrentIndex(CompetencesSelection);
+    }
+    TabStripFichiers_Click();
+
+    if (LstPerso->count() > 0) {
+        // The heroes taking part and the one on the sheet, by their place
+        // in the roster as it is now.
+        ChoixIni::Listes listes;
+        Listes(listes);
+        ChoixPartie lus;
+        const std::set<std::string> champs = ChoixIni::Lire(ini, listes, lus);
+        {
+            const QSignalBlocker b(LstPerso);
+            for (int i = 0; i < LstPerso->count(); ++i)
+                LstPerso->item(i)->setSelected(std::count(lus.Heros.begin(), lus.Heros.end(), listes.Heros[i]) > 0);
+            const auto dernier = std::find(listes.Heros.begin(), listes.Heros.end(), lus.NomJoueur);
+            const int courant =
+                champs.count("NomJoueur") && dernier != listes.Heros.end() ? int(dernier - listes.Heros.begin()) : 0;
+            // The current character always takes part.
+            LstPerso->setCurrentRow(courant, QItemSelectionModel::NoUpdate);
+            LstPerso->item(courant)->setSelected(true);
+        }
+        // The two players' heroes as they were, when they still fit.
+        fenetre_.Duo->Charger(ini, listes);
+        LstPerso_Click();
+    }
+    TabStripCompBest_Click();
+}
+
+void PanneauPersonnages::Decharger(ClsFicINI& ini, const EcrireCle& ecrire) {
+    ini.Section = "Personnages";
+    FichiersSelection = static_cast<std::int16_t>(std::max(0, TabStripFichiers->currentIndex()));
+    CompetencesSelection = static_cast<std::int16_t>(std::max(0, TabStripCompBest->currentIndex()));
+    ecrire("FichiersSelection", FichiersSelection);
+    ecrire("CompetencesSelection", CompetencesSelection);
+    MDIFrmMain& principale = fenetre_.Principale();
+    ecrire("CompetencesAfficherToutes", principale.MenuPersonnageCompetencesAfficherToutes->isChecked() ? 1 : 0);
+    ecrire("CompetencesAffichage", principale.CompetencesAffichage);
+}
+
+void PanneauPersonnages::Choix_Heros(ChoixPartie& c) const {
+    for (int k = 0; k < LstPerso->count(); ++k)
+        if (LstPerso->item(k)->isSelected()) c.Heros.push_back(LstPerso->item(k)->text().toStdString());
+}
+
+void PanneauPersonnages::Choix(ChoixPartie& c) const {
+    Choix_Heros(c);
+    c.NomJoueur = LblNom->text().toStdString();
+    // The scripts on offer to the races that draw theirs: the list as the
+    // player's sheet shows it, else the scripts folder as it is now.
+    for (int k = 0; k < FileIA->count(); ++k) c.FichiersIA.push_back(FileIA->item(k)->text().toStdString());
+    if (c.FichiersIA.empty()) c.FichiersIA = FichiersDossier(DossierFileIA);
+}
+
+std::string PanneauPersonnages::Nom_Courant() const {
+    // The current hero is the one on the sheet: the list's cursor may rest
+    // on a hero the player has just unticked.
+    const int fiche = Ligne_Fiche() >= 0 ? Ligne_Fiche() : LstPerso->currentRow();
+    return fiche >= 0 ? LstPerso->item(fiche)->text().toStdString() : std::string();
+}
+
+void PanneauPersonnages::Listes(ChoixIni::Listes& l) const {
+    for (int i = 0; i < LstPerso->count(); ++i) l.Heros.push_back(LstPerso->item(i)->text().toStdString());
 }
