@@ -17,6 +17,10 @@
 using Protocole::Genre;
 using Protocole::Paquet;
 
+
+// A switch over the kinds of message that leaves one out stops the build:
+// a kind nobody handles would be taken for another.
+#pragma GCC diagnostic error "-Wswitch"
 namespace {
 
 constexpr const char* Section = "Reseau";
@@ -727,11 +731,19 @@ void ClsComReseau::Congedier(std::uint32_t Pair, const Paquet& Reponse) {
 
 bool ClsComReseau::Verifier(std::uint32_t Pair, const Paquet& p) {
     const SorteMessage sorte = Sorte_Message(p.Texte);
+    switch (sorte) {
     // Nothing anywhere: not passed on.
-    if (sorte == SorteMessage::Rien) return false;
-    if (sorte == SorteMessage::Inconnu) return Fautif(Pair, "message d'une sorte inconnue");
-    if (sorte == SorteMessage::Commencement) return Fautif(Pair, "signal de départ que seul l'hôte envoie");
-    if (sorte == SorteMessage::Discussion) return Chat_Permis(Pair);
+    case SorteMessage::Rien: return false;
+    case SorteMessage::Inconnu: return Fautif(Pair, "message d'une sorte inconnue");
+    case SorteMessage::Commencement: return Fautif(Pair, "signal de départ que seul l'hôte envoie");
+    case SorteMessage::Discussion: return Chat_Permis(Pair);
+    // A message of the current game: checked against its turns below.
+    case SorteMessage::FinTour:
+    case SorteMessage::Empreinte:
+    case SorteMessage::Pause:
+    case SorteMessage::Ordre:
+    case SorteMessage::FinPartie: break;
+    }
     // A game that is over here: what was still on its way is dropped
     // without a fault (its sender had not heard of the end yet).
     if (p.Partie < partie_->Numero) return false;
@@ -1053,12 +1065,20 @@ void ClsComReseau::Traiter_Message(std::int32_t SenderID, std::int32_t NumeroPar
         return;
     }
     const Arrivee m{SenderID, *i, NumeroPartie, Tour, Noperso, Texte, X, Y, Z};
-    // What concerns the session, whatever game is played.
+    // What concerns the session, whatever game is played. Every kind is
+    // named in both switches, none by a default: a kind added and not
+    // handled stops the build (-Wswitch is an error in this file), never
+    // reads as an order.
     switch (sorte) {
     case SorteMessage::Discussion: return Recevoir_Discussion(m);
     case SorteMessage::Commencement: return Recevoir_Commencement(m);
     case SorteMessage::FinPartie: return Recevoir_Fin_Partie(m);
-    default: break;
+    case SorteMessage::FinTour:
+    case SorteMessage::Empreinte:
+    case SorteMessage::Pause:
+    case SorteMessage::Ordre: break;
+    case SorteMessage::Rien:
+    case SorteMessage::Inconnu: return;
     }
     // Another game's: one that is over here (its messages were still on
     // their way), or the host's next one.
@@ -1079,7 +1099,13 @@ void ClsComReseau::Traiter_Message(std::int32_t SenderID, std::int32_t NumeroPar
     switch (sorte) {
     case SorteMessage::FinTour: return Recevoir_Fin_Tour(m);
     case SorteMessage::Empreinte: return Recevoir_Empreinte(m);
-    default: return Recevoir_Ordre(m);
+    case SorteMessage::Ordre:
+    case SorteMessage::Pause: return Recevoir_Ordre(m);
+    case SorteMessage::Rien:
+    case SorteMessage::Inconnu:
+    case SorteMessage::Discussion:
+    case SorteMessage::Commencement:
+    case SorteMessage::FinPartie: return;
     }
 }
 

@@ -31,6 +31,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -71,6 +72,8 @@ inline constexpr const char* Pause = "PAU";
 
 // Inconnu: a text that is no signal, no chat line and no order's code: a
 // program of another kind, or junk; never taken for an order.
+// The signals' kinds come first, each with its entry in TableCodesSession
+// below; Discussion, Ordre and Inconnu, which no code names, stay last.
 enum class SorteMessage { Rien, Commencement, FinTour, Empreinte, FinPartie, Pause, Discussion, Ordre, Inconnu };
 
 // The session's signals, each code once: what a text reads as.
@@ -78,7 +81,7 @@ struct CodeSession {
     const char* Code;
     SorteMessage Sorte;
 };
-inline constexpr std::array<CodeSession, 6> TableCodesSession{{
+inline constexpr std::array<CodeSession, static_cast<std::size_t>(SorteMessage::Discussion)> TableCodesSession{{
     {CodesSession::Rien, SorteMessage::Rien},
     {CodesSession::Commencement, SorteMessage::Commencement},
     {CodesSession::FinTour, SorteMessage::FinTour},
@@ -86,6 +89,28 @@ inline constexpr std::array<CodeSession, 6> TableCodesSession{{
     {CodesSession::FinPartie, SorteMessage::FinPartie},
     {CodesSession::Pause, SorteMessage::Pause},
 }};
+
+namespace CodesSession {
+// Whether K names a kind of SorteMessage: the compiler spells a named value
+// by its name in a template's signature, any other value as a number.
+template <SorteMessage K>
+constexpr bool Sorte_Nommee() {
+    const std::string_view signature = __PRETTY_FUNCTION__;
+    return signature.find("(SorteMessage)") == std::string_view::npos;
+}
+// Entry i is the signal of kind i, with a code: a kind of signal left out
+// of the table would read as Inconnu and be refused.
+constexpr bool Table_Complete() {
+    for (std::size_t i = 0; i < TableCodesSession.size(); ++i)
+        if (TableCodesSession[i].Sorte != static_cast<SorteMessage>(i) || !TableCodesSession[i].Code) return false;
+    return true;
+}
+}  // namespace CodesSession
+static_assert(static_cast<int>(SorteMessage::Ordre) == static_cast<int>(SorteMessage::Discussion) + 1 &&
+                  static_cast<int>(SorteMessage::Inconnu) == static_cast<int>(SorteMessage::Ordre) + 1 &&
+                  !CodesSession::Sorte_Nommee<static_cast<SorteMessage>(static_cast<int>(SorteMessage::Inconnu) + 1)>(),
+              "a new kind of SorteMessage goes before Discussion, with its code in TableCodesSession");
+static_assert(CodesSession::Table_Complete(), "entry i of TableCodesSession is kind i of SorteMessage, with its code");
 
 // A chat line is "<" & the player's name & "> " & the text typed; an
 // order, a text whose kind the order layer knows; anything else is

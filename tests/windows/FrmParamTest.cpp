@@ -25,9 +25,14 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "rules/ClsFicINI.h"
+#include "simulation/ChoixIni.h"
+#include "simulation/ChoixPartie_Champs.h"
 #include "tests/windows/ProgrammeEssai.h"
 
 namespace fs = std::filesystem;
@@ -42,6 +47,48 @@ namespace {
 void Clic(QListWidget* liste, int ligne) {
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
                       liste->visualItemRect(liste->item(ligne)).center());
+}
+
+
+// The choices' fields that Ini_Partie keeps, each a leaf (a fief's and an
+// army's own fields one by one), visited in the list's order with its
+// name.
+template <class F>
+void Feuilles_Gardees(ChoixPartie& c, F f) {
+    using champs_choix::Champ;
+    auto feuille = [&](const std::string& nom, auto& v) { f(nom, v); };
+    auto visiter = [&](const Champ& d, auto& v) {
+        using T = std::remove_cvref_t<decltype(v)>;
+        if (d.Forme == champs_choix::FormeIni::Aucune) return;
+        if constexpr (std::is_same_v<T, std::optional<std::uint64_t>> ||
+                      std::is_same_v<T, std::vector<ChoixPartie::FichierHeros>>) {
+            ADD_FAILURE() << d.Nom << ": a kind of field the settings file does not keep";
+        } else if constexpr (std::is_same_v<T, std::vector<ChoixPartie::Fief>>) {
+            feuille(std::string(d.Nom) + ".Nombre", v);
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                auto sous = [&](const Champ& s, auto& x) { feuille(d.Nom + std::to_string(i) + "." + s.Nom, x); };
+                champs_choix::ChampsFief(sous, v[i]);
+            }
+        } else if constexpr (std::is_same_v<T, ChoixPartie::Armee>) {
+            auto sous = [&](const Champ& s, auto& x) { feuille(std::string(d.Nom) + "." + s.Nom, x); };
+            champs_choix::ChampsArmee(sous, v);
+        } else {
+            feuille(d.Nom, v);
+        }
+    };
+    champs_choix::Champs(visiter, c);
+}
+
+// A leaf's value as text, to compare and to show.
+template <class T>
+std::string Texte(const T& v) {
+    std::ostringstream o;
+    if constexpr (std::is_same_v<T, std::vector<ChoixPartie::Fief>>) o << v.size() << " fiefs";
+    else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+        for (const std::string& x : v) o << x << ";";
+    else if constexpr (std::is_same_v<T, std::string[2]>) o << v[0] << "/" << v[1];
+    else o << v;
+    return o.str();
 }
 
 }  // namespace
@@ -113,6 +160,94 @@ TEST(FrmParam, LeFichierLivreRevientOctetPourOctet) {
                                                             p.Armees->LstObjets[1]->item(2)->text().toStdString()}));
     // The allied army keeps the shipped equipment.
     EXPECT_EQ(c.Armees[0].Objets, (std::vector<std::string>{"Pavois", "Cotte de mailles", "Casque de fer"}));
+}
+
+// Every choice the settings file keeps comes back into the game's choices
+// through the panel that shows it: each one changed alone in the file, as
+// the program would write it, is the game's at the next start. A panel
+// that leaves a new choice out of its load or of its Choix fails here.
+TEST(FrmParam, ChaqueChoixDuFichierRevientDansLesChoixDeLaPartie) {
+    Application a;
+    Dossier dossier(false);
+    // The window's lists beside the choices, and the choices of a start
+    // with the three sample heroes ticked, two of them the two players.
+    ChoixIni::Listes listes;
+    ChoixPartie base;
+    {
+        Programme prog(dossier);
+        ASSERT_TRUE(prog.p.Main());
+        FrmParam& p = prog.P();
+        for (int i = 0; i < p.Personnages->LstPerso->count(); ++i) p.Personnages->LstPerso->item(i)->setSelected(true);
+        base = p.Choix();
+        p.Monde->Listes(listes);
+        p.Personnages->Listes(listes);
+        p.Armees->Listes(listes);
+        p.Duo->Listes(listes);
+        prog.F().MenuPartieQuitter->trigger();
+    }
+    ASSERT_EQ(base.Heros.size(), 3u);
+    ASSERT_GE(listes.Duo[1].size(), 2u);
+    base.NomsJoueurs[1] = listes.Duo[1][1];
+    ASSERT_GE(listes.BonusXP.size(), 2u);
+    const std::string livre = dossier.d.Lire("Ini_Partie.ini");
+    auto ecrire = [&](const ChoixPartie& c) {
+        dossier.d.Ecrire("Ini_Partie.ini", livre);
+        DossierJeu jeu(dossier.d.Chemin());
+        ClsFicINI ini(jeu);
+        ini.NomFichier = "Ini_Partie";
+        ChoixIni::Listes l = listes;
+        l.Difficulte = -1;
+        ASSERT_TRUE(ChoixIni::Ecrire(ini, c, l));
+    };
+    // Another value for each kind of leaf, one the window offers.
+    auto changer = [&](const std::string& nom, auto& v) {
+        using T = std::remove_cvref_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::vector<ChoixPartie::Fief>>) v.push_back(v.back());
+        else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+            if (v.size() > 1) v.pop_back();
+            else v.push_back(listes.Objets[3]);
+        } else if constexpr (std::is_same_v<T, std::string[2]>) v[1] = listes.Duo[1].back();
+        else if constexpr (std::is_same_v<T, std::string>) {
+            if (nom == "Mode") v = ChoixPartie::NouvelleBataille;
+            else v = listes.Heros[2];
+        } else if constexpr (std::is_same_v<T, bool>) v = !v;
+        else if (nom == "BonusXP") v = listes.BonusXP.back();
+        else ++v;
+    };
+    int n = 0;
+    for (int k = 0;; ++k) {
+        ChoixPartie attendu = base;
+        std::string nom, avant, apres;
+        int i = 0;
+        Feuilles_Gardees(attendu, [&](const std::string& m, auto& v) {
+            if (i++ != k) return;
+            nom = m;
+            avant = Texte(v);
+            changer(m, v);
+            apres = Texte(v);
+        });
+        if (nom.empty()) break;
+        // Only the fiefs of the first rows are changed: the others are the
+        // same row again.
+        if (nom.rfind("Fief", 0) == 0 && nom.find('.') != std::string::npos && nom.rfind("Fief0.", 0) != 0 &&
+            nom != "Fief.Nombre")
+            continue;
+        SCOPED_TRACE(nom);
+        ASSERT_NE(avant, apres);
+        ++n;
+        ecrire(attendu);
+        Programme prog(dossier);
+        ASSERT_TRUE(prog.p.Main());
+        ChoixPartie lu = prog.P().Choix();
+        std::string obtenu;
+        i = 0;
+        Feuilles_Gardees(lu, [&](const std::string&, auto& v) {
+            if (i++ == k) obtenu = Texte(v);
+        });
+        EXPECT_EQ(obtenu, apres) << "was " << avant;
+        prog.F().MenuPartieQuitter->trigger();
+    }
+    EXPECT_GE(n, 15);
 }
 
 // The battle's page is built the first time it is shown: a session that
