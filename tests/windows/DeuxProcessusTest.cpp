@@ -182,8 +182,8 @@ struct SuiviSoiree {
     bool hote;
     int partie;
     std::ostringstream& rapport;
-    std::int32_t dernier = -1;
-    bool quitte = false;
+    std::int32_t dernier = -1, releve = -1;
+    bool quitte = false, branche = false;
     Horloge::time_point dernierTour = Horloge::now();
     // The host, game 2: when it reached the client's last turn, when it
     // read that the client had left, and the turn it read it at.
@@ -199,7 +199,7 @@ struct SuiviSoiree {
     void Observer() {
         FrmMoteur2D* m = prog.F().Partie();
         if (quitte || !m || !m->Moteur().PartieLancee || prog.p.Jeu_Monde->FinPartie) return;
-        ModMain& M = *prog.p.Jeu_Monde;
+        Brancher(*m);
         const std::int32_t t = prog.p.Reseau->TourCourant();
         if (hote && partie == 2 && !departLu && Dans_Fil(*m, "« Client » a quitté la partie.")) {
             departLu = Horloge::now();
@@ -208,12 +208,6 @@ struct SuiviSoiree {
         if (t == dernier) return;
         dernier = t;
         dernierTour = Horloge::now();
-        const std::string p = "p" + std::to_string(partie) + "_";
-        if (t % 10 == 0 && t <= ToursSoiree) {
-            rapport << p << "tour" << t;
-            for (std::uint64_t h : Hacher_Parties(M)) rapport << " " << h;
-            rapport << "\n";
-        }
         QWidget* zone = m->Fenetre().Ecran();
         auto echap = [&] {
             quitte = true;
@@ -231,7 +225,8 @@ struct SuiviSoiree {
             QTest::keyClick(zone, Qt::Key_Escape);
         };
         if (hote && partie == 1 && t >= ToursPartie1) echap();
-        if (!hote && partie == 2 && t >= ToursSoiree) {
+        // The last turn played (its first tick seen), not only begun.
+        if (!hote && partie == 2 && releve >= ToursSoiree) {
             // The client's player closes the game's window.
             quitte = true;
             Photographier(m->Fenetre(), "soiree-client-jeu2.png");
@@ -239,9 +234,32 @@ struct SuiviSoiree {
         }
         if (hote && partie == 2 && t >= ToursSoiree && !tourFinal) tourFinal = Horloge::now();
         if (hote && partie == 2 && departLu && t >= tourDepart + ToursSeul) echap();
-        if (!hote && partie == 3 && t >= ToursSoiree && !fs::exists(Env(VarSortie) + ".200"))
+        if (!hote && partie == 3 && releve >= ToursSoiree && !fs::exists(Env(VarSortie) + ".200"))
             std::ofstream(Env(VarSortie) + ".200") << t;
-        if (hote && partie == 3 && t >= ToursSoiree && fs::exists(Env(VarAutre) + ".200")) echap();
+        if (hote && partie == 3 && releve >= ToursSoiree && fs::exists(Env(VarAutre) + ".200")) echap();
+    }
+
+    // The fingerprints are taken inside each turn's first tick: this
+    // timer misses the turns a loaded machine plays back to back (a
+    // client starting late plays its first ones at once).
+    void Brancher(FrmMoteur2D& m) {
+        if (branche || !m.Moteur().Reseau) return;
+        branche = true;
+        PartieReseau& r = *m.Moteur().Reseau;
+        r.Tick = [this, tick = r.Tick] {
+            Tour_Vu();
+            tick();
+        };
+    }
+
+    void Tour_Vu() {
+        const std::int32_t t = prog.p.Reseau->TourCourant();
+        if (t == releve) return;
+        releve = t;
+        if (t % 10 != 0 || t > ToursSoiree) return;
+        rapport << "p" << partie << "_tour" << t;
+        for (std::uint64_t h : Hacher_Parties(*prog.p.Jeu_Monde)) rapport << " " << h;
+        rapport << "\n";
     }
 };
 
@@ -562,10 +580,10 @@ struct Suivi {
     ProgrammeJoueur& prog;
     bool hote;
     std::ostringstream rapport;
-    std::int32_t dernier = -1;
+    std::int32_t dernier = -1, releve = -1;
     std::string joue;
     std::map<std::int32_t, std::int32_t> vus;  // character -> turn its order was seen
-    bool fini = false;
+    bool fini = false, branche = false, ordonne = false;
     QTimer veille;
 
     Suivi(ProgrammeJoueur& p, bool h) : prog(p), hote(h) {
@@ -576,6 +594,7 @@ struct Suivi {
     void Observer() {
         FrmMoteur2D* m = prog.F().Partie();
         if (fini || !m || !m->Moteur().PartieLancee || prog.p.Jeu_Monde->FinPartie) return;
+        Brancher(*m);
         ModMain& M = *prog.p.Jeu_Monde;
         if (joue.empty() && !m->Moteur().Joueurs.empty())
             if (auto* j = dynamic_cast<InterfaceJoueur*>(m->Moteur().Joueurs[0].Interface.get()))
@@ -586,25 +605,17 @@ struct Suivi {
                 M.Persos[static_cast<std::size_t>(k)].DestinationY == Cible(k))
                 vus[k] = prog.p.Reseau->TourCourant();
         const std::int32_t t = prog.p.Reseau->TourCourant();
-        if (t == dernier) return;
-        dernier = t;
-        if (t == 0) {
-            rapport << "joueur " << M.NoPersoJoueur() << "\n";
-            for (std::size_t k = 0; k < 3 && k < M.Persos.size(); ++k)
-                rapport << "perso" << k << " " << M.Persos[k].Nom << "\n";
-        }
         // The player sends its character somewhere, as a click would.
-        if (t == TourOrdre)
+        if (t >= TourOrdre && !ordonne) {
+            ordonne = true;
             ModCommandes::Commande(M, M.NoPersoJoueur(),
                                    ModCommandes::AllerA{Cible(M.NoPersoJoueur()), Cible(M.NoPersoJoueur())});
-        if (t % 10 == 0) {
-            rapport << "tour" << t;
-            for (std::uint64_t h : Hacher_Parties(M)) rapport << " " << h;
-            rapport << "\n";
         }
-        if (t == Tours / 2)
+        if (t != dernier && t == Tours / 2)
             Photographier(m->Fenetre(), ("trio-" + std::to_string(M.NoPersoJoueur()) + "-jeu.png").c_str());
-        if (t < Tours) return;
+        dernier = t;
+        // Its last turn played (its first tick seen), not only begun.
+        if (releve < Tours) return;
         if (!hote) {
             if (!fs::exists(Env(VarSortie) + ".fin")) std::ofstream(Env(VarSortie) + ".fin") << t;
             return;
@@ -613,6 +624,35 @@ struct Suivi {
         if (!fs::exists(Fichier("alice.txt.fin")) || !fs::exists(Fichier("bruno.txt.fin"))) return;
         fini = true;
         M.FinPartie = true;
+    }
+
+    // Who plays what and the fingerprints, inside each turn's first tick:
+    // this timer misses the turns a loaded machine plays back to back.
+    void Brancher(FrmMoteur2D& m) {
+        if (branche || !m.Moteur().Reseau) return;
+        branche = true;
+        PartieReseau& r = *m.Moteur().Reseau;
+        r.Tick = [this, tick = r.Tick] {
+            Tour_Vu();
+            tick();
+        };
+    }
+
+    void Tour_Vu() {
+        ModMain& M = *prog.p.Jeu_Monde;
+        const std::int32_t t = prog.p.Reseau->TourCourant();
+        if (t == releve) return;
+        releve = t;
+        if (t == 0) {
+            rapport << "joueur " << M.NoPersoJoueur() << "\n";
+            for (std::size_t k = 0; k < 3 && k < M.Persos.size(); ++k)
+                rapport << "perso" << k << " " << M.Persos[k].Nom << "\n";
+        }
+        if (t % 10 == 0) {
+            rapport << "tour" << t;
+            for (std::uint64_t h : Hacher_Parties(M)) rapport << " " << h;
+            rapport << "\n";
+        }
     }
 
     std::string Rapport() {

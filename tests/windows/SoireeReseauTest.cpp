@@ -43,22 +43,23 @@ namespace {
 // The turns each game plays before the host ends it, once both others
 // have played them too.
 constexpr std::int32_t ToursPartie = 80;
-// The waits of a game's first turns are the others still building their
-// worlds, not the link's.
-constexpr std::int32_t TourDebutAttentes = 20;
 
 std::string Fichier(const std::string& nom) { return (fs::path(Env(VarSortie)).parent_path() / nom).string(); }
 
 // One game on one machine: every tenth turn's fingerprints (seen from
 // inside the turn's first tick, as a loaded machine plays turns back to
-// back), the longest wait the player was shown, and its end.
+// back), the longest wait the player was shown, and its end. The waits
+// count from the first turn this machine plays once all three have
+// started the game: before, the others are still building their worlds,
+// however many turns the delay (chosen from round trips a loaded machine
+// stretches) lets it play meanwhile.
 struct Suivi {
     ProgrammeJoueur& prog;
     bool hote;
     std::string nom;
     int partie;
     std::ostringstream& rapport;
-    std::int32_t dernier = -1;
+    std::int32_t dernier = -1, tourTous = -1;
     int secondesMax = 0;
     bool branche = false, fini = false;
     QTimer veille;
@@ -80,8 +81,12 @@ struct Suivi {
                 tick();
             };
         }
+        const std::string n = std::to_string(partie);
+        if (tourTous < 0 && dernier >= 0 && fs::exists(Fichier("hote.d" + n)) && fs::exists(Fichier("alice.d" + n)) &&
+            fs::exists(Fichier("bruno.d" + n)))
+            tourTous = dernier;
         const std::string avis = m->Moteur().Avis_Reseau();
-        if (dernier >= TourDebutAttentes && avis.rfind("En attente de ", 0) == 0) {
+        if (tourTous >= 0 && dernier > tourTous && avis.rfind("En attente de ", 0) == 0) {
             const auto s = avis.rfind("… ");
             if (s != std::string::npos) secondesMax = std::max(secondesMax, std::atoi(avis.c_str() + s + 4));
         }
@@ -103,6 +108,7 @@ struct Suivi {
         const std::int32_t t = prog.p.Reseau->TourCourant();
         if (t == dernier) return;
         dernier = t;
+        if (t == 0) std::ofstream(Fichier(nom + ".d" + std::to_string(partie))) << 1;
         // Who plays this game, halfway through it (at its end, a player
         // whose evening is over may already have left the session).
         if (t == ToursPartie / 2) {
