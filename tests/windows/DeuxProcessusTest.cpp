@@ -50,6 +50,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int32_t ToursJoues = 200;
+// The fingerprints compared start at turn 10: a watch hooked into the
+// turns from a timer may come after turn 0 on a loaded machine, where a
+// client starting late plays its first turns before any event runs. Who
+// plays what is read at the first turn seen.
+constexpr std::int32_t PremierTourCompare = 10;
 // The host stalls for this long at turn 60: a busy machine, not a gone one.
 constexpr std::int32_t TourArret = 60;
 constexpr int ArretMs = 3000;
@@ -148,8 +153,9 @@ struct Suivi {
 
     // What the report tells of turn t, at its first tick.
     void Relever(ModMain& M, FrmMoteur2D* m, std::int32_t t) {
+        const bool premier = dernier < 0;
         dernier = t;
-        if (t == 0) {
+        if (premier) {
             rapport << "joueur " << M.NoPersoJoueur() << "\n";
             for (std::size_t i = 0; i < M.Persos.size(); ++i)
                 if (M.Persos[i].PersoFichier > 0) rapport << "heros_" << M.Persos[i].Nom << " " << i << "\n";
@@ -469,7 +475,7 @@ TEST(DeuxProcessus, DeuxProgrammesJouentAuPas) {
     EXPECT_EQ(h["arret"], std::to_string(ArretMs));
     EXPECT_EQ(c["gauvain_client"], "1");
     // In step: every tenth turn's fingerprints alike on both.
-    for (std::int32_t t = 0; t <= ToursJoues; t += 10) {
+    for (std::int32_t t = PremierTourCompare; t <= ToursJoues; t += 10) {
         const std::string cle = "tour" + std::to_string(t);
         EXPECT_FALSE(h[cle].empty()) << cle;
         EXPECT_EQ(h[cle], c[cle]) << cle;
@@ -528,7 +534,7 @@ TEST(DeuxProcessus, UneSoireeDeTroisPartiesDansLaMemeSession) {
         // The host's Escape ends game 1 at its turn 30, when the client may
         // still be a turn or two behind.
         const std::int32_t jusqua = partie == 1 ? ToursPartie1 - 10 : ToursSoiree;
-        for (std::int32_t t = 0; t <= jusqua; t += 10) {
+        for (std::int32_t t = PremierTourCompare; t <= jusqua; t += 10) {
             const std::string cle = "p" + std::to_string(partie) + "_tour" + std::to_string(t);
             EXPECT_FALSE(h[cle].empty()) << cle;
             EXPECT_EQ(h[cle], c[cle]) << cle;
@@ -538,9 +544,9 @@ TEST(DeuxProcessus, UneSoireeDeTroisPartiesDansLaMemeSession) {
     }
     // Each game of the evening is its own world, alike on both machines:
     // the host draws a seed for every game.
-    EXPECT_NE(h["p1_tour0"], h["p2_tour0"]);
-    EXPECT_NE(h["p2_tour0"], h["p3_tour0"]);
-    EXPECT_NE(h["p1_tour0"], h["p3_tour0"]);
+    EXPECT_NE(h["p1_tour10"], h["p2_tour10"]);
+    EXPECT_NE(h["p2_tour10"], h["p3_tour10"]);
+    EXPECT_NE(h["p1_tour10"], h["p3_tour10"]);
     // Game 2: the client leaves; the host reads it from the client's word,
     // not from a turn's timeout, and plays on alone.
     EXPECT_EQ(h["depart_lu"], "1");
@@ -642,8 +648,9 @@ struct Suivi {
         ModMain& M = *prog.p.Jeu_Monde;
         const std::int32_t t = prog.p.Reseau->TourCourant();
         if (t == releve) return;
+        const bool premier = releve < 0;
         releve = t;
-        if (t == 0) {
+        if (premier) {
             rapport << "joueur " << M.NoPersoJoueur() << "\n";
             for (std::size_t k = 0; k < 3 && k < M.Persos.size(); ++k)
                 rapport << "perso" << k << " " << M.Persos[k].Nom << "\n";
@@ -807,7 +814,7 @@ TEST(TroisProcessus, SeulLHoteCommenceChacunSaitQuiIlJoue) {
     EXPECT_EQ(h["joueur"], "0");
     EXPECT_EQ(a["joueur"], "1");
     EXPECT_EQ(b["joueur"], "2");
-    for (std::int32_t t = 0; t <= trio::Tours; t += 10) {
+    for (std::int32_t t = PremierTourCompare; t <= trio::Tours; t += 10) {
         const std::string cle = "tour" + std::to_string(t);
         EXPECT_FALSE(h[cle].empty()) << cle;
         EXPECT_EQ(h[cle], a[cle]) << cle;
