@@ -58,8 +58,8 @@
 #include "platform/Dialogues.h"
 #include "platform/DossierJeu.h"
 #include "platform/ModVisionneurs.h"
-#include "tests/network/RelaisUDP.h"
 #include "platform/qt/WidgetEcran.h"
+#include "tests/network/RelaisUDP.h"
 #include "windows/ApplicationJeu.h"
 #include "windows/Demarrage.h"
 #include "windows/FenetreMoteur.h"
@@ -141,7 +141,12 @@ struct Joueur {
     QTimer veille;
 
     Joueur(Demarrage& d, bool h, double du, double a, fs::path e, std::string no)
-        : p(d), hote(h), arreteIci(a > 0 && no == "Joueur2"), duree(du), arretS(a), echanges(std::move(e)),
+        : p(d),
+          hote(h),
+          arreteIci(a > 0 && no == "Joueur2"),
+          duree(du),
+          arretS(a),
+          echanges(std::move(e)),
           nom(std::move(no)) {
         QObject::connect(&veille, &QTimer::timeout, [this] { Observer(); });
         veille.start(2);
@@ -380,15 +385,14 @@ void Mesurer_Programmes(benchmark::State& state, int ArretS) {
                 vers = relais.back()->Port();
             }
             const fs::path dossier = Dossier_Machine(racine, i + 1, vers);
-            std::vector<std::string> variables{
-                std::string("MORVAINE_PROGRAMMES_ROLE=") + (i == 0 ? "hote" : "client"),
-                "MORVAINE_PROGRAMMES_JOUEURS=" + std::to_string(joueurs),
-                "MORVAINE_PROGRAMMES_DUREE=" + duree,
-                "MORVAINE_PROGRAMMES_NOM=Joueur" + std::to_string(i + 1),
-                "MORVAINE_PROGRAMMES_ARRET_S=" + std::to_string(ArretS),
-                "MORVAINE_PROGRAMMES_ECHANGES=" + (racine / "echanges").string(),
-                "MORVAINE_DIR=" + dossier.string(),
-                "SDL_AUDIODRIVER=dummy"};
+            std::vector<std::string> variables{std::string("MORVAINE_PROGRAMMES_ROLE=") + (i == 0 ? "hote" : "client"),
+                                               "MORVAINE_PROGRAMMES_JOUEURS=" + std::to_string(joueurs),
+                                               "MORVAINE_PROGRAMMES_DUREE=" + duree,
+                                               "MORVAINE_PROGRAMMES_NOM=Joueur" + std::to_string(i + 1),
+                                               "MORVAINE_PROGRAMMES_ARRET_S=" + std::to_string(ArretS),
+                                               "MORVAINE_PROGRAMMES_ECHANGES=" + (racine / "echanges").string(),
+                                               "MORVAINE_DIR=" + dossier.string(),
+                                               "SDL_AUDIODRIVER=dummy"};
             machines.emplace_back([&, i, variables] {
                 try {
                     chiffres[static_cast<std::size_t>(i)] =

@@ -44,6 +44,14 @@ namespace {
 // have played them too.
 constexpr std::int32_t ToursPartie = 80;
 
+// Three games; by hand, MORVAINE_SOIREE_PARTIES=4 plays more (with
+// MORVAINE_SESSION_IMAGES, each game's start is kept in a picture on each
+// machine).
+int Parties() {
+    const int n = std::atoi(Env("MORVAINE_SOIREE_PARTIES").c_str());
+    return n >= 3 ? n : 3;
+}
+
 std::string Fichier(const std::string& nom) { return (fs::path(Env(VarSortie)).parent_path() / nom).string(); }
 
 // One game on one machine: every tenth turn's fingerprints (seen from
@@ -61,7 +69,7 @@ struct Suivi {
     std::ostringstream& rapport;
     std::int32_t dernier = -1, tourTous = -1;
     int secondesMax = 0;
-    bool branche = false, fini = false;
+    bool branche = false, fini = false, photo = false;
     QTimer veille;
 
     Suivi(ProgrammeJoueur& p, bool h, std::string n, int g, std::ostringstream& r)
@@ -89,6 +97,10 @@ struct Suivi {
         if (tourTous >= 0 && dernier > tourTous && avis.rfind("En attente de ", 0) == 0) {
             const auto s = avis.rfind("… ");
             if (s != std::string::npos) secondesMax = std::max(secondesMax, std::atoi(avis.c_str() + s + 4));
+        }
+        if (dernier >= 10 && !photo) {
+            photo = true;
+            Photographier(m->Fenetre(), ("soiree-" + nom + "-partie" + std::to_string(partie) + ".png").c_str());
         }
         if (dernier < ToursPartie) return;
         const std::string fait = Fichier(nom + ".p" + std::to_string(partie));
@@ -139,7 +151,7 @@ void Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
     P0.SliderNombreJoueurs->setValue(3);
     QTest::mouseClick(P0.CmdCreerServeur, Qt::LeftButton);
     ASSERT_TRUE(prog.p.Reseau->Reseau_Serveur) << prog.p.Reseau->DerniereErreur;
-    for (int partie = 1; partie <= 3; ++partie) {
+    for (int partie = 1; partie <= Parties(); ++partie) {
         SCOPED_TRACE(partie);
         // The setup window is made anew after each game.
         const std::string n = std::to_string(partie);
@@ -172,7 +184,7 @@ void Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
 void Client(ProgrammeJoueur& prog, std::ostringstream& rapport, const std::string& nom) {
     ASSERT_TRUE(Rejoindre(prog.P()));
     ASSERT_TRUE(prog.p.Reseau->Reseau_Client) << prog.p.Reseau->DerniereErreur;
-    for (int partie = 1; partie <= 3; ++partie) {
+    for (int partie = 1; partie <= Parties(); ++partie) {
         SCOPED_TRACE(partie);
         if (partie == 2 && nom == "Alice") {
             // Alice leaves the session, then joins again.
@@ -292,7 +304,7 @@ TEST(SoireeReseau, LesJoueursVontEtViennent) {
     // machine, where a rejoined player's game froze until the host removed
     // it (30 s); a datagram lost on a loaded machine may hold the others a
     // few seconds until it is sent again.
-    for (int partie = 1; partie <= 3; ++partie) {
+    for (int partie = 1; partie <= Parties(); ++partie) {
         const std::string p = "p" + std::to_string(partie) + "_";
         // From turn 10: the watch, hooked into the turns from a timer, may
         // come after turn 0 on a loaded machine, where a player starting
