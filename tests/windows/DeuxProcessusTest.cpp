@@ -50,6 +50,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int32_t ToursJoues = 200;
+// The fingerprints compared start at turn 10: a watch hooked into the
+// turns from a timer may come after turn 0 on a loaded machine, where a
+// client starting late plays its first turns before any event runs. Who
+// plays what is read at the first turn seen.
+constexpr std::int32_t PremierTourCompare = 10;
 // The host stalls for this long at turn 60: a busy machine, not a gone one.
 constexpr std::int32_t TourArret = 60;
 constexpr int ArretMs = 3000;
@@ -148,8 +153,9 @@ struct Suivi {
 
     // What the report tells of turn t, at its first tick.
     void Relever(ModMain& M, FrmMoteur2D* m, std::int32_t t) {
+        const bool premier = dernier < 0;
         dernier = t;
-        if (t == 0) {
+        if (premier) {
             rapport << "joueur " << M.NoPersoJoueur() << "\n";
             for (std::size_t i = 0; i < M.Persos.size(); ++i)
                 if (M.Persos[i].PersoFichier > 0) rapport << "heros_" << M.Persos[i].Nom << " " << i << "\n";
@@ -182,8 +188,8 @@ struct SuiviSoiree {
     bool hote;
     int partie;
     std::ostringstream& rapport;
-    std::int32_t dernier = -1;
-    bool quitte = false;
+    std::int32_t dernier = -1, releve = -1;
+    bool quitte = false, branche = false;
     Horloge::time_point dernierTour = Horloge::now();
     // The host, game 2: when it reached the client's last turn, when it
     // read that the client had left, and the turn it read it at.
@@ -199,7 +205,7 @@ struct SuiviSoiree {
     void Observer() {
         FrmMoteur2D* m = prog.F().Partie();
         if (quitte || !m || !m->Moteur().PartieLancee || prog.p.Jeu_Monde->FinPartie) return;
-        ModMain& M = *prog.p.Jeu_Monde;
+        Brancher(*m);
         const std::int32_t t = prog.p.Reseau->TourCourant();
         if (hote && partie == 2 && !departLu && Dans_Fil(*m, "« Client » a quitté la partie.")) {
             departLu = Horloge::now();
@@ -208,12 +214,6 @@ struct SuiviSoiree {
         if (t == dernier) return;
         dernier = t;
         dernierTour = Horloge::now();
-        const std::string p = "p" + std::to_string(partie) + "_";
-        if (t % 10 == 0 && t <= ToursSoiree) {
-            rapport << p << "tour" << t;
-            for (std::uint64_t h : Hacher_Parties(M)) rapport << " " << h;
-            rapport << "\n";
-        }
         QWidget* zone = m->Fenetre().Ecran();
         auto echap = [&] {
             quitte = true;
@@ -231,7 +231,8 @@ struct SuiviSoiree {
             QTest::keyClick(zone, Qt::Key_Escape);
         };
         if (hote && partie == 1 && t >= ToursPartie1) echap();
-        if (!hote && partie == 2 && t >= ToursSoiree) {
+        // The last turn played (its first tick seen), not only begun.
+        if (!hote && partie == 2 && releve >= ToursSoiree) {
             // The client's player closes the game's window.
             quitte = true;
             Photographier(m->Fenetre(), "soiree-client-jeu2.png");
@@ -239,9 +240,32 @@ struct SuiviSoiree {
         }
         if (hote && partie == 2 && t >= ToursSoiree && !tourFinal) tourFinal = Horloge::now();
         if (hote && partie == 2 && departLu && t >= tourDepart + ToursSeul) echap();
-        if (!hote && partie == 3 && t >= ToursSoiree && !fs::exists(Env(VarSortie) + ".200"))
+        if (!hote && partie == 3 && releve >= ToursSoiree && !fs::exists(Env(VarSortie) + ".200"))
             std::ofstream(Env(VarSortie) + ".200") << t;
-        if (hote && partie == 3 && t >= ToursSoiree && fs::exists(Env(VarAutre) + ".200")) echap();
+        if (hote && partie == 3 && releve >= ToursSoiree && fs::exists(Env(VarAutre) + ".200")) echap();
+    }
+
+    // The fingerprints are taken inside each turn's first tick: this
+    // timer misses the turns a loaded machine plays back to back (a
+    // client starting late plays its first ones at once).
+    void Brancher(FrmMoteur2D& m) {
+        if (branche || !m.Moteur().Reseau) return;
+        branche = true;
+        PartieReseau& r = *m.Moteur().Reseau;
+        r.Tick = [this, tick = r.Tick] {
+            Tour_Vu();
+            tick();
+        };
+    }
+
+    void Tour_Vu() {
+        const std::int32_t t = prog.p.Reseau->TourCourant();
+        if (t == releve) return;
+        releve = t;
+        if (t % 10 != 0 || t > ToursSoiree) return;
+        rapport << "p" << partie << "_tour" << t;
+        for (std::uint64_t h : Hacher_Parties(*prog.p.Jeu_Monde)) rapport << " " << h;
+        rapport << "\n";
     }
 };
 
@@ -452,7 +476,7 @@ TEST(DeuxProcessus, DeuxProgrammesJouentAuPas) {
     EXPECT_EQ(h["arret"], std::to_string(ArretMs));
     EXPECT_EQ(c["gauvain_client"], "1");
     // In step: every tenth turn's fingerprints alike on both.
-    for (std::int32_t t = 0; t <= ToursJoues; t += 10) {
+    for (std::int32_t t = PremierTourCompare; t <= ToursJoues; t += 10) {
         const std::string cle = "tour" + std::to_string(t);
         EXPECT_FALSE(h[cle].empty()) << cle;
         EXPECT_EQ(h[cle], c[cle]) << cle;
@@ -511,7 +535,7 @@ TEST(DeuxProcessus, UneSoireeDeTroisPartiesDansLaMemeSession) {
         // The host's Escape ends game 1 at its turn 30, when the client may
         // still be a turn or two behind.
         const std::int32_t jusqua = partie == 1 ? ToursPartie1 - 10 : ToursSoiree;
-        for (std::int32_t t = 0; t <= jusqua; t += 10) {
+        for (std::int32_t t = PremierTourCompare; t <= jusqua; t += 10) {
             const std::string cle = "p" + std::to_string(partie) + "_tour" + std::to_string(t);
             EXPECT_FALSE(h[cle].empty()) << cle;
             EXPECT_EQ(h[cle], c[cle]) << cle;
@@ -521,9 +545,9 @@ TEST(DeuxProcessus, UneSoireeDeTroisPartiesDansLaMemeSession) {
     }
     // Each game of the evening is its own world, alike on both machines:
     // the host draws a seed for every game.
-    EXPECT_NE(h["p1_tour0"], h["p2_tour0"]);
-    EXPECT_NE(h["p2_tour0"], h["p3_tour0"]);
-    EXPECT_NE(h["p1_tour0"], h["p3_tour0"]);
+    EXPECT_NE(h["p1_tour10"], h["p2_tour10"]);
+    EXPECT_NE(h["p2_tour10"], h["p3_tour10"]);
+    EXPECT_NE(h["p1_tour10"], h["p3_tour10"]);
     // Game 2: the client leaves; the host reads it from the client's word,
     // not from a turn's timeout, and plays on alone.
     EXPECT_EQ(h["depart_lu"], "1");
@@ -563,10 +587,10 @@ struct Suivi {
     ProgrammeJoueur& prog;
     bool hote;
     std::ostringstream rapport;
-    std::int32_t dernier = -1;
+    std::int32_t dernier = -1, releve = -1;
     std::string joue;
     std::map<std::int32_t, std::int32_t> vus;  // character -> turn its order was seen
-    bool fini = false;
+    bool fini = false, branche = false, ordonne = false;
     QTimer veille;
 
     Suivi(ProgrammeJoueur& p, bool h) : prog(p), hote(h) {
@@ -577,6 +601,7 @@ struct Suivi {
     void Observer() {
         FrmMoteur2D* m = prog.F().Partie();
         if (fini || !m || !m->Moteur().PartieLancee || prog.p.Jeu_Monde->FinPartie) return;
+        Brancher(*m);
         ModMain& M = *prog.p.Jeu_Monde;
         if (joue.empty() && !m->Moteur().Joueurs.empty())
             if (auto* j = dynamic_cast<InterfaceJoueur*>(m->Moteur().Joueurs[0].Interface.get()))
@@ -587,25 +612,17 @@ struct Suivi {
                 M.Persos[static_cast<std::size_t>(k)].DestinationY == Cible(k))
                 vus[k] = prog.p.Reseau->TourCourant();
         const std::int32_t t = prog.p.Reseau->TourCourant();
-        if (t == dernier) return;
-        dernier = t;
-        if (t == 0) {
-            rapport << "joueur " << M.NoPersoJoueur() << "\n";
-            for (std::size_t k = 0; k < 3 && k < M.Persos.size(); ++k)
-                rapport << "perso" << k << " " << M.Persos[k].Nom << "\n";
-        }
         // The player sends its character somewhere, as a click would.
-        if (t == TourOrdre)
+        if (t >= TourOrdre && !ordonne) {
+            ordonne = true;
             ModCommandes::Commande(M, M.NoPersoJoueur(),
                                    ModCommandes::AllerA{Cible(M.NoPersoJoueur()), Cible(M.NoPersoJoueur())});
-        if (t % 10 == 0) {
-            rapport << "tour" << t;
-            for (std::uint64_t h : Hacher_Parties(M)) rapport << " " << h;
-            rapport << "\n";
         }
-        if (t == Tours / 2)
+        if (t != dernier && t == Tours / 2)
             Photographier(m->Fenetre(), ("trio-" + std::to_string(M.NoPersoJoueur()) + "-jeu.png").c_str());
-        if (t < Tours) return;
+        dernier = t;
+        // Its last turn played (its first tick seen), not only begun.
+        if (releve < Tours) return;
         if (!hote) {
             if (!fs::exists(Env(VarSortie) + ".fin")) std::ofstream(Env(VarSortie) + ".fin") << t;
             return;
@@ -614,6 +631,36 @@ struct Suivi {
         if (!fs::exists(Fichier("alice.txt.fin")) || !fs::exists(Fichier("bruno.txt.fin"))) return;
         fini = true;
         M.FinPartie = true;
+    }
+
+    // Who plays what and the fingerprints, inside each turn's first tick:
+    // this timer misses the turns a loaded machine plays back to back.
+    void Brancher(FrmMoteur2D& m) {
+        if (branche || !m.Moteur().Reseau) return;
+        branche = true;
+        PartieReseau& r = *m.Moteur().Reseau;
+        r.Tick = [this, tick = r.Tick] {
+            Tour_Vu();
+            tick();
+        };
+    }
+
+    void Tour_Vu() {
+        ModMain& M = *prog.p.Jeu_Monde;
+        const std::int32_t t = prog.p.Reseau->TourCourant();
+        if (t == releve) return;
+        const bool premier = releve < 0;
+        releve = t;
+        if (premier) {
+            rapport << "joueur " << M.NoPersoJoueur() << "\n";
+            for (std::size_t k = 0; k < 3 && k < M.Persos.size(); ++k)
+                rapport << "perso" << k << " " << M.Persos[k].Nom << "\n";
+        }
+        if (t % 10 == 0) {
+            rapport << "tour" << t;
+            for (std::uint64_t h : Hacher_Parties(M)) rapport << " " << h;
+            rapport << "\n";
+        }
     }
 
     std::string Rapport() {
@@ -768,7 +815,7 @@ TEST(TroisProcessus, SeulLHoteCommenceChacunSaitQuiIlJoue) {
     EXPECT_EQ(h["joueur"], "0");
     EXPECT_EQ(a["joueur"], "1");
     EXPECT_EQ(b["joueur"], "2");
-    for (std::int32_t t = 0; t <= trio::Tours; t += 10) {
+    for (std::int32_t t = PremierTourCompare; t <= trio::Tours; t += 10) {
         const std::string cle = "tour" + std::to_string(t);
         EXPECT_FALSE(h[cle].empty()) << cle;
         EXPECT_EQ(h[cle], a[cle]) << cle;

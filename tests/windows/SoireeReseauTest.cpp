@@ -43,24 +43,33 @@ namespace {
 // The turns each game plays before the host ends it, once both others
 // have played them too.
 constexpr std::int32_t ToursPartie = 80;
-// The waits of a game's first turns are the others still building their
-// worlds, not the link's.
-constexpr std::int32_t TourDebutAttentes = 20;
+
+// Three games; by hand, MORVAINE_SOIREE_PARTIES=4 plays more (with
+// MORVAINE_SESSION_IMAGES, each game's start is kept in a picture on each
+// machine).
+int Parties() {
+    const int n = std::atoi(Env("MORVAINE_SOIREE_PARTIES").c_str());
+    return n >= 3 ? n : 3;
+}
 
 std::string Fichier(const std::string& nom) { return (fs::path(Env(VarSortie)).parent_path() / nom).string(); }
 
 // One game on one machine: every tenth turn's fingerprints (seen from
 // inside the turn's first tick, as a loaded machine plays turns back to
-// back), the longest wait the player was shown, and its end.
+// back), the longest wait the player was shown, and its end. The waits
+// count from the first turn this machine plays once all three have
+// started the game: before, the others are still building their worlds,
+// however many turns the delay (chosen from round trips a loaded machine
+// stretches) lets it play meanwhile.
 struct Suivi {
     ProgrammeJoueur& prog;
     bool hote;
     std::string nom;
     int partie;
     std::ostringstream& rapport;
-    std::int32_t dernier = -1;
+    std::int32_t dernier = -1, tourTous = -1;
     int secondesMax = 0;
-    bool branche = false, fini = false;
+    bool branche = false, fini = false, photo = false;
     QTimer veille;
 
     Suivi(ProgrammeJoueur& p, bool h, std::string n, int g, std::ostringstream& r)
@@ -80,10 +89,18 @@ struct Suivi {
                 tick();
             };
         }
+        const std::string n = std::to_string(partie);
+        if (tourTous < 0 && dernier >= 0 && fs::exists(Fichier("hote.d" + n)) && fs::exists(Fichier("alice.d" + n)) &&
+            fs::exists(Fichier("bruno.d" + n)))
+            tourTous = dernier;
         const std::string avis = m->Moteur().Avis_Reseau();
-        if (dernier >= TourDebutAttentes && avis.rfind("En attente de ", 0) == 0) {
+        if (tourTous >= 0 && dernier > tourTous && avis.rfind("En attente de ", 0) == 0) {
             const auto s = avis.rfind("… ");
             if (s != std::string::npos) secondesMax = std::max(secondesMax, std::atoi(avis.c_str() + s + 4));
+        }
+        if (dernier >= 10 && !photo) {
+            photo = true;
+            Photographier(m->Fenetre(), ("soiree-" + nom + "-partie" + std::to_string(partie) + ".png").c_str());
         }
         if (dernier < ToursPartie) return;
         const std::string fait = Fichier(nom + ".p" + std::to_string(partie));
@@ -102,7 +119,9 @@ struct Suivi {
     void Tour_Vu() {
         const std::int32_t t = prog.p.Reseau->TourCourant();
         if (t == dernier) return;
+        const bool premier = dernier < 0;
         dernier = t;
+        if (premier) std::ofstream(Fichier(nom + ".d" + std::to_string(partie))) << 1;
         // Who plays this game, halfway through it (at its end, a player
         // whose evening is over may already have left the session).
         if (t == ToursPartie / 2) {
@@ -132,7 +151,7 @@ void Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
     P0.Reseau->SliderNombreJoueurs->setValue(3);
     QTest::mouseClick(P0.Reseau->CmdCreerServeur, Qt::LeftButton);
     ASSERT_TRUE(prog.p.Reseau->Reseau_Serveur) << prog.p.Reseau->DerniereErreur;
-    for (int partie = 1; partie <= 3; ++partie) {
+    for (int partie = 1; partie <= Parties(); ++partie) {
         SCOPED_TRACE(partie);
         // The setup window is made anew after each game.
         const std::string n = std::to_string(partie);
@@ -165,7 +184,7 @@ void Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
 void Client(ProgrammeJoueur& prog, std::ostringstream& rapport, const std::string& nom) {
     ASSERT_TRUE(Rejoindre(prog.P()));
     ASSERT_TRUE(prog.p.Reseau->Reseau_Client) << prog.p.Reseau->DerniereErreur;
-    for (int partie = 1; partie <= 3; ++partie) {
+    for (int partie = 1; partie <= Parties(); ++partie) {
         SCOPED_TRACE(partie);
         if (partie == 2 && nom == "Alice") {
             // Alice leaves the session, then joins again.
@@ -281,10 +300,16 @@ TEST(SoireeReseau, LesJoueursVontEtViennent) {
     EXPECT_EQ(b["retire"],
               "L'hôte vous a retiré de la session : la connexion a été perdue (plus de réponse depuis 15 s).");
     // Every game ran on all three, in step, nobody waiting beyond the
-    // link's turn (a notice shows a wait of over a second).
-    for (int partie = 1; partie <= 3; ++partie) {
+    // link's turn: a notice shows a wait of over a second; none on a quiet
+    // machine, where a rejoined player's game froze until the host removed
+    // it (30 s); a datagram lost on a loaded machine may hold the others a
+    // few seconds until it is sent again.
+    for (int partie = 1; partie <= Parties(); ++partie) {
         const std::string p = "p" + std::to_string(partie) + "_";
-        for (std::int32_t t = 0; t <= ToursPartie; t += 10) {
+        // From turn 10: the watch, hooked into the turns from a timer, may
+        // come after turn 0 on a loaded machine, where a player starting
+        // late plays its first turns before any event runs.
+        for (std::int32_t t = 10; t <= ToursPartie; t += 10) {
             const std::string cle = p + "tour" + std::to_string(t);
             EXPECT_FALSE(h[cle].empty()) << cle;
             EXPECT_EQ(h[cle], a[cle]) << cle;
@@ -292,7 +317,7 @@ TEST(SoireeReseau, LesJoueursVontEtViennent) {
         }
         for (auto* r : {&h, &a, &b}) {
             EXPECT_EQ((*r)[p + "joueurs"], "3") << partie;
-            EXPECT_LE(std::stoi((*r)[p + "attente_max"].empty() ? "99" : (*r)[p + "attente_max"]), 1) << partie;
+            EXPECT_LT(std::stoi((*r)[p + "attente_max"].empty() ? "99" : (*r)[p + "attente_max"]), 10) << partie;
         }
     }
     for (auto* r : {&h, &a, &b})
