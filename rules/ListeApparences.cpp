@@ -72,9 +72,14 @@ std::int16_t ListeApparences::Indice(const std::string& Fichier) const {
 }
 
 std::string ListeApparences::Tirer(const std::string& DossierRace, ModRandom& Aleatoire) const {
+    // One draw whatever the folder holds: the pictures are the display's,
+    // and a folder without them (or with other ones) must not move the
+    // draws of the rules that follow, or two game folders of the same rules
+    // would play two different worlds from one seed.
+    const float tirage = Aleatoire.Nombre_Aleatoire();
     const auto it = FichiersRaces.find(DossierRace);
     if (it == FichiersRaces.end() || it->second.empty()) return "";
     const auto& fichiers = it->second;
-    auto k = static_cast<std::size_t>(Aleatoire.Nombre_Aleatoire() * static_cast<float>(fichiers.size()));
+    auto k = static_cast<std::size_t>(tirage * static_cast<float>(fichiers.size()));
     return fichiers[std::min(k, fichiers.size() - 1)];
 }

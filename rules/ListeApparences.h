@@ -27,8 +27,9 @@ public:
     // Fichier; 0 when empty or not found.
     std::int16_t Indice(const std::string& Fichier) const;
     // A file of a race's look folder (as the races file names it), drawn
-    // from the game's random source; "" without a draw for a folder that
-    // is empty or was not listed.
+    // from the game's random source; "" for a folder that is empty or was
+    // not listed. One draw in every case, so that the world does not depend
+    // on which pictures the game folder holds.
     std::string Tirer(const std::string& DossierRace, ModRandom& Aleatoire) const;
 
     static std::string CheminPerso() { return "\\Images\\Persos\\"; }

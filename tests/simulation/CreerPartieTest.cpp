@@ -6,6 +6,7 @@
 #include <set>
 
 #include "saves/PartieFichiers.h"
+#include "simulation/HachageEtat.h"
 #include "state/ModEmplacement.h"
 #include "tests/Outils.h"
 
@@ -254,4 +255,49 @@ TEST_F(CreerPartie, LaPartieAccueilleLesHeros) {
     int heros = 0;
     for (const auto& p : Main.Persos) heros += p.PersoFichier > 0 ? 1 : 0;
     EXPECT_EQ(heros, 2);
+}
+
+// Two game folders with the same rules, one holding look pictures for every
+// race and one holding none (the source data set), play the same world
+// from one seed: the pictures are the display's and must not move the
+// world's draws, or two machines whose folders differ only in pictures
+// would part.
+TEST_F(CreerPartie, LesImagesDuDossierNeChangentPasLeMonde) {
+    DossierTemporaire avecImages;
+    avecImages.CopierDonnees();
+    for (std::int16_t r = 0; r < Main.Parametres.NombreRaces; ++r)
+        for (const bool feminin : {false, true}) {
+            const std::string d = "Images/Persos/" + Main.Parametres.Race_CheminApparence(r, feminin) + "/";
+            avecImages.Ecrire(d + "Premier.bmp", "BM");
+            avecImages.Ecrire(d + "Second.bmp", "BM");
+        }
+    auto jouer = [](const std::filesystem::path& chemin) {
+        DossierJeu d{chemin};
+        PartieFichiers m{d};
+        m.Charger_Parametres();
+        m.IA2.Charger_IAs();
+        ChoixPartie choix;
+        choix.Fiefs = {{0, 0, 5}, {1, 1, 5}, {2, 2, 4}};
+        choix.Graine = 2000;
+        m.Creer_Partie(choix);
+        EXPECT_FALSE(m.FinPartie);
+        m.Debut_Partie();
+        for (ClsJeuPerso& p : m.Persos) p.IA_Active = true;
+        for (int t = 0; t < 3000; ++t) m.Tour_Simulation();
+        // The looks themselves are the pictures': set aside, the rest of
+        // the world is compared.
+        std::size_t looks = 0;
+        for (ClsJeuPerso& p : m.Persos) {
+            looks += p.FichierApparence.empty() ? 0 : 1;
+            p.FichierApparence.clear();
+            p.ApparenceFichier = p.ApparenceBase = p.ApparenceAffichee = 0;
+        }
+        return std::pair{Hacher_Etat(m), looks};
+    };
+    const auto [sans, looksSans] = jouer(DonneesSource());
+    const auto [avec, looksAvec] = jouer(avecImages.Chemin());
+    // The folder with pictures did give looks; the world is the same.
+    EXPECT_EQ(looksSans, 0u);
+    EXPECT_GT(looksAvec, 0u);
+    EXPECT_EQ(sans, avec);
 }

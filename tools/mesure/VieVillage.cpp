@@ -222,12 +222,15 @@ std::map<std::string, int> Actions(const PartieFichiers& M, const std::vector<st
 std::string Bilan_Tresors(const PartieFichiers& M) {
     int objets = 0, ressources = 0, argent = 0, nObjets = 0;
     std::map<std::int16_t, int> types;
+    std::map<std::int32_t, double> quantites;
     for (std::int32_t k = 1; k <= M.Tresors.Count(); ++k) {
         const ClsJeuTresors& t = M.Tresors(k);
         if (t.Nombre_Objets() > 0) ++objets;
         nObjets += t.Nombre_Objets();
         for (std::int32_t o = 1; o <= t.Nombre_Objets(); ++o) ++types[t.Definir_Objet(o)];
         if (t.Definir_Argent() > 0) ++argent;
+        for (std::int32_t q = 0; q < t.Nombre_Ressources(); ++q)
+            if (t.Definir_Ressources(q) > 0) quantites[q] += t.Definir_Ressources(q);
         for (std::int32_t q = 0; q < t.Nombre_Ressources(); ++q)
             if (t.Definir_Ressources(q) > 0) {
                 ++ressources;
@@ -237,6 +240,10 @@ std::string Bilan_Tresors(const PartieFichiers& M) {
     std::string s = "    trésors avec objets " + std::to_string(objets) + " (" + std::to_string(nObjets) +
                     "), ressources " + std::to_string(ressources) + ", argent " + std::to_string(argent) + " :";
     for (const auto& [o, n] : types) s += " " + M.Parametres.Objet_Nom(o) + " " + std::to_string(n);
+    s += "\n    ressources au sol :";
+    for (const auto& [q, n] : quantites)
+        s += " " + M.Parametres.Ressources_Nom(static_cast<std::int16_t>(q)) + " " +
+             std::to_string(static_cast<long long>(n));
     return s + "\n";
 }
 
