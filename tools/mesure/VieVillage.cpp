@@ -221,6 +221,7 @@ std::map<std::string, int> Actions(const PartieFichiers& M, const std::vector<st
 // the items by kind.
 std::string Bilan_Tresors(const PartieFichiers& M) {
     int objets = 0, ressources = 0, argent = 0, nObjets = 0;
+    double somme = 0;
     std::map<std::int16_t, int> types;
     for (std::int32_t k = 1; k <= M.Tresors.Count(); ++k) {
         const ClsJeuTresors& t = M.Tresors(k);
@@ -228,6 +229,7 @@ std::string Bilan_Tresors(const PartieFichiers& M) {
         nObjets += t.Nombre_Objets();
         for (std::int32_t o = 1; o <= t.Nombre_Objets(); ++o) ++types[t.Definir_Objet(o)];
         if (t.Definir_Argent() > 0) ++argent;
+        somme += t.Definir_Argent();
         for (std::int32_t q = 0; q < t.Nombre_Ressources(); ++q)
             if (t.Definir_Ressources(q) > 0) {
                 ++ressources;
@@ -235,7 +237,8 @@ std::string Bilan_Tresors(const PartieFichiers& M) {
             }
     }
     std::string s = "    trésors avec objets " + std::to_string(objets) + " (" + std::to_string(nObjets) +
-                    "), ressources " + std::to_string(ressources) + ", argent " + std::to_string(argent) + " :";
+                    "), ressources " + std::to_string(ressources) + ", argent " + std::to_string(argent) + " (" +
+                    std::to_string(static_cast<long long>(somme)) + ") :";
     for (const auto& [o, n] : types) s += " " + M.Parametres.Objet_Nom(o) + " " + std::to_string(n);
     return s + "\n";
 }
@@ -253,10 +256,13 @@ std::string Bilan_Ateliers(const PartieFichiers& M, const std::vector<std::size_
         if (M.Persos[i].Vivant()) bourses.push_back(M.Persos[i].Definir_Argent());
     }
     std::sort(bourses.begin(), bourses.end());
+    double total = 0;
+    for (std::size_t i : villageois) total += M.Persos[i].Definir_Argent();
     return "    ateliers " + std::to_string(ateliers) + " (objets en stock " +
            std::to_string(static_cast<int>(stockAteliers)) + "), bourse médiane " +
            std::to_string(bourses.empty() ? 0 : static_cast<int>(bourses[bourses.size() / 2])) + ", plus riche " +
-           std::to_string(bourses.empty() ? 0 : static_cast<int>(bourses.back())) + "\n";
+           std::to_string(bourses.empty() ? 0 : static_cast<int>(bourses.back())) + ", total " +
+           std::to_string(static_cast<long long>(total)) + "\n";
 }
 
 // How much room is left to build: the free 64x64 sites for the first
@@ -275,9 +281,19 @@ std::string Diagnostic(const PartieFichiers& M, const std::vector<std::size_t>& 
     std::string s;
     if (!villageois.empty()) s += Bilan_Tresors(M) + Bilan_Ateliers(M, villageois) + Bilan_Sites(M, villageois);
     for (const auto& [cle, n] : Actions(M, villageois)) s += "    " + std::to_string(n) + " x " + cle + "\n";
-    for (std::size_t f = 0; f < M.Fiefs.size(); ++f)
+    for (std::size_t f = 0; f < M.Fiefs.size(); ++f) {
         s += "    fief " + std::to_string(f) + " " + M.Parametres.Peuples_Nom(M.Fiefs[f].Peuple) + " époque " +
-             std::to_string(M.Fiefs[f].Epoque + 1) + "\n";
+             std::to_string(M.Fiefs[f].Epoque + 1) + ", morts " + std::to_string(M.Fiefs[f].NombreMorts);
+        if (f < M.Chateaux.size())
+            s += ", château " + std::to_string(static_cast<int>(M.Chateaux[f].Definir_Vie())) + "/" +
+                 std::to_string(M.Chateaux[f].MaxVie);
+        std::map<std::string, int> morts;
+        for (const ClsJeuPerso& p : M.Persos)
+            if (!p.Vivant() && p.Equipe == static_cast<std::int32_t>(f))
+                ++morts["action " + std::to_string(p.Action) + (p.DansChateau ? " au château" : "")];
+        for (const auto& [cle, n] : morts) s += ", " + std::to_string(n) + " x " + cle;
+        s += "\n";
+    }
     return s;
 }
 
