@@ -338,3 +338,54 @@ TEST_F(IATest, GestionFiefsReparLesChateaux) {
     EXPECT_GT(Chateau(1).Vie, 100);
     EXPECT_EQ(Chateau(0).Vie, Chateau(0).MaxVie);
 }
+
+// A built-in character that the needs pass sent to a shop of its side buys
+// the goods there once inside (paying the shop), eats, and goes on; a
+// second turn inside the same visit buys nothing more.
+TEST_F(IATest, CourseDesBesoinsFaiteALArrivee) {
+    struct Cas {
+        const char* nom;
+        double (ClsJeuParam::*gain)(std::int32_t) const;
+        bool vieBasse;
+    };
+    const Cas cas[] = {{"affamé : à la boutique de vivres", &ClsJeuParam::Ressources_GainVie, true},
+                       {"las : à la boutique qui redonne de l'énergie", &ClsJeuParam::Ressources_GainEnergie, false}};
+    for (const Cas& c : cas) {
+        std::int16_t boutique = -1;
+        for (std::int16_t b = 0; b < P().NombreTypeBatiments && boutique < 0; ++b) {
+            const std::int32_t produit = P().Batiment_RessourceFabrique(b);
+            if (P().Batiment_Magasin(b) && produit >= 0 && (P().*c.gain)(produit) > 0) boutique = b;
+        }
+        ASSERT_GE(boutique, 0) << c.nom;
+        const std::int32_t produit = P().Batiment_RessourceFabrique(boutique);
+        Peupler(2);
+        ClsJeuBatiment& h = Batir(1, boutique, 150, 100, 20);
+        h.Argent = 0;
+        ClsJeuPerso& p = Perso(0);
+        p.Definir_Argent(5000);
+        for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0);
+        if (c.vieBasse) p.Vie = p.Definir_MaxVie() * 0.5;
+        else p.Energie = p.Definir_MaxEnergie() * 0.2;
+
+        for (int t = 0; t < 5 && p.Action != Actions::Entrer; ++t) IA().Gestion_IA_Perso(0);
+        ASSERT_EQ(p.Action, Actions::Entrer) << c.nom;
+        ASSERT_EQ(p.CibleMaison, 1) << c.nom;
+        // Arrived inside.
+        p.Arreter();
+        p.DansMaisonCible = true;
+        IA().Gestion_IA_Perso(0);
+        EXPECT_LT(h.Definir_Stock(), 20) << c.nom;
+        EXPECT_LT(p.Definir_Argent(), 5000) << c.nom;
+        EXPECT_DOUBLE_EQ(h.Argent, 5000 - p.Definir_Argent()) << c.nom;
+        EXPECT_TRUE(IA().CourseFaite[0]) << c.nom;
+        // What it bought it eats or carries.
+        EXPECT_TRUE(p.Definir_Ressources(produit) > 0 || p.ReserveVie > 0 || p.ReserveEnergie > 0) << c.nom;
+
+        const double stock = h.Definir_Stock(), argent = p.Definir_Argent();
+        p.Arreter();
+        p.DansMaisonCible = true;
+        IA().Gestion_IA_Perso(0);
+        EXPECT_EQ(h.Definir_Stock(), stock) << c.nom;
+        EXPECT_EQ(p.Definir_Argent(), argent) << c.nom;
+    }
+}
