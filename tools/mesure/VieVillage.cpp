@@ -12,8 +12,11 @@
 // seeds give the same worlds before and after a change of the data.
 //
 //   mesure_vie_village [--heures H] [--periode MIN] [--graines N] [--graine G]
-//                      [--fils J] [--dossier DOSSIER] [--ia-integree]
+//                      [--fils J] [--dossier DOSSIER] [--ia-integree | --un-sur N]
 //                      [--diagnostic] [--detail]
+//
+// --un-sur N leaves one villager in N (the first of each N) to the built-in
+// AI among villagers on their scripts, as heroes left on automatic orders.
 //
 // --detail prints each world's periods; --diagnostic adds, at the end of
 // each world, what its villagers were doing (their action and pending
@@ -49,6 +52,7 @@ struct Reglages {
     int Fils = 3;
     fs::path Dossier = MORVAINE_SOURCE_DATA;
     bool IAIntegree = false;
+    int UnSur = 0;  // one villager in so many on the built-in AI, the others on their scripts
     bool Diagnostic = false;
     bool Detail = false;
     long long Suivre = -1;  // a character of each world, followed minute by minute
@@ -83,6 +87,10 @@ struct Periode {
     ActivitesMonde Activites;  // over the period
     double Inactifs = 0;       // share of idle villagers, averaged over the period
     std::int32_t Vivants = 0, Morts = 0, GisementsVides = 0, Gisements = 0;
+    std::int32_t MortsSansChateau = 0;  // dead whose castle fell: none will raise them
+    std::int32_t Fauches = 0;           // living, with less than 10 money
+    std::vector<double> Bourses;        // of the living
+    double ArgentAuSol = 0;             // in the treasures lying about
 };
 
 struct Resultat {
@@ -184,7 +192,17 @@ Periode Jouer_Periode(PartieFichiers& M, const std::vector<std::size_t>& village
     per.Activites = Ecart(M.Activites, avant);
     avant = M.Activites;
     per.Inactifs = releves > 0 ? inactifs / releves : 0.0;
-    for (std::size_t i : villageois) (M.Persos[i].Vivant() ? per.Vivants : per.Morts) += 1;
+    for (std::size_t i : villageois) {
+        const ClsJeuPerso& p = M.Persos[i];
+        (p.Vivant() ? per.Vivants : per.Morts) += 1;
+        if (p.Vivant()) {
+            per.Bourses.push_back(p.Definir_Argent());
+            if (p.Definir_Argent() < 10.0) ++per.Fauches;
+        }
+        const auto e = static_cast<std::size_t>(p.Equipe);
+        if (!p.Vivant() && !(e < M.Chateaux.size() && M.Chateaux[e].Visible())) ++per.MortsSansChateau;
+    }
+    for (std::int32_t k = 1; k <= M.Tresors.Count(); ++k) per.ArgentAuSol += M.Tresors(k).Definir_Argent();
     for (const ClsJeuRessources& g : M.Ressources) {
         ++per.Gisements;
         if (!(g.Quantite > 0.0)) ++per.GisementsVides;
@@ -313,6 +331,9 @@ Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine
     const std::vector<std::size_t> villageois = Villageois(M);
     if (R.IAIntegree)
         for (ClsJeuPerso& p : M.Persos) p.IA = false;
+    else if (R.UnSur > 0)
+        for (std::size_t n = 0; n < villageois.size(); n += static_cast<std::size_t>(R.UnSur))
+            M.Persos[villageois[n]].IA = false;
     for (ClsJeuPerso& p : M.Persos) p.IA_Active = true;
 
     const auto periodes = static_cast<std::int64_t>(std::llround(R.Heures * 60 / R.Periode));
@@ -326,11 +347,12 @@ void Ligne_Periode(int n, double minutes, const Periode& p) {
     const ActivitesMonde& a = p.Activites;
     std::printf(
         "  %4.0f min  récolte %7.0f  production %7.0f  objets fab %4lld ach %4lld vend %4lld  "
-        "ressources ach %4lld vend %4lld  argent %8.0f  inactifs %3.0f %%  gisements vides %3d/%-3d  morts %3d\n",
+        "ressources ach %4lld vend %4lld  argent %8.0f  inactifs %3.0f %%  gisements vides %3d/%-3d  morts %3d  "
+        "au sol %6.0f\n",
         (n + 1) * minutes, a.Recolte, a.Production, static_cast<long long>(a.ObjetsFabriques),
         static_cast<long long>(a.ObjetsAchetes), static_cast<long long>(a.ObjetsVendus),
         static_cast<long long>(a.AchatsRessources), static_cast<long long>(a.VentesRessources), a.ArgentEchange,
-        100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Morts);
+        100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Morts, p.ArgentAuSol);
 }
 
 }  // namespace
@@ -353,6 +375,7 @@ int main(int argc, char** argv) {
         else if (a == "--fils") R.Fils = std::clamp(std::atoi(suivant().c_str()), 1, 64);
         else if (a == "--dossier") R.Dossier = suivant();
         else if (a == "--ia-integree") R.IAIntegree = true;
+        else if (a == "--un-sur") R.UnSur = std::max(0, std::atoi(suivant().c_str()));
         else if (a == "--diagnostic") R.Diagnostic = R.Detail = true;
         else if (a == "--detail") R.Detail = true;
         else if (a == "--suivre") R.Suivre = std::atoll(suivant().c_str());
@@ -370,9 +393,11 @@ int main(int argc, char** argv) {
     peuplee.Ressources = peuplee.Ressources * 4 / 5;
     peuplee.Villageois = 8;
     formes.push_back(peuplee);
-    std::printf("%s, %g h par monde, périodes de %g min, %d graines par forme dès %llu\n",
-                R.IAIntegree ? "IA intégrée" : "scripts des peuples", R.Heures, R.Periode, R.Graines,
-                static_cast<unsigned long long>(R.Graine));
+    const std::string qui = R.IAIntegree  ? "IA intégrée"
+                            : R.UnSur > 0 ? "un villageois sur " + std::to_string(R.UnSur) + " sur l'IA intégrée"
+                                          : "scripts des peuples";
+    std::printf("%s, %g h par monde, périodes de %g min, %d graines par forme dès %llu\n", qui.c_str(), R.Heures,
+                R.Periode, R.Graines, static_cast<unsigned long long>(R.Graine));
     for (const Forme& f : formes)
         std::printf("  %s : %dx%d, %d gisements, %d fiefs de %d villageois\n", f.Nom.c_str(), f.Largeur, f.Hauteur,
                     f.Ressources, f.Fiefs, f.Villageois);
@@ -390,7 +415,8 @@ int main(int argc, char** argv) {
 
     int manques = 0, periodesTotal = 0, peuInactifs = 0, acheteurs = 0, acheteursFin = 0, argentFige = 0;
     double inactifsFin = 0;
-    int vivantsFin = 0, mortsFin = 0;
+    int vivantsFin = 0, mortsFin = 0, mortsSansChateauFin = 0, fauchesFin = 0;
+    std::vector<double> boursesFin;
     for (const Resultat& r : resultats) {
         if (R.Detail || r.Periodes.empty()) std::printf("\n%s\n", r.Nom.c_str());
         bool achete = false, acheteFin = false;
@@ -414,6 +440,9 @@ int main(int argc, char** argv) {
         acheteursFin += acheteFin;
         vivantsFin += fin.Vivants;
         mortsFin += fin.Morts;
+        mortsSansChateauFin += fin.MortsSansChateau;
+        fauchesFin += fin.Fauches;
+        boursesFin.insert(boursesFin.end(), fin.Bourses.begin(), fin.Bourses.end());
     }
     const auto mondes = static_cast<int>(resultats.size());
     std::printf("\nBilan sur %d mondes de %g h :\n", mondes, R.Heures);
@@ -424,6 +453,10 @@ int main(int argc, char** argv) {
                 peuInactifs, mondes, mondes > 0 ? 100 * inactifsFin / mondes : 0.0);
     std::printf("  mondes où des objets sont achetés aux ateliers : %d sur %d (dans le dernier tiers : %d)\n",
                 acheteurs, mondes, acheteursFin);
-    std::printf("  villageois morts à la fin : %d sur %d\n", mortsFin, vivantsFin + mortsFin);
+    std::printf("  villageois morts à la fin : %d sur %d (dont %d dont le château est tombé)\n", mortsFin,
+                vivantsFin + mortsFin, mortsSansChateauFin);
+    std::sort(boursesFin.begin(), boursesFin.end());
+    std::printf("  vivants de moins de 10 pièces à la fin : %d sur %d (bourse médiane %.0f)\n", fauchesFin, vivantsFin,
+                boursesFin.empty() ? 0.0 : boursesFin[boursesFin.size() / 2]);
     return 0;
 }
