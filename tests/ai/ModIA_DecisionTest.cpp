@@ -389,3 +389,36 @@ TEST_F(IATest, CourseDesBesoinsFaiteALArrivee) {
         EXPECT_EQ(p.Definir_Argent(), argent) << c.nom;
     }
 }
+
+// A character whose own building fell has no raw material of its own: in
+// a shop of what that building used to consume it buys as much as it can
+// pay for, not the few units a working owner takes.
+TEST_F(IATest, SansMaisonDeboutPasDeMatiereASoi) {
+    std::int16_t producteur = -1, vendeur = -1;
+    for (std::int16_t b = 0; b < P().NombreTypeBatiments && vendeur < 0; ++b) {
+        const std::int32_t produit = P().Batiment_RessourceFabrique(b);
+        if (!P().Batiment_Magasin(b) || P().Batiment_Fabrique(b) || produit < 0) continue;
+        const std::int32_t matiere = P().Ressources_TypeMatierePremiere(produit);
+        if (matiere < 0) continue;
+        for (std::int16_t v = 0; v < P().NombreTypeBatiments; ++v)
+            if (P().Batiment_Magasin(v) && P().Batiment_RessourceFabrique(v) == matiere) {
+                producteur = b;
+                vendeur = v;
+                break;
+            }
+    }
+    ASSERT_GE(vendeur, 0);
+    const std::int32_t matiere = P().Batiment_RessourceFabrique(vendeur);
+    Peupler(2);
+    Batir(0, producteur, 400, 100);
+    Maison(0).Definir_Vie(0);
+    ClsJeuBatiment& h = Batir(1, vendeur, 150, 100, 40);
+    ClsJeuPerso& p = Perso(0);
+    p.Definir_Argent(5000);
+    for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0);
+    p.CibleMaison = 1;
+    p.DansMaisonCible = true;
+    IA().Gestion_IA_Perso(0);
+    EXPECT_EQ(p.Definir_Ressources(matiere), std::min(40.0, p.Definir_MaxRessources(matiere)));
+    EXPECT_EQ(h.Definir_Stock(), 40 - p.Definir_Ressources(matiere));
+}
