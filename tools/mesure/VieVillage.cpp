@@ -91,6 +91,7 @@ struct Periode {
     std::int32_t Fauches = 0;           // living, with less than 10 money
     std::vector<double> Bourses;        // of the living
     double ArgentAuSol = 0;             // in the treasures lying about
+    double ArgentMonde = 0;             // purses, treasures, houses' cash and castles' funds
 };
 
 struct Resultat {
@@ -160,6 +161,20 @@ void Suivre(const PartieFichiers& M, const std::string& nom, std::size_t s, long
         M.Maisons[s].Argent);
 }
 
+// Where the world's money lies: the characters' purses, the treasures, the
+// houses' cash and the castles' repair funds.
+std::string Argent_Monde(const PartieFichiers& M) {
+    double bourses = 0, sol = 0, caisses = 0, fonds = 0;
+    for (const ClsJeuPerso& p : M.Persos) bourses += p.Definir_Argent();
+    for (std::int32_t k = 1; k <= M.Tresors.Count(); ++k) sol += M.Tresors(k).Definir_Argent();
+    for (const ClsJeuBatiment& h : M.Maisons) caisses += h.Argent;
+    for (const ClsJeuFief& f : M.Fiefs) fonds += f.FondsRestauration;
+    char t[160];
+    std::snprintf(t, sizeof t, "%.0f (bourses %.0f, au sol %.0f, caisses %.0f, fonds des châteaux %.0f)",
+                  bourses + sol + caisses + fonds, bourses, sol, caisses, fonds);
+    return t;
+}
+
 // The share of the living villagers who are idle right now.
 double Part_Inactifs(const PartieFichiers& M, const std::vector<std::size_t>& villageois) {
     int vivants = 0, oisifs = 0;
@@ -203,6 +218,10 @@ Periode Jouer_Periode(PartieFichiers& M, const std::vector<std::size_t>& village
         if (!p.Vivant() && !(e < M.Chateaux.size() && M.Chateaux[e].Visible())) ++per.MortsSansChateau;
     }
     for (std::int32_t k = 1; k <= M.Tresors.Count(); ++k) per.ArgentAuSol += M.Tresors(k).Definir_Argent();
+    per.ArgentMonde = per.ArgentAuSol;
+    for (const ClsJeuPerso& p : M.Persos) per.ArgentMonde += p.Definir_Argent();
+    for (const ClsJeuBatiment& h : M.Maisons) per.ArgentMonde += h.Argent;
+    for (const ClsJeuFief& f : M.Fiefs) per.ArgentMonde += f.FondsRestauration;
     for (const ClsJeuRessources& g : M.Ressources) {
         ++per.Gisements;
         if (!(g.Quantite > 0.0)) ++per.GisementsVides;
@@ -305,6 +324,13 @@ std::string Diagnostic(const PartieFichiers& M, const std::vector<std::size_t>& 
         if (f < M.Chateaux.size())
             s += ", château " + std::to_string(static_cast<int>(M.Chateaux[f].Definir_Vie())) + "/" +
                  std::to_string(M.Chateaux[f].MaxVie);
+        int tues = 0, abattus = 0;
+        for (const ClsJeuPerso& p : M.Persos)
+            if (p.Equipe == static_cast<std::int32_t>(f)) {
+                tues += p.FragsPersos;
+                abattus += p.FragsChateaux;
+            }
+        s += ", a tué " + std::to_string(tues) + ", châteaux abattus " + std::to_string(abattus);
         std::map<std::string, int> morts;
         for (const ClsJeuPerso& p : M.Persos)
             if (!p.Vivant() && p.Equipe == static_cast<std::int32_t>(f))
@@ -336,10 +362,13 @@ Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine
             M.Persos[villageois[n]].IA = false;
     for (ClsJeuPerso& p : M.Persos) p.IA_Active = true;
 
+    const std::string argentDebut = Argent_Monde(M);
     const auto periodes = static_cast<std::int64_t>(std::llround(R.Heures * 60 / R.Periode));
     ActivitesMonde avant = M.Activites;
     for (std::int64_t n = 0; n < periodes; ++n) r.Periodes.push_back(Jouer_Periode(M, villageois, R, r.Nom, n, avant));
-    if (R.Diagnostic) r.Diagnostic = Diagnostic(M, villageois);
+    if (R.Diagnostic)
+        r.Diagnostic = Diagnostic(M, villageois) + "    argent du monde au début " + argentDebut + ", à la fin " +
+                       Argent_Monde(M) + "\n";
     return r;
 }
 
@@ -348,11 +377,11 @@ void Ligne_Periode(int n, double minutes, const Periode& p) {
     std::printf(
         "  %4.0f min  récolte %7.0f  production %7.0f  objets fab %4lld ach %4lld vend %4lld  "
         "ressources ach %4lld vend %4lld  argent %8.0f  inactifs %3.0f %%  gisements vides %3d/%-3d  morts %3d  "
-        "au sol %6.0f\n",
+        "au sol %6.0f  monde %6.0f\n",
         (n + 1) * minutes, a.Recolte, a.Production, static_cast<long long>(a.ObjetsFabriques),
         static_cast<long long>(a.ObjetsAchetes), static_cast<long long>(a.ObjetsVendus),
         static_cast<long long>(a.AchatsRessources), static_cast<long long>(a.VentesRessources), a.ArgentEchange,
-        100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Morts, p.ArgentAuSol);
+        100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Morts, p.ArgentAuSol, p.ArgentMonde);
 }
 
 }  // namespace
