@@ -35,8 +35,13 @@ void ModIA::Course_Maison(std::int32_t i) {
         if (h.Magasin) {
             // Its own raw material a few units at a time, anything else
             // as much as it can pay for.
+            // A character with no building standing has no raw material of
+            // its own (its house slot keeps a type all the same).
             const std::int32_t produit = P.Batiment_RessourceFabrique(h.TypeBatiment);
-            const std::int16_t matiere = P.Batiment_TypeMatierePremiere(Main.Maisons[k].TypeBatiment, Main.Aleatoire);
+            const std::int16_t matiere =
+                IndiceDans(i, Main.Maisons.size()) && Main.Maisons[k].Visible()
+                    ? P.Batiment_TypeMatierePremiere(Main.Maisons[k].TypeBatiment, Main.Aleatoire)
+                    : std::int16_t{-1};
             if (produit != matiere) Echanges::Acheter(h, 0.0, perso(), P, true);
             else
                 Echanges::Acheter(h, Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * 10.0), perso(), P,

@@ -338,3 +338,87 @@ TEST_F(IATest, GestionFiefsReparLesChateaux) {
     EXPECT_GT(Chateau(1).Vie, 100);
     EXPECT_EQ(Chateau(0).Vie, Chateau(0).MaxVie);
 }
+
+// A built-in character that the needs pass sent to a shop of its side buys
+// the goods there once inside (paying the shop), eats, and goes on; a
+// second turn inside the same visit buys nothing more.
+TEST_F(IATest, CourseDesBesoinsFaiteALArrivee) {
+    struct Cas {
+        const char* nom;
+        double (ClsJeuParam::*gain)(std::int32_t) const;
+        bool vieBasse;
+    };
+    const Cas cas[] = {{"affamé : à la boutique de vivres", &ClsJeuParam::Ressources_GainVie, true},
+                       {"las : à la boutique qui redonne de l'énergie", &ClsJeuParam::Ressources_GainEnergie, false}};
+    for (const Cas& c : cas) {
+        std::int16_t boutique = -1;
+        for (std::int16_t b = 0; b < P().NombreTypeBatiments && boutique < 0; ++b) {
+            const std::int32_t produit = P().Batiment_RessourceFabrique(b);
+            if (P().Batiment_Magasin(b) && produit >= 0 && (P().*c.gain)(produit) > 0) boutique = b;
+        }
+        ASSERT_GE(boutique, 0) << c.nom;
+        const std::int32_t produit = P().Batiment_RessourceFabrique(boutique);
+        Peupler(2);
+        ClsJeuBatiment& h = Batir(1, boutique, 150, 100, 20);
+        h.Argent = 0;
+        ClsJeuPerso& p = Perso(0);
+        p.Definir_Argent(5000);
+        for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0);
+        if (c.vieBasse) p.Vie = p.Definir_MaxVie() * 0.5;
+        else p.Energie = p.Definir_MaxEnergie() * 0.2;
+
+        for (int t = 0; t < 5 && p.Action != Actions::Entrer; ++t) IA().Gestion_IA_Perso(0);
+        ASSERT_EQ(p.Action, Actions::Entrer) << c.nom;
+        ASSERT_EQ(p.CibleMaison, 1) << c.nom;
+        // Arrived inside.
+        p.Arreter();
+        p.DansMaisonCible = true;
+        IA().Gestion_IA_Perso(0);
+        EXPECT_LT(h.Definir_Stock(), 20) << c.nom;
+        EXPECT_LT(p.Definir_Argent(), 5000) << c.nom;
+        EXPECT_DOUBLE_EQ(h.Argent, 5000 - p.Definir_Argent()) << c.nom;
+        EXPECT_TRUE(IA().CourseFaite[0]) << c.nom;
+        // What it bought it eats or carries.
+        EXPECT_TRUE(p.Definir_Ressources(produit) > 0 || p.ReserveVie > 0 || p.ReserveEnergie > 0) << c.nom;
+
+        const double stock = h.Definir_Stock(), argent = p.Definir_Argent();
+        p.Arreter();
+        p.DansMaisonCible = true;
+        IA().Gestion_IA_Perso(0);
+        EXPECT_EQ(h.Definir_Stock(), stock) << c.nom;
+        EXPECT_EQ(p.Definir_Argent(), argent) << c.nom;
+    }
+}
+
+// A character whose own building fell has no raw material of its own: in
+// a shop of what that building used to consume it buys as much as it can
+// pay for, not the few units a working owner takes.
+TEST_F(IATest, SansMaisonDeboutPasDeMatiereASoi) {
+    std::int16_t producteur = -1, vendeur = -1;
+    for (std::int16_t b = 0; b < P().NombreTypeBatiments && vendeur < 0; ++b) {
+        const std::int32_t produit = P().Batiment_RessourceFabrique(b);
+        if (!P().Batiment_Magasin(b) || P().Batiment_Fabrique(b) || produit < 0) continue;
+        const std::int32_t matiere = P().Ressources_TypeMatierePremiere(produit);
+        if (matiere < 0) continue;
+        for (std::int16_t v = 0; v < P().NombreTypeBatiments; ++v)
+            if (P().Batiment_Magasin(v) && P().Batiment_RessourceFabrique(v) == matiere) {
+                producteur = b;
+                vendeur = v;
+                break;
+            }
+    }
+    ASSERT_GE(vendeur, 0);
+    const std::int32_t matiere = P().Batiment_RessourceFabrique(vendeur);
+    Peupler(2);
+    Batir(0, producteur, 400, 100);
+    Maison(0).Definir_Vie(0);
+    ClsJeuBatiment& h = Batir(1, vendeur, 150, 100, 40);
+    ClsJeuPerso& p = Perso(0);
+    p.Definir_Argent(5000);
+    for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0);
+    p.CibleMaison = 1;
+    p.DansMaisonCible = true;
+    IA().Gestion_IA_Perso(0);
+    EXPECT_EQ(p.Definir_Ressources(matiere), std::min(40.0, p.Definir_MaxRessources(matiere)));
+    EXPECT_EQ(h.Definir_Stock(), 40 - p.Definir_Ressources(matiere));
+}

@@ -12,8 +12,11 @@
 // seeds give the same worlds before and after a change of the data.
 //
 //   mesure_vie_village [--heures H] [--periode MIN] [--graines N] [--graine G]
-//                      [--fils J] [--dossier DOSSIER] [--ia-integree]
+//                      [--fils J] [--dossier DOSSIER] [--ia-integree | --un-sur N]
 //                      [--diagnostic] [--detail]
+//
+// --un-sur N leaves one villager in N (the first of each N) to the built-in
+// AI among villagers on their scripts, as heroes left on automatic orders.
 //
 // --detail prints each world's periods; --diagnostic adds, at the end of
 // each world, what its villagers were doing (their action and pending
@@ -49,6 +52,7 @@ struct Reglages {
     int Fils = 3;
     fs::path Dossier = MORVAINE_SOURCE_DATA;
     bool IAIntegree = false;
+    int UnSur = 0;  // one villager in so many on the built-in AI, the others on their scripts
     bool Diagnostic = false;
     bool Detail = false;
     long long Suivre = -1;  // a character of each world, followed minute by minute
@@ -83,6 +87,11 @@ struct Periode {
     ActivitesMonde Activites;  // over the period
     double Inactifs = 0;       // share of idle villagers, averaged over the period
     std::int32_t Vivants = 0, Morts = 0, GisementsVides = 0, Gisements = 0;
+    std::int32_t MortsSansChateau = 0;  // dead whose castle fell: none will raise them
+    std::int32_t Fauches = 0;           // living, with less than 10 money
+    std::vector<double> Bourses;        // of the living
+    double ArgentAuSol = 0;             // in the treasures lying about
+    double ArgentMonde = 0;             // purses, treasures, houses' cash and castles' funds
 };
 
 struct Resultat {
@@ -152,6 +161,20 @@ void Suivre(const PartieFichiers& M, const std::string& nom, std::size_t s, long
         M.Maisons[s].Argent);
 }
 
+// Where the world's money lies: the characters' purses, the treasures, the
+// houses' cash and the castles' repair funds.
+std::string Argent_Monde(const PartieFichiers& M) {
+    double bourses = 0, sol = 0, caisses = 0, fonds = 0;
+    for (const ClsJeuPerso& p : M.Persos) bourses += p.Definir_Argent();
+    for (std::int32_t k = 1; k <= M.Tresors.Count(); ++k) sol += M.Tresors(k).Definir_Argent();
+    for (const ClsJeuBatiment& h : M.Maisons) caisses += h.Argent;
+    for (const ClsJeuFief& f : M.Fiefs) fonds += f.FondsRestauration;
+    char t[160];
+    std::snprintf(t, sizeof t, "%.0f (bourses %.0f, au sol %.0f, caisses %.0f, fonds des châteaux %.0f)",
+                  bourses + sol + caisses + fonds, bourses, sol, caisses, fonds);
+    return t;
+}
+
 // The share of the living villagers who are idle right now.
 double Part_Inactifs(const PartieFichiers& M, const std::vector<std::size_t>& villageois) {
     int vivants = 0, oisifs = 0;
@@ -184,7 +207,21 @@ Periode Jouer_Periode(PartieFichiers& M, const std::vector<std::size_t>& village
     per.Activites = Ecart(M.Activites, avant);
     avant = M.Activites;
     per.Inactifs = releves > 0 ? inactifs / releves : 0.0;
-    for (std::size_t i : villageois) (M.Persos[i].Vivant() ? per.Vivants : per.Morts) += 1;
+    for (std::size_t i : villageois) {
+        const ClsJeuPerso& p = M.Persos[i];
+        (p.Vivant() ? per.Vivants : per.Morts) += 1;
+        if (p.Vivant()) {
+            per.Bourses.push_back(p.Definir_Argent());
+            if (p.Definir_Argent() < 10.0) ++per.Fauches;
+        }
+        const auto e = static_cast<std::size_t>(p.Equipe);
+        if (!p.Vivant() && !(e < M.Chateaux.size() && M.Chateaux[e].Visible())) ++per.MortsSansChateau;
+    }
+    for (std::int32_t k = 1; k <= M.Tresors.Count(); ++k) per.ArgentAuSol += M.Tresors(k).Definir_Argent();
+    per.ArgentMonde = per.ArgentAuSol;
+    for (const ClsJeuPerso& p : M.Persos) per.ArgentMonde += p.Definir_Argent();
+    for (const ClsJeuBatiment& h : M.Maisons) per.ArgentMonde += h.Argent;
+    for (const ClsJeuFief& f : M.Fiefs) per.ArgentMonde += f.FondsRestauration;
     for (const ClsJeuRessources& g : M.Ressources) {
         ++per.Gisements;
         if (!(g.Quantite > 0.0)) ++per.GisementsVides;
@@ -221,6 +258,7 @@ std::map<std::string, int> Actions(const PartieFichiers& M, const std::vector<st
 // the items by kind.
 std::string Bilan_Tresors(const PartieFichiers& M) {
     int objets = 0, ressources = 0, argent = 0, nObjets = 0;
+    double somme = 0;
     std::map<std::int16_t, int> types;
     std::map<std::int32_t, double> quantites;
     for (std::int32_t k = 1; k <= M.Tresors.Count(); ++k) {
@@ -229,6 +267,7 @@ std::string Bilan_Tresors(const PartieFichiers& M) {
         nObjets += t.Nombre_Objets();
         for (std::int32_t o = 1; o <= t.Nombre_Objets(); ++o) ++types[t.Definir_Objet(o)];
         if (t.Definir_Argent() > 0) ++argent;
+        somme += t.Definir_Argent();
         for (std::int32_t q = 0; q < t.Nombre_Ressources(); ++q)
             if (t.Definir_Ressources(q) > 0) quantites[q] += t.Definir_Ressources(q);
         for (std::int32_t q = 0; q < t.Nombre_Ressources(); ++q)
@@ -238,7 +277,8 @@ std::string Bilan_Tresors(const PartieFichiers& M) {
             }
     }
     std::string s = "    trésors avec objets " + std::to_string(objets) + " (" + std::to_string(nObjets) +
-                    "), ressources " + std::to_string(ressources) + ", argent " + std::to_string(argent) + " :";
+                    "), ressources " + std::to_string(ressources) + ", argent " + std::to_string(argent) + " (" +
+                    std::to_string(static_cast<long long>(somme)) + ") :";
     for (const auto& [o, n] : types) s += " " + M.Parametres.Objet_Nom(o) + " " + std::to_string(n);
     s += "\n    ressources au sol :";
     for (const auto& [q, n] : quantites)
@@ -260,10 +300,13 @@ std::string Bilan_Ateliers(const PartieFichiers& M, const std::vector<std::size_
         if (M.Persos[i].Vivant()) bourses.push_back(M.Persos[i].Definir_Argent());
     }
     std::sort(bourses.begin(), bourses.end());
+    double total = 0;
+    for (std::size_t i : villageois) total += M.Persos[i].Definir_Argent();
     return "    ateliers " + std::to_string(ateliers) + " (objets en stock " +
            std::to_string(static_cast<int>(stockAteliers)) + "), bourse médiane " +
            std::to_string(bourses.empty() ? 0 : static_cast<int>(bourses[bourses.size() / 2])) + ", plus riche " +
-           std::to_string(bourses.empty() ? 0 : static_cast<int>(bourses.back())) + "\n";
+           std::to_string(bourses.empty() ? 0 : static_cast<int>(bourses.back())) + ", total " +
+           std::to_string(static_cast<long long>(total)) + "\n";
 }
 
 // How much room is left to build: the free 64x64 sites for the first
@@ -282,9 +325,26 @@ std::string Diagnostic(const PartieFichiers& M, const std::vector<std::size_t>& 
     std::string s;
     if (!villageois.empty()) s += Bilan_Tresors(M) + Bilan_Ateliers(M, villageois) + Bilan_Sites(M, villageois);
     for (const auto& [cle, n] : Actions(M, villageois)) s += "    " + std::to_string(n) + " x " + cle + "\n";
-    for (std::size_t f = 0; f < M.Fiefs.size(); ++f)
+    for (std::size_t f = 0; f < M.Fiefs.size(); ++f) {
         s += "    fief " + std::to_string(f) + " " + M.Parametres.Peuples_Nom(M.Fiefs[f].Peuple) + " époque " +
-             std::to_string(M.Fiefs[f].Epoque + 1) + "\n";
+             std::to_string(M.Fiefs[f].Epoque + 1) + ", morts " + std::to_string(M.Fiefs[f].NombreMorts);
+        if (f < M.Chateaux.size())
+            s += ", château " + std::to_string(static_cast<int>(M.Chateaux[f].Definir_Vie())) + "/" +
+                 std::to_string(M.Chateaux[f].MaxVie);
+        int tues = 0, abattus = 0;
+        for (const ClsJeuPerso& p : M.Persos)
+            if (p.Equipe == static_cast<std::int32_t>(f)) {
+                tues += p.FragsPersos;
+                abattus += p.FragsChateaux;
+            }
+        s += ", a tué " + std::to_string(tues) + ", châteaux abattus " + std::to_string(abattus);
+        std::map<std::string, int> morts;
+        for (const ClsJeuPerso& p : M.Persos)
+            if (!p.Vivant() && p.Equipe == static_cast<std::int32_t>(f))
+                ++morts["action " + std::to_string(p.Action) + (p.DansChateau ? " au château" : "")];
+        for (const auto& [cle, n] : morts) s += ", " + std::to_string(n) + " x " + cle;
+        s += "\n";
+    }
     return s;
 }
 
@@ -304,12 +364,18 @@ Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine
     const std::vector<std::size_t> villageois = Villageois(M);
     if (R.IAIntegree)
         for (ClsJeuPerso& p : M.Persos) p.IA = false;
+    else if (R.UnSur > 0)
+        for (std::size_t n = 0; n < villageois.size(); n += static_cast<std::size_t>(R.UnSur))
+            M.Persos[villageois[n]].IA = false;
     for (ClsJeuPerso& p : M.Persos) p.IA_Active = true;
 
+    const std::string argentDebut = Argent_Monde(M);
     const auto periodes = static_cast<std::int64_t>(std::llround(R.Heures * 60 / R.Periode));
     ActivitesMonde avant = M.Activites;
     for (std::int64_t n = 0; n < periodes; ++n) r.Periodes.push_back(Jouer_Periode(M, villageois, R, r.Nom, n, avant));
-    if (R.Diagnostic) r.Diagnostic = Diagnostic(M, villageois);
+    if (R.Diagnostic)
+        r.Diagnostic = Diagnostic(M, villageois) + "    argent du monde au début " + argentDebut + ", à la fin " +
+                       Argent_Monde(M) + "\n";
     return r;
 }
 
@@ -317,11 +383,12 @@ void Ligne_Periode(int n, double minutes, const Periode& p) {
     const ActivitesMonde& a = p.Activites;
     std::printf(
         "  %4.0f min  récolte %7.0f  production %7.0f  objets fab %4lld ach %4lld vend %4lld  "
-        "ressources ach %4lld vend %4lld  argent %8.0f  inactifs %3.0f %%  gisements vides %3d/%-3d  morts %3d\n",
+        "ressources ach %4lld vend %4lld  argent %8.0f  inactifs %3.0f %%  gisements vides %3d/%-3d  morts %3d  "
+        "au sol %6.0f  monde %6.0f\n",
         (n + 1) * minutes, a.Recolte, a.Production, static_cast<long long>(a.ObjetsFabriques),
         static_cast<long long>(a.ObjetsAchetes), static_cast<long long>(a.ObjetsVendus),
         static_cast<long long>(a.AchatsRessources), static_cast<long long>(a.VentesRessources), a.ArgentEchange,
-        100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Morts);
+        100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Morts, p.ArgentAuSol, p.ArgentMonde);
 }
 
 }  // namespace
@@ -344,6 +411,7 @@ int main(int argc, char** argv) {
         else if (a == "--fils") R.Fils = std::clamp(std::atoi(suivant().c_str()), 1, 64);
         else if (a == "--dossier") R.Dossier = suivant();
         else if (a == "--ia-integree") R.IAIntegree = true;
+        else if (a == "--un-sur") R.UnSur = std::max(0, std::atoi(suivant().c_str()));
         else if (a == "--diagnostic") R.Diagnostic = R.Detail = true;
         else if (a == "--detail") R.Detail = true;
         else if (a == "--suivre") R.Suivre = std::atoll(suivant().c_str());
@@ -361,9 +429,11 @@ int main(int argc, char** argv) {
     peuplee.Ressources = peuplee.Ressources * 4 / 5;
     peuplee.Villageois = 8;
     formes.push_back(peuplee);
-    std::printf("%s, %g h par monde, périodes de %g min, %d graines par forme dès %llu\n",
-                R.IAIntegree ? "IA intégrée" : "scripts des peuples", R.Heures, R.Periode, R.Graines,
-                static_cast<unsigned long long>(R.Graine));
+    const std::string qui = R.IAIntegree  ? "IA intégrée"
+                            : R.UnSur > 0 ? "un villageois sur " + std::to_string(R.UnSur) + " sur l'IA intégrée"
+                                          : "scripts des peuples";
+    std::printf("%s, %g h par monde, périodes de %g min, %d graines par forme dès %llu\n", qui.c_str(), R.Heures,
+                R.Periode, R.Graines, static_cast<unsigned long long>(R.Graine));
     for (const Forme& f : formes)
         std::printf("  %s : %dx%d, %d gisements, %d fiefs de %d villageois\n", f.Nom.c_str(), f.Largeur, f.Hauteur,
                     f.Ressources, f.Fiefs, f.Villageois);
@@ -381,7 +451,8 @@ int main(int argc, char** argv) {
 
     int manques = 0, periodesTotal = 0, peuInactifs = 0, acheteurs = 0, acheteursFin = 0, argentFige = 0;
     double inactifsFin = 0;
-    int vivantsFin = 0, mortsFin = 0;
+    int vivantsFin = 0, mortsFin = 0, mortsSansChateauFin = 0, fauchesFin = 0;
+    std::vector<double> boursesFin;
     for (const Resultat& r : resultats) {
         if (R.Detail || r.Periodes.empty()) std::printf("\n%s\n", r.Nom.c_str());
         bool achete = false, acheteFin = false;
@@ -405,6 +476,9 @@ int main(int argc, char** argv) {
         acheteursFin += acheteFin;
         vivantsFin += fin.Vivants;
         mortsFin += fin.Morts;
+        mortsSansChateauFin += fin.MortsSansChateau;
+        fauchesFin += fin.Fauches;
+        boursesFin.insert(boursesFin.end(), fin.Bourses.begin(), fin.Bourses.end());
     }
     const auto mondes = static_cast<int>(resultats.size());
     std::printf("\nBilan sur %d mondes de %g h :\n", mondes, R.Heures);
@@ -415,6 +489,10 @@ int main(int argc, char** argv) {
                 peuInactifs, mondes, mondes > 0 ? 100 * inactifsFin / mondes : 0.0);
     std::printf("  mondes où des objets sont achetés aux ateliers : %d sur %d (dans le dernier tiers : %d)\n",
                 acheteurs, mondes, acheteursFin);
-    std::printf("  villageois morts à la fin : %d sur %d\n", mortsFin, vivantsFin + mortsFin);
+    std::printf("  villageois morts à la fin : %d sur %d (dont %d dont le château est tombé)\n", mortsFin,
+                vivantsFin + mortsFin, mortsSansChateauFin);
+    std::sort(boursesFin.begin(), boursesFin.end());
+    std::printf("  vivants de moins de 10 pièces à la fin : %d sur %d (bourse médiane %.0f)\n", fauchesFin, vivantsFin,
+                boursesFin.empty() ? 0.0 : boursesFin[boursesFin.size() / 2]);
     return 0;
 }
