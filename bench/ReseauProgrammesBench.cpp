@@ -269,8 +269,8 @@ void Programme_Machine(benchmark::State& state) {
         FrmParam& P = *p.FenetrePrincipale->Param();
         P.TabStripMonde->setCurrentIndex(0);
         if (hote) {
-            P.SliderNombreJoueurs->setValue(joueurs);
-            P.CmdCreerServeur->click();
+            P.Reseau->SliderNombreJoueurs->setValue(joueurs);
+            P.Reseau->CmdCreerServeur->click();
             if (!p.Reseau->Reseau_Serveur) {
                 erreur("pas de session : " + p.Reseau->DerniereErreur);
                 return;
@@ -282,13 +282,13 @@ void Programme_Machine(benchmark::State& state) {
         } else {
             const bool liste = Attendre(
                 [&] {
-                    P.CmdRafraichirParties->click();
-                    return P.LstParties->count() == 1;
+                    P.Reseau->CmdRafraichirParties->click();
+                    return P.Reseau->LstParties->count() == 1;
                 },
                 60000);
             if (liste) {
-                P.LstParties->setCurrentRow(0);
-                P.CmdConnecter->click();
+                P.Reseau->LstParties->setCurrentRow(0);
+                P.Reseau->CmdConnecter->click();
             }
             if (!liste || !p.Reseau->Reseau_Client) {
                 erreur("pas joint : " + p.Reseau->DerniereErreur);

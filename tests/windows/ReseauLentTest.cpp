@@ -222,7 +222,7 @@ void Client(ProgrammeJoueur& prog, std::ostream& rapport) {
     if (suivi.cas == "arret" || suivi.cas == "arret_hote")
         (void)QTest::qWaitFor(
             [&] {
-                for (const std::string& l : Textes(prog.P().LstMessages))
+                for (const std::string& l : Textes(prog.P().Reseau->LstMessages))
                     if (l.rfind("L'hôte vous a retiré", 0) == 0 || l.rfind("La connexion avec", 0) == 0) return true;
                 return false;
             },
