@@ -151,7 +151,7 @@ void ModIA::Gestion_IA_Perso(std::int32_t i) {
         // need's goods or its blows' resource: once inside, it buys them
         // (or takes the service) before it eats and moves on, instead of
         // walking in and out with its money.
-        if (perso().DansMaisonCible && !CourseFaite[k]) Course_Maison(i);
+        if (perso().DansMaisonCible && !CourseFaite[k]) Course_Besoin(i);
         if (perso().Action != Actions::Fabriquer && perso().Action != Actions::AllerA) Gestion_Besoins(i);
         if (perso().Inactif()) Patrouiller(i);
         return;
