@@ -320,6 +320,49 @@ TEST_F(IATest, MortsRessuscitesOuRenvoyesAuChateau) {
     EXPECT_EQ(Perso(1).Action, action);
 }
 
+// A dead character whose castle fell cannot wait there: below the money it
+// keeps, it goes to a temple of its side all the same when it can pay the
+// service, and is raised there; one that cannot pay stays where it lies,
+// and so does one whose castle stands (it waits there for nothing).
+TEST_F(IATest, MortAuChateauTombeVaAuTempleSIlPeutPayer) {
+    const std::int16_t temple = TypeTemple(P());
+    ASSERT_GE(temple, 0);
+    Peupler(3);
+    Batir(2, temple, 200, 150, 5);
+    Perso(2).PositionX = 900;
+    const double prix = Perso(0).Prix_Marchandee(P().Service_Prix(1), P());
+    ASSERT_LT(prix + 1, 300);
+    Chateau(0).Definir_Vie(0);
+    Perso(0).Vivant(false);
+    Perso(0).Arreter();
+
+    // Too poor for the service: no errand, however often it decides.
+    Perso(0).Definir_Argent(prix - 1);
+    for (int t = 0; t < 5; ++t) IA().Gestion_IA_Perso(0);
+    EXPECT_EQ(Perso(0).Action, Actions::Attente);
+
+    // Enough for the service, short of what it keeps: to the temple.
+    Perso(0).Definir_Argent(prix + 1);
+    for (int t = 0; t < 5 && Perso(0).Action != Actions::Entrer; ++t) IA().Gestion_IA_Perso(0);
+    ASSERT_EQ(Perso(0).Action, Actions::Entrer);
+    EXPECT_EQ(Perso(0).CibleMaison, 2);
+    Perso(0).Arreter();
+    Perso(0).DansMaisonCible = true;
+    IA().Gestion_IA_Perso(0);
+    EXPECT_TRUE(Perso(0).Vivant());
+    EXPECT_LT(Perso(0).Definir_Argent(), prix + 1);
+
+    // Its castle standing, the same purse waits there for nothing.
+    Chateau(0).Definir_Vie(Chateau(0).MaxVie);
+    Perso(0).Vivant(false);
+    Perso(0).Arreter();
+    Perso(0).DansMaisonCible = false;
+    Perso(0).DansChateau = false;
+    Perso(0).Definir_Argent(prix + 1);
+    IA().Gestion_IA_Perso(0);
+    EXPECT_EQ(Perso(0).Action, Actions::RetournerChateau);
+}
+
 // A dead character whose target house names no building is not raised,
 // whatever flags it carries.
 TEST_F(IATest, MortCibleInvalide) {
