@@ -146,8 +146,15 @@ public:
     void Envoyer_Batiment(std::int32_t i, std::int32_t k);
     void Envoyer_Chateau(std::int32_t i);
     void Marquer_Course(std::int32_t i);
-    // The first AI turn in the own castle after an errand repairs it once.
+    // The first AI turn in the own castle after an errand sells what it
+    // carries beyond its keep and repairs the castle once.
     void Visite_Chateau(std::int32_t i);
+    // The share of a full load of each resource that a character of the
+    // built-in AI keeps: the castle visit sells the rest, so it buys no more.
+    static constexpr double PartGardee = 0.5;
+    // The errand of a built-in character in the building its needs sent it
+    // to: a shop's goods up to its keep, else the building's errand.
+    void Course_Besoin(std::int32_t i);
     // Money below 300 x (era + 1): the AI neither buys nor pays.
     bool Manque_Argent(std::int32_t i) const;
     // The own shop is full, or the character carries less than one unit of

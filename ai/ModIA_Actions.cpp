@@ -56,7 +56,7 @@ void ModIA::Visite_Chateau(std::int32_t i) {
     if (IndiceDans(p.Equipe, Main.Fiefs.size())) {
         const ClsJeuParam& P = Main.Parametres;
         for (std::int16_t r = 0; r < P.NombreRessources; ++r) {
-            const double surplus = p.Definir_Ressources(r) - 0.5 * p.Definir_MaxRessources(r);
+            const double surplus = p.Definir_Ressources(r) - PartGardee * p.Definir_MaxRessources(r);
             if (surplus >= 1.0)
                 Echanges::Vendre(Main.Fiefs[static_cast<std::size_t>(p.Equipe)], r, surplus, p, P, false);
         }
@@ -64,6 +64,26 @@ void ModIA::Visite_Chateau(std::int32_t i) {
     // A poor character keeps its money for its needs.
     if (!Manque_Argent(i)) Reparer_Chateau(i);
     CourseFaite[k] = true;
+}
+
+void ModIA::Course_Besoin(std::int32_t i) {
+    if (!PersoValide(i)) return;
+    ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
+    const ClsJeuParam& P = Main.Parametres;
+    const std::int32_t c = p.CibleMaison;
+    if (!IndiceDans(c, Main.Maisons.size()) || !Main.Maisons[static_cast<std::size_t>(c)].Magasin) {
+        Course_Maison(i);
+        return;
+    }
+    // Bought at half as much again as the castle pays: what it would sell
+    // back at its next visit would be money thrown away.
+    ClsJeuBatiment& h = Main.Maisons[static_cast<std::size_t>(c)];
+    const std::int32_t r = P.Batiment_RessourceFabrique(h.TypeBatiment);
+    if (r >= 0) {
+        const double manque = PartGardee * p.Definir_MaxRessources(r) - p.Definir_Ressources(r);
+        if (manque >= 1.0) Echanges::Acheter(h, manque, p, P, false);
+    }
+    Marquer_Course(i);
 }
 
 bool ModIA::Manque_Argent(std::int32_t i) const {

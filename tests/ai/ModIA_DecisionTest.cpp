@@ -3,6 +3,9 @@
 // raised from the dead and where.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Nombres.h"
 #include "tests/ai/MondeIA.h"
 
@@ -317,6 +320,49 @@ TEST_F(IATest, MortsRessuscitesOuRenvoyesAuChateau) {
     EXPECT_EQ(Perso(1).Action, action);
 }
 
+// A dead character whose castle fell cannot wait there: below the money it
+// keeps, it goes to a temple of its side all the same when it can pay the
+// service, and is raised there; one that cannot pay stays where it lies,
+// and so does one whose castle stands (it waits there for nothing).
+TEST_F(IATest, MortAuChateauTombeVaAuTempleSIlPeutPayer) {
+    const std::int16_t temple = TypeTemple(P());
+    ASSERT_GE(temple, 0);
+    Peupler(3);
+    Batir(2, temple, 200, 150, 5);
+    Perso(2).PositionX = 900;
+    const double prix = Perso(0).Prix_Marchandee(P().Service_Prix(1), P());
+    ASSERT_LT(prix + 1, 300);
+    Chateau(0).Definir_Vie(0);
+    Perso(0).Vivant(false);
+    Perso(0).Arreter();
+
+    // Too poor for the service: no errand, however often it decides.
+    Perso(0).Definir_Argent(prix - 1);
+    for (int t = 0; t < 5; ++t) IA().Gestion_IA_Perso(0);
+    EXPECT_EQ(Perso(0).Action, Actions::Attente);
+
+    // Enough for the service, short of what it keeps: to the temple.
+    Perso(0).Definir_Argent(prix + 1);
+    for (int t = 0; t < 5 && Perso(0).Action != Actions::Entrer; ++t) IA().Gestion_IA_Perso(0);
+    ASSERT_EQ(Perso(0).Action, Actions::Entrer);
+    EXPECT_EQ(Perso(0).CibleMaison, 2);
+    Perso(0).Arreter();
+    Perso(0).DansMaisonCible = true;
+    IA().Gestion_IA_Perso(0);
+    EXPECT_TRUE(Perso(0).Vivant());
+    EXPECT_LT(Perso(0).Definir_Argent(), prix + 1);
+
+    // Its castle standing, the same purse waits there for nothing.
+    Chateau(0).Definir_Vie(Chateau(0).MaxVie);
+    Perso(0).Vivant(false);
+    Perso(0).Arreter();
+    Perso(0).DansMaisonCible = false;
+    Perso(0).DansChateau = false;
+    Perso(0).Definir_Argent(prix + 1);
+    IA().Gestion_IA_Perso(0);
+    EXPECT_EQ(Perso(0).Action, Actions::RetournerChateau);
+}
+
 // A dead character whose target house names no building is not raised,
 // whatever flags it carries.
 TEST_F(IATest, MortCibleInvalide) {
@@ -340,16 +386,19 @@ TEST_F(IATest, GestionFiefsReparLesChateaux) {
 }
 
 // A built-in character that the needs pass sent to a shop of its side buys
-// the goods there once inside (paying the shop), eats, and goes on; a
-// second turn inside the same visit buys nothing more.
+// the goods there once inside (paying the shop), up to the half load it
+// keeps at castle visits, eats, and goes on; a second turn inside the same
+// visit buys nothing more.
 TEST_F(IATest, CourseDesBesoinsFaiteALArrivee) {
     struct Cas {
         const char* nom;
         double (ClsJeuParam::*gain)(std::int32_t) const;
         bool vieBasse;
+        double porte;  // of the shop's goods, before
     };
-    const Cas cas[] = {{"affamé : à la boutique de vivres", &ClsJeuParam::Ressources_GainVie, true},
-                       {"las : à la boutique qui redonne de l'énergie", &ClsJeuParam::Ressources_GainEnergie, false}};
+    const Cas cas[] = {{"affamé : à la boutique de vivres", &ClsJeuParam::Ressources_GainVie, true, 0},
+                       {"las : à la boutique qui redonne de l'énergie", &ClsJeuParam::Ressources_GainEnergie, false, 0},
+                       {"affamé qui en porte déjà 3", &ClsJeuParam::Ressources_GainVie, true, 3}};
     for (const Cas& c : cas) {
         std::int16_t boutique = -1;
         for (std::int16_t b = 0; b < P().NombreTypeBatiments && boutique < 0; ++b) {
@@ -359,7 +408,7 @@ TEST_F(IATest, CourseDesBesoinsFaiteALArrivee) {
         ASSERT_GE(boutique, 0) << c.nom;
         const std::int32_t produit = P().Batiment_RessourceFabrique(boutique);
         Peupler(2);
-        ClsJeuBatiment& h = Batir(1, boutique, 150, 100, 20);
+        ClsJeuBatiment& h = Batir(1, boutique, 150, 100, 200);
         h.Argent = 0;
         ClsJeuPerso& p = Perso(0);
         p.Definir_Argent(5000);
@@ -370,16 +419,17 @@ TEST_F(IATest, CourseDesBesoinsFaiteALArrivee) {
         for (int t = 0; t < 5 && p.Action != Actions::Entrer; ++t) IA().Gestion_IA_Perso(0);
         ASSERT_EQ(p.Action, Actions::Entrer) << c.nom;
         ASSERT_EQ(p.CibleMaison, 1) << c.nom;
-        // Arrived inside.
+        // Arrived inside, with what it carries of the goods (eaten before
+        // it set out when it carried any: given now).
         p.Arreter();
         p.DansMaisonCible = true;
+        p.Definir_Ressources(produit, c.porte);
         IA().Gestion_IA_Perso(0);
-        EXPECT_LT(h.Definir_Stock(), 20) << c.nom;
-        EXPECT_LT(p.Definir_Argent(), 5000) << c.nom;
+        const double achete = 200 - h.Definir_Stock();
+        EXPECT_EQ(achete, std::floor(ModIA::PartGardee * p.Definir_MaxRessources(produit) - c.porte)) << c.nom;
+        EXPECT_GT(achete, 0) << c.nom;
         EXPECT_DOUBLE_EQ(h.Argent, 5000 - p.Definir_Argent()) << c.nom;
         EXPECT_TRUE(IA().CourseFaite[0]) << c.nom;
-        // What it bought it eats or carries.
-        EXPECT_TRUE(p.Definir_Ressources(produit) > 0 || p.ReserveVie > 0 || p.ReserveEnergie > 0) << c.nom;
 
         const double stock = h.Definir_Stock(), argent = p.Definir_Argent();
         p.Arreter();
@@ -391,8 +441,8 @@ TEST_F(IATest, CourseDesBesoinsFaiteALArrivee) {
 }
 
 // A character whose own building fell has no raw material of its own: in
-// a shop of what that building used to consume it buys as much as it can
-// pay for, not the few units a working owner takes.
+// the errand of a shop of what that building used to consume it buys as
+// much as it can pay for, not the few units a working owner takes.
 TEST_F(IATest, SansMaisonDeboutPasDeMatiereASoi) {
     std::int16_t producteur = -1, vendeur = -1;
     for (std::int16_t b = 0; b < P().NombreTypeBatiments && vendeur < 0; ++b) {
@@ -418,7 +468,8 @@ TEST_F(IATest, SansMaisonDeboutPasDeMatiereASoi) {
     for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0);
     p.CibleMaison = 1;
     p.DansMaisonCible = true;
-    IA().Gestion_IA_Perso(0);
+    IA().Course_Maison(0);
     EXPECT_EQ(p.Definir_Ressources(matiere), std::min(40.0, p.Definir_MaxRessources(matiere)));
     EXPECT_EQ(h.Definir_Stock(), 40 - p.Definir_Ressources(matiere));
+    EXPECT_TRUE(IA().CourseFaite[0]);
 }
