@@ -164,8 +164,9 @@ TEST(FrmParam, LeFichierLivreRevientOctetPourOctet) {
 
 // Every choice the settings file keeps comes back into the game's choices
 // through the panel that shows it: each one changed alone in the file, as
-// the program would write it, is the game's at the next start. A panel
-// that leaves a new choice out of its load or of its Choix fails here.
+// the program would write it, is the game's at the next start, and the
+// file is written back as it was. A panel that leaves a new choice out of
+// its load, its Choix or its unload fails here.
 TEST(FrmParam, ChaqueChoixDuFichierRevientDansLesChoixDeLaPartie) {
     Application a;
     Dossier dossier(false);
@@ -245,7 +246,10 @@ TEST(FrmParam, ChaqueChoixDuFichierRevientDansLesChoixDeLaPartie) {
             if (i++ == k) obtenu = Texte(v);
         });
         EXPECT_EQ(obtenu, apres) << "was " << avant;
+        // And the panel writes it back as it was read.
+        const std::string ecrit = dossier.d.Lire("Ini_Partie.ini");
         prog.F().MenuPartieQuitter->trigger();
+        EXPECT_EQ(dossier.d.Lire("Ini_Partie.ini"), ecrit);
     }
     EXPECT_GE(n, 15);
 }
