@@ -83,6 +83,7 @@ struct Periode {
     ActivitesMonde Activites;  // over the period
     double Inactifs = 0;       // share of idle villagers, averaged over the period
     std::int32_t Vivants = 0, Morts = 0, GisementsVides = 0, Gisements = 0;
+    std::int32_t Tresors = 0;  // lying on the map at the end
 };
 
 struct Resultat {
@@ -185,6 +186,7 @@ Periode Jouer_Periode(PartieFichiers& M, const std::vector<std::size_t>& village
     avant = M.Activites;
     per.Inactifs = releves > 0 ? inactifs / releves : 0.0;
     for (std::size_t i : villageois) (M.Persos[i].Vivant() ? per.Vivants : per.Morts) += 1;
+    per.Tresors = M.Tresors.Count();
     for (const ClsJeuRessources& g : M.Ressources) {
         ++per.Gisements;
         if (!(g.Quantite > 0.0)) ++per.GisementsVides;
@@ -317,11 +319,12 @@ void Ligne_Periode(int n, double minutes, const Periode& p) {
     const ActivitesMonde& a = p.Activites;
     std::printf(
         "  %4.0f min  récolte %7.0f  production %7.0f  objets fab %4lld ach %4lld vend %4lld  "
-        "ressources ach %4lld vend %4lld  argent %8.0f  inactifs %3.0f %%  gisements vides %3d/%-3d  morts %3d\n",
+        "ressources ach %4lld vend %4lld  argent %8.0f  inactifs %3.0f %%  gisements vides %3d/%-3d  morts %3d  "
+        "trésors %4d\n",
         (n + 1) * minutes, a.Recolte, a.Production, static_cast<long long>(a.ObjetsFabriques),
         static_cast<long long>(a.ObjetsAchetes), static_cast<long long>(a.ObjetsVendus),
         static_cast<long long>(a.AchatsRessources), static_cast<long long>(a.VentesRessources), a.ArgentEchange,
-        100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Morts);
+        100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Morts, p.Tresors);
 }
 
 }  // namespace
@@ -381,7 +384,7 @@ int main(int argc, char** argv) {
 
     int manques = 0, periodesTotal = 0, peuInactifs = 0, acheteurs = 0, acheteursFin = 0, argentFige = 0;
     double inactifsFin = 0;
-    int vivantsFin = 0, mortsFin = 0;
+    int vivantsFin = 0, mortsFin = 0, tresorsFin = 0, tresorsMax = 0;
     for (const Resultat& r : resultats) {
         if (R.Detail || r.Periodes.empty()) std::printf("\n%s\n", r.Nom.c_str());
         bool achete = false, acheteFin = false;
@@ -405,6 +408,8 @@ int main(int argc, char** argv) {
         acheteursFin += acheteFin;
         vivantsFin += fin.Vivants;
         mortsFin += fin.Morts;
+        tresorsFin += fin.Tresors;
+        tresorsMax = std::max(tresorsMax, fin.Tresors);
     }
     const auto mondes = static_cast<int>(resultats.size());
     std::printf("\nBilan sur %d mondes de %g h :\n", mondes, R.Heures);
@@ -416,5 +421,7 @@ int main(int argc, char** argv) {
     std::printf("  mondes où des objets sont achetés aux ateliers : %d sur %d (dans le dernier tiers : %d)\n",
                 acheteurs, mondes, acheteursFin);
     std::printf("  villageois morts à la fin : %d sur %d\n", mortsFin, vivantsFin + mortsFin);
+    std::printf("  trésors sur la carte à la fin : %d en moyenne, %d au plus\n", mondes > 0 ? tresorsFin / mondes : 0,
+                tresorsMax);
     return 0;
 }
