@@ -23,6 +23,9 @@ namespace {
 
 bool Occupe(const ClsJeuPerso& p) {
     switch (p.Action) {
+    // On its way to a treasure its needs pass found: a short walk, which
+    // the script's next order would otherwise cancel at once.
+    case Actions::AllerTresor:
     case Actions::Recolter:
     case Actions::AllerA:
     case Actions::ProduireMaison:

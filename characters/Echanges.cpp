@@ -85,6 +85,9 @@ void Rendre_Contenu(ClsJeuBatiment& B, ClsJeuPerso& O, const ClsJeuParam& Parame
                 B.Stock_Objets(j, std::max(0.0, B.Stock_Objets(j) - 1.0));
             }
         });
+    // Crumbs of a refund (the owner carries whole units) and nothing else:
+    // no treasure for them.
+    tresor.Retirer_Si_Vide();
 }
 
 }  // namespace
@@ -136,7 +139,30 @@ void Pour_Chaque_Objet_Fabrique(const ClsJeuBatiment& B, const ClsJeuParam& Para
 
 void Creer(ClsJeuBatiment& B, std::int32_t X, std::int32_t Y, std::int16_t Type, ClsJeuPerso& Constructeur,
            const ClsJeuParam& Parametres) {
-    if (B.Acheve) Demolir(B, Constructeur, Parametres);
+    // The order layer and the AI's script check that the builder can pay
+    // before they build. A scenario's house is the file's gift: its owner
+    // pays what it carries, the setter keeping each resource at 0 or more.
+    std::vector<double> prix(static_cast<std::size_t>(std::max<std::int16_t>(0, Parametres.NombreRessources)), 0.0);
+    for (std::int32_t r = 0; r < Parametres.NombreRessources; ++r)
+        prix[static_cast<std::size_t>(r)] = Parametres.Batiment_Prix(Type, r);
+    if (B.Acheve) {
+        // What the builder carries pays for the new house before the old
+        // one is taken down: it often carries a full load, the new price,
+        // and the old house's refund would find no room and fall to the
+        // ground where the old house stood, at every rebuilding. Paid
+        // first, the refund lands in the room the payment made. Whatever
+        // the carried goods did not cover is paid after, from the refund,
+        // so that the builder ends with what it had, plus the refund, less
+        // the price, as when the refund comes first.
+        for (std::int32_t r = 0; r < Parametres.NombreRessources; ++r) {
+            const double tenu = Constructeur.Definir_Ressources(r);
+            double& reste = prix[static_cast<std::size_t>(r)];
+            const double paye = std::clamp(tenu, 0.0, std::max(0.0, reste));
+            Constructeur.Definir_Ressources(r, tenu - paye);
+            reste -= paye;
+        }
+        Demolir(B, Constructeur, Parametres);
+    }
     B.X = X;
     B.Y = Y;
     B.Largeur = Parametres.Batiment_Largeur(Type);
@@ -158,11 +184,8 @@ void Creer(ClsJeuBatiment& B, std::int32_t X, std::int32_t Y, std::int16_t Type,
     B.Service = Parametres.Batiment_Service(Type);
     const std::int32_t objets = B.Fabrique ? Parametres.Batiment_NombreObjetsFabriques(Type) : 0;
     B.Definir_Nombre_Stock_Objet(std::max(0, objets - 1));
-    // The order layer and the AI's script check that the builder can pay
-    // before they build. A scenario's house is the file's gift: its owner
-    // pays what it carries, the setter keeping each resource at 0 or more.
     for (std::int32_t r = 0; r < Parametres.NombreRessources; ++r)
-        Constructeur.Definir_Ressources(r, Constructeur.Definir_Ressources(r) - Parametres.Batiment_Prix(Type, r));
+        Constructeur.Definir_Ressources(r, Constructeur.Definir_Ressources(r) - prix[static_cast<std::size_t>(r)]);
     Constructeur.Visible(true);
 }
 
@@ -347,14 +370,23 @@ void Rammasser_Tresor(ClsJeuTresors& Tresor, const ClsJeuParam& Parametres, ClsJ
     Perso.Definir_Argent(Perso.Definir_Argent() + Tresor.Definir_Argent());
     Tresor.Definir_Argent(0.0);
     // The character's carrying limit holds: what it cannot carry stays in
-    // the treasure rather than vanish.
+    // the treasure rather than vanish. What it takes is counted from its
+    // room, not read back from its load: (load + q) - load is not always q
+    // in floating point, and the last bit left behind would keep the
+    // treasure on the map for ever, every character with room walking to
+    // it to take nothing.
     for (std::int32_t r = 0; r < Tresor.Nombre_Ressources(); ++r) {
         const double quantite = Tresor.Definir_Ressources(r);
         if (quantite <= 0.0) continue;
         const double avant = Perso.Definir_Ressources(r);
-        Perso.Definir_Ressources(r, avant + quantite);
-        const double pris = std::max(0.0, Perso.Definir_Ressources(r) - avant);
-        Tresor.Definir_Ressources(r, quantite - std::min(quantite, pris));
+        const double place = std::max(0.0, Perso.Definir_MaxRessources(r) - avant);
+        if (place >= quantite) {
+            Perso.Definir_Ressources(r, avant + quantite);
+            Tresor.Definir_Ressources(r, 0.0);
+        } else {
+            Perso.Definir_Ressources(r, avant + place);
+            Tresor.Definir_Ressources(r, quantite - place);
+        }
     }
     // Items in order; those that find no room stay on the ground.
     std::int32_t k = 1;

@@ -334,6 +334,32 @@ TEST_F(BesoinsTest, TresorSansRienAPrendrePasse) {
     EXPECT_EQ(trouve, plein);
 }
 
+// A resource is worth the walk when the character can carry all that lies
+// there, or a whole unit of it: for a crumb of room it would go, take a
+// sliver, and be called back at every search while the rest stays.
+TEST_F(BesoinsTest, TresorPourUneMietteDePlacePasse) {
+    Peupler(1);
+    ClsJeuPerso& p = Perso(0);
+    const std::int16_t bois = 2;
+    const double max = p.Definir_MaxRessources(bois);
+    struct Cas {
+        double auSol, place;
+        bool pris;
+    } cas[] = {
+        {5.0, 0.4, false}, {5.0, 1.0, true}, {5.0, 0.0, false}, {0.6, 0.6, true}, {0.6, 0.5, false}, {0.6, 3.0, true},
+    };
+    for (const Cas& c : cas) {
+        Main.Tresors.Init_Tresors();
+        const std::int32_t t = Main.Tresors.Ajouter_Tresor(150, 100, P());
+        Main.Tresors(t).Definir_Ressources(bois, c.auSol);
+        p.Definir_Ressources(bois, max - c.place);
+        std::int32_t trouve = 0;
+        IA().RayonTresor[0] = 500;
+        Tirages({0.0f});
+        EXPECT_EQ(IA().Chercher_Tresor_Rayon(p, 0, trouve), c.pris) << c.auSol << " au sol, place " << c.place;
+    }
+}
+
 TEST_F(BesoinsTest, TresorLePlusProche) {
     Peupler(1);
     IA().Aller_Tresor_Proche(0);

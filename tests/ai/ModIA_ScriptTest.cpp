@@ -470,6 +470,30 @@ TEST_F(ExecuteurIA, SansSiteIlTravailleEnAttendant) {
 }
 
 // A hungry scripted character looks after itself before its script.
+// A treasure its needs pass found near an idle scripted villager is
+// fetched: its script's next step waits for the walk instead of cancelling
+// it at once, which left every treasure of a village lying for good.
+TEST_F(ExecuteurIA, TresorRamasseAvantLEtapeSuivante) {
+    Peupler(1);
+    Gisement(BuissonDeBaies, 600, 100);
+    Script(0, "Ressource_1=5");
+    Perso(0).Equiper = true;
+    const double argent = Perso(0).Definir_Argent();
+    Main.Tresors.Ajouter_Tresor(300, 160, P());
+    Main.Tresors(1).Definir_Argent(30);
+    IA().RayonTresor[0] = 500;
+    Tirages({0.0f});
+    IA().Executer_IA(0);
+    EXPECT_EQ(Perso(0).Action, Actions::AllerTresor);
+    for (int t = 0; t < 2000 && Main.Tresors.Count() > 0; ++t) Main.Tour_Simulation();
+    EXPECT_EQ(Main.Tresors.Count(), 0);
+    EXPECT_DOUBLE_EQ(Perso(0).Definir_Argent(), argent + 30);
+    // Then the script goes on: off to the berries.
+    for (int t = 0; t < 200 && Perso(0).Action != Actions::AllerA && Perso(0).Action != Actions::Recolter; ++t)
+        Main.Tour_Simulation();
+    EXPECT_EQ(IA().RessourceVoulue[0], Baies);
+}
+
 TEST_F(ExecuteurIA, BesoinsAvantLeScript) {
     Peupler(1);
     const std::int32_t g = Gisement(BuissonDeBaies, 600, 100);

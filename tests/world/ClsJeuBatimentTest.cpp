@@ -192,6 +192,21 @@ TEST_F(ClsJeuBatimentTest, RebuildingAFinishedHouseDemolishesItFirst) {
     EXPECT_EQ(maison.Argent, 0.0);
 }
 
+TEST_F(ClsJeuBatimentTest, RebuildingWithAFullLoadKeepsTheRefundOffTheGround) {
+    // A builder with its wood full (30) turns its finished farm (10 wood,
+    // 5 back at full life) into a sawmill (10 wood): the price leaves room
+    // for the refund, which nothing else would have made, and nothing lies
+    // where the farm stood.
+    ClsJeuPerso& perso = M.Perso(0);
+    ClsJeuBatiment& maison = M.Maison_Achevee(0, TypeFerme, 200, 300);
+    perso.Definir_Ressources(1, 30);
+    ASSERT_DOUBLE_EQ(perso.Definir_Ressources(1), 30.0);
+    Echanges::Creer(maison, 500, 300, TypeScierie, perso, P());
+    EXPECT_DOUBLE_EQ(perso.Definir_Ressources(1), 25.0);
+    EXPECT_EQ(maison.TypeBatiment, TypeScierie);
+    EXPECT_EQ(M.Main.Tresors.Count(), 0);
+}
+
 TEST_F(ClsJeuBatimentTest, StockTransfersMoveWholeUnitsWithinRoom) {
     ClsJeuPerso& perso = M.Perso(0);
     ClsJeuBatiment& scierie = M.Maison_Achevee(0, TypeScierie);

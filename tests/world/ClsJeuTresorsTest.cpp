@@ -152,6 +152,27 @@ TEST(ModTresors, WhatTheCharacterCannotTakeStaysOnTheGround) {
     EXPECT_DOUBLE_EQ(reste.Definir_Fortune(), 14.0);
 }
 
+// A character with room for all of a resource takes all of it, whatever
+// the rounding of its load: the treasure leaves the map rather than keep
+// a last bit that every passer-by would walk to and fail to take. Loads
+// and quantities where (load + q) - load is not q in floating point.
+TEST(ModTresors, TakingAllOfAResourceLeavesNothingBehind) {
+    const struct { double porte, auSol; } cas[] = {{22.7, 5.1}, {20.5, 2.2}, {0.7, 0.1}, {0.3, 0.6}, {1.1, 0.2}};
+    for (const auto& c : cas) {
+        MondeObjets m;
+        m.Peupler(1);
+        const ClsJeuParam& P = m.Parametres();
+        ClsJeuPerso& preneur = m.Perso(0);
+        ASSERT_GE(preneur.Definir_MaxRessources(1), c.porte + c.auSol);
+        preneur.Definir_Ressources(1, c.porte);
+        m.Main.Tresors.Ajouter_Tresor(0, 0, P);
+        m.Main.Tresors(1).Definir_Ressources(1, c.auSol);
+        Echanges::Ramasser_Tresor_Collection(m.Main.Tresors, 1, preneur, m.Main, P, m.Main.Commentaires);
+        EXPECT_EQ(m.Main.Tresors.Count(), 0) << c.porte << " + " << c.auSol;
+        EXPECT_DOUBLE_EQ(preneur.Definir_Ressources(1), c.porte + c.auSol);
+    }
+}
+
 // A drop goes to the treasure already lying on its map cell, else to a new
 // one there; a place off the map counts as the nearest cell of its edge.
 TEST(ModTresors, ADropJoinsTheTreasureOfItsCell) {

@@ -92,6 +92,7 @@ struct Periode {
     std::vector<double> Bourses;        // of the living
     double ArgentAuSol = 0;             // in the treasures lying about
     double ArgentMonde = 0;             // purses, treasures, houses' cash and castles' funds
+    std::int32_t Tresors = 0;           // lying on the map at the end
 };
 
 struct Resultat {
@@ -222,6 +223,7 @@ Periode Jouer_Periode(PartieFichiers& M, const std::vector<std::size_t>& village
     for (const ClsJeuPerso& p : M.Persos) per.ArgentMonde += p.Definir_Argent();
     for (const ClsJeuBatiment& h : M.Maisons) per.ArgentMonde += h.Argent;
     for (const ClsJeuFief& f : M.Fiefs) per.ArgentMonde += f.FondsRestauration;
+    per.Tresors = M.Tresors.Count();
     for (const ClsJeuRessources& g : M.Ressources) {
         ++per.Gisements;
         if (!(g.Quantite > 0.0)) ++per.GisementsVides;
@@ -384,11 +386,11 @@ void Ligne_Periode(int n, double minutes, const Periode& p) {
     std::printf(
         "  %4.0f min  récolte %7.0f  production %7.0f  objets fab %4lld ach %4lld vend %4lld  "
         "ressources ach %4lld vend %4lld  argent %8.0f  inactifs %3.0f %%  gisements vides %3d/%-3d  morts %3d  "
-        "au sol %6.0f  monde %6.0f\n",
+        "au sol %6.0f  monde %6.0f  trésors %4d\n",
         (n + 1) * minutes, a.Recolte, a.Production, static_cast<long long>(a.ObjetsFabriques),
         static_cast<long long>(a.ObjetsAchetes), static_cast<long long>(a.ObjetsVendus),
         static_cast<long long>(a.AchatsRessources), static_cast<long long>(a.VentesRessources), a.ArgentEchange,
-        100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Morts, p.ArgentAuSol, p.ArgentMonde);
+        100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Morts, p.ArgentAuSol, p.ArgentMonde, p.Tresors);
 }
 
 }  // namespace
@@ -451,7 +453,7 @@ int main(int argc, char** argv) {
 
     int manques = 0, periodesTotal = 0, peuInactifs = 0, acheteurs = 0, acheteursFin = 0, argentFige = 0;
     double inactifsFin = 0;
-    int vivantsFin = 0, mortsFin = 0, mortsSansChateauFin = 0, fauchesFin = 0;
+    int vivantsFin = 0, mortsFin = 0, mortsSansChateauFin = 0, fauchesFin = 0, tresorsFin = 0, tresorsMax = 0;
     std::vector<double> boursesFin;
     for (const Resultat& r : resultats) {
         if (R.Detail || r.Periodes.empty()) std::printf("\n%s\n", r.Nom.c_str());
@@ -479,6 +481,8 @@ int main(int argc, char** argv) {
         mortsSansChateauFin += fin.MortsSansChateau;
         fauchesFin += fin.Fauches;
         boursesFin.insert(boursesFin.end(), fin.Bourses.begin(), fin.Bourses.end());
+        tresorsFin += fin.Tresors;
+        tresorsMax = std::max(tresorsMax, fin.Tresors);
     }
     const auto mondes = static_cast<int>(resultats.size());
     std::printf("\nBilan sur %d mondes de %g h :\n", mondes, R.Heures);
@@ -494,5 +498,7 @@ int main(int argc, char** argv) {
     std::sort(boursesFin.begin(), boursesFin.end());
     std::printf("  vivants de moins de 10 pièces à la fin : %d sur %d (bourse médiane %.0f)\n", fauchesFin, vivantsFin,
                 boursesFin.empty() ? 0.0 : boursesFin[boursesFin.size() / 2]);
+    std::printf("  trésors sur la carte à la fin : %d en moyenne, %d au plus\n", mondes > 0 ? tresorsFin / mondes : 0,
+                tresorsMax);
     return 0;
 }
