@@ -13,11 +13,12 @@
 //
 //   mesure_vie_village [--heures H] [--periode MIN] [--graines N] [--graine G]
 //                      [--fils J] [--dossier DOSSIER] [--ia-integree]
-//                      [--diagnostic] [--detail]
+//                      [--diagnostic] [--detail] [--argent]
 //
 // --detail prints each world's periods; --diagnostic adds, at the end of
 // each world, what its villagers were doing (their action and pending
-// goal) and the fiefs' eras.
+// goal) and the fiefs' eras; --argent adds, per period, the money the
+// castles paid and were paid, and where the villages' money lies.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -51,6 +52,7 @@ struct Reglages {
     bool IAIntegree = false;
     bool Diagnostic = false;
     bool Detail = false;
+    bool Argent = false;    // where the money comes from, goes to and lies, per period
     long long Suivre = -1;  // a character of each world, followed minute by minute
 };
 
@@ -83,6 +85,9 @@ struct Periode {
     ActivitesMonde Activites;  // over the period
     double Inactifs = 0;       // share of idle villagers, averaged over the period
     std::int32_t Vivants = 0, Morts = 0, GisementsVides = 0, Gisements = 0;
+    // Where the villages' money lies at the end: purses, house cash, the
+    // treasures lying about.
+    double Bourses = 0, Caisses = 0, ArgentAuSol = 0;
 };
 
 struct Resultat {
@@ -101,6 +106,8 @@ ActivitesMonde Ecart(const ActivitesMonde& b, const ActivitesMonde& a) {
     e.AchatsRessources = b.AchatsRessources - a.AchatsRessources;
     e.VentesRessources = b.VentesRessources - a.VentesRessources;
     e.ArgentEchange = b.ArgentEchange - a.ArgentEchange;
+    e.ArgentDesChateaux = b.ArgentDesChateaux - a.ArgentDesChateaux;
+    e.ArgentAuxChateaux = b.ArgentAuxChateaux - a.ArgentAuxChateaux;
     return e;
 }
 
@@ -184,7 +191,12 @@ Periode Jouer_Periode(PartieFichiers& M, const std::vector<std::size_t>& village
     per.Activites = Ecart(M.Activites, avant);
     avant = M.Activites;
     per.Inactifs = releves > 0 ? inactifs / releves : 0.0;
-    for (std::size_t i : villageois) (M.Persos[i].Vivant() ? per.Vivants : per.Morts) += 1;
+    for (std::size_t i : villageois) {
+        (M.Persos[i].Vivant() ? per.Vivants : per.Morts) += 1;
+        per.Bourses += M.Persos[i].Definir_Argent();
+        if (i < M.Maisons.size()) per.Caisses += M.Maisons[i].Argent;
+    }
+    for (std::int32_t t = 1; t <= M.Tresors.Count(); ++t) per.ArgentAuSol += M.Tresors(t).Definir_Argent();
     for (const ClsJeuRessources& g : M.Ressources) {
         ++per.Gisements;
         if (!(g.Quantite > 0.0)) ++per.GisementsVides;
@@ -306,7 +318,7 @@ Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine
     return r;
 }
 
-void Ligne_Periode(int n, double minutes, const Periode& p) {
+void Ligne_Periode(int n, double minutes, const Periode& p, bool Argent) {
     const ActivitesMonde& a = p.Activites;
     std::printf(
         "  %4.0f min  récolte %7.0f  production %7.0f  objets fab %4lld ach %4lld vend %4lld  "
@@ -315,6 +327,9 @@ void Ligne_Periode(int n, double minutes, const Periode& p) {
         static_cast<long long>(a.ObjetsAchetes), static_cast<long long>(a.ObjetsVendus),
         static_cast<long long>(a.AchatsRessources), static_cast<long long>(a.VentesRessources), a.ArgentEchange,
         100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Morts);
+    if (Argent)
+        std::printf("            des châteaux %8.0f  aux châteaux %8.0f  bourses %8.0f  caisses %8.0f  au sol %8.0f\n",
+                    a.ArgentDesChateaux, a.ArgentAuxChateaux, p.Bourses, p.Caisses, p.ArgentAuSol);
 }
 
 }  // namespace
@@ -339,6 +354,7 @@ int main(int argc, char** argv) {
         else if (a == "--ia-integree") R.IAIntegree = true;
         else if (a == "--diagnostic") R.Diagnostic = R.Detail = true;
         else if (a == "--detail") R.Detail = true;
+        else if (a == "--argent") R.Argent = R.Detail = true;
         else if (a == "--suivre") R.Suivre = std::atoll(suivant().c_str());
         else {
             std::fprintf(stderr, "Option inconnue : %s\n", a.c_str());
@@ -380,7 +396,7 @@ int main(int argc, char** argv) {
         bool achete = false, acheteFin = false;
         for (std::size_t n = 0; n < r.Periodes.size(); ++n) {
             const Periode& p = r.Periodes[n];
-            if (R.Detail) Ligne_Periode(static_cast<int>(n), R.Periode, p);
+            if (R.Detail) Ligne_Periode(static_cast<int>(n), R.Periode, p, R.Argent);
             ++periodesTotal;
             const ActivitesMonde& a = p.Activites;
             if (!(a.Recolte > 0) || !(a.Production > 0) || !Commerce(a) || !(a.ArgentEchange > 0)) ++manques;
