@@ -7,7 +7,9 @@
 // The whole values were pinned again once the hash stopped reading which
 // character this machine plays; the sections, which never read it, are
 // those of the first pinning, but for the battle's, pinned again whole
-// when its soldiers got a script of their own. A test that fails prints
+// when its soldiers got a script of their own, and the villages', pinned
+// again whole when the villagers' scripts came to want the workshops'
+// items. A test that fails prints
 // every value as it now stands.
 #include <gtest/gtest.h>
 
@@ -123,25 +125,25 @@ void Villages_Apres(std::vector<Empreinte>& e, std::int32_t Tours) {
 TEST(EmpreintesParties, VillagesVingtMilleTours) {
     std::vector<Empreinte> e = {
         {"graine 11",
-         0x133ff1b139cdce58ULL,
-         {0xfdf3ad8d9d5072b2ULL, 0x095ab267cd040a91ULL, 0xf9adc527ce7f9d44ULL, 0x02a34765e516e24cULL,
-          0x4585d7c0501be433ULL}},
+         0x4c62e2adf148be46ULL,
+         {0x37c9fed5f11f94fcULL, 0xcc011eb77f1e4706ULL, 0x1d5c889fd7c45930ULL, 0x32bbec6bfd95d181ULL,
+          0x8c961ca032905e36ULL}},
         {"graine 2024",
-         0xa85ba5b9f7cc3cb3ULL,
-         {0x79aae8f139ee8353ULL, 0x32570c9704b1c943ULL, 0xe4f118d5a402cd3eULL, 0x696ff5bd3e5756e3ULL,
-          0x07c941da142675aaULL}},
+         0x9b64ee429850f668ULL,
+         {0x7ac635f8c705ef7eULL, 0xb6775e5a1efee28bULL, 0x175ee8ff91ffd946ULL, 0x0369772a4dba9847ULL,
+          0x5d52186b609a1fbcULL}},
         {"graine 77777",
-         0x9a09168c733bb39eULL,
-         {0xad2c1b30ca6c9b5aULL, 0x7d5dd81347fe328cULL, 0x5dce39b3747627c8ULL, 0x8002ff010e0b8161ULL,
-          0xb288ee6b1bde8805ULL}},
+         0x1d8947a539b9b30fULL,
+         {0xfc638d476422bca0ULL, 0xb181a6d29d971cb5ULL, 0xb6176b1f5fd5bd55ULL, 0xabe65b0d521f309eULL,
+          0x1d623aceaa809b6dULL}},
         {"graine 5",
-         0x4f16ce1e3b024c30ULL,
-         {0xe982a9c29bd35049ULL, 0xbfa3d69c11338534ULL, 0x6b8d94c945847d71ULL, 0xd190090ee282ed81ULL,
-          0x9892a608e157ed87ULL}},
+         0x9e5827e25652f707ULL,
+         {0xde0ea5bce81e58e4ULL, 0xc48f92dd1eb60a89ULL, 0x5b289f2bc850e7e1ULL, 0xbfc931906192e338ULL,
+          0xd9124c76eaa50eceULL}},
         {"graine 31337",
-         0x5740f0b671459528ULL,
-         {0x28e84017f770a60eULL, 0xddbd550918cb7da7ULL, 0x8b501e85ecf0fa71ULL, 0xf8b0a40a1ac92d63ULL,
-          0x6e2190adbb00d736ULL}},
+         0xc6d9c7b2cf609e08ULL,
+         {0xb7f5209a2b2c6427ULL, 0xc092e1275a8aef9aULL, 0x34ba2032c7191380ULL, 0x3a1170c18f533ce6ULL,
+          0x964ce9a023831767ULL}},
     };
     Villages_Apres(e, 20000);
 }
