@@ -261,12 +261,10 @@ TEST(PartieScriptee, VingtMilleTours) {
     }
     // Rarer trades, over the three games: items sold at the castle, goods
     // bought in the shops of the side and at the castles, better items put
-    // on. The castles sell little now that no script keeps bread in
-    // reserve: the loaves were eaten as soon as bought, and bought again,
-    // until the villager's purse was empty.
+    // on.
     EXPECT_GE(total.ObjetsVendusChateau, 5);
     EXPECT_GE(total.AchatsBoutique, 5);
-    EXPECT_GE(total.AchatsChateau, 1);
+    EXPECT_GE(total.AchatsChateau, 3);
     EXPECT_GE(total.ObjetsPortes, 10);
 }
 
