@@ -18,6 +18,7 @@
 
 #include "ai/IndexRavitaillement.h"
 
+class ClsJeuBatiment;
 class ClsJeuPerso;
 class ModIA2;
 class EtatJeu;
@@ -290,6 +291,13 @@ public:
     // Takes the own house's cash, stock and made items; false when the
     // character had to be sent home for them.
     bool Prendre_Maison(std::int32_t i);
+    // A standing workshop of character i's side makes item Objet.
+    bool Atelier_Du_Camp(std::int32_t i, std::int16_t Objet) const;
+    // Character i could buy Quantite of item Objet now: a standing workshop
+    // of its side holds that many, and it holds the price.
+    bool Objet_Achetable(std::int32_t i, std::int16_t Objet, double Quantite) const;
+    // Whether character p could carry anything out of house H's stock.
+    bool Stock_A_Prendre(const ClsJeuPerso& p, const ClsJeuBatiment& H) const;
 
     // ======== What the economy offers (ModIA_Offre.cpp) ========
     // Resource r grows on the map and a deposit of it still holds some:

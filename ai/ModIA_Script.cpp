@@ -270,6 +270,12 @@ void ModIA::Parcourir_Etapes(std::int32_t i) {
             return;
         case ClsJeuIA2::CategorieObjet:
             if (v < 0 || v >= P.NombreTypesObjets || perso().Objet_NombreType(v) >= q) continue;
+            // A workshop of its side makes it but has none left, or asks
+            // more than it holds: it goes on with its script and buys the
+            // item when it can. Taking up that trade itself would pull down
+            // its own house, which its script's building step puts back up,
+            // again and again.
+            if (Atelier_Du_Camp(i, v) && !Objet_Achetable(i, v, q)) continue;
             Obtenir_Objet_Etape(i, v, q);
             return;
         case ClsJeuIA2::CategorieTravailler: Etape_Travailler(i, script.Definir_BatimentDefini(AgeCourant)); return;
@@ -560,6 +566,49 @@ void ModIA::Construire_Etape(std::int32_t i, std::int16_t TypeBatiment) {
     if (RessourceVoulue[k] == -1) TypeMaisonVoulue[k] = TypeBatiment;
 }
 
+bool ModIA::Atelier_Du_Camp(std::int32_t i, std::int16_t Objet) const {
+    const ClsJeuParam& P = Main.Parametres;
+    const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
+    const std::size_t n = std::min(Main.Maisons.size(), Main.Persos.size());
+    for (std::size_t h = 0; h < n; ++h) {
+        const ClsJeuBatiment& atelier = Main.Maisons[h];
+        if (!atelier.Fabrique || !atelier.Visible() || Main.Persos[h].Camp != p.Camp) continue;
+        for (std::int16_t s = 0; s < P.Batiment_NombreObjetsFabriques(atelier.TypeBatiment); ++s)
+            if (P.Batiment_ObjetFabrique(atelier.TypeBatiment, s) == Objet) return true;
+    }
+    return false;
+}
+
+bool ModIA::Objet_Achetable(std::int32_t i, std::int16_t Objet, double Quantite) const {
+    const ClsJeuParam& P = Main.Parametres;
+    const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
+    // What the workshop will ask, haggling included.
+    if (p.Definir_Argent() < p.Prix_Marchandee(P.Objet_PrixVente(Objet) * P.CoefficientAchat, P)) return false;
+    const std::size_t n = std::min(Main.Maisons.size(), Main.Persos.size());
+    for (std::size_t h = 0; h < n; ++h) {
+        const ClsJeuBatiment& atelier = Main.Maisons[h];
+        if (!atelier.Fabrique || !atelier.Visible() || Main.Persos[h].Camp != p.Camp) continue;
+        for (std::int16_t s = 0; s < P.Batiment_NombreObjetsFabriques(atelier.TypeBatiment); ++s)
+            if (P.Batiment_ObjetFabrique(atelier.TypeBatiment, s) == Objet && atelier.Stock_Objets(s) >= Quantite)
+                return true;
+    }
+    return false;
+}
+
+bool ModIA::Stock_A_Prendre(const ClsJeuPerso& p, const ClsJeuBatiment& H) const {
+    const ClsJeuParam& P = Main.Parametres;
+    if (H.Magasin) {
+        const std::int32_t r = P.Batiment_RessourceFabrique(H.TypeBatiment);
+        if (r < 0 || r >= P.NombreRessources) return false;
+        // Whole units, as the transfer takes them.
+        return Entier(std::min(H.Definir_Stock(), p.Definir_MaxRessources(r) - p.Definir_Ressources(r))) >= 1.0;
+    }
+    if (H.Fabrique && !p.Inventaire_Plein())
+        for (std::int16_t s = 0; s < P.Batiment_NombreObjetsFabriques(H.TypeBatiment); ++s)
+            if (H.Stock_Objets(s) >= 1.0) return true;
+    return false;
+}
+
 bool ModIA::Prendre_Maison(std::int32_t i) {
     if (!PersoValide(i) || !IndiceDans(i, Main.Maisons.size())) return true;
     const ClsJeuParam& P = Main.Parametres;
@@ -568,6 +617,10 @@ bool ModIA::Prendre_Maison(std::int32_t i) {
     ClsJeuBatiment& H = Main.Maisons[k];
     if (!H.Visible()) return true;
     if (!(H.Argent > 0.0 || (H.Definir_Stock() > 0.0 && H.Service == 0))) return true;
+    // Goods it has no room for, or that no one takes out of such a house,
+    // stay there: sent home for them, it would come out as laden as it went
+    // in, and be sent back at every turn, its new house never begun.
+    if (!(H.Argent > 0.0) && !Stock_A_Prendre(p, H)) return true;
     if (!p.DansMaison) {
         Envoyer_Maison(i);
         return false;

@@ -99,6 +99,7 @@ void ClsJeuPerso::Objet_Vendre_Chateau(std::int16_t NumeroObjet, ClsJeuFief& Fie
     Compter([&](ActivitesMonde& c) {
         ++c.ObjetsVendus;
         c.ArgentEchange += Parametres.Objet_PrixVente(type);
+        c.ArgentDesChateaux += Parametres.Objet_PrixVente(type);
     });
     // The castle takes the item apart into the resources it cost.
     for (std::int32_t r = 0; r < Parametres.NombreRessources; ++r)

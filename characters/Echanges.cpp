@@ -324,7 +324,10 @@ void Restaurer_Chateau(ClsJeuFief& Fief, double Montant, ClsJeuPerso& Perso, boo
     if (!(Montant > 0.0)) return;  // a gift never takes money back
     Fief.FondsRestauration += Montant;
     Perso.Definir_Argent(Perso.Definir_Argent() - Montant);
-    Perso.Compter([&](ActivitesMonde& c) { c.ArgentEchange += Montant; });
+    Perso.Compter([&](ActivitesMonde& c) {
+        c.ArgentEchange += Montant;
+        c.ArgentAuxChateaux += Montant;
+    });
 }
 
 void Vendre(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
@@ -339,6 +342,7 @@ void Vendre(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso& 
     Perso.Compter([&](ActivitesMonde& c) {
         ++c.VentesRessources;
         c.ArgentEchange += Parametres.Ressources_PrixVente(Index) * Quantite;
+        c.ArgentDesChateaux += Parametres.Ressources_PrixVente(Index) * Quantite;
     });
 }
 
@@ -362,6 +366,7 @@ void Acheter(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso&
     Perso.Compter([&](ActivitesMonde& c) {
         ++c.AchatsRessources;
         c.ArgentEchange += unite * Quantite;
+        c.ArgentAuxChateaux += unite * Quantite;
     });
 }
 

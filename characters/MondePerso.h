@@ -31,7 +31,9 @@ struct ActivitesMonde {
     std::int64_t ObjetsVendus = 0;   // sold to a castle
     std::int64_t AchatsRessources = 0;
     std::int64_t VentesRessources = 0;
-    double ArgentEchange = 0.0;  // paid in every trade, service and gift to a castle
+    double ArgentEchange = 0.0;      // paid in every trade, service and gift to a castle
+    double ArgentDesChateaux = 0.0;  // paid by castles for resources and items
+    double ArgentAuxChateaux = 0.0;  // paid to castles for resources and repairs
 };
 
 class MondePerso {

@@ -234,6 +234,38 @@ TEST_F(ExecuteurIA, BatimentJusquAuChantier) {
     EXPECT_LT(std::abs(m.Y - c.Y), 3 * Main.Monde.HauteurCase + c.Hauteur);
 }
 
+// Moving to a new house: the old one's goods are fetched while they fit in
+// its load. A load already full of them does not send it home for more,
+// which it would come out without, at every turn.
+TEST_F(ExecuteurIA, MaisonQuitteeSansAllerRetourPourSonStock) {
+    const std::int16_t verger = 2;
+    ASSERT_TRUE(P().Batiment_Magasin(verger));
+    ASSERT_EQ(P().Batiment_RessourceFabrique(verger), Baies);
+    struct Cas {
+        const char* nom;
+        bool plein;  // its load of berries is full
+        bool pris;   // what taking the house's goods answers
+    };
+    const Cas cas[] = {
+        {"de la place : il rentre prendre le stock", false, false},
+        {"chargé à plein : rien à aller prendre", true, true},
+    };
+    for (const Cas& c : cas) {
+        Peupler(1);
+        ClsJeuBatiment& m = Batir(0, verger, 300, 400, 35.0);
+        ClsJeuPerso& p = Perso(0);
+        p.Definir_Ressources(Baies, c.plein ? p.Definir_MaxRessources(Baies) : 0.0);
+        EXPECT_EQ(IA().Prendre_Maison(0), c.pris) << c.nom;
+        EXPECT_EQ(p.Action, c.pris ? Actions::Attente : Actions::RentrerMaison) << c.nom;
+        EXPECT_EQ(m.Definir_Stock(), 35.0) << c.nom;
+        // Inside, it takes what fits.
+        p.Arreter();
+        p.DansMaison = true;
+        EXPECT_TRUE(IA().Prendre_Maison(0)) << c.nom;
+        EXPECT_EQ(p.Definir_Ressources(Baies), p.Definir_MaxRessources(Baies)) << c.nom;
+    }
+}
+
 // Earning money: short of it and without the building, the character asks
 // for the building; with enough, the next step acts.
 TEST_F(ExecuteurIA, GagnerArgent) {
@@ -273,6 +305,35 @@ TEST_F(ExecuteurIA, ObjetAcheteAUnAtelier) {
     EXPECT_EQ(Perso(0).Objet_NombreType(Dague), 1);
     EXPECT_LT(Perso(0).Definir_Argent(), 500);
     EXPECT_EQ(atelier.Stock_Objets(0), 1);
+}
+
+// A workshop of its side makes the item but cannot sell it now (none left,
+// or dearer than the purse): the step waits for a later turn and the script
+// goes on, instead of the villager pulling down its own house to make the
+// item itself.
+TEST_F(ExecuteurIA, ObjetIndisponibleLeScriptContinue) {
+    struct Cas {
+        const char* nom;
+        double stock, argent;
+    };
+    const Cas cas[] = {
+        {"plus rien en rayon", 0.0, 500.0},
+        {"trop cher pour sa bourse", 2.0, 5.0},
+    };
+    for (const Cas& c : cas) {
+        Peupler(2);
+        const std::int16_t armurerie = TypeOu(&ExecuteurIA::Armurerie);
+        ASSERT_GE(armurerie, 0);
+        Batir(1, armurerie, 800, 400).Stock_Objets(0, c.stock);
+        Gisement(BuissonDeBaies, 600, 100);
+        Script(0, "Objet_1=1\nRessource_1=5");
+        Perso(0).Definir_Argent(c.argent);
+        IA().Executer_IA(0);
+        EXPECT_EQ(IA().TypeMaisonVoulue[0], -1) << c.nom;
+        EXPECT_EQ(IA().ObjetVoulu[0], -1) << c.nom;
+        EXPECT_EQ(IA().RessourceVoulue[0], Baies) << c.nom;
+        EXPECT_EQ(Perso(0).Action, Actions::AllerA) << c.nom;
+    }
 }
 
 // An item nobody has: the character turns to the workshop type that makes

@@ -7,7 +7,9 @@
 // The whole values were pinned again once the hash stopped reading which
 // character this machine plays; the sections, which never read it, are
 // those of the first pinning, but for the battle's, pinned again whole
-// when its soldiers got a script of their own. A test that fails prints
+// when its soldiers got a script of their own, and the villages', pinned
+// again whole when the villagers' scripts came to want the workshops'
+// items. A test that fails prints
 // every value as it now stands.
 #include <gtest/gtest.h>
 
@@ -123,25 +125,25 @@ void Villages_Apres(std::vector<Empreinte>& e, std::int32_t Tours) {
 TEST(EmpreintesParties, VillagesVingtMilleTours) {
     std::vector<Empreinte> e = {
         {"graine 11",
-         0xedf9433bc6768e5eULL,
-         {0xa138cd30c0ed33e8ULL, 0xa5313886876aca50ULL, 0xb221724bb9cc79bcULL, 0x0cd75325132e1d8eULL,
-          0xdb2554c2729503a8ULL}},
+         0xdbc705cd2a51ea97ULL,
+         {0x11096c543948f5a3ULL, 0x8cdb2283344d8d32ULL, 0x23121df8ef0872daULL, 0x45cbd42546c1806cULL,
+          0xbbff9ec0f2b41e6fULL}},
         {"graine 2024",
-         0x3ba09bd1b9ad4825ULL,
-         {0xc42bc17c970ab44cULL, 0xd2ca4e0dda7bebbcULL, 0xd6f421e63b38ab71ULL, 0x813f0174a2367c13ULL,
-          0x91fe79829ef1ac99ULL}},
+         0x652fa2efdcfd0853ULL,
+         {0xb344ffe49b04ffd9ULL, 0xe61ea62adc69825bULL, 0xefe5d59d13b248b8ULL, 0xdb4b124dbac2c4e1ULL,
+          0xa0ba844be1c8995bULL}},
         {"graine 77777",
-         0x7a0958dc54f7a2d3ULL,
-         {0x53c3500b17717517ULL, 0x5b283e9d77d704b3ULL, 0x3c39d48313b2c95dULL, 0xe54e5b105a7b8a04ULL,
-          0x3efd1f0a0050666fULL}},
+         0xd7a0ecbce24df97dULL,
+         {0x746ebb2de01e81bcULL, 0x28e20819e7914bfdULL, 0xeecb5c421a2ba883ULL, 0x108b621a7791b709ULL,
+          0x10d29530313eeed5ULL}},
         {"graine 5",
-         0x2c3779db8f0b4e55ULL,
-         {0xd8e63cfbca4ca899ULL, 0x4af031f8bec8423eULL, 0x48620ec4ffcb97baULL, 0x3e9586e67a8bea41ULL,
-          0x9d1787929bad0d6dULL}},
+         0x55329589192969afULL,
+         {0x088be43961a8d3b7ULL, 0x1fd5480c8d7cbaf4ULL, 0xaea2fa2506ca8619ULL, 0x8407a3bd7f8f4712ULL,
+          0xbf0a476eeb4f600dULL}},
         {"graine 31337",
-         0xe8879bc995d985caULL,
-         {0x6ad1a22d8d629bc7ULL, 0x45ff48d916f82717ULL, 0x2cebeb63557f4140ULL, 0x25e99e68a0f61220ULL,
-          0x2109b099aa981163ULL}},
+         0xcab7915eebee9202ULL,
+         {0x8953c4827ce14d02ULL, 0xee85a57b9acf9292ULL, 0x2020021c1e56f07fULL, 0x35016b3b2dee909bULL,
+          0xbccc5589dcc3d736ULL}},
     };
     Villages_Apres(e, 20000);
 }
@@ -154,9 +156,9 @@ TEST(EmpreintesParties, VillagesVingtMilleTours) {
 TEST(EmpreintesParties, BatailleEtMondesNeufs) {
     std::vector<Empreinte> e = {
         {"bataille",
-         0xa62e1e5e4e5e6c17ULL,
-         {0xcad79ac078a56340ULL, 0xef2a6b8126778786ULL, 0xc6ee1b426782c07dULL, 0x813f0174a2367c13ULL,
-          0x53909d647ecc0bfaULL}},
+         0x8089d9916ca32d24ULL,
+         {0x39b80e727bc3086fULL, 0xef2a6b8126778786ULL, 0x4556fa39bc19cb4dULL, 0x813f0174a2367c13ULL,
+          0x8030a92b80aa177fULL}},
         {"monde 64",
          0xbd9e66ee36c82883ULL,
          {0xd50a27083917d0eaULL, 0xe75496e06975760eULL, 0xee2e2ef21a2a080dULL, 0x813f0174a2367c13ULL,

@@ -13,14 +13,15 @@
 //
 //   mesure_vie_village [--heures H] [--periode MIN] [--graines N] [--graine G]
 //                      [--fils J] [--dossier DOSSIER] [--ia-integree | --un-sur N]
-//                      [--diagnostic] [--detail]
+//                      [--diagnostic] [--detail] [--argent]
 //
 // --un-sur N leaves one villager in N (the first of each N) to the built-in
 // AI among villagers on their scripts, as heroes left on automatic orders.
 //
 // --detail prints each world's periods; --diagnostic adds, at the end of
 // each world, what its villagers were doing (their action and pending
-// goal) and the fiefs' eras.
+// goal) and the fiefs' eras; --argent adds, per period, the money the
+// castles paid and were paid, and where the villages' money lies.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -55,6 +56,7 @@ struct Reglages {
     int UnSur = 0;  // one villager in so many on the built-in AI, the others on their scripts
     bool Diagnostic = false;
     bool Detail = false;
+    bool Argent = false;    // where the money comes from, goes to and lies, per period
     long long Suivre = -1;  // a character of each world, followed minute by minute
 };
 
@@ -87,12 +89,13 @@ struct Periode {
     ActivitesMonde Activites;  // over the period
     double Inactifs = 0;       // share of idle villagers, averaged over the period
     std::int32_t Vivants = 0, Morts = 0, GisementsVides = 0, Gisements = 0;
-    std::int32_t MortsSansChateau = 0;  // dead whose castle fell: none will raise them
-    std::int32_t Fauches = 0;           // living, with less than 10 money
-    std::vector<double> Bourses;        // of the living
-    double ArgentAuSol = 0;             // in the treasures lying about
-    double ArgentMonde = 0;             // purses, treasures, houses' cash and castles' funds
-    std::int32_t Tresors = 0;           // lying on the map at the end
+    std::int32_t MortsSansChateau = 0;     // dead whose castle fell: none will raise them
+    std::int32_t Fauches = 0;              // living, with less than 10 money
+    std::vector<double> Bourses;           // of the living
+    double ArgentAuSol = 0;                // in the treasures lying about
+    double ArgentMonde = 0;                // purses, treasures, houses' cash and castles' funds
+    std::int32_t Tresors = 0;              // lying on the map at the end
+    double Caisses = 0, BoursesTotal = 0;  // the villages' house cash and purses at the end
 };
 
 struct Resultat {
@@ -111,6 +114,8 @@ ActivitesMonde Ecart(const ActivitesMonde& b, const ActivitesMonde& a) {
     e.AchatsRessources = b.AchatsRessources - a.AchatsRessources;
     e.VentesRessources = b.VentesRessources - a.VentesRessources;
     e.ArgentEchange = b.ArgentEchange - a.ArgentEchange;
+    e.ArgentDesChateaux = b.ArgentDesChateaux - a.ArgentDesChateaux;
+    e.ArgentAuxChateaux = b.ArgentAuxChateaux - a.ArgentAuxChateaux;
     return e;
 }
 
@@ -211,6 +216,8 @@ Periode Jouer_Periode(PartieFichiers& M, const std::vector<std::size_t>& village
     for (std::size_t i : villageois) {
         const ClsJeuPerso& p = M.Persos[i];
         (p.Vivant() ? per.Vivants : per.Morts) += 1;
+        per.BoursesTotal += p.Definir_Argent();
+        if (i < M.Maisons.size()) per.Caisses += M.Maisons[i].Argent;
         if (p.Vivant()) {
             per.Bourses.push_back(p.Definir_Argent());
             if (p.Definir_Argent() < 10.0) ++per.Fauches;
@@ -381,7 +388,7 @@ Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine
     return r;
 }
 
-void Ligne_Periode(int n, double minutes, const Periode& p) {
+void Ligne_Periode(int n, double minutes, const Periode& p, bool Argent) {
     const ActivitesMonde& a = p.Activites;
     std::printf(
         "  %4.0f min  récolte %7.0f  production %7.0f  objets fab %4lld ach %4lld vend %4lld  "
@@ -391,6 +398,9 @@ void Ligne_Periode(int n, double minutes, const Periode& p) {
         static_cast<long long>(a.ObjetsAchetes), static_cast<long long>(a.ObjetsVendus),
         static_cast<long long>(a.AchatsRessources), static_cast<long long>(a.VentesRessources), a.ArgentEchange,
         100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Morts, p.ArgentAuSol, p.ArgentMonde, p.Tresors);
+    if (Argent)
+        std::printf("            des châteaux %8.0f  aux châteaux %8.0f  bourses %8.0f  caisses %8.0f  au sol %8.0f\n",
+                    a.ArgentDesChateaux, a.ArgentAuxChateaux, p.BoursesTotal, p.Caisses, p.ArgentAuSol);
 }
 
 }  // namespace
@@ -416,6 +426,7 @@ int main(int argc, char** argv) {
         else if (a == "--un-sur") R.UnSur = std::max(0, std::atoi(suivant().c_str()));
         else if (a == "--diagnostic") R.Diagnostic = R.Detail = true;
         else if (a == "--detail") R.Detail = true;
+        else if (a == "--argent") R.Argent = R.Detail = true;
         else if (a == "--suivre") R.Suivre = std::atoll(suivant().c_str());
         else {
             std::fprintf(stderr, "Option inconnue : %s\n", a.c_str());
@@ -460,7 +471,7 @@ int main(int argc, char** argv) {
         bool achete = false, acheteFin = false;
         for (std::size_t n = 0; n < r.Periodes.size(); ++n) {
             const Periode& p = r.Periodes[n];
-            if (R.Detail) Ligne_Periode(static_cast<int>(n), R.Periode, p);
+            if (R.Detail) Ligne_Periode(static_cast<int>(n), R.Periode, p, R.Argent);
             ++periodesTotal;
             const ActivitesMonde& a = p.Activites;
             if (!(a.Recolte > 0) || !(a.Production > 0) || !Commerce(a) || !(a.ArgentEchange > 0)) ++manques;
