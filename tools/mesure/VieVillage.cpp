@@ -403,6 +403,59 @@ void Ligne_Periode(int n, double minutes, const Periode& p, bool Argent) {
                     a.ArgentDesChateaux, a.ArgentAuxChateaux, p.BoursesTotal, p.Caisses, p.ArgentAuSol);
 }
 
+// Every world's periods when asked, then the figures over all the worlds.
+void Bilan(const std::vector<Resultat>& resultats, const Reglages& R) {
+    int manques = 0, periodesTotal = 0, peuInactifs = 0, acheteurs = 0, acheteursFin = 0, argentFige = 0;
+    double inactifsFin = 0;
+    int vivantsFin = 0, mortsFin = 0, mortsSansChateauFin = 0, fauchesFin = 0, tresorsFin = 0, tresorsMax = 0;
+    std::vector<double> boursesFin;
+    for (const Resultat& r : resultats) {
+        if (R.Detail || r.Periodes.empty()) std::printf("\n%s\n", r.Nom.c_str());
+        bool achete = false, acheteFin = false;
+        for (std::size_t n = 0; n < r.Periodes.size(); ++n) {
+            const Periode& p = r.Periodes[n];
+            if (R.Detail) Ligne_Periode(static_cast<int>(n), R.Periode, p, R.Argent);
+            ++periodesTotal;
+            const ActivitesMonde& a = p.Activites;
+            if (!(a.Recolte > 0) || !(a.Production > 0) || !Commerce(a) || !(a.ArgentEchange > 0)) ++manques;
+            if (!(a.ArgentEchange > 0)) ++argentFige;
+            if (a.ObjetsAchetes > 0) achete = true;
+            // The last third of the game.
+            if (a.ObjetsAchetes > 0 && n >= r.Periodes.size() * 2 / 3) acheteFin = true;
+        }
+        if (!r.Diagnostic.empty()) std::printf("%s", r.Diagnostic.c_str());
+        if (r.Periodes.empty()) continue;
+        const Periode& fin = r.Periodes.back();
+        inactifsFin += fin.Inactifs;
+        if (fin.Inactifs < 0.5) ++peuInactifs;
+        acheteurs += achete;
+        acheteursFin += acheteFin;
+        vivantsFin += fin.Vivants;
+        mortsFin += fin.Morts;
+        mortsSansChateauFin += fin.MortsSansChateau;
+        fauchesFin += fin.Fauches;
+        boursesFin.insert(boursesFin.end(), fin.Bourses.begin(), fin.Bourses.end());
+        tresorsFin += fin.Tresors;
+        tresorsMax = std::max(tresorsMax, fin.Tresors);
+    }
+    const auto mondes = static_cast<int>(resultats.size());
+    std::printf("\nBilan sur %d mondes de %g h :\n", mondes, R.Heures);
+    std::printf("  périodes du monde sans récolte, production, commerce ou argent : %d sur %d\n", manques,
+                periodesTotal);
+    std::printf("  périodes où l'argent ne bouge pas : %d sur %d\n", argentFige, periodesTotal);
+    std::printf("  mondes de moins de la moitié d'inactifs à la fin : %d sur %d (inactifs en moyenne %.0f %%)\n",
+                peuInactifs, mondes, mondes > 0 ? 100 * inactifsFin / mondes : 0.0);
+    std::printf("  mondes où des objets sont achetés aux ateliers : %d sur %d (dans le dernier tiers : %d)\n",
+                acheteurs, mondes, acheteursFin);
+    std::printf("  villageois morts à la fin : %d sur %d (dont %d dont le château est tombé)\n", mortsFin,
+                vivantsFin + mortsFin, mortsSansChateauFin);
+    std::sort(boursesFin.begin(), boursesFin.end());
+    std::printf("  vivants de moins de 10 pièces à la fin : %d sur %d (bourse médiane %.0f)\n", fauchesFin, vivantsFin,
+                boursesFin.empty() ? 0.0 : boursesFin[boursesFin.size() / 2]);
+    std::printf("  trésors sur la carte à la fin : %d en moyenne, %d au plus\n", mondes > 0 ? tresorsFin / mondes : 0,
+                tresorsMax);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -462,54 +515,6 @@ int main(int argc, char** argv) {
     En_Parallele(taches.size(), R.Fils,
                  [&](std::size_t n) { resultats[n] = Jouer(R.Dossier, *taches[n].F, taches[n].Graine, R); });
 
-    int manques = 0, periodesTotal = 0, peuInactifs = 0, acheteurs = 0, acheteursFin = 0, argentFige = 0;
-    double inactifsFin = 0;
-    int vivantsFin = 0, mortsFin = 0, mortsSansChateauFin = 0, fauchesFin = 0, tresorsFin = 0, tresorsMax = 0;
-    std::vector<double> boursesFin;
-    for (const Resultat& r : resultats) {
-        if (R.Detail || r.Periodes.empty()) std::printf("\n%s\n", r.Nom.c_str());
-        bool achete = false, acheteFin = false;
-        for (std::size_t n = 0; n < r.Periodes.size(); ++n) {
-            const Periode& p = r.Periodes[n];
-            if (R.Detail) Ligne_Periode(static_cast<int>(n), R.Periode, p, R.Argent);
-            ++periodesTotal;
-            const ActivitesMonde& a = p.Activites;
-            if (!(a.Recolte > 0) || !(a.Production > 0) || !Commerce(a) || !(a.ArgentEchange > 0)) ++manques;
-            if (!(a.ArgentEchange > 0)) ++argentFige;
-            if (a.ObjetsAchetes > 0) achete = true;
-            // The last third of the game.
-            if (a.ObjetsAchetes > 0 && n >= r.Periodes.size() * 2 / 3) acheteFin = true;
-        }
-        if (!r.Diagnostic.empty()) std::printf("%s", r.Diagnostic.c_str());
-        if (r.Periodes.empty()) continue;
-        const Periode& fin = r.Periodes.back();
-        inactifsFin += fin.Inactifs;
-        if (fin.Inactifs < 0.5) ++peuInactifs;
-        acheteurs += achete;
-        acheteursFin += acheteFin;
-        vivantsFin += fin.Vivants;
-        mortsFin += fin.Morts;
-        mortsSansChateauFin += fin.MortsSansChateau;
-        fauchesFin += fin.Fauches;
-        boursesFin.insert(boursesFin.end(), fin.Bourses.begin(), fin.Bourses.end());
-        tresorsFin += fin.Tresors;
-        tresorsMax = std::max(tresorsMax, fin.Tresors);
-    }
-    const auto mondes = static_cast<int>(resultats.size());
-    std::printf("\nBilan sur %d mondes de %g h :\n", mondes, R.Heures);
-    std::printf("  périodes du monde sans récolte, production, commerce ou argent : %d sur %d\n", manques,
-                periodesTotal);
-    std::printf("  périodes où l'argent ne bouge pas : %d sur %d\n", argentFige, periodesTotal);
-    std::printf("  mondes de moins de la moitié d'inactifs à la fin : %d sur %d (inactifs en moyenne %.0f %%)\n",
-                peuInactifs, mondes, mondes > 0 ? 100 * inactifsFin / mondes : 0.0);
-    std::printf("  mondes où des objets sont achetés aux ateliers : %d sur %d (dans le dernier tiers : %d)\n",
-                acheteurs, mondes, acheteursFin);
-    std::printf("  villageois morts à la fin : %d sur %d (dont %d dont le château est tombé)\n", mortsFin,
-                vivantsFin + mortsFin, mortsSansChateauFin);
-    std::sort(boursesFin.begin(), boursesFin.end());
-    std::printf("  vivants de moins de 10 pièces à la fin : %d sur %d (bourse médiane %.0f)\n", fauchesFin, vivantsFin,
-                boursesFin.empty() ? 0.0 : boursesFin[boursesFin.size() / 2]);
-    std::printf("  trésors sur la carte à la fin : %d en moyenne, %d au plus\n", mondes > 0 ? tresorsFin / mondes : 0,
-                tresorsMax);
+    Bilan(resultats, R);
     return 0;
 }
