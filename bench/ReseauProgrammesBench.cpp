@@ -138,6 +138,8 @@ struct Joueur {
     std::vector<double> clics, clicsApres;
     bool arrete = false, fini = false;
     int n = 0;
+    std::int32_t trameVisee = -10;
+    std::optional<QPoint> pointeur;
     QTimer veille;
 
     Joueur(Demarrage& d, bool h, double du, double a, fs::path e, std::string no)
@@ -204,7 +206,7 @@ struct Joueur {
         }
         if (!clic && tours1 < 0 && maintenant >= mesure &&
             Secondes(mesure, maintenant) > 2.0 * static_cast<double>(clics.size()))
-            Cliquer(*m);
+            Viser(*m);
         // The host ends the game once every machine has played its time.
         if (hote && tours1 >= 0 && !fini) {
             bool tous = true;
@@ -217,26 +219,57 @@ struct Joueur {
         }
     }
 
-    // A left click on the map, around the middle of the view, each far
-    // from the one before.
-    void Cliquer(FrmMoteur2D& m) {
-        static const QPoint Points[] = {{300, 200}, {500, 260}, {340, 330}, {470, 170}};
-        const QPoint ici = Points[n++ % 4];
-        const ClsJeuPerso& c = Perso();
-        avant = {c.DestinationX, c.DestinationY};
+    // The game's cursor follows the pointer's moves, not where it is (the
+    // pointer is put back in the middle once it strays): the player moves
+    // it onto the map point, a step a frame, then clicks there. The points
+    // lie around the middle of the view, each far from the one before.
+    void Viser(FrmMoteur2D& m) {
+        static const QPoint Points[] = {{300, 220}, {500, 260}, {360, 330}, {460, 200}};
+        ClsMoteur& M = m.Moteur();
+        if (M.CompteurTrames < trameVisee + 2) return;  // the last move not taken in yet
         QWidget* zone = m.Fenetre().Ecran();
-        clic = Horloge::now();
-        // The player's window has the focus (the mouse is the game's only
-        // then), as when the player clicked into it first.
         if (!zone->hasFocus()) {
             m.Fenetre().activateWindow();
             zone->setFocus();
+            pointeur.reset();
+            return;
         }
+        const QPoint centre(zone->width() / 2, zone->height() / 2);
+        if (!pointeur) {
+            // From the middle, where the pointer is put back.
+            Bouger(*zone, centre, centre);
+            trameVisee = M.CompteurTrames;
+            return;
+        }
+        const QPoint cible = Points[n % 4];
+        const int dx = cible.x() - static_cast<int>(M.Joueurs[0].SourisX),
+                  dy = cible.y() - static_cast<int>(M.Joueurs[0].SourisY);
+        if (std::abs(dx) > 2 || std::abs(dy) > 2) {
+            const QPoint pas(std::clamp(dx, -60, 60), std::clamp(dy, -60, 60));
+            Bouger(*zone, *pointeur + pas, centre);
+            trameVisee = M.CompteurTrames;
+            return;
+        }
+        ++n;
+        const ClsJeuPerso& c = Perso();
+        avant = {c.DestinationX, c.DestinationY};
+        clic = Horloge::now();
         for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(t, QPointF(ici), zone->mapToGlobal(QPointF(ici)), Qt::LeftButton,
+            QMouseEvent e(t, QPointF(*pointeur), zone->mapToGlobal(QPointF(*pointeur)), Qt::LeftButton,
                           t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(zone, &e);
         }
+    }
+
+    // The pointer to p; where the game then takes it to be (the middle,
+    // once it strayed a quarter of the view from it).
+    void Bouger(QWidget& zone, QPoint p, QPoint centre) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), zone.mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&zone, &e);
+        const int marge = std::max(8, std::min(zone.width(), zone.height()) / 4);
+        const QPoint ecart = p - centre;
+        pointeur = std::abs(ecart.x()) > marge || std::abs(ecart.y()) > marge ? centre : p;
     }
 };
 

@@ -226,21 +226,35 @@ bool ClsComReseau::Attendre(const std::function<bool()>& fait, std::uint32_t ms)
     return true;
 }
 
-void ClsComReseau::Pomper(std::uint32_t AttenteMs) {
-    if (!transport_) return;
+void ClsComReseau::Noter_Arret(std::uint32_t AttenteMs) {
     // A long gap since the last reading is this machine's own stop (a
     // world being built, a loaded processor, a debugger, a suspended
     // machine): nothing was read or answered meanwhile, so no peer's
     // silence counts during it.
     const auto avant = dernierPompage_;
     dernierPompage_ = Horloge::now();
-    if (dernierPompage_ - avant > std::chrono::milliseconds(ArretMinMs)) {
+    if (dernierPompage_ - avant > std::chrono::milliseconds(ArretMinMs + AttenteMs)) {
         arrets_.emplace_back(avant, dernierPompage_);
         while (arrets_.size() > ArretsMax) arrets_.pop_front();
     }
+}
+
+void ClsComReseau::Pomper(std::uint32_t AttenteMs) {
+    if (!transport_) return;
+    Noter_Arret(0);
     EvenementTransport e;
     // A bounded number per call, so that a flood never holds the game.
-    for (int n = 0; n < 4096 && transport_ && transport_->Recevoir(e, n == 0 ? AttenteMs : 0); ++n) Evenement(e);
+    // A machine stopped while it waits in the transport (where a waiting
+    // game spends its time) comes back from that wait without having read
+    // what came meanwhile: the stop counts from before the wait, or the
+    // peers' acknowledgements still unread would make their silence.
+    for (int n = 0; n < 4096 && transport_; ++n) {
+        const std::uint32_t attente = n == 0 ? AttenteMs : 0;
+        const bool recu = transport_->Recevoir(e, attente);
+        Noter_Arret(attente);
+        if (!recu) break;
+        Evenement(e);
+    }
     if (Reseau_Serveur && transport_) Surveiller_Connexions();
     if (transport_) Surveiller_Silences();
 }

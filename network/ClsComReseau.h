@@ -510,6 +510,9 @@ private:
     // This machine's own stops (gaps between two readings of over
     // ArretMinMs), oldest first: no peer's silence counts during them.
     static constexpr int ArretMinMs = 250;
+    // Notes a stop when the last reading lies further back than ArretMinMs
+    // beyond a wait of AttenteMs asked of the transport.
+    void Noter_Arret(std::uint32_t AttenteMs);
     static constexpr std::size_t ArretsMax = 256;
     std::deque<std::pair<Horloge::time_point, Horloge::time_point>> arrets_;
     // A peer's silence, this machine's stops left out.

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <thread>
 
 #include "rules/ClsFicINI.h"
 #include "tests/network/Sessions.h"
@@ -243,6 +246,88 @@ TEST(ClsComReseau, TheHostsOwnStallIsNoPeersSilence) {
     EXPECT_EQ(m[2].DerniereErreur,
               "L'hôte vous a retiré de la session : la connexion a été perdue (plus de réponse depuis 2 s).");
     EXPECT_FALSE(m[1].HotePerdu);
+}
+
+namespace {
+
+// ENet on 127.0.0.1 whose machine stops dead, once, inside its next wait
+// (where a game waiting for a turn spends its time): it comes back from
+// that wait without having read what came meanwhile, as ENet does when its
+// wait is interrupted.
+class TransportArrete : public TransportReseau {
+public:
+    struct Commande {
+        std::chrono::milliseconds Arret{0};
+        TransportArrete* Dernier = nullptr;  // the one that connected last
+    };
+    explicit TransportArrete(std::shared_ptr<Commande> c) : c_(std::move(c)), vrai_(FabriqueTransportENet()()) {}
+    ~TransportArrete() override {
+        if (c_->Dernier == this) c_->Dernier = nullptr;
+    }
+    bool Ecouter(const std::string& a, std::uint16_t p, std::size_t n) override { return vrai_->Ecouter(a, p, n); }
+    bool Connecter(const std::string& a, std::uint16_t p, std::uint32_t& pair) override {
+        c_->Dernier = this;
+        return vrai_->Connecter(a, p, pair);
+    }
+    void Envoyer(std::uint32_t p, const std::vector<std::uint8_t>& d) override { vrai_->Envoyer(p, d); }
+    void Envoyer(std::uint32_t p, const std::vector<std::uint8_t>& d, Canal k) override { vrai_->Envoyer(p, d, k); }
+    void Vider() override { vrai_->Vider(); }
+    MesureLien Lien(std::uint32_t p) const override { return vrai_->Lien(p); }
+    bool Recevoir(EvenementTransport& e, std::uint32_t AttenteMs) override {
+        if (arme && AttenteMs > 0) {
+            arme = false;
+            std::this_thread::sleep_for(c_->Arret);
+            return false;
+        }
+        return vrai_->Recevoir(e, AttenteMs);
+    }
+    void Deconnecter(std::uint32_t p) override { vrai_->Deconnecter(p); }
+    void Couper(std::uint32_t p) override { vrai_->Couper(p); }
+    void Limiter(std::uint32_t s, std::size_t t) override { vrai_->Limiter(s, t); }
+    void Fermer() override { vrai_->Fermer(); }
+    void Abandonner() override { vrai_->Abandonner(); }
+    std::string Erreur() const override { return vrai_->Erreur(); }
+    bool arme = false;
+
+private:
+    std::shared_ptr<Commande> c_;
+    std::unique_ptr<TransportReseau> vrai_;
+};
+
+}  // namespace
+
+// A client stopped while it waits in the transport, long enough for the
+// host to remove it: back, it reads from the host that it was removed and
+// why, not that the host went silent (the stop, inside its reading, is its
+// own, and the host's acknowledgements were still unread).
+TEST(ClsComReseau, AStopInsideTheTransportsWaitIsTheMachinesOwn) {
+    auto commande = std::make_shared<TransportArrete::Commande>();
+    Machines m(2, "1", false, [commande] { return std::make_unique<TransportArrete>(commande); });
+    // A silence of 2 s stands for the game's 15 s.
+    LimitesReseau l;
+    l.SilenceMaxMs = 2000;
+    m.Limiter(l);
+    ASSERT_TRUE(m.Ouvrir());
+    ASSERT_NE(commande->Dernier, nullptr);
+    ClsComReseau& h = m[0];
+    ClsComReseau& c = m[1];
+    // The host goes on reading on its own while the client is stopped.
+    std::atomic<bool> fin{false};
+    std::thread hote([&] {
+        while (!fin) h.Pomper(1);
+    });
+    commande->Arret = std::chrono::milliseconds(3500);
+    commande->Dernier->arme = true;
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!c.HotePerdu && std::chrono::steady_clock::now() < limite) c.Pomper(1);
+    fin = true;
+    hote.join();
+    ASSERT_TRUE(c.HotePerdu);
+    EXPECT_EQ(c.DerniereErreur,
+              "L'hôte vous a retiré de la session : la connexion a été perdue (plus de réponse depuis 2 s).");
+    const std::string retire =
+        "« J1 » a été retiré de la session : la connexion a été perdue (plus de réponse depuis 2 s).";
+    EXPECT_NE(std::find(h.Annonces.begin(), h.Annonces.end(), retire), h.Annonces.end());
 }
 
 TEST(ClsComReseau, ABadServiceProviderLeavesNetworkPlayOff) {

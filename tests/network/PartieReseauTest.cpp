@@ -285,8 +285,9 @@ TEST_F(Reseau, OrdersActAtTheTurnTheyNameWhateverTheDelayOfEachMachine) {
 }
 
 TEST_F(Reseau, AnOrderActsDelayTurnsAfterItIsGivenOnEveryMachineTheSendersIncluded) {
+    // Pinned: the round trips of a loaded machine would raise it.
     LimitesReseau l;
-    l.DelaiMin = 3;
+    l.DelaiMin = l.DelaiMax = 3;
     Ouvrir(2, FabriqueTransportENet(), l);
     Jouer(10);
     ASSERT_EQ((*m)[1].Delai(), 3);
@@ -403,10 +404,11 @@ TEST_F(Reseau, GameAfterGameInOneSessionEachStartsInStepAndEveryEndIsTold) {
     // with the reason, and both stay in the session.
     Finir(0);
     parties[0].reset();
-    // The turns the host had ended already may still be played; the one
-    // after its word stops.
+    // The turns the host had ended already may still be played (as many
+    // as the delay, which the round trips of a loaded machine raise); the
+    // one after its word stops.
     bool arretee = false;
-    for (int k = 0; k < 5 && !arretee; ++k) {
+    for (int k = 0; k < 2 * c.Delai() + 3 && !arretee; ++k) {
         parties[1]->Terminer_Tour();
         ASSERT_TRUE(m->Jusqua([&] { return parties[1]->Tour_Pret(); }, std::chrono::seconds(3)));
         arretee = !parties[1]->Tour_Suivant();

@@ -289,8 +289,11 @@ void Soiree_Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
         if (partie == 3) std::ofstream(Env(VarAutre) + ".compte") << 1;
         if (partie == 2) {
             rapport << "depart_lu " << (suivi.departLu ? 1 : 0) << "\n";
-            rapport << "depart_liste " << Contient(prog.P().Reseau->LstMessages, "« Client » a quitté la partie.")
-                    << "\n";
+            // Listed from the setup window's poll: on a loaded machine, a
+            // while after the window shows.
+            const bool liste = QTest::qWaitFor(
+                [&] { return Contient(prog.P().Reseau->LstMessages, "« Client » a quitté la partie."); }, 30000);
+            rapport << "depart_liste " << liste << "\n";
             if (suivi.departLu && suivi.tourFinal)
                 rapport
                     << "depart_ms "

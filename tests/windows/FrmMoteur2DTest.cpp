@@ -82,8 +82,9 @@ TEST(FrmMoteur2D, UnePartieJoueeAuClicEtQuitteeParEchap) {
         }
     });
     script.start(20);
-    // A safety net: the game must not outlive this.
-    QTimer::singleShot(15000, [&] { Main.FinPartie = true; });
+    // A safety net against a game that never ends: wide, as building the
+    // world alone may take many seconds on a loaded machine.
+    QTimer::singleShot(120000, [&] { Main.FinPartie = true; });
     frm.MoteurJeu(choix);
 
     EXPECT_GT(tours, 0);
