@@ -42,6 +42,7 @@
 #include "simulation/ModCommandes.h"
 #include "simulation/PlacementHeros.h"
 #include "tools/mesure/EnParallele.h"
+#include "tools/mesure/Options.h"
 
 namespace fs = std::filesystem;
 
@@ -311,13 +312,7 @@ int main(int argc, char** argv) {
     Reglages R;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        auto suivant = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "%s attend une valeur.\n", a.c_str());
-                std::exit(2);
-            }
-            return argv[++i];
-        };
+        auto suivant = [&] { return Valeur_Option(argc, argv, i); };
         if (a == "--mondes") R.Mondes = std::atoi(suivant().c_str());
         else if (a == "--minutes") R.Minutes = std::atof(suivant().c_str());
         else if (a == "--fils") R.Fils = std::clamp(std::atoi(suivant().c_str()), 1, 64);

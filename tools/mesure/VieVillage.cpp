@@ -38,6 +38,7 @@
 #include "saves/PartieFichiers.h"
 #include "state/ModEmplacement.h"
 #include "tools/mesure/EnParallele.h"
+#include "tools/mesure/Options.h"
 
 namespace fs = std::filesystem;
 
@@ -462,13 +463,7 @@ int main(int argc, char** argv) {
     Reglages R;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        auto suivant = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "%s attend une valeur.\n", a.c_str());
-                std::exit(2);
-            }
-            return argv[++i];
-        };
+        auto suivant = [&] { return Valeur_Option(argc, argv, i); };
         if (a == "--heures") R.Heures = std::atof(suivant().c_str());
         else if (a == "--periode") R.Periode = std::max(1.0, std::atof(suivant().c_str()));
         else if (a == "--graines") R.Graines = std::max(1, std::atoi(suivant().c_str()));
