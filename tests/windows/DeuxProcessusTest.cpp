@@ -130,11 +130,7 @@ struct Suivi {
         if (branche || !m || !m->Moteur().PartieLancee || !m->Moteur().Reseau) return;
         branche = true;
         veille.stop();
-        PartieReseau& r = *m->Moteur().Reseau;
-        r.Tick = [this, tick = r.Tick] {
-            Tour_Vu();
-            tick();
-        };
+        Avant_Chaque_Tick(*m->Moteur().Reseau, [this] { Tour_Vu(); });
     }
 
     void Tour_Vu() {
@@ -251,11 +247,7 @@ struct SuiviSoiree {
     void Brancher(FrmMoteur2D& m) {
         if (branche || !m.Moteur().Reseau) return;
         branche = true;
-        PartieReseau& r = *m.Moteur().Reseau;
-        r.Tick = [this, tick = r.Tick] {
-            Tour_Vu();
-            tick();
-        };
+        Avant_Chaque_Tick(*m.Moteur().Reseau, [this] { Tour_Vu(); });
     }
 
     void Tour_Vu() {
@@ -641,11 +633,7 @@ struct Suivi {
     void Brancher(FrmMoteur2D& m) {
         if (branche || !m.Moteur().Reseau) return;
         branche = true;
-        PartieReseau& r = *m.Moteur().Reseau;
-        r.Tick = [this, tick = r.Tick] {
-            Tour_Vu();
-            tick();
-        };
+        Avant_Chaque_Tick(*m.Moteur().Reseau, [this] { Tour_Vu(); });
     }
 
     void Tour_Vu() {

@@ -25,6 +25,7 @@
 
 #include "engine/InterfaceJoueur.h"
 #include "network/ClsComReseau.h"
+#include "network/PartieReseau.h"
 #include "platform/DossierJeu.h"
 #include "tests/windows/ProgrammeEssai.h"
 #include "windows/FrmMoteur2D.h"
@@ -143,6 +144,15 @@ inline void Jouer_Role(const std::function<void(ProgrammeJoueur&, std::ostream&)
     for (const std::string& m : prog.dialogues.erreurs) rapport << "message " << m << "\n";
     std::ofstream(Env(VarSortie)) << rapport.str();
     prog.F().MenuPartieQuitter->trigger();
+}
+
+// Runs Avant at the start of every tick the machine's network game plays:
+// a watch on a timer misses the turns a loaded machine plays back to back.
+inline void Avant_Chaque_Tick(PartieReseau& r, std::function<void()> Avant) {
+    r.Tick = [Avant = std::move(Avant), tick = r.Tick] {
+        Avant();
+        tick();
+    };
 }
 
 }  // namespace essai

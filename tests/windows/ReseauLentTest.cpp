@@ -90,11 +90,7 @@ struct Suivi {
     void Brancher(FrmMoteur2D& m) {
         if (branche || !m.Moteur().PartieLancee || !m.Moteur().Reseau) return;
         branche = true;
-        PartieReseau& r = *m.Moteur().Reseau;
-        r.Tick = [this, tick = r.Tick] {
-            Tour_Vu();
-            tick();
-        };
+        Avant_Chaque_Tick(*m.Moteur().Reseau, [this] { Tour_Vu(); });
     }
 
     void Tour_Vu() {

@@ -83,11 +83,7 @@ struct Suivi {
         if (fini || !m || !m->Moteur().PartieLancee || !m->Moteur().Reseau || prog.p.Jeu_Monde->FinPartie) return;
         if (!branche) {
             branche = true;
-            PartieReseau& r = *m->Moteur().Reseau;
-            r.Tick = [this, tick = r.Tick] {
-                Tour_Vu();
-                tick();
-            };
+            Avant_Chaque_Tick(*m->Moteur().Reseau, [this] { Tour_Vu(); });
         }
         const std::string n = std::to_string(partie);
         if (tourTous < 0 && dernier >= 0 && fs::exists(Fichier("hote.d" + n)) && fs::exists(Fichier("alice.d" + n)) &&
