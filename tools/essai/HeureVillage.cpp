@@ -135,6 +135,27 @@ struct Bilan {
     std::vector<std::string> Photos;
 };
 
+// Each fief as the engine holds it: its people, its characters alive over
+// all (villagers and heroes, monsters for a horde) and its castle's life.
+std::string Fiefs(const ModMain& M) {
+    std::string s = "      fiefs :";
+    for (std::size_t f = 0; f < M.Fiefs.size(); ++f) {
+        int vivants = 0, tous = 0;
+        for (const ClsJeuPerso& p : M.Persos)
+            if (p.Equipe == static_cast<std::int32_t>(f) && !p.Invocation()) {
+                ++tous;
+                vivants += p.Vivant();
+            }
+        const ClsJeuBatiment* chateau = f < M.Chateaux.size() ? &M.Chateaux[f] : nullptr;
+        s += " (" + std::to_string(M.Fiefs[f].Camp) + ") " + M.Parametres.Peuples_Nom(M.Fiefs[f].Peuple) + " " +
+             std::to_string(vivants) + "/" + std::to_string(tous);
+        if (chateau && chateau->MaxVie > 0)
+            s += " château " + std::to_string(static_cast<int>(100 * chateau->Vie / chateau->MaxVie)) + " %";
+        s += f + 1 < M.Fiefs.size() ? "," : "";
+    }
+    return s;
+}
+
 // Watches the running game from Qt's event loop, which the engine's loop
 // pumps: a line and a picture at the end of each period, the game ended
 // by Escape once the hour is played.
@@ -231,6 +252,7 @@ private:
             minutes, static_cast<int>(total) / 60, static_cast<int>(total) % 60, tps,
             (fin.Trames - debut_.Trames) / reel, 100 * (fin.Processeur - debut_.Processeur) / reel, e.Marche, e.Recolte,
             e.Travail, e.Commerce, e.Inactifs, e.Autres, e.Morts, recolte, static_cast<long long>(echanges), argent);
+        std::printf("%s\n", Fiefs(*p_.Jeu_Monde).c_str());
         std::fflush(stdout);
         bilan_.Photos.push_back(Photographier(partie.Fenetre(), minutes));
         ++bilan_.Periodes;
