@@ -136,19 +136,23 @@ struct Bilan {
 };
 
 // Each fief as the engine holds it: its people, its characters alive over
-// all (villagers and heroes, monsters for a horde) and its castle's life.
+// all (villagers and heroes, monsters for a horde), its houses finished
+// and being built, and its castle's life.
 std::string Fiefs(const ModMain& M) {
     std::string s = "      fiefs :";
     for (std::size_t f = 0; f < M.Fiefs.size(); ++f) {
-        int vivants = 0, tous = 0;
-        for (const ClsJeuPerso& p : M.Persos)
-            if (p.Equipe == static_cast<std::int32_t>(f) && !p.Invocation()) {
-                ++tous;
-                vivants += p.Vivant();
-            }
+        int vivants = 0, tous = 0, maisons = 0, chantiers = 0;
+        for (std::size_t i = 0; i < M.Persos.size(); ++i) {
+            const ClsJeuPerso& p = M.Persos[i];
+            if (p.Equipe != static_cast<std::int32_t>(f) || p.Invocation()) continue;
+            ++tous;
+            vivants += p.Vivant();
+            if (i < M.Maisons.size() && M.Maisons[i].Visible()) ++(M.Maisons[i].Acheve ? maisons : chantiers);
+        }
         const ClsJeuBatiment* chateau = f < M.Chateaux.size() ? &M.Chateaux[f] : nullptr;
         s += " (" + std::to_string(M.Fiefs[f].Camp) + ") " + M.Parametres.Peuples_Nom(M.Fiefs[f].Peuple) + " " +
-             std::to_string(vivants) + "/" + std::to_string(tous);
+             std::to_string(vivants) + "/" + std::to_string(tous) + " maisons " + std::to_string(maisons) +
+             " chantiers " + std::to_string(chantiers);
         if (chateau && chateau->MaxVie > 0)
             s += " château " + std::to_string(static_cast<int>(100 * chateau->Vie / chateau->MaxVie)) + " %";
         s += f + 1 < M.Fiefs.size() ? "," : "";
