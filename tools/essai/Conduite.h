@@ -119,15 +119,18 @@ inline bool Monde_Moyen(FrmParam& P, std::string& Compte) {
 
 // What the villagers are doing now, each counted once: walking (whatever
 // the errand), harvesting at a deposit, building or working in a house,
-// in a shop or a castle, idle, anything else (fighting, picking up a
-// treasure), dead.
+// in a shop or a castle (a trade is over in the tick it arrives: this
+// counts those still inside), idle, anything else (fighting, picking up
+// a treasure), dead.
 struct Etat {
     int Marche = 0, Recolte = 0, Travail = 0, Commerce = 0, Inactifs = 0, Autres = 0, Morts = 0;
 };
 
-// Villagers: the characters of a people without monsters, not summoned.
+// Villagers: the characters of a people without monsters, neither
+// summoned nor heroes (the player's stay where the player leaves them).
 inline bool Villageois(const ModMain& M, const ClsJeuPerso& p) {
-    if (p.Invocation() || p.Equipe < 0 || static_cast<std::size_t>(p.Equipe) >= M.Fiefs.size()) return false;
+    if (p.Invocation() || p.PersoFichier > 0 || p.Equipe < 0 || static_cast<std::size_t>(p.Equipe) >= M.Fiefs.size())
+        return false;
     return M.Parametres.Peuples_NombreMonstres(M.Fiefs[static_cast<std::size_t>(p.Equipe)].Peuple) == 0;
 }
 
@@ -142,8 +145,8 @@ inline Etat Releve(const ModMain& M) {
         else if (a == Actions::Recolter || a == Actions::Construire || a == Actions::ProduireMaison ||
                  a == Actions::Fabriquer || a == Actions::PreparerService)
             ++e.Travail;
-        else if (a == Actions::Entrer || a == Actions::AllerChateau || a == Actions::RetournerChateau ||
-                 a == Actions::Donner)
+        else if (p.DansMaisonCible || p.DansChateau || p.DansChateauCible || a == Actions::Entrer ||
+                 a == Actions::AllerChateau || a == Actions::RetournerChateau || a == Actions::Donner)
             ++e.Commerce;
         else if (p.Inactif()) ++e.Inactifs;
         else ++e.Autres;
