@@ -4,6 +4,8 @@
 // start are refused, and a machine that leaves is reported to the others.
 #include <gtest/gtest.h>
 
+#include <enet/enet.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "rules/ClsFicINI.h"
+#include "tests/network/RelaisUDP.h"
 #include "tests/network/Sessions.h"
 
 namespace {
@@ -170,6 +173,47 @@ TEST(ClsComReseau, APlayerWhoLeavesIsMarkedAndReportedWithinTenSeconds) {
         for (int i = 0; i < 2; ++i)
             EXPECT_NE(std::find(m[i].Annonces.begin(), m[i].Annonces.end(), dit), m[i].Annonces.end()) << i;
     }
+}
+
+// Joins over a link that loses a quarter of its datagrams: whichever of the host's
+// datagrams is lost (its acknowledgement of the handshake among them), a
+// player who has joined keeps its host, and the host never announces its
+// connection lost. ENet's clock is set where the wall clock puts it on half
+// the days, where the silence of a client whose handshake the host had not
+// acknowledged yet read as days: the client dropped the host at once.
+TEST(ClsComReseau, EveryJoinOverALossyLinkKeepsItsHost) {
+    enet_time_set(10 * 60 * 1000);
+    Machines m(2);
+    LimitesReseau l;
+    // Time for a join to get through the losses and resends.
+    l.AttenteHoteMs = 15000;
+    m.Limiter(l);
+    ReglagesRelais r;
+    r.PortHote = m[0].Port;
+    r.DelaiMs = 2;
+    r.Perte = 0.25;
+    r.Graine = 7;
+    RelaisUDP relais(r);
+    m[1].Port = relais.Port();
+    // Room for the players whose goodbye was lost.
+    m[0].NombreJoueurs = 8;
+    ASSERT_TRUE(m[0].Session_Creer());
+    int joints = 0;
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        // A name of its own each time: a goodbye lost on the way leaves the
+        // last one in the host's list until its silence removes it.
+        m[1].NomJoueur = "J" + std::to_string(k);
+        m[1].Rafraichir_Parties();
+        if (m[1].NombreParties != 1 || !m[1].Session_Rejoindre(0)) continue;
+        ++joints;
+        (void)m.Jusqua([] { return false; }, std::chrono::milliseconds(1500));
+        EXPECT_FALSE(m[1].HotePerdu) << m[1].DerniereErreur;
+        EXPECT_TRUE(m[1].Reseau_Actif);
+        m[1].Session_Fermer();
+    }
+    EXPECT_GE(joints, 6);
+    for (const std::string& a : m[0].Annonces) EXPECT_NE(a.rfind("La connexion avec ", 0), 0u) << a;
 }
 
 TEST(ClsComReseau, AMachineThatStoppedLongerThanTheHostWaitsIsToldItWasRemoved) {

@@ -1,5 +1,3 @@
-#include "platform/enet/TransportENet.h"
-
 #include <gtest/gtest.h>
 
 #include <enet/enet.h>
@@ -8,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/enet/TransportENet.h"
 #include "tests/network/PortLibre.h"
 
 namespace {
@@ -26,9 +25,10 @@ struct Paire {
     }
     // Reads both sides (the host only with lui) until the client has an
     // event that fait accepts, or aussi holds, or the delay is over.
-    bool Client_Jusqua(const std::function<bool(const EvenementTransport&)>& fait, bool lui,
-                       std::chrono::milliseconds delai = std::chrono::seconds(5),
-                       const std::function<bool()>& aussi = [] { return false; }) {
+    bool Client_Jusqua(
+        const std::function<bool(const EvenementTransport&)>& fait, bool lui,
+        std::chrono::milliseconds delai = std::chrono::seconds(5),
+        const std::function<bool()>& aussi = [] { return false; }) {
         const auto fin = std::chrono::steady_clock::now() + delai;
         EvenementTransport e;
         while (std::chrono::steady_clock::now() < fin) {
