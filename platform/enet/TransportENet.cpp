@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -169,6 +171,11 @@ public:
     }
 
     void Fermer() override { Detruire(); }
+    void Fermer_Poliment(std::uint32_t AttenteMaxMs, const std::function<void()>& Pendant) override {
+        if (!hote_) return;
+        Adieux(AttenteMaxMs, Pendant);
+        Detruire();
+    }
     void Abandonner() override { Detruire(false); }
     std::string Erreur() const override { return erreur_; }
 
@@ -221,6 +228,35 @@ private:
         enet_host_flush(hote_);
         enet_host_destroy(hote_);
         hote_ = nullptr;
+    }
+
+    // The goodbye of Detruire is one datagram: lost, the other side still
+    // counts this one in. Here it goes as an acknowledged message, sent
+    // again if need be, until every peer has acknowledged it or the wait
+    // is over; what is queued goes out first.
+    void Adieux(std::uint32_t AttenteMaxMs, const std::function<void()>& Pendant) {
+        enet_host_flush(hote_);
+        for (auto& [n, p] : pairs_) enet_peer_disconnect(p.Pair, AuRevoir);
+        // A connection still being made is dropped at once, without a word
+        // to wait for.
+        std::vector<ENetPeer*> partis;
+        for (auto& [n, p] : pairs_)
+            if (p.Pair->state == ENET_PEER_STATE_DISCONNECTED) partis.push_back(p.Pair);
+        for (ENetPeer* p : partis) Oublier(p);
+        const enet_uint32 debut = enet_time_get();
+        ENetEvent ev;
+        while (hote_ && !pairs_.empty() && enet_time_get() - debut < AttenteMaxMs) {
+            const int r = enet_host_service(hote_, &ev, 1);
+            if (r < 0) break;
+            if (r > 0) {
+                if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
+                else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) Oublier(ev.peer);
+                // A newcomer finds the door closing.
+                else if (ev.type == ENET_EVENT_TYPE_CONNECT && !ev.peer->data)
+                    enet_peer_disconnect_now(ev.peer, AuRevoir);
+            }
+            if (Pendant) Pendant();
+        }
     }
 
     ENetHost* hote_ = nullptr;

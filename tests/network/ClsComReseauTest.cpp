@@ -175,13 +175,14 @@ TEST(ClsComReseau, APlayerWhoLeavesIsMarkedAndReportedWithinTenSeconds) {
     }
 }
 
-// Joins over a link that loses a quarter of its datagrams: whichever of the host's
-// datagrams is lost (its acknowledgement of the handshake among them), a
-// player who has joined keeps its host, and the host never announces its
-// connection lost. ENet's clock is set where the wall clock puts it on half
-// the days, where the silence of a client whose handshake the host had not
-// acknowledged yet read as days: the client dropped the host at once.
-TEST(ClsComReseau, EveryJoinOverALossyLinkKeepsItsHost) {
+// A player leaves and joins again, over and over, over a link that loses
+// a quarter of its datagrams: whichever of them is lost, its goodbye reaches
+// the host (which would otherwise keep its name and refuse it at its return
+// until its silence removed it), and once joined it keeps its host (which
+// the host's acknowledgement of the handshake, lost, made it drop at once:
+// ENet's clock is set where the wall clock puts it on half the days, where
+// the silence of a client not yet acknowledged read as days).
+TEST(ClsComReseau, APlayerWhoComesAndGoesOverALossyLinkIsNeverRefusedNorDropped) {
     enet_time_set(10 * 60 * 1000);
     Machines m(2);
     LimitesReseau l;
@@ -195,25 +196,24 @@ TEST(ClsComReseau, EveryJoinOverALossyLinkKeepsItsHost) {
     r.Graine = 7;
     RelaisUDP relais(r);
     m[1].Port = relais.Port();
-    // Room for the players whose goodbye was lost.
-    m[0].NombreJoueurs = 8;
     ASSERT_TRUE(m[0].Session_Creer());
     int joints = 0;
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < 10; ++k) {
         SCOPED_TRACE(k);
-        // A name of its own each time: a goodbye lost on the way leaves the
-        // last one in the host's list until its silence removes it.
-        m[1].NomJoueur = "J" + std::to_string(k);
         m[1].Rafraichir_Parties();
-        if (m[1].NombreParties != 1 || !m[1].Session_Rejoindre(0)) continue;
+        if (m[1].NombreParties != 1) continue;
+        if (!m[1].Session_Rejoindre(0)) {
+            EXPECT_EQ(m[1].DerniereErreur.find("déjà pris"), std::string::npos) << m[1].DerniereErreur;
+            continue;
+        }
         ++joints;
-        (void)m.Jusqua([] { return false; }, std::chrono::milliseconds(1500));
+        (void)m.Jusqua([] { return false; }, std::chrono::milliseconds(1000));
         EXPECT_FALSE(m[1].HotePerdu) << m[1].DerniereErreur;
-        EXPECT_TRUE(m[1].Reseau_Actif);
         m[1].Session_Fermer();
+        EXPECT_TRUE(m.Jusqua([&] { return m[0].NombreJoueursConnectes == 1; }, std::chrono::seconds(3)));
     }
     EXPECT_GE(joints, 6);
-    for (const std::string& a : m[0].Annonces) EXPECT_NE(a.rfind("La connexion avec ", 0), 0u) << a;
+    for (const std::string& a : m[0].Annonces) EXPECT_EQ(a, "« J1 » a quitté la session.");
 }
 
 TEST(ClsComReseau, AMachineThatStoppedLongerThanTheHostWaitsIsToldItWasRemoved) {
