@@ -1,3 +1,5 @@
+// ENet under the session's transport, on 127.0.0.1: what it says of a
+// peer's silence from the connection on.
 #include <gtest/gtest.h>
 
 #include <enet/enet.h>
