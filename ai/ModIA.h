@@ -150,6 +150,12 @@ public:
     // The first AI turn in the own castle after an errand sells what it
     // carries beyond its keep and repairs the castle once.
     void Visite_Chateau(std::int32_t i);
+    // A living character whose own castle fell and who has money walks to
+    // the ruins and, once there, gives all of it to the castle's repair
+    // fund, from which the castle rises again; true when it did either.
+    bool Relever_Chateau(std::int32_t i);
+    // How near the ruins' entrance, in pixels, the gift can be made.
+    static constexpr double PresRuines = 48.0;
     // The share of a full load of each resource that a character of the
     // built-in AI keeps: the castle visit sells the rest, so it buys no more.
     static constexpr double PartGardee = 0.5;

@@ -634,6 +634,8 @@ TEST_F(BesoinsTest, FaceALEnnemiAPortee) {
     // keeps its target.
     Peupler(4, 2);
     ClsJeuPerso& p = Perso(0);
+    // A fighter, whatever its race's default.
+    p.IA_Pacifique = false;
     Perso(1).PositionX = Perso(1).DestinationX = p.PositionX + p.Largeur + 12;
     Perso(2).PositionX = Perso(2).DestinationX = 3000;
     Perso(3).PositionX = Perso(3).DestinationX = p.PositionX + p.Largeur + 2;
