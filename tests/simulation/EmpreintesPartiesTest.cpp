@@ -156,9 +156,9 @@ TEST(EmpreintesParties, VillagesVingtMilleTours) {
 TEST(EmpreintesParties, BatailleEtMondesNeufs) {
     std::vector<Empreinte> e = {
         {"bataille",
-         0xa13fcb91a5916538ULL,
-         {0xc09d7d535c6c587cULL, 0xef2a6b8126778786ULL, 0x583529b64879ea19ULL, 0x813f0174a2367c13ULL,
-          0x83d049cfc7ff00f7ULL}},
+         0xc9ada4611e0c828cULL,
+         {0x43f12e70c886c35dULL, 0xef2a6b8126778786ULL, 0xc6ee1b426782c07dULL, 0x813f0174a2367c13ULL,
+          0x53909d647ecc0bfaULL}},
         {"monde 64",
          0xedc8683e1cd1e3f8ULL,
          {0x63f55d4b53c0165fULL, 0xe75496e06975760eULL, 0xee2e2ef21a2a080dULL, 0x813f0174a2367c13ULL,
