@@ -11,8 +11,8 @@
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
 #include "state/EtatJeu.h"
-#include "world/ClsJeuTresors.h"
 #include "world/ClsJeuFief.h"
+#include "world/ClsJeuTresors.h"
 
 void ModIA::Gestion_Besoins(std::int32_t i) {
     if (!PersoValide(i)) return;
