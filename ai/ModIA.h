@@ -150,6 +150,12 @@ public:
     // The first AI turn in the own castle after an errand sells what it
     // carries beyond its keep and repairs the castle once.
     void Visite_Chateau(std::int32_t i);
+    // A living character whose own castle fell and who has money walks to
+    // the ruins and, once there, gives all of it to the castle's repair
+    // fund, from which the castle rises again; true when it did either.
+    bool Relever_Chateau(std::int32_t i);
+    // How near the ruins' entrance, in pixels, the gift can be made.
+    static constexpr double PresRuines = 48.0;
     // The share of a full load of each resource that a character of the
     // built-in AI keeps: the castle visit sells the rest, so it buys no more.
     static constexpr double PartGardee = 0.5;
@@ -167,6 +173,11 @@ public:
     // Eating, supply buildings for the four needs, the attack resource and
     // the treasures nearby.
     void Gestion_Besoins(std::int32_t i);
+    // A warlike enemy on the map, alive and in the open, within
+    // GardeTresor pixels of treasure t: a peaceful character, which never
+    // strikes first, does not walk there for it.
+    bool Tresor_Garde(std::int32_t i, std::int32_t t) const;
+    static constexpr double GardeTresor = 256.0;
     // A fighter with an enemy character within a step of its reach turns
     // on the nearest one; then a character destroying a building turns on
     // its enemy target.

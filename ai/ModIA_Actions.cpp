@@ -1,9 +1,12 @@
 // The short errands of the AI: send a character to a treasure, home, to
 // another house or back to its castle, keep its errand flag, test its
 // purse and whether its own building lacks raw material.
+#include <cmath>
+
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/Echanges.h"
+#include "platform/Nombres.h"
 #include "state/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
@@ -64,6 +67,30 @@ void ModIA::Visite_Chateau(std::int32_t i) {
     // A poor character keeps its money for its needs.
     if (!Manque_Argent(i)) Reparer_Chateau(i);
     CourseFaite[k] = true;
+}
+
+bool ModIA::Relever_Chateau(std::int32_t i) {
+    if (!PersoValide(i)) return false;
+    ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
+    const std::int32_t e = p.Equipe;
+    if (p.Invocation() || !p.Vivant() || !IndiceDans(e, Main.Chateaux.size()) || !IndiceDans(e, Main.Fiefs.size()))
+        return false;
+    const ClsJeuBatiment& C = Main.Chateaux[static_cast<std::size_t>(e)];
+    // The repair fund raises a fallen castle like a damaged one, but its
+    // gifts are made inside, and a fallen castle has no inside: without
+    // this, nobody could ever raise it, nor its dead after it.
+    if (C.Visible() || C.MaxVie <= 0 || p.Definir_Argent() < 1.0) return false;
+    const double x = C.X + C.Largeur / 2.0 + C.EntreePositionX - p.Largeur / 2.0;
+    const double y = C.Y + C.Hauteur / 2.0 + C.EntreePositionY - p.Hauteur / 2.0;
+    if (std::hypot(p.PositionX - x, p.PositionY - y) <= PresRuines) {
+        // Every coin: a castle that stands again raises the fief's dead.
+        Echanges::Restaurer_Chateau(Main.Fiefs[static_cast<std::size_t>(e)], 0.0, p, true);
+        CourseFaite[static_cast<std::size_t>(i)] = true;
+        return true;
+    }
+    p.Aller_A(Sature32(x), Sature32(y));
+    CourseFaite[static_cast<std::size_t>(i)] = false;
+    return true;
 }
 
 void ModIA::Course_Besoin(std::int32_t i) {

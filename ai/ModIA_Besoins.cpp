@@ -12,6 +12,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "state/EtatJeu.h"
 #include "world/ClsJeuFief.h"
+#include "world/ClsJeuTresors.h"
 
 void ModIA::Gestion_Besoins(std::int32_t i) {
     if (!PersoValide(i)) return;
@@ -75,8 +76,25 @@ void ModIA::Gestion_Besoins(std::int32_t i) {
 
     // Treasures lying near (the collection counts from 1).
     if (p.Inactif() && p.Equiper) {
-        if (Chercher_Tresor_Rayon(p, i, IndiceTrouve) && IndiceTrouve > 0) Envoyer_Tresor(i, IndiceTrouve);
+        if (Chercher_Tresor_Rayon(p, i, IndiceTrouve) && IndiceTrouve > 0 &&
+            !(p.IA_Pacifique && Tresor_Garde(i, IndiceTrouve)))
+            Envoyer_Tresor(i, IndiceTrouve);
     }
+}
+
+bool ModIA::Tresor_Garde(std::int32_t i, std::int32_t t) const {
+    if (!PersoValide(i) || !Main.Tresors.Existe(t)) return false;
+    const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
+    const ClsJeuTresors& tresor = Main.Tresors(t);
+    // The loot of the fallen lies where they fell, often beside what
+    // killed them: a villager sent for it would fall there in turn.
+    for (const ClsJeuPerso& e : Main.Persos) {
+        if (e.Camp == p.Camp || e.IA_Pacifique || !e.Attaquable()) continue;
+        const double dx = static_cast<double>(e.PositionX) - tresor.X;
+        const double dy = static_cast<double>(e.PositionY) - tresor.Y;
+        if (dx * dx + dy * dy <= GardeTresor * GardeTresor) return true;
+    }
+    return false;
 }
 
 void ModIA::Riposter(std::int32_t i) {

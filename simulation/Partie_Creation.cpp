@@ -190,6 +190,10 @@ void NouvelleBataille(Partie& Main, const ChoixPartie& Choix, const ProgresCharg
             // kind's would have it do at home.
             s.FichierIA = ScriptSoldat;
             s.IA = true;
+            // A fighter from the first blow: its script says so only once
+            // its first fight is over, and a peaceful race answers no call
+            // for help meanwhile.
+            s.IA_Pacifique = false;
         }
         s.Action = Actions::Attaquer;
         s.DestinationX = s.PositionX;

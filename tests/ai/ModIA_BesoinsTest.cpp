@@ -372,6 +372,46 @@ TEST_F(BesoinsTest, TresorLePlusProche) {
     EXPECT_EQ(Perso(0).CibleTresor, 2);
 }
 
+// A peaceful character, which never strikes first, does not walk to a
+// treasure that a warlike enemy stands by: the loot of the fallen lies
+// where they fell, beside what killed them. A fighter goes, and so does
+// anyone when the enemy is peaceful, dead or farther off.
+TEST_F(BesoinsTest, TresorGardeParUnEnnemiLaissePacifique) {
+    struct Cas {
+        const char* nom;
+        bool pacifique, ennemiPacifique, ennemiMort;
+        std::int32_t ennemiX;
+        std::int16_t action;  // expected
+    };
+    const Cas cas[] = {
+        {"ennemi à côté du trésor", true, false, false, 720, Actions::Attente},
+        {"ennemi au bord de la garde", true, false, false, 700 + 256, Actions::Attente},
+        {"ennemi plus loin", true, false, false, 700 + 300, Actions::AllerTresor},
+        {"ennemi pacifique", true, true, false, 720, Actions::AllerTresor},
+        {"ennemi mort", true, false, true, 720, Actions::AllerTresor},
+        {"combattant", false, false, false, 720, Actions::AllerTresor},
+    };
+    for (const Cas& c : cas) {
+        Peupler(2, 2);
+        ClsJeuPerso& p = Perso(0);
+        ClsJeuPerso& e = Perso(1);
+        ASSERT_NE(p.Camp, e.Camp);
+        ASSERT_TRUE(p.Equiper);
+        p.Definir_Argent(5000);
+        for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0);
+        p.IA_Pacifique = c.pacifique;
+        e.IA_Pacifique = c.ennemiPacifique;
+        e.PositionX = e.DestinationX = c.ennemiX;
+        if (c.ennemiMort) e.Vivant(false);
+        const std::int32_t t = Main.Tresors.Ajouter_Tresor(700, 100, P());
+        Main.Tresors(t).Definir_Argent(5);
+        IA().RayonTresor[0] = 700;
+        Tirages({0.0f, 0.0f, 0.0f, 0.0f});
+        IA().Gestion_Besoins(0);
+        EXPECT_EQ(p.Action, c.action) << c.nom;
+    }
+}
+
 // A hungry idle character: buys food at a shop of its team when it has
 // the money, else harvests; never buys from another team.
 TEST_F(BesoinsTest, FaimEtFatigue) {
@@ -634,6 +674,8 @@ TEST_F(BesoinsTest, FaceALEnnemiAPortee) {
     // keeps its target.
     Peupler(4, 2);
     ClsJeuPerso& p = Perso(0);
+    // A fighter, whatever its race's default.
+    p.IA_Pacifique = false;
     Perso(1).PositionX = Perso(1).DestinationX = p.PositionX + p.Largeur + 12;
     Perso(2).PositionX = Perso(2).DestinationX = 3000;
     Perso(3).PositionX = Perso(3).DestinationX = p.PositionX + p.Largeur + 2;

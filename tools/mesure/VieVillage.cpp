@@ -39,6 +39,7 @@
 #include "state/ModEmplacement.h"
 #include "tools/mesure/EnParallele.h"
 #include "tools/mesure/Options.h"
+#include "tools/mesure/RecensementMorts.h"
 
 namespace fs = std::filesystem;
 
@@ -59,6 +60,7 @@ struct Reglages {
     bool Detail = false;
     bool Argent = false;    // where the money comes from, goes to and lies, per period
     long long Suivre = -1;  // a character of each world, followed minute by minute
+    bool Morts = false;     // who kills the villagers, and where
 };
 
 struct Forme {
@@ -103,6 +105,7 @@ struct Resultat {
     std::string Nom;
     std::vector<Periode> Periodes;
     std::string Diagnostic;
+    RecensementMorts Morts;
 };
 
 ActivitesMonde Ecart(const ActivitesMonde& b, const ActivitesMonde& a) {
@@ -197,13 +200,14 @@ double Part_Inactifs(const PartieFichiers& M, const std::vector<std::size_t>& vi
 // Period `n` played: what the world did over it (`avant` is its activity at
 // the start, moved on to the end) and its state at the end.
 Periode Jouer_Periode(PartieFichiers& M, const std::vector<std::size_t>& villageois, const Reglages& R,
-                      const std::string& nom, std::int64_t n, ActivitesMonde& avant) {
+                      const std::string& nom, std::int64_t n, ActivitesMonde& avant, RecensementMorts& morts) {
     const auto parPeriode = static_cast<std::int64_t>(R.Periode * 60 * TicksParSeconde);
     Periode per;
     double inactifs = 0;
     int releves = 0;
     for (std::int64_t t = 0; t < parPeriode; ++t) {
         M.Tour_Simulation();
+        if (R.Morts) morts.Observer(M);
         if (R.Suivre >= 0 && static_cast<std::size_t>(R.Suivre) < M.Persos.size() && t % 1200 == 0)
             Suivre(M, nom, static_cast<std::size_t>(R.Suivre), static_cast<long long>(n * R.Periode + t / 1200));
         if (t % 200 == 199) {
@@ -382,7 +386,9 @@ Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine
     const std::string argentDebut = Argent_Monde(M);
     const auto periodes = static_cast<std::int64_t>(std::llround(R.Heures * 60 / R.Periode));
     ActivitesMonde avant = M.Activites;
-    for (std::int64_t n = 0; n < periodes; ++n) r.Periodes.push_back(Jouer_Periode(M, villageois, R, r.Nom, n, avant));
+    if (R.Morts) r.Morts.Commencer(M, villageois);
+    for (std::int64_t n = 0; n < periodes; ++n)
+        r.Periodes.push_back(Jouer_Periode(M, villageois, R, r.Nom, n, avant, r.Morts));
     if (R.Diagnostic)
         r.Diagnostic = Diagnostic(M, villageois) + "    argent du monde au début " + argentDebut + ", à la fin " +
                        Argent_Monde(M) + "\n";
@@ -457,6 +463,13 @@ void Bilan(const std::vector<Resultat>& resultats, const Reglages& R) {
                 tresorsMax);
 }
 
+// Who killed the villagers, over all the worlds.
+void Bilan_Morts(const std::vector<Resultat>& resultats) {
+    RecensementMorts tous;
+    for (const Resultat& r : resultats) tous.Ajouter(r.Morts);
+    std::printf("\nMorts des villageois sur la partie :\n%s", tous.Texte().c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -475,6 +488,7 @@ int main(int argc, char** argv) {
         else if (a == "--diagnostic") R.Diagnostic = R.Detail = true;
         else if (a == "--detail") R.Detail = true;
         else if (a == "--argent") R.Argent = R.Detail = true;
+        else if (a == "--morts") R.Morts = true;
         else if (a == "--suivre") R.Suivre = std::atoll(suivant().c_str());
         else {
             std::fprintf(stderr, "Option inconnue : %s\n", a.c_str());
@@ -511,5 +525,6 @@ int main(int argc, char** argv) {
                  [&](std::size_t n) { resultats[n] = Jouer(R.Dossier, *taches[n].F, taches[n].Graine, R); });
 
     Bilan(resultats, R);
+    if (R.Morts) Bilan_Morts(resultats);
     return 0;
 }
