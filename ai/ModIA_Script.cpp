@@ -100,12 +100,12 @@ bool ModIA::Phase_Maison(std::int32_t i) {
             }
         } else {
             // A price that nothing can supply (it does not grow or every
-            // deposit is empty, nobody sells it, no building makes it): the
-            // wish is dropped, and that resource set aside, rather than
-            // waited on for ever.
+            // deposit is empty, nobody sells it, no building it could put
+            // up makes it): the wish is dropped, and that resource set
+            // aside, rather than waited on for ever.
             for (std::int16_t r = 0; r < P.NombreRessources; ++r) {
                 const double manque = P.Batiment_Prix(voulue, r) - perso().Definir_Ressources(r);
-                if (manque > 0.0 && !Recoltable(r) && !Fournisseur(i, r, manque) && Batiment_Produisant(r) < 0) {
+                if (manque > 0.0 && !Recoltable(r) && !Fournisseur(i, r, manque) && !Producteur_Accessible(i, r)) {
                     Ecarter_Ressource(i, r);
                     RessourceVoulue[k] = -1;
                     voulue = maison().Visible() ? maison().TypeBatiment : std::int16_t{-1};
@@ -231,10 +231,20 @@ bool ModIA::Phase_Objet_Voulu(std::int32_t i) {
                 ObjetVoulu[k] = -1;
             }
         }
-    } else if (Prendre_Maison(i)) {
-        // Not a workshop: it makes way for one.
-        Echanges::Demolir(Main.Maisons[k], perso(), P);
-        TypeMaisonVoulue[k] = -1;
+    } else {
+        // Not a workshop: it makes way for one, but only once it can pay
+        // for it. Pulled down before, the house was gone for good when the
+        // workshop's price could not be met, and the villager homeless and
+        // idle.
+        const std::int16_t atelier = Atelier_Fabriquant(o);
+        if (atelier >= 0 && perso().PeutConstruire_Maison(atelier, P)) {
+            if (Prendre_Maison(i)) {
+                Echanges::Demolir(Main.Maisons[k], perso(), P);
+                TypeMaisonVoulue[k] = -1;
+            }
+        } else {
+            Obtenir_Objet_Etape(i, o, q);
+        }
     }
     return true;
 }
@@ -276,6 +286,8 @@ void ModIA::Parcourir_Etapes(std::int32_t i) {
             // its own house, which its script's building step puts back up,
             // again and again.
             if (Atelier_Du_Camp(i, v) && !Objet_Achetable(i, v, q)) continue;
+            // No workshop of its side, and none it could build for now.
+            if (!Atelier_Du_Camp(i, v) && Maison_Ecartee(i, Atelier_Fabriquant(v))) continue;
             Obtenir_Objet_Etape(i, v, q);
             return;
         case ClsJeuIA2::CategorieTravailler: Etape_Travailler(i, script.Definir_BatimentDefini(AgeCourant)); return;
@@ -455,9 +467,10 @@ void ModIA::Produire_Etape(std::int32_t i, std::int16_t Ressource, double Quanti
         Collecter_Ressource(i, static_cast<std::int16_t>(x));
     } else {
         const std::int16_t type = Batiment_Produisant(x);
-        if (type < 0 || Maison_Ecartee(i, type)) {
-            // Nothing makes it, or what makes it cannot be built: no goal
-            // that could never be met; what asked for it is set aside.
+        if (type < 0 || Maison_Ecartee(i, type) || !Producteur_Accessible(i, x)) {
+            // Nothing makes it, or what makes it cannot be built (its price
+            // set aside, or asking for the very thing it would make): no
+            // goal that could never be met; what asked for it is set aside.
             RessourceVoulue[k] = -1;
             Ecarter_Ressource(i, Ressource);
             return;
@@ -513,14 +526,14 @@ void ModIA::Obtenir_Objet_Etape(std::int32_t i, std::int16_t Objet, double Quant
         }
     }
     // To make it: the workshop type that makes it, and what it costs.
-    std::int16_t atelier = -1;
-    for (std::int16_t t = 0; t < P.NombreTypeBatiments && atelier < 0; ++t) {
-        if (!P.Batiment_Fabrique(t)) continue;
-        for (std::int32_t s = 0; s < P.Batiment_NombreObjetsFabriques(t); ++s)
-            if (P.Batiment_ObjetFabrique(t, s) == Objet) atelier = t;
+    const std::int16_t atelier = Atelier_Fabriquant(Objet);
+    // Nothing makes it, or the workshop's price has nothing to supply it:
+    // no goal that could never be met. Left pending, the item would want
+    // the workshop again at every turn, and the house phase drop it again.
+    if (atelier < 0 || Maison_Ecartee(i, atelier)) {
+        if (ObjetVoulu[k] == Objet) ObjetVoulu[k] = -1;
+        return;
     }
-    // Nothing makes it: no goal that could never be met.
-    if (atelier < 0) return;
     ObjetVoulu[k] = Objet;
     QuantiteObjetVoulue[k] = Sature16(Quantite);
     for (std::int16_t r = 0; r < P.NombreRessources; ++r) {
@@ -564,6 +577,16 @@ void ModIA::Construire_Etape(std::int32_t i, std::int16_t TypeBatiment) {
         if (produit >= 0) jusqu_au_plein(P.Ressources_TypeMatierePremiere(produit));
     }
     if (RessourceVoulue[k] == -1) TypeMaisonVoulue[k] = TypeBatiment;
+}
+
+std::int16_t ModIA::Atelier_Fabriquant(std::int16_t Objet) const {
+    const ClsJeuParam& P = Main.Parametres;
+    for (std::int16_t t = 0; t < P.NombreTypeBatiments; ++t) {
+        if (!P.Batiment_Fabrique(t)) continue;
+        for (std::int32_t s = 0; s < P.Batiment_NombreObjetsFabriques(t); ++s)
+            if (P.Batiment_ObjetFabrique(t, s) == Objet) return t;
+    }
+    return -1;
 }
 
 bool ModIA::Atelier_Du_Camp(std::int32_t i, std::int16_t Objet) const {
