@@ -220,7 +220,12 @@ bool ModIA::Phase_Objet_Voulu(std::int32_t i) {
         return true;
     }
     ClsJeuBatiment& H = Main.Maisons[k];
-    if (H.Fabrique) {
+    // Another workshop's item is as foreign to its house as to any other:
+    // waiting at home for its own workshop to make it, it waited for ever.
+    bool fait = false;
+    for (std::int16_t s = 0; H.Fabrique && s < P.Batiment_NombreObjetsFabriques(H.TypeBatiment); ++s)
+        fait = fait || P.Batiment_ObjetFabrique(H.TypeBatiment, s) == o;
+    if (fait) {
         for (std::int16_t s = 0; s < P.Batiment_NombreObjetsFabriques(H.TypeBatiment); ++s) {
             if (P.Batiment_ObjetFabrique(H.TypeBatiment, s) != o) continue;
             if (H.Stock_Objets(s) < 1.0) {
@@ -232,7 +237,7 @@ bool ModIA::Phase_Objet_Voulu(std::int32_t i) {
             }
         }
     } else {
-        // Not a workshop: it makes way for one, but only once it can pay
+        // Not its workshop: it makes way for one, but only once it can pay
         // for it. Pulled down before, the house was gone for good when the
         // workshop's price could not be met, and the villager homeless and
         // idle.

@@ -575,6 +575,34 @@ TEST_F(ExecuteurIA, ObjetSansAtelierPossibleLaMaisonReste) {
     EXPECT_EQ(IA().ObjetVoulu[0], -1);
 }
 
+// An apothecary wants a ring, which its own workshop does not make and
+// which it cannot yet build the enchanter's tower for: at home it does not
+// wait for its shop to make the ring (it never would), but goes to gather
+// what the tower and the ring cost, its house still standing.
+TEST_F(ExecuteurIA, ObjetDUnAutreAtelierPasAttenduChezSoi) {
+    const std::int16_t anneau = 19, officine = 9, tour = 10;
+    ASSERT_TRUE(P().Batiment_Fabrique(officine));
+    for (std::int16_t s = 0; s < P().Batiment_NombreObjetsFabriques(officine); ++s)
+        ASSERT_NE(P().Batiment_ObjetFabrique(officine, s), anneau);
+    Peupler(1);
+    Gisement(Bosquet, 900, 100);
+    Gisement(FilonDeFer, 1000, 100);
+    Gisement(3, 1100, 100);  // stone
+    Batir(0, officine, 300, 400);
+    Script(0, "Objet_20=1");
+    Perso(0).Definir_Argent(0);
+    IA().ObjetVoulu[0] = anneau;
+    IA().QuantiteObjetVoulue[0] = 1;
+    IA().TypeMaisonVoulue[0] = officine;
+    Perso(0).DansMaison = true;
+    IA().Executer_IA(0);
+    EXPECT_TRUE(Maison(0).Visible());
+    EXPECT_EQ(Maison(0).TypeBatiment, officine);
+    EXPECT_EQ(IA().TypeMaisonVoulue[0], tour);
+    EXPECT_GE(IA().RessourceVoulue[0], 0);
+    EXPECT_EQ(Perso(0).Action, Actions::AllerA) << "off to a deposit";
+}
+
 // No site anywhere for the new house it can pay for: it does not search
 // again at every turn, standing idle, but works in the house it has for a
 // while before it looks again.
