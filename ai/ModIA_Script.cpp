@@ -8,6 +8,7 @@
 // naming something the rules do not have is skipped, a pending goal that
 // names nothing is dropped.
 #include <algorithm>
+#include <cmath>
 
 #include "ai/ModDialogue.h"
 #include "ai/ModIA.h"
@@ -164,7 +165,7 @@ bool ModIA::Phase_Ressource_Voulue(std::int32_t i) {
         return true;
     // Bought where it is sold (a shop of its side, or the castle): the
     // collect step goes there, or buys it inside.
-    if (Fournisseur(i, r, QuantiteVoulue[k])) {
+    if (Fournisseur(i, r, std::ceil(voulue - perso().Definir_Ressources(r)))) {
         Collecter_Etape(i, r, QuantiteVoulue[k]);
         return true;
     }
@@ -408,7 +409,12 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
         QuantiteVoulue[k] = q16;
         return;
     }
-    if (!(perso().Definir_Argent() >= P.Ressources_PrixVente(Ressource) * Quantite)) {
+    // The quantity is what it must carry: it buys what it lacks of it, in
+    // whole units as they are sold. Priced and bought whole, the 6 stones
+    // a builder with 19 lacked for its 25 cost it the price of 25, which
+    // it could not pay, and it stood idle by a castle full of stone.
+    const double manque = std::max(0.0, std::ceil(Quantite - perso().Definir_Ressources(Ressource)));
+    if (!(perso().Definir_Argent() >= P.Ressources_PrixVente(Ressource) * manque)) {
         Produire_Etape(i, Ressource, Quantite);
         return;
     }
@@ -422,7 +428,7 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
         std::int32_t trouve = -1;
         if (Chercher_Maison_Ravitaillement(perso(), i, Ressource, 0, 0, trouve)) {
             Envoyer_Batiment(i, trouve);
-        } else if (fief && Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(Ressource) >= Quantite &&
+        } else if (fief && Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(Ressource) >= manque &&
                    IndiceDans(e, Main.Chateaux.size()) && Main.Chateaux[static_cast<std::size_t>(e)].Visible()) {
             Envoyer_Chateau(i);
         } else {
@@ -437,7 +443,7 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
         // in the building of an earlier errand.
         if (h != nullptr && h->Magasin && h->Definir_Stock() >= 1.0 &&
             P.Batiment_RessourceFabrique(h->TypeBatiment) == Ressource) {
-            Echanges::Acheter(*h, Quantite, perso(), P, false);
+            Echanges::Acheter(*h, manque, perso(), P, false);
             RessourceVoulue[k] = -1;
         } else {
             perso().DansMaisonCible = false;
@@ -446,8 +452,8 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
         return;
     }
     // In a castle.
-    if (fief && Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(Ressource) >= Quantite) {
-        Echanges::Acheter(Main.Fiefs[static_cast<std::size_t>(e)], Ressource, Quantite, perso(), P, false);
+    if (fief && Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(Ressource) >= manque) {
+        Echanges::Acheter(Main.Fiefs[static_cast<std::size_t>(e)], Ressource, manque, perso(), P, false);
         RessourceVoulue[k] = -1;
     } else {
         Produire_Etape(i, Ressource, Quantite);

@@ -603,6 +603,42 @@ TEST_F(ExecuteurIA, ObjetDUnAutreAtelierPasAttenduChezSoi) {
     EXPECT_EQ(Perso(0).Action, Actions::AllerA) << "off to a deposit";
 }
 
+// The collect step's quantity is what the character must carry: it buys
+// what it lacks, in whole units, and pays for that much. A builder with
+// 19 stones of 25 and the price of 6 goes to the castle and buys 6,
+// where it was priced for 25, could not pay, and stood idle by a castle
+// full of stone; one with 24.5 buys the one unit that makes it 25.
+TEST_F(ExecuteurIA, CollecteAcheteCeQuiManque) {
+    const std::int16_t pierre = 3;
+    struct Cas {
+        double porte, achete;
+    };
+    for (const Cas& c : {Cas{19.0, 6.0}, Cas{24.5, 1.0}}) {
+        SCOPED_TRACE(c.porte);
+        Peupler(1);
+        Batir(0, 0, 300, 400);
+        Fief(0).Definir_Ressources(pierre, 100);
+        Script(0, "Ressource_4=25");
+        const double prix = P().Ressources_PrixVente(pierre) * P().CoefficientAchat;
+        const double argent = prix * 6.0 + 1.0;
+        ASSERT_LT(argent, P().Ressources_PrixVente(pierre) * 25.0) << "the whole quantity is beyond its purse";
+        Perso(0).Definir_Argent(argent);
+        Perso(0).Definir_Ressources(pierre, c.porte);
+        IA().Executer_IA(0);
+        EXPECT_FALSE(IA().Ressource_Ecartee(0, pierre));
+        EXPECT_EQ(IA().RessourceVoulue[0], pierre);
+        EXPECT_EQ(Perso(0).Action, Actions::RetournerChateau);
+
+        Perso(0).Arreter();
+        Perso(0).DansChateau = true;
+        IA().Executer_IA(0);
+        EXPECT_DOUBLE_EQ(Perso(0).Definir_Ressources(pierre), c.porte + c.achete);
+        EXPECT_DOUBLE_EQ(Fief(0).Definir_Ressources(pierre), 100.0 - c.achete);
+        EXPECT_NEAR(Perso(0).Definir_Argent(), argent - prix * c.achete, 1e-9);
+        EXPECT_EQ(IA().RessourceVoulue[0], -1);
+    }
+}
+
 // No site anywhere for the new house it can pay for: it does not search
 // again at every turn, standing idle, but works in the house it has for a
 // while before it looks again.
