@@ -302,6 +302,8 @@ public:
     // Takes the own house's cash, stock and made items; false when the
     // character had to be sent home for them.
     bool Prendre_Maison(std::int32_t i);
+    // The first workshop type that makes item Objet, -1 for none.
+    std::int16_t Atelier_Fabriquant(std::int16_t Objet) const;
     // A standing workshop of character i's side makes item Objet.
     bool Atelier_Du_Camp(std::int32_t i, std::int16_t Objet) const;
     // Character i could buy Quantite of item Objet now: a standing workshop
@@ -327,6 +329,11 @@ public:
     bool Maison_Ecartee(std::int32_t i, std::int16_t TypeBatiment) const;
     // The first building type that makes resource r, -1 for none.
     std::int16_t Batiment_Produisant(std::int32_t Ressource) const;
+    // The building that makes r is a way for i to come by r: its own house
+    // is one, or building one does not itself ask for more r than i
+    // carries. A wood camp built of wood is no way to wood for a villager
+    // who has none and can neither harvest nor buy any.
+    bool Producteur_Accessible(std::int32_t i, std::int32_t Ressource) const;
     // One AI turn of i has gone by: its set-aside steps come nearer back.
     void Decompter_Ecartees(std::int32_t i);
     // The resource a character without money harvests to sell: the best

@@ -71,6 +71,14 @@ std::int16_t ModIA::Batiment_Produisant(std::int32_t Ressource) const {
     return -1;
 }
 
+bool ModIA::Producteur_Accessible(std::int32_t i, std::int32_t Ressource) const {
+    const std::int16_t type = Batiment_Produisant(Ressource);
+    if (type < 0 || !PersoValide(i)) return false;
+    const auto k = static_cast<std::size_t>(i);
+    if (k < Main.Maisons.size() && Main.Maisons[k].Visible() && Main.Maisons[k].TypeBatiment == type) return true;
+    return !(Main.Parametres.Batiment_Prix(type, Ressource) > Main.Persos[k].Definir_Ressources(Ressource));
+}
+
 void ModIA::Decompter_Ecartees(std::int32_t i) {
     const std::int64_t n = std::max<std::int16_t>(Main.Parametres.NombreRessources, 0);
     if (i < 0) return;

@@ -8,6 +8,7 @@
 // naming something the rules do not have is skipped, a pending goal that
 // names nothing is dropped.
 #include <algorithm>
+#include <cmath>
 
 #include "ai/ModDialogue.h"
 #include "ai/ModIA.h"
@@ -100,12 +101,12 @@ bool ModIA::Phase_Maison(std::int32_t i) {
             }
         } else {
             // A price that nothing can supply (it does not grow or every
-            // deposit is empty, nobody sells it, no building makes it): the
-            // wish is dropped, and that resource set aside, rather than
-            // waited on for ever.
+            // deposit is empty, nobody sells it, no building it could put
+            // up makes it): the wish is dropped, and that resource set
+            // aside, rather than waited on for ever.
             for (std::int16_t r = 0; r < P.NombreRessources; ++r) {
                 const double manque = P.Batiment_Prix(voulue, r) - perso().Definir_Ressources(r);
-                if (manque > 0.0 && !Recoltable(r) && !Fournisseur(i, r, manque) && Batiment_Produisant(r) < 0) {
+                if (manque > 0.0 && !Recoltable(r) && !Fournisseur(i, r, manque) && !Producteur_Accessible(i, r)) {
                     Ecarter_Ressource(i, r);
                     RessourceVoulue[k] = -1;
                     voulue = maison().Visible() ? maison().TypeBatiment : std::int16_t{-1};
@@ -164,7 +165,7 @@ bool ModIA::Phase_Ressource_Voulue(std::int32_t i) {
         return true;
     // Bought where it is sold (a shop of its side, or the castle): the
     // collect step goes there, or buys it inside.
-    if (Fournisseur(i, r, QuantiteVoulue[k])) {
+    if (Fournisseur(i, r, std::ceil(voulue - perso().Definir_Ressources(r)))) {
         Collecter_Etape(i, r, QuantiteVoulue[k]);
         return true;
     }
@@ -220,7 +221,12 @@ bool ModIA::Phase_Objet_Voulu(std::int32_t i) {
         return true;
     }
     ClsJeuBatiment& H = Main.Maisons[k];
-    if (H.Fabrique) {
+    // Another workshop's item is as foreign to its house as to any other:
+    // waiting at home for its own workshop to make it, it waited for ever.
+    bool fait = false;
+    for (std::int16_t s = 0; H.Fabrique && s < P.Batiment_NombreObjetsFabriques(H.TypeBatiment); ++s)
+        fait = fait || P.Batiment_ObjetFabrique(H.TypeBatiment, s) == o;
+    if (fait) {
         for (std::int16_t s = 0; s < P.Batiment_NombreObjetsFabriques(H.TypeBatiment); ++s) {
             if (P.Batiment_ObjetFabrique(H.TypeBatiment, s) != o) continue;
             if (H.Stock_Objets(s) < 1.0) {
@@ -231,10 +237,20 @@ bool ModIA::Phase_Objet_Voulu(std::int32_t i) {
                 ObjetVoulu[k] = -1;
             }
         }
-    } else if (Prendre_Maison(i)) {
-        // Not a workshop: it makes way for one.
-        Echanges::Demolir(Main.Maisons[k], perso(), P);
-        TypeMaisonVoulue[k] = -1;
+    } else {
+        // Not its workshop: it makes way for one, but only once it can pay
+        // for it. Pulled down before, the house was gone for good when the
+        // workshop's price could not be met, and the villager homeless and
+        // idle.
+        const std::int16_t atelier = Atelier_Fabriquant(o);
+        if (atelier >= 0 && perso().PeutConstruire_Maison(atelier, P)) {
+            if (Prendre_Maison(i)) {
+                Echanges::Demolir(Main.Maisons[k], perso(), P);
+                TypeMaisonVoulue[k] = -1;
+            }
+        } else {
+            Obtenir_Objet_Etape(i, o, q);
+        }
     }
     return true;
 }
@@ -276,6 +292,8 @@ void ModIA::Parcourir_Etapes(std::int32_t i) {
             // its own house, which its script's building step puts back up,
             // again and again.
             if (Atelier_Du_Camp(i, v) && !Objet_Achetable(i, v, q)) continue;
+            // No workshop of its side, and none it could build for now.
+            if (!Atelier_Du_Camp(i, v) && Maison_Ecartee(i, Atelier_Fabriquant(v))) continue;
             Obtenir_Objet_Etape(i, v, q);
             return;
         case ClsJeuIA2::CategorieTravailler: Etape_Travailler(i, script.Definir_BatimentDefini(AgeCourant)); return;
@@ -391,7 +409,12 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
         QuantiteVoulue[k] = q16;
         return;
     }
-    if (!(perso().Definir_Argent() >= P.Ressources_PrixVente(Ressource) * Quantite)) {
+    // The quantity is what it must carry: it buys what it lacks of it, in
+    // whole units as they are sold. Priced and bought whole, the 6 stones
+    // a builder with 19 lacked for its 25 cost it the price of 25, which
+    // it could not pay, and it stood idle by a castle full of stone.
+    const double manque = std::max(0.0, std::ceil(Quantite - perso().Definir_Ressources(Ressource)));
+    if (!(perso().Definir_Argent() >= P.Ressources_PrixVente(Ressource) * manque)) {
         Produire_Etape(i, Ressource, Quantite);
         return;
     }
@@ -405,7 +428,7 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
         std::int32_t trouve = -1;
         if (Chercher_Maison_Ravitaillement(perso(), i, Ressource, 0, 0, trouve)) {
             Envoyer_Batiment(i, trouve);
-        } else if (fief && Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(Ressource) >= Quantite &&
+        } else if (fief && Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(Ressource) >= manque &&
                    IndiceDans(e, Main.Chateaux.size()) && Main.Chateaux[static_cast<std::size_t>(e)].Visible()) {
             Envoyer_Chateau(i);
         } else {
@@ -420,7 +443,7 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
         // in the building of an earlier errand.
         if (h != nullptr && h->Magasin && h->Definir_Stock() >= 1.0 &&
             P.Batiment_RessourceFabrique(h->TypeBatiment) == Ressource) {
-            Echanges::Acheter(*h, Quantite, perso(), P, false);
+            Echanges::Acheter(*h, manque, perso(), P, false);
             RessourceVoulue[k] = -1;
         } else {
             perso().DansMaisonCible = false;
@@ -429,8 +452,8 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
         return;
     }
     // In a castle.
-    if (fief && Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(Ressource) >= Quantite) {
-        Echanges::Acheter(Main.Fiefs[static_cast<std::size_t>(e)], Ressource, Quantite, perso(), P, false);
+    if (fief && Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(Ressource) >= manque) {
+        Echanges::Acheter(Main.Fiefs[static_cast<std::size_t>(e)], Ressource, manque, perso(), P, false);
         RessourceVoulue[k] = -1;
     } else {
         Produire_Etape(i, Ressource, Quantite);
@@ -455,9 +478,10 @@ void ModIA::Produire_Etape(std::int32_t i, std::int16_t Ressource, double Quanti
         Collecter_Ressource(i, static_cast<std::int16_t>(x));
     } else {
         const std::int16_t type = Batiment_Produisant(x);
-        if (type < 0 || Maison_Ecartee(i, type)) {
-            // Nothing makes it, or what makes it cannot be built: no goal
-            // that could never be met; what asked for it is set aside.
+        if (type < 0 || Maison_Ecartee(i, type) || !Producteur_Accessible(i, x)) {
+            // Nothing makes it, or what makes it cannot be built (its price
+            // set aside, or asking for the very thing it would make): no
+            // goal that could never be met; what asked for it is set aside.
             RessourceVoulue[k] = -1;
             Ecarter_Ressource(i, Ressource);
             return;
@@ -513,14 +537,14 @@ void ModIA::Obtenir_Objet_Etape(std::int32_t i, std::int16_t Objet, double Quant
         }
     }
     // To make it: the workshop type that makes it, and what it costs.
-    std::int16_t atelier = -1;
-    for (std::int16_t t = 0; t < P.NombreTypeBatiments && atelier < 0; ++t) {
-        if (!P.Batiment_Fabrique(t)) continue;
-        for (std::int32_t s = 0; s < P.Batiment_NombreObjetsFabriques(t); ++s)
-            if (P.Batiment_ObjetFabrique(t, s) == Objet) atelier = t;
+    const std::int16_t atelier = Atelier_Fabriquant(Objet);
+    // Nothing makes it, or the workshop's price has nothing to supply it:
+    // no goal that could never be met. Left pending, the item would want
+    // the workshop again at every turn, and the house phase drop it again.
+    if (atelier < 0 || Maison_Ecartee(i, atelier)) {
+        if (ObjetVoulu[k] == Objet) ObjetVoulu[k] = -1;
+        return;
     }
-    // Nothing makes it: no goal that could never be met.
-    if (atelier < 0) return;
     ObjetVoulu[k] = Objet;
     QuantiteObjetVoulue[k] = Sature16(Quantite);
     for (std::int16_t r = 0; r < P.NombreRessources; ++r) {
@@ -564,6 +588,16 @@ void ModIA::Construire_Etape(std::int32_t i, std::int16_t TypeBatiment) {
         if (produit >= 0) jusqu_au_plein(P.Ressources_TypeMatierePremiere(produit));
     }
     if (RessourceVoulue[k] == -1) TypeMaisonVoulue[k] = TypeBatiment;
+}
+
+std::int16_t ModIA::Atelier_Fabriquant(std::int16_t Objet) const {
+    const ClsJeuParam& P = Main.Parametres;
+    for (std::int16_t t = 0; t < P.NombreTypeBatiments; ++t) {
+        if (!P.Batiment_Fabrique(t)) continue;
+        for (std::int32_t s = 0; s < P.Batiment_NombreObjetsFabriques(t); ++s)
+            if (P.Batiment_ObjetFabrique(t, s) == Objet) return t;
+    }
+    return -1;
 }
 
 bool ModIA::Atelier_Du_Camp(std::int32_t i, std::int16_t Objet) const {

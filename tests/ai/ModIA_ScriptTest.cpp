@@ -500,6 +500,145 @@ TEST_F(ExecuteurIA, GisementsEpuisesRessourceAchetee) {
     EXPECT_EQ(Perso(0).CibleRessource, g);
 }
 
+// Wood that no deposit holds any more, no seller has and no purse can pay
+// for: the wood camp, which makes wood but is built of it, is no way to
+// it. Whether a collect step asks for the wood or the house phase wants
+// the camp itself, the wood is set aside and the script goes on, instead
+// of wanting the camp for ever.
+TEST_F(ExecuteurIA, BatimentBatiDeCeQuIlFaitPasUneIssue) {
+    const std::int16_t camp = 3;
+    ASSERT_EQ(P().Batiment_RessourceFabrique(camp), Bois);
+    ASSERT_GT(P().Batiment_Prix(camp, Bois), 0.0);
+    struct Cas {
+        const char* nom;
+        std::int16_t voulue;
+    };
+    for (const Cas& c : {Cas{"étape de collecte", -1}, Cas{"camp voulu", camp}}) {
+        Peupler(1);
+        Gisement(Bosquet, 900, 100, 0.0);
+        const std::int32_t baies = Gisement(BuissonDeBaies, 600, 100);
+        Batir(0, 0, 300, 400);
+        Script(0, "Ressource_3=10\nRessource_1=5");
+        Perso(0).Definir_Argent(0);
+        // The rest of the camp's price it has.
+        for (std::int16_t r = 0; r < P().NombreRessources; ++r)
+            if (r != Bois) Perso(0).Definir_Ressources(r, P().Batiment_Prix(camp, r));
+        IA().TypeMaisonVoulue[0] = c.voulue;
+        for (int t = 0; t < 3 && IA().RessourceVoulue[0] != Baies; ++t) IA().Executer_IA(0);
+        EXPECT_TRUE(IA().Ressource_Ecartee(0, Bois)) << c.nom;
+        EXPECT_NE(IA().TypeMaisonVoulue[0], camp) << c.nom;
+        EXPECT_EQ(IA().RessourceVoulue[0], Baies) << c.nom;
+        EXPECT_EQ(Perso(0).CibleRessource, baies) << c.nom;
+    }
+}
+
+// The wood camp's own owner makes wood at home: for it the camp is the
+// way to wood, and the step is not set aside.
+TEST_F(ExecuteurIA, LeBucheronFaitSonBoisChezLui) {
+    const std::int16_t camp = 3;
+    Peupler(1);
+    Gisement(Bosquet, 900, 100, 0.0);
+    Batir(0, camp, 300, 400);
+    Script(0, "Ressource_3=10");
+    Perso(0).Definir_Argent(0);
+    IA().Executer_IA(0);
+    EXPECT_FALSE(IA().Ressource_Ecartee(0, Bois));
+    EXPECT_EQ(IA().RessourceVoulue[0], Bois);
+}
+
+// An item that no workshop of its side makes, whose workshop the villager
+// cannot pay for (its iron is nowhere to be had): it keeps its house, the
+// item step is passed over, and its script goes on. Pulled down for a
+// workshop it could never build, its house was lost for good and it stood
+// idle, wanting the item and the workshop in turn.
+TEST_F(ExecuteurIA, ObjetSansAtelierPossibleLaMaisonReste) {
+    const std::int16_t anneau = 19, fer = 6, tour = 10;
+    ASSERT_EQ(P().Batiment_ObjetFabrique(tour, 3), anneau);
+    Peupler(1);
+    Gisement(FilonDeFer, 900, 100, 0.0);
+    const std::int32_t baies = Gisement(BuissonDeBaies, 600, 100);
+    Batir(0, 0, 300, 400);
+    Script(0, "Objet_20=1\nRessource_1=5");
+    Perso(0).Definir_Argent(0);
+    ASSERT_GT(P().Batiment_Prix(tour, fer), 0.0);
+    bool baiesVisees = false;
+    for (int t = 0; t < 40 && !baiesVisees; ++t) {
+        // Inside its house at every other turn, where the item step would
+        // pull it down.
+        Perso(0).Arreter();
+        Perso(0).DansMaison = t % 2 == 0;
+        IA().Executer_IA(0);
+        ASSERT_TRUE(Maison(0).Visible()) << "turn " << t;
+        baiesVisees = IA().RessourceVoulue[0] == Baies && Perso(0).CibleRessource == baies;
+    }
+    EXPECT_TRUE(baiesVisees) << "the step after the item was reached";
+    EXPECT_EQ(IA().ObjetVoulu[0], -1);
+}
+
+// An apothecary wants a ring, which its own workshop does not make and
+// which it cannot yet build the enchanter's tower for: at home it does not
+// wait for its shop to make the ring (it never would), but goes to gather
+// what the tower and the ring cost, its house still standing.
+TEST_F(ExecuteurIA, ObjetDUnAutreAtelierPasAttenduChezSoi) {
+    const std::int16_t anneau = 19, officine = 9, tour = 10;
+    ASSERT_TRUE(P().Batiment_Fabrique(officine));
+    for (std::int16_t s = 0; s < P().Batiment_NombreObjetsFabriques(officine); ++s)
+        ASSERT_NE(P().Batiment_ObjetFabrique(officine, s), anneau);
+    Peupler(1);
+    Gisement(Bosquet, 900, 100);
+    Gisement(FilonDeFer, 1000, 100);
+    Gisement(3, 1100, 100);  // stone
+    Batir(0, officine, 300, 400);
+    Script(0, "Objet_20=1");
+    Perso(0).Definir_Argent(0);
+    IA().ObjetVoulu[0] = anneau;
+    IA().QuantiteObjetVoulue[0] = 1;
+    IA().TypeMaisonVoulue[0] = officine;
+    Perso(0).DansMaison = true;
+    IA().Executer_IA(0);
+    EXPECT_TRUE(Maison(0).Visible());
+    EXPECT_EQ(Maison(0).TypeBatiment, officine);
+    EXPECT_EQ(IA().TypeMaisonVoulue[0], tour);
+    EXPECT_GE(IA().RessourceVoulue[0], 0);
+    EXPECT_EQ(Perso(0).Action, Actions::AllerA) << "off to a deposit";
+}
+
+// The collect step's quantity is what the character must carry: it buys
+// what it lacks, in whole units, and pays for that much. A builder with
+// 19 stones of 25 and the price of 6 goes to the castle and buys 6,
+// where it was priced for 25, could not pay, and stood idle by a castle
+// full of stone; one with 24.5 buys the one unit that makes it 25.
+TEST_F(ExecuteurIA, CollecteAcheteCeQuiManque) {
+    const std::int16_t pierre = 3;
+    struct Cas {
+        double porte, achete;
+    };
+    for (const Cas& c : {Cas{19.0, 6.0}, Cas{24.5, 1.0}}) {
+        SCOPED_TRACE(c.porte);
+        Peupler(1);
+        Batir(0, 0, 300, 400);
+        Fief(0).Definir_Ressources(pierre, 100);
+        Script(0, "Ressource_4=25");
+        const double prix = P().Ressources_PrixVente(pierre) * P().CoefficientAchat;
+        const double argent = prix * 6.0 + 1.0;
+        ASSERT_LT(argent, P().Ressources_PrixVente(pierre) * 25.0) << "the whole quantity is beyond its purse";
+        Perso(0).Definir_Argent(argent);
+        Perso(0).Definir_Ressources(pierre, c.porte);
+        IA().Executer_IA(0);
+        EXPECT_FALSE(IA().Ressource_Ecartee(0, pierre));
+        EXPECT_EQ(IA().RessourceVoulue[0], pierre);
+        EXPECT_EQ(Perso(0).Action, Actions::RetournerChateau);
+
+        Perso(0).Arreter();
+        Perso(0).DansChateau = true;
+        IA().Executer_IA(0);
+        EXPECT_DOUBLE_EQ(Perso(0).Definir_Ressources(pierre), c.porte + c.achete);
+        EXPECT_DOUBLE_EQ(Fief(0).Definir_Ressources(pierre), 100.0 - c.achete);
+        EXPECT_NEAR(Perso(0).Definir_Argent(), argent - prix * c.achete, 1e-9);
+        EXPECT_EQ(IA().RessourceVoulue[0], -1);
+    }
+}
+
 // No site anywhere for the new house it can pay for: it does not search
 // again at every turn, standing idle, but works in the house it has for a
 // while before it looks again.
