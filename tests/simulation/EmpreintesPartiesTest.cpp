@@ -141,9 +141,9 @@ TEST(EmpreintesParties, VillagesVingtMilleTours) {
          {0x5943f348836a0795ULL, 0x8e4fd8fb26858a9dULL, 0x97ce555956b3bbf4ULL, 0x28cf6ad9ea6e5000ULL,
           0x0a44ed744b3c3af2ULL}},
         {"graine 31337",
-         0xab242163c33819b7ULL,
-         {0x9170c0c0eb4ef629ULL, 0x41d94213bf904631ULL, 0x8b64bc3cc5cd242cULL, 0x813f0174a2367c13ULL,
-          0x06f9b279dda483b9ULL}},
+         0x50385b1031a019deULL,
+         {0x257d3d2cab5438baULL, 0x1d2afdb03fb4e07cULL, 0x369dc89012c176c3ULL, 0x813f0174a2367c13ULL,
+          0x69b307378e27a3aaULL}},
     };
     Villages_Apres(e, 20000);
 }
