@@ -494,6 +494,14 @@ void ClsComReseau::Fermer_Transport() {
 }
 
 void ClsComReseau::Session_Fermer() {
+    if (transport_ && Reseau_Actif && !HotePerdu) {
+        // The others hear that this player left, and not, seconds later,
+        // that its connection was lost: a host that missed a client's
+        // goodbye would keep its name in the list and refuse it when it
+        // joins again at once. Nothing of the session is read meanwhile.
+        std::unique_ptr<TransportReseau> t = std::move(transport_);
+        t->Fermer_Poliment(Limites.AdieuMaxMs, PendantAttente);
+    }
     Fermer_Transport();
     Reseau_Actif = Reseau_Serveur = Reseau_Client = false;
     liste_.clear();

@@ -182,6 +182,9 @@ struct LimitesReseau {
     // The host: a delay that the link no longer needs is lowered to what
     // it needs once it has not been needed for this long.
     std::uint32_t BaisseDelaiMs = 1000;
+    // A player who leaves the session (or a host that closes it) waits at
+    // most this long for the others to have its goodbye.
+    std::uint32_t AdieuMaxMs = 1000;
 };
 
 class ClsComReseau : public CanalOrdres {

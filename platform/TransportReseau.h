@@ -74,6 +74,10 @@ public:
     virtual void Limiter(std::uint32_t SilenceMs, std::size_t TailleMax) {}
     // Sends what is queued and closes everything.
     virtual void Fermer() = 0;
+    // The same, the goodbye sent so that it cannot be lost: it waits at
+    // most AttenteMaxMs for every peer to have it, running Pendant
+    // meanwhile.
+    virtual void Fermer_Poliment(std::uint32_t AttenteMaxMs, const std::function<void()>& Pendant) { Fermer(); }
     // Closes everything without the goodbye: the peers read a lost
     // connection, as when this side stopped answering.
     virtual void Abandonner() { Fermer(); }

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -70,9 +72,10 @@ public:
         if (it == pairs_.end()) return;
         // A peer that opened fewer channels (another program) gets all on
         // the first.
-        const auto n = static_cast<std::size_t>(c) < it->second->channelCount ? static_cast<enet_uint8>(c) : 0;
+        ENetPeer* p = it->second.Pair;
+        const auto n = static_cast<std::size_t>(c) < p->channelCount ? static_cast<enet_uint8>(c) : 0;
         ENetPacket* paquet = enet_packet_create(Donnees.data(), Donnees.size(), ENET_PACKET_FLAG_RELIABLE);
-        if (enet_peer_send(it->second, n, paquet) != 0) enet_packet_destroy(paquet);
+        if (enet_peer_send(p, n, paquet) != 0) enet_packet_destroy(paquet);
     }
 
     void Vider() override {
@@ -82,17 +85,24 @@ public:
     MesureLien Lien(std::uint32_t Pair) const override {
         auto it = pairs_.find(Pair);
         if (it == pairs_.end() || !hote_) return {};
-        const ENetPeer* p = it->second;
+        const ENetPeer* p = it->second.Pair;
         MesureLien l;
         l.AllerRetourMs = p->roundTripTime;
         l.VariationMs = p->roundTripTimeVariance;
-        // ENet stamps each datagram it reads from the peer, keep-alives
-        // and acknowledgements included, with the time of the reading.
+        // ENet stamps the peer with the time of each acknowledgement it
+        // reads from it (keep-alives are acknowledged too). Until the
+        // first, the stamp is 0, which is no time at all: a client has its
+        // connection before the host has acknowledged anything of it, and
+        // a lost acknowledgement leaves it so until a resend. ENet's clock
+        // reads the wall clock's milliseconds on 32 bits, so that "since 0"
+        // reads as days of silence on half of the days: until the first
+        // acknowledgement the silence counts from the connection.
         const enet_uint32 maintenant = enet_time_get();
+        const enet_uint32 depuis = p->lastReceiveTime != 0 ? p->lastReceiveTime : it->second.Debut;
         // Unsigned: a difference across the counter's wrap is right too; a
         // stamp just ahead of the reading (taken within the same
         // millisecond) is no silence.
-        const enet_uint32 ecart = maintenant - p->lastReceiveTime;
+        const enet_uint32 ecart = maintenant - depuis;
         l.SilenceMs = ecart > 0x80000000U ? 0 : ecart;
         return l;
     }
@@ -109,6 +119,7 @@ public:
             e.Silence = false;
             e.Type = EvenementTransport::Genre::Connexion;
             e.Pair = Nommer(ev.peer);
+            pairs_[e.Pair].Debut = enet_time_get();
             Patienter(ev.peer);
             e.Donnees.clear();
             return true;
@@ -137,14 +148,14 @@ public:
         // The peer keeps its name until ENet says it is gone, so that the
         // session hears of it and may still cut it short.
         enet_host_flush(hote_);
-        enet_peer_disconnect_later(it->second, AuRevoir);
+        enet_peer_disconnect_later(it->second.Pair, AuRevoir);
         enet_host_flush(hote_);
     }
 
     void Couper(std::uint32_t Pair) override {
         auto it = pairs_.find(Pair);
         if (it == pairs_.end()) return;
-        ENetPeer* p = it->second;
+        ENetPeer* p = it->second.Pair;
         // What is queued (a refusal and its reason) goes out once; the
         // peer's place is free on return, whether the other end answers or
         // not.
@@ -160,6 +171,11 @@ public:
     }
 
     void Fermer() override { Detruire(); }
+    void Fermer_Poliment(std::uint32_t AttenteMaxMs, const std::function<void()>& Pendant) override {
+        if (!hote_) return;
+        Adieux(AttenteMaxMs, Pendant);
+        Detruire();
+    }
     void Abandonner() override { Detruire(false); }
     std::string Erreur() const override { return erreur_; }
 
@@ -172,7 +188,7 @@ private:
         if (p->data) return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p->data));
         const std::uint32_t n = ++dernier_;
         p->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(n));
-        pairs_[n] = p;
+        pairs_[n] = {p, enet_time_get()};
         return n;
     }
     // A machine busy for a few seconds (a world being built, a loaded
@@ -205,8 +221,8 @@ private:
         // Tell the peers at once, so that they do not wait for the timeout;
         // without the goodbye, they read a lost connection.
         for (auto& [n, p] : pairs_) {
-            enet_peer_disconnect_now(p, Adieu ? AuRevoir : 0);
-            p->data = nullptr;
+            enet_peer_disconnect_now(p.Pair, Adieu ? AuRevoir : 0);
+            p.Pair->data = nullptr;
         }
         pairs_.clear();
         enet_host_flush(hote_);
@@ -214,8 +230,42 @@ private:
         hote_ = nullptr;
     }
 
+    // The goodbye of Detruire is one datagram: lost, the other side still
+    // counts this one in. Here it goes as an acknowledged message, sent
+    // again if need be, until every peer has acknowledged it or the wait
+    // is over; what is queued goes out first.
+    void Adieux(std::uint32_t AttenteMaxMs, const std::function<void()>& Pendant) {
+        enet_host_flush(hote_);
+        for (auto& [n, p] : pairs_) enet_peer_disconnect(p.Pair, AuRevoir);
+        // A connection still being made is dropped at once, without a word
+        // to wait for.
+        std::vector<ENetPeer*> partis;
+        for (auto& [n, p] : pairs_)
+            if (p.Pair->state == ENET_PEER_STATE_DISCONNECTED) partis.push_back(p.Pair);
+        for (ENetPeer* p : partis) Oublier(p);
+        const enet_uint32 debut = enet_time_get();
+        ENetEvent ev;
+        while (hote_ && !pairs_.empty() && enet_time_get() - debut < AttenteMaxMs) {
+            const int r = enet_host_service(hote_, &ev, 1);
+            if (r < 0) break;
+            if (r > 0) {
+                if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
+                else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) Oublier(ev.peer);
+                // A newcomer finds the door closing.
+                else if (ev.type == ENET_EVENT_TYPE_CONNECT && !ev.peer->data)
+                    enet_peer_disconnect_now(ev.peer, AuRevoir);
+            }
+            if (Pendant) Pendant();
+        }
+    }
+
     ENetHost* hote_ = nullptr;
-    std::map<std::uint32_t, ENetPeer*> pairs_;
+    struct Connu {
+        ENetPeer* Pair = nullptr;
+        // When the connection was asked for, then made (ENet's clock).
+        enet_uint32 Debut = 0;
+    };
+    std::map<std::uint32_t, Connu> pairs_;
     std::uint32_t dernier_ = 0;
     std::uint32_t silenceMs_ = 0;  // 0: ENet's own rule
     std::size_t tailleMax_ = 0;    // 0: ENet's own bound

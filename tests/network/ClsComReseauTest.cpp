@@ -4,6 +4,8 @@
 // start are refused, and a machine that leaves is reported to the others.
 #include <gtest/gtest.h>
 
+#include <enet/enet.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "rules/ClsFicINI.h"
+#include "tests/network/RelaisUDP.h"
 #include "tests/network/Sessions.h"
 
 namespace {
@@ -170,6 +173,47 @@ TEST(ClsComReseau, APlayerWhoLeavesIsMarkedAndReportedWithinTenSeconds) {
         for (int i = 0; i < 2; ++i)
             EXPECT_NE(std::find(m[i].Annonces.begin(), m[i].Annonces.end(), dit), m[i].Annonces.end()) << i;
     }
+}
+
+// A player leaves and joins again, over and over, over a link that loses
+// a quarter of its datagrams: whichever of them is lost, its goodbye reaches
+// the host (which would otherwise keep its name and refuse it at its return
+// until its silence removed it), and once joined it keeps its host (which
+// the host's acknowledgement of the handshake, lost, made it drop at once:
+// ENet's clock is set where the wall clock puts it on half the days, where
+// the silence of a client not yet acknowledged read as days).
+TEST(ClsComReseau, APlayerWhoComesAndGoesOverALossyLinkIsNeverRefusedNorDropped) {
+    enet_time_set(10 * 60 * 1000);
+    Machines m(2);
+    LimitesReseau l;
+    // Time for a join to get through the losses and resends.
+    l.AttenteHoteMs = 15000;
+    m.Limiter(l);
+    ReglagesRelais r;
+    r.PortHote = m[0].Port;
+    r.DelaiMs = 2;
+    r.Perte = 0.25;
+    r.Graine = 7;
+    RelaisUDP relais(r);
+    m[1].Port = relais.Port();
+    ASSERT_TRUE(m[0].Session_Creer());
+    int joints = 0;
+    for (int k = 0; k < 10; ++k) {
+        SCOPED_TRACE(k);
+        m[1].Rafraichir_Parties();
+        if (m[1].NombreParties != 1) continue;
+        if (!m[1].Session_Rejoindre(0)) {
+            EXPECT_EQ(m[1].DerniereErreur.find("déjà pris"), std::string::npos) << m[1].DerniereErreur;
+            continue;
+        }
+        ++joints;
+        (void)m.Jusqua([] { return false; }, std::chrono::milliseconds(1000));
+        EXPECT_FALSE(m[1].HotePerdu) << m[1].DerniereErreur;
+        m[1].Session_Fermer();
+        EXPECT_TRUE(m.Jusqua([&] { return m[0].NombreJoueursConnectes == 1; }, std::chrono::seconds(3)));
+    }
+    EXPECT_GE(joints, 6);
+    for (const std::string& a : m[0].Annonces) EXPECT_EQ(a, "« J1 » a quitté la session.");
 }
 
 TEST(ClsComReseau, AMachineThatStoppedLongerThanTheHostWaitsIsToldItWasRemoved) {

@@ -23,6 +23,7 @@
 #include "engine/InterfaceJoueur.h"
 #include "engine/ModMain.h"
 #include "network/ClsComReseau.h"
+#include "network/PartieReseau.h"
 #include "simulation/HachageEtat.h"
 #include "tests/network/Sessions.h"
 #include "tests/windows/ProgrammeEssai.h"
@@ -54,12 +55,21 @@ void Taper(QLineEdit* boite, const QString& texte) {
 
 }  // namespace
 
-TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtJouentLeMemeMonde) {
+TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtBatissentLeMemeMonde) {
     Application a;
     const std::uint16_t port = PortLibre();
     Dossier dh(true), dc(true);
     Reseau(dh, "1", "Hote", port);
     Reseau(dc, "1", "Client", port);
+    // The client plays at the slowest speed the rules allow: its first turn
+    // falls due well after its world is up, when the test looks at it.
+    {
+        std::string jeu = dc.d.Lire("Ini_Jeu.ini");
+        const std::size_t v = jeu.find("\nVitesse=");
+        ASSERT_NE(v, std::string::npos);
+        jeu.replace(v, jeu.find('\n', v + 1) - v, "\nVitesse=5");
+        dc.d.Ecrire("Ini_Jeu.ini", jeu);
+    }
     Programme hote(dh), client(dc);
     ASSERT_TRUE(hote.p.Main());
     ASSERT_TRUE(client.p.Main());
@@ -137,23 +147,31 @@ TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtJouentLeMemeMonde) {
     Photographier(hote.F(), "reseau-hote.png");
     Photographier(client.F(), "reseau-client.png");
 
-    // The host starts: the client's game follows with the host's choices.
-    // Both worlds are looked at once the client's is up, at the same turn
-    // (the host may play the first turns, ended ahead by the delay, while
-    // the client's world is being looked at).
+    // The host starts: the client's game follows with the host's choices,
+    // and both worlds are compared as built, before either has played a
+    // tick. In one process that is all there is to compare: each game runs
+    // its loop inside the window event that started it, so that the
+    // client's game, started from an event of the host's loop, runs inside
+    // it and the host's stands still until the client's is over; the client
+    // plays the first turn the host ended ahead, and waits. Two programs
+    // playing in step, turn after turn, are the two-process tests'.
     const ChoixPartie choixHote = h.Choix();
     EXPECT_TRUE(choixHote.Reseau);
     EXPECT_EQ(choixHote.NombreJoueursReseau, 2);
     bool vu = false;
+    std::int32_t tourHote = -1, tourClient = -1, ticksClient = -1;
     // The state in its sections, each machine's own player aside.
     std::array<std::uint64_t, 5> hachHote{}, hachClient{1};
     std::int32_t largeurClient = 0, persoClient = -1, persoHote = -1;
     QTimer veille;
     QObject::connect(&veille, &QTimer::timeout, [&] {
         FrmMoteur2D* pc = client.F().Partie();
-        if (vu || !pc || !pc->Moteur().PartieLancee) return;
-        if (hote.p.Reseau->TourCourant() != client.p.Reseau->TourCourant()) return;
+        if (vu || !pc || !pc->Moteur().PartieLancee || !pc->Moteur().Reseau) return;
         vu = true;
+        EXPECT_EQ(client.p.Jeu->Definir_Vitesse(), 5);
+        tourHote = hote.p.Reseau->TourCourant();
+        tourClient = client.p.Reseau->TourCourant();
+        ticksClient = pc->Moteur().Reseau->TicksJoues;
         hachHote = Hacher_Parties(*hote.p.Jeu_Monde);
         hachClient = Hacher_Parties(*client.p.Jeu_Monde);
         largeurClient = client.p.Jeu_Monde->Monde.LargeurCarte;
@@ -164,7 +182,7 @@ TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtJouentLeMemeMonde) {
             hote.p.Jeu_Monde->FinPartie = true;
         };
         if (!std::getenv("MORVAINE_SESSION_IMAGES")) return finir();
-        // By hand: a few seconds of the game in step on both screens.
+        // By hand: a few seconds of both games on screen.
         QTimer::singleShot(3000, [&, finir] {
             if (FrmMoteur2D* ph = hote.F().Partie()) Photographier(ph->Fenetre(), "reseau-partie-hote.png");
             if (FrmMoteur2D* pc2 = client.F().Partie()) Photographier(pc2->Fenetre(), "reseau-partie-client.png");
@@ -179,6 +197,12 @@ TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtJouentLeMemeMonde) {
     QTest::mouseClick(h.CmdCommencer, Qt::LeftButton);
     veille.stop();
     ASSERT_TRUE(vu) << "la partie du client n'a pas commencé";
+    // Looked at before any tick on either machine: the host waits for the
+    // client's end of the first turn, which the client sends as its game
+    // starts, after the look.
+    EXPECT_EQ(tourHote, 0);
+    EXPECT_EQ(tourClient, 0);
+    EXPECT_EQ(ticksClient, 0);
     // Every section, characters included: the mark of which local player
     // steers a character is each machine's own and is not hashed.
     for (std::size_t k = 0; k < hachHote.size(); ++k) EXPECT_EQ(hachClient[k], hachHote[k]) << NomPartieEtat(k);
