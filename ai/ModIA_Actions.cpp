@@ -79,7 +79,9 @@ bool ModIA::Relever_Chateau(std::int32_t i) {
     // The repair fund raises a fallen castle like a damaged one, but its
     // gifts are made inside, and a fallen castle has no inside: without
     // this, nobody could ever raise it, nor its dead after it.
-    if (C.Visible() || C.MaxVie <= 0 || p.Definir_Argent() < 1.0) return false;
+    // A battle's castles are castles in name only, with no place on the
+    // map: nothing to raise there.
+    if (C.Visible() || C.MaxVie <= 0 || C.Largeur <= 0 || C.Hauteur <= 0 || p.Definir_Argent() < 1.0) return false;
     const double x = C.X + C.Largeur / 2.0 + C.EntreePositionX - p.Largeur / 2.0;
     const double y = C.Y + C.Hauteur / 2.0 + C.EntreePositionY - p.Hauteur / 2.0;
     if (std::hypot(p.PositionX - x, p.PositionY - y) <= PresRuines) {

@@ -137,6 +137,19 @@ TEST_F(Comportement, SurvivantReleveSonChateauTombe) {
     IA().Gestion_IA_Perso(2);
     EXPECT_EQ(Perso(2).Action, Actions::RetournerChateau);
 
+    // A battle's castle, with no place on the map, is no ruin to raise.
+    Chateau(0).Definir_Vie(0);
+    Chateau(0).Largeur = Chateau(0).Hauteur = 0;
+    Perso(0).Arreter();
+    Perso(0).Definir_Argent(50);
+    Tirages({0.9f});
+    IA().Patrouiller(0);
+    EXPECT_EQ(Perso(0).Action, Actions::Attente);
+    EXPECT_DOUBLE_EQ(Perso(0).Definir_Argent(), 50.0);
+    Chateau(0).Largeur = P().Peuples_ChateauLargeur(0);
+    Chateau(0).Hauteur = P().Peuples_ChateauHauteur(0);
+    Chateau(0).Definir_Vie(Chateau(0).MaxVie);
+
     // A castle standing takes nothing from a patrol at its door.
     const double fonds = Fief(0).FondsRestauration;
     Perso(0).Definir_Argent(50);

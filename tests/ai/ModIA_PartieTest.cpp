@@ -90,6 +90,10 @@ public:
             p.IA = false;
             p.IA_Active = true;
             if (p.Equipe == 0) {
+                // Fighters, as heroes of the built-in AI may be: peaceful
+                // villagers keep out of the monsters' way, and this game
+                // wants its fights, its dead and their raising.
+                p.IA_Pacifique = false;
                 p.Vie = p.Definir_MaxVie() * 0.4;
                 p.Energie = p.Definir_MaxEnergie() * 0.3;
                 p.Definir_Argent(i < 3 || i % 2 == 0 ? 2000.0 : 20.0);
