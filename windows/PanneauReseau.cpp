@@ -393,7 +393,11 @@ void PanneauReseau::CmdConnecter_Click() {
 void PanneauReseau::CmdDeconnecter_Click() {
     ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     if (!r) return;
-    r->Session_Fermer();
+    {
+        // The host has the goodbye within a round trip, or a second at most.
+        Sablier s;
+        r->Session_Fermer();
+    }
     Actualiser_Boutons_Reseau();
     LstJoueurs->clear();
 }
