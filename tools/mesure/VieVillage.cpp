@@ -301,12 +301,20 @@ std::string Bilan_Tresors(const PartieFichiers& M) {
     return s + "\n";
 }
 
+// The richest villager's house, to tell who holds the money.
+std::string Maison_Du_Riche(const PartieFichiers& M, const std::vector<std::size_t>& villageois, std::size_t riche) {
+    if (villageois.empty() || !M.Maisons[riche].Visible()) return "";
+    return " (" + M.Parametres.Batiment_Nom(M.Maisons[riche].TypeBatiment) + ")";
+}
+
 // The villagers' workshops and purses.
 std::string Bilan_Ateliers(const PartieFichiers& M, const std::vector<std::size_t>& villageois) {
     int ateliers = 0;
     double stockAteliers = 0;
     std::vector<double> bourses;
+    std::size_t riche = villageois.empty() ? 0 : villageois.front();
     for (std::size_t i : villageois) {
+        if (M.Persos[i].Definir_Argent() > M.Persos[riche].Definir_Argent()) riche = i;
         if (M.Maisons[i].Visible() && M.Maisons[i].Fabrique) {
             ++ateliers;
             stockAteliers += M.Maisons[i].Definir_Stock();
@@ -319,8 +327,8 @@ std::string Bilan_Ateliers(const PartieFichiers& M, const std::vector<std::size_
     return "    ateliers " + std::to_string(ateliers) + " (objets en stock " +
            std::to_string(static_cast<int>(stockAteliers)) + "), bourse médiane " +
            std::to_string(bourses.empty() ? 0 : static_cast<int>(bourses[bourses.size() / 2])) + ", plus riche " +
-           std::to_string(bourses.empty() ? 0 : static_cast<int>(bourses.back())) + ", total " +
-           std::to_string(static_cast<long long>(total)) + "\n";
+           std::to_string(bourses.empty() ? 0 : static_cast<int>(bourses.back())) +
+           Maison_Du_Riche(M, villageois, riche) + ", total " + std::to_string(static_cast<long long>(total)) + "\n";
 }
 
 // How much room is left to build: the free 64x64 sites for the first
