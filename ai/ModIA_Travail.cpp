@@ -181,8 +181,11 @@ void ModIA::Fabriquer_Objet(std::int32_t i) {
             return;
         }
         // Nothing can be made: off to the castle to sell, with one of each
-        // item in stock when money is short.
-        if (Manque_Argent(i))
+        // item in stock when money is short, or when the shelves are full:
+        // a full workshop makes nothing until some of it goes, and an owner
+        // with money to spare walked to the castle and back with empty
+        // hands for ever.
+        if (Manque_Argent(i) || H.Definir_Stock() > H.MaxStock - 1.0)
             for (std::int16_t j = 0; j < n; ++j)
                 if (H.Stock_Objets(j) >= 1.0) p.Objet_Ramasser_Maison(j, H, P, Main.Commentaires);
         Envoyer_Chateau(i);

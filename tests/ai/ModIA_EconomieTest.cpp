@@ -232,6 +232,38 @@ TEST_F(EconomieIA, FabriquerObjetTiragesBornes) {
     EXPECT_EQ(Perso(0).Action, Actions::RetournerChateau);
 }
 
+// A workshop with nothing that can be made: its owner goes to the castle
+// with one of each item in stock when money is short or when the shelves
+// are full (a full workshop makes nothing until some of it goes), and with
+// empty hands otherwise.
+TEST_F(EconomieIA, FabriquerObjetRienAFaireEmporteLeStockPlein) {
+    struct Cas {
+        const char* nom;
+        double argent;
+        bool plein;
+        int emportes;
+    };
+    const Cas cas[] = {
+        {"short of money", 0.0, false, 1},
+        {"shelves full, money to spare", 100000.0, true, 1},
+        {"room left, money to spare", 100000.0, false, 0},
+    };
+    for (const Cas& c : cas) {
+        Peupler(1);
+        ClsJeuBatiment& atelier = Batir(0, TypeOu(&EconomieIA::Armurerie), 300, 400);
+        ClsJeuPerso& p = Perso(0);
+        p.Objet_Inventaire_Vider_Tout();
+        for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0.0);
+        p.Definir_Argent(c.argent);
+        atelier.Stock_Objets(0, 1);
+        atelier.MaxStock = c.plein ? 1.0 : 10.0;
+        p.DansMaison = true;
+        IA().Fabriquer_Objet(0);
+        EXPECT_EQ(p.Action, Actions::RetournerChateau) << c.nom;
+        EXPECT_EQ(p.Objet_NombreType(P().Batiment_ObjetFabrique(atelier.TypeBatiment, 0)), c.emportes) << c.nom;
+    }
+}
+
 // An armourer in another fief's castle sells its wares to that fief.
 TEST_F(EconomieIA, VendreAuChateauOuIlSeTrouve) {
     Peupler(2, 2);
