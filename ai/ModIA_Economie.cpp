@@ -43,9 +43,16 @@ void ModIA::Chercher_Matiere_Premiere(std::int32_t i) {
     }
     const std::int32_t e = p.Equipe;
     if (!IndiceDans(e, Main.Fiefs.size()) || !IndiceDans(e, Main.Chateaux.size())) return;
-    if (Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(m) > 1.0 && CourseFaite[k] &&
-        p.Action != Actions::Entrer && Main.Chateaux[static_cast<std::size_t>(e)].Visible())
-        Envoyer_Chateau(i);
+    if (Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(m) > 1.0) {
+        if (CourseFaite[k] && p.Action != Actions::Entrer && Main.Chateaux[static_cast<std::size_t>(e)].Visible())
+            Envoyer_Chateau(i);
+        return;
+    }
+    // No shop and not its castle has any to sell: it earns meanwhile, as
+    // one without the money does, and buys its raw material once the
+    // castle has some. Else it stood at the castle, asking for what was
+    // not there, for hours.
+    Gagner_Sa_Matiere(i);
 }
 
 void ModIA::Gagner_Sa_Matiere(std::int32_t i) {

@@ -117,6 +117,31 @@ TEST_F(EconomieIA, ChercherMatierePremiere) {
     }
 }
 
+// A baker with the money for wheat that no shop and not its castle has
+// goes to earn meanwhile, harvesting what sells; with wheat at the castle
+// it goes there to buy it.
+TEST_F(EconomieIA, ChercherMatierePremiereIntrouvableGagneEnAttendant) {
+    for (double bleAuChateau : {0.0, 30.0}) {
+        Peupler(1);
+        const std::int32_t bosquet = Gisement(2, 900, 100);
+        Batir(0, TypeOu(&EconomieIA::Boulangerie), 300, 400);
+        Fief(0).Definir_Ressources(Ble, bleAuChateau);
+        ClsJeuPerso& p = Perso(0);
+        p.Definir_Ressources(Ble, 0.0);
+        p.Definir_Argent(50);
+        IA().DistanceRecherche[0] = 2000;
+        IA().CourseFaite[0] = true;
+        IA().Chercher_Matiere_Premiere(0);
+        if (bleAuChateau > 0.0) {
+            EXPECT_EQ(p.Action, Actions::RetournerChateau);
+        } else {
+            EXPECT_EQ(p.Action, Actions::AllerA);
+            EXPECT_EQ(p.CibleRessource, bosquet);
+        }
+        EXPECT_EQ(p.Definir_Argent(), 50) << bleAuChateau;
+    }
+}
+
 // At the castle a baker buys all the wheat it can carry and pay for.
 TEST_F(EconomieIA, AcheterMatieresFief) {
     Peupler(1);
