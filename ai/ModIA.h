@@ -176,7 +176,7 @@ public:
     // A warlike enemy on the map, alive and in the open, within
     // GardeTresor pixels of treasure t: a peaceful character, which never
     // strikes first, does not walk there for it.
-    bool Tresor_Garde(std::int32_t i, std::int32_t t) const;
+    bool Tresor_Garde(std::int32_t i, std::int32_t t);
     static constexpr double GardeTresor = 256.0;
     // A fighter with an enemy character within a step of its reach turns
     // on the nearest one; then a character destroying a building turns on

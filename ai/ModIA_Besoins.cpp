@@ -5,7 +5,9 @@
 // of a character busy destroying a building, and of a warrior standing by
 // an enemy.
 #include <algorithm>
+#include <cstdint>
 
+#include "ai/GrillePositions.h"
 #include "ai/ModIA.h"
 #include "ai/ModIA2.h"
 #include "characters/ClsJeuCommentaires.h"
@@ -82,18 +84,34 @@ void ModIA::Gestion_Besoins(std::int32_t i) {
     }
 }
 
-bool ModIA::Tresor_Garde(std::int32_t i, std::int32_t t) const {
+bool ModIA::Tresor_Garde(std::int32_t i, std::int32_t t) {
     if (!PersoValide(i) || !Main.Tresors.Existe(t)) return false;
-    const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
+    const std::int32_t camp = Main.Persos[static_cast<std::size_t>(i)].Camp;
     const ClsJeuTresors& tresor = Main.Tresors(t);
     // The loot of the fallen lies where they fell, often beside what
     // killed them: a villager sent for it would fall there in turn.
-    for (const ClsJeuPerso& e : Main.Persos) {
-        if (e.Camp == p.Camp || e.IA_Pacifique || !e.Attaquable()) continue;
-        const double dx = static_cast<double>(e.PositionX) - tresor.X;
-        const double dy = static_cast<double>(e.PositionY) - tresor.Y;
-        if (dx * dx + dy * dy <= GardeTresor * GardeTresor) return true;
+    auto garde = [&](std::size_t j, std::int64_t x, std::int64_t y) {
+        const ClsJeuPerso& e = Main.Persos[j];
+        if (e.Camp == camp || e.IA_Pacifique || !e.Attaquable()) return false;
+        const double dx = static_cast<double>(x) - tresor.X;
+        const double dy = static_cast<double>(y) - tresor.Y;
+        return dx * dx + dy * dy <= GardeTresor * GardeTresor;
+    };
+    // In a pass nobody moves: a large world's characters are looked up by
+    // square around the treasure, as the other radius searches do.
+    if (EnPasse) {
+        const auto& positions = Positions_Passe();
+        auto lue = [&](std::int32_t j) {
+            const auto k = static_cast<std::size_t>(j);
+            return garde(k, positions[k].first, positions[k].second);
+        };
+        if (const GrillePositions* grille = Grille_Persos_Passe())
+            return grille->Premier(static_cast<std::int64_t>(tresor.X), static_cast<std::int64_t>(tresor.Y),
+                                   static_cast<std::int64_t>(GardeTresor) + 1, 0,
+                                   static_cast<std::int32_t>(positions.size()) - 1, lue) >= 0;
     }
+    for (std::size_t j = 0; j < Main.Persos.size(); ++j)
+        if (garde(j, Main.Persos[j].PositionX, Main.Persos[j].PositionY)) return true;
     return false;
 }
 

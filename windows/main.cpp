@@ -2,46 +2,14 @@
 // the program's life loaded step by step, then the setup window shown in
 // the main window) and lives on the windows' events until the player quits.
 #include <cstdlib>
-#include <iostream>
-#include <optional>
 #include <string>
 
 #include "engine/ModMain.h"
-#include "platform/Dialogues.h"
+#include "platform/DialoguesConsole.h"
 #include "windows/ApplicationJeu.h"
 #include "windows/Demarrage.h"
 #include "windows/FinParSignal.h"
 #include "windows/MDIFrmMain.h"
-
-namespace {
-
-// Without a display no box can be seen or answered: messages go to the
-// error output, and a question gets its cautious answer (no, cancel).
-class DialoguesConsole : public Dialogues {
-public:
-    void Message(const std::string& Texte, const std::string& Titre, Icone) override {
-        std::cerr << Titre << " : " << Texte << std::endl;
-    }
-    bool Confirmer(const std::string& Texte, const std::string& Titre) override { return Non(Texte, Titre); }
-    bool Question(const std::string& Texte, const std::string& Titre) override { return Non(Texte, Titre); }
-    Reponse QuestionAnnulable(const std::string& Texte, const std::string& Titre) override {
-        Non(Texte, Titre);
-        return Reponse::Annuler;
-    }
-    std::optional<std::string> Saisie(const std::string& Invite, const std::string& Titre,
-                                      const std::string&) override {
-        Non(Invite, Titre);
-        return std::nullopt;
-    }
-
-private:
-    bool Non(const std::string& Texte, const std::string& Titre) {
-        std::cerr << Titre << " : " << Texte << " (sans écran : non)" << std::endl;
-        return false;
-    }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // Without any display the program still starts, loads and reports.
@@ -53,7 +21,7 @@ int main(int argc, char** argv) {
     // The main window's menu quits; closing the setup window alone does not.
     app.setQuitOnLastWindowClosed(false);
 
-    DialoguesConsole console;
+    DialoguesConsole console("sans écran");
     Demarrage programme(DossierJeu::Trouver(), sansEcran ? &console : nullptr);
     // The desktop's end (logout, shutdown) is the player's "Quitter". Before
     // the main window exists (the box of a folder in use) there is nothing

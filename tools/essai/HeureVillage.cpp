@@ -30,13 +30,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/ClsMoteur.h"
 #include "engine/ModMain.h"
-#include "platform/Dialogues.h"
+#include "platform/DialoguesConsole.h"
 #include "platform/ModVisionneurs.h"
 #include "platform/qt/WidgetEcran.h"
 #include "tools/essai/Conduite.h"
@@ -62,33 +61,6 @@ struct Reglages {
     double Periode = 10;
 };
 
-// Nobody answers a box here: each is printed, a question gets its cautious
-// answer, and the critical ones are counted.
-class DialoguesNotes : public Dialogues {
-public:
-    void Message(const std::string& Texte, const std::string& Titre, Icone icone) override {
-        std::cerr << Titre << " : " << Texte << std::endl;
-        if (icone == Icone::Critique) ++Erreurs;
-    }
-    bool Confirmer(const std::string& Texte, const std::string& Titre) override { return Non(Texte, Titre); }
-    bool Question(const std::string& Texte, const std::string& Titre) override { return Non(Texte, Titre); }
-    Reponse QuestionAnnulable(const std::string& Texte, const std::string& Titre) override {
-        Non(Texte, Titre);
-        return Reponse::Annuler;
-    }
-    std::optional<std::string> Saisie(const std::string& Invite, const std::string& Titre,
-                                      const std::string&) override {
-        Non(Invite, Titre);
-        return std::nullopt;
-    }
-    int Erreurs = 0;
-
-private:
-    bool Non(const std::string& Texte, const std::string& Titre) {
-        std::cerr << Titre << " : " << Texte << " (réponse : non)" << std::endl;
-        return false;
-    }
-};
 
 // The desktop's programs are not started: what the game asks to open is
 // printed (the statistics page at the end of the game, for one).
@@ -320,7 +292,7 @@ int main(int argc, char** argv) {
     QTemporaryDir brouillon;
     const fs::path dossier = fs::path(brouillon.path().toStdString()) / "jeu";
     fs::copy(R.Dossier, dossier, fs::copy_options::recursive);
-    DialoguesNotes dialogues;
+    DialoguesConsole dialogues("réponse");
     LanceurNote lanceur;
     Demarrage p(dossier, &dialogues, &lanceur);
     if (!p.Main()) return 2;
