@@ -204,7 +204,8 @@ void ClsMoteur::Ouvrir_Partie(const ChoixPartie& Choix) {
     // Opening music, the players' verdicts and the statistics.
     Jouer(MusiqueDebut, false);
     for (auto& joueur : Joueurs) joueur.Victoire = joueur.Defaite = false;
-    if (!Main.FinPartie) Main.Statistiques.Init(Main.Parametres);
+    // Every player of a network game has its character on the page.
+    if (!Main.FinPartie) Main.Statistiques.Init(Main.Parametres, Choix.Reseau ? Choix.NombreJoueursReseau : 0);
     Heros_Sans_Fichier(Choix);
     Debut_Reseau(Choix);
     // In a network game each place of the session drives the character of

@@ -233,6 +233,9 @@ public:
     // paused the game. "" when nothing.
     std::string Avis_Reseau() const;
     void Afficher_Avis_Reseau();
+    // Whether the game stands in this machine's own pause: asked here and
+    // not yet replayed, or replayed as this player's.
+    bool Pause_Locale() const;
 
     // ---- State of the game being played ----
     std::int16_t NombreJoueursLocaux = 1;
@@ -352,6 +355,8 @@ private:
     // of the turn it acts in; meanwhile the player sees what it asked.
     std::optional<bool> pauseEnvoyee_;
     std::int32_t tourPauseEnvoyee_ = 0;
+    // The pause's menu to the player who paused only.
+    void Offrir_Menu_Pause();
 
 
     // What a frame shows depends on besides the clock: the world's last

@@ -22,11 +22,7 @@ void ClsMoteur::Debut_Reseau(const ChoixPartie& Choix) {
     // Alone until the network's turn starts (PartieReseau says so).
     Main.EnReseau = false;
     ClsComReseau* r = Main.Session();
-    // Only the host's pause offers its menu; a client's shows whose pause
-    // it is (Avis_Reseau).
-    const bool client = r && r->Reseau_Actif && !r->Reseau_Serveur;
-    for (JoueurLocal& j : Joueurs)
-        if (j.Interface) j.Interface->Offrir_Menu_Pause(!client);
+    Offrir_Menu_Pause();
     if (r == nullptr || !r->Reseau_Actif || Main.FinPartie) return;
     // The host counts the round trips in turns of this machine's speed.
     r->DureeTourMs = 1000.0 * Jeu.IntervalleTour();
@@ -53,6 +49,22 @@ void ClsMoteur::Debut_Reseau(const ChoixPartie& Choix) {
     }
 }
 
+bool ClsMoteur::Pause_Locale() const {
+    if (!Reseau || !Main.Session()) return Jeu.Pause;
+    if (pauseEnvoyee_) return *pauseEnvoyee_;
+    return Reseau->Pause && Reseau->PauseJoueur == Main.Session()->Joueur_Local;
+}
+
+void ClsMoteur::Offrir_Menu_Pause() {
+    // The menu (save the world, end the game) belongs to whoever paused:
+    // another player's pause shows whose it is (Avis_Reseau) and lights
+    // the pause button, so that anyone may lift it, without the menu under
+    // a cursor that did not ask for it.
+    const bool offert = !Reseau || !Main.Session() || pauseEnvoyee_ || !Reseau->Pause || Pause_Locale();
+    for (JoueurLocal& j : Joueurs)
+        if (j.Interface) j.Interface->Offrir_Menu_Pause(offert);
+}
+
 void ClsMoteur::Tour_Reseau() {
     if (Main.FinPartie) return;
     // A player who left, or whom the host removed: the player reads it in
@@ -69,6 +81,7 @@ void ClsMoteur::Tour_Reseau() {
         tourPauseEnvoyee_ = session.TourEnvoi();
         session.Message_Envoyer(session.Joueur_Local, PartieReseau::CodePause, Jeu.Pause ? 1 : 0);
         pauseEnvoyee_ = Jeu.Pause;
+        Offrir_Menu_Pause();
     }
     if (!Reseau->EnCours() && !fin()) {
         // Turns keep the schedule of ticks; pause or not, turns go on (with
@@ -100,6 +113,7 @@ void ClsMoteur::Tour_Reseau() {
     // Every machine's pause button follows the shared pause.
     for (JoueurLocal& j : Joueurs)
         if (j.Interface) j.Interface->Definir_Bouton_Pause(Jeu.Pause);
+    Offrir_Menu_Pause();
 }
 
 std::string ClsMoteur::Avis_Reseau() const {
@@ -136,6 +150,12 @@ void ClsMoteur::Afficher_Avis_Reseau() {
 void ClsMoteur::Fin_Reseau() {
     ClsComReseau* r = Main.Session();
     if (r && Reseau) {
+        // A client's player who leaves in its own pause lifts it: the
+        // others would stand in the pause of a player who is gone. The
+        // turn it acts in is one this machine has not ended, which every
+        // other machine plays with this machine's messages of it.
+        if (!r->Reseau_Serveur && !Reseau->Terminee() && !r->HotePerdu && Pause_Locale())
+            r->Message_Envoyer(r->Joueur_Local, PartieReseau::CodePause, 0);
         // This machine ends its game (its player, or a fault seen here):
         // the others are told, unless the host's end came first.
         r->Partie_Fin(Reseau->Numero(), !Reseau->Terminee());

@@ -23,9 +23,15 @@ InterfaceJoueur::InterfaceJoueur(ModMain& Main, const ClsPerEcran& Ecran, Graphi
     // The second player's feed sits in the right half of the screen; each
     // feed keeps a margin before the end of its player's part.
     const double part = Ecran.Width() / double(std::max<std::int16_t>(NombreJoueurs, 1));
-    Messages.Init(Main.Parametres, Sature16(Arrondi(Joueur * part)), 0,
-                  Sature16(Arrondi((Joueur + 1) * part)) - MargeMessages);
     Interface.Init1(Joueur, NombreJoueurs);
+    const std::int16_t decalage = Sature16(Arrondi(Joueur * part));
+    std::int32_t droite = Sature16(Arrondi((Joueur + 1) * part)) - MargeMessages;
+    // Nor does it run under the era's name when the layout puts that to
+    // the right of the feed's start: a long line (a removal, a key's
+    // notice) goes on below instead.
+    const std::int32_t epoqueX = Interface.Position_Epoque().first;
+    if (epoqueX > Messages.PositionX + decalage && epoqueX < droite) droite = epoqueX - MargeMessages;
+    Messages.Init(Main.Parametres, decalage, 0, droite);
     if (dd != nullptr) Interface.Init2(*dd, Ecran, Main.Parametres);
     else Interface.Init2(Ecran, Main.Parametres);
     RectangleSelectionMinX = Interface.RectangleSelectionMinX;

@@ -15,6 +15,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ai/ModDialogue.h"
@@ -154,9 +155,13 @@ public:
     void Actionner_Boutons_Infos(std::int16_t Index);
     // The pause button lit or not, without toggling the pause itself.
     void Definir_Bouton_Pause(bool Valeur);
-    // A pause offers its menu: off on a network game's client, whose pause
-    // is the host's (the notice over the view says whose).
+    // A pause offers its menu: off while a network game stands in another
+    // player's pause (the notice over the view says whose).
     bool MenuPause = true;
+    // The menu buttons are drawn and answer: the player's own pause holds.
+    bool Menu_Visible() const {
+        return AfficherBoutonsMenu && MenuPause && boutonsInfos_.size() > 6 && boutonsInfos_[6].Actif;
+    }
     void Fermer_Toutes_les_fenetres();
     bool AutoRecuperation_Carac(std::int16_t Index) const { return Options.AutoRecuperation_Carac(Index); }
     void AutoRecuperation_Carac(std::int16_t Index, bool Valeur) { Options.AutoRecuperation_Carac(Index, Valeur); }
@@ -168,6 +173,8 @@ public:
     bool Definir_AfficherCadre() const { return AfficherCadre; }
     void Definir_AfficherCadre(bool Valeur);
     bool Definir_AfficherEpoques() const { return AfficherEpoques; }
+    // Where the layout writes the era's name (its left end), on screen.
+    std::pair<std::int32_t, std::int32_t> Position_Epoque() const { return {EpoquePositionX, EpoquePositionY}; }
     void Definir_AfficherEpoques(bool Valeur);
     bool Definir_AfficherFPS() const { return AfficherFPS; }
     void Definir_AfficherFPS(bool Valeur);

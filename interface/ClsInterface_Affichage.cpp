@@ -121,7 +121,7 @@ void ClsInterface::Afficher(std::int32_t NoPerso, std::int32_t NoMaison, Surface
             AffBoutonsInfos.Afficher(boutonsInfos_[k].PositionX, boutonsInfos_[k].PositionY,
                                      static_cast<std::int32_t>(k), boutonsInfos_[k].Actif ? 1 : 0, SurfBack,
                                      BoutonInfosTransparents);
-    if (AfficherBoutonsMenu && MenuPause && boutonsInfos_.size() > 6 && boutonsInfos_[6].Actif)
+    if (Menu_Visible())
         for (std::size_t k = 0; k < boutonsMenu_.size(); ++k)
             AffBoutonsMenu.Afficher(boutonsMenu_[k].PositionX, boutonsMenu_[k].PositionY, static_cast<std::int32_t>(k),
                                     boutonsMenu_[k].Actif ? 1 : 0, SurfBack, BoutonMenuTransparents);

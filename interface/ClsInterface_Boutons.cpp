@@ -110,7 +110,7 @@ bool ClsInterface::Interieur_Boutons(const EntreeInterface& E, std::int16_t& Cod
 
 // Menu buttons, alive only while the game is paused.
 bool ClsInterface::Interieur_Boutons_Menu(PasseBoutons& Passe) {
-    if (!AfficherBoutonsMenu || !MenuPause || boutonsInfos_.size() <= 6 || !boutonsInfos_[6].Actif) return false;
+    if (!Menu_Visible()) return false;
     for (std::size_t k = 0; k < boutonsMenu_.size(); ++k) {
         ClsIntBouton& b = boutonsMenu_[k];
         if (!Passe.Dessus(b, AffBoutonsMenu.Largeur, AffBoutonsMenu.Hauteur)) {

@@ -391,6 +391,8 @@ bool ClsComReseau::Session_Creer() {
     conduite_.clear();
     donneesHote_ = DonneesReseau::Ecrire(DonneesReseau::Empreintes(dossier_.Racine()));
     liste_ = {{IDHote, NomJoueur.empty() ? "Joueur 1" : NomJoueur, false}};
+    scenariosJoueurs_.clear();
+    nomsPartis_.clear();
     Reseau_Actif = Reseau_Serveur = true;
     HotePerdu = false;
     partie_ = std::make_unique<EnPartie>();
@@ -723,6 +725,7 @@ void ClsComReseau::Poignee_De_Main(const EvenementTransport& e, EnAttente& a) {
         }
     }
     const std::int32_t id = prochainID_++;
+    Retenir_Scenarios(id, p->Donnees);
     pairsEnAttente_.erase(e.Pair);
     pairJoueur_[e.Pair] = id;
     Conduite c;
@@ -734,6 +737,7 @@ void ClsComReseau::Poignee_De_Main(const EvenementTransport& e, EnAttente& a) {
     r.ID = id;
     r.Texte = NomSession;
     transport_->Envoyer(e.Pair, Protocole::Encoder(r));
+    Annoncer_Retour(e.Pair, liste_.back().Nom);
     Liste_Diffuser();
     // The newcomer reads at once which character its place will drive.
     if (!Places.empty()) {
@@ -882,6 +886,7 @@ void ClsComReseau::Depart(std::uint32_t Pair, GenreDepart Genre, const std::stri
                                           ? "« " + j->Nom + " » a quitté la " + lieu + "."
                                           : "« " + j->Nom + " » a été retiré de la " + lieu + " : " + Raison + ".";
             Annoncer(texte);
+            nomsPartis_.push_back(j->Nom);
             Paquet a;
             a.Type = Genre::Annonce;
             a.Texte = Protocole::Borner(texte);
@@ -1292,6 +1297,38 @@ void ClsComReseau::Partie_Fin(std::int32_t Numero, bool Dire) {
         if (liste_.size() != avant) Liste_Diffuser();
     }
     Rafraichir_Joueurs();
+}
+
+void ClsComReseau::Retenir_Scenarios(std::int32_t ID, const std::string& Donnees) {
+    // The scenario the host may start later is checked against these.
+    auto& scenarios = scenariosJoueurs_[ID];
+    scenarios.clear();
+    if (const auto lues = DonneesReseau::Lire(Donnees))
+        for (const auto& x : *lues)
+            if (DonneesReseau::Est_Scenario(x)) scenarios.push_back(x);
+}
+
+void ClsComReseau::Annoncer_Retour(std::uint32_t Pair, const std::string& Nom) {
+    if (std::none_of(nomsPartis_.begin(), nomsPartis_.end(), [&](const std::string& n) { return MemeNom(n, Nom); }))
+        return;
+    // A player who left and comes back is told to the others as its leave
+    // was.
+    const std::string texte = "« " + Nom + " » a rejoint la session.";
+    Annoncer(texte);
+    Paquet a;
+    a.Type = Genre::Annonce;
+    a.Texte = Protocole::Borner(texte);
+    Diffuser(Protocole::Encoder(a), Pair);
+}
+
+std::vector<DonneesReseau::ScenariosJoueur> ClsComReseau::Scenarios_Joueurs() const {
+    std::vector<DonneesReseau::ScenariosJoueur> r;
+    for (const auto& j : liste_) {
+        if (j.ID == IDHote || j.Parti) continue;
+        const auto s = scenariosJoueurs_.find(j.ID);
+        r.push_back({j.Nom, s == scenariosJoueurs_.end() ? std::vector<DonneesReseau::Empreinte>{} : s->second});
+    }
+    return r;
 }
 
 std::string ClsComReseau::Message_Fin_Hote() const {

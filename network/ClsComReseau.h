@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "network/ClsComMessages.h"
+#include "network/DonneesReseau.h"
 #include "network/MessageReseau.h"
 #include "platform/TransportReseau.h"
 #include "simulation/CanalOrdres.h"
@@ -360,6 +361,9 @@ public:
     void Changer_Parametre_Ini(const std::string& Parametre, const std::string& Valeur);
 
     const std::vector<PartieTrouvee>& Parties() const { return parties_; }
+    // The host: each player's scenarios as its join told them, in the
+    // list's order, the host left out.
+    std::vector<DonneesReseau::ScenariosJoueur> Scenarios_Joueurs() const;
     // Reads the transport without handling the messages (they wait for
     // Message_Lire or the turn's wait).
     void Pomper(std::uint32_t AttenteMs = 0);
@@ -368,6 +372,13 @@ private:
     // The host's data fingerprints as the handshakes are compared with
     // (read when the session opens).
     std::string donneesHote_;
+    // The host: each joined player's scenarios, by ID (Scenarios_Joueurs).
+    std::map<std::int32_t, std::vector<DonneesReseau::Empreinte>> scenariosJoueurs_;
+    // The host: the names of the players who left the session, whose
+    // return is told as their leave was.
+    std::vector<std::string> nomsPartis_;
+    void Retenir_Scenarios(std::int32_t ID, const std::string& Donnees);
+    void Annoncer_Retour(std::uint32_t Pair, const std::string& Nom);
     struct Recu {
         bool Systeme = false;
         Protocole::Paquet P;

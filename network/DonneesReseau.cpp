@@ -3,6 +3,7 @@
 #include "network/DonneesReseau.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -18,6 +19,15 @@ namespace {
 // The world's data files in the folder's root; the others there hold one
 // player's own settings (screen, keys, sound, network, setup choices, the
 // lines characters say) and may differ between players.
+constexpr const char* DossierScenarios = "Sauvegardes/Scenarios/";
+
+bool Extension_Scenario(const std::string& nom) {
+    if (nom.size() <= 4) return false;
+    std::string e = nom.substr(nom.size() - 4);
+    for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return e == ".snr";
+}
+
 bool DonneeDuMonde(const std::string& nom) {
     static const char* const fixes[] = {"Ini_Combat.ini", "Ini_Terrain.ini", "Ini_NomsF.ini", "Ini_NomsM.ini"};
     if (nom.rfind("Ini_Parametres_", 0) == 0 && nom.size() > 4 && nom.ends_with(".ini")) return true;
@@ -60,6 +70,8 @@ std::vector<Empreinte> Empreintes(const fs::path& Racine) {
     for (auto it = fs::recursive_directory_iterator(Racine / "Images" / "Persos", ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
         if (it->is_regular_file(ec)) r.push_back({fs::relative(it->path(), Racine).generic_string(), 0});
+    for (const auto& e : fs::directory_iterator(Racine / DossierScenarios, ec))
+        if (e.is_regular_file(ec) && Extension_Scenario(e.path().filename().string())) Ajouter(r, Racine, e.path());
     std::sort(r.begin(), r.end(), [](const Empreinte& a, const Empreinte& b) { return a.Fichier < b.Fichier; });
     return r;
 }
@@ -93,7 +105,50 @@ std::optional<std::vector<Empreinte>> Lire(const std::string& Texte) {
     return r;
 }
 
-std::string Comparer(const std::vector<Empreinte>& Hote, const std::vector<Empreinte>& Joueur) {
+std::string Entree_Scenario(const std::string& Nom) { return DossierScenarios + Nom; }
+
+bool Est_Scenario(const Empreinte& e) { return e.Fichier.rfind(DossierScenarios, 0) == 0; }
+
+std::optional<Empreinte> Empreinte_Scenario(const fs::path& Racine, const std::string& Nom) {
+    std::error_code ec;
+    const fs::path f = Racine / DossierScenarios / Nom;
+    if (Nom.empty() || Nom.find('/') != std::string::npos || !Extension_Scenario(Nom) || !fs::is_regular_file(f, ec))
+        return std::nullopt;
+    std::vector<Empreinte> r;
+    Ajouter(r, Racine, f);
+    return r.front();
+}
+
+std::string Refus_Scenario(const std::string& Nom, const std::optional<Empreinte>& Hote,
+                           const std::vector<ScenariosJoueur>& Joueurs) {
+    const std::string entree = Entree_Scenario(Nom);
+    if (!Hote) return "Le scénario « " + Nom + " » n'est plus dans « " + DossierScenarios + " » sur cette machine.";
+    std::string manque, differe;
+    auto ajouter = [](std::string& liste, const std::string& nom) {
+        liste += (liste.empty() ? "« " : ", « ") + nom + " »";
+    };
+    for (const ScenariosJoueur& j : Joueurs) {
+        const auto e = std::find_if(j.Scenarios.begin(), j.Scenarios.end(),
+                                    [&](const Empreinte& x) { return x.Fichier == entree; });
+        if (e == j.Scenarios.end()) ajouter(manque, j.Nom);
+        else if (e->Valeur != Hote->Valeur) ajouter(differe, j.Nom);
+    }
+    if (manque.empty() && differe.empty()) return "";
+    std::string r = "Le scénario « " + Nom + " » ";
+    if (!manque.empty()) r += "manque chez " + manque;
+    if (!manque.empty() && !differe.empty()) r += " et ";
+    if (!differe.empty()) r += "diffère chez " + differe;
+    return r + " : chaque joueur de la session doit avoir le même fichier dans « " + DossierScenarios +
+           " » pour le jouer en réseau.";
+}
+
+std::string Comparer(const std::vector<Empreinte>& HoteTout, const std::vector<Empreinte>& JoueurTout) {
+    // The scenarios are the host's check of the one it starts.
+    std::vector<Empreinte> Hote, Joueur;
+    std::copy_if(HoteTout.begin(), HoteTout.end(), std::back_inserter(Hote),
+                 [](const auto& e) { return !Est_Scenario(e); });
+    std::copy_if(JoueurTout.begin(), JoueurTout.end(), std::back_inserter(Joueur),
+                 [](const auto& e) { return !Est_Scenario(e); });
     auto message = [](const std::string& f, const std::string& pourquoi) {
         return "Le fichier « " + f + " » " + pourquoi +
                " : les deux mondes ne seraient pas les mêmes, la partie ne peut pas commencer.";

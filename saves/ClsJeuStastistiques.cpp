@@ -27,13 +27,14 @@ void ClsJeuStastistiques::Vider() {
     NombrePersosSuivis = 0;
 }
 
-void ClsJeuStastistiques::Init(const ClsJeuParam& Parametres) {
+void ClsJeuStastistiques::Init(const ClsJeuParam& Parametres, std::int32_t PlacesReseau) {
     Vider();
     if (!Main) return;
     const RangeePersos& Persos = Main->Persos;
 
     for (std::size_t k = 0; k < Persos.size(); ++k)
-        if (Persos[k].PersoFichier > 0) IndicesPersos.push_back(static_cast<std::int32_t>(k));
+        if (Persos[k].PersoFichier > 0 || static_cast<std::int64_t>(k) < PlacesReseau)
+            IndicesPersos.push_back(static_cast<std::int32_t>(k));
     // The page counts its rows on 16 bits; no game has that many heroes.
     if (IndicesPersos.size() > 32767) IndicesPersos.resize(32767);
     NombrePersosSuivis = static_cast<std::int16_t>(IndicesPersos.size());
@@ -47,8 +48,9 @@ void ClsJeuStastistiques::Init(const ClsJeuParam& Parametres) {
         ClsJeuPerso instantane(nullptr);
         instantane.Init(static_cast<std::int32_t>(p), Parametres);
         try {
-            // Without character files the hero as it starts is the snapshot.
-            if (!SavPerso) {
+            // Without character files (or a player's character that is no
+            // hero) the character as it starts is the snapshot.
+            if (!SavPerso || reel.PersoFichier <= 0) {
                 instantane = reel;
                 instantane.Monde = nullptr;
             } else {

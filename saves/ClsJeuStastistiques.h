@@ -43,9 +43,13 @@ public:
     // then the character itself as the game starts.
     std::vector<std::string> Erreurs;
 
-    // Takes the snapshots, from Main's characters and its character files.
-    // Without a world there is nothing to follow.
-    void Init(const ClsJeuParam& Parametres);
+    // Takes the snapshots, from Main's characters and its character files:
+    // the heroes, and in a network game the characters of the session's
+    // PlacesReseau places (characters 0 to PlacesReseau - 1), each
+    // player's, hero or not, whose snapshot without a file is the
+    // character as the game starts. Without a world there is nothing to
+    // follow.
+    void Init(const ClsJeuParam& Parametres, std::int32_t PlacesReseau = 0);
     // Follows no one (at each game setup, before the new world exists).
     void Vider();
     // Empties the followed characters' inventories and equipment.

@@ -14,6 +14,10 @@ std::vector<PlacePrevue> Places_Prevues(const ChoixPartie& Choix, const EquipeDu
     std::vector<PlacePrevue> r(Nombre);
     using G = PlacePrevue::Genre;
     const bool monde = Choix.Mode == ChoixPartie::NouveauMonde;
+    if (Choix.Mode == ChoixPartie::ChargerScenario || Choix.Mode == ChoixPartie::ChargerMonde) {
+        for (PlacePrevue& p : r) p.Type = Choix.Mode == ChoixPartie::ChargerScenario ? G::Scenario : G::HorsReseau;
+        return r;
+    }
     if (!monde && Choix.Mode != ChoixPartie::NouvelleBataille) return r;
 
     // The side of each of the first characters, and how many each side has
@@ -70,6 +74,8 @@ std::string Texte_Place(const PlacePrevue& Place) {
     case PlacePrevue::Genre::Villageois: return "jouera un villageois" + equipe;
     case PlacePrevue::Genre::Soldat: return "jouera un soldat" + equipe;
     case PlacePrevue::Genre::Aucun: return "n'aura aucun personnage";
+    case PlacePrevue::Genre::Scenario: return "jouera un personnage du scénario";
+    case PlacePrevue::Genre::HorsReseau: return "ne jouera pas : un monde sauvegardé ne se joue pas en réseau";
     case PlacePrevue::Genre::Inconnu: break;
     }
     return "";

@@ -2,9 +2,9 @@
 // the world is built: place k drives character k, and the setup choices of
 // a new world or a battle fix which characters come first (the fiefs'
 // villagers, or the two armies, in order) and which heroes replace them.
-// The setup window's player list announces it; a loaded world's or a
-// scenario's characters are known only once the file is read: nothing is
-// announced for them.
+// The setup window's player list announces it; a scenario's characters are
+// known only once the file is read: the list says a scenario's character,
+// and for a saved world that it is not played in a network game.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +22,10 @@ struct PlacePrevue {
         Villageois = 2,  // a villager of a new world, named at its creation
         Soldat = 3,      // a soldier of a battle, named at its creation
         Aucun = 4,       // the world has fewer characters than the session players
+        Scenario = 5,    // a character of the scenario, known once the file is read
+        HorsReseau = 6,  // a saved world: it is not played in a network game
     };
-    static constexpr std::uint8_t GenreMax = 4;
+    static constexpr std::uint8_t GenreMax = 6;
     Genre Type = Genre::Inconnu;
     std::string Nom;          // the hero's name; "" otherwise
     std::int32_t Equipe = 0;  // its team (side), from 1; 0 when not known

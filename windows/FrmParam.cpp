@@ -19,6 +19,7 @@
 #include <set>
 
 #include "network/ClsComReseau.h"
+#include "network/DonneesReseau.h"
 #include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
 #include "rules/ClsFicINI.h"
@@ -193,21 +194,44 @@ void FrmParam::Actualiser_Bouton_Commencer() {
     pret_ = pretMenu_ && !duo;
     CmdCommencer->setEnabled(pret_);
     Principale_.MenuPartieCommencer->setEnabled(pretMenu_);
+    // A start the session would refuse is told, never promised.
+    std::string refus;
+    if (session && !invite && pretMenu_) {
+        ChoixPartie c;
+        c.Mode = mode;
+        Chargement->Choix(c);
+        refus = Refus_Reseau(c);
+    }
     QString ou;
     if (invite)
         ou = QString::fromUtf8("Seul l'hôte de la session commence la partie : elle commencera ici en même temps.");
+    else if (duo && pretMenu_ && !refus.empty())
+        ou = QString::fromUtf8("Partie > Commencer (F5) ne lancera pas « %1 » : %2")
+                 .arg(TabStripMonde->tabText(dernierType_), QString::fromStdString(refus));
     else if (duo && pretMenu_)
         ou = QString::fromUtf8("Partie > Commencer (F5) lance « %1 »%2 ; « Commencer » est sur l'onglet de la partie.")
                  .arg(TabStripMonde->tabText(dernierType_),
                       Duo->NombreJoueursLocaux() == 2 ? QString::fromUtf8(" à deux joueurs") : QString());
-    else if (session && charger)
-        ou = QString::fromUtf8("Une partie en réseau commence depuis « Monde personnalisé » ou « Champ de bataille ».");
+    else if (!refus.empty()) ou = QString::fromStdString(refus);
+    else if (session && mode == ChoixPartie::ChargerMonde) ou = QString::fromUtf8(RefusMondeEnReseau);
     LblCommencer->setText(ou);
     CmdCommencer->setToolTip(ou);
     Principale_.MenuPartieCommencer->setToolTip(ou);
 }
 
 // ---- Start ----
+
+std::string FrmParam::Refus_Reseau(const ChoixPartie& Choix) const {
+    const ClsComReseau* r = Principale_.Programme().Reseau.get();
+    if (!r || !r->Reseau_Actif) return "";
+    if (Choix.Mode == ChoixPartie::ChargerMonde) return RefusMondeEnReseau;
+    if (Choix.Mode != ChoixPartie::ChargerScenario || !r->Reseau_Serveur) return "";
+    // Each machine builds the scenario from its own copy: the host checks
+    // the copies its players told at their join.
+    const auto racine = Principale_.Programme().Jeu_Monde->Dossier.Racine();
+    return DonneesReseau::Refus_Scenario(
+        Choix.FichierMonde, DonneesReseau::Empreinte_Scenario(racine, Choix.FichierMonde), r->Scenarios_Joueurs());
+}
 
 ChoixPartie FrmParam::Choix() {
     Armees->Construire();
@@ -233,12 +257,11 @@ void FrmParam::CmdCommencer_Click() {
     ChoixPartie choix = Choix();
     choix.Mode = Mode_A_Commencer();
     Dialogues& d = Principale_.Programme().Dialogues();
-    // A saved world or a scenario is a file of this machine only: the
-    // others could not build it. The session stays open for the next game.
-    const ClsComReseau* session = Principale_.Programme().Reseau.get();
-    if (session && session->Reseau_Actif &&
-        (choix.Mode == ChoixPartie::ChargerMonde || choix.Mode == ChoixPartie::ChargerScenario)) {
-        d.Message(RefusChargerEnReseau, "Attention", Dialogues::Icone::Attention);
+    // A saved world is a file of this machine only, a scenario one that
+    // every player must hold alike: the others could not build it
+    // otherwise. The session stays open for the next game.
+    if (const std::string refus = Refus_Reseau(choix); !refus.empty()) {
+        d.Message(refus, "Attention", Dialogues::Icone::Attention);
         return;
     }
     // Told over this window, before the game's window opens: what to

@@ -37,12 +37,16 @@ public:
     FrmParam(MDIFrmMain& Principale, QWidget* parent = nullptr);
 
     static constexpr const char* FichierIni = FichierIniPartie;
-    // "Commencer" on a loading tab while a session is open.
-    static constexpr const char* RefusChargerEnReseau =
-        "Une partie en réseau commence depuis l'onglet « Monde personnalisé » ou « Champ de bataille » : un monde "
-        "sauvegardé ou un scénario n'existe que sur cette machine, les autres joueurs ne l'ont pas. Pour le jouer "
-        "seul, fermez d'abord la session (onglet « Monde personnalisé », « Fermer le Serveur » ou « Se "
-        "déconnecter »).";
+    // "Commencer" on the saved-world tab while a session is open.
+    static constexpr const char* RefusMondeEnReseau =
+        "Un monde sauvegardé n'existe que sur cette machine : les autres joueurs de la session ne l'ont pas. Une "
+        "partie en réseau commence depuis l'onglet « Monde personnalisé », « Champ de bataille » ou « Charger "
+        "scénario ». Pour jouer ce monde seul, fermez d'abord la session (onglet « Monde personnalisé », « Fermer le "
+        "Serveur » ou « Se déconnecter »).";
+    // Why a game of this mode would not start in the open session: a saved
+    // world, or a scenario that a player lacks or holds otherwise; "" when
+    // it would, or without a session.
+    std::string Refus_Reseau(const ChoixPartie& Choix) const;
 
     // Reads Ini_Partie and fills every control, panel by panel. Throws
     // ErreurChargementPartie on a bad configuration key; a remembered

@@ -432,7 +432,9 @@ void PanneauReseau::Annoncer_Places() {
     ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     if (!r || !r->Reseau_Actif || !r->Reseau_Serveur || r->Reseau_EnJeu) return;
     ChoixPartie c;
-    c.Mode = fenetre_.TypePartie();
+    // What a start makes: from the two-player tab, the game of the tab
+    // before it.
+    c.Mode = fenetre_.Mode_A_Commencer();
     fenetre_.Fiefs->Choix(c);
     fenetre_.Personnages->Choix_Heros(c);
     for (int a = 0; a < 2; ++a) c.Armees[a].Soldats = fenetre_.Armees->Soldats(a);

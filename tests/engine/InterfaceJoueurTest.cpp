@@ -131,3 +131,38 @@ TEST(InterfacesDeuxJoueurs, ChaqueInterfaceDansSaMoitieSansChevauchement) {
         }
     }
 }
+
+// One player at each offered resolution: the feed's longest lines (a
+// removal from the session, a key's notice) wrap before the era's name
+// drawn on the screen's top row, never over it.
+TEST(InterfaceUnJoueur, LeFilDeMessagesNePassePasSurLEpoque) {
+    MoteurSansEcran m;
+    const ClsJeuParam& P = m.Main->Parametres;
+    std::vector<std::string> epoques;
+    for (std::int32_t e = 0; e < P.NombreEpoques; ++e) epoques.push_back(P.Epoque_Nom(e));
+    const std::string longue =
+        "« Bruno » a été retiré de la session : trop de messages invalides (le dernier : tour impossible), et la "
+        "partie continue sans lui.";
+    for (const std::int32_t l : {800, 1024, 1280}) {
+        SCOPED_TRACE(l);
+        ClsPerEcran ecran(*m.dossier);
+        ecran.Width(l);
+        ecran.Height(l * 3 / 4);
+        InterfaceJoueur ij(*m.Main, ecran, nullptr, 0, 1);
+        ClsFicINI ini(*m.dossier);
+        ini.NomFichier = "Ini_Interface" + std::to_string(l);
+        ini.Section = "Interface";
+        const Zone epoque{"époque", std::stoi(ini.Parametre("EpoquePositionX")),
+                          std::stoi(ini.Parametre("EpoquePositionY")),
+                          std::stoi(ini.Parametre("EpoquePositionX")) + PlusLong(epoques) * Colonne,
+                          std::stoi(ini.Parametre("EpoquePositionY")) + Ligne};
+        ij.Messages.Ajouter_Message(longue);
+        ij.Messages.Ajouter_Message(longue);
+        for (const LigneTexte& t : ij.Messages.Disposition()) {
+            const Zone z{t.Texte, t.X, t.Y, t.X + static_cast<std::int32_t>(LongueurCaracteres(t.Texte)) * Colonne,
+                         t.Y + Ligne};
+            EXPECT_FALSE(z.Touche(epoque)) << t.Texte << " at (" << t.X << "," << t.Y << ")";
+            EXPECT_LE(z.droite, l) << t.Texte;
+        }
+    }
+}

@@ -234,9 +234,10 @@ TEST_F(HitTest, MenuSeulementEnPause) {
     EXPECT_TRUE(sauve);
 }
 
-TEST_F(HitTest, LaPauseDeLHoteNOffrePasSonMenuAuClient) {
-    // A network game's client: the host's pause shows on its button, and
-    // its menu (save the world, end the game) is neither drawn nor clicked.
+TEST_F(HitTest, LaPauseDUnAutreJoueurNOffrePasSonMenu) {
+    // A network game standing in another player's pause: it shows on the
+    // pause button, and the menu (save the world, end the game) is neither
+    // drawn nor clicked.
     M.Interface->MenuPause = false;
     M.Interface->Definir_Bouton_Pause(true);
     bool sauve = false;
@@ -247,7 +248,7 @@ TEST_F(HitTest, LaPauseDeLHoteNOffrePasSonMenuAuClient) {
     }
     EXPECT_FALSE(sauve);
     EXPECT_FALSE(M.W.M().FinPartie);
-    // The host keeps its menu.
+    // The player's own pause keeps its menu.
     M.Interface->MenuPause = true;
     EXPECT_TRUE(Sur(M.Interface->BoutonsMenu()[1], 7, true));
     EXPECT_TRUE(M.W.M().FinPartie);

@@ -90,3 +90,32 @@ TEST(DonneesReseau, UnJoueurAuxReglesDifferentesNeRejointPas) {
     m[1].Rafraichir_Parties();
     EXPECT_TRUE(m[1].Session_Rejoindre(0)) << m[1].DerniereErreur;
 }
+
+// The scenarios travel with the join without being compared there: a
+// player who lacks one, or holds another copy, joins; the host's check of
+// the one it starts names the file and those players, and passes a
+// scenario every machine holds alike.
+TEST(DonneesReseau, LeScenarioDeLHoteEstVerifieChezChaqueJoueur) {
+    Machines m(3, "1", true);
+    const std::string brumes = "Sauvegardes/Scenarios/Ile aux Brumes.snr";
+    std::filesystem::remove(m.dossiers[1]->Chemin() / brumes);
+    m.dossiers[2]->Ecrire(brumes, m.dossiers[2]->Lire(brumes) + "# une copie retouchée\n");
+    m.dossiers[2]->Ecrire("Sauvegardes/Scenarios/A moi.snr", "monde_largeur=10\n");
+    ASSERT_TRUE(m.Ouvrir());
+    const auto racine = m.dossiers[0]->Chemin();
+    auto refus = [&](const std::string& nom) {
+        return DonneesReseau::Refus_Scenario(nom, DonneesReseau::Empreinte_Scenario(racine, nom),
+                                             m[0].Scenarios_Joueurs());
+    };
+    EXPECT_EQ(refus("Deux Rivieres.snr"), "");
+    EXPECT_EQ(refus("Ile aux Brumes.snr"),
+              "Le scénario « Ile aux Brumes.snr » manque chez « J1 » et diffère chez « J2 » : chaque joueur de la "
+              "session doit avoir le même fichier dans « Sauvegardes/Scenarios/ » pour le jouer en réseau.");
+    // A file the host no longer holds (removed since the list was read).
+    EXPECT_NE(refus("Disparu.snr").find("« Disparu.snr »"), std::string::npos) << refus("Disparu.snr");
+    // Once J1 leaves, only J2's copy is in the way.
+    m[1].Session_Fermer();
+    ASSERT_TRUE(m.Jusqua([&] { return m[0].Scenarios_Joueurs().size() == 1; }));
+    EXPECT_EQ(refus("Ile aux Brumes.snr").rfind("Le scénario « Ile aux Brumes.snr » diffère chez « J2 » :", 0), 0u)
+        << refus("Ile aux Brumes.snr");
+}

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "display/ClsPerEcran.h"
+#include "engine/InterfaceJoueur.h"
 #include "network/ChoixReseau.h"
 #include "network/ClsComReseau.h"
 #include "network/PartieReseau.h"
@@ -211,17 +213,68 @@ TEST_F(DeuxMoteurs, OnePlayersPauseStopsBoth) {
     EXPECT_EQ(Hacher_Parties(*a.Main), Hacher_Parties(*b.Main));
 }
 
-TEST_F(DeuxMoteurs, OnlyTheHostsPauseOffersItsMenu) {
-    // The client sees the host's pause and whose it is, without the menu
-    // that would save its world or end its game at a stray click.
-    EXPECT_EQ(menuPause[0], std::optional<bool>(true));
-    EXPECT_EQ(menuPause[1], std::optional<bool>(false));
+TEST_F(DeuxMoteurs, ThePauseMenuIsOnTheMachineWhosePlayerPausedOnly) {
+    // Each machine's real interface, its pause key wired as the window's.
+    ClsPerEcran ecranA(*a.dossier), ecranB(*b.dossier);
+    auto interface = [](MoteurSansEcran& m, ClsPerEcran& e) -> ClsInterface& {
+        auto i = std::make_unique<InterfaceJoueur>(*m.Main, e, nullptr, 0, 1);
+        i->Interface.Moteur.Basculer_Pause = [&m] { m.Jeu->Pause = !m.Jeu->Pause; };
+        ClsInterface& r = i->Interface;
+        m.M->Joueurs[0].Interface = std::move(i);
+        return r;
+    };
+    ClsInterface& hote = interface(a, ecranA);
+    ClsInterface& client = interface(b, ecranB);
+    ASSERT_GT(client.BoutonsInfos().size(), 6u);
+    ASSERT_FALSE(client.BoutonsMenu().empty()) << "the layout shows the pause's menu";
     Passes(50);
-    a.Jeu->Pause = true;
-    Passes(20);
+    // The client's player presses P: its menu at once, as it asked.
+    client.Actionner_Boutons_Infos(6);
+    EXPECT_TRUE(client.Menu_Visible());
+    for (int k = 0; k < 2000 && !a.Jeu->Pause; ++k) Passes(1);
     Aligner();
+    ASSERT_TRUE(a.Jeu->Pause);
     EXPECT_TRUE(b.Jeu->Pause);
-    EXPECT_EQ(b.M->Avis_Reseau().rfind("Partie en pause (« ", 0), 0u) << b.M->Avis_Reseau();
+    EXPECT_TRUE(client.Menu_Visible()) << "the pause replayed is still the client's own";
+    // The host sees whose pause it is, and may lift it, without a menu
+    // whose stray click would end everyone's game.
+    EXPECT_TRUE(hote.BoutonsInfos()[6].Actif);
+    EXPECT_FALSE(hote.Menu_Visible());
+    EXPECT_EQ(a.M->Avis_Reseau(), "Partie en pause (« " + ra->Joueurs[1].Nom + " »)");
+    // The client's "Quitter" (or Escape) ends its game: it leaves, and the
+    // host plays on, out of the pause of a player who is gone.
+    const std::int32_t tours = a.M->CompteurTours;
+    b.Main->FinPartie = true;
+    b.M->Terminer();
+    // The client's machine stays in the session: what it sent goes out.
+    auto passe = [&] {
+        rb->Pomper(0);
+        a.horloge.Temps += 0.02;
+        a.M->Passe();
+    };
+    for (int k = 0; k < 2000 && a.Jeu->Pause; ++k) passe();
+    for (int k = 0; k < 40; ++k) passe();
+    EXPECT_FALSE(a.Jeu->Pause);
+    EXPECT_FALSE(a.Main->FinPartie);
+    EXPECT_GT(a.M->CompteurTours, tours);
+    EXPECT_FALSE(hote.BoutonsInfos()[6].Actif);
+    // The host's own pause is its own again, with its menu.
+    hote.Actionner_Boutons_Infos(6);
+    EXPECT_TRUE(hote.Menu_Visible());
+}
+
+// The end-of-game page lists every player's character on every machine,
+// hero or not, each machine's own among them.
+TEST_F(DeuxMoteurs, EachMachinesStatisticsFollowEveryPlayersCharacter) {
+    for (MoteurSansEcran* m : {&a, &b}) {
+        const ClsJeuStastistiques& s = m->Main->Statistiques;
+        ASSERT_EQ(s.NombrePersosSuivis, 2);
+        for (std::int16_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(s.IndicesPersos[static_cast<std::size_t>(i)], i);
+            EXPECT_EQ(s.Nom(i), m->Main->Persos[static_cast<std::size_t>(i)].Nom);
+        }
+    }
+    EXPECT_EQ(a.Main->Statistiques.Nom(1), b.Main->Statistiques.Nom(1));
 }
 
 TEST_F(DeuxMoteurs, ADivergenceEndsTheGameWithItsReason) {

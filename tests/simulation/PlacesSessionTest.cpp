@@ -151,14 +151,18 @@ TEST_F(PlacesSession, UnCampSansPlaceArreteLesHeros) {
     EXPECT_EQ(Main->Persos[1].PersoFichier, 0);
 }
 
-TEST_F(PlacesSession, UnMondeChargeNAnnonceRien) {
-    for (const char* mode : {ChoixPartie::ChargerMonde, ChoixPartie::ChargerScenario}) {
+// The host on the scenario or saved-world tab: each place still says
+// something true, a scenario's character or that the tab is no network
+// game.
+TEST_F(PlacesSession, UnMondeChargeDitCeQueChacunJouera) {
+    const std::pair<const char*, const char*> cas[] = {
+        {ChoixPartie::ChargerScenario, "jouera un personnage du scénario"},
+        {ChoixPartie::ChargerMonde, "ne jouera pas : un monde sauvegardé ne se joue pas en réseau"},
+    };
+    for (const auto& [mode, texte] : cas) {
         ChoixPartie c = Monde({{0, 0, 3}}, {"Aldric"});
         c.Mode = mode;
-        for (const PlacePrevue& p : Prevoir(c, 4)) {
-            EXPECT_EQ(p.Type, G::Inconnu) << mode;
-            EXPECT_EQ(Texte_Place(p), "") << mode;
-        }
+        for (const PlacePrevue& p : Prevoir(c, 4)) EXPECT_EQ(Texte_Place(p), texte) << mode;
     }
 }
 

@@ -539,3 +539,63 @@ TEST(FrmParamReseau, LaListeDesJoueursAnnonceLePersonnageDeChaquePlace) {
     EXPECT_EQ(jouesClient, "Vous jouez « " + villageoisClient + " » (équipe 2)");
     for (Programme* p : {&client, &hote}) p->F().MenuPartieQuitter->trigger();
 }
+
+// The host on the scenario and saved-world tabs: every machine's player
+// list still says what each place will play, or that the tab is no network
+// game; the two-player tab's note never promises the start F5 would then
+// refuse; the rejoin of a player who left is told in the chat list as its
+// leave was.
+TEST(FrmParamReseau, SurLesOngletsDeChargementLaListeEtLaNoteDisentVrai) {
+    Application a;
+    const std::uint16_t port = PortLibre();
+    Dossier dh(true), dc(true);
+    Reseau(dh, "1", "Hote", port);
+    Reseau(dc, "1", "Client", port);
+    dh.d.Ecrire("Sauvegardes/Mondes/Soir.sav", "pas un vrai monde\n");
+    dh.d.Ecrire("Sauvegardes/Mondes/Soir.txt", "Sauvegarde de l'hôte\n");
+    Programme hote(dh), client(dc);
+    ASSERT_TRUE(hote.p.Main());
+    ASSERT_TRUE(client.p.Main());
+    FrmParam& h = hote.P();
+    FrmParam& c = client.P();
+    h.TabStripMonde->setCurrentIndex(0);
+    c.TabStripMonde->setCurrentIndex(0);
+    QTest::mouseClick(h.Reseau->CmdCreerServeur, Qt::LeftButton);
+    ASSERT_TRUE(hote.p.Reseau->Reseau_Serveur) << hote.p.Reseau->DerniereErreur;
+    auto rejoindre = [&] {
+        QTest::mouseClick(c.Reseau->CmdRafraichirParties, Qt::LeftButton);
+        QTest::mouseClick(c.Reseau->CmdConnecter, Qt::LeftButton);
+        return client.p.Reseau->Reseau_Client;
+    };
+    ASSERT_TRUE(rejoindre()) << client.p.Reseau->DerniereErreur;
+    auto partout = [&](const std::string& place) {
+        const std::vector<std::string> lignes{"Hote — " + place, "Client — " + place};
+        return QTest::qWaitFor(
+            [&] { return Textes(h.Reseau->LstJoueurs) == lignes && Textes(c.Reseau->LstJoueurs) == lignes; }, 8000);
+    };
+    h.TabStripMonde->setCurrentIndex(2);
+    EXPECT_TRUE(partout("jouera un personnage du scénario")) << Textes(c.Reseau->LstJoueurs).front();
+    h.TabStripMonde->setCurrentIndex(3);
+    EXPECT_TRUE(partout("ne jouera pas : un monde sauvegardé ne se joue pas en réseau"));
+    EXPECT_EQ(h.LblCommencer->text().toStdString(), FrmParam::RefusMondeEnReseau);
+    // From the two-player tab, F5 would start the saved world: the note
+    // says it would not, and F5 says why.
+    h.TabStripMonde->setCurrentIndex(4);
+    const std::string note = h.LblCommencer->text().toStdString();
+    EXPECT_EQ(note.find(" lance "), std::string::npos) << note;
+    EXPECT_EQ(note, std::string("Partie > Commencer (F5) ne lancera pas « Charger monde » : ") +
+                        FrmParam::RefusMondeEnReseau);
+    hote.dialogues.messages.clear();
+    hote.F().MenuPartieCommencer->trigger();
+    ASSERT_EQ(hote.dialogues.messages.size(), 1u);
+    EXPECT_EQ(hote.dialogues.messages[0], FrmParam::RefusMondeEnReseau);
+    EXPECT_EQ(hote.F().NombreParties(), 0);
+
+    // The client leaves and comes back: both lines on both machines.
+    QTest::mouseClick(c.Reseau->CmdDeconnecter, Qt::LeftButton);
+    const std::string parti = "« Client » a quitté la session.", revenu = "« Client » a rejoint la session.";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(h.Reseau->LstMessages, parti); }, 8000));
+    ASSERT_TRUE(rejoindre()) << client.p.Reseau->DerniereErreur;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Contient(h.Reseau->LstMessages, revenu); }, 8000));
+    for (Programme* p : {&client, &hote}) p->F().MenuPartieQuitter->trigger();
+}
