@@ -213,7 +213,9 @@ TEST(ClsComReseau, APlayerWhoComesAndGoesOverALossyLinkIsNeverRefusedNorDropped)
         EXPECT_TRUE(m.Jusqua([&] { return m[0].NombreJoueursConnectes == 1; }, std::chrono::seconds(3)));
     }
     EXPECT_GE(joints, 6);
-    for (const std::string& a : m[0].Annonces) EXPECT_EQ(a, "« J1 » a quitté la session.");
+    // Each leave told, and each return after it.
+    for (std::size_t i = 0; i < m[0].Annonces.size(); ++i)
+        EXPECT_EQ(m[0].Annonces[i], i % 2 == 0 ? "« J1 » a quitté la session." : "« J1 » a rejoint la session.") << i;
 }
 
 TEST(ClsComReseau, AMachineThatStoppedLongerThanTheHostWaitsIsToldItWasRemoved) {
