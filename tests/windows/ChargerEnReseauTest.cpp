@@ -137,6 +137,15 @@ struct Suivi {
     }
 };
 
+// The characters the end-of-game page lists.
+void Statistiques(ProgrammeJoueur& prog, std::ostream& rapport) {
+    const ClsJeuStastistiques& s = prog.p.Jeu_Monde->Statistiques;
+    rapport << "suivis";
+    for (std::int16_t i = 0; i < s.NombrePersosSuivis; ++i)
+        rapport << " " << s.IndicesPersos[static_cast<std::size_t>(i)];
+    rapport << "\n";
+}
+
 void Commencer(ProgrammeJoueur& prog, const std::string& cle, std::ostream& rapport) {
     FrmParam& P = prog.P();
     rapport << cle << "_actif " << P.CmdCommencer->isEnabled() << "\n";
@@ -153,6 +162,7 @@ void Hote(ProgrammeJoueur& prog, std::ostream& rapport) {
     // The client holds another copy of this one.
     Choisir(prog.P(), "Ile aux Brumes.snr");
     Commencer(prog, "autre", rapport);
+    Photographier(prog.F(), "scenario-refuse-hote.png");
     rapport << "parties_refus " << prog.F().NombreParties() << "\n";
     // The client reads what it will play before the start.
     ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(Fichier("client.liste")); }, 60000));
@@ -171,6 +181,7 @@ void Hote(ProgrammeJoueur& prog, std::ostream& rapport) {
     ASSERT_TRUE(Retour_Setup(prog));
     rapport << "parties " << prog.F().NombreParties() << "\n";
     rapport << "dernier " << suivi.dernier << "\n";
+    Statistiques(prog, rapport);
     // A saved world of the host's only.
     Onglet(prog.P(), 3);
     Commencer(prog, "monde", rapport);
@@ -186,6 +197,7 @@ void Client(ProgrammeJoueur& prog, std::ostream& rapport) {
     const std::string attendu = "Client — jouera un personnage du scénario";
     const bool liste = QTest::qWaitFor([&] { return Contient(prog.P().Reseau->LstJoueurs, attendu); }, 60000);
     rapport << "liste " << liste << "\n";
+    Photographier(prog.F(), "scenario-liste-client.png");
     if (!liste)
         for (const std::string& j : Textes(prog.P().Reseau->LstJoueurs)) rapport << "ligne " << j << "\n";
     std::ofstream(Fichier("client.liste")) << 1;
@@ -199,6 +211,7 @@ void Client(ProgrammeJoueur& prog, std::ostream& rapport) {
     rapport << "jouee " << jouee << "\n";
     ASSERT_TRUE(Retour_Setup(prog));
     rapport << "dernier " << suivi.dernier << "\n";
+    Statistiques(prog, rapport);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(Fichier("hote.fin")); }, 120000));
     rapport << "parties " << prog.F().NombreParties() << "\n";
 }
@@ -271,6 +284,9 @@ TEST(ChargerEnReseau, UnScenarioCommunSeJoueUnMondeSauvegardeNon) {
     EXPECT_EQ(h["commun_note"], "");
     EXPECT_EQ(c["jouee"], "1");
     EXPECT_EQ(h["parties"], "1");
+    // Both pages list both players' characters (0 and 1) and the heroes.
+    EXPECT_EQ(h["suivis"], c["suivis"]);
+    EXPECT_EQ(h["suivis"].rfind("0 1", 0), 0u) << h["suivis"];
     // The client's pause: its menu on its machine, none on the host's,
     // whose pause button shows it.
     EXPECT_EQ(c["menu_pause"], "1");
