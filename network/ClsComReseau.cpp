@@ -565,11 +565,6 @@ std::string ClsComReseau::Joueur_Nom(std::int32_t Index) const {
                ? Joueurs[static_cast<std::size_t>(Index - 1)].Nom
                : "";
 }
-std::int32_t ClsComReseau::Joueur_ID(std::int32_t Index) const {
-    return Index >= 1 && static_cast<std::size_t>(Index) <= Joueurs.size()
-               ? Joueurs[static_cast<std::size_t>(Index - 1)].ID
-               : 0;
-}
 
 // ---- Transport events ----
 
@@ -779,7 +774,8 @@ bool ClsComReseau::Verifier(std::uint32_t Pair, const Paquet& p) {
                ordre = sorte == SorteMessage::Ordre || sorte == SorteMessage::Pause;
     // The turns a player can be in: its orders and ends run at most twice
     // the longest delay ahead of the host (each waits for the other's
-    // ends that far); its fingerprints, of a turn it plays, as far behind.
+    // ends that far); its fingerprints, of the turn it plays, as far
+    // behind the host's or as far ahead of it.
     const std::int32_t ecart = 2 * Limites.DelaiMax + 2;
     if (empreinte ? (p.Tour < tour - ecart || p.Tour > tour + ecart) : (p.Tour < tour || p.Tour > tour + ecart))
         return Fautif(Pair, "message du tour " + std::to_string(p.Tour) + " pendant le tour " + std::to_string(tour));
