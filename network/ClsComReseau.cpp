@@ -255,7 +255,12 @@ void ClsComReseau::Pomper(std::uint32_t AttenteMs) {
         if (!recu) break;
         Evenement(e);
     }
-    if (Reseau_Serveur && transport_) Surveiller_Connexions();
+    if (Reseau_Serveur && transport_) {
+        Surveiller_Connexions();
+        for (auto& [pair, c] : conduite_)
+            if (!c.Retenues.empty()) Chats_Relayer(pair, c);
+    }
+    if (Reseau_Client && transport_) Chats_Envoyer();
     if (transport_) Surveiller_Silences();
 }
 
@@ -462,6 +467,9 @@ bool ClsComReseau::Session_Rejoindre(std::int32_t Index) {
     IDJoueur = reponseHote_->ID;
     NomSession = reponseHote_->Texte;
     Reseau_Actif = Reseau_Client = true;
+    // The host counts this player's chat lines from the welcome.
+    chatsEnAttente_.clear();
+    cadenceChat_ = {static_cast<double>(Limites.RafaleChat), Horloge::now()};
     HotePerdu = false;
     // The host's next game opens here with its "Com".
     partie_ = std::make_unique<EnPartie>();
@@ -506,6 +514,7 @@ void ClsComReseau::Session_Fermer() {
     Reseau_Actif = Reseau_Serveur = Reseau_Client = false;
     liste_.clear();
     recus_.clear();
+    chatsEnAttente_.clear();
     partie_ = std::make_unique<EnPartie>();
     Joueurs.clear();
     NombreJoueursConnectes = 0;
@@ -620,10 +629,11 @@ void ClsComReseau::Evenement_Hote(const EvenementTransport& e) {
     }
     // A peer being let go, or already removed.
     if (!pairJoueur_.count(e.Pair)) return;
-    if (e.Donnees.size() > TaillePaquetClientMax) {
+    // Longer than the transport puts together, or than a client sends.
+    const std::size_t taille = std::max(e.TailleRefusee, e.Donnees.size());
+    if (taille > TaillePaquetClientMax) {
         ++MessagesRefuses;
-        Exclure(e.Pair,
-                "message de " + std::to_string(e.Donnees.size()) + " octets, plus long que tout ce que le jeu envoie");
+        Exclure(e.Pair, "message de " + std::to_string(taille) + " octets, plus long que tout ce que le jeu envoie");
         return;
     }
     std::string erreur;
@@ -645,6 +655,10 @@ void ClsComReseau::Evenement_Hote(const EvenementTransport& e) {
     // The sender is who the connection says, never what it wrote.
     p->ID = pairJoueur_[e.Pair];
     if (!Verifier(e.Pair, *p)) return;
+    if (Sorte_Message(p->Texte) == SorteMessage::Discussion) {
+        Chat_Retenir(e.Pair, std::move(*p));
+        return;
+    }
     Diffuser(Protocole::Encoder(*p), e.Pair, CanalDe(p->Texte));
     recus_.push_back({false, std::move(*p)});
 }
@@ -721,9 +735,8 @@ void ClsComReseau::Poignee_De_Main(const EvenementTransport& e, EnAttente& a) {
     pairsEnAttente_.erase(e.Pair);
     pairJoueur_[e.Pair] = id;
     Conduite c;
-    c.Jetons = Limites.RafaleChat;
-    c.Remplissage = Horloge::now();
-    conduite_[e.Pair] = c;
+    c.Chat = {static_cast<double>(Limites.RafaleChat), Horloge::now()};
+    conduite_[e.Pair] = std::move(c);
     liste_.push_back({id, p->Texte.empty() ? "Joueur " + std::to_string(id) : p->Texte, false});
     r.Type = Genre::Accueil;
     r.ID = id;
@@ -753,7 +766,8 @@ bool ClsComReseau::Verifier(std::uint32_t Pair, const Paquet& p) {
     case SorteMessage::Rien: return false;
     case SorteMessage::Inconnu: return Fautif(Pair, "message d'une sorte inconnue");
     case SorteMessage::Commencement: return Fautif(Pair, "signal de départ que seul l'hôte envoie");
-    case SorteMessage::Discussion: return Chat_Permis(Pair);
+    // Passed on at its sender's pace (Chat_Retenir).
+    case SorteMessage::Discussion: return true;
     // A message of the current game: checked against its turns below.
     case SorteMessage::FinTour:
     case SorteMessage::Empreinte:
@@ -808,26 +822,56 @@ bool ClsComReseau::Verifier(std::uint32_t Pair, const Paquet& p) {
     return true;
 }
 
-bool ClsComReseau::Chat_Permis(std::uint32_t Pair) {
-    auto it = conduite_.find(Pair);
-    if (it == conduite_.end()) return false;
-    Conduite& c = it->second;
+void ClsComReseau::Cadence::Remplir(const LimitesReseau& l) {
     const auto maintenant = Horloge::now();
-    const double ecoule = std::chrono::duration<double, std::milli>(maintenant - c.Remplissage).count();
-    c.Remplissage = maintenant;
-    c.Jetons =
-        std::min<double>(Limites.RafaleChat, c.Jetons + ecoule / std::max<std::uint32_t>(1, Limites.IntervalleChatMs));
-    if (c.Jetons >= 1) {
-        c.Jetons -= 1;
-        return true;
+    const double ecoule = std::chrono::duration<double, std::milli>(maintenant - Remplissage).count();
+    Remplissage = maintenant;
+    Jetons = std::min<double>(l.RafaleChat, Jetons + ecoule / std::max<std::uint32_t>(1, l.IntervalleChatMs));
+}
+
+bool ClsComReseau::Cadence::Prendre(const LimitesReseau& l) {
+    Remplir(l);
+    if (Jetons < 1) return false;
+    Jetons -= 1;
+    return true;
+}
+
+void ClsComReseau::Chat_Retenir(std::uint32_t Pair, Paquet p) {
+    auto it = conduite_.find(Pair);
+    if (it == conduite_.end()) return;
+    Conduite& c = it->second;
+    // This program's client sends at the pace passed on: what it holds
+    // back here is only what the link brought together. A flood beyond is
+    // not this program's: refused, and a fault for every burst of it.
+    if (c.Retenues.size() >= Limites.ChatEnAttenteMax) {
+        ++MessagesRefuses;
+        if (++c.Exces >= std::max<std::int32_t>(1, Limites.RafaleChat)) {
+            c.Exces = 0;
+            Faute(Pair, "messages de discussion trop rapprochés");
+        }
+        return;
     }
-    // Too fast: the line is not passed on; a flood of them is a fault.
-    ++MessagesRefuses;
-    if (++c.Exces >= std::max<std::int32_t>(1, Limites.RafaleChat)) {
-        c.Exces = 0;
-        Faute(Pair, "messages de discussion trop rapprochés");
+    c.Retenues.push_back(std::move(p));
+    Chats_Relayer(Pair, c);
+}
+
+void ClsComReseau::Chats_Relayer(std::uint32_t Pair, Conduite& c, bool Toutes) {
+    // In the order it said them, and on the host in the order passed on,
+    // so that every machine lists the lines alike.
+    while (!c.Retenues.empty() && transport_ && (Toutes || c.Chat.Prendre(Limites))) {
+        Paquet p = std::move(c.Retenues.front());
+        c.Retenues.pop_front();
+        Diffuser(Protocole::Encoder(p), Pair, Canal::Annexe);
+        recus_.push_back({false, std::move(p)});
     }
-    return false;
+}
+
+void ClsComReseau::Chats_Envoyer() {
+    while (!chatsEnAttente_.empty() && Reseau_Actif && !HotePerdu && transport_ && cadenceChat_.Prendre(Limites)) {
+        LigneEnAttente l = std::move(chatsEnAttente_.front());
+        chatsEnAttente_.pop_front();
+        Envoyer_Maintenant(l.Noperso, l.Texte, 0, 0, 0);
+    }
 }
 
 bool ClsComReseau::Fautif(std::uint32_t Pair, const std::string& Raison) {
@@ -838,8 +882,18 @@ bool ClsComReseau::Fautif(std::uint32_t Pair, const std::string& Raison) {
 
 void ClsComReseau::Faute(std::uint32_t Pair, const std::string& Raison) {
     auto it = conduite_.find(Pair);
-    if (it != conduite_.end() && ++it->second.Fautes >= Limites.FautesMax)
-        Exclure(Pair, "trop de messages invalides (le dernier : " + Raison + ")");
+    if (it == conduite_.end()) return;
+    Conduite& c = it->second;
+    // One fault forgotten for each OubliFauteMs since the last.
+    const auto maintenant = Horloge::now();
+    if (Limites.OubliFauteMs > 0 && c.Fautes > 0) {
+        const auto periode = std::chrono::milliseconds(Limites.OubliFauteMs);
+        const auto oubliees = std::min<long long>(c.Fautes, (maintenant - c.FautesDepuis) / periode);
+        c.Fautes -= static_cast<std::int32_t>(oubliees);
+        c.FautesDepuis += oubliees * periode;
+    }
+    if (c.Fautes == 0) c.FautesDepuis = maintenant;
+    if (++c.Fautes >= Limites.FautesMax) Exclure(Pair, "trop de messages invalides (le dernier : " + Raison + ")");
 }
 
 void ClsComReseau::Exclure(std::uint32_t Pair, const std::string& Raison) {
@@ -863,6 +917,10 @@ void ClsComReseau::Depart(std::uint32_t Pair, GenreDepart Genre, const std::stri
     auto it = pairJoueur_.find(Pair);
     if (it == pairJoueur_.end()) return;
     const std::int32_t id = it->second;
+    // What it said before it left is heard before its leaving; a removed
+    // player's lines held back go nowhere.
+    if (auto c = conduite_.find(Pair); c != conduite_.end() && Genre != GenreDepart::Retire)
+        Chats_Relayer(Pair, c->second, true);
     pairJoueur_.erase(it);
     conduite_.erase(Pair);
     // During a game its place is kept (characters are players' indices);
@@ -1005,9 +1063,27 @@ void ClsComReseau::Evenement_Client(const EvenementTransport& e) {
 
 void ClsComReseau::Message_Envoyer(std::int32_t Noperso, const std::string& Texte, double X, double Y, double Z) {
     if (!Reseau_Actif || !transport_) return;
+    const bool discussion = EstDiscussion(Protocole::Borner(Texte));
     // Outside a game only chat lines go: a game that has just ended here
     // sends nothing into the next one.
-    if (!partie_->EnCours && !EstDiscussion(Protocole::Borner(Texte))) return;
+    if (!partie_->EnCours && !discussion) return;
+    if (discussion && Reseau_Client) {
+        // A fast typist's lines wait for their turn at the host's pace,
+        // never dropped on the way; the sender is told of those that
+        // cannot even wait.
+        if (chatsEnAttente_.size() >= Limites.ChatEnAttenteMax) {
+            Annoncer("Non envoyé (déjà " + std::to_string(Limites.ChatEnAttenteMax) + " lignes en attente) : « " +
+                     Protocole::Borner(Texte) + " »");
+            return;
+        }
+        chatsEnAttente_.push_back({Noperso, Texte});
+        Chats_Envoyer();
+        return;
+    }
+    Envoyer_Maintenant(Noperso, Texte, X, Y, Z);
+}
+
+void ClsComReseau::Envoyer_Maintenant(std::int32_t Noperso, const std::string& Texte, double X, double Y, double Z) {
     Paquet p;
     p.Type = Genre::Message;
     p.ID = IDJoueur;

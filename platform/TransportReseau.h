@@ -38,6 +38,10 @@ struct EvenementTransport {
     // Deconnexion: without the game's goodbye (the connection was lost,
     // or the peer stopped answering for longer than the transport waits).
     bool Silence = false;
+    // Reception of a packet longer than the limit (Limiter), never put
+    // together: the length its sender announced, and no data. Told once
+    // per peer, as soon as its first piece arrives.
+    std::size_t TailleRefusee = 0;
 };
 
 class TransportReseau {
