@@ -234,6 +234,7 @@ void ClsComReseau::Noter_Arret(std::uint32_t AttenteMs) {
     const auto avant = dernierPompage_;
     dernierPompage_ = Horloge::now();
     if (dernierPompage_ - avant > std::chrono::milliseconds(ArretMinMs + AttenteMs)) {
+        ++nombreArrets_;
         arrets_.emplace_back(avant, dernierPompage_);
         while (arrets_.size() > ArretsMax) arrets_.pop_front();
     }
@@ -261,7 +262,39 @@ void ClsComReseau::Pomper(std::uint32_t AttenteMs) {
             if (!c.Retenues.empty()) Chats_Relayer(pair, c);
     }
     if (Reseau_Client && transport_) Chats_Envoyer();
+    if (transport_) Liens_Surveiller();
     if (transport_) Surveiller_Silences();
+}
+
+void ClsComReseau::Liens_Surveiller() {
+    std::vector<std::uint32_t> pairs;
+    if (Reseau_Serveur)
+        for (const auto& [pair, id] : pairJoueur_) pairs.push_back(pair);
+    else if (Reseau_Client && !HotePerdu) pairs.push_back(pairHote_);
+    for (auto it = retours_.begin(); it != retours_.end();)
+        it = std::find(pairs.begin(), pairs.end(), it->first) != pairs.end() ? std::next(it) : retours_.erase(it);
+    // This machine stopped: every link's acknowledgements of the stop have
+    // just been read.
+    const bool arret = nombreArrets_ != arretsVus_;
+    arretsVus_ = nombreArrets_;
+    const auto maintenant = Horloge::now();
+    for (std::uint32_t pair : pairs) {
+        RetourLien& r = retours_[pair];
+        if (!arret && transport_->Lien(pair).SilenceMs > static_cast<std::uint32_t>(SilenceSuspecteMs)) {
+            r.Muet = true;
+            continue;
+        }
+        if (r.Muet || arret) {
+            r.Muet = false;
+            r.Depuis = maintenant;
+        }
+        if (r.Depuis && maintenant - *r.Depuis < std::chrono::milliseconds(RetablissementMs)) {
+            transport_->Retablir_Lien(pair);
+        } else {
+            r.Depuis.reset();
+            transport_->Garder_Lien(pair);
+        }
+    }
 }
 
 long long ClsComReseau::Silence(std::uint32_t Pair) const {
@@ -499,6 +532,7 @@ void ClsComReseau::Fermer_Transport() {
     pairsEnAttente_.clear();
     conduite_.clear();
     allersRetours_.clear();
+    retours_.clear();
 }
 
 void ClsComReseau::Session_Fermer() {

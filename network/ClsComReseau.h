@@ -542,6 +542,20 @@ private:
     void Noter_Arret(std::uint32_t AttenteMs);
     static constexpr std::size_t ArretsMax = 256;
     std::deque<std::pair<Horloge::time_point, Horloge::time_point>> arrets_;
+    std::uint64_t nombreArrets_ = 0, arretsVus_ = 0;
+    // A link back from a stop (its peer's, or this machine's): for
+    // RetablissementMs the transport's measures of it are put back to
+    // what they were before, as the acknowledgements of what waited
+    // meanwhile come in. A peer silent for SilenceSuspecteMs is taken for
+    // stopped (ENet's keep-alives come every half second).
+    static constexpr int SilenceSuspecteMs = 1000;
+    static constexpr int RetablissementMs = 2000;
+    struct RetourLien {
+        bool Muet = false;
+        std::optional<Horloge::time_point> Depuis;
+    };
+    std::map<std::uint32_t, RetourLien> retours_;
+    void Liens_Surveiller();
     // A peer's silence, this machine's stops left out.
     long long Silence(std::uint32_t Pair) const;
     std::vector<PartieTrouvee> parties_;

@@ -175,6 +175,29 @@ public:
         return l;
     }
 
+    void Garder_Lien(std::uint32_t Pair) override {
+        auto it = pairs_.find(Pair);
+        if (it == pairs_.end()) return;
+        const ENetPeer* p = it->second.Pair;
+        it->second.Sain = {
+            p->roundTripTime,       p->roundTripTimeVariance,        p->lastRoundTripTime, p->lastRoundTripTimeVariance,
+            p->lowestRoundTripTime, p->highestRoundTripTimeVariance, p->packetThrottle,    true};
+    }
+
+    void Retablir_Lien(std::uint32_t Pair) override {
+        auto it = pairs_.find(Pair);
+        if (it == pairs_.end() || !it->second.Sain.Garde) return;
+        ENetPeer* p = it->second.Pair;
+        const Mesures& m = it->second.Sain;
+        p->roundTripTime = m.AllerRetour;
+        p->roundTripTimeVariance = m.Variation;
+        p->lastRoundTripTime = m.DernierAllerRetour;
+        p->lastRoundTripTimeVariance = m.DerniereVariation;
+        p->lowestRoundTripTime = m.PlusCourt;
+        p->highestRoundTripTimeVariance = m.PlusGrandeVariation;
+        p->packetThrottle = m.Debit;
+    }
+
     bool Recevoir(EvenementTransport& e, std::uint32_t AttenteMs) override {
         if (!hote_) return false;
         if (Trop_Long(e)) return true;
@@ -317,7 +340,7 @@ private:
         if (p->data) return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p->data));
         const std::uint32_t n = ++dernier_;
         p->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(n));
-        pairs_[n] = {p, enet_time_get()};
+        pairs_[n] = {p, enet_time_get(), {}};
         return n;
     }
     // A machine busy for a few seconds (a world being built, a loaded
@@ -397,10 +420,17 @@ private:
     }
 
     ENetHost* hote_ = nullptr;
+    // ENet's measures of a sound link, and its sending pace from them.
+    struct Mesures {
+        enet_uint32 AllerRetour = 0, Variation = 0, DernierAllerRetour = 0, DerniereVariation = 0, PlusCourt = 0,
+                    PlusGrandeVariation = 0, Debit = 0;
+        bool Garde = false;
+    };
     struct Connu {
         ENetPeer* Pair = nullptr;
         // When the connection was asked for, then made (ENet's clock).
         enet_uint32 Debut = 0;
+        Mesures Sain;
     };
     std::map<std::uint32_t, Connu> pairs_;
     std::uint32_t dernier_ = 0;
