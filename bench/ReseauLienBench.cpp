@@ -9,7 +9,8 @@
 // given to its effect on the machine that gave it, the longest still
 // picture, and the share of a core each machine's process took; with a
 // client stopped 5 s (ReseauLienArret), the slowest order's delay on any
-// machine from 10 s after its return. Goal: at 50 ms each way with 1 % of
+// machine from 10 s after its return (effet_apres_retour_ms), and in the
+// 10 s before (effet_retour_ms). Goal: at 50 ms each way with 1 % of
 // the datagrams lost (ms:50/perte_pour_mille:10), every machine at least
 // 18 ticks a second (tps_min), 90 % of the speed set. Not in the suite:
 // run by hand,
@@ -162,7 +163,7 @@ void Lien_Machine(benchmark::State& state) {
         const bool arreteIci = arretS > 0 && r.NomJoueur == "Joueur2";
         bool arrete = false;
         std::optional<Horloge::time_point> reprise;
-        std::vector<double> effetsApres;
+        std::vector<double> effetsApres, effetsRetour;
         auto derniereLecture = debut;
         while (Horloge::now() < fin && !Main.FinPartie) {
             const auto maintenant = Horloge::now();
@@ -205,6 +206,7 @@ void Lien_Machine(benchmark::State& state) {
                 if (c.DestinationX == cibleX && c.DestinationY == cibleY) {
                     effets.push_back(Secondes(donne, apres) * 1000);
                     if (reprise && donne >= *reprise + std::chrono::seconds(10)) effetsApres.push_back(effets.back());
+                    else if (reprise && donne >= *reprise) effetsRetour.push_back(effets.back());
                     ordre.reset();
                 }
             }
@@ -223,8 +225,9 @@ void Lien_Machine(benchmark::State& state) {
             << Centile(attentes, 1.0) << "\neffet_ms " << moyenne << "\nimmobile_max_ms " << immobile
             << "\ndelai_tours " << r.Delai() << "\nfin " << Main.FinPartie << "\n";
         if (arretS > 0)
-            std::ofstream(Env(VariableSortie), std::ios::app) << "effet_apres_retour_ms " << Centile(effetsApres, 1.0)
-                                                              << "\nordres_apres_retour " << effetsApres.size() << "\n";
+            std::ofstream(Env(VariableSortie), std::ios::app)
+                << "effet_apres_retour_ms " << Centile(effetsApres, 1.0) << "\nordres_apres_retour "
+                << effetsApres.size() << "\neffet_retour_ms " << Centile(effetsRetour, 1.0) << "\n";
         // The host leaves last: a host gone first ends the others' games.
         if (hote) std::this_thread::sleep_for(std::chrono::seconds(1));
         M.Terminer();
@@ -292,7 +295,7 @@ void Mesurer_Lien(benchmark::State& state, int ArretS) {
             if (i == 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
         }
         for (auto& t : machines) t.join();
-        double tps = 1e9, p50 = 0, p95 = 0, max = 0, effet = 0, immobile = 0, apres = 0;
+        double tps = 1e9, p50 = 0, p95 = 0, max = 0, effet = 0, immobile = 0, apres = 0, retour = 0;
         for (int i = 0; i < joueurs; ++i) {
             auto& c = chiffres[static_cast<std::size_t>(i)];
             if (c.empty()) {
@@ -310,6 +313,7 @@ void Mesurer_Lien(benchmark::State& state, int ArretS) {
             effet = std::max(effet, c["effet_ms"]);
             immobile = std::max(immobile, c["immobile_max_ms"]);
             apres = std::max(apres, c["effet_apres_retour_ms"]);
+            retour = std::max(retour, c["effet_retour_ms"]);
             state.counters["delai_tours"] = c["delai_tours"];
         }
         state.counters["tps_min"] = tps;
@@ -319,6 +323,7 @@ void Mesurer_Lien(benchmark::State& state, int ArretS) {
         state.counters["effet_ms"] = effet;
         state.counters["immobile_max_ms"] = immobile;
         if (ArretS > 0) state.counters["effet_apres_retour_ms"] = apres;
+        if (ArretS > 0) state.counters["effet_retour_ms"] = retour;
     }
     std::filesystem::remove(reprise);
 }

@@ -17,7 +17,8 @@
 // vitesse_pct_min of at least 95. With ReseauProgrammesArret, the first
 // client stops dead for 5 s (nothing read, sent nor drawn) 8 s into the
 // game; clic_apres_retour_max_ms is the slowest click given from 10 s after
-// its return, on any machine. Goal at 50 ms each way with 1 % lost: under
+// its return, on any machine, and clic_retour_max_ms the slowest given in
+// the 10 s before. Goal at 50 ms each way with 1 % lost: under
 // 500 ms. Not in the suite: run by hand, with no screen or under Xvfb,
 //   QT_QPA_PLATFORM=offscreen ./build/morvaine_bench --benchmark_filter=ReseauProgrammes
 #include <benchmark/benchmark.h>
@@ -135,7 +136,7 @@ struct Joueur {
     std::int32_t tours0 = -1, tours1 = -1;
     Horloge::time_point t0, t1;
     std::pair<std::int32_t, std::int32_t> avant{0, 0};
-    std::vector<double> clics, clicsApres;
+    std::vector<double> clics, clicsApres, clicsRetour;
     bool arrete = false, fini = false;
     int n = 0;
     std::int32_t trameVisee = -10;
@@ -197,6 +198,7 @@ struct Joueur {
             if (std::make_pair(c.DestinationX, c.DestinationY) != avant) {
                 clics.push_back(Secondes(*clic, maintenant) * 1000);
                 if (reprise && *clic >= *reprise + std::chrono::seconds(10)) clicsApres.push_back(clics.back());
+                else if (reprise && *clic >= *reprise) clicsRetour.push_back(clics.back());
                 clic.reset();
             } else if (Secondes(*clic, maintenant) > 10) {
                 // A click that never acted counts as its wait so far.
@@ -348,7 +350,7 @@ void Programme_Machine(benchmark::State& state) {
         o << "clic_moyen_ms " << moyenne << "\n";
         if (arretS > 0)
             o << "clic_apres_retour_max_ms " << Centile(j.clicsApres, 1.0) << "\nclics_apres_retour "
-              << j.clicsApres.size() << "\n";
+              << j.clicsApres.size() << "\nclic_retour_max_ms " << Centile(j.clicsRetour, 1.0) << "\n";
         // The host leaves last: its session's end would end the others'.
         if (hote)
             Attendre(
@@ -438,7 +440,7 @@ void Mesurer_Programmes(benchmark::State& state, int ArretS) {
             if (i == 0) std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
         for (auto& t : machines) t.join();
-        double pctMin = 1e9, clicMax = 0, clicMoyen = 0, apres = 0;
+        double pctMin = 1e9, clicMax = 0, clicMoyen = 0, apres = 0, retour = 0;
         for (int i = 0; i < joueurs; ++i) {
             auto& c = chiffres[static_cast<std::size_t>(i)];
             if (c.empty() || c["vitesse"] <= 0) {
@@ -455,12 +457,14 @@ void Mesurer_Programmes(benchmark::State& state, int ArretS) {
             clicMax = std::max(clicMax, c["clic_max_ms"]);
             clicMoyen = std::max(clicMoyen, c["clic_moyen_ms"]);
             apres = std::max(apres, c["clic_apres_retour_max_ms"]);
+            retour = std::max(retour, c["clic_retour_max_ms"]);
             if (ArretS > 0) state.counters["clics_apres_retour_" + n] = c["clics_apres_retour"];
         }
         state.counters["vitesse_pct_min"] = pctMin;
         state.counters["clic_max_ms"] = clicMax;
         state.counters["clic_moyen_ms"] = clicMoyen;
         if (ArretS > 0) state.counters["clic_apres_retour_max_ms"] = apres;
+        if (ArretS > 0) state.counters["clic_retour_max_ms"] = retour;
         state.counters["charge"] = Charge_Machine();
     }
     fs::remove_all(racine);

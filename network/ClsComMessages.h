@@ -16,10 +16,6 @@ public:
         Liste.push_back({Noperso, Categorie, X, Y, Z});
         NombreMessages = static_cast<std::int32_t>(Liste.size());
     }
-    void Effacer_Tout() {
-        Liste.clear();
-        NombreMessages = 0;
-    }
     // Entry i (0-based); an index outside the queue reads as an empty
     // message, which the replay ignores.
     const MessageCom& Entree(std::int32_t i) const {

@@ -165,13 +165,21 @@ struct LimitesReseau {
     // The host: a player is removed at its FautesMax-th fault (a packet that
     // does not decode, a message against the rules); at the first, for
     // what this program never sends (a host's kind of packet, one longer
-    // than any it sends, a foreign handshake).
+    // than any it sends, a foreign handshake). A fault is forgotten
+    // OubliFauteMs after the one before it: a long session's rare slips
+    // never add up to a removal.
     std::int32_t FautesMax = 5;
-    // The host: a player's chat lines, a burst of RafaleChat, then one
-    // every IntervalleChatMs. A line beyond is not passed on; every
-    // RafaleChat such lines count one fault.
+    std::uint32_t OubliFauteMs = 60000;
+    // Chat lines go at a person's pace: a burst of RafaleChat, then one
+    // every IntervalleChatMs. A client holds a fast typist's lines and
+    // sends them at that pace, ChatEnAttenteMax at most waiting (a line
+    // beyond is not sent, and the player is told which). The host passes
+    // a player's lines on at the same pace, holding back as many as that
+    // (those a link's jitter brings together); a line beyond is refused,
+    // and every RafaleChat such lines count one fault.
     std::int32_t RafaleChat = 5;
     std::uint32_t IntervalleChatMs = 500;
+    std::size_t ChatEnAttenteMax = 64;
     // The host: messages of one player for one turn (its orders, its end,
     // its state's fingerprints); each beyond is a fault.
     std::int32_t MessagesParTourMax = 1024;
@@ -353,7 +361,6 @@ public:
     std::string ServiceProvider_Nom(std::int32_t Index) const;
     std::string Partie_Nom(std::int32_t Index) const;
     std::string Joueur_Nom(std::int32_t Index) const;
-    std::int32_t Joueur_ID(std::int32_t Index) const;
     void Definir_ServiceProvider(std::int16_t Valeur);
     void Definir_NomJoueur(const std::string& Valeur);
     void Definir_NomSession(const std::string& Valeur);
@@ -392,12 +399,21 @@ private:
         // read why.
         bool Retire = false;
     };
+    // A pace of chat lines: a burst, then one line an interval.
+    struct Cadence {
+        double Jetons = 0;  // lines that may go now
+        Horloge::time_point Remplissage = Horloge::now();
+        void Remplir(const LimitesReseau& l);
+        // Takes a line's turn when one has come.
+        bool Prendre(const LimitesReseau& l);
+    };
     // The host: how a joined player behaves.
     struct Conduite {
         std::int32_t Fautes = 0;
-        double Jetons = 0;  // chat lines it may send now
-        Horloge::time_point Remplissage;
-        std::int32_t Exces = 0;  // chat lines refused since the last fault
+        Horloge::time_point FautesDepuis;  // the last fault, or the last forgotten
+        Cadence Chat;
+        std::deque<Protocole::Paquet> Retenues;  // its chat lines held back, oldest first
+        std::int32_t Exces = 0;                  // chat lines refused since the last fault
     };
     struct FinTour {
         double X = 0, Y = 0, Z = 0;
@@ -492,7 +508,15 @@ private:
     void Poignee_De_Main(const EvenementTransport& e, EnAttente& a);
     void Congedier(std::uint32_t Pair, const Protocole::Paquet& Reponse);
     bool Verifier(std::uint32_t Pair, const Protocole::Paquet& p);
-    bool Chat_Permis(std::uint32_t Pair);
+    // The host: a player's chat line, passed on at the player's pace.
+    void Chat_Retenir(std::uint32_t Pair, Protocole::Paquet p);
+    // Passes on the lines held back whose turn has come (all of them with
+    // Toutes).
+    void Chats_Relayer(std::uint32_t Pair, Conduite& c, bool Toutes = false);
+    // A client: sends the lines waiting whose turn has come.
+    void Chats_Envoyer();
+    // Sends the message now (Message_Envoyer holds a client's chat lines).
+    void Envoyer_Maintenant(std::int32_t Noperso, const std::string& Texte, double X, double Y, double Z);
     // A fault of the player at Pair, counted in MessagesRefuses; false.
     bool Fautif(std::uint32_t Pair, const std::string& Raison);
     void Faute(std::uint32_t Pair, const std::string& Raison);
@@ -529,6 +553,20 @@ private:
     void Noter_Arret(std::uint32_t AttenteMs);
     static constexpr std::size_t ArretsMax = 256;
     std::deque<std::pair<Horloge::time_point, Horloge::time_point>> arrets_;
+    std::uint64_t nombreArrets_ = 0, arretsVus_ = 0;
+    // A link back from a stop (its peer's, or this machine's): for
+    // RetablissementMs the transport's measures of it are put back to
+    // what they were before, as the acknowledgements of what waited
+    // meanwhile come in. A peer silent for SilenceSuspecteMs is taken for
+    // stopped (ENet's keep-alives come every half second).
+    static constexpr int SilenceSuspecteMs = 1000;
+    static constexpr int RetablissementMs = 2000;
+    struct RetourLien {
+        bool Muet = false;
+        std::optional<Horloge::time_point> Depuis;
+    };
+    std::map<std::uint32_t, RetourLien> retours_;
+    void Liens_Surveiller();
     // A peer's silence, this machine's stops left out.
     long long Silence(std::uint32_t Pair) const;
     std::vector<PartieTrouvee> parties_;
@@ -555,4 +593,11 @@ private:
 
     std::deque<Recu> recus_;
     std::string dernierTexte_;
+    // A client: its chat lines waiting for their turn, and their pace.
+    struct LigneEnAttente {
+        std::int32_t Noperso;
+        std::string Texte;
+    };
+    std::deque<LigneEnAttente> chatsEnAttente_;
+    Cadence cadenceChat_;
 };

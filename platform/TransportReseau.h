@@ -38,6 +38,10 @@ struct EvenementTransport {
     // Deconnexion: without the game's goodbye (the connection was lost,
     // or the peer stopped answering for longer than the transport waits).
     bool Silence = false;
+    // Reception of a packet longer than the limit (Limiter), never put
+    // together: the length its sender announced, and no data. Told once
+    // per peer, as soon as its first piece arrives.
+    std::size_t TailleRefusee = 0;
 };
 
 class TransportReseau {
@@ -60,6 +64,14 @@ public:
     virtual void Vider() {}
     // The link to the peer; nothing measured: zeros.
     virtual MesureLien Lien(std::uint32_t Pair) const { return {}; }
+    // What the transport has learnt of a link while it is sound, kept
+    // (Garder_Lien) and put back (Retablir_Lien). A stop of either machine
+    // makes the acknowledgements of all that waited meanwhile read as
+    // round trips of seconds: a transport that believed them would resend
+    // late and hold its sending back long after the machines are both
+    // there again, and the host would make every order wait as long.
+    virtual void Garder_Lien(std::uint32_t Pair) {}
+    virtual void Retablir_Lien(std::uint32_t Pair) {}
     // The next event, waiting at most AttenteMs; false when none came.
     virtual bool Recevoir(EvenementTransport& e, std::uint32_t AttenteMs) = 0;
     // Sends what is queued, then drops the peer.

@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
+#include <cstring>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace {
@@ -27,6 +31,68 @@ void Initialiser() {
     std::call_once(InitialisationENet, [] { ENetPret = enet_initialize() == 0; });
 }
 
+// The length a datagram's sending commands announce, read before ENet
+// reads them: ENet refuses a packet longer than its bound without a word
+// (and with it the rest of the datagram, so that the sender, whose
+// acknowledgements go with its resends, falls silent). Calls Trop for the
+// first command longer than TailleMax, with the length it announces.
+template <typename F>
+void Lire_Longueurs(const enet_uint8* d, std::size_t n, std::size_t TailleMax, F Trop) {
+    auto seize = [](const enet_uint8* p) {
+        enet_uint16 v;
+        std::memcpy(&v, p, sizeof v);
+        return static_cast<std::size_t>(ENET_NET_TO_HOST_16(v));
+    };
+    auto trenteDeux = [](const enet_uint8* p) {
+        enet_uint32 v;
+        std::memcpy(&v, p, sizeof v);
+        return static_cast<std::size_t>(ENET_NET_TO_HOST_32(v));
+    };
+    // Each command's fixed size, by its number, and where its data's
+    // length lies in it (0: it carries none).
+    struct Forme {
+        std::size_t Taille, Longueur;
+    };
+    static const Forme Formes[ENET_PROTOCOL_COMMAND_COUNT] = {
+        {0, 0},
+        {sizeof(ENetProtocolAcknowledge), 0},
+        {sizeof(ENetProtocolConnect), 0},
+        {sizeof(ENetProtocolVerifyConnect), 0},
+        {sizeof(ENetProtocolDisconnect), 0},
+        {sizeof(ENetProtocolPing), 0},
+        {sizeof(ENetProtocolSendReliable), offsetof(ENetProtocolSendReliable, dataLength)},
+        {sizeof(ENetProtocolSendUnreliable), offsetof(ENetProtocolSendUnreliable, dataLength)},
+        {sizeof(ENetProtocolSendFragment), offsetof(ENetProtocolSendFragment, dataLength)},
+        {sizeof(ENetProtocolSendUnsequenced), offsetof(ENetProtocolSendUnsequenced, dataLength)},
+        {sizeof(ENetProtocolBandwidthLimit), 0},
+        {sizeof(ENetProtocolThrottleConfigure), 0},
+        {sizeof(ENetProtocolSendFragment), offsetof(ENetProtocolSendFragment, dataLength)},
+    };
+    std::size_t i = 0;
+    while (i + sizeof(ENetProtocolCommandHeader) <= n) {
+        const unsigned numero = d[i] & ENET_PROTOCOL_COMMAND_MASK;
+        if (numero == 0 || numero >= ENET_PROTOCOL_COMMAND_COUNT) return;
+        const Forme& f = Formes[numero];
+        if (i + f.Taille > n) return;
+        const std::size_t donnees = f.Longueur ? seize(d + i + f.Longueur) : 0;
+        // A fragment announces the whole packet's length.
+        const bool fragment =
+            numero == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT || numero == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT;
+        const std::size_t longueur =
+            fragment ? trenteDeux(d + i + offsetof(ENetProtocolSendFragment, totalLength)) : donnees;
+        if (f.Longueur && longueur > TailleMax) {
+            Trop(longueur);
+            return;
+        }
+        i += f.Taille + donnees;
+    }
+}
+
+class TransportENet;
+// Which transport owns which ENet host, for ENet's datagram callback.
+std::mutex MutexHotes;
+std::map<const ENetHost*, TransportENet*> Hotes;
+
 class TransportENet : public TransportReseau {
 public:
     TransportENet() { Initialiser(); }
@@ -41,6 +107,7 @@ public:
         hote_ = enet_host_create(&a, PairsMax, NombreCanaux, 0, 0);
         if (!hote_) return Faute("impossible d'écouter à " + Adresse + ":" + std::to_string(Port));
         Borner(hote_);
+        Inscrire(hote_);
         return true;
     }
 
@@ -50,6 +117,7 @@ public:
             hote_ = enet_host_create(nullptr, 4, NombreCanaux, 0, 0);
             if (!hote_) return Faute("impossible de créer la connexion");
             Borner(hote_);
+            Inscrire(hote_);
         }
         ENetAddress a{};
         // A numeric address only: nothing is ever looked up or sent to an
@@ -107,13 +175,40 @@ public:
         return l;
     }
 
+    void Garder_Lien(std::uint32_t Pair) override {
+        auto it = pairs_.find(Pair);
+        if (it == pairs_.end()) return;
+        const ENetPeer* p = it->second.Pair;
+        it->second.Sain = {
+            p->roundTripTime,       p->roundTripTimeVariance,        p->lastRoundTripTime, p->lastRoundTripTimeVariance,
+            p->lowestRoundTripTime, p->highestRoundTripTimeVariance, p->packetThrottle,    true};
+    }
+
+    void Retablir_Lien(std::uint32_t Pair) override {
+        auto it = pairs_.find(Pair);
+        if (it == pairs_.end() || !it->second.Sain.Garde) return;
+        ENetPeer* p = it->second.Pair;
+        const Mesures& m = it->second.Sain;
+        p->roundTripTime = m.AllerRetour;
+        p->roundTripTimeVariance = m.Variation;
+        p->lastRoundTripTime = m.DernierAllerRetour;
+        p->lastRoundTripTimeVariance = m.DerniereVariation;
+        p->lowestRoundTripTime = m.PlusCourt;
+        p->highestRoundTripTimeVariance = m.PlusGrandeVariation;
+        p->packetThrottle = m.Debit;
+    }
+
     bool Recevoir(EvenementTransport& e, std::uint32_t AttenteMs) override {
         if (!hote_) return false;
+        if (Trop_Long(e)) return true;
         ENetEvent ev;
         // A first pass without waiting sends what is queued at once.
         int r = enet_host_service(hote_, &ev, 0);
+        if (r == 0 && Trop_Long(e)) return true;
         if (r == 0 && AttenteMs > 0) r = enet_host_service(hote_, &ev, AttenteMs);
+        if (r == 0 && Trop_Long(e)) return true;
         if (r <= 0) return false;
+        e.TailleRefusee = 0;
         switch (ev.type) {
         case ENET_EVENT_TYPE_CONNECT:
             e.Silence = false;
@@ -184,11 +279,68 @@ private:
         erreur_ = std::move(e);
         return false;
     }
+    // A packet too long announced by a peer, told as a reception.
+    bool Trop_Long(EvenementTransport& e) {
+        if (tropLongs_.empty()) return false;
+        e = {};
+        e.Type = EvenementTransport::Genre::Reception;
+        e.Pair = tropLongs_.front().first;
+        e.TailleRefusee = tropLongs_.front().second;
+        tropLongs_.pop_front();
+        return true;
+    }
+    // ENet's callback for every datagram that arrives, before ENet reads
+    // it: a peer's packet over the bound is noted, once per peer; ENet
+    // then refuses it as before.
+    static int Intercepter(ENetHost* h, ENetEvent*) {
+        TransportENet* t = nullptr;
+        {
+            std::lock_guard<std::mutex> verrou(MutexHotes);
+            auto it = Hotes.find(h);
+            if (it != Hotes.end()) t = it->second;
+        }
+        if (t) t->Examiner(h);
+        return 0;
+    }
+    void Examiner(ENetHost* h) {
+        const enet_uint8* d = h->receivedData;
+        const std::size_t n = h->receivedDataLength;
+        if (tailleMax_ == 0 || n < 2) return;
+        enet_uint16 brut;
+        std::memcpy(&brut, d, sizeof brut);
+        const unsigned entete = ENET_NET_TO_HOST_16(brut);
+        const unsigned drapeaux = entete & ENET_PROTOCOL_HEADER_FLAG_MASK;
+        const unsigned session = (entete & ENET_PROTOCOL_HEADER_SESSION_MASK) >> ENET_PROTOCOL_HEADER_SESSION_SHIFT;
+        const unsigned id =
+            entete & ~static_cast<unsigned>(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+        // What ENet itself would not read as a peer's: a connection's
+        // first datagram, a compressed one (no compressor here).
+        if (id >= h->peerCount || (drapeaux & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED)) return;
+        ENetPeer* p = &h->peers[id];
+        if (!p->data || p->state == ENET_PEER_STATE_DISCONNECTED || p->state == ENET_PEER_STATE_ZOMBIE ||
+            p->address.host != h->receivedAddress.host || p->address.port != h->receivedAddress.port ||
+            (p->outgoingPeerID < ENET_PROTOCOL_MAXIMUM_PEER_ID && session != p->incomingSessionID))
+            return;
+        const std::size_t entree =
+            (drapeaux & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? sizeof(ENetProtocolHeader) : sizeof(enet_uint16);
+        if (n < entree) return;
+        const std::uint32_t pair = Nommer(p);
+        if (signales_.count(pair)) return;
+        Lire_Longueurs(d + entree, n - entree, tailleMax_, [&](std::size_t longueur) {
+            signales_.insert(pair);
+            tropLongs_.emplace_back(pair, longueur);
+        });
+    }
+    void Inscrire(ENetHost* h) {
+        h->intercept = &TransportENet::Intercepter;
+        std::lock_guard<std::mutex> verrou(MutexHotes);
+        Hotes[h] = this;
+    }
     std::uint32_t Nommer(ENetPeer* p) {
         if (p->data) return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p->data));
         const std::uint32_t n = ++dernier_;
         p->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(n));
-        pairs_[n] = {p, enet_time_get()};
+        pairs_[n] = {p, enet_time_get(), {}};
         return n;
     }
     // A machine busy for a few seconds (a world being built, a loaded
@@ -213,7 +365,9 @@ private:
     }
     void Oublier(ENetPeer* p) {
         if (!p->data) return;
-        pairs_.erase(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p->data)));
+        const auto n = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p->data));
+        pairs_.erase(n);
+        signales_.erase(n);
         p->data = nullptr;
     }
     void Detruire(bool Adieu = true) {
@@ -225,7 +379,13 @@ private:
             p.Pair->data = nullptr;
         }
         pairs_.clear();
+        signales_.clear();
+        tropLongs_.clear();
         enet_host_flush(hote_);
+        {
+            std::lock_guard<std::mutex> verrou(MutexHotes);
+            Hotes.erase(hote_);
+        }
         enet_host_destroy(hote_);
         hote_ = nullptr;
     }
@@ -260,13 +420,23 @@ private:
     }
 
     ENetHost* hote_ = nullptr;
+    // ENet's measures of a sound link, and its sending pace from them.
+    struct Mesures {
+        enet_uint32 AllerRetour = 0, Variation = 0, DernierAllerRetour = 0, DerniereVariation = 0, PlusCourt = 0,
+                    PlusGrandeVariation = 0, Debit = 0;
+        bool Garde = false;
+    };
     struct Connu {
         ENetPeer* Pair = nullptr;
         // When the connection was asked for, then made (ENet's clock).
         enet_uint32 Debut = 0;
+        Mesures Sain;
     };
     std::map<std::uint32_t, Connu> pairs_;
     std::uint32_t dernier_ = 0;
+    // Peers that announced a packet over the bound: told, then not again.
+    std::set<std::uint32_t> signales_;
+    std::deque<std::pair<std::uint32_t, std::size_t>> tropLongs_;
     std::uint32_t silenceMs_ = 0;  // 0: ENet's own rule
     std::size_t tailleMax_ = 0;    // 0: ENet's own bound
     std::string erreur_;

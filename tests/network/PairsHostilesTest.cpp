@@ -46,10 +46,11 @@ Octets Paquet(Genre g, const std::string& texte = "") {
     return Protocole::Encoder(p);
 }
 
-Octets Message(std::int32_t tour, std::int32_t noperso, const std::string& texte, double x = 0) {
+Octets Message(std::int32_t tour, std::int32_t noperso, const std::string& texte, double x = 0,
+               std::int32_t partie = 1) {
     Protocole::Paquet p;
     p.Type = Genre::Message;
-    p.Partie = 1;  // the session's first game
+    p.Partie = partie;  // by default the session's first game
     p.Tour = tour;
     p.Noperso = noperso;
     p.Texte = texte;
@@ -242,10 +243,15 @@ TEST_F(PairsHostiles, JunkRemovesItsSenderAtItsFifthFaultOrAtOnce) {
     std::fill(infini.end() - 24, infini.end() - 16, std::uint8_t{0xFF});  // X: not a number
     Octets long_(ClsComReseau::TaillePaquetClientMax + 1, 0);
     long_[0] = static_cast<std::uint8_t>(Genre::Message);
+    // Longer than the host's transport puts together: it never reaches
+    // the session as a packet.
+    Octets enorme(Protocole::TaillePaquetMax + 1, 0);
+    enorme[0] = static_cast<std::uint8_t>(Genre::Message);
     struct Cas {
         const char* nom;
         Octets paquet;
-        bool aussitot;  // nothing this program sends
+        bool aussitot;            // nothing this program sends
+        const char* raison = "";  // what the host says, when it matters
     };
     const Cas cas[] = {
         {"octets illisibles", {0xEE, 1, 2, 3}, false},
@@ -263,7 +269,10 @@ TEST_F(PairsHostiles, JunkRemovesItsSenderAtItsFifthFaultOrAtOnce) {
         {"liste des joueurs", Paquet(Genre::ListeJoueurs), true},
         {"description de session", Paquet(Genre::Info, "x"), true},
         {"choix de la partie", Paquet(Genre::Choix, "x"), true},
-        {"paquet trop long", long_, true},
+        {"paquet trop long", long_, true, "octets, plus long que tout ce que le jeu envoie"},
+        // Removed for it, not by the silence rule seconds later.
+        {"paquet plus long que le transport n'en assemble", enorme, true,
+         "octets, plus long que tout ce que le jeu envoie"},
     };
     const std::int32_t fautesMax = h().Limites.FautesMax;
     for (const Cas& k : cas) {
@@ -285,6 +294,8 @@ TEST_F(PairsHostiles, JunkRemovesItsSenderAtItsFifthFaultOrAtOnce) {
         EXPECT_FALSE(brut->DernierRefus().empty());
         ASSERT_FALSE(h().Annonces.empty());
         EXPECT_EQ(h().Annonces.back().rfind("« Mallory » a été retiré de la session : ", 0), 0u) << h().Annonces.back();
+        EXPECT_NE(h().Annonces.back().find(k.raison), std::string::npos) << h().Annonces.back();
+        EXPECT_NE(brut->DernierRefus().find(k.raison), std::string::npos) << brut->DernierRefus();
         ASSERT_TRUE(Jusqua([&] { return !c().Annonces.empty(); }));
         EXPECT_EQ(c().Annonces.back(), h().Annonces.back());
     }
@@ -310,7 +321,7 @@ TEST_F(PairsHostiles, JunkRemovesItsSenderAtItsFifthFaultOrAtOnce) {
     }
     EXPECT_EQ(h().NombreJoueursConnectes, 2);
     EXPECT_EQ(c().NombreJoueursConnectes, 2);
-    EXPECT_GE(h().MessagesRefuses, 8 * fautesMax + 6);
+    EXPECT_GE(h().MessagesRefuses, 8 * fautesMax + 7);
 }
 
 TEST_F(PairsHostiles, FloodsAreCutAndTheirSenderRemoved) {
@@ -435,6 +446,96 @@ TEST_F(PairsHostiles, APlayerWhoStopsEndingItsTurnsIsRemovedAndTheOthersGoOn) {
     EXPECT_EQ(brut->DernierRefus(), "tour non terminé depuis 1 s");
     EXPECT_EQ(h().Annonces.back(), "« Mallory » a été retiré de la session : tour non terminé depuis 1 s.");
     EXPECT_EQ(c().Annonces.back(), "« Mallory » a été retiré de la session : tour non terminé depuis 1 s.");
+}
+
+// The same checks while a game runs: junk from a player removes it, told
+// why, and the others play on without it, its place kept.
+TEST_F(PairsHostiles, JunkDuringAGameRemovesItsSenderAndTheOthersPlayOn) {
+    // Only the junk may remove it here.
+    h().Limites.TourMaxMs = 60000;
+    const std::int32_t fautesMax = h().Limites.FautesMax;
+    Octets enorme(Protocole::TaillePaquetMax + 1, 0);
+    enorme[0] = static_cast<std::uint8_t>(Genre::Message);
+    struct Cas {
+        const char* nom;
+        Octets paquet;
+        std::int32_t fois;
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {"octets illisibles", {0xEE, 1, 2, 3}, fautesMax, "trop de messages invalides"},
+        {"liste des joueurs", Paquet(Genre::ListeJoueurs), 1, "message que seul l'hôte envoie"},
+        {"paquet plus long que le transport n'en assemble", enorme, 1, "plus long que tout ce que le jeu envoie"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        ENetPeer* p = Rejoindre();
+        std::int32_t partie = 0;
+        for (ClsComReseau* r : {&h(), &c()}) {
+            r->Reseau_EnJeu = true;
+            partie = r->Partie_Debut();
+        }
+        // It ends its first ten turns as this program would.
+        for (std::int32_t t = 0; t < 10; ++t) brut->Envoyer(p, Message(t, 2, "Prt", 0, partie));
+        auto jouer = [&](std::int32_t jusqua) {
+            return Jusqua([&] {
+                for (ClsComReseau* r : {&h(), &c()}) {
+                    r->Tour_Fin();
+                    if (r->Tour_Fini()) r->Tour_Debut();
+                }
+                return h().TourCourant() >= jusqua && c().TourCourant() >= jusqua;
+            });
+        };
+        ASSERT_TRUE(jouer(5));
+        EXPECT_TRUE(Nomme(h(), "Mallory"));
+        for (std::int32_t n = 0; n < k.fois; ++n) brut->Envoyer(p, k.paquet);
+        // The others go on well past the turns it had ended.
+        ASSERT_TRUE(jouer(30));
+        EXPECT_LE(std::abs(h().TourCourant() - c().TourCourant()), 1);
+        ASSERT_TRUE(Parti(p));
+        for (ClsComReseau* r : {&h(), &c()}) {
+            ASSERT_EQ(r->Joueurs.size(), 3u);  // its place is kept
+            EXPECT_TRUE(r->Joueurs[2].Parti);
+            ASSERT_FALSE(r->Annonces.empty());
+            EXPECT_EQ(r->Annonces.back().rfind("« Mallory » a été retiré de la session : ", 0), 0u)
+                << r->Annonces.back();
+            EXPECT_NE(r->Annonces.back().find(k.raison), std::string::npos) << r->Annonces.back();
+        }
+        EXPECT_NE(brut->DernierRefus().find(k.raison), std::string::npos) << brut->DernierRefus();
+        for (ClsComReseau* r : {&h(), &c()}) {
+            r->Partie_Fin(partie, false);
+            r->Reseau_EnJeu = false;
+        }
+        ASSERT_TRUE(Jusqua([&] { return h().NombreJoueursConnectes == 2 && c().NombreJoueursConnectes == 2; }));
+    }
+}
+
+// A long session's rare slips are forgotten: faults a minute apart (here
+// a fraction of a second) never add up to a removal, where as many at
+// once do.
+TEST_F(PairsHostiles, FaultsFarApartAreForgottenAndNeverAddUpToARemoval) {
+    h().Limites.OubliFauteMs = 200;
+    const std::int32_t fautesMax = h().Limites.FautesMax;
+    ENetPeer* p = Rejoindre();
+    const Octets junk{0xEE, 1, 2, 3};
+    for (int serie = 0; serie < 3; ++serie) {
+        SCOPED_TRACE(serie);
+        for (std::int32_t n = 1; n < fautesMax; ++n) brut->Envoyer(p, junk);
+        // Its next line reaches the good client after the faults.
+        const std::size_t avant = Lignes("<Mallory>");
+        brut->Envoyer(p, Message(0, 2, "<Mallory> encore là"));
+        ASSERT_TRUE(Jusqua([&] { return Lignes("<Mallory>") > avant; }));
+        EXPECT_TRUE(Nomme(h(), "Mallory"));
+        // Long enough for every one of them to be forgotten.
+        const auto oubli = Horloge::now() + std::chrono::milliseconds(h().Limites.OubliFauteMs * fautesMax);
+        ASSERT_TRUE(Jusqua([&] { return Horloge::now() >= oubli; }));
+    }
+    EXPECT_TRUE(Nomme(h(), "Mallory"));
+    EXPECT_TRUE(Nomme(c(), "Mallory"));
+    // As many at once still remove it.
+    for (std::int32_t n = 0; n < fautesMax; ++n) brut->Envoyer(p, junk);
+    ASSERT_TRUE(Parti(p));
+    EXPECT_NE(h().Annonces.back().find("trop de messages invalides"), std::string::npos) << h().Annonces.back();
 }
 
 TEST(SessionLente, AHostThatReadsNothingForThreeSecondsLosesNobody) {
