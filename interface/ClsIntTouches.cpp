@@ -51,7 +51,6 @@ ClsIntTouches::ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier) : Fi
     ClsFicINI ini(Dossier);
     ini.NomFichier = std::string(Fichier);
     ini.Section = "Touches";
-    ini.RefuserNombresTronques = false;
     std::vector<std::string> absentes;
     for (std::int16_t k = 0; k < NombreTouches; ++k) {
         const std::string_view nom = Noms()[static_cast<std::size_t>(k)];

@@ -227,8 +227,9 @@ public:
     // Reads the bindings file (section "Touches"): the leading number of
     // each value. A key missing, or whose value is no number or does not
     // fit a 16-bit code, is 0 (it matches no key) and is listed in
-    // Touches_Illisibles. Two players sharing the keyboard each have their
-    // own file.
+    // Touches_Illisibles. A number too long to read whole throws
+    // ErreurFichier (the whole file is refused). Two players sharing the
+    // keyboard each have their own file.
     explicit ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier = "Ini_Touches");
     // The bindings file of local player Joueur (from 0) of Nombre:
     // Ini_Touches alone, Ini_Touches_J1 and Ini_Touches_J2 for two.
