@@ -859,6 +859,7 @@ private:
     void Travailler_A_Destination(ClsJeuRessources* Ressource, ClsJeuBatiment* Maison, ClsJeuBatiment* Chateau,
                                   ClsJeuFief* Fief, std::int16_t& Code, ClsJeuCommentaires& Commentaires,
                                   const ClsJeuParam& Parametres);
+    void Travailler_A_La_Maison(ClsJeuBatiment* Maison, std::int16_t& Code, const ClsJeuParam& Parametres);
     void Rester_Mort_A_Destination(const ClsJeuBatiment* Maison, const ClsJeuBatiment* Chateau);
     void Animer_Marche();
     // ======== End of the tick and combat block ========
