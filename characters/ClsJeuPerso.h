@@ -372,12 +372,10 @@ public:
     bool Objet_Equipes_Actif(std::int16_t Indice) const;
     void Objet_Equipes_Actif(std::int16_t Indice, bool Valeur);
     std::int16_t Objet_Inventaire_Categorie(std::int16_t Indice) const;
-    std::int16_t Objet_Equipes_Categorie(std::int16_t Indice) const;
     std::int16_t Objet_Inventaire_Type(std::int16_t NumeroObjet) const;
     void Objet_Inventaire_Type(std::int16_t NumeroObjet, std::int16_t Valeur);
     std::int16_t Objet_Equipes_Type(std::int16_t NumeroObjet) const;
     void Objet_Equipes_Type(std::int16_t NumeroObjet, std::int16_t Valeur);
-    std::int16_t Objet_Equipes_Competence(std::int16_t NumeroObjet) const;
     bool Objet_Equipes_Indestructible(std::int16_t NumeroObjet) const;
     bool Objet_Inventaire_Indestructible(std::int16_t NumeroObjet) const;
     bool Objet_Equipes_2_Mains() const;
@@ -405,10 +403,7 @@ public:
 
     // Values the per-tick step and combat read.
     std::int16_t Definir_SurfaceAttaque() const { return SurfaceAttaqueTotale; }
-    double Definir_CoutCoupVie() const { return CoutCoupVie; }
     double Definir_CoutCoupEnergie() const { return CoutCoupEnergie; }
-    double Definir_CoutCoupMagie() const { return CoutCoupMagie; }
-    double Definir_CoutCoupMoral() const { return CoutCoupMoral; }
     double Definir_CoutCoupArgent() const { return CoutCoupArgent; }
     bool Definir_GainsObjets() const { return GainsObjets; }
     float Definir_GainArgentObjets() const { return GainArgentObjets; }
@@ -556,7 +551,6 @@ public:
     // Carrying capacity of a resource, item bonus included.
     double Definir_MaxRessources(std::int32_t Index) const;
     void Definir_MaxRessources(std::int32_t Index, double Valeur);
-    std::int32_t Definir_BonusMaxRessources() const { return BonusMaxRessources; }
 
     std::int32_t Definir_Min_Competence(std::int16_t Categorie = 0) const;
     double Definir_Moy_Competence(std::int16_t Categorie = 0) const;
@@ -865,6 +859,7 @@ private:
     void Travailler_A_Destination(ClsJeuRessources* Ressource, ClsJeuBatiment* Maison, ClsJeuBatiment* Chateau,
                                   ClsJeuFief* Fief, std::int16_t& Code, ClsJeuCommentaires& Commentaires,
                                   const ClsJeuParam& Parametres);
+    void Travailler_A_La_Maison(ClsJeuBatiment* Maison, std::int16_t& Code, const ClsJeuParam& Parametres);
     void Rester_Mort_A_Destination(const ClsJeuBatiment* Maison, const ClsJeuBatiment* Chateau);
     void Animer_Marche();
     // ======== End of the tick and combat block ========

@@ -336,22 +336,7 @@ void ClsJeuPerso::Travailler_A_Destination(ClsJeuRessources* Ressource, ClsJeuBa
         break;
     case Actions::RentrerMaison:
     case Actions::ProduireMaison:
-    case Actions::PreparerService:
-        if (!Debout(Maison)) {
-            DansMaison = false;
-            Arreter();
-            break;
-        }
-        DansMaison = true;
-        RessourceEnCours = Parametres.Batiment_RessourceFabrique(Maison->TypeBatiment);
-        if (RessourceEnCours < 0) {
-            if (Maison->Service != 0) Preparer_Service(*Maison, Code, Parametres);
-            else Arreter();
-        } else {
-            Action = Actions::ProduireMaison;
-            Recolter_Ressources(RessourceEnCours, *Maison, Code, Parametres);
-        }
-        break;
+    case Actions::PreparerService: Travailler_A_La_Maison(Maison, Code, Parametres); break;
     case Actions::Entrer:
         DansMaisonCible = Debout(Maison) && Maison->Acheve;
         Arreter();
@@ -382,6 +367,25 @@ void ClsJeuPerso::Travailler_A_Destination(ClsJeuRessources* Ressource, ClsJeuBa
         break;
     }
     default: RessourceEnCours = -1; break;
+    }
+}
+
+// Inside its house: it makes the house's resource, or prepares its
+// service, or stops when the house has neither or is gone.
+void ClsJeuPerso::Travailler_A_La_Maison(ClsJeuBatiment* Maison, std::int16_t& Code, const ClsJeuParam& Parametres) {
+    if (!Debout(Maison)) {
+        DansMaison = false;
+        Arreter();
+        return;
+    }
+    DansMaison = true;
+    RessourceEnCours = Parametres.Batiment_RessourceFabrique(Maison->TypeBatiment);
+    if (RessourceEnCours < 0) {
+        if (Maison->Service != 0) Preparer_Service(*Maison, Code, Parametres);
+        else Arreter();
+    } else {
+        Action = Actions::ProduireMaison;
+        Recolter_Ressources(RessourceEnCours, *Maison, Code, Parametres);
     }
 }
 

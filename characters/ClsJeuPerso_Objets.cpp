@@ -185,9 +185,6 @@ void ClsJeuPerso::Objet_Equipes_Actif(std::int16_t Indice, bool Valeur) {
 std::int16_t ClsJeuPerso::Objet_Inventaire_Categorie(std::int16_t Indice) const {
     return Objet_Inventaire(Indice).Regle().Categorie;
 }
-std::int16_t ClsJeuPerso::Objet_Equipes_Categorie(std::int16_t Indice) const {
-    return Objet_Equipe(Indice).Regle().Categorie;
-}
 
 std::int16_t ClsJeuPerso::Objet_Inventaire_Type(std::int16_t NumeroObjet) const {
     return Objet_Inventaire(NumeroObjet).Indice;
@@ -202,9 +199,6 @@ void ClsJeuPerso::Objet_Equipes_Type(std::int16_t NumeroObjet, std::int16_t Vale
     if (Dans(ObjetsEquipes, NumeroObjet)) ObjetsEquipes[static_cast<std::size_t>(NumeroObjet)].Indice = Valeur;
 }
 
-std::int16_t ClsJeuPerso::Objet_Equipes_Competence(std::int16_t NumeroObjet) const {
-    return Objet_Equipe(NumeroObjet).Regle().Competence;
-}
 bool ClsJeuPerso::Objet_Equipes_Indestructible(std::int16_t NumeroObjet) const {
     return Objet_Equipe(NumeroObjet).Regle().Indestructible;
 }

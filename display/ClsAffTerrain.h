@@ -39,7 +39,6 @@ public:
     // down (0, 1, .., n - 1, n - 2, .., 0) once every Vitesse + 1 ticks.
     void Animation_Suivante(const ClsJeuMonde& Monde, std::int32_t Vitesse);
     std::int16_t EtapeTerrain() const { return EtapeTerrain_; }
-    bool SensDescendant() const { return SensDescendant_; }
 
     // Pre-renders the whole map into blocks. False (and no blocks) when
     // they would take more than BudgetBlocs: draw tile by tile then.

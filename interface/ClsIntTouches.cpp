@@ -33,30 +33,68 @@ std::string ClsIntTouches::Fichier_Joueur(std::int16_t Joueur, std::int16_t Nomb
     return Nombre <= 1 ? "Ini_Touches" : "Ini_Touches_J" + std::to_string(Joueur + 1);
 }
 
-ClsIntTouches::ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier) {
+namespace {
+
+// Whether a value begins with a number: blanks, a sign, then a digit or a
+// point and a digit.
+bool CommenceParUnNombre(std::string_view t) {
+    std::size_t i = t.find_first_not_of(" \t");
+    if (i == std::string_view::npos) return false;
+    if (t[i] == '+' || t[i] == '-') ++i;
+    if (i < t.size() && t[i] == '.') ++i;
+    return i < t.size() && t[i] >= '0' && t[i] <= '9';
+}
+
+}  // namespace
+
+ClsIntTouches::ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier) : Fichier_(std::string(Fichier) + ".ini") {
     ClsFicINI ini(Dossier);
     ini.NomFichier = std::string(Fichier);
     ini.Section = "Touches";
-    ErreursFichier erreurs(std::string(Fichier) + ".ini");
+    std::vector<std::string> absentes;
     for (std::int16_t k = 0; k < NombreTouches; ++k) {
         const std::string_view nom = Noms()[static_cast<std::size_t>(k)];
         const std::string texte = ini.Parametre(nom);
-        // The number the text begins with; anything else reads 0, which
-        // matches no key.
+        // A key the file lacks, or whose value is no number, stays 0 (it
+        // matches no key press), and the player is told which.
+        if (texte.find_first_not_of(" \t") == std::string::npos) {
+            absentes.emplace_back(nom);
+            continue;
+        }
+        // The number the text begins with ("25 ; P" reads 25).
         const double v = Arrondi(Val(texte));
-        if (v < -32768.0 || v > 32767.0) {
-            erreurs.Ajouter("[Touches] " + std::string(nom) + " : « " + texte + " » n'est pas un code de touche.");
+        if (ini.Tronquee() || !CommenceParUnNombre(texte) || v < -32768.0 || v > 32767.0) {
+            Illisibles_.emplace_back(nom);
+            Details_.push_back("[Touches] " + std::string(nom) + " : « " + texte.substr(0, 40) +
+                               " » n'est pas un code de touche.");
             continue;
         }
         Touche(k) = static_cast<std::int16_t>(v);
     }
-    erreurs.Verifier();
+    if (!absentes.empty()) {
+        std::string ligne = "[Touches] absente" + std::string(absentes.size() > 1 ? "s" : "") + " : ";
+        for (std::size_t i = 0; i < absentes.size(); ++i) ligne += (i ? ", " : "") + absentes[i];
+        ligne += ".";
+        Details_.insert(Details_.begin(), ligne);
+        Illisibles_.insert(Illisibles_.begin(), absentes.begin(), absentes.end());
+    }
+}
+
+std::string ClsIntTouches::Avertissement() const {
+    if (Illisibles_.empty()) return "";
+    std::string texte = "Le fichier " + Fichier_ + " est invalide : " +
+                        (Illisibles_.size() == static_cast<std::size_t>(NombreTouches)
+                             ? "aucune touche n'a pu être lue, le clavier n'agira pas dans la partie."
+                             : "ces touches n'ont pas pu être lues et n'agiront pas dans la partie.");
+    const std::size_t n = std::min(Details_.size(), ErreurFichier::MaxDetails);
+    for (std::size_t i = 0; i < n; ++i) texte += "\n" + Echapper(Details_[i], true);
+    if (Details_.size() > n) texte += "\n" + ErreurFichier::Suite(Details_.size() - n);
+    return texte;
 }
 
 namespace {
 
 bool Valide(const Partie& Main, std::int32_t i) { return i >= 0 && static_cast<std::size_t>(i) < Main.Persos.size(); }
-
 
 }  // namespace
 
@@ -66,8 +104,21 @@ void ClsIntTouches::Presser_Touche(std::int16_t Touche, Partie& Main, const ModS
                                    ModDialogue::Groupe& Selection, std::int16_t NumeroJoueur, ClsInterface* Interface0,
                                    ClsJeuMessages* Messages0) {
     if (Touche == 0) return;
-    ClsInterface& interface0 = Interface0 ? *Interface0 : Interface;
-    ClsJeuMessages& messages0 = Messages0 ? *Messages0 : Messages;
+    Appui a{Touche,
+            Main,
+            SavPerso,
+            Interface,
+            Messages,
+            Interface0 ? *Interface0 : Interface,
+            Messages0 ? *Messages0 : Messages,
+            NoPerso,
+            DernierPerso,
+            Ctrl,
+            Shift,
+            Alt,
+            SelectionActive,
+            Selection,
+            NumeroJoueur};
 
     // Alt + F4 ends the game at once, whatever the bindings; the heroes are
     // still saved on the way out.
@@ -81,182 +132,183 @@ void ClsIntTouches::Presser_Touche(std::int16_t Touche, Partie& Main, const ModS
         if (Touche == ToucheQuitter) Main.FinPartie = true;
         return;
     }
-
-    if (Ctrl && Main.Persos[static_cast<std::size_t>(NoPerso)].NombreInvocations >= 1 &&
-        Touches_Soldats(Touche, Main, NoPerso, Interface, NumeroJoueur, SelectionActive, Selection))
-        return;
-
-    // The families in this order: a code bound to two keys acts as the
-    // first of them.
-    if (Touches_Vue(Touche, Main, Interface, Messages)) return;
-    if (Touches_Ordres(Touche, Main, NoPerso, Ctrl, Shift, Alt, SelectionActive, Selection)) return;
-    if (Touches_Poste(Touche, Main, SavPerso, Interface, messages0, NoPerso, DernierPerso, Shift)) return;
-    if (Touches_Direction(Touche, Main, NoPerso)) return;
-    if (NombreTouchesObjets > 0 && Touche >= ToucheObjets && Touche < ToucheObjets + NombreTouchesObjets)
-        Touche_Objets(Touche, Main, NoPerso, interface0);
+    // The soldier keys act with Ctrl while a summoned creature lives;
+    // otherwise their codes fall through to the other keys.
+    const bool soldats = Ctrl && Main.Persos[static_cast<std::size_t>(NoPerso)].NombreInvocations >= 1;
+    if (const LiaisonTouche* l = soldats ? Liaison(Touche, true) : nullptr) return Agir(*l, a);
+    if (const LiaisonTouche* l = Liaison(Touche, false)) Agir(*l, a);
 }
 
-bool ClsIntTouches::Touches_Vue(std::int16_t Touche, Partie& Main, ClsInterface& Interface, ClsJeuMessages& Messages) {
-    double* zoom = Interface.Moteur.Zoom;
-    if (Touche == ToucheQuitter) {
-        Main.FinPartie = true;
-    } else if (Touche == ToucheZoomNormal) {
+const LiaisonTouche* ClsIntTouches::Liaison(std::int16_t Touche, bool Soldats) const {
+    if (Touche == 0) return nullptr;
+    auto& t = const_cast<ClsIntTouches&>(*this);
+    for (const LiaisonTouche& l : LiaisonsTouches) {
+        if (l.Soldats() != Soldats || l.Action == ActionTouche::NombreObjets) continue;
+        const std::int16_t code = l.Dans(t);
+        const bool touche = l.Action == ActionTouche::Objets
+                                ? NombreTouchesObjets > 0 && Touche >= code && Touche < code + NombreTouchesObjets
+                                : Touche == code;
+        if (touche) return &l;
+    }
+    return nullptr;
+}
+
+// One case per action: an action left out stops the build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+void ClsIntTouches::Agir(const LiaisonTouche& l, Appui& a) {
+    using A = ActionTouche;
+    double* zoom = a.Interface.Moteur.Zoom;
+    const auto& moteur = a.Interface.Moteur;
+    switch (l.Action) {
+    case A::Quitter: a.Main.FinPartie = true; break;
+    case A::ZoomNormal:
         if (zoom) *zoom = 1.0;
-    } else if (Touche == ToucheZoomPlus) {
+        break;
+    case A::ZoomPlus:
         if (zoom) *zoom += 0.5;
-    } else if (Touche == ToucheZoomMoins) {
+        break;
+    case A::ZoomMoins:
         if (zoom) *zoom = std::max(*zoom - 0.5, 1.0);
-    } else if (Touche == ToucheFenetreBatiment) {
-        Interface.Actionner_Boutons_Infos(0);
-    } else if (Touche == ToucheFenetreRessources) {
-        Interface.Actionner_Boutons_Infos(1);
-    } else if (Touche == ToucheFenetrePersonnage) {
-        Interface.Actionner_Boutons_Infos(2);
-    } else if (Touche == ToucheFenetreCompetences) {
-        Interface.Actionner_Boutons_Infos(3);
-    } else if (Touche == ToucheFenetreInventaire) {
-        Interface.Actionner_Boutons_Infos(4);
-    } else if (Touche == ToucheFenetreBestiaire) {
-        Interface.Actionner_Boutons_Infos(5);
-    } else if (Touche == ToucheFenetresFermer) {
-        Interface.Fermer_Toutes_les_fenetres();
-        Messages.Effacer();
-    } else {
-        return false;
+        break;
+    case A::Fenetre: a.Interface.Actionner_Boutons_Infos(l.Parametre); break;
+    case A::FenetresFermer:
+        a.Interface.Fermer_Toutes_les_fenetres();
+        a.Messages.Effacer();
+        break;
+    case A::RetourChateau:
+    case A::RetourMaison:
+    case A::TrouverRessource:
+    case A::AttaquerProche:
+    case A::TrouverTresor:
+    case A::ModeAuto:
+    case A::Aide:
+    case A::Arret:
+    case A::Chargez:
+    case A::Attitude:
+    case A::Formation:
+    case A::ArgentDeposer:
+    case A::ArgentRecuperer:
+    case A::DemolirMaison:
+    case A::Direction: Ordre(l, a); break;
+    case A::Conseil: Afficher_Conseil(a.Messages0); break;
+    case A::Menu: a.Interface.Actionner_Boutons_Infos(6); break;
+    case A::CaptureEcran:
+        if (moteur.Capture_Ecran) moteur.Capture_Ecran();
+        break;
+    case A::SauvegarderMonde:
+        if (moteur.Sauvegarder_Monde) moteur.Sauvegarder_Monde();
+        break;
+    case A::PleinEcran: a.Interface.Affichage_PleinEcran(!a.Interface.Affichage_PleinEcran()); break;
+    case A::ChangerPersonnage: Changer_Personnage(a); break;
+    case A::Objets: Touche_Objets(a); break;
+    case A::SoldatsToutes:
+    case A::SoldatsMemeType:
+    case A::SoldatsEnArme:
+    case A::SoldatsEcran:
+    case A::SoldatsReposes:
+    case A::SoldatsEnArret:
+    case A::SoldatsRapides:
+    case A::SoldatsNonAffectees:
+    case A::SoldatsTerrestres:
+    case A::SoldatsVolants:
+    case A::SoldatsDefensifs:
+    case A::SoldatsOffensifs:
+    case A::SoldatsSupprimer: Touches_Soldats(l.Action, a); break;
+    // A count, never a key.
+    case A::NombreObjets:
+    case A::Nombre: break;
     }
-    return true;
 }
 
-bool ClsIntTouches::Touches_Ordres(std::int16_t Touche, Partie& Main, std::int32_t NoPerso, bool Ctrl, bool Shift,
-                                   bool Alt, bool SelectionActive, const ModDialogue::Groupe& Selection) {
-    ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(NoPerso)];
-    ClsJeuBatiment* maison = static_cast<std::size_t>(NoPerso) < Main.Maisons.size()
-                                 ? &Main.Maisons[static_cast<std::size_t>(NoPerso)]
-                                 : nullptr;
-    ClsJeuBatiment* chateau = perso.Equipe >= 0 && static_cast<std::size_t>(perso.Equipe) < Main.Chateaux.size()
-                                  ? &Main.Chateaux[static_cast<std::size_t>(perso.Equipe)]
-                                  : nullptr;
+// The character's orders go through the order layer, which a network
+// game broadcasts.
+void ClsIntTouches::Ordre(const LiaisonTouche& l, Appui& a) {
+    using A = ActionTouche;
+    namespace C = ModCommandes;
+    Partie& Main = a.Main;
+    const std::int32_t no = a.NoPerso;
+    ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(no)];
+    ClsJeuBatiment* maison =
+        static_cast<std::size_t>(no) < Main.Maisons.size() ? &Main.Maisons[static_cast<std::size_t>(no)] : nullptr;
+    const bool chateau = perso.Equipe >= 0 && static_cast<std::size_t>(perso.Equipe) < Main.Chateaux.size();
     const bool vivant = perso.Vivant();
-    const bool modificateur = Ctrl || Shift || Alt;
-    // Orders that move the player's character go through the order layer,
-    // which a network game broadcasts.
-    if (Touche == ToucheRetourChateau) {
-        if (chateau) ModCommandes::Commande(Main, NoPerso, ModCommandes::RentrerChateau{perso.Equipe});
-    } else if (Touche == ToucheRetourMaison) {
-        if (maison && (vivant || maison->Service == 1))
-            ModCommandes::Commande(Main, NoPerso, ModCommandes::RentrerMaison{NoPerso});
-    } else if (auto r = std::find(ToucheTrouverRessource.begin(), ToucheTrouverRessource.end(), Touche);
-               r != ToucheTrouverRessource.end()) {
-        if (vivant)
-            ModCommandes::Commande(
-                Main, NoPerso,
-                ModCommandes::RessourceProche{static_cast<std::int32_t>(r - ToucheTrouverRessource.begin())});
-    } else if (const std::int16_t cibles[3] = {ToucheTrouverAttaquerPerso, ToucheTrouverAttaquerMaison,
-                                               ToucheTrouverAttaquerChateau};
-               std::find(std::begin(cibles), std::end(cibles), Touche) != std::end(cibles)) {
-        // 0 character, 1 house, 2 castle.
-        const auto type = static_cast<std::int32_t>(std::find(std::begin(cibles), std::end(cibles), Touche) - cibles);
-        if (vivant) {
-            if (SelectionActive) ModCommandes::Commande_Groupe_Attaquer(Main, NoPerso, Selection, type);
-            else
-                ModCommandes::Commande(Main, NoPerso,
-                                       ModCommandes::AttaquerProche{type, modificateur, Ctrl, Shift, Alt});
-        }
-    } else if (Touche == ToucheTrouverTresor) {
-        if (vivant) ModCommandes::Commande(Main, NoPerso, ModCommandes::TresorProche{});
-    } else if (Touche == ToucheModeAuto) {
-        ModCommandes::Commande(Main, NoPerso, ModCommandes::ModeAuto{});
-    } else if (Touche == ToucheAide) {
-        if (vivant) ModCommandes::Commande(Main, NoPerso, ModCommandes::Aide{});
-    } else if (Touche == ToucheArret) {
-        if (!modificateur) {
-            if (SelectionActive) {
-                if (vivant) ModCommandes::Commande(Main, NoPerso, ModCommandes::GroupeArreter{Selection});
-            } else {
-                ModCommandes::Commande(Main, NoPerso, ModCommandes::Arreter{});
-            }
-        } else if (vivant) {
-            ModCommandes::Commande(Main, NoPerso, ModCommandes::ArreterSuite{});
-        }
-    } else if (Touche == ToucheChargez) {
-        // The creatures go for the leader's own current target.
-        if (vivant)
-            ModCommandes::Commande(Main, NoPerso, ModCommandes::Charger{ModDialogue::CibleActuelle, -1, Ctrl, Shift});
-    } else if (Touche == ToucheDefinirAttitude) {
-        ModCommandes::Commande(Main, NoPerso, ModCommandes::Attitude{});
-    } else if (Touche == ToucheDefinirFormation) {
-        ModCommandes::Commande(Main, NoPerso, ModCommandes::Formation{.Suivante = modificateur});
-    } else if (Touche == ToucheArgentDeposer) {
-        // Everything the character carries into the house it is in.
-        if (perso.DansMaison && maison)
-            ModCommandes::Commande(Main, NoPerso, ModCommandes::ArgentDeposer{ModCommandes::ColonneTout});
-    } else if (Touche == ToucheArgentRecuperer) {
-        if (perso.DansMaison && maison)
-            ModCommandes::Commande(Main, NoPerso, ModCommandes::ArgentPrendre{ModCommandes::ColonneTout});
-    } else if (Touche == ToucheDemolirMaison) {
-        if (maison && maison->Visible() && vivant) ModCommandes::Commande(Main, NoPerso, ModCommandes::Demolir{});
-    } else {
-        return false;
-    }
-    return true;
-}
-
-bool ClsIntTouches::Touches_Poste(std::int16_t Touche, Partie& Main, const ModSavPerso& SavPerso,
-                                  ClsInterface& Interface, ClsJeuMessages& Messages0, std::int32_t& NoPerso,
-                                  std::int32_t DernierPerso, bool Shift) {
-    if (Touche == ToucheAfficherConseil) {
-        // A tip that cannot be read is no reason to stop the game: the
-        // feed says which file is missing.
-        try {
-            Messages0.Afficher_Conseil();
-        } catch (const ErreurFichier& e) {
-            std::string ligne = "&" + e.Fichier() + " :";
-            for (const std::string& d : e.Details()) ligne += " " + d;
-            Messages0.Ajouter_Message(ligne);
-        }
-    } else if (Touche == ToucheMenu) {
-        Interface.Actionner_Boutons_Infos(6);
-    } else if (Touche == ToucheCaptureEcran) {
-        if (Interface.Moteur.Capture_Ecran) Interface.Moteur.Capture_Ecran();
-    } else if (Touche == ToucheSauvegarderMonde) {
-        if (Interface.Moteur.Sauvegarder_Monde) Interface.Moteur.Sauvegarder_Monde();
-    } else if (Touche == ToucheInterfacePleinEcran) {
-        Interface.Affichage_PleinEcran(!Interface.Affichage_PleinEcran());
-    } else if (Touche == ToucheChangerPersonnage) {
-        // In a network game each place drives its own character: another
-        // one's orders would be refused on every machine, and this player
-        // removed for them.
-        if (Main.Reseau && Main.Reseau->Canal_Actif())
-            Messages0.Ajouter_Message(
-                "En réseau, chaque joueur dirige le personnage de sa place : pas de changement "
-                "de personnage.");
-        else Changer_Personnage(Main, SavPerso, NoPerso, DernierPerso, Shift, Interface);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-bool ClsIntTouches::Touches_Direction(std::int16_t Touche, Partie& Main, std::int32_t NoPerso) {
-    const ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(NoPerso)];
+    const bool modificateur = a.Ctrl || a.Shift || a.Alt;
     const std::int32_t x = perso.PositionX, y = perso.PositionY, pas = perso.LongueurPas;
-    if (Touche == ToucheDirectionHaut) ModCommandes::Commande(Main, NoPerso, ModCommandes::AllerA{x, y - pas});
-    else if (Touche == ToucheDirectionBas) ModCommandes::Commande(Main, NoPerso, ModCommandes::AllerA{x, y + pas});
-    else if (Touche == ToucheDirectionGauche) ModCommandes::Commande(Main, NoPerso, ModCommandes::AllerA{x - pas, y});
-    else if (Touche == ToucheDirectionDroite) ModCommandes::Commande(Main, NoPerso, ModCommandes::AllerA{x + pas, y});
-    else return false;
-    return true;
+    switch (l.Action) {
+    case A::RetourChateau:
+        if (chateau) C::Commande(Main, no, C::RentrerChateau{perso.Equipe});
+        break;
+    case A::RetourMaison:
+        if (maison && (vivant || maison->Service == 1)) C::Commande(Main, no, C::RentrerMaison{no});
+        break;
+    case A::TrouverRessource:
+        if (vivant) C::Commande(Main, no, C::RessourceProche{l.Parametre});
+        break;
+    case A::AttaquerProche:
+        if (vivant && a.SelectionActive) C::Commande_Groupe_Attaquer(Main, no, a.Selection, l.Parametre);
+        else if (vivant) C::Commande(Main, no, C::AttaquerProche{l.Parametre, modificateur, a.Ctrl, a.Shift, a.Alt});
+        break;
+    case A::TrouverTresor:
+        if (vivant) C::Commande(Main, no, C::TresorProche{});
+        break;
+    case A::ModeAuto: C::Commande(Main, no, C::ModeAuto{}); break;
+    case A::Aide:
+        if (vivant) C::Commande(Main, no, C::Aide{});
+        break;
+    case A::Arret:
+        // Alone: the selection stops, or without one the character; with
+        // a modifier the creatures stop and the character goes on.
+        if (!modificateur && !a.SelectionActive) C::Commande(Main, no, C::Arreter{});
+        else if (!modificateur && vivant) C::Commande(Main, no, C::GroupeArreter{a.Selection});
+        else if (vivant) C::Commande(Main, no, C::ArreterSuite{});
+        break;
+    case A::Chargez:
+        // The creatures go for the leader's own current target.
+        if (vivant) C::Commande(Main, no, C::Charger{ModDialogue::CibleActuelle, -1, a.Ctrl, a.Shift});
+        break;
+    case A::Attitude: C::Commande(Main, no, C::Attitude{}); break;
+    case A::Formation: C::Commande(Main, no, C::Formation{.Suivante = modificateur}); break;
+    // Everything the character carries into the house it is in, or all
+    // the house's cash back.
+    case A::ArgentDeposer:
+        if (perso.DansMaison && maison) C::Commande(Main, no, C::ArgentDeposer{C::ColonneTout});
+        break;
+    case A::ArgentRecuperer:
+        if (perso.DansMaison && maison) C::Commande(Main, no, C::ArgentPrendre{C::ColonneTout});
+        break;
+    case A::DemolirMaison:
+        if (maison && maison->Visible() && vivant) C::Commande(Main, no, C::Demolir{});
+        break;
+    // Up, down, left, right, whether alive or not.
+    case A::Direction: {
+        const std::int32_t dx[] = {0, 0, -pas, pas}, dy[] = {-pas, pas, 0, 0};
+        const auto d = static_cast<std::size_t>(l.Parametre & 3);
+        C::Commande(Main, no, C::AllerA{x + dx[d], y + dy[d]});
+        break;
+    }
+    default: break;
+    }
+}
+#pragma GCC diagnostic pop
+
+void ClsIntTouches::Afficher_Conseil(ClsJeuMessages& Messages0) {
+    // A tip that cannot be read is no reason to stop the game: the feed
+    // says which file is missing.
+    try {
+        Messages0.Afficher_Conseil();
+    } catch (const ErreurFichier& e) {
+        std::string ligne = "&" + e.Fichier() + " :";
+        for (const std::string& d : e.Details()) ligne += " " + d;
+        Messages0.Ajouter_Message(ligne);
+    }
 }
 
-bool ClsIntTouches::Touches_Soldats(std::int16_t Touche, Partie& Main, std::int32_t NoPerso, ClsInterface& Interface,
-                                    std::int16_t NumeroJoueur, bool& SelectionActive, ModDialogue::Groupe& Selection) {
-    const std::int16_t cles[] = {ToucheSoldatsToutes,   ToucheSoldatsMemeType,     ToucheSoldatsEnArme,
-                                 ToucheSoldatsEcran,    ToucheSoldatsReposes,      ToucheSoldatsEnArret,
-                                 ToucheSoldatsRapides,  ToucheSoldatsNonAffectees, ToucheSoldatsTerrestres,
-                                 ToucheSoldatsVolants,  ToucheSoldatsDefensifs,    ToucheSoldatsOffensifs,
-                                 ToucheSoldatsSupprimer};
-    if (std::find(std::begin(cles), std::end(cles), Touche) == std::end(cles)) return false;
-
+void ClsIntTouches::Touches_Soldats(ActionTouche Action, Appui& a) {
+    using A = ActionTouche;
+    Partie& Main = a.Main;
+    const std::int32_t NoPerso = a.NoPerso;
+    ModDialogue::Groupe& Selection = a.Selection;
     // Selecting is this machine's own business; the creatures' AI, which a
     // selection switches off, is the world's.
     ModCommandes::Commande(Main, NoPerso, ModCommandes::IAInvocations{.Active = true});
@@ -272,13 +324,13 @@ bool ClsIntTouches::Touches_Soldats(std::int16_t Touche, Partie& Main, std::int3
         ModCommandes::Commande(Main, NoPerso, ModCommandes::GroupeIA{i, false});
     };
 
-    if (Touche == ToucheSoldatsEcran) {
+    if (Action == A::SoldatsEcran) {
         // The pressing player's own whole screen.
         bool pleinEcran = true;
-        if (Interface.Moteur.Selectionner_Soldats)
-            Interface.Moteur.Selectionner_Soldats(NumeroJoueur, false, false, pleinEcran);
-    } else if (Touche == ToucheSoldatsMemeType) {
-        if (SelectionActive) {
+        if (a.Interface.Moteur.Selectionner_Soldats)
+            a.Interface.Moteur.Selectionner_Soldats(a.NumeroJoueur, false, false, pleinEcran);
+    } else if (Action == A::SoldatsMemeType) {
+        if (a.SelectionActive) {
             std::set<std::int16_t> races;
             const std::set<std::int32_t> membres(Selection.begin(), Selection.end());
             for (std::int32_t m : Selection)
@@ -289,8 +341,8 @@ bool ClsIntTouches::Touches_Soldats(std::int16_t Touche, Partie& Main, std::int3
                     Ajouter(static_cast<std::int32_t>(i));
             }
         }
-    } else if (Touche == ToucheSoldatsSupprimer) {
-        if (SelectionActive) {
+    } else if (Action == A::SoldatsSupprimer) {
+        if (a.SelectionActive) {
             // The player's character takes what the deleted creatures carried.
             ModDialogue::Groupe creatures;
             for (std::int32_t m : Selection)
@@ -302,28 +354,27 @@ bool ClsIntTouches::Touches_Soldats(std::int16_t Touche, Partie& Main, std::int3
         Selection.clear();
         for (std::size_t i = 0; i < Main.Persos.size(); ++i) {
             const ClsJeuPerso& c = Main.Persos[i];
-            if (!Commun(c, Touche == ToucheSoldatsToutes)) continue;
+            if (!Commun(c, Action == A::SoldatsToutes)) continue;
             bool ok = true;
-            if (Touche == ToucheSoldatsEnArme) ok = c.Objet_Equipes_Actif(0) || c.Objet_Equipes_Actif(1);
-            else if (Touche == ToucheSoldatsReposes) ok = c.Vie == c.Definir_MaxVie();
-            else if (Touche == ToucheSoldatsEnArret) ok = c.Inactif();
-            else if (Touche == ToucheSoldatsRapides) ok = c.LongueurPas >= chef.LongueurPas;
-            else if (Touche == ToucheSoldatsTerrestres) ok = !P.Race_Volant(c.Race);
-            else if (Touche == ToucheSoldatsVolants) ok = P.Race_Volant(c.Race);
-            else if (Touche == ToucheSoldatsDefensifs) ok = c.Definir_Attaque() < c.Definir_Defense();
-            else if (Touche == ToucheSoldatsOffensifs) ok = c.Definir_Attaque() >= c.Definir_Defense();
+            if (Action == A::SoldatsEnArme) ok = c.Objet_Equipes_Actif(0) || c.Objet_Equipes_Actif(1);
+            else if (Action == A::SoldatsReposes) ok = c.Vie == c.Definir_MaxVie();
+            else if (Action == A::SoldatsEnArret) ok = c.Inactif();
+            else if (Action == A::SoldatsRapides) ok = c.LongueurPas >= chef.LongueurPas;
+            else if (Action == A::SoldatsTerrestres) ok = !P.Race_Volant(c.Race);
+            else if (Action == A::SoldatsVolants) ok = P.Race_Volant(c.Race);
+            else if (Action == A::SoldatsDefensifs) ok = c.Definir_Attaque() < c.Definir_Defense();
+            else if (Action == A::SoldatsOffensifs) ok = c.Definir_Attaque() >= c.Definir_Defense();
             if (ok) Ajouter(static_cast<std::int32_t>(i));
         }
     }
-    SelectionActive = !Selection.empty();
-    return true;
+    a.SelectionActive = !Selection.empty();
 }
 
-void ClsIntTouches::Touche_Objets(std::int16_t Touche, Partie& Main, std::int32_t NoPerso,
-                                  const ClsInterface& Interface0) {
+void ClsIntTouches::Touche_Objets(Appui& a) {
+    const ClsInterface& Interface0 = a.Interface0;
     if (Interface0.SourisSurObjet) return;
-    const ClsJeuPerso& perso = Main.Persos[static_cast<std::size_t>(NoPerso)];
-    const std::int16_t raccourci = static_cast<std::int16_t>(Touche - 1);
+    const ClsJeuPerso& perso = a.Main.Persos[static_cast<std::size_t>(a.NoPerso)];
+    const std::int16_t raccourci = static_cast<std::int16_t>(a.Touche - 1);
     // The shortcuts are this machine's: the order names the bag slots
     // whose items the key puts on.
     ModCommandes::Raccourci ordre;
@@ -334,11 +385,25 @@ void ClsIntTouches::Touche_Objets(std::int16_t Touche, Partie& Main, std::int32_
         if (type < 0 || Interface0.Touches_Raccourci_Objets(type) != raccourci) continue;
         ordre.Emplacements.set(static_cast<std::size_t>(i));
     }
-    if (ordre.Emplacements.any()) ModCommandes::Commande(Main, NoPerso, ordre);
+    if (ordre.Emplacements.any()) ModCommandes::Commande(a.Main, a.NoPerso, ordre);
 }
 
-void ClsIntTouches::Changer_Personnage(Partie& Main, const ModSavPerso& SavPerso, std::int32_t& NoPerso,
-                                       std::int32_t DernierPerso, bool Shift, ClsInterface& Interface) {
+void ClsIntTouches::Changer_Personnage(Appui& a) {
+    Partie& Main = a.Main;
+    // In a network game each place drives its own character: another
+    // one's orders would be refused on every machine, and this player
+    // removed for them.
+    if (Main.Reseau && Main.Reseau->Canal_Actif()) {
+        a.Messages0.Ajouter_Message(
+            "En réseau, chaque joueur dirige le personnage de sa place : pas de changement "
+            "de personnage.");
+        return;
+    }
+    const ModSavPerso& SavPerso = a.SavPerso;
+    std::int32_t& NoPerso = a.NoPerso;
+    const std::int32_t DernierPerso = a.DernierPerso;
+    const bool Shift = a.Shift;
+    ClsInterface& Interface = a.Interface;
     const auto n = static_cast<std::int32_t>(Main.Persos.size());
     if (n == 0) return;
     // The wrap target cannot lie beyond the array.

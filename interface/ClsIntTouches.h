@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ai/ModDialogue.h"
 
@@ -38,97 +39,184 @@ struct TouchesJeu {
                  ToucheSoldatsDefensifs = 0, ToucheSoldatsOffensifs = 0, ToucheSoldatsSupprimer = 0;
 };
 
-// One key of the bindings file: its name there and the field that keeps
-// it, or the rank of the resource key it is among the eight.
+// What a key does when pressed. A few actions serve several keys, told
+// apart by the key's Parametre: the window (0 building, 1 resources, 2
+// character sheet, 3 skills, 4 inventory, 5 bestiary), the deposit kind,
+// the target (0 character, 1 house, 2 castle), the direction (0 up, 1
+// down, 2 left, 3 right). The Soldats actions act with Ctrl only, while
+// the character has a living summoned creature.
+enum class ActionTouche : std::uint8_t {
+    Quitter,
+    ZoomNormal,
+    ZoomPlus,
+    ZoomMoins,
+    Fenetre,
+    FenetresFermer,
+    RetourChateau,
+    RetourMaison,
+    TrouverRessource,
+    AttaquerProche,
+    TrouverTresor,
+    ModeAuto,
+    Aide,
+    Arret,
+    Chargez,
+    Attitude,
+    Formation,
+    ArgentDeposer,
+    ArgentRecuperer,
+    DemolirMaison,
+    Conseil,
+    Menu,
+    CaptureEcran,
+    SauvegarderMonde,
+    PleinEcran,
+    ChangerPersonnage,
+    Direction,
+    Objets,        // the first item key: NombreTouchesObjets codes from it
+    NombreObjets,  // a count, not a key: it does nothing of its own
+    SoldatsToutes,
+    SoldatsMemeType,
+    SoldatsEnArme,
+    SoldatsEcran,
+    SoldatsReposes,
+    SoldatsEnArret,
+    SoldatsRapides,
+    SoldatsNonAffectees,
+    SoldatsTerrestres,
+    SoldatsVolants,
+    SoldatsDefensifs,
+    SoldatsOffensifs,
+    SoldatsSupprimer,
+    Nombre  // not an action: how many there are
+};
+
+// One key binding: its name in each player's bindings file (Ini_Touches,
+// Ini_Touches_J1, Ini_Touches_J2, which all hold every key), the field
+// that keeps its code (none for the eight resource keys, which keep theirs
+// in ToucheTrouverRessource at rank Parametre), what it does, and the
+// layout key of the button tooltip that names it ("" when none does).
 struct LiaisonTouche {
     std::string_view Nom;
     std::int16_t TouchesJeu::*Champ = nullptr;
-    std::int16_t Ressource = -1;
+    ActionTouche Action = ActionTouche::Nombre;
+    std::int16_t Parametre = 0;
+    std::string_view InfoBulle = {};
 
     std::int16_t& Dans(TouchesJeu& t) const {
-        return Champ ? t.*Champ : t.ToucheTrouverRessource[static_cast<std::size_t>(Ressource)];
+        return Champ ? t.*Champ : t.ToucheTrouverRessource[static_cast<std::size_t>(Parametre)];
     }
+    bool Soldats() const { return Action >= ActionTouche::SoldatsToutes && Action < ActionTouche::Nombre; }
 };
 
-// Each key names exactly one field (or one resource key of the eight),
-// no name and no field twice.
+// Each key names exactly one field (or one resource key of the eight) and
+// an action, no name and no field twice.
 template <std::size_t N>
 constexpr bool Liaisons_Conformes(const std::array<LiaisonTouche, N>& t) {
     for (std::size_t i = 0; i < N; ++i) {
-        const bool champ = t[i].Champ != nullptr, ressource = t[i].Ressource >= 0 && t[i].Ressource < 8;
-        if (champ == ressource || t[i].Nom.empty()) return false;
+        const bool champ = t[i].Champ != nullptr;
+        const bool ressource =
+            t[i].Action == ActionTouche::TrouverRessource && t[i].Parametre >= 0 && t[i].Parametre < 8;
+        if (champ == ressource || t[i].Nom.empty() || t[i].Action >= ActionTouche::Nombre) return false;
         for (std::size_t j = 0; j < i; ++j) {
             if (t[j].Nom == t[i].Nom) return false;
-            if (champ ? t[j].Champ == t[i].Champ : t[j].Ressource == t[i].Ressource) return false;
+            if (champ ? t[j].Champ == t[i].Champ : t[j].Champ == nullptr && t[j].Parametre == t[i].Parametre)
+                return false;
         }
     }
     return true;
 }
 
-// The bindings file's keys in its order: the only list of them. The file
-// is read and written, the keys counted and named from it.
-inline constexpr std::array LiaisonsTouches{
-    LiaisonTouche{"ToucheQuitter", &TouchesJeu::ToucheQuitter},
-    LiaisonTouche{"ToucheZoomNormal", &TouchesJeu::ToucheZoomNormal},
-    LiaisonTouche{"ToucheZoomPlus", &TouchesJeu::ToucheZoomPlus},
-    LiaisonTouche{"ToucheZoomMoins", &TouchesJeu::ToucheZoomMoins},
-    LiaisonTouche{"ToucheFenetreBatiment", &TouchesJeu::ToucheFenetreBatiment},
-    LiaisonTouche{"ToucheFenetrePersonnage", &TouchesJeu::ToucheFenetrePersonnage},
-    LiaisonTouche{"ToucheFenetreRessources", &TouchesJeu::ToucheFenetreRessources},
-    LiaisonTouche{"ToucheFenetreCompetences", &TouchesJeu::ToucheFenetreCompetences},
-    LiaisonTouche{"ToucheFenetreInventaire", &TouchesJeu::ToucheFenetreInventaire},
-    LiaisonTouche{"ToucheFenetreBestiaire", &TouchesJeu::ToucheFenetreBestiaire},
-    LiaisonTouche{"ToucheFenetresFermer", &TouchesJeu::ToucheFenetresFermer},
-    LiaisonTouche{"ToucheRetourChateau", &TouchesJeu::ToucheRetourChateau},
-    LiaisonTouche{"ToucheRetourMaison", &TouchesJeu::ToucheRetourMaison},
-    LiaisonTouche{"ToucheTrouverRessource1", nullptr, 0},
-    LiaisonTouche{"ToucheTrouverRessource2", nullptr, 1},
-    LiaisonTouche{"ToucheTrouverRessource3", nullptr, 2},
-    LiaisonTouche{"ToucheTrouverRessource4", nullptr, 3},
-    LiaisonTouche{"ToucheTrouverRessource5", nullptr, 4},
-    LiaisonTouche{"ToucheTrouverRessource6", nullptr, 5},
-    LiaisonTouche{"ToucheTrouverRessource7", nullptr, 6},
-    LiaisonTouche{"ToucheTrouverRessource8", nullptr, 7},
-    LiaisonTouche{"ToucheTrouverAttaquerPerso", &TouchesJeu::ToucheTrouverAttaquerPerso},
-    LiaisonTouche{"ToucheTrouverAttaquerMaison", &TouchesJeu::ToucheTrouverAttaquerMaison},
-    LiaisonTouche{"ToucheTrouverAttaquerChateau", &TouchesJeu::ToucheTrouverAttaquerChateau},
-    LiaisonTouche{"ToucheTrouverTresor", &TouchesJeu::ToucheTrouverTresor},
-    LiaisonTouche{"ToucheModeAuto", &TouchesJeu::ToucheModeAuto},
-    LiaisonTouche{"ToucheAide", &TouchesJeu::ToucheAide},
-    LiaisonTouche{"ToucheArret", &TouchesJeu::ToucheArret},
-    LiaisonTouche{"ToucheChargez", &TouchesJeu::ToucheChargez},
-    LiaisonTouche{"ToucheDefinirAttitude", &TouchesJeu::ToucheDefinirAttitude},
-    LiaisonTouche{"ToucheDefinirFormation", &TouchesJeu::ToucheDefinirFormation},
-    LiaisonTouche{"ToucheArgentDeposer", &TouchesJeu::ToucheArgentDeposer},
-    LiaisonTouche{"ToucheArgentRecuperer", &TouchesJeu::ToucheArgentRecuperer},
-    LiaisonTouche{"ToucheDemolirMaison", &TouchesJeu::ToucheDemolirMaison},
-    LiaisonTouche{"ToucheAfficherConseil", &TouchesJeu::ToucheAfficherConseil},
-    LiaisonTouche{"ToucheMenu", &TouchesJeu::ToucheMenu},
-    LiaisonTouche{"ToucheCaptureEcran", &TouchesJeu::ToucheCaptureEcran},
-    LiaisonTouche{"ToucheSauvegarderMonde", &TouchesJeu::ToucheSauvegarderMonde},
-    LiaisonTouche{"ToucheInterfacePleinEcran", &TouchesJeu::ToucheInterfacePleinEcran},
-    LiaisonTouche{"ToucheChangerPersonnage", &TouchesJeu::ToucheChangerPersonnage},
-    LiaisonTouche{"ToucheDirectionHaut", &TouchesJeu::ToucheDirectionHaut},
-    LiaisonTouche{"ToucheDirectionBas", &TouchesJeu::ToucheDirectionBas},
-    LiaisonTouche{"ToucheDirectionGauche", &TouchesJeu::ToucheDirectionGauche},
-    LiaisonTouche{"ToucheDirectionDroite", &TouchesJeu::ToucheDirectionDroite},
-    LiaisonTouche{"ToucheObjets", &TouchesJeu::ToucheObjets},
-    LiaisonTouche{"NombreTouchesObjets", &TouchesJeu::NombreTouchesObjets},
-    LiaisonTouche{"ToucheSoldatsToutes", &TouchesJeu::ToucheSoldatsToutes},
-    LiaisonTouche{"ToucheSoldatsMemeType", &TouchesJeu::ToucheSoldatsMemeType},
-    LiaisonTouche{"ToucheSoldatsEnArme", &TouchesJeu::ToucheSoldatsEnArme},
-    LiaisonTouche{"ToucheSoldatsEcran", &TouchesJeu::ToucheSoldatsEcran},
-    LiaisonTouche{"ToucheSoldatsReposes", &TouchesJeu::ToucheSoldatsReposes},
-    LiaisonTouche{"ToucheSoldatsEnArret", &TouchesJeu::ToucheSoldatsEnArret},
-    LiaisonTouche{"ToucheSoldatsRapides", &TouchesJeu::ToucheSoldatsRapides},
-    LiaisonTouche{"ToucheSoldatsNonAffectees", &TouchesJeu::ToucheSoldatsNonAffectees},
-    LiaisonTouche{"ToucheSoldatsTerrestres", &TouchesJeu::ToucheSoldatsTerrestres},
-    LiaisonTouche{"ToucheSoldatsVolants", &TouchesJeu::ToucheSoldatsVolants},
-    LiaisonTouche{"ToucheSoldatsDefensifs", &TouchesJeu::ToucheSoldatsDefensifs},
-    LiaisonTouche{"ToucheSoldatsOffensifs", &TouchesJeu::ToucheSoldatsOffensifs},
-    LiaisonTouche{"ToucheSoldatsSupprimer", &TouchesJeu::ToucheSoldatsSupprimer},
-};
+// Every field of TouchesJeu (all of them codes) has its key, and every
+// action its key: a field or an action added without its row stops the
+// build here.
+template <std::size_t N>
+constexpr bool Liaisons_Completes(const std::array<LiaisonTouche, N>& t) {
+    if (N != sizeof(TouchesJeu) / sizeof(std::int16_t)) return false;
+    for (std::size_t a = 0; a < static_cast<std::size_t>(ActionTouche::Nombre); ++a) {
+        bool trouvee = false;
+        for (const LiaisonTouche& l : t) trouvee = trouvee || l.Action == static_cast<ActionTouche>(a);
+        if (!trouvee) return false;
+    }
+    return true;
+}
+
+// The game's key bindings, in the order the dispatcher tries them (with
+// the same code given to two keys in a file, the first one here acts):
+// the only list of them. The files are read, the keys counted and named,
+// the tooltips checked and the actions dispatched from it.
+inline constexpr std::array LiaisonsTouches = [] {
+    using L = LiaisonTouche;
+    using A = ActionTouche;
+    return std::array{
+        L{"ToucheQuitter", &TouchesJeu::ToucheQuitter, A::Quitter, 0, "BoutonMenuInfoBulle2"},
+        L{"ToucheZoomNormal", &TouchesJeu::ToucheZoomNormal, A::ZoomNormal},
+        L{"ToucheZoomPlus", &TouchesJeu::ToucheZoomPlus, A::ZoomPlus},
+        L{"ToucheZoomMoins", &TouchesJeu::ToucheZoomMoins, A::ZoomMoins},
+        L{"ToucheFenetreBatiment", &TouchesJeu::ToucheFenetreBatiment, A::Fenetre, 0, "BoutonInfosInfoBulle1"},
+        L{"ToucheFenetreRessources", &TouchesJeu::ToucheFenetreRessources, A::Fenetre, 1, "BoutonInfosInfoBulle2"},
+        L{"ToucheFenetrePersonnage", &TouchesJeu::ToucheFenetrePersonnage, A::Fenetre, 2, "BoutonInfosInfoBulle3"},
+        L{"ToucheFenetreCompetences", &TouchesJeu::ToucheFenetreCompetences, A::Fenetre, 3, "BoutonInfosInfoBulle4"},
+        L{"ToucheFenetreInventaire", &TouchesJeu::ToucheFenetreInventaire, A::Fenetre, 4, "BoutonInfosInfoBulle5"},
+        L{"ToucheFenetreBestiaire", &TouchesJeu::ToucheFenetreBestiaire, A::Fenetre, 5, "BoutonInfosInfoBulle6"},
+        L{"ToucheFenetresFermer", &TouchesJeu::ToucheFenetresFermer, A::FenetresFermer},
+        L{"ToucheRetourChateau", &TouchesJeu::ToucheRetourChateau, A::RetourChateau, 0, "BoutonDeplacementInfoBulle1"},
+        L{"ToucheRetourMaison", &TouchesJeu::ToucheRetourMaison, A::RetourMaison, 0, "BoutonDeplacementInfoBulle2"},
+        L{"ToucheTrouverRessource1", nullptr, A::TrouverRessource, 0, "BoutonDeplacementInfoBulle3"},
+        L{"ToucheTrouverRessource2", nullptr, A::TrouverRessource, 1, "BoutonDeplacementInfoBulle4"},
+        L{"ToucheTrouverRessource3", nullptr, A::TrouverRessource, 2, "BoutonDeplacementInfoBulle5"},
+        L{"ToucheTrouverRessource4", nullptr, A::TrouverRessource, 3, "BoutonDeplacementInfoBulle6"},
+        L{"ToucheTrouverRessource5", nullptr, A::TrouverRessource, 4, "BoutonDeplacementInfoBulle7"},
+        L{"ToucheTrouverRessource6", nullptr, A::TrouverRessource, 5, "BoutonDeplacementInfoBulle8"},
+        L{"ToucheTrouverRessource7", nullptr, A::TrouverRessource, 6, "BoutonDeplacementInfoBulle9"},
+        L{"ToucheTrouverRessource8", nullptr, A::TrouverRessource, 7, "BoutonDeplacementInfoBulle10"},
+        L{"ToucheTrouverAttaquerPerso", &TouchesJeu::ToucheTrouverAttaquerPerso, A::AttaquerProche, 0,
+          "BoutonDeplacementInfoBulle11"},
+        L{"ToucheTrouverAttaquerMaison", &TouchesJeu::ToucheTrouverAttaquerMaison, A::AttaquerProche, 1,
+          "BoutonDeplacementInfoBulle12"},
+        L{"ToucheTrouverAttaquerChateau", &TouchesJeu::ToucheTrouverAttaquerChateau, A::AttaquerProche, 2,
+          "BoutonDeplacementInfoBulle13"},
+        L{"ToucheTrouverTresor", &TouchesJeu::ToucheTrouverTresor, A::TrouverTresor, 0, "BoutonDeplacementInfoBulle14"},
+        L{"ToucheModeAuto", &TouchesJeu::ToucheModeAuto, A::ModeAuto, 0, "BoutonDeplacementInfoBulle15"},
+        L{"ToucheAide", &TouchesJeu::ToucheAide, A::Aide, 0, "BoutonDeplacementInfoBulle16"},
+        L{"ToucheArret", &TouchesJeu::ToucheArret, A::Arret, 0, "BoutonDeplacementInfoBulle17"},
+        L{"ToucheChargez", &TouchesJeu::ToucheChargez, A::Chargez, 0, "BoutonDeplacementInfoBulle18"},
+        L{"ToucheDefinirAttitude", &TouchesJeu::ToucheDefinirAttitude, A::Attitude, 0, "BoutonDeplacementInfoBulle19"},
+        L{"ToucheDefinirFormation", &TouchesJeu::ToucheDefinirFormation, A::Formation, 0,
+          "BoutonDeplacementInfoBulle20"},
+        L{"ToucheArgentDeposer", &TouchesJeu::ToucheArgentDeposer, A::ArgentDeposer},
+        L{"ToucheArgentRecuperer", &TouchesJeu::ToucheArgentRecuperer, A::ArgentRecuperer},
+        L{"ToucheDemolirMaison", &TouchesJeu::ToucheDemolirMaison, A::DemolirMaison},
+        L{"ToucheAfficherConseil", &TouchesJeu::ToucheAfficherConseil, A::Conseil},
+        L{"ToucheMenu", &TouchesJeu::ToucheMenu, A::Menu, 0, "BoutonInfosInfoBulle7"},
+        L{"ToucheCaptureEcran", &TouchesJeu::ToucheCaptureEcran, A::CaptureEcran},
+        L{"ToucheSauvegarderMonde", &TouchesJeu::ToucheSauvegarderMonde, A::SauvegarderMonde, 0,
+          "BoutonMenuInfoBulle1"},
+        L{"ToucheInterfacePleinEcran", &TouchesJeu::ToucheInterfacePleinEcran, A::PleinEcran},
+        L{"ToucheChangerPersonnage", &TouchesJeu::ToucheChangerPersonnage, A::ChangerPersonnage},
+        L{"ToucheDirectionHaut", &TouchesJeu::ToucheDirectionHaut, A::Direction},
+        L{"ToucheDirectionBas", &TouchesJeu::ToucheDirectionBas, A::Direction, 1},
+        L{"ToucheDirectionGauche", &TouchesJeu::ToucheDirectionGauche, A::Direction, 2},
+        L{"ToucheDirectionDroite", &TouchesJeu::ToucheDirectionDroite, A::Direction, 3},
+        L{"ToucheObjets", &TouchesJeu::ToucheObjets, A::Objets},
+        L{"NombreTouchesObjets", &TouchesJeu::NombreTouchesObjets, A::NombreObjets},
+        L{"ToucheSoldatsToutes", &TouchesJeu::ToucheSoldatsToutes, A::SoldatsToutes},
+        L{"ToucheSoldatsMemeType", &TouchesJeu::ToucheSoldatsMemeType, A::SoldatsMemeType},
+        L{"ToucheSoldatsEnArme", &TouchesJeu::ToucheSoldatsEnArme, A::SoldatsEnArme},
+        L{"ToucheSoldatsEcran", &TouchesJeu::ToucheSoldatsEcran, A::SoldatsEcran},
+        L{"ToucheSoldatsReposes", &TouchesJeu::ToucheSoldatsReposes, A::SoldatsReposes},
+        L{"ToucheSoldatsEnArret", &TouchesJeu::ToucheSoldatsEnArret, A::SoldatsEnArret},
+        L{"ToucheSoldatsRapides", &TouchesJeu::ToucheSoldatsRapides, A::SoldatsRapides},
+        L{"ToucheSoldatsNonAffectees", &TouchesJeu::ToucheSoldatsNonAffectees, A::SoldatsNonAffectees},
+        L{"ToucheSoldatsTerrestres", &TouchesJeu::ToucheSoldatsTerrestres, A::SoldatsTerrestres},
+        L{"ToucheSoldatsVolants", &TouchesJeu::ToucheSoldatsVolants, A::SoldatsVolants},
+        L{"ToucheSoldatsDefensifs", &TouchesJeu::ToucheSoldatsDefensifs, A::SoldatsDefensifs},
+        L{"ToucheSoldatsOffensifs", &TouchesJeu::ToucheSoldatsOffensifs, A::SoldatsOffensifs},
+        L{"ToucheSoldatsSupprimer", &TouchesJeu::ToucheSoldatsSupprimer, A::SoldatsSupprimer},
+    };
+}();
 static_assert(Liaisons_Conformes(LiaisonsTouches), "each key of the bindings table names its own field, once");
+static_assert(Liaisons_Completes(LiaisonsTouches), "every field of TouchesJeu and every action has its key");
 
 class ClsIntTouches : public TouchesJeu {
 public:
@@ -137,9 +225,11 @@ public:
     static const std::array<std::string_view, NombreTouches>& Noms();
 
     // Reads the bindings file (section "Touches"): the leading number of
-    // each value, 0 for a missing or non-numeric one (it matches no key).
-    // Throws ErreurFichier when a value does not fit a 16-bit code. Two
-    // players sharing the keyboard each have their own file.
+    // each value. A key missing, or whose value is no number or does not
+    // fit a 16-bit code, is 0 (it matches no key) and is listed in
+    // Touches_Illisibles. A number too long to read whole throws
+    // ErreurFichier (the whole file is refused). Two players sharing the
+    // keyboard each have their own file.
     explicit ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier = "Ini_Touches");
     // The bindings file of local player Joueur (from 0) of Nombre:
     // Ini_Touches alone, Ini_Touches_J1 and Ini_Touches_J2 for two.
@@ -166,20 +256,42 @@ public:
     std::int16_t& Touche(std::int16_t k);
     std::int16_t Touche(std::int16_t k) const;
 
+    // The keys of the file that could not be read (missing, or no key
+    // code), in the table's order: each is 0.
+    const std::vector<std::string>& Touches_Illisibles() const { return Illisibles_; }
+    // What the player is to be told of them: the file, the keys and what
+    // is wrong with each; "" when every key was read.
+    std::string Avertissement() const;
+
+    // The key that code Touche presses: among the soldier keys or among
+    // the others, the first in the table's order; none for 0.
+    const LiaisonTouche* Liaison(std::int16_t Touche, bool Soldats) const;
+
 private:
-    // The families of keys Presser_Touche tries in turn; each returns true
-    // when the key is one of its own. Vue: quitting, zoom and windows.
-    // Ordres: the character's orders. Poste: this machine's services (tip,
-    // menu, screenshot, save, full view, changing character).
-    bool Touches_Vue(std::int16_t Touche, Partie& Main, ClsInterface& Interface, ClsJeuMessages& Messages);
-    bool Touches_Ordres(std::int16_t Touche, Partie& Main, std::int32_t NoPerso, bool Ctrl, bool Shift, bool Alt,
-                        bool SelectionActive, const ModDialogue::Groupe& Selection);
-    bool Touches_Poste(std::int16_t Touche, Partie& Main, const ModSavPerso& SavPerso, ClsInterface& Interface,
-                       ClsJeuMessages& Messages0, std::int32_t& NoPerso, std::int32_t DernierPerso, bool Shift);
-    bool Touches_Direction(std::int16_t Touche, Partie& Main, std::int32_t NoPerso);
-    bool Touches_Soldats(std::int16_t Touche, Partie& Main, std::int32_t NoPerso, ClsInterface& Interface,
-                         std::int16_t NumeroJoueur, bool& SelectionActive, ModDialogue::Groupe& Selection);
-    void Touche_Objets(std::int16_t Touche, Partie& Main, std::int32_t NoPerso, const ClsInterface& Interface0);
-    void Changer_Personnage(Partie& Main, const ModSavPerso& SavPerso, std::int32_t& NoPerso, std::int32_t DernierPerso,
-                            bool Shift, ClsInterface& Interface);
+    // One key press: the pressed code and what Presser_Touche was given.
+    struct Appui {
+        std::int16_t Touche;
+        Partie& Main;
+        const ModSavPerso& SavPerso;
+        ClsInterface& Interface;
+        ClsJeuMessages& Messages;
+        ClsInterface& Interface0;
+        ClsJeuMessages& Messages0;
+        std::int32_t& NoPerso;
+        std::int32_t DernierPerso;
+        bool Ctrl, Shift, Alt;
+        bool& SelectionActive;
+        ModDialogue::Groupe& Selection;
+        std::int16_t NumeroJoueur;
+    };
+    void Agir(const LiaisonTouche& l, Appui& a);
+    // The keys that give the character an order.
+    void Ordre(const LiaisonTouche& l, Appui& a);
+    void Touches_Soldats(ActionTouche Action, Appui& a);
+    void Touche_Objets(Appui& a);
+    void Changer_Personnage(Appui& a);
+    static void Afficher_Conseil(ClsJeuMessages& Messages0);
+
+    std::string Fichier_;
+    std::vector<std::string> Illisibles_, Details_;
 };

@@ -170,8 +170,6 @@ public:
         Options.Touches_Raccourci_Objets(Index, Valeur);
     }
 
-    bool Definir_AfficherCadre() const { return AfficherCadre; }
-    void Definir_AfficherCadre(bool Valeur);
     bool Definir_AfficherEpoques() const { return AfficherEpoques; }
     // Where the layout writes the era's name (its left end), on screen.
     std::pair<std::int32_t, std::int32_t> Position_Epoque() const { return {EpoquePositionX, EpoquePositionY}; }
@@ -208,8 +206,6 @@ public:
     std::vector<ClsIntFenetre>& Fenetres() { return fenetres_; }
     const std::vector<ClsIntFenetre>& Fenetres() const { return fenetres_; }
     const std::vector<std::int16_t>& EtatsBoutonsConstruire() const { return etatsBoutonsConstruire_; }
-    // The full-screen view the HUD is drawn in.
-    const Vue& VueEcran() const { return vueEcran_; }
 
 private:
     // ---- Layout file keys ----
@@ -279,6 +275,7 @@ private:
     std::string texteStastistiques_;
     std::int32_t stastistiquesHaut_ = 0;
     bool boutonsConstruireSortis_ = false;
+    // The full-screen view the HUD is drawn in.
     Vue vueEcran_;
     // Where tooltips are kept: the player's part of the screen (its
     // DecalageVueX is the part's left edge).

@@ -60,7 +60,6 @@ void ClsInterface::Fermer_Toutes_les_fenetres() {
         Nom = Valeur;                               \
         Ecrire_Option(#Nom, Valeur);                \
     }
-OPTION(AfficherCadre)
 OPTION(AfficherEpoques)
 OPTION(AfficherFPS)
 OPTION(AfficherAction)

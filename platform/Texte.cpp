@@ -195,15 +195,6 @@ std::size_t CaractereUTF8(std::string_view s, std::size_t i) {
 
 }  // namespace
 
-bool UTF8Valide(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = CaractereUTF8(s, i);
-        if (n == 0) return false;
-        i += n;
-    }
-    return true;
-}
-
 std::size_t LigneNonTexte(std::string_view s) {
     std::size_t ligne = 1;
     for (std::size_t i = 0; i < s.size();) {

@@ -24,8 +24,6 @@ std::string PremiereMajuscule(std::string_view s);
 bool EgalSansCasse(std::string_view a, std::string_view b);
 // Number of characters (code points) of a UTF-8 text.
 std::size_t LongueurCaracteres(std::string_view s);
-// Whether the text is well-formed UTF-8 (no overlong form, no surrogate).
-bool UTF8Valide(std::string_view s);
 // The 1-based line of the first byte that is not text (a NUL, or not
 // UTF-8), 0 when there is none.
 std::size_t LigneNonTexte(std::string_view s);

@@ -253,12 +253,15 @@ void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legen
     legende(" - chargement périphériques");
     Ecran = std::make_unique<ClsPerEcran>(Dossier);
     legende(" - chargement interface");
-    // A broken bindings file costs the keys, not the game (each game
-    // says so again when it reads them).
+    // A broken bindings file costs the keys it could not give, not the
+    // game: the player is told which (each game says so again when it
+    // reads them).
     try {
         Touches = std::make_unique<ClsIntTouches>(Dossier);
+        if (const std::string a = Touches->Avertissement(); !a.empty())
+            Dialogues().Message(a, "Erreur", ::Dialogues::Icone::Critique);
     } catch (const ErreurFichier& e) {
-        std::cerr << e.what() << "\n";
+        Dialogues().Message(e.what(), "Erreur", ::Dialogues::Icone::Critique);
     }
     legende(" - chargement documents");
     Jeu_Monde->Documents.Charger_Parametres_Documents();

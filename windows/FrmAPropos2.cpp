@@ -91,36 +91,7 @@ FrmAPropos2::FrmAPropos2(DossierJeu& Dossier, LanceurExterne& Lanceur, Avertisse
         return l;
     };
 
-    Label1 = new QLabel(Q("Nouvelles du jeu, cartes et scénarios des joueurs sur notre site :"), this);
-    Label1->setWordWrap(true);
-    auto lien = [this](const char* nom, const char* texte, std::function<void()> clic) {
-        auto* l = new EtiquetteLien(Q(texte), this);
-        l->setObjectName(nom);
-        l->Clic = std::move(clic);
-        // The desktop's selection colour, underlined, as links are drawn.
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
-        l->setPalette(p);
-        QFont f = l->font();
-        f.setUnderline(true);
-        l->setFont(f);
-        return l;
-    };
-    LblSiteWeb = lien("LblSiteWeb", "https://morvaine.example.org/", [this] { LblSiteWeb_Click(); });
-    LblMail[0] = lien("LblMail0", "webmestre@morvaine.example.org", [this] { LblMail_Click(0); });
-    LblMail[1] = lien("LblMail1", "equipe@morvaine.example.org", [this] { LblMail_Click(1); });
-    // The game's own link pointer when its file is there, else the
-    // desktop's pointing hand.
-    const QPixmap image(QString::fromStdString(Dossier_.Chemin("\\Images\\Curseurs\\SiteWeb.cur").string()));
-    const QCursor pointeur = image.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(image, 0, 0);
-    for (QLabel* l : {LblSiteWeb, LblMail[0], LblMail[1]}) l->setCursor(pointeur);
-
-    auto* adresses = new QGridLayout;
-    adresses->addWidget(new QLabel(Q("Webmaster :"), this), 0, 0);
-    adresses->addWidget(LblMail[0], 0, 1);
-    adresses->addWidget(new QLabel(Q("Réalisateur :"), this), 1, 0);
-    adresses->addWidget(LblMail[1], 1, 1);
-    adresses->setColumnStretch(1, 1);
+    QGridLayout* adresses = Creer_Liens();
 
     lblDisclaimer = new QLabel(Q("Ce programme est fourni tel quel, sans aucune garantie. Les bibliothèques citées "
                                  "appartiennent à leurs auteurs et sont utilisées selon leurs licences. Toute "
@@ -158,6 +129,42 @@ FrmAPropos2::FrmAPropos2(DossierJeu& Dossier, LanceurExterne& Lanceur, Avertisse
 
     connect(LisezMoi, &QPushButton::clicked, this, [this] { LisezMoi_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// The web site and mail links, each opened by the desktop, under the
+// game's own link pointer; the mail links in their grid, returned.
+QGridLayout* FrmAPropos2::Creer_Liens() {
+    Label1 = new QLabel(Q("Nouvelles du jeu, cartes et scénarios des joueurs sur notre site :"), this);
+    Label1->setWordWrap(true);
+    auto lien = [this](const char* nom, const char* texte, std::function<void()> clic) {
+        auto* l = new EtiquetteLien(Q(texte), this);
+        l->setObjectName(nom);
+        l->Clic = std::move(clic);
+        // The desktop's selection colour, underlined, as links are drawn.
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
+        l->setPalette(p);
+        QFont f = l->font();
+        f.setUnderline(true);
+        l->setFont(f);
+        return l;
+    };
+    LblSiteWeb = lien("LblSiteWeb", "https://morvaine.example.org/", [this] { LblSiteWeb_Click(); });
+    LblMail[0] = lien("LblMail0", "webmestre@morvaine.example.org", [this] { LblMail_Click(0); });
+    LblMail[1] = lien("LblMail1", "equipe@morvaine.example.org", [this] { LblMail_Click(1); });
+    // The game's own link pointer when its file is there, else the
+    // desktop's pointing hand.
+    const QPixmap image(QString::fromStdString(Dossier_.Chemin("\\Images\\Curseurs\\SiteWeb.cur").string()));
+    const QCursor pointeur = image.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(image, 0, 0);
+    for (QLabel* l : {LblSiteWeb, LblMail[0], LblMail[1]}) l->setCursor(pointeur);
+
+    auto* adresses = new QGridLayout;
+    adresses->addWidget(new QLabel(Q("Webmaster :"), this), 0, 0);
+    adresses->addWidget(LblMail[0], 0, 1);
+    adresses->addWidget(new QLabel(Q("Réalisateur :"), this), 1, 0);
+    adresses->addWidget(LblMail[1], 1, 1);
+    adresses->setColumnStretch(1, 1);
+    return adresses;
 }
 
 void FrmAPropos2::LblSiteWeb_Click() {

@@ -12,6 +12,7 @@
 class AvertisseurErreur;
 class DossierJeu;
 class LanceurExterne;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -27,6 +28,7 @@ public:
 private:
     // "Version 1.2", with ".3" only when the revision is not 0.
     static QString Ligne_Version(VersionJeu Version);
+    QGridLayout* Creer_Liens();
     void LblSiteWeb_Click();
     void LblMail_Click(int Index);
     void LisezMoi_Click();

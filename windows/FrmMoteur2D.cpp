@@ -71,11 +71,14 @@ void FrmMoteur2D::Brancher_Interface(ClsJeu& Jeu) {
                                           std::int16_t nombre) -> std::unique_ptr<InterfaceMoteur> {
         if (joueur == 0) touches_.clear();
         touches_.resize(static_cast<std::size_t>(joueur) + 1);
+        // A key the file could not give is dead for the whole game: the
+        // player is told which, and in which file, before playing.
         try {
-            touches_[static_cast<std::size_t>(joueur)] =
-                std::make_unique<ClsIntTouches>(Main_.Dossier, ClsIntTouches::Fichier_Joueur(joueur, nombre));
+            auto& touches = touches_[static_cast<std::size_t>(joueur)];
+            touches = std::make_unique<ClsIntTouches>(Main_.Dossier, ClsIntTouches::Fichier_Joueur(joueur, nombre));
+            if (const std::string a = touches->Avertissement(); !a.empty()) Avertir(a);
         } catch (const ErreurFichier& e) {
-            std::cerr << e.what() << "\n";
+            Avertir(e.what());
         }
         try {
             std::unique_ptr<InterfaceJoueur> i;
@@ -105,8 +108,7 @@ void FrmMoteur2D::Brancher_Interface(ClsJeu& Jeu) {
         } catch (const ErreurFichier& e) {
             // The game goes on with the plain interface; the player learns
             // which file to mend and what is wrong in it.
-            if (boites_) boites_->Message(e.what(), TitreJeu, Dialogues::Icone::Critique);
-            else std::cerr << e.what() << "\n";
+            Avertir(e.what());
             return nullptr;
         }
     };
@@ -132,6 +134,11 @@ void FrmMoteur2D::Brancher_Interface(ClsJeu& Jeu) {
     };
 }
 
+void FrmMoteur2D::Avertir(const std::string& Texte) const {
+    if (boites_) boites_->Message(Texte, TitreJeu, Dialogues::Icone::Critique);
+    else std::cerr << Texte << "\n";
+}
+
 FrmMoteur2D::~FrmMoteur2D() {
     if (musique_) musique_->StopSon();
 }
@@ -141,10 +148,7 @@ void FrmMoteur2D::MoteurJeu(const ChoixPartie& Choix) {
     Rectangle fond;
     // The screen's faults are told before the game starts, one box each;
     // the game then runs with what could be made.
-    for (const std::string& erreur : Ecran_.Init(dd_, &fenetre_, back, temp, fond)) {
-        if (boites_) boites_->Message(erreur, TitreJeu, Dialogues::Icone::Critique);
-        else std::cerr << erreur << "\n";
-    }
+    for (const std::string& erreur : Ecran_.Init(dd_, &fenetre_, back, temp, fond)) Avertir(erreur);
     Traiter();
     souris_.Init(&entrees_->Souris());
     clavier_.Init(&entrees_->Clavier(), horloge_.Maintenant());

@@ -53,8 +53,9 @@ public:
     EntreesQt& Entrees() { return *entrees_; }
     // Alt + F4 was pressed during the game: the program ends after it.
     bool Quitter_Programme() const { return quitterProgramme_; }
-    // Where the player is told that the screen could not be set up as
-    // asked (the game goes on); without boxes, the error output.
+    // Where the player is told that the screen, an interface layout or a
+    // bindings file could not be read as they should (the game goes on);
+    // without boxes, the error output.
     void Definir_Dialogues(Dialogues* boites) { boites_ = boites; }
 
     // AttenteEvenements
@@ -85,6 +86,8 @@ private:
     std::vector<std::unique_ptr<ClsIntTouches>> touches_;
     bool quitterProgramme_ = false;
     Dialogues* boites_ = nullptr;
+    // One fault told in a box, or on the error output without boxes.
+    void Avertir(const std::string& Texte) const;
     PressePapiersQt pressePapiers_;
     PeripheriquesJeu peripheriques_;
     ClsMoteur moteur_;

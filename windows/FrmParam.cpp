@@ -191,8 +191,7 @@ void FrmParam::Actualiser_Bouton_Commencer() {
     // The menu item starts from the two-player tab too; the button, on
     // that tab, would read as starting a game type of its own.
     pretMenu_ = pret && !invite;
-    pret_ = pretMenu_ && !duo;
-    CmdCommencer->setEnabled(pret_);
+    CmdCommencer->setEnabled(pretMenu_ && !duo);
     Principale_.MenuPartieCommencer->setEnabled(pretMenu_);
     // A start the session would refuse is told, never promised.
     std::string refus;

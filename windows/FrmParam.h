@@ -64,7 +64,6 @@ public:
     // The key of the selected game-type tab.
     std::string TypePartie() const;
     bool Sur_Onglet(const char* cle) const;
-    bool Commencer_Possible() const { return pret_; }
     // The game type a start makes: the tab's, or on the two-player tab the
     // one of the type tab shown before it.
     std::string Mode_A_Commencer() const;
@@ -103,7 +102,6 @@ private:
     ChoixPartie Choix_Controles() const;
 
     MDIFrmMain& Principale_;
-    bool pret_ = false;
     // The menu item's start rule: the button's, and the two-player tab.
     bool pretMenu_ = false;
     // The last game-type tab shown (0 to 3).

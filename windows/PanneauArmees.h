@@ -33,7 +33,6 @@ public:
     void Lire(ClsFicINI& ini, const ChoixPartie& lus);
     // Builds the two armies' controls (once) and shows what was read.
     void Construire();
-    bool Construites() const { return construites_; }
     // The soldiers' ranges; nothing when the armies were never built (the
     // file keeps its own).
     void Decharger(ClsFicINI& ini, const Panneaux::EcrireCle& ecrire) const;

@@ -22,9 +22,6 @@ class RenduGlyphesQt : public RenduGlyphes {
 public:
     RenduGlyphesQt();
     bool Rendre(char32_t c, std::array<std::uint8_t, 7 * 16>& couverture) override;
-    // False when the font file was not found and a fallback monospaced
-    // font is used.
-    bool PoliceTrouvee() const { return trouvee_; }
 
 private:
     QString famille_;

@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
+#include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
 #include "simulation/CanalOrdres.h"
+#include "simulation/ModCommandes.h"
 #include "tests/interface/MondeInterface.h"
 
 namespace {
@@ -40,19 +44,31 @@ TEST(ClsIntTouchesFichier, LesDonneesLientChaqueToucheSansDoublon) {
 TEST(ClsIntTouchesFichier, LaTableDesTouchesRefuseUneCleSansChampOuEnDouble) {
     static_assert(Liaisons_Conformes(LiaisonsTouches));
     using L = LiaisonTouche;
-    constexpr std::array sansChamp{L{"ToucheQuitter", &TouchesJeu::ToucheQuitter}, L{"ToucheNouvelle"}};
-    constexpr std::array champDouble{L{"ToucheQuitter", &TouchesJeu::ToucheQuitter},
-                                     L{"ToucheSortir", &TouchesJeu::ToucheQuitter}};
-    constexpr std::array nomDouble{L{"ToucheQuitter", &TouchesJeu::ToucheQuitter},
-                                   L{"ToucheQuitter", &TouchesJeu::ToucheMenu}};
-    constexpr std::array ressourceDouble{L{"ToucheTrouverRessource1", nullptr, 0},
-                                         L{"ToucheTrouverRessource2", nullptr, 0}};
-    constexpr std::array lesDeux{L{"ToucheTrouverRessource1", &TouchesJeu::ToucheMenu, 0}};
+    using A = ActionTouche;
+    constexpr std::array sansChamp{L{"ToucheQuitter", &TouchesJeu::ToucheQuitter, A::Quitter},
+                                   L{"ToucheNouvelle", nullptr, A::Quitter}};
+    constexpr std::array champDouble{L{"ToucheQuitter", &TouchesJeu::ToucheQuitter, A::Quitter},
+                                     L{"ToucheSortir", &TouchesJeu::ToucheQuitter, A::Quitter}};
+    constexpr std::array nomDouble{L{"ToucheQuitter", &TouchesJeu::ToucheQuitter, A::Quitter},
+                                   L{"ToucheQuitter", &TouchesJeu::ToucheMenu, A::Menu}};
+    constexpr std::array ressourceDouble{L{"ToucheTrouverRessource1", nullptr, A::TrouverRessource, 0},
+                                         L{"ToucheTrouverRessource2", nullptr, A::TrouverRessource, 0}};
+    constexpr std::array lesDeux{L{"ToucheTrouverRessource1", &TouchesJeu::ToucheMenu, A::TrouverRessource, 0}};
+    constexpr std::array sansAction{L{"ToucheQuitter", &TouchesJeu::ToucheQuitter}};
     static_assert(!Liaisons_Conformes(sansChamp) && !Liaisons_Conformes(champDouble) &&
                   !Liaisons_Conformes(nomDouble) && !Liaisons_Conformes(ressourceDouble) &&
-                  !Liaisons_Conformes(lesDeux));
+                  !Liaisons_Conformes(lesDeux) && !Liaisons_Conformes(sansAction));
+    // Complete: every field and every action has its row.
+    static_assert(Liaisons_Completes(LiaisonsTouches) && !Liaisons_Completes(sansChamp));
     EXPECT_EQ(ClsIntTouches::Noms().size(), LiaisonsTouches.size());
     EXPECT_EQ(ClsIntTouches::Noms()[13], "ToucheTrouverRessource1");
+}
+
+// The keys of an INI file are read without regard to case.
+std::string Minuscules(std::string_view t) {
+    std::string m(t);
+    for (char& c : m) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return m;
 }
 
 // The key a layout's tooltip names in its first line's closing brackets
@@ -77,34 +93,11 @@ TEST(ClsIntTouchesFichier, LesBullesNommentLesTouchesDeLeurJoueur) {
         {53, "!"},    {59, "F1"}, {60, "F2"},  {61, "F3"},  {62, "F4"},  {63, "F5"},       {64, "F6"},   {65, "F7"},
         {66, "F8"},   {67, "F9"}, {68, "F10"}, {87, "F11"}, {88, "F12"}, {199, "Origine"}, {207, "Fin"}, {210, "Inser"},
     };
-    // Each tooltip key and the binding it stands for.
-    std::vector<std::pair<std::string, std::string>> bulles = {
-        {"BoutonInfosInfoBulle1", "ToucheFenetreBatiment"},
-        {"BoutonInfosInfoBulle2", "ToucheFenetreRessources"},
-        {"BoutonInfosInfoBulle3", "ToucheFenetrePersonnage"},
-        {"BoutonInfosInfoBulle4", "ToucheFenetreCompetences"},
-        {"BoutonInfosInfoBulle5", "ToucheFenetreInventaire"},
-        {"BoutonInfosInfoBulle6", "ToucheFenetreBestiaire"},
-        {"BoutonInfosInfoBulle7", "ToucheMenu"},
-        {"BoutonMenuInfoBulle1", "ToucheSauvegarderMonde"},
-        {"BoutonMenuInfoBulle2", "ToucheQuitter"},
-        {"BoutonDeplacementInfoBulle1", "ToucheRetourChateau"},
-        {"BoutonDeplacementInfoBulle2", "ToucheRetourMaison"},
-    };
-    for (int k = 1; k <= 8; ++k)
-        bulles.emplace_back("BoutonDeplacementInfoBulle" + std::to_string(k + 2),
-                            "ToucheTrouverRessource" + std::to_string(k));
-    const char* ordres[] = {"ToucheTrouverAttaquerPerso",
-                            "ToucheTrouverAttaquerMaison",
-                            "ToucheTrouverAttaquerChateau",
-                            "ToucheTrouverTresor",
-                            "ToucheModeAuto",
-                            "ToucheAide",
-                            "ToucheArret",
-                            "ToucheChargez",
-                            "ToucheDefinirAttitude",
-                            "ToucheDefinirFormation"};
-    for (int k = 0; k < 10; ++k) bulles.emplace_back("BoutonDeplacementInfoBulle" + std::to_string(k + 11), ordres[k]);
+    // Each tooltip key and the binding it stands for, from the table.
+    std::vector<std::pair<std::string, std::string>> bulles;
+    for (const LiaisonTouche& l : LiaisonsTouches)
+        if (!l.InfoBulle.empty()) bulles.emplace_back(l.InfoBulle, l.Nom);
+    ASSERT_FALSE(bulles.empty());
     const auto& cles = ClsIntTouches::Noms();
     DossierJeu dossier(DonneesSource());
     for (const char* largeur : {"800", "1024", "1280"})
@@ -116,6 +109,18 @@ TEST(ClsIntTouchesFichier, LesBullesNommentLesTouchesDeLeurJoueur) {
                 ini.NomFichier =
                     std::string("Ini_Interface") + largeur + (nombre == 1 ? "" : "_J" + std::to_string(joueur + 1));
                 ini.Section = "Interface";
+                // A tooltip that names a key is the table's: a key's tooltip
+                // the table does not know would go on naming an old key.
+                for (const std::string& cle : dossier.Cles(ini.NomFichier + ".ini", "Interface")) {
+                    if (cle.find("infobulle") == std::string::npos) continue;
+                    const std::string nommee = ToucheNommee(ini.Parametre(cle));
+                    const bool touche =
+                        std::any_of(noms.begin(), noms.end(), [&](const auto& n) { return n.second == nommee; });
+                    const bool connue = std::any_of(bulles.begin(), bulles.end(),
+                                                    [&](const auto& b) { return Minuscules(b.first) == cle; });
+                    EXPECT_TRUE(!touche || connue) << ini.NomFichier << " " << cle << " nomme « " << nommee
+                                                   << " » sans être la bulle d'une touche de la table";
+                }
                 for (const auto& [bulle, cle] : bulles) {
                     SCOPED_TRACE(ini.NomFichier + " " + bulle + " / " + touches);
                     const auto i = std::find(cles.begin(), cles.end(), cle);
@@ -169,15 +174,55 @@ TEST(ClsIntTouchesFichier, ValeursLenientesEtCodesTropGrands) {
     EXPECT_EQ(t.ToucheAide, 8);
     EXPECT_EQ(t.ToucheSoldatsSupprimer, 0);  // missing: no key
 
-    d.Ecrire("Ini_Touches.ini", "[Touches]\nToucheQuitter=70000\nToucheAide=-40000\n");
+    // A code beyond 16 bits is no key either; the others still act.
+    d.Ecrire("Ini_Touches.ini", "[Touches]\nToucheQuitter=70000\nToucheAide=-40000\nToucheMenu=25\n");
     DossierJeu dossier2(d.Chemin());
-    try {
-        ClsIntTouches mauvais(dossier2);
-        FAIL() << "un code hors limites doit être refusé";
-    } catch (const ErreurFichier& e) {
-        EXPECT_EQ(e.Fichier(), "Ini_Touches.ini");
-        ASSERT_EQ(e.Details().size(), 2u);
-        EXPECT_NE(e.Details()[0].find("ToucheQuitter"), std::string::npos);
+    const ClsIntTouches mauvais(dossier2);
+    EXPECT_EQ(mauvais.ToucheQuitter, 0);
+    EXPECT_EQ(mauvais.ToucheAide, 0);
+    EXPECT_EQ(mauvais.ToucheMenu, 25);
+    for (const char* cle : {"ToucheQuitter", "ToucheAide"})
+        EXPECT_NE(mauvais.Avertissement().find(std::string(cle) + " : « "), std::string::npos) << cle;
+}
+
+// A damaged bindings file is told: the file and every key it could not
+// give (missing, or no key code), each of which stays without a key.
+TEST(ClsIntTouchesFichier, UnFichierAbimeDitLesTouchesQuIlNAPasPuLire) {
+    std::mt19937 alea(800);
+    std::string octets(800, '\0');
+    for (char& c : octets) c = static_cast<char>(alea() & 0xFF);
+    std::string uneCle = *LireFichier(DonneesSource() / "Ini_Touches.ini");
+    uneCle.replace(uneCle.find("ToucheAide=35"), 13, "ToucheAide=H");
+    std::string sansCle = *LireFichier(DonneesSource() / "Ini_Touches.ini");
+    sansCle.erase(sansCle.find("ToucheArret=31"), 14);
+    struct Cas {
+        const char* nom;
+        std::string contenu;
+        std::vector<std::string> illisibles;
+    };
+    std::vector<std::string> toutes(ClsIntTouches::Noms().begin(), ClsIntTouches::Noms().end());
+    const Cas cas[] = {{"octets au hasard", octets, toutes},
+                       {"une valeur qui n'est pas un code", uneCle, {"ToucheAide"}},
+                       {"une clé absente", sansCle, {"ToucheArret"}},
+                       {"le fichier livré", *LireFichier(DonneesSource() / "Ini_Touches.ini"), {}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierTemporaire d;
+        d.Ecrire("Ini_Touches.ini", c.contenu);
+        DossierJeu dossier(d.Chemin());
+        const ClsIntTouches t(dossier);
+        EXPECT_EQ(t.Touches_Illisibles(), c.illisibles);
+        const std::string a = t.Avertissement();
+        if (c.illisibles.empty()) {
+            EXPECT_EQ(a, "");
+            continue;
+        }
+        EXPECT_NE(a.find("Ini_Touches.ini"), std::string::npos) << a;
+        for (const std::string& cle : c.illisibles) EXPECT_NE(a.find(cle), std::string::npos) << cle;
+        for (const std::string& cle : c.illisibles)
+            EXPECT_EQ(
+                t.Touche(static_cast<std::int16_t>(std::find(toutes.begin(), toutes.end(), cle) - toutes.begin())), 0)
+                << cle;
     }
 }
 
@@ -488,3 +533,307 @@ TEST_F(Touches, LaToucheDeConseilSansFichierNArretePasLaPartie) {
     EXPECT_NE(M.Messages->ListeMessages[0].find("Info_Conseils.txt"), std::string::npos)
         << M.Messages->ListeMessages[0];
 }
+
+namespace {
+
+// A session that keeps the orders the keys give instead of acting them:
+// each key's order is seen as it leaves the machine.
+struct CanalNote : CanalOrdres {
+    std::vector<MessageCom> Envoyes;
+    bool Canal_Actif() const override { return true; }
+    std::int32_t TourEnvoi() const override { return 0; }
+    void Message_Envoyer(std::int32_t n, const std::string& t, double x, double y, double z) override {
+        Envoyes.push_back({n, t, x, y, z});
+    }
+    void Message_Envoyer_Unique(std::int32_t n, const std::string& t, double x, double y, double z) override {
+        Envoyes.push_back({n, t, x, y, z});
+    }
+};
+
+// One key pressed in a fresh world by the player of bindings file Fichier.
+class Essai {
+public:
+    Essai(const std::string& Fichier, std::int16_t Joueurs) : M(1024, 768, Joueurs) {
+        M.Touches = std::make_unique<ClsIntTouches>(M.W.M().Dossier, Fichier);
+        M.W.M().Reseau = &Session;
+    }
+    ~Essai() { M.W.M().Reseau = nullptr; }
+
+    // The orders given, read back.
+    std::vector<ModCommandes::OrdreJoueur> Ordres() {
+        std::vector<ModCommandes::OrdreJoueur> o;
+        for (const MessageCom& m : Session.Envoyes) {
+            ModCommandes::OrdreJoueur lu;
+            if (ModCommandes::Decoder(m, M.W.M().Persos.size(), lu).Accepte()) o.push_back(lu);
+        }
+        return o;
+    }
+    // The one order given, when it is of kind T.
+    template <class T>
+    const T* Ordre() {
+        lus_ = Ordres();
+        return lus_.size() == 1 ? std::get_if<T>(&lus_[0]) : nullptr;
+    }
+    // n living creatures summoned by the player, each in its own place.
+    std::vector<std::int32_t> Creatures(std::int32_t n, std::int16_t Race = RaceCombat::Loup) {
+        std::vector<std::int32_t> c;
+        for (std::int32_t k = 0; k < n; ++k) {
+            const std::int32_t i = M.W.Perso(Race, 0, 1000 + 10 * (k + n), 1000);
+            M.W.Pe(i).Invocateur = M.Joueur;
+            c.push_back(i);
+        }
+        M.Pj().NombreInvocations += n;
+        return c;
+    }
+
+    MondeInterface M;
+    CanalNote Session;
+
+private:
+    std::vector<ModCommandes::OrdreJoueur> lus_;
+};
+
+// Presses key code Code of binding l in a world made for its action and
+// says what was not seen ("" when the action was). One case per action:
+// an action without its way to be seen stops this test's build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+std::string Essayer(Essai& e, const LiaisonTouche& l, std::int16_t Code) {
+    using A = ActionTouche;
+    namespace C = ModCommandes;
+    MondeInterface& M = e.M;
+    double zoom = 2.0;
+    M.Interface->Moteur.Zoom = &zoom;
+    const bool vu = [&] {
+        switch (l.Action) {
+        case A::Quitter: M.Presser(Code); return M.W.M().FinPartie;
+        case A::ZoomNormal: M.Presser(Code); return zoom == 1.0;
+        case A::ZoomPlus: M.Presser(Code); return zoom == 2.5;
+        case A::ZoomMoins: M.Presser(Code); return zoom == 1.5;
+        case A::Fenetre: M.Presser(Code); return M.Interface->Fenetres_Visible(l.Parametre);
+        case A::FenetresFermer:
+            M.Interface->Actionner_Boutons_Infos(0);
+            M.Messages->Ajouter_Message("bonjour");
+            M.Presser(Code);
+            return !M.Interface->Fenetres_Visible(0) && M.Messages->ListeMessages.empty();
+        case A::RetourChateau: {
+            M.Presser(Code);
+            const auto* o = e.Ordre<C::RentrerChateau>();
+            return o && o->NoChateau == M.Pj().Equipe;
+        }
+        case A::RetourMaison:
+            M.W.Maison(M.Joueur, BatimentCombat::Cabane, 600, 600);
+            M.Presser(Code);
+            return e.Ordre<C::RentrerMaison>() != nullptr;
+        case A::TrouverRessource: {
+            M.Presser(Code);
+            const auto* o = e.Ordre<C::RessourceProche>();
+            return o && o->GenreRessource == l.Parametre;
+        }
+        case A::AttaquerProche: {
+            M.Presser(Code);
+            const auto* o = e.Ordre<C::AttaquerProche>();
+            return o && o->TypeCible == l.Parametre;
+        }
+        case A::TrouverTresor: M.Presser(Code); return e.Ordre<C::TresorProche>() != nullptr;
+        case A::ModeAuto: M.Presser(Code); return e.Ordre<C::ModeAuto>() != nullptr;
+        case A::Aide: M.Presser(Code); return e.Ordre<C::Aide>() != nullptr;
+        case A::Arret: M.Presser(Code); return e.Ordre<C::Arreter>() != nullptr;
+        case A::Chargez: M.Presser(Code); return e.Ordre<C::Charger>() != nullptr;
+        case A::Attitude: M.Presser(Code); return e.Ordre<C::Attitude>() != nullptr;
+        case A::Formation: M.Presser(Code); return e.Ordre<C::Formation>() != nullptr;
+        case A::ArgentDeposer:
+        case A::ArgentRecuperer:
+            M.W.Maison(M.Joueur, BatimentCombat::Cabane, 600, 600);
+            M.Pj().DansMaison = true;
+            M.Presser(Code);
+            return l.Action == A::ArgentDeposer ? e.Ordre<C::ArgentDeposer>() != nullptr
+                                                : e.Ordre<C::ArgentPrendre>() != nullptr;
+        case A::DemolirMaison:
+            M.W.Maison(M.Joueur, BatimentCombat::Cabane, 600, 600);
+            M.Presser(Code);
+            return e.Ordre<C::Demolir>() != nullptr;
+        case A::Conseil: M.Presser(Code); return !M.Messages->ListeMessages.empty();
+        case A::Menu: {
+            int pauses = 0;
+            M.Interface->Moteur.Basculer_Pause = [&] { ++pauses; };
+            M.Presser(Code);
+            return pauses == 1;
+        }
+        case A::CaptureEcran:
+        case A::SauvegarderMonde: {
+            int appels = 0;
+            (l.Action == A::CaptureEcran ? M.Interface->Moteur.Capture_Ecran
+                                         : M.Interface->Moteur.Sauvegarder_Monde) = [&] { ++appels; };
+            M.Presser(Code);
+            return appels == 1;
+        }
+        case A::PleinEcran: {
+            const bool avant = M.Interface->Affichage_PleinEcran();
+            M.Presser(Code);
+            return M.Interface->Affichage_PleinEcran() != avant;
+        }
+        case A::ChangerPersonnage: {
+            // Alone on this machine: in a network game the key stays put.
+            M.W.M().Reseau = nullptr;
+            const std::int32_t autre = M.W.Perso(RaceCombat::Humain, 0, 500, 500);
+            M.Pj().PersoFichier = M.W.Pe(autre).PersoFichier = 1;
+            M.Presser(Code);
+            return M.Joueur == autre;
+        }
+        case A::Direction: {
+            const ClsJeuPerso& p = M.Pj();
+            const std::int32_t pas = p.LongueurPas, dx[] = {0, 0, -pas, pas}, dy[] = {-pas, pas, 0, 0};
+            M.Presser(Code);
+            const auto* o = e.Ordre<C::AllerA>();
+            const auto d = static_cast<std::size_t>(l.Parametre);
+            return pas > 0 && o && o->X == p.PositionX + dx[d] && o->Y == p.PositionY + dy[d];
+        }
+        case A::Objets: {
+            M.Pj().Objet_Ajouter_Inventaire(ObjetCombat::Epee, M.W.P(), M.W.M().Commentaires);
+            M.Interface->Touches_Raccourci_Objets(ObjetCombat::Epee, static_cast<std::int16_t>(Code - 1));
+            M.Presser(Code);
+            const auto* o = e.Ordre<C::Raccourci>();
+            return o && o->Emplacements.test(0);
+        }
+        case A::NombreObjets: return true;
+        case A::SoldatsToutes:
+        case A::SoldatsMemeType:
+        case A::SoldatsEnArme:
+        case A::SoldatsEcran:
+        case A::SoldatsReposes:
+        case A::SoldatsEnArret:
+        case A::SoldatsRapides:
+        case A::SoldatsNonAffectees:
+        case A::SoldatsTerrestres:
+        case A::SoldatsVolants:
+        case A::SoldatsDefensifs:
+        case A::SoldatsOffensifs:
+        case A::SoldatsSupprimer: return false;
+        case A::Nombre: break;
+        }
+        return false;
+    }();
+    return vu ? "" : "action non vue";
+}
+
+// The soldier keys, with Ctrl: every one hands the creatures back to their
+// AI first, then makes its own selection among two creatures, the first
+// passing the key's own test and the second failing it (or, for the keys
+// no creature of these rules can pass, none).
+std::string Essayer_Soldats(Essai& e, const LiaisonTouche& l, std::int16_t Code) {
+    using A = ActionTouche;
+    namespace C = ModCommandes;
+    MondeInterface& M = e.M;
+    const auto c = e.Creatures(2, l.Action == A::SoldatsEnArme ? RaceCombat::Humain : RaceCombat::Loup);
+    ClsJeuPerso &oui = M.W.Pe(c[0]), &non = M.W.Pe(c[1]);
+    ModDialogue::Groupe attendu = {c[0]};
+    bool ecran = false;
+    switch (l.Action) {
+    case A::SoldatsToutes:
+        oui.Suivre = 1;  // guards a house: only this key takes it
+        attendu = c;
+        break;
+    case A::SoldatsNonAffectees: non.Suivre = 1; break;
+    case A::SoldatsEnArme:
+        oui.Objet_Ajouter_Inventaire(ObjetCombat::Epee, M.W.P(), M.W.M().Commentaires);
+        oui.Objet_Equiper(0, M.W.P(), M.W.M().Commentaires, true, false);
+        break;
+    case A::SoldatsReposes: non.Vie = 1.0; break;
+    case A::SoldatsEnArret:
+        non.Attaquer_Perso(M.Joueur);
+        non.Action = Actions::Attaquer;
+        break;
+    case A::SoldatsRapides:
+        oui.LongueurPas = M.Pj().LongueurPas + 1;
+        non.LongueurPas = M.Pj().LongueurPas - 1;
+        break;
+    // Every race of these rules walks, none has less attack than defence.
+    case A::SoldatsTerrestres:
+    case A::SoldatsOffensifs: attendu = c; break;
+    case A::SoldatsVolants:
+    case A::SoldatsDefensifs: attendu = {}; break;
+    case A::SoldatsMemeType: {
+        const std::int32_t humain = e.Creatures(1, RaceCombat::Humain)[0];
+        M.Selection = {c[1], humain};
+        M.SelectionActive = true;
+        attendu = {c[1], humain, c[0]};
+        break;
+    }
+    case A::SoldatsEcran:
+        M.Interface->Moteur.Selectionner_Soldats = [&](std::int16_t, bool, bool, bool&) { ecran = true; };
+        attendu = {};
+        break;
+    case A::SoldatsSupprimer:
+        M.Selection = {c[0]};
+        M.SelectionActive = true;
+        attendu = {};
+        break;
+    default: return "pas une touche de soldats";
+    }
+    M.Presser(Code, true);
+    const auto ordres = e.Ordres();
+    if (ordres.empty() || !std::holds_alternative<C::IAInvocations>(ordres[0]))
+        return "l'IA des invocations non rendue";
+    if (M.Selection != attendu) return "sélection inattendue";
+    if (l.Action == A::SoldatsEcran && !ecran) return "sélection à l'écran non demandée";
+    if (l.Action == A::SoldatsSupprimer) {
+        const auto* o = std::get_if<C::GroupeSupprimer>(&ordres.back());
+        if (!o || o->Membres != ModDialogue::Groupe{c[0]}) return "créature non supprimée";
+    }
+    return "";
+}
+#pragma GCC diagnostic pop
+
+// Every binding of every player's file, pressed through the dispatcher as
+// the main loop presses it, in a world made for it: its action is seen (an
+// order given, a window opened, the view or the selection changed...).
+TEST(ClsIntTouchesFichier, ChaqueToucheDeChaqueJoueurFaitSonAction) {
+    struct Fichier {
+        std::int16_t joueur, joueurs;
+    };
+    // The actions some player's key presses: every one, over the files.
+    std::set<ActionTouche> vues;
+    for (const Fichier f : {Fichier{0, 1}, Fichier{0, 2}, Fichier{1, 2}}) {
+        const std::string nom = ClsIntTouches::Fichier_Joueur(f.joueur, f.joueurs);
+        DossierJeu donnees(DonneesSource());
+        const ClsIntTouches touches(donnees, nom);
+        ASSERT_TRUE(touches.Touches_Illisibles().empty()) << nom;
+        for (const LiaisonTouche& l : LiaisonsTouches) {
+            std::vector<std::int16_t> codes;
+            if (l.Action == ActionTouche::Objets) {
+                for (std::int16_t n = 0; n < touches.NombreTouchesObjets; ++n)
+                    codes.push_back(static_cast<std::int16_t>(touches.ToucheObjets + n));
+            } else if (l.Action != ActionTouche::NombreObjets) {
+                // A key a player has not (0) is no binding of that player.
+                if (const std::int16_t code = l.Dans(const_cast<ClsIntTouches&>(touches)); code != 0)
+                    codes.push_back(code);
+            }
+            for (std::int16_t code : codes) {
+                Essai e(nom, f.joueurs);
+                const std::string vu = l.Soldats() ? Essayer_Soldats(e, l, code) : Essayer(e, l, code);
+                EXPECT_EQ(vu, "") << nom << " " << l.Nom << " (code " << code << ")";
+                vues.insert(l.Action);
+            }
+        }
+    }
+    for (const LiaisonTouche& l : LiaisonsTouches)
+        EXPECT_TRUE(vues.count(l.Action) || l.Action == ActionTouche::NombreObjets)
+            << l.Nom << " : aucun joueur n'a de touche pour cette action";
+}
+
+// Each file of the players lists every key of the table, and no other.
+TEST(ClsIntTouchesFichier, ChaqueFichierDeJoueurDonneToutesLesTouchesDeLaTable) {
+    for (const std::string nom : {"Ini_Touches", "Ini_Touches_J1", "Ini_Touches_J2"}) {
+        DossierJeu dossier(DonneesSource());
+        const ClsIntTouches t(dossier, nom);
+        EXPECT_EQ(t.Touches_Illisibles(), std::vector<std::string>{}) << nom;
+        for (const std::string& cle : dossier.Cles(nom + ".ini", "Touches")) {
+            const bool connue = std::any_of(LiaisonsTouches.begin(), LiaisonsTouches.end(),
+                                            [&](const LiaisonTouche& l) { return Minuscules(l.Nom) == cle; });
+            EXPECT_TRUE(connue) << nom << " : " << cle << " n'est la clé d'aucune touche";
+        }
+    }
+}
+
+}  // namespace

@@ -9,15 +9,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "display/ClsPerEcran.h"
 #include "engine/ClsJeu.h"
 #include "engine/ModMain.h"
+#include "platform/Dialogues.h"
 #include "platform/Graphique.h"
+#include "platform/Texte.h"
 #include "platform/qt/ImagesQt.h"
 #include "platform/qt/WidgetEcran.h"
 #include "platform/sdl/SonSDL.h"
+#include "tests/Outils.h"
 #include "windows/ApplicationJeu.h"
 #include "windows/FrmMoteur2D.h"
 
@@ -121,4 +127,51 @@ TEST(FrmMoteur2D, SansPeripheriqueAudioUneSeuleLigneEnFrancais) {
     if (ancien) setenv("SDL_AUDIODRIVER", garde.c_str(), 1);
     else unsetenv("SDL_AUDIODRIVER");
     EXPECT_EQ(sortie, std::string(SonSDL::MessageSansSon) + "\n");
+}
+
+// A bindings file damaged in place (random bytes, or one key that reads as
+// no code) costs the player keys: as the game sets up the player, a box
+// says so, naming the file and the keys it could not read.
+TEST(FrmMoteur2D, UnFichierDeTouchesAbimeEstDitDansUneBoite) {
+    int argc = 1;
+    char nom[] = "tests";
+    char* argv[] = {nom, nullptr};
+    ApplicationJeu app(argc, argv);
+    struct Boites : Dialogues {
+        std::vector<std::string> erreurs;
+        void Message(const std::string& Texte, const std::string&, Icone) override { erreurs.push_back(Texte); }
+        bool Confirmer(const std::string&, const std::string&) override { return true; }
+        bool Question(const std::string&, const std::string&) override { return true; }
+        Reponse QuestionAnnulable(const std::string&, const std::string&) override { return Reponse::Oui; }
+        std::optional<std::string> Saisie(const std::string&, const std::string&, const std::string&) override {
+            return std::nullopt;
+        }
+    };
+    std::mt19937 alea(69);
+    std::string octets(800, '\0');
+    for (char& c : octets) c = static_cast<char>(alea() & 0xFF);
+    std::string uneCle = *LireFichier(std::filesystem::path(MORVAINE_GAME_DIR) / "Ini_Touches.ini");
+    uneCle.replace(uneCle.find("ToucheAide=35"), 13, "ToucheAide=H");
+    const std::pair<std::string, std::vector<std::string>> cas[] = {
+        {octets, {"ToucheQuitter", "ToucheFenetreBatiment", "ToucheSoldatsSupprimer"}}, {uneCle, {"ToucheAide"}}};
+    for (const auto& [contenu, cles] : cas) {
+        DossierTemporaire d;
+        std::filesystem::copy(std::filesystem::path(MORVAINE_GAME_DIR), d.Chemin(),
+                              std::filesystem::copy_options::recursive);
+        d.Ecrire("Ini_Touches.ini", contenu);
+        DossierJeu dossier{d.Chemin()};
+        ModMain Main(dossier);
+        Main.Charger_Parametres();
+        ClsJeu Jeu(dossier);
+        ClsPerEcran ecran(dossier);
+        DecodeurImageQt decodeur;
+        Graphique dd(dossier, decodeur, CreerGlyphesQt());
+        FrmMoteur2D frm(Main, Jeu, ecran, dd);
+        Boites boites;
+        frm.Definir_Dialogues(&boites);
+        frm.Moteur().CreerInterface(0, 1);
+        ASSERT_EQ(boites.erreurs.size(), 1u) << cles[0];
+        EXPECT_NE(boites.erreurs[0].find("Ini_Touches.ini"), std::string::npos) << boites.erreurs[0];
+        for (const std::string& cle : cles) EXPECT_NE(boites.erreurs[0].find(cle), std::string::npos) << cle;
+    }
 }

@@ -157,6 +157,61 @@ std::string Temps(double s) {
     return b;
 }
 
+// The hero's death at s seconds: who was at it, what it was doing (action
+// Action, against Cible when it was fighting).
+std::string Mort_Du_Heros(const PartieFichiers& M, std::size_t h, std::int16_t action, std::int32_t cible, double s) {
+    const ClsJeuParam& P = M.Parametres;
+    std::string tueurs;
+    for (const ClsJeuPerso& p : M.Persos)
+        if (p.Vivant() && p.CiblePerso == static_cast<std::int32_t>(h) && p.EnCombat())
+            tueurs += (tueurs.empty() ? "" : ", ") + P.Race_Nom(p.Race) + " (fief " + std::to_string(p.Equipe) + ")";
+    std::string d =
+        " héros mort à " + Temps(s) + " [" + (tueurs.empty() ? "?" : tueurs) + "] en action " + std::to_string(action);
+    if (action == 300 && cible >= 0 && static_cast<std::size_t>(cible) < M.Persos.size())
+        d += " contre " + P.Race_Nom(M.Persos[static_cast<std::size_t>(cible)].Race) + " (fief " +
+             std::to_string(M.Persos[static_cast<std::size_t>(cible)].Equipe) + ")";
+    return d;
+}
+
+// After the tick of s seconds: counts who killed each villager that fell
+// since the last tick (vivants: who lived then), and notes the first
+// village left without a villager (the hero h aside) with its killers.
+void Suivre_Villages(const PartieFichiers& M, std::size_t h, const std::vector<std::size_t>& villages, double s,
+                     std::vector<bool>& vivants, std::vector<std::map<std::string, int>>& tueursFief, Resultat& r) {
+    const ClsJeuParam& P = M.Parametres;
+    for (std::size_t i = 0; i < M.Persos.size() && i < vivants.size(); ++i) {
+        const ClsJeuPerso& p = M.Persos[i];
+        if (vivants[i] && !p.Vivant() && p.Equipe >= 0 && static_cast<std::size_t>(p.Equipe) < tueursFief.size()) {
+            std::string qui = "?";
+            for (const ClsJeuPerso& a : M.Persos)
+                if (a.Vivant() && a.CiblePerso == static_cast<std::int32_t>(i) && a.EnCombat())
+                    qui = P.Race_Nom(a.Race);
+            ++tueursFief[static_cast<std::size_t>(p.Equipe)][qui];
+        }
+        vivants[i] = p.Vivant();
+    }
+    for (std::size_t f : villages) {
+        bool vivant = false, membre = false;
+        for (std::size_t i = 0; i < M.Persos.size(); ++i) {
+            const ClsJeuPerso& p = M.Persos[i];
+            if (i == h || p.Invocation() || p.Equipe != static_cast<std::int32_t>(f)) continue;
+            membre = true;
+            if (p.Vivant()) {
+                vivant = true;
+                break;
+            }
+        }
+        if (membre && !vivant) {
+            r.VillageVide = s;
+            r.Detail +=
+                " fief " + std::to_string(f) + " (" + P.Peuples_Nom(M.Fiefs[f].Peuple) + ") vide à " + Temps(s) + " {";
+            for (const auto& [qui, n] : tueursFief[f]) r.Detail += " " + qui + " " + std::to_string(n);
+            r.Detail += " }";
+            break;
+        }
+    }
+}
+
 Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& heros, std::int32_t bonus,
                std::uint64_t graine, const Reglages& R) {
     const double minutes = R.Minutes;
@@ -224,52 +279,9 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
         const double s = static_cast<double>(t) / TicksParSeconde;
         if (!std::isfinite(r.MortHeros) && !M.Persos[h].Vivant()) {
             r.MortHeros = s;
-            // Who was at it.
-            std::string tueurs;
-            for (const ClsJeuPerso& p : M.Persos)
-                if (p.Vivant() && p.CiblePerso == static_cast<std::int32_t>(h) && p.EnCombat())
-                    tueurs +=
-                        (tueurs.empty() ? "" : ", ") + P.Race_Nom(p.Race) + " (fief " + std::to_string(p.Equipe) + ")";
-            r.Detail += " héros mort à " + Temps(s) + " [" + (tueurs.empty() ? "?" : tueurs) + "] en action " +
-                        std::to_string(action);
-            if (action == 300 && cible >= 0 && static_cast<std::size_t>(cible) < M.Persos.size())
-                r.Detail += " contre " + P.Race_Nom(M.Persos[static_cast<std::size_t>(cible)].Race) + " (fief " +
-                            std::to_string(M.Persos[static_cast<std::size_t>(cible)].Equipe) + ")";
+            r.Detail += Mort_Du_Heros(M, h, action, cible, s);
         }
-        if (!std::isfinite(r.VillageVide)) {
-            for (std::size_t i = 0; i < M.Persos.size() && i < vivants.size(); ++i) {
-                const ClsJeuPerso& p = M.Persos[i];
-                if (vivants[i] && !p.Vivant() && p.Equipe >= 0 &&
-                    static_cast<std::size_t>(p.Equipe) < tueursFief.size()) {
-                    std::string qui = "?";
-                    for (const ClsJeuPerso& a : M.Persos)
-                        if (a.Vivant() && a.CiblePerso == static_cast<std::int32_t>(i) && a.EnCombat())
-                            qui = P.Race_Nom(a.Race);
-                    ++tueursFief[static_cast<std::size_t>(p.Equipe)][qui];
-                }
-                vivants[i] = p.Vivant();
-            }
-            for (std::size_t f : villages) {
-                bool vivant = false, membre = false;
-                for (std::size_t i = 0; i < M.Persos.size(); ++i) {
-                    const ClsJeuPerso& p = M.Persos[i];
-                    if (i == h || p.Invocation() || p.Equipe != static_cast<std::int32_t>(f)) continue;
-                    membre = true;
-                    if (p.Vivant()) {
-                        vivant = true;
-                        break;
-                    }
-                }
-                if (membre && !vivant) {
-                    r.VillageVide = s;
-                    r.Detail += " fief " + std::to_string(f) + " (" + P.Peuples_Nom(M.Fiefs[f].Peuple) + ") vide à " +
-                                Temps(s) + " {";
-                    for (const auto& [qui, n] : tueursFief[f]) r.Detail += " " + qui + " " + std::to_string(n);
-                    r.Detail += " }";
-                    break;
-                }
-            }
-        }
+        if (!std::isfinite(r.VillageVide)) Suivre_Villages(M, h, villages, s, vivants, tueursFief, r);
         if (std::isfinite(r.MortHeros) && std::isfinite(r.VillageVide)) break;
     }
     std::string peuples;
