@@ -490,4 +490,11 @@ struct GenresPerso {
         champs::Membre{&ClsJeuPerso::Regles, "Regles", M},
         champs::Membre{&ClsJeuPerso::MaxRessourcesDepart, "MaxRessourcesDepart", D},
     };
+    // An item slot, saved as whether it is in use and its type (by name:
+    // its members are private). What the slot loaded from the rules for
+    // that type follows from them.
+    static constexpr auto Objet = std::tuple{
+        champs::Nomme{"Regles", M}, champs::Nomme{"Indice", S},  champs::Nomme{"Type", M},
+        champs::Nomme{"Charge", M}, champs::Nomme{"EtatNom", S},
+    };
 };

@@ -334,6 +334,22 @@ private:
 // its version: a file of the first layout, which ends with its last house,
 // still loads, and a later version can add fields behind these.
 constexpr std::string_view MarqueSuite = "Compléments 1";
+// Its second version adds the visual effects running when the world was
+// saved: a file without it loads with none running.
+constexpr std::string_view MarqueEffets = "Compléments 2";
+
+// The effects the ticks animate (one per character, one per house) that
+// run, in that order.
+std::vector<EffetSauve> Effets_En_Cours(const Partie& Main) {
+    std::vector<EffetSauve> r;
+    auto liste = [&](std::int32_t sorte, const std::vector<ClsJeuEffet>& v, std::size_t n) {
+        for (std::size_t k = 0; k < n && k < v.size(); ++k)
+            if (v[k].Actif) r.push_back({sorte, static_cast<std::int32_t>(k), v[k]});
+    };
+    liste(EffetDePerso, Main.EffetsPersos, Main.Persos.size());
+    liste(EffetDeMaison, Main.EffetsMaisons, Main.Maisons.size());
+    return r;
+}
 
 // The header's counts of the world's records.
 EnTeteMonde En_Tete(const Partie& Main) {
@@ -372,6 +388,10 @@ std::string Ecrire_Texte_Monde(const Partie& Main) {
     e.Ligne(MarqueSuite);
     Champs_Monde_Suite(e, M);
     for (const ClsJeuPerso& p : Main.Persos) Champs_Perso_Suite(e, p);
+    e.Ligne(MarqueEffets);
+    const std::vector<EffetSauve> effets = Effets_En_Cours(Main);
+    e.Compte(static_cast<long long>(effets.size()), "le nombre d'effets", champs::Max32);
+    for (const EffetSauve& x : effets) Champs_Effet(e, x, P, n);
     return std::move(e.Texte);
 }
 
@@ -404,6 +424,7 @@ struct MondeLu {
     RangeePersos Persos;
     RangeeBatiments Maisons;
     bool Suite = false;  // the file has the final section
+    std::vector<EffetSauve> Effets;
 };
 
 // The seven counts, each within the lines of the file, and the rules that
@@ -554,14 +575,27 @@ void Lire_Persos_Maisons(Lecteur& L, MondeLu& m, const EnTeteMonde& e, Partie& M
     for (std::size_t i = 0; i < m.Maisons.size(); ++i) Champs_Maison(L, m.Maisons[i], i, P, n);
 }
 
-// The final section, which a file of the first layout does not have; then
+// The final section, which a file of the first layout does not have, and
+// its second version, which one of the first version does not have; then
 // nothing may follow.
-void Lire_Section_Finale(Lecteur& L, MondeLu& m) {
+void Lire_Section_Finale(Lecteur& L, MondeLu& m, const ClsJeuParam& P, const ComptesMonde& n) {
     m.Suite = L.Position() < L.NombreLignes() && Rogner(L.Regarder()) == MarqueSuite;
     if (m.Suite) {
         L.Suivante("la section finale");
         Champs_Monde_Suite(L, m.Carte);
         for (ClsJeuPerso& p : m.Persos) Champs_Perso_Suite(L, p);
+        if (L.Position() < L.NombreLignes() && Rogner(L.Regarder()) == MarqueEffets) {
+            L.Suivante("la section des effets");
+            long long nombre = 0;
+            L.Compte(nombre, "le nombre d'effets", champs::Max32);
+            const long long lignes = champs::Lignes([&](auto& a) {
+                EffetSauve x;
+                Champs_Effet(a, x, P, n);
+            });
+            L.Reste(nombre * lignes, [] { return std::string("la section des effets"); });
+            m.Effets.resize(static_cast<std::size_t>(nombre));
+            for (EffetSauve& x : m.Effets) Champs_Effet(L, x, P, n);
+        }
     }
     if (L.Position() < L.NombreLignes())
         L.Erreur(L.Position() + 1, std::string("des données suivent ") +
@@ -584,6 +618,9 @@ void Remettre_Monde(Partie& Main, MondeLu& m) {
     Main.Maisons = std::move(m.Maisons);
     Main.EffetsPersos.assign(Main.Persos.size(), ClsJeuEffet{});
     Main.EffetsMaisons.assign(Main.Maisons.size(), ClsJeuEffet{});
+    for (const EffetSauve& x : m.Effets)
+        (x.Sorte == EffetDePerso ? Main.EffetsPersos : Main.EffetsMaisons)[static_cast<std::size_t>(x.Indice)] =
+            x.Effet;
     if (m.Suite) {
         // The diagonal steps follow from the saved pace alone.
         for (ClsJeuPerso& p : Main.Persos) p.Calculer_Pas_Diagonaux();
@@ -617,7 +654,7 @@ void Lire_Texte_Monde(Partie& Main, std::string_view Texte, const std::string& N
     Lire_Fiefs_Chateaux_Gisements(L, m, e, P, n);
     Lire_Tresors_Decors(L, m, e, P, n);
     Lire_Persos_Maisons(L, m, e, Main, generateur, n);
-    Lire_Section_Finale(L, m);
+    Lire_Section_Finale(L, m, P, n);
     Remettre_Monde(Main, m);
 }
 

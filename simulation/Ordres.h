@@ -127,6 +127,35 @@ inline constexpr bool Batiment_Valide(std::int32_t b) { return b == BatimentMais
 // The three numbers of the network message, as whole numbers.
 using Nombres = std::array<std::int32_t, 3>;
 
+// What a field of an order names by its index: Executer refuses a value
+// outside, and the tests try each such field at -1 and one past the end.
+enum class Designe : std::uint8_t {
+    Gisement,          // a deposit of the world
+    Chateau,           // a castle (its fief's index)
+    Maison,            // a house (its owner's index)
+    Perso,             // a character
+    Mene,              // a creature the character leads, or itself
+    Tresor,            // a treasure, counted from 1
+    Ressource,         // a kind of resource of the rules
+    TypeBatiment,      // a house type of the rules
+    RangeeObjet,       // an item row of the house the character is in
+    EmplacementObjet,  // an item slot: the bag's, then the worn ones
+    GenreRessource,    // one of RessourceProche's kinds of deposit
+    Batiment,          // a house or a castle, as the order's Batiment says
+    Cible,             // a character, a house or a castle, as its TypeCible says
+    // As Cible, where -1 stands for the character's own target.
+    CibleOuActuelle,
+};
+
+// Field Champ of order T names an element of what Quoi says.
+template <class T, class M>
+struct ChampIndice {
+    M T::*Champ;
+    Designe Quoi;
+};
+template <class T, class M>
+ChampIndice(M T::*, Designe) -> ChampIndice<T, M>;
+
 // The definitions. Each has its kind (Genre), its code, its fields by
 // name, and Executer, which checks the fields against the world and the
 // character's place, as the interface does before it sends, and acts when
@@ -134,6 +163,8 @@ using Nombres = std::array<std::int32_t, 3>;
 // carried in X, Y and Z in that order (the others travel as 0); an order
 // whose fields are packed otherwise has its own Ecrire and Lire. A
 // definition with Membres is given to a selection, which its text carries.
+// Indices lists the fields that name an element of the world or the rules
+// (an order without one has none).
 
 // Walk to the map point (X, Y), in pixels.
 struct AllerA {
@@ -150,6 +181,7 @@ struct AllerRessource {
     static constexpr const char* Code = "PCR";
     std::int32_t NoRessource = 0;
     static constexpr auto Champs() { return std::tuple{&AllerRessource::NoRessource}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&AllerRessource::NoRessource, Designe::Gisement}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -159,6 +191,7 @@ struct RentrerChateau {
     static constexpr const char* Code = "PRC";
     std::int32_t NoChateau = 0;
     static constexpr auto Champs() { return std::tuple{&RentrerChateau::NoChateau}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&RentrerChateau::NoChateau, Designe::Chateau}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -174,6 +207,7 @@ struct ConstruireMaison {
     static constexpr auto Champs() {
         return std::tuple{&ConstruireMaison::X, &ConstruireMaison::Y, &ConstruireMaison::Type};
     }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&ConstruireMaison::Type, Designe::TypeBatiment}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -183,6 +217,7 @@ struct RentrerMaison {
     static constexpr const char* Code = "PRM";
     std::int32_t NoMaison = 0;
     static constexpr auto Champs() { return std::tuple{&RentrerMaison::NoMaison}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&RentrerMaison::NoMaison, Designe::Maison}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -192,6 +227,7 @@ struct Manger {
     static constexpr const char* Code = "PMA";
     std::int32_t Ressource = 0;
     static constexpr auto Champs() { return std::tuple{&Manger::Ressource}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&Manger::Ressource, Designe::Ressource}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -201,6 +237,7 @@ struct Vendre {
     static constexpr const char* Code = "PVE";
     std::int32_t Ressource = 0, Colonne = ColonneUn;
     static constexpr auto Champs() { return std::tuple{&Vendre::Ressource, &Vendre::Colonne}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&Vendre::Ressource, Designe::Ressource}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -221,6 +258,7 @@ struct AcheterChateau {
     static constexpr const char* Code = "PAC";
     std::int32_t Ressource = 0, Colonne = ColonneUn;
     static constexpr auto Champs() { return std::tuple{&AcheterChateau::Ressource, &AcheterChateau::Colonne}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&AcheterChateau::Ressource, Designe::Ressource}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -285,6 +323,9 @@ struct RessourcesPrendre {
     std::int32_t Ressource = 0;
     bool Tout = false;
     static constexpr auto Champs() { return std::tuple{&RessourcesPrendre::Ressource, &RessourcesPrendre::Tout}; }
+    static constexpr auto Indices() {
+        return std::tuple{ChampIndice{&RessourcesPrendre::Ressource, Designe::Ressource}};
+    }
     Refus Executer(Contexte& c) const;
 };
 
@@ -311,6 +352,7 @@ struct ObjetRamasser {
     static constexpr const char* Code = "POR";
     std::int32_t Rangee = 0;
     static constexpr auto Champs() { return std::tuple{&ObjetRamasser::Rangee}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&ObjetRamasser::Rangee, Designe::RangeeObjet}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -320,6 +362,7 @@ struct ObjetAcheter {
     static constexpr const char* Code = "POA";
     std::int32_t Rangee = 0;
     static constexpr auto Champs() { return std::tuple{&ObjetAcheter::Rangee}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&ObjetAcheter::Rangee, Designe::RangeeObjet}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -329,6 +372,7 @@ struct Fabriquer {
     static constexpr const char* Code = "PFA";
     std::int32_t Rangee = 0;
     static constexpr auto Champs() { return std::tuple{&Fabriquer::Rangee}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&Fabriquer::Rangee, Designe::RangeeObjet}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -348,6 +392,9 @@ struct Emplacement {
     std::int32_t NoEmplacement = 0;
     bool ClicDroit = false;
     static constexpr auto Champs() { return std::tuple{&Emplacement::NoEmplacement, &Emplacement::ClicDroit}; }
+    static constexpr auto Indices() {
+        return std::tuple{ChampIndice{&Emplacement::NoEmplacement, Designe::EmplacementObjet}};
+    }
     Refus Executer(Contexte& c) const;
 };
 
@@ -381,6 +428,9 @@ struct RessourceProche {
     static constexpr std::int32_t NombreGenres = 8;
     std::int32_t GenreRessource = 0;
     static constexpr auto Champs() { return std::tuple{&RessourceProche::GenreRessource}; }
+    static constexpr auto Indices() {
+        return std::tuple{ChampIndice{&RessourceProche::GenreRessource, Designe::GenreRessource}};
+    }
     Refus Executer(Contexte& c) const;
 };
 
@@ -441,6 +491,7 @@ struct Charger {
     static constexpr auto Champs() { return std::tuple{}; }
     Nombres Ecrire() const;
     static Refus Lire(const Nombres& n, Charger& o);
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&Charger::Cible, Designe::CibleOuActuelle}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -475,6 +526,9 @@ struct MaisonSuivante {
     static constexpr const char* Code = "PMS";
     std::int32_t TypeMaison = 0;
     static constexpr auto Champs() { return std::tuple{&MaisonSuivante::TypeMaison}; }
+    static constexpr auto Indices() {
+        return std::tuple{ChampIndice{&MaisonSuivante::TypeMaison, Designe::TypeBatiment}};
+    }
     Refus Executer(Contexte& c) const;
 };
 
@@ -494,6 +548,7 @@ struct GroupeIA {
     std::int32_t Creature = 0;
     bool Active = false;
     static constexpr auto Champs() { return std::tuple{&GroupeIA::Creature, &GroupeIA::Active}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&GroupeIA::Creature, Designe::Mene}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -513,6 +568,7 @@ struct GroupeAttaquer {
     Groupe Membres;
     std::int32_t TypeCible = 0, Cible = 0;
     static constexpr auto Champs() { return std::tuple{&GroupeAttaquer::TypeCible, &GroupeAttaquer::Cible}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&GroupeAttaquer::Cible, Designe::Cible}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -534,6 +590,7 @@ struct GroupeRentrer {
     Groupe Membres;
     std::int32_t Batiment = BatimentMaison, NoBatiment = 0;
     static constexpr auto Champs() { return std::tuple{&GroupeRentrer::Batiment, &GroupeRentrer::NoBatiment}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&GroupeRentrer::NoBatiment, Designe::Batiment}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -553,6 +610,7 @@ struct AllerBatiment {
     static constexpr const char* Code = "PAV";
     std::int32_t Batiment = BatimentMaison, NoBatiment = 0;
     static constexpr auto Champs() { return std::tuple{&AllerBatiment::Batiment, &AllerBatiment::NoBatiment}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&AllerBatiment::NoBatiment, Designe::Batiment}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -562,6 +620,7 @@ struct AttaquerCible {
     static constexpr const char* Code = "PAK";
     std::int32_t TypeCible = 0, Cible = 0;
     static constexpr auto Champs() { return std::tuple{&AttaquerCible::TypeCible, &AttaquerCible::Cible}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&AttaquerCible::Cible, Designe::Cible}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -571,6 +630,7 @@ struct AllerTresor {
     static constexpr const char* Code = "PAE";
     std::int32_t NoTresor = 0;
     static constexpr auto Champs() { return std::tuple{&AllerTresor::NoTresor}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&AllerTresor::NoTresor, Designe::Tresor}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -580,6 +640,7 @@ struct Donner {
     static constexpr const char* Code = "PDO";
     std::int32_t NoPersoCible = 0;
     static constexpr auto Champs() { return std::tuple{&Donner::NoPersoCible}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&Donner::NoPersoCible, Designe::Perso}}; }
     Refus Executer(Contexte& c) const;
 };
 

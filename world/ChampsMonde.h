@@ -35,6 +35,7 @@
 #include "rules/ClsJeuParam.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
+#include "world/ClsJeuEffet.h"
 #include "world/ClsJeuFief.h"
 #include "world/ClsJeuMonde.h"
 #include "world/ClsJeuRessources.h"
@@ -149,6 +150,14 @@ struct Membre {
 // Spelled out for compilers that do not deduce an aggregate's arguments.
 template <class T, class M>
 Membre(M T::*, const char*, Genre) -> Membre<T, M>;
+
+// A member known by its name alone: the kinds of a class whose members
+// this list cannot reach (private ones), checked against its header by
+// name. Membre is preferred: the compiler then checks the name too.
+struct Nomme {
+    const char* Nom;
+    Genre Sorte;
+};
 
 // The lines that Champs(archive) gives.
 template <class F>
@@ -336,6 +345,29 @@ void Champs_Monde_Suite(A& a, M& m) {
     a.I16(m.TypeMonde, "TypeMonde");
 }
 
+// The running visual effects, behind the final section's first version:
+// how many, then for each whose it is (a character's, 0, or a house's, 1),
+// its index, and its course. An effect not running is not written, and one
+// read back runs.
+struct EffetSauve {
+    std::int32_t Sorte = 0, Indice = 0;
+    ClsJeuEffet Effet;
+};
+enum : std::int32_t { EffetDePerso = 0, EffetDeMaison = 1 };
+
+template <class A, champs::Fiche<EffetSauve, A> E>
+void Champs_Effet(A& a, E& e, const ClsJeuParam& P, const ComptesMonde& n) {
+    a.I32(e.Sorte, "SorteEffet", EffetDePerso, EffetDeMaison);
+    a.I32(e.Indice, "IndiceEffet", 0, n.NombrePersos - 1);
+    a.I16(e.Effet.TypeEffet, "TypeEffet", 0, P.NombreEffets - 1);
+    a.I32(e.Effet.X, "X");
+    a.I32(e.Effet.Y, "Y");
+    a.F64(e.Effet.DureeEtape, "DureeEtape");
+    a.I16(e.Effet.NombreEtapes, "NombreEtapes", 0, champs::Max16);
+    a.F64(e.Effet.Etape, "Etape");
+    if constexpr (A::Lecture) e.Effet.Actif = true;
+}
+
 // The kinds of the world records' members (see champs::Genre), in their
 // classes' order. A castle and a house share their class: a member the
 // house saves is saved.
@@ -406,5 +438,43 @@ struct GenresMonde {
         champs::Membre{&ClsJeuTresors::Ressources, "Ressources", S},
         champs::Membre{&ClsJeuTresors::Objets, "Objets", S},
         champs::Membre{&ClsJeuTresors::Parametres_, "Parametres_", M},
+    };
+    static constexpr auto L = champs::Genre::Local;
+    // The map: its size and cells are saved; the cell size comes with the
+    // terrain settings and is hashed; the terrain types are the settings'.
+    // By name: most of its members are private.
+    static constexpr auto Monde = std::tuple{
+        champs::Nomme{"LargeurCase", D},
+        champs::Nomme{"HauteurCase", D},
+        // How this machine draws the ground.
+        champs::Nomme{"TerrainOptimise", L},
+        champs::Nomme{"TerrainAnime", L},
+        champs::Nomme{"NombreEtapesAnimation", M},
+        champs::Nomme{"NombreTypesMondes", M},
+        champs::Nomme{"TypeMonde", S},
+        champs::Nomme{"LargeurCarte", S},
+        champs::Nomme{"HauteurCarte", S},
+        champs::Nomme{"dossier_", M},
+        champs::Nomme{"NombreTypesTerrains_", M},
+        champs::Nomme{"TypeTerrain_", M},
+        champs::Nomme{"TypeMondeTerrain_", M},
+        champs::Nomme{"TerrainCategorie_", S},
+        champs::Nomme{"TerrainApparence_", S},
+        champs::Nomme{"SolChange_", M},
+        champs::Nomme{"EmpreinteSol_", M},
+    };
+    // A visual effect of a character or a house (a blow's, a service's, a
+    // fall's): what this machine shows. The save keeps the running ones, so
+    // that a loaded world shows them going on, but no rule reads them and
+    // a machine that draws starts some of its own (a house on fire): they
+    // stay out of the hash.
+    static constexpr auto Effet = std::tuple{
+        champs::Membre{&ClsJeuEffet::DureeEtape, "DureeEtape", L},
+        champs::Membre{&ClsJeuEffet::Etape, "Etape", L},
+        champs::Membre{&ClsJeuEffet::X, "X", L},
+        champs::Membre{&ClsJeuEffet::Y, "Y", L},
+        champs::Membre{&ClsJeuEffet::TypeEffet, "TypeEffet", L},
+        champs::Membre{&ClsJeuEffet::NombreEtapes, "NombreEtapes", L},
+        champs::Membre{&ClsJeuEffet::Actif, "Actif", L},
     };
 };

@@ -1,6 +1,7 @@
 // Compiled alone by the tests, never linked: the game's list of order
 // definitions rebuilt through the table that holds it, whole (it builds),
-// with the definition at place RETIRE left out, or with the definitions at
+// with the definition at place RETIRE (or the last, RETIRE_DERNIERE) left
+// out, or with the definitions at
 // places ECHANGE and ECHANGE + 1 swapped (neither builds: the table stops
 // the build with its reason).
 #include <cstddef>
@@ -38,8 +39,11 @@ auto Reconstruire(std::index_sequence<I...>) -> EnTable<decltype(std::tuple_cat(
     std::declval<std::conditional_t<I == Retire, std::tuple<>,
                                     std::tuple<std::variant_alternative_t<Source<I>(), OrdreJoueur>>>>()...))>;
 
-#ifdef RETIRE
+#if defined(RETIRE)
 constexpr std::size_t Retire = RETIRE;
+#elif defined(RETIRE_DERNIERE)
+// The last definition, wherever the list ends.
+constexpr std::size_t Retire = NombreOrdres - 1;
 #else
 constexpr std::size_t Retire = NombreOrdres;
 #endif

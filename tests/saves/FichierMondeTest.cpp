@@ -98,6 +98,13 @@ std::int16_t Premier_Objet(const ClsJeuParam& P, bool unique) {
     return -1;
 }
 
+// Whether a visual effect runs on a character or a house.
+bool Effet_En_Cours(const Partie& M) {
+    auto actif = [](const ClsJeuEffet& e) { return e.Actif; };
+    return std::any_of(M.EffetsPersos.begin(), M.EffetsPersos.end(), actif) ||
+           std::any_of(M.EffetsMaisons.begin(), M.EffetsMaisons.end(), actif);
+}
+
 struct MondeVarie {
     const char* nom;
     std::function<void(Jeu&)> construire;
@@ -166,6 +173,24 @@ TEST(FichierMonde, MondesVariesRevenusALIdentique) {
              Batir(j, Carte(40, 40, {{0, 1, 5}}), 0);
              for (std::size_t r = 0; r < j.Main.Ressources.size(); r += 2) j.Main.Ressources[r].Quantite = 0;
              for (int k = 0; k < 300; ++k) j.Main.Tour_Simulation();
+         }},
+        // Saved while effects of blows run: they go on after the load as
+        // they would have.
+        {"carte de 32 x 32, douze fiefs serrés, après 200 tours",
+         [](Jeu& j) {
+             std::vector<ChoixPartie::Fief> fiefs;
+             for (std::int16_t f = 0; f < 12; ++f) fiefs.push_back({f, static_cast<std::int16_t>(f % 3), 8});
+             Batir(j, Carte(32, 32, fiefs), 200);
+             EXPECT_TRUE(Effet_En_Cours(j.Main)) << "aucun effet en cours au moment de la sauvegarde";
+         }},
+        {"carte de 80 x 80, gisements épuisés, après 600 tours",
+         [](Jeu& j) {
+             Batir(j, Carte(80, 80, {{0, 0, 5}, {1, 1, 5}, {2, 2, 5}}), 0);
+             for (ClsJeuRessources& r : j.Main.Ressources) r.Quantite = 0;
+             for (int k = 0; k < 600; ++k) j.Main.Tour_Simulation();
+             // On to the next effect that runs.
+             for (int k = 0; k < 400 && !Effet_En_Cours(j.Main); ++k) j.Main.Tour_Simulation();
+             EXPECT_TRUE(Effet_En_Cours(j.Main)) << "aucun effet en cours au moment de la sauvegarde";
          }},
         {"scénario",
          [](Jeu& j) {
@@ -255,6 +280,27 @@ TEST(FichierMonde, SauvegardeSansSectionFinaleSeCharge) {
 // The reader walks the lines of the text without listing them first: any
 // of the three line ends, and a last line without one, read the same world,
 // and a file cut short names the same line whatever its line ends.
+// A save of the final section's first version, without the running
+// effects, loads to the same world with none running.
+TEST(FichierMonde, UneSauvegardeSansSesEffetsSeCharge) {
+    Jeu a;
+    Creer(a, ChoixPartie::NouveauMonde, 50);
+    ClsJeuEffet& effet = a.Main.EffetsPersos[0];
+    const ClsJeuPerso& p = a.Main.Persos[0];
+    effet.Activer_Effet(0, p.PositionX, p.PositionY, p.Largeur, p.Hauteur, a.Main.Parametres, true);
+    const std::string texte = Ecrire_Texte_Monde(a.Main);
+    const std::string premiere = texte.substr(0, texte.find("Compléments 2\r\n"));
+    ASSERT_LT(premiere.size(), texte.size());
+    Jeu b;
+    b.Main.IA2.Charger_IAs();
+    Lire_Texte_Monde(b.Main, premiere, "ancienne.sav");
+    Reprendre_Hors_Monde(a.Main, b.Main);
+    EXPECT_EQ(Ecart(a.Main, b.Main), "");
+    for (const ClsJeuEffet& e : b.Main.EffetsPersos) EXPECT_FALSE(e.Actif);
+    effet.Actif = false;
+    EXPECT_EQ(Ecrire_Texte_Monde(b.Main), Ecrire_Texte_Monde(a.Main));
+}
+
 TEST(FichierMonde, FinsDeLignesLuesCommeLesAutres) {
     Jeu a;
     Batir(a, Choix(ChoixPartie::NouvelleBataille), 300);
@@ -376,6 +422,9 @@ TEST(FichierMonde, FichiersAbimesRefuses) {
     // The final section's first line.
     const std::size_t suite = static_cast<std::size_t>(std::find(l.begin(), l.end(), "Compléments 1") - l.begin()) + 1;
     ASSERT_LT(suite, N);
+    // The second version's first line: the first version ends just before.
+    const std::size_t effets = static_cast<std::size_t>(std::find(l.begin(), l.end(), "Compléments 2") - l.begin()) + 1;
+    ASSERT_LT(effets, N);
 
     auto change = [&](std::size_t ligne, std::string valeur) {
         auto c = l;
@@ -393,10 +442,12 @@ TEST(FichierMonde, FichiersAbimesRefuses) {
         {"tronqué dans l'en-tête", tronque(5), "Ligne 3"},
         {"tronqué dans la grille", tronque(grille - 100), "demandent au moins"},
         {"tronqué dans les personnages", tronque(lignePerso + 50), "demandent au moins"},
-        {"tronqué à la dernière ligne", tronque(N - 1), "manque encore la valeur de Morts"},
+        {"tronqué à la dernière ligne", tronque(effets - 2), "manque encore la valeur de Morts"},
         {"tronqué dans la dernière maison", tronque(suite - 3), "tronqué : il s'arrête au milieu de la maison"},
         {"section finale inconnue", change(suite, "Autre chose"), "des données suivent la dernière maison"},
-        {"compte de tués illisible", change(N, " x "), "n'est pas un nombre"},
+        {"compte de tués illisible", change(effets - 1, " x "), "n'est pas un nombre"},
+        {"plus d'effets que de lignes", change(effets + 1, " 3 "), "ne tient pas dans le fichier"},
+        {"section des effets inconnue", change(effets, "Compléments 9"), "des données suivent la section finale"},
         {"trop de personnages", change(6, " 999999 "), "ne tient pas dans le fichier"},
         {"trop de fiefs pour le fichier", change(1, " 2000 "), "Ligne 2"},
         {"nombre négatif", change(4, "-3 "), "Ligne 4"},

@@ -134,8 +134,27 @@ inline std::string Ecart(const Partie& A, const Partie& B) {
     return "empreintes différentes pour les mêmes valeurs";
 }
 
-// The world A saved and read into a new world: it hashes as A and saves to
-// the same text, and the two play 1,000 more ticks to the same state.
+// "" when the visual effects the ticks animate (one per character, one per
+// house) are alike in A and B, else the first that differs.
+inline std::string Ecart_Effets(const Partie& A, const Partie& B) {
+    auto liste = [](const char* nom, const std::vector<ClsJeuEffet>& a, const std::vector<ClsJeuEffet>& b,
+                    std::size_t n) -> std::string {
+        for (std::size_t k = 0; k < n; ++k) {
+            const ClsJeuEffet x = k < a.size() ? a[k] : ClsJeuEffet{}, y = k < b.size() ? b[k] : ClsJeuEffet{};
+            if (x.Actif != y.Actif ||
+                (x.Actif && (x.TypeEffet != y.TypeEffet || x.Etape != y.Etape || x.DureeEtape != y.DureeEtape ||
+                             x.NombreEtapes != y.NombreEtapes || x.X != y.X || x.Y != y.Y)))
+                return std::string(nom) + "[" + std::to_string(k) + "]";
+        }
+        return "";
+    };
+    const std::string p = liste("EffetsPersos", A.EffetsPersos, B.EffetsPersos, A.Persos.size());
+    return p.empty() ? liste("EffetsMaisons", A.EffetsMaisons, B.EffetsMaisons, A.Maisons.size()) : p;
+}
+
+// The world A saved and read into a new world: it hashes as A, shows the
+// same effects and saves to the same text, and the two play 1,000 more
+// ticks to the same state.
 inline void Verifier_Relu_A_L_Identique(Partie& A) {
     const std::string texte = Ecrire_Texte_Monde(A);
     Jeu b;
@@ -144,11 +163,13 @@ inline void Verifier_Relu_A_L_Identique(Partie& A) {
     Lire_Texte_Monde(B, texte, "essai.sav");
     Reprendre_Hors_Monde(A, B);
     EXPECT_EQ(Ecart(A, B), "");
+    EXPECT_EQ(Ecart_Effets(A, B), "");
     EXPECT_EQ(Difference(Ecrire_Texte_Monde(B), texte), "");
     for (int t = 0; t < 1000; ++t) {
         A.Tour_Simulation();
         B.Tour_Simulation();
     }
     EXPECT_EQ(Ecart(A, B), "");
+    EXPECT_EQ(Ecart_Effets(A, B), "");
     EXPECT_EQ(Difference(Ecrire_Texte_Monde(A), Ecrire_Texte_Monde(B)), "");
 }

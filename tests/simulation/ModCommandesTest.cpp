@@ -8,9 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <set>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
+#include "ai/ModDialogue.h"
 #include "saves/PartieFichiers.h"
 #include "simulation/HachageEtat.h"
 #include "simulation/ModCommandes.h"
@@ -157,6 +161,125 @@ TEST_F(Ordres, UnOrdreSurUnIndiceInexistantEstRefuseEtDit) {
     const std::uint64_t mort = Hacher_Etat(Main);
     EXPECT_EQ(MC::Commande(Main, n(), MC::GroupeDeplacer{{}, 300, 300}).Raison, MC::Refus::Impossible);
     EXPECT_EQ(Hacher_Etat(Main), mort);
+}
+
+namespace {
+
+// The first and one past the last value a field naming what Quoi says may
+// take in Main, for order o of character n.
+template <class T>
+std::pair<std::int32_t, std::int32_t> Bornes(const Partie& M, std::int32_t n, const T& o, MC::Designe Quoi) {
+    using D = MC::Designe;
+    const auto taille = [](const auto& v) { return static_cast<std::int32_t>(v.size()); };
+    const ClsJeuParam& P = M.Parametres;
+    switch (Quoi) {
+    case D::Gisement: return {0, taille(M.Ressources)};
+    case D::Chateau: return {0, taille(M.Chateaux)};
+    case D::Maison: return {0, taille(M.Maisons)};
+    case D::Perso:
+    case D::Mene: return {0, taille(M.Persos)};
+    case D::Tresor: return {1, M.Tresors.Count() + 1};
+    case D::Ressource: return {0, P.NombreRessources};
+    case D::TypeBatiment: return {0, P.NombreTypeBatiments};
+    case D::RangeeObjet:
+        return {0, P.Batiment_NombreObjetsFabriques(M.Maisons[static_cast<std::size_t>(n)].TypeBatiment)};
+    case D::EmplacementObjet:
+        return {0, P.PersosNombreObjetsInventaire + M.Persos[static_cast<std::size_t>(n)].Nombre_Objets_Equipes()};
+    case D::GenreRessource: return {0, MC::RessourceProche::NombreGenres};
+    case D::Batiment:
+        if constexpr (requires { o.Batiment; })
+            return {0, o.Batiment == MC::BatimentMaison ? taille(M.Maisons) : taille(M.Chateaux)};
+        break;
+    case D::Cible:
+    case D::CibleOuActuelle:
+        if constexpr (requires { o.TypeCible; })
+            return {0, o.TypeCible == ModDialogue::CiblePerso    ? taille(M.Persos)
+                       : o.TypeCible == ModDialogue::CibleMaison ? taille(M.Maisons)
+                                                                 : taille(M.Chateaux)};
+        break;
+    }
+    ADD_FAILURE() << "un indice de genre " << static_cast<int>(Quoi) << " sans le champ qui dit ce qu'il désigne";
+    return {0, 0};
+}
+
+// The orders of kind T to try for one of its index fields: one per kind
+// of what the field names, when another field says it.
+template <class T>
+std::vector<T> Variantes(MC::Designe Quoi) {
+    std::vector<T> r(1);
+    if constexpr (requires(T o) { o.Batiment; })
+        if (Quoi == MC::Designe::Batiment) {
+            r.assign(2, T{});
+            r[1].Batiment = MC::BatimentChateau;
+        }
+    if constexpr (requires(T o) { o.TypeCible; })
+        if (Quoi == MC::Designe::Cible || Quoi == MC::Designe::CibleOuActuelle) {
+            r.assign(3, T{});
+            for (std::int32_t k = 0; k < 3; ++k) r[static_cast<std::size_t>(k)].TypeCible = k;
+        }
+    return r;
+}
+
+}  // namespace
+
+// Every field that names an element of the world or the rules, in every
+// kind of order the table holds, set to -1 and to one past the end (and
+// to 0 where counting starts at 1): the received order is refused for its
+// value, told with the character that gave it, and the world is untouched.
+TEST_F(Ordres, ChaqueIndiceDeChaqueOrdreHorsDesBornesEstRefuseEtDit) {
+    // Where every order reaches its checks: alive, idle, in its own house,
+    // a workshop of the first type that makes items.
+    std::int16_t atelier = -1;
+    for (std::int16_t t = 0; t < Main.Parametres.NombreTypeBatiments && atelier < 0; ++t)
+        if (Main.Parametres.Batiment_Fabrique(t) && Main.Parametres.Batiment_NombreObjetsFabriques(t) > 0) atelier = t;
+    ASSERT_GE(atelier, 0);
+    P().Arreter();
+    Main.Maisons[static_cast<std::size_t>(n())].TypeBatiment = atelier;
+    P().CibleMaison = n();
+    P().DansMaison = P().DansMaisonCible = true;
+    P().DansChateau = P().DansChateauCible = false;
+    const auto N = static_cast<std::int32_t>(Main.Persos.size());
+
+    auto essayer = [&](const MC::OrdreJoueur& o, const std::string& quoi) {
+        SCOPED_TRACE(std::string(MC::Code(MC::Genre(o))) + " " + quoi);
+        refus.clear();
+        const std::uint64_t avant = Hacher_Etat(Main);
+        const MC::Resultat r = MC::Rejouer_Ordre(Main, n(), MC::Encoder(n(), o));
+        EXPECT_TRUE(r.Raison == MC::Refus::CibleInconnue || r.Raison == MC::Refus::NombreInvalide ||
+                    r.Raison == MC::Refus::SelectionInvalide)
+            << "refus " << static_cast<int>(r.Raison);
+        EXPECT_EQ(refus, (std::vector<Refuse>{{n(), r.Raison}}));
+        EXPECT_EQ(Hacher_Etat(Main), avant);
+    };
+    auto genre = [&]<class T>(const T&) {
+        if constexpr (MC::Est_Selection<T>)
+            for (std::int32_t m : {-1, N}) {
+                T o{};
+                o.Membres = {m};
+                essayer(o, "membre " + std::to_string(m));
+            }
+        if constexpr (requires { T::Indices(); })
+            std::apply(
+                [&](const auto&... indice) {
+                    auto un = [&](const auto& i) {
+                        for (T o : Variantes<T>(i.Quoi)) {
+                            const auto [premier, fin] = Bornes(Main, n(), o, i.Quoi);
+                            std::set<std::int32_t> valeurs{premier - 1, -1, fin};
+                            // -1 is this field's "its own target".
+                            if (i.Quoi == MC::Designe::CibleOuActuelle) valeurs.erase(-1);
+                            for (std::int32_t v : valeurs) {
+                                o.*(i.Champ) = static_cast<std::remove_reference_t<decltype(o.*(i.Champ))>>(v);
+                                essayer(
+                                    o, "champ " + std::to_string(static_cast<int>(i.Quoi)) + " = " + std::to_string(v));
+                            }
+                        }
+                    };
+                    (un(indice), ...);
+                },
+                T::Indices());
+    };
+    [&]<std::size_t... I>(std::index_sequence<I...>) { (genre(std::variant_alternative_t<I, MC::OrdreJoueur>{}), ...); }
+    (std::make_index_sequence<MC::NombreOrdres>{});
 }
 
 TEST_F(Ordres, ConstruireEleveLaMaisonPayeeEtYEnvoieLePerso) {

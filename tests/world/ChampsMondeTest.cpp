@@ -13,6 +13,7 @@ TEST(ChampsMonde, ChaqueMembreDesFichesADeclareSonGenre) {
     genres::Verifier_Declarations(GenresMonde::Ressource, "world/ClsJeuRessources.h", "ClsJeuRessources");
     genres::Verifier_Declarations(GenresMonde::Decor, "world/ClsJeuDecors.h", "ClsJeuDecors");
     genres::Verifier_Declarations(GenresMonde::Tresor, "world/ClsJeuTresors.h", "ClsJeuTresors");
+    genres::Verifier_Declarations(GenresMonde::Effet, "world/ClsJeuEffet.h", "ClsJeuEffet");
 }
 
 TEST(ChampsMonde, LeGenreDeChaqueMembreTientDansUnMondeReel) {
@@ -43,6 +44,13 @@ TEST(ChampsMonde, LeGenreDeChaqueMembreTientDansUnMondeReel) {
     genres::Verifier_Effets(M, M.Ressources[0], GenresMonde::Ressource, "ClsJeuRessources");
     genres::Verifier_Effets(M, M.Decors(1), GenresMonde::Decor, "ClsJeuDecors");
     genres::Verifier_Effets(M, tresor, GenresMonde::Tresor, "ClsJeuTresors");
+    // A running effect of a character and one of a house.
+    ASSERT_GT(P.NombreEffets, 0);
+    const ClsJeuPerso& p = M.Persos[0];
+    M.EffetsPersos[0].Activer_Effet(0, p.PositionX, p.PositionY, p.Largeur, p.Hauteur, P, true);
+    M.EffetsMaisons[0].Activer_Effet(0, maison.X, maison.Y, maison.Largeur, maison.Hauteur, P, true);
+    genres::Verifier_Effets(M, M.EffetsPersos[0], GenresMonde::Effet, "ClsJeuEffet");
+    genres::Verifier_Effets(M, M.EffetsMaisons[0], GenresMonde::Effet, "ClsJeuEffet");
 }
 
 }  // namespace
