@@ -14,6 +14,7 @@
 #include "network/ClsComReseau.h"
 #include "platform/CheminConfine.h"
 #include "platform/ErreurFichier.h"
+#include "platform/Temporaires.h"
 #include "platform/Texte.h"
 #include "platform/enet/TransportENet.h"
 #include "platform/qt/DialoguesQt.h"
@@ -275,7 +276,14 @@ void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legen
         Dialogues().Message(*refus + " Aucun scénario n'est proposé.", "Erreur", ::Dialogues::Icone::Critique);
     // What a save or setting cut short by a kill or a power cut left:
     // gone before anything lists the folder.
-    Dossier.Retirer_Temporaires();
+    // Only the names of files the game writes: a player's own hidden
+    // files of any other name are not ours to remove.
+    const ModMain& M = *Jeu_Monde;
+    Retirer_Temporaires(
+        Dossier.Racine(),
+        {".ini", ".bmp", M.SavPerso.ExtensionFichiersPerso, SavMonde->ExtensionFichiersMonde,
+         SavMonde->ExtensionFichiersTexte, SavMonde->ExtensionFichiersApercu, M.Documents.FichierDocumentExtension},
+        {M.IA2.DossierIAs()});
     SavMonde->Retirer_Restes();
     SavMonde->Brancher(*Jeu_Monde);
     ModScenario::Brancher(*Jeu_Monde);
