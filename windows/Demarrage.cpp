@@ -112,7 +112,9 @@ void Demarrage::Charger_FrmParam() {
     // The file holds the tables the window offers as well as the player's
     // choices: without it no game can be set up. The shipped one takes its
     // place; the damaged one is kept beside it for whoever wants it back.
-    std::string message = faute + "\n\nLe jeu démarre avec les choix par défaut.";
+    // Where the damaged file went: said whether the shipped one can be put
+    // back or not.
+    std::string garde;
     if (present) {
         // Each damaged file met keeps its own copy: a second one never
         // replaces the first (".abime.ini", then ".abime2.ini"...).
@@ -130,15 +132,16 @@ void Demarrage::Charger_FrmParam() {
         std::filesystem::rename(chemin, abime, ec);
         if (ec) throw ErreurFichier(nom, faute + " Le fichier n'a pas pu être mis de côté : " + ec.message() + ".");
         // A link is moved aside as it is, never followed.
-        message += (std::filesystem::is_symlink(abime, ec) ? " Le lien est gardé sous « "
-                                                           : " Le fichier abîmé est gardé sous « ") +
-                   Dossier.Nom_Affiche(abime) + " ».";
+        garde = (std::filesystem::is_symlink(abime, ec) ? " Le lien est gardé sous « "
+                                                        : " Le fichier abîmé est gardé sous « ") +
+                Dossier.Nom_Affiche(abime) + " ».";
     }
     if (!Dossier.Remplacer_Fichier(nom, IniPartieLivre()))
-        throw ErreurFichier(
-            nom, faute + " Le fichier livré avec le jeu n'a pas pu être remis : " + Dossier.Cause_Ecriture() + ".");
+        throw ErreurFichier(nom, faute + " Le fichier livré avec le jeu n'a pas pu être remis : " +
+                                     Dossier.Cause_Ecriture() + "." + garde);
     f.Charger_FrmParam();
-    Dialogues().Message(message, "Erreur", ::Dialogues::Icone::Critique);
+    Dialogues().Message(faute + "\n\nLe jeu démarre avec les choix par défaut." + garde, "Erreur",
+                        ::Dialogues::Icone::Critique);
 }
 
 namespace {

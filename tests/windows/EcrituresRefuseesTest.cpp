@@ -203,6 +203,45 @@ TEST(EcrituresRefusees, DossierRefuse) {
     }
 }
 
+// The child (role "ini_partie_plein"): a damaged Ini_Partie.ini on a full
+// filesystem. The damaged copy is kept aside, the shipped file cannot be put
+// back, and the box says both, with the name of the kept copy.
+TEST(EcrituresRefusees, ProgrammeIniPartieAbime) {
+    if (Env(VarRole) != "ini_partie_plein") GTEST_SKIP() << "lancé par EcrituresRefusees.IniPartieAbimeDisquePlein";
+    Application a;
+    Dossier dossier(false);
+    const fs::path racine = dossier.d.Chemin();
+    const fs::path copie = racine.string() + "-copie";
+    fs::copy(racine, copie, fs::copy_options::recursive);
+    ASSERT_EQ(mount("essai", racine.c_str(), "tmpfs", 0, "size=64m"), 0);
+    fs::copy(copie, racine, fs::copy_options::recursive);
+    fs::remove_all(copie);
+    const std::string abime = "[Partie]\nTypePartie=\x01\x02 abîmé\n";
+    dossier.d.Ecrire("Ini_Partie.ini", abime);
+    Remplir(racine);
+    {
+        Programme prog(dossier);
+        EXPECT_FALSE(prog.p.Main());
+        ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
+        const std::string& m = prog.dialogues.erreurs[0];
+        EXPECT_NE(m.find("Le fichier livré avec le jeu n'a pas pu être remis : le disque est plein."),
+                  std::string::npos)
+            << m;
+        EXPECT_NE(m.find("Le fichier abîmé est gardé sous « Ini_Partie.abime.ini »."), std::string::npos) << m;
+    }
+    EXPECT_EQ(LireFichier(racine / "Ini_Partie.abime.ini"), std::optional<std::string>(abime));
+    umount2(racine.c_str(), MNT_DETACH);
+}
+
+TEST(EcrituresRefusees, IniPartieAbimeDisquePlein) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    if (!Espace_De_Noms_Possible())
+        GTEST_SKIP() << "pas d'espace de noms utilisateur ici : un disque plein ne peut être simulé";
+    EXPECT_EQ(Enfant({"unshare", "--user", "--map-root-user", "--mount"}, "EcrituresRefusees.ProgrammeIniPartieAbime",
+                     {{VarRole, "ini_partie_plein"}}),
+              0);
+}
+
 // The child: the program as main starts it, listening to the desktop's
 // end; a choice changed, then it waits in its event loop (role "signal"),
 // or starts a game from there, where the hero makes progress (role
