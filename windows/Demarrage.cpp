@@ -273,8 +273,14 @@ void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legen
     Jeu_Monde->SavPerso.Charger_Parametres_SavPerso();
     SavMonde = std::make_unique<ModSAVMonde>(Dossier);
     SavMonde->Charger_Parametres_SavMonde();
-    // The scenarios' folder has no setting: a link that leads it out of
-    // the game folder costs the scenarios, not the game.
+    // A link that leads a folder of the saves out of the game folder costs
+    // that folder, not the game.
+    if (const auto refus = Jeu_Monde->SavPerso.Refus_Dossier())
+        Dialogues().Message(*refus + " Aucun personnage n'est proposé ni enregistré.", "Erreur",
+                            ::Dialogues::Icone::Critique);
+    if (const auto refus = SavMonde->Refus_Dossier(false))
+        Dialogues().Message(*refus + " Aucun monde n'est proposé ni sauvegardé.", "Erreur",
+                            ::Dialogues::Icone::Critique);
     if (const auto refus = SavMonde->Refus_Dossier(true))
         Dialogues().Message(*refus + " Aucun scénario n'est proposé.", "Erreur", ::Dialogues::Icone::Critique);
     // What a save or setting cut short by a kill or a power cut left:
