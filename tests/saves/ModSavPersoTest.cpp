@@ -562,6 +562,33 @@ TEST_F(FichiersPersos, UnFichierQuiNEstPasDuTexteUTF8EstDitTel) {
     }
 }
 
+// A hero file emptied or cut short (a full disk, a copy stopped half-way)
+// is refused and told as a damaged one, never loaded as a new hero.
+TEST_F(FichiersPersos, UnFichierVideOuCoupeEstRefuse) {
+    ASSERT_TRUE(sav_.Sauvegarder_Perso(Complet()));
+    const std::string base = Fichier("Brunhilde");
+    const std::pair<const char*, std::string> cas[] = {
+        {"vide", ""},
+        {"blancs seuls", "\n\n  \n"},
+        {"coupé dans une ligne", base.substr(0, base.find("\nVie=") + 3)},
+        {"coupé entre deux lignes", base.substr(0, base.find("\nVie=") + 1)},
+        {"coupé dans l'en-tête de section", base.substr(0, 5)},
+    };
+    for (const auto& [nom, texte] : cas) {
+        SCOPED_TRACE(nom);
+        Ecrire("Brunhilde", texte);
+        ClsJeuPerso cible = Cible();
+        try {
+            sav_.Charger_Perso("Brunhilde", cible);
+            ADD_FAILURE() << "chargé sans erreur";
+        } catch (const ErreurPerso& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Le fichier de personnage Brunhilde est invalide\n", 0), 0u)
+                << e.what();
+        }
+        EXPECT_EQ(cible.ExpVie, Cible().ExpVie);
+    }
+}
+
 TEST_F(FichiersPersos, UneEcritureImpossibleEstSignalee) {
     // The folder's place is taken by a file: nothing can be written there.
     T().Ecrire("Sauvegardes/Personnages", "pas un dossier");
