@@ -10,6 +10,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "rules/ListeApparences.h"
+
 namespace fs = std::filesystem;
 
 namespace DonneesReseau {
@@ -66,10 +68,12 @@ std::vector<Empreinte> Empreintes(const fs::path& Racine) {
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
         if (it->is_regular_file(ec)) Ajouter(r, Racine, it->path());
     // The look files by name only: a summoned creature draws its look from
-    // their list, whatever the pictures hold.
+    // their list, whatever the pictures hold. What is no look there (a file
+    // browser's thumbnails) is in no list and changes no world.
     for (auto it = fs::recursive_directory_iterator(Racine / "Images" / "Persos", ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file(ec)) r.push_back({fs::relative(it->path(), Racine).generic_string(), 0});
+        if (it->is_regular_file(ec) && ListeApparences::Est_Apparence(it->path().filename().string()))
+            r.push_back({fs::relative(it->path(), Racine).generic_string(), 0});
     for (const auto& e : fs::directory_iterator(Racine / DossierScenarios, ec))
         if (e.is_regular_file(ec) && Extension_Scenario(e.path().filename().string())) Ajouter(r, Racine, e.path());
     std::sort(r.begin(), r.end(), [](const Empreinte& a, const Empreinte& b) { return a.Fichier < b.Fichier; });

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "platform/CheminConfine.h"
 #include "platform/Chemins.h"
 #include "platform/ErreurFichier.h"
+#include "platform/Temporaires.h"
 #include "platform/Texte.h"
 
 namespace fs = std::filesystem;
@@ -350,36 +350,12 @@ fs::path DossierJeu::Chemin(std::string_view relatif) const { return CheminJeu(r
 std::string DossierJeu::Essayer_Ecriture() const {
     // A few kilobytes: a full disk takes an empty file, not its first
     // block.
-    const fs::path essai = racine_ / (".essai-ecriture.tmp" + std::to_string(::getpid()));
+    const fs::path essai = racine_ / ("." + std::string(NomEssaiEcriture) + ".tmp" + std::to_string(::getpid()));
     std::string cause;
     if (!EcrireFichierAtomique(essai, std::string(4096, ' '), &cause)) return cause;
     std::error_code ec;
     fs::remove(essai, ec);
     return {};
-}
-
-std::size_t DossierJeu::Retirer_Temporaires() const {
-    std::size_t retires = 0;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(racine_, fs::directory_options::skip_permission_denied, ec), fin;
-         !ec && it != fin; it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        // Only the hidden names this program gives its temporaries: a
-        // player's own "notes.tmp3999999" is not ours to remove.
-        const std::string nom = it->path().filename().string();
-        const auto tmp = nom.rfind(".tmp");
-        if (!nom.starts_with('.') || tmp == std::string::npos || tmp == 0 || tmp + 4 >= nom.size()) continue;
-        const std::string_view pid = std::string_view(nom).substr(tmp + 4);
-        if (!std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; }) || pid.size() > 9)
-            continue;
-        // A write of a program still running (another one in this folder)
-        // is left to finish.
-        const pid_t p = static_cast<pid_t>(std::stol(std::string(pid)));
-        if (p != ::getpid() && ::kill(p, 0) == 0) continue;
-        std::error_code e;
-        if (fs::remove(it->path(), e)) ++retires;
-    }
-    return retires;
 }
 
 std::string DossierJeu::Nom_Affiche(const fs::path& chemin) const {

@@ -50,11 +50,6 @@ public:
     // Whether the folder takes a file: "" when it does, else the system's
     // reason (read-only, full, denied). Leaves nothing behind.
     std::string Essayer_Ecriture() const;
-    // Removes, below the folder, the temporary files of writes that never
-    // reached their rename (the program was killed or the machine went
-    // down): ".NAME.tmpPID" whose process is gone, and nothing else (a
-    // player's visible "notes.tmp123" stays). Returns how many it removed.
-    std::size_t Retirer_Temporaires() const;
 
     // The system's reason for the last write of a key that failed.
     const std::string& Cause_Ecriture() const { return causeEcriture_; }

@@ -8,6 +8,7 @@
 
 #include "platform/CheminConfine.h"
 #include "platform/DossierJeu.h"
+#include "platform/Texte.h"
 #include "rules/ClsJeuParam.h"
 #include "rules/ModRandom.h"
 
@@ -16,14 +17,16 @@ namespace fs = std::filesystem;
 namespace {
 
 // Entries of a folder, sorted by name so that every machine lists them
-// alike: folders (dossiers true) or files.
+// alike: folders (dossiers true) or look files.
 std::vector<std::string> Lister_Dossier(const fs::path& chemin, bool dossiers) {
     std::vector<std::string> noms;
     std::error_code ec;
     for (fs::directory_iterator it(chemin, ec), fin; !ec && it != fin; it.increment(ec)) {
         std::error_code ec2;
         const bool estDossier = it->is_directory(ec2);
-        if (dossiers ? estDossier : it->is_regular_file(ec2)) noms.push_back(it->path().filename().string());
+        std::string nom = it->path().filename().string();
+        if (dossiers ? estDossier : it->is_regular_file(ec2) && ListeApparences::Est_Apparence(nom))
+            noms.push_back(std::move(nom));
     }
     std::sort(noms.begin(), noms.end());
     return noms;
@@ -38,6 +41,12 @@ std::vector<std::string> Fichiers(const DossierJeu& dossier, std::string relatif
 }
 
 }  // namespace
+
+bool ListeApparences::Est_Apparence(std::string_view NomFichier) {
+    constexpr std::string_view extension = ".bmp";
+    return NomFichier.size() > extension.size() && NomFichier.front() != '.' &&
+           EgalSansCasse(NomFichier.substr(NomFichier.size() - extension.size()), extension);
+}
 
 void ListeApparences::Vider() {
     Dossiers.clear();

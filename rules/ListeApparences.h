@@ -1,4 +1,4 @@
-// The look files a character can wear: every file of the folders under
+// The look files a character can wear: every picture of the folders under
 // Images\Persos, listed once when a game is set up. The world draws a
 // summoned creature's look from this list, never from the disk, so a world
 // with no window draws exactly what a windowed one draws; the character
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ClsJeuParam;
@@ -33,6 +34,11 @@ public:
     std::string Tirer(const std::string& DossierRace, ModRandom& Aleatoire) const;
 
     static std::string CheminPerso() { return "\\Images\\Persos\\"; }
+    // Whether a file of a look folder is a look: a picture (".bmp", letter
+    // case ignored) that is not hidden. Anything else there (a file
+    // browser's thumbnails, a note) is no look: counted, it would change
+    // every look's number and the data a network join compares.
+    static bool Est_Apparence(std::string_view NomFichier);
 
     // Look folders, sub-folders written "Dossier\\Sous-dossier".
     std::vector<std::string> Dossiers;

@@ -45,11 +45,11 @@ void ModSAVMonde::Charger_Parametres_SavMonde() {
     lire("ExtensionFichiersMonde", monde);
     lire("ExtensionFichiersAperçu", apercu);
     lire("ExtensionFichiersTexte", texte);
-    // The saves' folder is listed, written and cleaned: it lies in the game
-    // folder, links included, as any name the data turns into a path.
+    // The saves' folder is listed, written and cleaned: it is named in the
+    // game folder, as any name the data turns into a path. A link on the
+    // disk that leads it out is no fault of this file: each use refuses the
+    // folder then (Refus_Dossier), and the game goes on without saves.
     if (const auto defaut = DefautChemin(chemin)) faute("CheminSavMonde", *defaut);
-    else if (!CheminDansDossier(dossier_, "\\" + chemin))
-        faute("CheminSavMonde", "le dossier « " + chemin + " » mène hors du dossier du jeu.");
     if (const auto defaut = DefautChemin(vierge)) faute("FichierVierge", *defaut);
     // Each extension names one kind of the save's files: a world is told
     // from its summary and preview by it alone, and a scenario by ".snr".

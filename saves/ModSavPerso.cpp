@@ -201,10 +201,11 @@ void ModSavPerso::Charger_Parametres_SavPerso() {
     std::string extension = texte("ExtensionFichiersPerso");
     std::string sectionPerso = texte("SectionPerso");
     std::string sectionTalents = texte("SectionTalents");
-    // The folder lies inside the game folder, links included: heroes are
-    // written, listed and (for a network session) cleared there.
-    if (DefautChemin(chemin) || !CheminDansDossier(dossier_, "\\" + chemin))
-        faute("CheminSavPerso", "le dossier doit se trouver dans le dossier du jeu.");
+    // The folder is named inside the game folder: heroes are written,
+    // listed and (for a network session) cleared there. A link on the disk
+    // that leads it out is no fault of this file: each use refuses the
+    // folder then (Refus_Dossier), and the game goes on without heroes.
+    if (DefautChemin(chemin)) faute("CheminSavPerso", "le dossier doit se trouver dans le dossier du jeu.");
     // The roster cuts a file name at its first ".": the extension brings it.
     if (!extension.empty() && (extension.front() != '.' || !NomFichierSur("x" + extension)))
         faute("ExtensionFichiersPerso", "« " + extension + " » n'est pas une extension (un point suivi de lettres).");
@@ -262,13 +263,36 @@ ClsFicINI ModSavPerso::Fichier_Perso_Ecriture(std::string_view Nom, const std::s
     // The heroes' folder may not exist yet; a failure here shows as the
     // write's own.
     std::error_code ec;
-    fs::create_directories(Chemin_Perso(Nom).parent_path(), ec);
+    if (!Refus_Dossier()) fs::create_directories(Chemin_Perso(Nom).parent_path(), ec);
     return Fichier_Perso(Nom, Section);
+}
+
+fs::path ModSavPerso::Dossier_Persos() const {
+    return dossier_.Chemin("\\" + (DossierSession.empty() ? CheminSavPerso : DossierSession));
+}
+
+std::optional<std::string> ModSavPerso::Refus_Dossier() const {
+    // Checked at each use, not only at the start: a link put there while
+    // the game runs is refused as well.
+    const fs::path dossier = Dossier_Persos();
+    if (ResteDansDossier(dossier_, dossier)) return std::nullopt;
+    std::string nom = dossier_.Nom_Affiche(dossier);
+    while (nom.size() > 1 && nom.back() == '/') nom.pop_back();
+    return "Le dossier « " + nom +
+           " » mène hors du dossier du jeu par un lien : le jeu n'y lit, n'y crée et n'y supprime aucun fichier.";
+}
+
+std::optional<std::string> ModSavPerso::Refus_Fichier(std::string_view Nom) const {
+    if (auto refus = Refus_Dossier()) return refus;
+    return RefusLien(dossier_, Chemin_Perso(Nom));
 }
 
 std::vector<std::string> ModSavPerso::Liste_Persos() const {
     std::vector<std::string> noms;
-    for (const std::string& fichier : FichiersDossier(dossier_.Chemin("\\" + CheminSavPerso))) {
+    // A folder that a link leads out of the game folder is not listed.
+    const fs::path dossier = dossier_.Chemin("\\" + CheminSavPerso);
+    if (!ResteDansDossier(dossier_, dossier)) return noms;
+    for (const std::string& fichier : FichiersDossier(dossier)) {
         const std::size_t point = fichier.find('.');
         if (point == 0 || point == std::string::npos) continue;
         // Only "<name><extension>": a name holding a further "." would be
@@ -323,8 +347,8 @@ void ModSavPerso::Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) cons
     if (!NomPersoValide(Nom))
         throw ErreurPerso(Nom, fichier, {"Ce nom ne peut pas être celui d'un fichier de personnage."});
     std::optional<std::string> texte;
+    if (auto refus = Refus_Fichier(Nom)) throw ErreurPerso(Nom, fichier, {*refus});
     try {
-        RefuserLien(dossier_, Chemin_Perso(Nom), fichier);
         texte = LireFichierBorne(Chemin_Perso(Nom), TailleFichierMax::Perso, fichier);
     } catch (const ErreurFichier& e) {
         throw ErreurPerso(Nom, fichier, e.Details());
@@ -413,7 +437,7 @@ std::int32_t ModSavPerso::Lire_Equipe(const std::string& Nom) const {
     const std::string fichier = Nom + ExtensionFichiersPerso;
     if (!NomPersoValide(Nom))
         throw ErreurPerso(Nom, fichier, {"Ce nom ne peut pas être celui d'un fichier de personnage."});
-    if (auto refus = RefusLien(dossier_, Chemin_Perso(Nom))) throw ErreurPerso(Nom, fichier, {*refus});
+    if (auto refus = Refus_Fichier(Nom)) throw ErreurPerso(Nom, fichier, {*refus});
     ClsFicINI ini = Fichier_Perso(Nom, SectionPerso);
     std::vector<std::string> fautes;
     Lecteur lire(ini, nullptr, fautes);
@@ -428,7 +452,7 @@ bool ModSavPerso::Sauvegarder_Perso(const ClsJeuPerso& Perso, std::string* Erreu
     if (Perso.Nom.empty() || !NomPersoValide(Perso.Nom)) return false;
     // A hero file that is a link out of the game folder is not written
     // over: the write would replace the link with a file.
-    if (auto refus = RefusLien(dossier_, Chemin_Perso(Perso.Nom))) {
+    if (auto refus = Refus_Fichier(Perso.Nom)) {
         if (Erreur) *Erreur = *refus;
         return false;
     }
@@ -491,13 +515,15 @@ bool ModSavPerso::Sauvegarder_Perso_Periodique(const ClsJeuPerso& Perso, double 
 }
 
 bool ModSavPerso::Sauvegarder_Equipe(const std::string& Nom, std::int32_t Equipe) const {
-    if (!NomPersoValide(Nom) || RefusLien(dossier_, Chemin_Perso(Nom))) return false;
+    if (!NomPersoValide(Nom) || Refus_Fichier(Nom)) return false;
     ClsFicINI ini = Fichier_Perso_Ecriture(Nom, SectionPerso);
     return Ecrire(ini, "Equipe", Decimal(Equipe));
 }
 
 bool ModSavPerso::Supprimer_Perso(std::string_view Nom) const {
-    if (!NomPersoValide(Nom)) return false;
+    // Nothing is deleted through a link that leads the folder out of the
+    // game folder (a file that is itself a link loses the link only).
+    if (!NomPersoValide(Nom) || Refus_Dossier()) return false;
     const fs::path chemin = Chemin_Perso(Nom);
     std::error_code ec;
     fs::remove(chemin, ec);
@@ -508,7 +534,7 @@ bool ModSavPerso::Supprimer_Perso(std::string_view Nom) const {
 // ---- Talents ----
 
 void ModSavPerso::Appliquer_Talents(ClsJeuPerso& Perso, ClsJeuCommentaires& Commentaires) const {
-    if (!NomPersoValide(Perso.Nom) || RefusLien(dossier_, Chemin_Perso(Perso.Nom))) return;
+    if (!NomPersoValide(Perso.Nom) || Refus_Fichier(Perso.Nom)) return;
     ClsFicINI ini = Fichier_Perso(Perso.Nom, SectionTalents);
     const std::int16_t n = Parametres.Race_NombreObjets(Perso.Race);
     for (std::int16_t k = 1; k <= n; ++k) {
@@ -524,7 +550,7 @@ void ModSavPerso::Appliquer_Talents(ClsJeuPerso& Perso, ClsJeuCommentaires& Comm
 void ModSavPerso::Lire_Talents(const ClsJeuPerso& Perso, std::vector<bool>& Talents) const {
     const std::int16_t n = std::max<std::int16_t>(Parametres.Race_NombreObjets(Perso.Race), 0);
     Talents.assign(static_cast<std::size_t>(n) + 1, false);
-    if (n == 0 || !NomPersoValide(Perso.Nom) || RefusLien(dossier_, Chemin_Perso(Perso.Nom))) return;
+    if (n == 0 || !NomPersoValide(Perso.Nom) || Refus_Fichier(Perso.Nom)) return;
     ClsFicINI ini = Fichier_Perso(Perso.Nom, SectionTalents);
     for (std::int16_t k = 1; k <= n; ++k)
         Talents[static_cast<std::size_t>(k - 1)] = Val(ini.Parametre("Tresor" + Decimal(k))) != 0.0;
@@ -532,7 +558,7 @@ void ModSavPerso::Lire_Talents(const ClsJeuPerso& Perso, std::vector<bool>& Tale
 
 bool ModSavPerso::Sauvegarder_Talents(ClsJeuPerso& Perso, const std::vector<bool>& Talents,
                                       ClsJeuCommentaires& Commentaires) const {
-    if (!NomPersoValide(Perso.Nom) || RefusLien(dossier_, Chemin_Perso(Perso.Nom))) return false;
+    if (!NomPersoValide(Perso.Nom) || Refus_Fichier(Perso.Nom)) return false;
     const std::int16_t n = Parametres.Race_NombreObjets(Perso.Race);
     bool ecrit = true;
     if (n > 0) {
@@ -555,7 +581,7 @@ void ModSavPerso::Charger_Options_Interface(const ClsJeuPerso& Perso, OptionsInt
     const auto types = static_cast<std::size_t>(std::max<std::int16_t>(Parametres.NombreTypesObjets, 0));
     Interface.AutoRecuperation.assign(boutons, false);
     Interface.TouchesRaccourciObjets.assign(types, -1);
-    if (!NomPersoValide(Perso.Nom) || RefusLien(dossier_, Chemin_Perso(Perso.Nom))) return;
+    if (!NomPersoValide(Perso.Nom) || Refus_Fichier(Perso.Nom)) return;
     ClsFicINI ini = Fichier_Perso(Perso.Nom, SectionPerso);
     for (std::size_t k = 1; k <= boutons; ++k)
         Interface.AutoRecuperation[k - 1] =
@@ -571,7 +597,7 @@ void ModSavPerso::Charger_Options_Interface(const ClsJeuPerso& Perso, OptionsInt
 }
 
 bool ModSavPerso::Sauvegarder_Options_Interface(const ClsJeuPerso& Perso, const OptionsInterface& Interface) const {
-    if (!NomPersoValide(Perso.Nom) || RefusLien(dossier_, Chemin_Perso(Perso.Nom))) return false;
+    if (!NomPersoValide(Perso.Nom) || Refus_Fichier(Perso.Nom)) return false;
     ClsFicINI ini = Fichier_Perso_Ecriture(Perso.Nom, SectionPerso);
     DossierJeu::LotEcriture lot(dossier_);
     bool ecrit = true;
@@ -592,6 +618,12 @@ void ModSavPerso::Recevoir_Heros_Hote(const std::vector<ChoixPartie::FichierHero
                                       std::vector<std::string>& Messages) {
     DossierSession = CheminSavPerso + "\\Reseau";
     const std::filesystem::path dossier = dossier_.Chemin("\\" + DossierSession);
+    // Nothing is made, cleared or written through a link out of the game
+    // folder: the heroes are then told missing, as any that did not come.
+    if (auto refus = Refus_Dossier()) {
+        Messages.push_back(*refus);
+        return;
+    }
     std::error_code ec;
     std::filesystem::create_directories(dossier, ec);
     // A file left by an earlier session must not stand in for one the
@@ -617,8 +649,8 @@ std::vector<ChoixPartie::FichierHeros> ModSavPerso::Fichiers_Heros(const std::ve
     std::set<std::string> vus;
     for (const std::string& nom : Noms) {
         if (!NomPersoValide(nom) || !vus.insert(EnMinuscules(nom)).second) continue;
+        if (Refus_Fichier(nom)) continue;
         try {
-            RefuserLien(dossier_, Chemin_Perso(nom), nom);
             if (auto texte = LireFichierBorne(Chemin_Perso(nom), TailleFichierMax::Perso, nom))
                 r.push_back({nom, std::move(*texte)});
         } catch (const ErreurFichier&) {

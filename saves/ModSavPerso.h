@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,8 +69,16 @@ public:
     static bool NomPersoValide(std::string_view Nom);
     // The character file of Nom (the name is not checked here).
     std::filesystem::path Chemin_Perso(std::string_view Nom) const;
+    // The folder of the character files (the session's in a joined
+    // network game).
+    std::filesystem::path Dossier_Persos() const;
+    // Why the folder is not used, when a link leads it out of the game
+    // folder (nothing is then listed, read, made or deleted there);
+    // nothing when it is used.
+    std::optional<std::string> Refus_Dossier() const;
     // Names of the character files of the folder, sorted; hidden files and
-    // names that could not have been written are left out.
+    // names that could not have been written are left out. None when the
+    // folder is refused.
     std::vector<std::string> Liste_Persos() const;
 
     // ---- Loading and saving ----
@@ -131,6 +140,9 @@ public:
     std::vector<ChoixPartie::FichierHeros> Fichiers_Heros(const std::vector<std::string>& Noms) const;
 
 private:
+    // Refus_Dossier, else why the file of Nom is not used (a link out of
+    // the game folder); nothing when it is.
+    std::optional<std::string> Refus_Fichier(std::string_view Nom) const;
     // Relative name of the file without its extension, as ClsFicINI takes
     // it.
     std::string NomRelatif(std::string_view Nom) const;

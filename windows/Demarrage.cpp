@@ -14,6 +14,7 @@
 #include "network/ClsComReseau.h"
 #include "platform/CheminConfine.h"
 #include "platform/ErreurFichier.h"
+#include "platform/Temporaires.h"
 #include "platform/Texte.h"
 #include "platform/enet/TransportENet.h"
 #include "platform/qt/DialoguesQt.h"
@@ -111,7 +112,9 @@ void Demarrage::Charger_FrmParam() {
     // The file holds the tables the window offers as well as the player's
     // choices: without it no game can be set up. The shipped one takes its
     // place; the damaged one is kept beside it for whoever wants it back.
-    std::string message = faute + "\n\nLe jeu démarre avec les choix par défaut.";
+    // Where the damaged file went: said whether the shipped one can be put
+    // back or not.
+    std::string garde;
     if (present) {
         // Each damaged file met keeps its own copy: a second one never
         // replaces the first (".abime.ini", then ".abime2.ini"...).
@@ -129,15 +132,16 @@ void Demarrage::Charger_FrmParam() {
         std::filesystem::rename(chemin, abime, ec);
         if (ec) throw ErreurFichier(nom, faute + " Le fichier n'a pas pu être mis de côté : " + ec.message() + ".");
         // A link is moved aside as it is, never followed.
-        message += (std::filesystem::is_symlink(abime, ec) ? " Le lien est gardé sous « "
-                                                           : " Le fichier abîmé est gardé sous « ") +
-                   Dossier.Nom_Affiche(abime) + " ».";
+        garde = (std::filesystem::is_symlink(abime, ec) ? " Le lien est gardé sous « "
+                                                        : " Le fichier abîmé est gardé sous « ") +
+                Dossier.Nom_Affiche(abime) + " ».";
     }
     if (!Dossier.Remplacer_Fichier(nom, IniPartieLivre()))
-        throw ErreurFichier(
-            nom, faute + " Le fichier livré avec le jeu n'a pas pu être remis : " + Dossier.Cause_Ecriture() + ".");
+        throw ErreurFichier(nom, faute + " Le fichier livré avec le jeu n'a pas pu être remis : " +
+                                     Dossier.Cause_Ecriture() + "." + garde);
     f.Charger_FrmParam();
-    Dialogues().Message(message, "Erreur", ::Dialogues::Icone::Critique);
+    Dialogues().Message(faute + "\n\nLe jeu démarre avec les choix par défaut." + garde, "Erreur",
+                        ::Dialogues::Icone::Critique);
 }
 
 namespace {
@@ -272,13 +276,26 @@ void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legen
     Jeu_Monde->SavPerso.Charger_Parametres_SavPerso();
     SavMonde = std::make_unique<ModSAVMonde>(Dossier);
     SavMonde->Charger_Parametres_SavMonde();
-    // The scenarios' folder has no setting: a link that leads it out of
-    // the game folder costs the scenarios, not the game.
+    // A link that leads a folder of the saves out of the game folder costs
+    // that folder, not the game.
+    if (const auto refus = Jeu_Monde->SavPerso.Refus_Dossier())
+        Dialogues().Message(*refus + " Aucun personnage n'est proposé ni enregistré.", "Erreur",
+                            ::Dialogues::Icone::Critique);
+    if (const auto refus = SavMonde->Refus_Dossier(false))
+        Dialogues().Message(*refus + " Aucun monde n'est proposé ni sauvegardé.", "Erreur",
+                            ::Dialogues::Icone::Critique);
     if (const auto refus = SavMonde->Refus_Dossier(true))
         Dialogues().Message(*refus + " Aucun scénario n'est proposé.", "Erreur", ::Dialogues::Icone::Critique);
     // What a save or setting cut short by a kill or a power cut left:
     // gone before anything lists the folder.
-    Dossier.Retirer_Temporaires();
+    // Only the names of files the game writes: a player's own hidden
+    // files of any other name are not ours to remove.
+    const ModMain& M = *Jeu_Monde;
+    Retirer_Temporaires(
+        Dossier.Racine(),
+        {".ini", ".bmp", M.SavPerso.ExtensionFichiersPerso, SavMonde->ExtensionFichiersMonde,
+         SavMonde->ExtensionFichiersTexte, SavMonde->ExtensionFichiersApercu, M.Documents.FichierDocumentExtension},
+        {M.IA2.DossierIAs()});
     SavMonde->Retirer_Restes();
     SavMonde->Brancher(*Jeu_Monde);
     ModScenario::Brancher(*Jeu_Monde);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
@@ -47,6 +48,38 @@ public:
     bool hasHeightForWidth() const override { return false; }
 };
 
+// A column that scrolls up and down, never sideways: as wide as its page
+// and its scroll bar, as short as the screen makes it. The bar stands
+// beside the column it scrolls, where the player looks for it.
+class Colonne : public QScrollArea {
+public:
+    Colonne(const char* nom, QWidget* parent) : QScrollArea(parent) {
+        setObjectName(nom);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    QSize minimumSizeHint() const override { return Largeur(QScrollArea::minimumSizeHint(), false); }
+    QSize sizeHint() const override { return Largeur(QScrollArea::sizeHint(), true); }
+
+private:
+    QSize Largeur(QSize s, bool confort) const {
+        if (!widget()) return s;
+        const QSize page =
+            confort ? widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) : widget()->minimumSizeHint();
+        s.setWidth(page.width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
+        return s;
+    }
+};
+
+// A page that lays its panels one above the other.
+QWidget* Page(QScrollArea* colonne, QVBoxLayout*& contenu) {
+    auto* page = new QWidget(colonne);
+    contenu = new DispositionPage(page);
+    contenu->setContentsMargins(0, 0, 0, 0);
+    return page;
+}
+
 }  // namespace
 
 FrmParam::FrmParam(MDIFrmMain& Principale, QWidget* parent) : QWidget(parent), Principale_(Principale) {
@@ -63,14 +96,22 @@ void FrmParam::Construire() {
     TabStripMonde->setExpanding(false);
     racine->addWidget(TabStripMonde);
 
-    // The page of the tab scrolls when the screen is too small for it; the
-    // start button below stays in sight whatever the page.
-    auto* defilement = new QScrollArea(this);
-    defilement->setObjectName("DefilementPage");
-    defilement->setWidgetResizable(true);
-    defilement->setFrameShape(QFrame::NoFrame);
-    Construire_Page(defilement);
-    racine->addWidget(defilement, 1);
+    // The page of the tab, in two columns that each scroll with a bar of
+    // its own when the screen is too small for it; the start button below
+    // stays in sight whatever the page.
+    auto* colonnes = new QHBoxLayout;
+    colonnes->setSpacing(2);
+    auto* gauche = new Colonne("DefilementPage", this);
+    Construire_Page(gauche);
+    colonnes->addWidget(gauche, 2);
+    auto* droite = new Colonne("DefilementHeros", this);
+    QVBoxLayout* heros = nullptr;
+    QWidget* pageHeros = Page(droite, heros);
+    Personnages = new PanneauPersonnages(*this, this);
+    heros->addWidget(Personnages, 1);
+    droite->setWidget(pageHeros);
+    colonnes->addWidget(droite, 3);
+    racine->addLayout(colonnes, 1);
     // The network panel under the page, out of its scrolling: whoever hosts
     // or joins keeps the session's buttons and its chat in sight on a small
     // screen, whatever the page shows.
@@ -103,29 +144,27 @@ void FrmParam::Construire() {
 }
 
 QSize FrmParam::Taille_Entiere(bool Confort) const {
-    auto* defilement = findChild<QScrollArea*>("DefilementPage");
     QSize s = layout() ? layout()->sizeHint() : sizeHint();
-    if (!defilement || !defilement->widget()) return s;
-    // The scrolled view asks little for itself: the page, all of it, in
-    // its place.
-    const QWidget* w = defilement->widget();
-    const QSize page = Confort ? w->sizeHint().expandedTo(w->minimumSizeHint()) : w->minimumSizeHint();
-    const QMargins m = layout() ? layout()->contentsMargins() : QMargins();
-    s.rheight() += page.height() - defilement->sizeHint().height();
-    s.setWidth(std::max(s.width(), page.width() + m.left() + m.right()));
+    // The scrolled columns ask little height for themselves: the pages, all
+    // of them, in their places.
+    int ligne = 0, page = 0;
+    for (const char* nom : {"DefilementPage", "DefilementHeros"}) {
+        const auto* colonne = findChild<QScrollArea*>(nom);
+        if (!colonne || !colonne->widget()) continue;
+        const QWidget* w = colonne->widget();
+        const QSize voulue = Confort ? w->sizeHint().expandedTo(w->minimumSizeHint()) : w->minimumSizeHint();
+        ligne = std::max(ligne, colonne->sizeHint().height());
+        page = std::max(page, voulue.height());
+    }
+    s.rheight() += std::max(0, page - ligne);
     return s;
 }
 
-// The page in the scrolled view: left, what the game is played on (the
-// game-type tab shows the panels it needs); right, the heroes.
+// The left column's page: what the game is played on (the game-type tab
+// shows the panels it needs). The heroes have the right column.
 void FrmParam::Construire_Page(QScrollArea* defilement) {
-    auto* page = new QWidget(defilement);
-    auto* contenu = new DispositionPage(page);
-    contenu->setContentsMargins(0, 0, 0, 0);
-    auto* colonnes = new QHBoxLayout;
-    contenu->addLayout(colonnes, 1);
-    auto* gauche = new QVBoxLayout;
-    colonnes->addLayout(gauche, 2);
+    QVBoxLayout* gauche = nullptr;
+    QWidget* page = Page(defilement, gauche);
     Monde = new PanneauMonde(*this, this);
     gauche->addWidget(Monde);
     Fiefs = new PanneauFiefs(*this, this);
@@ -136,8 +175,6 @@ void FrmParam::Construire_Page(QScrollArea* defilement) {
     gauche->addWidget(Chargement, 1);
     Duo = new PanneauDuo(*this, this);
     gauche->addWidget(Duo, 1);
-    Personnages = new PanneauPersonnages(*this, this);
-    colonnes->addWidget(Personnages, 3);
     defilement->setWidget(page);
 }
 
@@ -166,6 +203,8 @@ void FrmParam::TabStripMonde_Click() {
         Chargement->Actualiser_Liste_Mondes();
     }
     Duo->setVisible(Sur_Onglet(ChoixPartie::Mode2Joueurs));
+    // The left column's width follows the panels it now shows.
+    if (auto* colonne = findChild<QScrollArea*>("DefilementPage")) colonne->updateGeometry();
     if (Reseau) Reseau->setVisible(nouveau || bataille);
     Actualiser_Bouton_Commencer();
 }

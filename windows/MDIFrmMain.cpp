@@ -296,7 +296,8 @@ void MDIFrmMain::Ajuster_Taille() {
     // (None known yet: a window manager that has not framed the window
     // still will; room is kept for a title bar and borders.)
     QSize cadre = frameGeometry().size() - geometry().size();
-    if (cadre.width() == 0 && cadre.height() == 0) cadre = QSize(8, 32);
+    const bool sansCadre = cadre.width() == 0 && cadre.height() == 0;
+    if (sansCadre) cadre = QSize(8, 32);
     const QPoint coin = geometry().topLeft() - frameGeometry().topLeft();
     const QSize autour = size() - param_->size();
     const QRect libre = ecran->availableGeometry();
@@ -314,7 +315,10 @@ void MDIFrmMain::Ajuster_Taille() {
         move(libre.x() + (libre.width() - voulue.width() - cadre.width()) / 2,
              libre.y() + (libre.height() - voulue.height() - cadre.height()) / 2);
     } else {
-        setGeometry(QRect(libre.topLeft() + coin, place));
+        // The whole free room: a window manager that frames the window
+        // later maximizes it to its own measure; without one, the room
+        // kept for a frame would stay a black strip below and beside it.
+        setGeometry(QRect(libre.topLeft() + coin, sansCadre ? libre.size() : place));
         showMaximized();
     }
 }

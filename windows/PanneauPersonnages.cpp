@@ -795,7 +795,10 @@ void PanneauPersonnages::Afficher_Fiche_Perso() {
             .Programme()
             .Dossier.Chemin(ListeApparences::CheminPerso() + P.Race_CheminApparence(perso.Race, perso.Sexe))
             .string();
-    Remplir(FileApparence, FichiersDossier(DossierFileApparence));
+    // The looks the game draws from, nothing else the folder holds.
+    std::vector<std::string> apparences = FichiersDossier(DossierFileApparence);
+    std::erase_if(apparences, [](const std::string& f) { return !ListeApparences::Est_Apparence(f); });
+    Remplir(FileApparence, apparences);
     Remplir(FileIA, FichiersDossier(DossierFileIA));
     for (auto [liste, choix] : {std::pair{FileApparence, perso.FichierApparence}, std::pair{FileIA, perso.FichierIA}}) {
         const QSignalBlocker b(liste);

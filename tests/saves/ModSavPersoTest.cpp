@@ -562,6 +562,33 @@ TEST_F(FichiersPersos, UnFichierQuiNEstPasDuTexteUTF8EstDitTel) {
     }
 }
 
+// A hero file emptied or cut short (a full disk, a copy stopped half-way)
+// is refused and told as a damaged one, never loaded as a new hero.
+TEST_F(FichiersPersos, UnFichierVideOuCoupeEstRefuse) {
+    ASSERT_TRUE(sav_.Sauvegarder_Perso(Complet()));
+    const std::string base = Fichier("Brunhilde");
+    const std::pair<const char*, std::string> cas[] = {
+        {"vide", ""},
+        {"blancs seuls", "\n\n  \n"},
+        {"coupé dans une ligne", base.substr(0, base.find("\nVie=") + 3)},
+        {"coupé entre deux lignes", base.substr(0, base.find("\nVie=") + 1)},
+        {"coupé dans l'en-tête de section", base.substr(0, 5)},
+    };
+    for (const auto& [nom, texte] : cas) {
+        SCOPED_TRACE(nom);
+        Ecrire("Brunhilde", texte);
+        ClsJeuPerso cible = Cible();
+        try {
+            sav_.Charger_Perso("Brunhilde", cible);
+            ADD_FAILURE() << "chargé sans erreur";
+        } catch (const ErreurPerso& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Le fichier de personnage Brunhilde est invalide\n", 0), 0u)
+                << e.what();
+        }
+        EXPECT_EQ(cible.ExpVie, Cible().ExpVie);
+    }
+}
+
 TEST_F(FichiersPersos, UneEcritureImpossibleEstSignalee) {
     // The folder's place is taken by a file: nothing can be written there.
     T().Ecrire("Sauvegardes/Personnages", "pas un dossier");
@@ -733,16 +760,11 @@ TEST_F(FichiersPersos, ReglagesInvalides) {
         {"ExtensionFichiersPerso=.per", "ExtensionFichiersPerso=./x", "clé ExtensionFichiersPerso"},
         {"CheminSavPerso=\\Sauvegardes\\Personnages\\", "CheminSavPerso=\\..\\..\\tmp\\",
          "clé CheminSavPerso : le dossier doit se trouver dans le dossier du jeu."},
-        // A folder of the game folder that is a link out of it.
-        {"CheminSavPerso=\\Sauvegardes\\Personnages\\", "CheminSavPerso=\\Dehors\\",
-         "clé CheminSavPerso : le dossier doit se trouver dans le dossier du jeu."},
         {"SectionTalents=Talents\n", "", "clé SectionTalents : valeur absente"},
         {"PeriodeSauvegarde=60", "PeriodeSauvegarde=-5", "clé PeriodeSauvegarde"},
         {"PeriodeSauvegarde=60", "PeriodeSauvegarde=une minute", "clé PeriodeSauvegarde"},
         {"SauvegardePeriodique=1", "SauvegardePeriodique=oui", "clé SauvegardePeriodique : 1 ou 0 attendu."},
     };
-    DossierTemporaire dehors;
-    fs::create_directory_symlink(dehors.Chemin(), T().Chemin() / "Dehors");
     for (const auto& c : cas) {
         SCOPED_TRACE(c.apres);
         std::string texte = bon;
@@ -761,6 +783,46 @@ TEST_F(FichiersPersos, ReglagesInvalides) {
     }
     fs::remove(T().Chemin() / "Ini_SavPerso.ini");
     EXPECT_THROW(sav_.Charger_Parametres_SavPerso(), ErreurFichier);
+}
+
+// A folder named in the game folder that a link on the disk leads out of
+// it: the settings are right and load; the folder is refused at each use,
+// naming it, and nothing there is listed, read, made or deleted.
+TEST_F(FichiersPersos, UnLienALaPlaceDuDossierCouteLesHerosPasLesReglages) {
+    DossierTemporaire dehors;
+    ASSERT_TRUE(sav_.Sauvegarder_Perso(Complet()));
+    fs::copy(T().Chemin() / Dossier / "Brunhilde.per", dehors.Chemin() / "Brunhilde.per");
+    const auto appats = Contenus(dehors.Chemin());
+    fs::create_directory_symlink(dehors.Chemin(), T().Chemin() / "Dehors");
+    T().Ecrire("Ini_SavPerso.ini",
+               "[SavPerso]\nCheminSavPerso=\\Dehors\\\nExtensionFichiersPerso=.per\nSectionPerso=Personnage\n"
+               "SectionTalents=Talents\nSauvegardePeriodique=1\nPeriodeSauvegarde=60\n");
+    ASSERT_NO_THROW(sav_.Charger_Parametres_SavPerso());
+    const auto refus = sav_.Refus_Dossier();
+    ASSERT_TRUE(refus);
+    EXPECT_EQ(*refus,
+              "Le dossier « Dehors » mène hors du dossier du jeu par un lien : le jeu n'y lit, n'y crée et "
+              "n'y supprime aucun fichier.");
+    EXPECT_EQ(sav_.Liste_Persos(), std::vector<std::string>{});
+    EXPECT_TRUE(sav_.Fichier_Manquant("Brunhilde"));
+    ClsJeuPerso charge = Cible();
+    try {
+        sav_.Charger_Perso("Brunhilde", charge);
+        ADD_FAILURE() << "chargé";
+    } catch (const ErreurPerso& e) {
+        EXPECT_NE(std::string(e.what()).find(*refus), std::string::npos) << e.what();
+    }
+    std::string erreur;
+    EXPECT_FALSE(sav_.Sauvegarder_Perso(Complet(), &erreur));
+    EXPECT_EQ(erreur, *refus);
+    EXPECT_FALSE(sav_.Supprimer_Perso("Brunhilde"));
+    // A network session's heroes are not written there either.
+    std::vector<std::string> messages;
+    sav_.Recevoir_Heros_Hote({{"Arthur", Fichier("Brunhilde")}}, messages);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Le dossier « Dehors/Reseau » mène hors du dossier du jeu par un lien", 0), 0u)
+        << messages[0];
+    EXPECT_EQ(Contenus(dehors.Chemin()), appats);
 }
 
 // ---- Roster ----

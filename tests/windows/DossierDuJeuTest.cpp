@@ -9,8 +9,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
+#include <QTabBar>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -23,10 +27,14 @@
 #include <sstream>
 
 #include "engine/ModMain.h"
+#include "platform/ErreurFichier.h"
 #include "platform/Texte.h"
 #include "platform/VerrouDossier.h"
+#include "saves/ModSAVMonde.h"
 #include "tests/windows/ProgrammeEssai.h"
 #include "windows/IniPartieLivre.h"
+#include "windows/PanneauChargement.h"
+#include "windows/PanneauPersonnages.h"
 
 using namespace essai;
 namespace fs = std::filesystem;
@@ -129,7 +137,6 @@ TEST(DossierDuJeu, DesReglagesHorsDuDossierSontRefuses) {
     const Cas cas[] = {
         {"dossier au-dessus", "CheminSavMonde=\\..\\victime\\\n", "CheminSavMonde"},
         {"dossier absolu", "CheminSavMonde=/tmp/\n", "CheminSavMonde"},
-        {"lien vers dehors", "CheminSavMonde=\\Lien\\\n", "CheminSavMonde"},
         {"extensions d'un autre",
          "CheminSavMonde=\\..\\victime\\\nExtensionFichiersAperçu=.jpg\nExtensionFichiersTexte=.doc\n",
          "CheminSavMonde"},
@@ -408,6 +415,75 @@ TEST(DossierDuJeu, UnLienALaPlaceDesScenariosNEstPasSuivi) {
         prog.F().MenuPartieQuitter->trigger();
         EXPECT_EQ(guet->Evenements(), std::vector<std::string>{});
         EXPECT_EQ(Contenus(dehors.Chemin()), appats);
+    }
+}
+
+// Sauvegardes/Personnages or Sauvegardes/Mondes replaced by a link to a
+// folder outside the game: the game starts all the same, says in a box which
+// folder it leaves alone, and goes on without it (no hero list, no saved
+// world); a hero created or a world saved is refused and told, and nothing
+// there is listed, read, created or deleted.
+TEST(DossierDuJeu, UnLienALaPlaceDesHerosOuDesMondesNEstPasSuivi) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    Application a;
+    for (const std::string dossierLie : {"Personnages", "Mondes"}) {
+        SCOPED_TRACE(dossierLie);
+        const bool heros = dossierLie == "Personnages";
+        const std::string refus = "Le dossier « Sauvegardes/" + dossierLie +
+                                  " » mène hors du dossier du jeu par un lien : le jeu n'y lit, n'y crée et n'y "
+                                  "supprime aucun fichier.";
+        Dossier dossier(false);
+        DossierTemporaire dehors;
+        const fs::path lien = dossier.d.Chemin() / "Sauvegardes" / dossierLie;
+        if (heros) {
+            fs::copy(lien, dehors.Chemin());
+            fs::remove_all(lien);
+        } else {
+            for (const char* f : {"Ancien.sav", "Ancien.txt", "Seul.txt", "Seul.gif"})
+                std::ofstream(dehors.Chemin() / f) << (std::string(f).ends_with(".gif") ? "BM appât" : "appât");
+        }
+        std::ofstream(dehors.Chemin() / (".Ancien.sav.tmp4194305")) << "appât";
+        const auto appats = Contenus(dehors.Chemin());
+        fs::create_directory_symlink(dehors.Chemin(), lien);
+        Programme prog(dossier);
+        GuetDossier guet(dehors.Chemin());
+        ASSERT_TRUE(prog.p.Main());
+        ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
+        EXPECT_NE(prog.dialogues.erreurs[0].find(refus), std::string::npos) << prog.dialogues.erreurs[0];
+        EXPECT_EQ(prog.dialogues.erreurs[0].find("Ini_Sav"), std::string::npos) << prog.dialogues.erreurs[0];
+        prog.dialogues.erreurs.clear();
+        FrmParam& P = prog.P();
+        if (heros) {
+            // No hero: the list is empty, and one created is refused.
+            EXPECT_EQ(P.Personnages->LstPerso->count(), 0);
+            QTest::mouseClick(P.Personnages->TabStripPersonnage, Qt::LeftButton, Qt::NoModifier,
+                              P.Personnages->TabStripPersonnage->tabRect(0).center());
+            P.Personnages->TxtNomPerso->setFocus();
+            QTest::keyClicks(P.Personnages->TxtNomPerso, "Sylphide");
+            QTest::mouseClick(P.Personnages->CmdCreerPerso, Qt::LeftButton);
+            ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
+            EXPECT_NE(prog.dialogues.erreurs[0].find(refus), std::string::npos) << prog.dialogues.erreurs[0];
+            EXPECT_EQ(P.Personnages->LstPerso->count(), 0);
+        } else {
+            // The heroes are there and a world is made; no saved world is
+            // listed, and one saved is refused.
+            EXPECT_GT(P.Personnages->LstPerso->count(), 0);
+            Onglet(P, 3);
+            EXPECT_EQ(P.Chargement->LstMonde->count(), 0);
+            Onglet(P, 0);
+            prog.p.Jeu_Monde->Creer_Partie(P.Choix());
+            ASSERT_FALSE(prog.p.Jeu_Monde->FinPartie);
+            try {
+                prog.p.SavMonde->Sauvegarder_Monde(*prog.p.Jeu_Monde, "Nouveau", nullptr);
+                ADD_FAILURE() << "sauvegardé";
+            } catch (const ErreurFichier& e) {
+                EXPECT_NE(std::string(e.what()).find(refus), std::string::npos) << e.what();
+            }
+        }
+        prog.F().MenuPartieQuitter->trigger();
+        EXPECT_EQ(guet.Evenements(), std::vector<std::string>{});
+        EXPECT_EQ(Contenus(dehors.Chemin()), appats);
+        EXPECT_TRUE(fs::is_symlink(lien));
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -202,6 +203,45 @@ TEST(EcrituresRefusees, DossierRefuse) {
     }
 }
 
+// The child (role "ini_partie_plein"): a damaged Ini_Partie.ini on a full
+// filesystem. The damaged copy is kept aside, the shipped file cannot be put
+// back, and the box says both, with the name of the kept copy.
+TEST(EcrituresRefusees, ProgrammeIniPartieAbime) {
+    if (Env(VarRole) != "ini_partie_plein") GTEST_SKIP() << "lancé par EcrituresRefusees.IniPartieAbimeDisquePlein";
+    Application a;
+    Dossier dossier(false);
+    const fs::path racine = dossier.d.Chemin();
+    const fs::path copie = racine.string() + "-copie";
+    fs::copy(racine, copie, fs::copy_options::recursive);
+    ASSERT_EQ(mount("essai", racine.c_str(), "tmpfs", 0, "size=64m"), 0);
+    fs::copy(copie, racine, fs::copy_options::recursive);
+    fs::remove_all(copie);
+    const std::string abime = "[Partie]\nTypePartie=\x01\x02 abîmé\n";
+    dossier.d.Ecrire("Ini_Partie.ini", abime);
+    Remplir(racine);
+    {
+        Programme prog(dossier);
+        EXPECT_FALSE(prog.p.Main());
+        ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
+        const std::string& m = prog.dialogues.erreurs[0];
+        EXPECT_NE(m.find("Le fichier livré avec le jeu n'a pas pu être remis : le disque est plein."),
+                  std::string::npos)
+            << m;
+        EXPECT_NE(m.find("Le fichier abîmé est gardé sous « Ini_Partie.abime.ini »."), std::string::npos) << m;
+    }
+    EXPECT_EQ(LireFichier(racine / "Ini_Partie.abime.ini"), std::optional<std::string>(abime));
+    umount2(racine.c_str(), MNT_DETACH);
+}
+
+TEST(EcrituresRefusees, IniPartieAbimeDisquePlein) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    if (!Espace_De_Noms_Possible())
+        GTEST_SKIP() << "pas d'espace de noms utilisateur ici : un disque plein ne peut être simulé";
+    EXPECT_EQ(Enfant({"unshare", "--user", "--map-root-user", "--mount"}, "EcrituresRefusees.ProgrammeIniPartieAbime",
+                     {{VarRole, "ini_partie_plein"}}),
+              0);
+}
+
 // The child: the program as main starts it, listening to the desktop's
 // end; a choice changed, then it waits in its event loop (role "signal"),
 // or starts a game from there, where the hero makes progress (role
@@ -319,25 +359,47 @@ TEST(EcrituresRefusees, RestesDUneSauvegardeInterrompue) {
     const std::string ancien = *LireFichier(mondes / "Ancien.sav");
     // No process has this number: above the largest the system gives.
     const std::string pid = "4194305";
-    const std::vector<fs::path> restes = {
-        mondes / (".Nouveau.sav.tmp" + pid),
-        mondes / (".Nouveau.gif.tmp" + pid),
-        mondes / "Nouveau.txt",
-        mondes / "Nouveau.gif",
-        dossier.d.Chemin() / (".Ini_Partie.ini.tmp" + pid),
-        dossier.d.Chemin() / "Sauvegardes" / "Personnages" / (".Aldric.per.tmp" + pid)};
+    std::vector<fs::path> restes = {mondes / (".Nouveau.sav.tmp" + pid),
+                                    mondes / (".Nouveau.gif.tmp" + pid),
+                                    mondes / "Nouveau.txt",
+                                    mondes / "Nouveau.gif",
+                                    dossier.d.Chemin() / (".Ini_Partie.ini.tmp" + pid),
+                                    dossier.d.Chemin() / "Sauvegardes" / "Personnages" / (".Aldric.per.tmp" + pid)};
     for (const fs::path& f : restes)
         std::ofstream(f) << (f.extension() == ".gif" ? "BM reste" : std::string(ModSAVMonde::DebutResume) + "reste");
     // The player's own files under the same extensions are not the game's
     // to remove, nor are visible files named like a temporary one: the
     // game's temporaries are hidden.
-    const std::vector<fs::path> aLui = {mondes / "notes.txt",
-                                        mondes / "photo.gif",
-                                        mondes / ("Nouveau.sav.tmp" + pid),
-                                        dossier.d.Chemin() / "notes.tmp123",
-                                        dossier.d.Chemin() / "notes.tmp3999999",
-                                        dossier.d.Chemin() / "Sauvegardes" / "Personnages" / "brouillon.tmp42"};
+    std::vector<fs::path> aLui = {mondes / "notes.txt",
+                                  mondes / "photo.gif",
+                                  mondes / ("Nouveau.sav.tmp" + pid),
+                                  dossier.d.Chemin() / "notes.tmp123",
+                                  dossier.d.Chemin() / "notes.tmp3999999",
+                                  dossier.d.Chemin() / "Sauvegardes" / "Personnages" / "brouillon.tmp42"};
+    // Nor are hidden files whose names no write of the game makes: no file
+    // the game writes is named "notes", and no process number is written
+    // with a leading zero.
+    const std::vector<fs::path> caches = {dossier.d.Chemin() / ".notes.tmp12", dossier.d.Chemin() / ".notes.tmp4194305",
+                                          dossier.d.Chemin() / ".cache.tmp0123", mondes / ".photo.jpg.tmp4194305",
+                                          mondes / (".Ancien.sav.tmp0" + pid)};
+    aLui.insert(aLui.end(), caches.begin(), caches.end());
     for (const fs::path& f : aLui) std::ofstream(f) << "à moi";
+    // A write of the game killed before its rename, for real: a setting,
+    // and a script of the player's (whatever its name).
+    std::vector<fs::path> tues;
+    for (const fs::path& cible : {dossier.d.Chemin() / "Ini_Jeu.ini", dossier.d.Chemin() / "IAs" / "Ma ruse"}) {
+        const pid_t enfant = ::fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            EcrireFichierAtomique(cible, "coupé", nullptr, [] { ::_exit(0); });
+            ::_exit(1);
+        }
+        int etat = 0;
+        ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+        tues.push_back(cible.parent_path() / ("." + cible.filename().string() + ".tmp" + std::to_string(enfant)));
+        ASSERT_TRUE(fs::exists(tues.back())) << tues.back();
+    }
+    restes.insert(restes.end(), tues.begin(), tues.end());
     // A temporary file of a program still running is its own business.
     const fs::path vivant = mondes / (".Autre.sav.tmp" + std::to_string(::getppid()));
     std::ofstream(vivant) << "en cours";

@@ -73,6 +73,24 @@ std::string Nom(QWidget* w) {
     return n;
 }
 
+// What the player sees of w: all of it, inside each of its parents (a
+// scrolled page inside the view it scrolls in) and the window.
+bool Entier_En_Vue(QWidget* w) {
+    if (!w->isVisible()) return false;
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (!p->rect().contains(QRect(w->mapTo(p, QPoint(0, 0)), w->size()))) return false;
+        if (p->isWindow()) break;
+    }
+    return true;
+}
+
+// The scrolled area w lies in (the innermost), if any.
+QScrollArea* Defilement_De(QWidget* w) {
+    for (QWidget* q = w->parentWidget(); q; q = q->parentWidget())
+        if (auto* d = qobject_cast<QScrollArea*>(q); d && d->widget() && d->widget()->isAncestorOf(w)) return d;
+    return nullptr;
+}
+
 // Each control's height as first laid out.
 using Hauteurs = std::map<QWidget*, int>;
 
@@ -89,14 +107,20 @@ void Verifier(MDIFrmMain& f, FrmParam& p, const Hauteurs& avant, const char* qua
     SCOPED_TRACE(quand);
     // The layout settles (it is redone from posted events).
     QTest::qWait(100);
-    auto* defilement = p.findChild<QScrollArea*>("DefilementPage");
-    ASSERT_NE(defilement, nullptr);
-    QWidget* page = defilement->widget();
-    EXPECT_EQ(defilement->horizontalScrollBar()->maximum(), 0);
+    for (const char* nom : {"DefilementPage", "DefilementHeros"}) {
+        auto* colonne = p.findChild<QScrollArea*>(nom);
+        ASSERT_NE(colonne, nullptr) << nom;
+        EXPECT_EQ(colonne->horizontalScrollBar()->maximum(), 0) << nom;
+        // The scrolled page reaches its last control.
+        EXPECT_LE(colonne->widget()->height() - colonne->viewport()->height(), colonne->verticalScrollBar()->maximum())
+            << nom;
+    }
     for (QWidget* w : Commandes(&p)) {
-        const QRect dans = page->isAncestorOf(w) ? QRect(w->mapTo(page, QPoint(0, 0)), w->size())
-                                                 : QRect(w->mapTo(&f, QPoint(0, 0)), w->size());
-        const QRect cadre = page->isAncestorOf(w) ? page->rect() : f.rect();
+        // Inside the page it scrolls with, or the window.
+        const QScrollArea* d = Defilement_De(w);
+        QWidget* page = d ? d->widget() : static_cast<QWidget*>(&f);
+        const QRect dans(w->mapTo(page, QPoint(0, 0)), w->size());
+        const QRect cadre = page->rect();
         EXPECT_TRUE(cadre.contains(dans))
             << Nom(w) << " en " << dans.x() << "," << dans.y() << " " << dans.width() << "x" << dans.height()
             << " hors de " << cadre.width() << "x" << cadre.height();
@@ -108,8 +132,6 @@ void Verifier(MDIFrmMain& f, FrmParam& p, const Hauteurs& avant, const char* qua
             EXPECT_EQ(w->height(), it->second) << Nom(w);
         }
     }
-    // The scrolled page reaches its last control.
-    EXPECT_LE(page->height() - defilement->viewport()->height(), defilement->verticalScrollBar()->maximum());
 }
 
 void Photographier_Ecran(MDIFrmMain& f, const std::string& nom) { Photographier(f, nom.c_str()); }
@@ -212,6 +234,109 @@ TEST_P(FrmParamDisposition, UneLigneRougeEtUnHerosCreeNeDerangentRien) {
     }
     Photographier_Ecran(f, "disposition-" + suffixe + "-heros.png");
     pompe.stop();
+    f.MenuPartieQuitter->trigger();
+}
+
+namespace {
+
+// Every control and every text of the setup window, on the tab shown: in
+// sight, or on a page whose scroll bar the player sees and drags to it. Each
+// fault: what, and why.
+std::vector<std::string> Hors_De_Vue(FrmParam& p) {
+    std::vector<std::string> fautes;
+    std::vector<QWidget*> vues = Commandes(&p);
+    for (QLabel* l : p.findChildren<QLabel*>())
+        if (l->isVisibleTo(&p) && !l->text().trimmed().isEmpty()) vues.push_back(l);
+    for (QWidget* w : vues) {
+        std::string nom = Nom(w);
+        if (auto* l = qobject_cast<QLabel*>(w)) nom += " « " + l->text().toStdString() + " »";
+        QScrollArea* d = Defilement_De(w);
+        if (d) {
+            d->verticalScrollBar()->setValue(0);
+            d->horizontalScrollBar()->setValue(0);
+            QApplication::processEvents();
+        }
+        if (Entier_En_Vue(w)) continue;
+        if (!d) {
+            fautes.push_back(nom + " : coupé, sans page qui défile");
+            continue;
+        }
+        // Scrolled to, by the bars the player sees only.
+        const QRect dans(w->mapTo(d->widget(), QPoint(0, 0)), w->size());
+        const QSize vue = d->viewport()->size();
+        QScrollBar* barres[2] = {d->horizontalScrollBar(), d->verticalScrollBar()};
+        const bool depasse[2] = {dans.right() >= vue.width(), dans.bottom() >= vue.height()};
+        bool vu = true;
+        for (int k = 0; k < 2; ++k)
+            if (depasse[k] && !barres[k]->isVisible()) {
+                fautes.push_back(nom + " : hors de la vue, sans barre de défilement " +
+                                 (k == 0 ? "horizontale" : "verticale") + " visible");
+                vu = false;
+            }
+        if (!vu) continue;
+        // The bar the player drags stands beside the column it scrolls, not
+        // across the window.
+        if (depasse[1]) {
+            const int barre = barres[1]->mapTo(p.window(), QPoint(0, 0)).x();
+            const int droite = w->mapTo(p.window(), QPoint(w->width(), 0)).x();
+            if (barre - droite > p.window()->width() / 3)
+                fautes.push_back(nom + " : sa barre de défilement est loin de lui, à " +
+                                 std::to_string(barre - droite) + " points");
+        }
+        // Each end of it in sight in turn: one larger than the view (a long
+        // list) scrolls its own lines.
+        for (const bool fin : {false, true}) {
+            auto cible = [&](int debut, int taille, int vue) {
+                return taille <= vue ? debut - (vue - taille) / 2 : fin ? debut + taille - vue : debut;
+            };
+            barres[0]->setValue(cible(dans.left(), dans.width(), vue.width()));
+            barres[1]->setValue(cible(dans.top(), dans.height(), vue.height()));
+            QApplication::processEvents();
+            const QRect montre(w->mapTo(d->viewport(), QPoint(0, 0)), w->size());
+            const QRect bout = fin ? QRect(montre.bottomRight(), QSize(1, 1)) : QRect(montre.topLeft(), QSize(1, 1));
+            const bool entier = montre.width() <= vue.width() && montre.height() <= vue.height();
+            if (entier ? !Entier_En_Vue(w) : !d->viewport()->rect().contains(bout)) {
+                fautes.push_back(nom + " : coupé même une fois la page défilée jusqu'à lui");
+                break;
+            }
+        }
+        barres[0]->setValue(0);
+        barres[1]->setValue(0);
+    }
+    return fautes;
+}
+
+}  // namespace
+
+// The setup window as the program opens it on a 1024 x 768 screen: it takes
+// the screen's free room (no strip left below or beside it), and on every
+// tab every control and every text lies in sight, or on a page the player
+// scrolls to it with a scroll bar in sight (not only with the wheel).
+TEST(FrmParamDisposition, ToutEstEnVueOuDerriereUneBarreA1024Sur768) {
+    Ecran ecran(1024, 768);
+    Application a;
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    Dossier d(false);
+    Programme prog(d);
+    ASSERT_TRUE(prog.p.Main());
+    MDIFrmMain& f = prog.F();
+    FrmParam& p = prog.P();
+    QTest::qWait(100);
+    EXPECT_EQ(f.frameGeometry(), libre) << f.frameGeometry().x() << "," << f.frameGeometry().y() << " "
+                                        << f.frameGeometry().width() << "x" << f.frameGeometry().height();
+    for (int page = 0; page < p.Personnages->TabStripPersonnage->count(); ++page) {
+        QTest::mouseClick(p.Personnages->TabStripPersonnage, Qt::LeftButton, Qt::NoModifier,
+                          p.Personnages->TabStripPersonnage->tabRect(page).center());
+        for (int onglet = 0; onglet < p.TabStripMonde->count(); ++onglet) {
+            QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier,
+                              p.TabStripMonde->tabRect(onglet).center());
+            QTest::qWait(50);
+            SCOPED_TRACE(p.TabStripMonde->tabText(onglet).toStdString() + " / " +
+                         p.Personnages->TabStripPersonnage->tabText(page).toStdString());
+            Photographier_Ecran(f, "vue-" + std::to_string(page) + "-" + std::to_string(onglet) + ".png");
+            EXPECT_EQ(Hors_De_Vue(p), std::vector<std::string>{});
+        }
+    }
     f.MenuPartieQuitter->trigger();
 }
 

@@ -672,26 +672,44 @@ TEST(FrmParamPerso, FicheServicesNommesEtChiffresLisibles) {
     prog.F().MenuPartieQuitter->trigger();
 }
 
+// A damaged hero file (bad values, binary, emptied, cut short) is told when
+// chosen, naming the hero, and left out of the game.
 TEST(FrmParamPerso, FichierInvalideSignaleEtEcarte) {
     Application a;
     Dossier dossier(false);
-    dossier.d.Ecrire("Sauvegardes/Personnages/Zorro.per", "[Personnage]\nSexe=Masculin\nRace=999\nVie=beaucoup\n");
+    const std::pair<const char*, std::string> abimes[] = {
+        {"Zorro", "[Personnage]\nSexe=Masculin\nRace=999\nVie=beaucoup\n"},
+        {"Binaire", std::string("\x7f"
+                                "ELF\x02\x01\x01\0\0\0\0",
+                                12)},
+        {"Vide", ""},
+        {"Coupe", "[Person"},
+    };
+    for (const auto& [nom, texte] : abimes)
+        dossier.d.Ecrire("Sauvegardes/Personnages/" + std::string(nom) + ".per", texte);
     {
         Programme prog(dossier);
         ASSERT_TRUE(prog.p.Main());
         FrmParam& p = prog.P();
-        ASSERT_GE(Ligne(p.Personnages->LstPerso, "Zorro"), 0);
+        for (const auto& [nom, texte] : abimes) {
+            SCOPED_TRACE(nom);
+            prog.dialogues.erreurs.clear();
+            ASSERT_GE(Ligne(p.Personnages->LstPerso, nom), 0);
+            Choisir(p, {nom});
+            ASSERT_EQ(prog.dialogues.erreurs.size(), 1u);
+            EXPECT_NE(prog.dialogues.erreurs[0].find("Le fichier de personnage " + std::string(nom) + " est invalide"),
+                      std::string::npos)
+                << prog.dialogues.erreurs[0];
+            EXPECT_TRUE(Choisis(p.Personnages->LstPerso).empty());
+            EXPECT_EQ(p.Personnages->Fichier_Affiche(), "");
+        }
+        // The roster's cursor stays on the last, as the player left it.
         Choisir(p, {"Zorro"});
-        ASSERT_EQ(prog.dialogues.erreurs.size(), 1u);
-        EXPECT_NE(prog.dialogues.erreurs[0].find("Zorro"), std::string::npos);
-        EXPECT_TRUE(Choisis(p.Personnages->LstPerso).empty());
-        EXPECT_EQ(p.Personnages->Fichier_Affiche(), "");
-        // The roster's cursor stays on it, as the player left it.
         prog.F().MenuPartieQuitter->trigger();
     }
     // Next start: the cursor on the bad hero is told again, and the program
     // goes on.
-    dossier.Partie("DernierPersonnage", std::to_string(3));
+    dossier.Partie("DernierPersonnage", std::to_string(6));
     Programme prog(dossier);
     ASSERT_TRUE(prog.p.Main());
     EXPECT_EQ(prog.dialogues.erreurs.size(), 1u);
