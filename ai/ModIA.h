@@ -147,21 +147,9 @@ public:
     void Envoyer_Batiment(std::int32_t i, std::int32_t k);
     void Envoyer_Chateau(std::int32_t i);
     void Marquer_Course(std::int32_t i);
-    // The first AI turn in the own castle after an errand sells what it
-    // carries beyond its keep and repairs the castle once.
+    // The first AI turn in the own castle after an errand repairs the
+    // castle once.
     void Visite_Chateau(std::int32_t i);
-    // A living character whose own castle fell and who has money walks to
-    // the ruins and, once there, gives all of it to the castle's repair
-    // fund, from which the castle rises again; true when it did either.
-    bool Relever_Chateau(std::int32_t i);
-    // How near the ruins' entrance, in pixels, the gift can be made.
-    static constexpr double PresRuines = 48.0;
-    // The share of a full load of each resource that a character of the
-    // built-in AI keeps: the castle visit sells the rest, so it buys no more.
-    static constexpr double PartGardee = 0.5;
-    // The errand of a built-in character in the building its needs sent it
-    // to: a shop's goods up to its keep, else the building's errand.
-    void Course_Besoin(std::int32_t i);
     // Money below 300 x (era + 1): the AI neither buys nor pays.
     bool Manque_Argent(std::int32_t i) const;
     // The own shop is full, or the character carries less than one unit of
@@ -173,29 +161,8 @@ public:
     // Eating, supply buildings for the four needs, the attack resource and
     // the treasures nearby.
     void Gestion_Besoins(std::int32_t i);
-    // A warlike enemy on the map, alive and in the open, within
-    // GardeTresor pixels of treasure t: a peaceful character, which never
-    // strikes first, does not walk there for it.
-    bool Tresor_Garde(std::int32_t i, std::int32_t t);
-    static constexpr double GardeTresor = 256.0;
-    // A fighter with an enemy character within a step of its reach turns
-    // on the nearest one; then a character destroying a building turns on
-    // its enemy target.
+    // A character destroying a building turns on its enemy target.
     void Riposter(std::int32_t i);
-    // The first half of the above: a living warrior (see Guerrier) that is
-    // not peaceful, outside every building and out of any fight attacks
-    // the nearest enemy whose box lies within its attack reach plus
-    // PasFaceAFace pixels of its own.
-    void Faire_Face(std::int32_t i);
-    static constexpr double PasFaceAFace = 16.0;
-    // A character left to the built-in AI, or one whose script holds a
-    // step against enemy characters in its fief's era (a villager at work
-    // and a raider sent against castles are none).
-    bool Guerrier(std::int32_t i) const;
-    // A scripted warrior that went foraging for its needs (life, energy,
-    // its blows' resource) stops once they are met, and its script walks
-    // on to its attack instead of harvesting a full load.
-    void Quitter_Cueillette(std::int32_t i);
 
     // ======== Collecting (ModIA_Collecte.cpp) ========
     // The nearest deposit of deposit type TypeRessource (exhausted or not).

@@ -43,7 +43,6 @@ void ModIA::Executer_IA(std::int32_t i) {
     const auto k = static_cast<std::size_t>(i);
     Riposter(i);
     if (Main.Persos[k].Action != Actions::Fabriquer && Main.Persos[k].Action != Actions::AllerA) Gestion_Besoins(i);
-    Quitter_Cueillette(i);
     Decompter_Ecartees(i);
     // A character at work or in a fight is not disturbed.
     if (Occupe(Main.Persos[k])) return;
@@ -52,22 +51,6 @@ void ModIA::Executer_IA(std::int32_t i) {
     if (Phase_Ressource_Voulue(i)) return;
     if (Phase_Objet_Voulu(i)) return;
     Parcourir_Etapes(i);
-}
-
-void ModIA::Quitter_Cueillette(std::int32_t i) {
-    const ClsJeuParam& P = Main.Parametres;
-    ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
-    if (p.Action != Actions::Recolter && p.Action != Actions::AllerA) return;
-    // Gathering for a step of its script is work like any other.
-    if (RessourceVoulue[static_cast<std::size_t>(i)] >= 0 || !Guerrier(i)) return;
-    // Only what its needs asked for: life whole, energy at half or more,
-    // enough for its next blow.
-    const std::int16_t r = p.RessourceAttaque;
-    const bool munitions = !IndiceDans(r, static_cast<std::size_t>(std::max<std::int16_t>(P.NombreRessources, 0))) ||
-                           p.Definir_Ressources(r) >= p.CoutAttaque;
-    if (p.Definir_Vie() < p.Definir_MaxVie() || p.Definir_Energie() < 0.5 * p.Definir_MaxEnergie() || !munitions)
-        return;
-    p.Arreter();
 }
 
 bool ModIA::Phase_Maison(std::int32_t i) {
@@ -384,13 +367,6 @@ void ModIA::Etape_Attaquer(std::int32_t i, bool Chateau) {
     } else {
         Attaquer_Perso_Proche(i, false);
         entrainer();
-        // No enemy in the open and no enemy castle standing (a battle, or
-        // fiefs whose castles fell): they shelter in their houses, which
-        // it goes for rather than wander while they work in peace.
-        if (!perso().EnCombat() && Chercher_Chateau_Proche(i) < 0) {
-            Attaquer_Maison_Proche(i, false);
-            entrainer();
-        }
     }
     if (!perso().EnCombat()) Patrouiller(i);
 }

@@ -426,29 +426,24 @@ TEST_F(EconomieIA, VisiterAtelier) {
     }
 }
 
-// A character of the built-in AI back in its castle sells what it carries
-// beyond half a load, and pays for the castle's repairs only when it is
-// not short of money.
-TEST_F(EconomieIA, IAIntegreeAchatsEtVentes) {
-    for (double argent : {10.0, 1000.0}) {
+// A character of the built-in AI back in its castle repairs it, whatever
+// its purse: a share of its money as large as the share of life the castle
+// lacks, plus one. What it carries stays on it.
+TEST_F(EconomieIA, IAIntegreeRepareLeChateauQuelQueSoitSonArgent) {
+    for (double argent : {100.0, 1000.0}) {
         Peupler(1);
         ClsJeuPerso& p = Perso(0);
-        const double plein = p.Definir_MaxRessources(Bois);
-        p.Definir_Ressources(Bois, plein);
+        for (std::int16_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, p.Definir_MaxRessources(r));
         p.Definir_Argent(argent);
         p.DansChateau = true;
-        Chateau(0).Definir_Vie(Chateau(0).MaxVie / 2.0);
+        Chateau(0).Definir_Vie(Chateau(0).MaxVie * 0.75);
         IA().CourseFaite[0] = false;
         IA().Visite_Chateau(0);
-        EXPECT_NEAR(p.Definir_Ressources(Bois), plein / 2.0, 1.0) << argent;
-        EXPECT_EQ(Fief(0).Definir_Ressources(Bois), plein - p.Definir_Ressources(Bois)) << argent;
-        const double vente = Fief(0).Definir_Ressources(Bois) * P().Ressources_PrixVente(Bois);
-        if (argent < 300) {
-            EXPECT_EQ(p.Definir_Argent(), argent + vente) << "poor: no repairs";
-            EXPECT_EQ(Fief(0).FondsRestauration, 0.0);
-        } else {
-            EXPECT_GT(Fief(0).FondsRestauration, 0.0) << "rich: it pays";
-        }
+        const double don = std::floor(argent - argent * 0.75) + 1.0;
+        EXPECT_DOUBLE_EQ(Fief(0).FondsRestauration, don) << argent;
+        EXPECT_DOUBLE_EQ(p.Definir_Argent(), argent - don) << argent;
+        for (std::int16_t r = 0; r < P().NombreRessources; ++r)
+            EXPECT_EQ(p.Definir_Ressources(r), p.Definir_MaxRessources(r)) << argent << " " << r;
         EXPECT_TRUE(IA().CourseFaite[0]);
     }
 }

@@ -108,10 +108,10 @@ TEST_F(ExecuteurIA, Attaquer) {
     }
 }
 
-// With every enemy sheltering in a building and no enemy castle standing
-// (a battlefield), the attack step goes for the nearest enemy house
-// instead of wandering; while an enemy castle stands it patrols as ever.
-TEST_F(ExecuteurIA, AttaquerLaMaisonOuLEnnemiSAbrite) {
+// With every enemy sheltering in a building, the attack step finds no
+// enemy in the open and patrols, castle standing or not: it never turns on
+// their houses.
+TEST_F(ExecuteurIA, AttaquerSansEnnemiDehorsPatrouille) {
     for (bool chateauDebout : {false, true}) {
         Peupler(2, 2);
         Script(0, "Attaquer Ennemi");
@@ -122,71 +122,42 @@ TEST_F(ExecuteurIA, AttaquerLaMaisonOuLEnnemiSAbrite) {
         if (!chateauDebout) Chateau(1).Definir_Vie(0);
         Tirages({0.15f, 0.5f, 0.5f, 0.95f});
         IA().Executer_IA(0);
-        if (chateauDebout) {
-            EXPECT_EQ(Perso(0).Action, Actions::Deplacer);  // wandering
-        } else {
-            EXPECT_EQ(Perso(0).Action, Actions::DetruireMaison);
-            EXPECT_EQ(Perso(0).CibleMaison, 1);
-        }
+        EXPECT_EQ(Perso(0).Action, Actions::Deplacer) << chateauDebout;  // wandering
     }
 }
 
-// An enemy within reach: a warrior of its script turns on it, whatever it
-// was doing; a villager whose script this era sends it against nobody,
-// and a raider sent against castles, keep to their harvest.
-TEST_F(ExecuteurIA, LeGuerrierFaitFaceLeTravailleurContinue) {
+// A scripted character at a deposit, or on its way to one, harvests on
+// with an enemy at arm's length or none near, whatever its script and
+// whether its needs are met or not: a character at work is not disturbed.
+TEST_F(ExecuteurIA, LaRecolteNEstPasInterrompue) {
     struct Cas {
         const char* nom;
         const char* script;
-        std::int16_t attendu;
+        std::int32_t ecart;  // pixels between it and the enemy
+        bool blesse;
+        std::int16_t action;
     };
     const Cas cas[] = {
-        {"soldat", "ChangerMode_2\nAttaquer Ennemi", Actions::Attaquer},
-        {"pillard de donjons", "Attaquer Donjon", Actions::Recolter},
-        {"villageois", "Ressource_1=5", Actions::Recolter},
+        {"soldat, ennemi au contact", "ChangerMode_2\nAttaquer Ennemi", 4, false, Actions::Recolter},
+        {"pillard de donjons, ennemi au contact", "Attaquer Donjon", 4, false, Actions::Recolter},
+        {"villageois, ennemi au contact", "Ressource_1=5", 4, false, Actions::Recolter},
+        {"soldat rassasié, ennemi loin", "Attaquer Ennemi", 900, false, Actions::Recolter},
+        {"soldat rassasié en route", "Attaquer Ennemi", 900, false, Actions::AllerA},
+        {"soldat blessé, ennemi loin", "Attaquer Ennemi", 900, true, Actions::Recolter},
     };
     for (const Cas& c : cas) {
         Peupler(2, 2);
         Script(0, c.script);
         ClsJeuPerso& p = Perso(0);
-        p.Action = Actions::Recolter;
-        Perso(1).PositionX = Perso(1).DestinationX = p.PositionX + p.Largeur + 4;
-        IA().Executer_IA(0);
-        EXPECT_EQ(p.Action, c.attendu) << c.nom;
-    }
-}
-
-// A warrior sent foraging by its needs leaves the deposit once they are
-// met and goes for the enemy; hurt, or gathering for a step of its
-// script, it harvests on.
-TEST_F(ExecuteurIA, LeGuerrierRassasieQuitteLaCueillette) {
-    struct Cas {
-        const char* nom;
-        bool blesse, pourLeScript;
-        std::int16_t attendu;
-    };
-    const Cas cas[] = {
-        {"rassasié", false, false, Actions::Attaquer},
-        {"blessé", true, false, Actions::Recolter},
-        {"pour son script", false, true, Actions::Recolter},
-    };
-    for (const Cas& c : cas) {
-        Peupler(2, 2);
-        Script(0, "Attaquer Ennemi");
-        ClsJeuPerso& p = Perso(0);
-        Perso(1).PositionX = Perso(1).DestinationX = 900;
-        p.Action = Actions::Recolter;
+        Perso(1).PositionX = Perso(1).DestinationX = p.PositionX + p.Largeur + c.ecart;
+        p.Action = c.action;
         p.Definir_Attaque(p.Definir_MaxAttaque());
         // No food on it: a hurt one cannot heal by eating.
         for (std::int16_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0);
         p.Definir_Ressources(p.RessourceAttaque, p.CoutAttaque);
         if (c.blesse) p.Definir_Vie(p.Definir_MaxVie() / 2);
-        if (c.pourLeScript) {
-            IA().RessourceVoulue[0] = Baies;
-            IA().QuantiteVoulue[0] = 5;
-        }
         IA().Executer_IA(0);
-        EXPECT_EQ(p.Action, c.attendu) << c.nom;
+        EXPECT_EQ(p.Action, c.action) << c.nom;
     }
 }
 

@@ -222,7 +222,9 @@ TEST_F(CreerPartie, LesSoldatsSeBattent) {
         EXPECT_GE(Main.Persos[i].IndiceIA, 0) << i;
     }
 
-    // Soldiers 1 and 7, of the two armies, harvest side by side.
+    // Soldiers 1 and 7, of the two armies, harvest side by side: at work,
+    // neither turns on the other (only the attack step of their script,
+    // once idle, seeks the enemy).
     ClsJeuPerso& a = Main.Persos[1];
     ClsJeuPerso& b = Main.Persos[7];
     ASSERT_NE(a.Camp, b.Camp);
@@ -236,10 +238,8 @@ TEST_F(CreerPartie, LesSoldatsSeBattent) {
     b.PositionY = b.DestinationY = a.PositionY;
     a.Action = b.Action = Actions::Recolter;
     for (std::int32_t i : {1, 7}) Main.IA.Gestion_IA_Perso(i);
-    EXPECT_EQ(a.Action, Actions::Attaquer);
-    EXPECT_EQ(a.CiblePerso, 7);
-    EXPECT_EQ(b.Action, Actions::Attaquer);
-    EXPECT_EQ(b.CiblePerso, 1);
+    EXPECT_EQ(a.Action, Actions::Recolter);
+    EXPECT_EQ(b.Action, Actions::Recolter);
 }
 
 TEST_F(CreerPartie, LaPartieAccueilleLesHeros) {
