@@ -56,10 +56,6 @@ public:
     // left, no seller, not made at home). 0: not set aside.
     std::vector<std::int16_t> RessourcesEcartees;
     static constexpr std::int16_t ToursEcartement = 24;
-    // Per character: the AI turns left before it looks again for a site
-    // for its new house, after a search found none (the land around its
-    // castle full); meanwhile it works in the house it has.
-    std::vector<std::int16_t> ToursSansSite;
 
     // ---- Module values ----
     std::int32_t DernierPerso = -1;
@@ -209,11 +205,6 @@ public:
     // own building, and what the wanted building costs.
     void Acheter_Matieres_Fief(std::int32_t i);
     void Acheter_Ressources_Construction(std::int32_t i);
-    // A character that cannot pay for one unit of a raw material that does
-    // not grow earns it: it harvests the best-paid resource that grows
-    // (Ressource_Gagne_Pain), sells the load at its castle, and buys the
-    // material there.
-    void Gagner_Sa_Matiere(std::int32_t i);
     // Looks at one or a few inventory slots (the shared cursor) and uses or
     // wears what is worth it; the dead use the items that work for them.
     void Equiper_Auto(std::int32_t i);
@@ -271,11 +262,10 @@ public:
     bool Prendre_Maison(std::int32_t i);
     // The first workshop type that makes item Objet, -1 for none.
     std::int16_t Atelier_Fabriquant(std::int16_t Objet) const;
-    // A standing workshop of character i's side makes item Objet.
-    bool Atelier_Du_Camp(std::int32_t i, std::int16_t Objet) const;
-    // Character i could buy Quantite of item Objet now: a standing workshop
-    // of its side holds that many, and it holds the price.
-    bool Objet_Achetable(std::int32_t i, std::int16_t Objet, double Quantite) const;
+    // Character i could get Quantite of item Objet now without making it:
+    // a standing workshop of its side holds that many and it has the
+    // price, or its own workshop holds some.
+    bool Objet_A_Portee(std::int32_t i, std::int16_t Objet, double Quantite) const;
     // Whether character p could carry anything out of house H's stock.
     bool Stock_A_Prendre(const ClsJeuPerso& p, const ClsJeuBatiment& H) const;
 
@@ -303,13 +293,6 @@ public:
     bool Producteur_Accessible(std::int32_t i, std::int32_t Ressource) const;
     // One AI turn of i has gone by: its set-aside steps come nearer back.
     void Decompter_Ecartees(std::int32_t i);
-    // The resource a character without money harvests to sell: the best
-    // paid that still grows in its fief's era (ties: the lower index), -1
-    // for none.
-    std::int16_t Ressource_Gagne_Pain(std::int32_t i) const;
-    // Money from which a villager goes and looks at what the workshops of
-    // its side make, per era of its fief (1 in the first).
-    static constexpr double SeuilAtelier = 15.0;
 
 private:
     // Character i exists and the tables have been sized for it.

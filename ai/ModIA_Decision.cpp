@@ -31,7 +31,6 @@ void ModIA::Initialiser_IA() {
         t->clear();
     CourseFaite.clear();
     RessourcesEcartees.clear();
-    ToursSansSite.clear();
     CurseurIA = 0;
     IndiceTrouve = 0;
     NiveauMaxBatiment = 0;
