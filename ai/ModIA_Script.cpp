@@ -140,10 +140,7 @@ bool ModIA::Phase_Ressource_Voulue(std::int32_t i) {
         RessourceVoulue[k] = -1;
         return false;
     }
-    // A quantity beyond what the character can carry is reached when its
-    // load is full: it could never be reached otherwise.
-    const double voulue = std::min<double>(QuantiteVoulue[k], perso().Definir_MaxRessources(r));
-    if (perso().Definir_Ressources(r) >= voulue) {
+    if (perso().Definir_Ressources(r) >= QuantiteVoulue[k]) {
         RessourceVoulue[k] = -1;
         return true;
     }
