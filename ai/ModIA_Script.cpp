@@ -163,14 +163,14 @@ bool ModIA::Phase_Ressource_Voulue(std::int32_t i) {
         Collecter_Etape(i, r, QuantiteVoulue[k]);
         // Nothing bought and nothing ordered, the same goal left: it would
         // stand so for ever. With its raw material (or none needed) it
-        // makes it at home; with none to be had, the step is set aside.
+        // makes it in its standing house; otherwise the step is set aside.
         if (RessourceVoulue[k] == r && perso().Inactif() && !perso().DansMaisonCible && !perso().DansChateau &&
             !perso().DansChateauCible) {
             const std::int16_t m = matiere_premiere();
             const bool matiere = m >= 0;
             if (Main.Maisons[k].Visible() && (!matiere || perso().Definir_Ressources(m) >= 1.0)) {
                 if (!perso().DansMaison) Envoyer_Maison(i);
-            } else if (!matiere || !(Recoltable(m) || Fournisseur(i, m, 1.0))) {
+            } else {
                 Ecarter_Ressource(i, r);
                 RessourceVoulue[k] = -1;
             }
