@@ -84,10 +84,13 @@ public:
                 Faute("l'époque " + std::to_string(*n) + " n'existe pas (les règles en comptent " +
                       std::to_string(epoques_.size()) + ").");
             } else {
-                // An age named again restarts its list from its first step,
-                // at its next step line.
                 age_ = static_cast<std::size_t>(*n - 1);
-                compteur_ = 0;
+                // An age named again starts its list over, and with it the
+                // mark that the list names a building: a script saved and
+                // read again must act as it did (the mark left set, it
+                // would lose it on the way).
+                epoques_[age_].Etapes.clear();
+                epoques_[age_].BatimentDefini = false;
             }
         } else if (Commence(ligne, "#")) {
             if (age_ < epoques_.size()) epoques_[age_].Commentaire = ligne.substr(1);
@@ -173,14 +176,11 @@ private:
             return false;
         }
         auto& etapes = epoques_[age_].Etapes;
-        if (static_cast<std::int32_t>(compteur_) >= MaxEtapes) {
+        if (static_cast<std::int32_t>(etapes.size()) >= MaxEtapes) {
             Faute("l'époque " + std::to_string(age_ + 1) + " a trop d'étapes (32767 au plus).");
             return false;
         }
-        // The list holds exactly the steps up to this one.
-        etapes.resize(compteur_);
         etapes.push_back(etape);
-        ++compteur_;
         return true;
     }
 
@@ -189,8 +189,6 @@ private:
     std::vector<EpoqueIA>& epoques_;
     // Lines before the first age line belong to the first age.
     std::size_t age_ = 0;
-    // The place of the next step in the current age's list.
-    std::size_t compteur_ = 0;
     std::size_t numero_ = 0;
     const std::string* ligne_ = nullptr;
 };

@@ -123,10 +123,7 @@ bool ModIA::Phase_Ressource_Voulue(std::int32_t i) {
         RessourceVoulue[k] = -1;
         return false;
     }
-    // A quantity beyond what the character can carry is reached when its
-    // load is full: it could never be reached otherwise.
-    const double voulue = std::min<double>(QuantiteVoulue[k], perso().Definir_MaxRessources(r));
-    if (perso().Definir_Ressources(r) >= voulue) {
+    if (perso().Definir_Ressources(r) >= QuantiteVoulue[k]) {
         RessourceVoulue[k] = -1;
         return true;
     }
@@ -149,14 +146,14 @@ bool ModIA::Phase_Ressource_Voulue(std::int32_t i) {
         Collecter_Etape(i, r, QuantiteVoulue[k]);
         // Nothing bought and nothing ordered, the same goal left: it would
         // stand so for ever. With its raw material (or none needed) it
-        // makes it at home; with none to be had, the step is set aside.
+        // makes it in its standing house; otherwise the step is set aside.
         if (RessourceVoulue[k] == r && perso().Inactif() && !perso().DansMaisonCible && !perso().DansChateau &&
             !perso().DansChateauCible) {
             const std::int16_t m = matiere_premiere();
             const bool matiere = m >= 0;
             if (Main.Maisons[k].Visible() && (!matiere || perso().Definir_Ressources(m) >= 1.0)) {
                 if (!perso().DansMaison) Envoyer_Maison(i);
-            } else if (!matiere || !(Recoltable(m) || Fournisseur(i, m, 1.0))) {
+            } else {
                 Ecarter_Ressource(i, r);
                 RessourceVoulue[k] = -1;
             }

@@ -204,14 +204,6 @@ TEST_F(ScriptIA, LecturesParticulieres) {
          {{1, 1, 0}, {8, 0, 5}},
          {},
          ""},
-        // An age named again restarts its list at its next step line; with
-        // no step line after it, its list stays.
-        {"âge renommé sans étape après",
-         "#\r\nAge_1\r\nTravailler\r\nPatrouiller\r\nAge_1\r\n#Fin",
-         "",
-         {{3, 0, 0}, {4, 0, 0}},
-         {},
-         ""},
         {"lignes vides ignorées", "#\r\nAge_1\r\n\r\n \t\r\nPatrouiller\r\n#Fin", "", {{4, 0, 0}}, {}, ""},
         {"étapes avant le premier âge",
          "#d\r\nTravailler\r\nAge_2\r\nPatrouiller\r\n#Fin",

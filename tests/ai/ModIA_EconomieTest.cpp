@@ -408,6 +408,25 @@ TEST_F(EconomieIA, IAIntegreeRepareLeChateauQuelQueSoitSonArgent) {
     }
 }
 
+// Short of money, its errand done, a villager goes home for the cash its
+// house holds, but not into a ruin, which lets nobody in: sent there, it
+// would stand before it at every turn.
+TEST_F(EconomieIA, PasDArgentARamasserDansUneRuine) {
+    for (bool ruine : {false, true}) {
+        SCOPED_TRACE(ruine);
+        Peupler(1);
+        ClsJeuBatiment& h = Batir(0, 0, 300, 400);
+        h.Argent = 50;
+        if (ruine) h.Definir_Vie(0);
+        Perso(0).Definir_Argent(0);
+        // Its product in hand: it is not called home to make more.
+        Perso(0).Definir_Ressources(P().Batiment_RessourceFabrique(0), 5);
+        IA().CourseFaite[0] = true;
+        IA().Gestion_Travail(0);
+        EXPECT_EQ(Perso(0).Action == Actions::RentrerMaison, !ruine);
+    }
+}
+
 // A villager selling at its castle pays for the repairs whatever its purse:
 // a castle at half life takes a half of its money plus one (51 of 100).
 TEST_F(EconomieIA, VendreAuChateauRepareToujours) {

@@ -420,6 +420,41 @@ TEST_F(ExecuteurIA, RessourceEnAttenteDAbordChezSoi) {
     EXPECT_EQ(IA().RessourceVoulue[0], pain);
 }
 
+// A pending item it already holds is dropped and the script walks on: left
+// pending, it ended every turn there, the steps after it never reached.
+TEST_F(ExecuteurIA, ObjetEnAttenteObtenuAbandonne) {
+    Peupler(1);
+    const std::int32_t g = Gisement(BuissonDeBaies, 600, 100);
+    Script(0, "Ressource_1=5");
+    Perso(0).Objet_Inventaire_Charger(0, Dague, P());
+    IA().ObjetVoulu[0] = Dague;
+    IA().QuantiteObjetVoulue[0] = 1;
+    for (int t = 0; t < 2; ++t) IA().Executer_IA(0);
+    EXPECT_EQ(IA().ObjetVoulu[0], -1);
+    EXPECT_EQ(Perso(0).Action, Actions::AllerA);
+    EXPECT_EQ(Perso(0).CibleRessource, g);
+}
+
+// A workshop of its side in ruins keeps its stock but lets nobody in: the
+// item step does not send the villager there (it would stand before the
+// ruin at every turn) but turns to making the item.
+TEST_F(ExecuteurIA, AtelierEnRuinePasVisite) {
+    Peupler(2);
+    const std::int16_t armurerie = TypeOu(&ExecuteurIA::Armurerie);
+    ClsJeuBatiment& atelier = Batir(1, armurerie, 800, 400);
+    atelier.Stock_Objets(0, 2);
+    atelier.Definir_Vie(0);
+    ASSERT_FALSE(atelier.Visible());
+    Gisement(Bosquet, 700, 100);
+    Gisement(FilonDeFer, 900, 100);
+    Script(0, "Objet_1=1");
+    Perso(0).Definir_Argent(500);
+    IA().Executer_IA(0);
+    EXPECT_FALSE(Perso(0).Action == Actions::Entrer && Perso(0).CibleMaison == 1);
+    EXPECT_EQ(IA().ObjetVoulu[0], Dague);
+    EXPECT_EQ(IA().TypeMaisonVoulue[0], armurerie);
+}
+
 // A pending resource that nothing can supply (no deposit, no seller, no
 // money, not made at home): the step that asked for it is set aside for a
 // while and the script goes on to its next step; the step comes back once
