@@ -254,6 +254,24 @@ TEST(InterfaceEntretien, LesSuivantsDUnChefNeComptentPasDansSonFief) {
     EXPECT_EQ(M.Interface->TexteStastistiques(), debut.substr(0, debut.size() - 1));
 }
 
+// The castle window's life line: blows can leave a fallen castle's life
+// below 0, which is shown as 0.
+TEST(InterfaceEntretien, LaVieDuChateauNeSAfficheJamaisSousZero) {
+    struct Cas {
+        double vie, reserve;
+        const char* attendu;
+    };
+    for (const Cas& c :
+         {Cas{-6.0, 0.0, "Vie : 0 / 3000"}, Cas{-10.0, 4.0, "Vie : 0 / 3000"}, Cas{0.0, 0.0, "Vie : 0 / 3000"},
+          Cas{1500.0, 10.0, "Vie : 1500 / 3000 (1510)"}, Cas{3000.0, 0.0, "Vie : 3000 / 3000"}}) {
+        ClsJeuBatiment chateau;
+        chateau.MaxVie = 3000;
+        chateau.Vie = c.vie;
+        chateau.ReserveVie = c.reserve;
+        EXPECT_EQ(ClsInterface::Texte_Vie_Chateau(chateau), c.attendu) << c.vie << " " << c.reserve;
+    }
+}
+
 TEST(InterfaceEntretien, FileDeFabricationVideeHorsDeLaMaison) {
     MondeInterface M;
     ClsInterface& I = *M.Interface;
