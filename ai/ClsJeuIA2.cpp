@@ -48,18 +48,18 @@ std::string Citer(std::string_view texte) {
 
 bool Commence(std::string_view ligne, std::string_view prefixe) { return ligne.substr(0, prefixe.size()) == prefixe; }
 
-// Keywords are read whatever their case (ASCII letters only: the keywords
-// have no other).
-bool MemeMot(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto bas = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (bas(a[i]) != bas(b[i])) return false;
-    }
-    return true;
-}
-bool CommenceMot(std::string_view ligne, std::string_view prefixe) {
-    return ligne.size() >= prefixe.size() && MemeMot(ligne.substr(0, prefixe.size()), prefixe);
+// The step keywords, each compared exactly with the start of the line (or
+// the whole line for the four words): a keyword in another case, or with a
+// blank before or after it, names no step and the line is passed over.
+constexpr std::string_view PrefixesEtapes[] = {"Ressource_", "Batiment_", "Objet_", "ChangerMode_", "GagnerArgent_"};
+constexpr std::string_view MotsEtapes[] = {"Travailler", "Patrouiller", "Attaquer Ennemi", "Attaquer Donjon"};
+
+bool LigneEtape(std::string_view ligne) {
+    for (std::string_view p : PrefixesEtapes)
+        if (Commence(ligne, p)) return true;
+    for (std::string_view m : MotsEtapes)
+        if (ligne == m) return true;
+    return false;
 }
 
 // What one kind of step names, for the checks and the messages.
@@ -73,20 +73,10 @@ public:
     Lecteur(const ClsJeuParam& p, ErreursFichier& erreurs, std::vector<EpoqueIA>& epoques)
         : p_(p), erreurs_(erreurs), epoques_(epoques) {}
 
-    void Interpreter(std::size_t numero, const std::string& texte) {
+    void Interpreter(std::size_t numero, const std::string& ligne) {
         numero_ = numero;
-        ligne_ = &texte;
-        // A note keeps its text as written; a step line is read without the
-        // blanks around it and whatever the case of its keyword, as a hand
-        // that typed "Travailler " or "ressource_3=10" meant it.
-        if (Commence(texte, "#")) {
-            if (age_ < epoques_.size()) epoques_[age_].Commentaire = texte.substr(1);
-            return;
-        }
-        const std::string ligne(Rogner(texte));
-        if (Commence(ligne, "#")) {
-            if (age_ < epoques_.size()) epoques_[age_].Commentaire = ligne.substr(1);
-        } else if (CommenceMot(ligne, "Age_")) {
+        ligne_ = &ligne;
+        if (Commence(ligne, "Age_")) {
             const auto n = EntierStrict(std::string_view(ligne).substr(4));
             if (!n) {
                 Faute("le numéro d'époque n'est pas un nombre entier.");
@@ -95,38 +85,37 @@ public:
                       std::to_string(epoques_.size()) + ").");
             } else {
                 age_ = static_cast<std::size_t>(*n - 1);
-                // An age named again starts its list over, and with it
-                // the mark that the list names a building: a file must
-                // load as it saves.
+                // An age named again starts its list over, and with it the
+                // mark that the list names a building: a script saved and
+                // read again must act as it did (the mark left set, it
+                // would lose it on the way).
                 epoques_[age_].Etapes.clear();
                 epoques_[age_].BatimentDefini = false;
             }
-        } else if (CommenceMot(ligne, "Ressource_")) {
+        } else if (Commence(ligne, "#")) {
+            if (age_ < epoques_.size()) epoques_[age_].Commentaire = ligne.substr(1);
+        } else if (Commence(ligne, "Ressource_")) {
             AvecQuantite(ligne, ClsJeuIA2::CategorieRessource, 10, {"la ressource", Compte(p_.NombreRessources)});
-        } else if (CommenceMot(ligne, "Batiment_")) {
+        } else if (Commence(ligne, "Batiment_")) {
             const auto v = Valeur(std::string_view(ligne).substr(9), {"le bâtiment", Compte(p_.NombreTypeBatiments)});
             if (v && Ajouter({ClsJeuIA2::CategorieBatiment, *v, 0})) epoques_[age_].BatimentDefini = true;
-        } else if (CommenceMot(ligne, "Objet_")) {
+        } else if (Commence(ligne, "Objet_")) {
             AvecQuantite(ligne, ClsJeuIA2::CategorieObjet, 6, {"l'objet", Compte(p_.NombreTypesObjets)});
-        } else if (CommenceMot(ligne, "ChangerMode_")) {
+        } else if (Commence(ligne, "ChangerMode_")) {
             const auto v = Valeur(std::string_view(ligne).substr(12), {"le mode", 2});
             if (v) Ajouter({ClsJeuIA2::CategorieChangerMode, *v, 0});
-        } else if (CommenceMot(ligne, "GagnerArgent_")) {
+        } else if (Commence(ligne, "GagnerArgent_")) {
             AvecQuantite(ligne, ClsJeuIA2::CategorieGagnerArgent, 13, {"le bâtiment", Compte(p_.NombreTypeBatiments)});
-        } else if (MemeMot(ligne, "Travailler")) {
+        } else if (ligne == "Travailler") {
             Ajouter({ClsJeuIA2::CategorieTravailler, 0, 0});
-        } else if (MemeMot(ligne, "Patrouiller")) {
+        } else if (ligne == "Patrouiller") {
             Ajouter({ClsJeuIA2::CategoriePatrouiller, 0, 0});
-        } else if (MemeMot(ligne, "Attaquer Ennemi")) {
+        } else if (ligne == "Attaquer Ennemi") {
             Ajouter({ClsJeuIA2::CategorieAttaquerEnnemi, 0, 0});
-        } else if (MemeMot(ligne, "Attaquer Donjon")) {
+        } else if (ligne == "Attaquer Donjon") {
             Ajouter({ClsJeuIA2::CategorieAttaquerDonjon, 0, 0});
-        } else if (!ligne.empty()) {
-            // A line of no step is a fault, not a note: a damaged or foreign
-            // file would otherwise load as an empty plan without a word.
-            Faute("cette ligne n'est pas une étape de script (une note commence par « # »).");
         }
-        // Blank lines are not part of the plan.
+        // Any other line, blank or not, is passed over.
     }
 
 private:
@@ -256,16 +245,15 @@ void ClsJeuIA2::Charger_IA(const fs::path& CheminFichier, const std::string& Nom
     }
     // A description with nothing after it is a file cut short: no plan,
     // not even the end mark.
-    if (std::all_of(lignes.begin() + static_cast<std::ptrdiff_t>(premiere), lignes.end(), blanche))
+    if (premiere >= lignes.size())
         throw ErreurFichier(nom,
                             "Le fichier s'arrête après sa description : il n'a ni époque, ni étape, ni « #Fin » "
                             "(fichier abîmé ?).");
-    // "#Fin" on the last line closes the script; anywhere else, blank lines
-    // after it included, it is a note like any other. Every other line
-    // counts, the last one too: a step written on the last line of a
-    // hand-made file is not dropped.
+    // The last line closes the file ("#Fin" as the writers put it) and is
+    // not read, unless it is a step: a step written on the last line of a
+    // hand-made file would be lost.
     std::size_t fin = lignes.size();
-    if (fin > premiere && MemeMot(Rogner(lignes[fin - 1]), FinScript)) --fin;
+    if (fin > premiere && !LigneEtape(lignes[fin - 1])) --fin;
 
     std::vector<EpoqueIA> epoques(static_cast<std::size_t>(Compte(Parametres.NombreEpoques)));
     ErreursFichier erreurs(nom);

@@ -50,7 +50,6 @@ void ModIA::Redimensionner_Tableaux_IA(std::int32_t n) {
     Redimensionner(QuantiteVoulue, n);
     Redimensionner(QuantiteObjetVoulue, n);
     Redimensionner(CourseFaite, n);
-    Redimensionner(ToursSansSite, n);
     Redimensionner(RessourcesEcartees, static_cast<std::int32_t>(n * static_cast<std::int64_t>(std::max<std::int16_t>(
                                                                          Main.Parametres.NombreRessources, 0))));
     PersosParTour = AuMoinsUn(DernierPerso * static_cast<double>(PartParTour));

@@ -56,10 +56,6 @@ public:
     // left, no seller, not made at home). 0: not set aside.
     std::vector<std::int16_t> RessourcesEcartees;
     static constexpr std::int16_t ToursEcartement = 24;
-    // Per character: the AI turns left before it looks again for a site
-    // for its new house, after a search found none (the land around its
-    // castle full); meanwhile it works in the house it has.
-    std::vector<std::int16_t> ToursSansSite;
 
     // ---- Module values ----
     std::int32_t DernierPerso = -1;
@@ -147,21 +143,9 @@ public:
     void Envoyer_Batiment(std::int32_t i, std::int32_t k);
     void Envoyer_Chateau(std::int32_t i);
     void Marquer_Course(std::int32_t i);
-    // The first AI turn in the own castle after an errand sells what it
-    // carries beyond its keep and repairs the castle once.
+    // The first AI turn in the own castle after an errand repairs the
+    // castle once.
     void Visite_Chateau(std::int32_t i);
-    // A living character whose own castle fell and who has money walks to
-    // the ruins and, once there, gives all of it to the castle's repair
-    // fund, from which the castle rises again; true when it did either.
-    bool Relever_Chateau(std::int32_t i);
-    // How near the ruins' entrance, in pixels, the gift can be made.
-    static constexpr double PresRuines = 48.0;
-    // The share of a full load of each resource that a character of the
-    // built-in AI keeps: the castle visit sells the rest, so it buys no more.
-    static constexpr double PartGardee = 0.5;
-    // The errand of a built-in character in the building its needs sent it
-    // to: a shop's goods up to its keep, else the building's errand.
-    void Course_Besoin(std::int32_t i);
     // Money below 300 x (era + 1): the AI neither buys nor pays.
     bool Manque_Argent(std::int32_t i) const;
     // The own shop is full, or the character carries less than one unit of
@@ -173,29 +157,8 @@ public:
     // Eating, supply buildings for the four needs, the attack resource and
     // the treasures nearby.
     void Gestion_Besoins(std::int32_t i);
-    // A warlike enemy on the map, alive and in the open, within
-    // GardeTresor pixels of treasure t: a peaceful character, which never
-    // strikes first, does not walk there for it.
-    bool Tresor_Garde(std::int32_t i, std::int32_t t);
-    static constexpr double GardeTresor = 256.0;
-    // A fighter with an enemy character within a step of its reach turns
-    // on the nearest one; then a character destroying a building turns on
-    // its enemy target.
+    // A character destroying a building turns on its enemy target.
     void Riposter(std::int32_t i);
-    // The first half of the above: a living warrior (see Guerrier) that is
-    // not peaceful, outside every building and out of any fight attacks
-    // the nearest enemy whose box lies within its attack reach plus
-    // PasFaceAFace pixels of its own.
-    void Faire_Face(std::int32_t i);
-    static constexpr double PasFaceAFace = 16.0;
-    // A character left to the built-in AI, or one whose script holds a
-    // step against enemy characters in its fief's era (a villager at work
-    // and a raider sent against castles are none).
-    bool Guerrier(std::int32_t i) const;
-    // A scripted warrior that went foraging for its needs (life, energy,
-    // its blows' resource) stops once they are met, and its script walks
-    // on to its attack instead of harvesting a full load.
-    void Quitter_Cueillette(std::int32_t i);
 
     // ======== Collecting (ModIA_Collecte.cpp) ========
     // The nearest deposit of deposit type TypeRessource (exhausted or not).
@@ -242,11 +205,6 @@ public:
     // own building, and what the wanted building costs.
     void Acheter_Matieres_Fief(std::int32_t i);
     void Acheter_Ressources_Construction(std::int32_t i);
-    // A character that cannot pay for one unit of a raw material that does
-    // not grow earns it: it harvests the best-paid resource that grows
-    // (Ressource_Gagne_Pain), sells the load at its castle, and buys the
-    // material there.
-    void Gagner_Sa_Matiere(std::int32_t i);
     // Looks at one or a few inventory slots (the shared cursor) and uses or
     // wears what is worth it; the dead use the items that work for them.
     void Equiper_Auto(std::int32_t i);
@@ -304,11 +262,10 @@ public:
     bool Prendre_Maison(std::int32_t i);
     // The first workshop type that makes item Objet, -1 for none.
     std::int16_t Atelier_Fabriquant(std::int16_t Objet) const;
-    // A standing workshop of character i's side makes item Objet.
-    bool Atelier_Du_Camp(std::int32_t i, std::int16_t Objet) const;
-    // Character i could buy Quantite of item Objet now: a standing workshop
-    // of its side holds that many, and it holds the price.
-    bool Objet_Achetable(std::int32_t i, std::int16_t Objet, double Quantite) const;
+    // Character i could get Quantite of item Objet now without making it:
+    // a standing workshop of its side holds that many and it has the
+    // price, or its own workshop holds some.
+    bool Objet_A_Portee(std::int32_t i, std::int16_t Objet, double Quantite) const;
     // Whether character p could carry anything out of house H's stock.
     bool Stock_A_Prendre(const ClsJeuPerso& p, const ClsJeuBatiment& H) const;
 
@@ -336,13 +293,6 @@ public:
     bool Producteur_Accessible(std::int32_t i, std::int32_t Ressource) const;
     // One AI turn of i has gone by: its set-aside steps come nearer back.
     void Decompter_Ecartees(std::int32_t i);
-    // The resource a character without money harvests to sell: the best
-    // paid that still grows in its fief's era (ties: the lower index), -1
-    // for none.
-    std::int16_t Ressource_Gagne_Pain(std::int32_t i) const;
-    // Money from which a villager goes and looks at what the workshops of
-    // its side make, per era of its fief (1 in the first).
-    static constexpr double SeuilAtelier = 15.0;
 
 private:
     // Character i exists and the tables have been sized for it.

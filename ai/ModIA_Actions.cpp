@@ -1,11 +1,8 @@
 // The short errands of the AI: send a character to a treasure, home, to
 // another house or back to its castle, keep its errand flag, test its
 // purse and whether its own building lacks raw material.
-#include <cmath>
-
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
-#include "characters/Echanges.h"
 #include "platform/Nombres.h"
 #include "state/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
@@ -53,66 +50,8 @@ void ModIA::Visite_Chateau(std::int32_t i) {
     if (!PersoValide(i)) return;
     const auto k = static_cast<std::size_t>(i);
     if (CourseFaite[k] || !Main.Persos[k].DansChateau) return;
-    ClsJeuPerso& p = Main.Persos[k];
-    // What it carries beyond half a load is sold to its fief: the only
-    // income of a character with no trade.
-    if (IndiceDans(p.Equipe, Main.Fiefs.size())) {
-        const ClsJeuParam& P = Main.Parametres;
-        for (std::int16_t r = 0; r < P.NombreRessources; ++r) {
-            const double surplus = p.Definir_Ressources(r) - PartGardee * p.Definir_MaxRessources(r);
-            if (surplus >= 1.0)
-                Echanges::Vendre(Main.Fiefs[static_cast<std::size_t>(p.Equipe)], r, surplus, p, P, false);
-        }
-    }
-    // A poor character keeps its money for its needs.
-    if (!Manque_Argent(i)) Reparer_Chateau(i);
+    Reparer_Chateau(i);
     CourseFaite[k] = true;
-}
-
-bool ModIA::Relever_Chateau(std::int32_t i) {
-    if (!PersoValide(i)) return false;
-    ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
-    const std::int32_t e = p.Equipe;
-    if (p.Invocation() || !p.Vivant() || !IndiceDans(e, Main.Chateaux.size()) || !IndiceDans(e, Main.Fiefs.size()))
-        return false;
-    const ClsJeuBatiment& C = Main.Chateaux[static_cast<std::size_t>(e)];
-    // The repair fund raises a fallen castle like a damaged one, but its
-    // gifts are made inside, and a fallen castle has no inside: without
-    // this, nobody could ever raise it, nor its dead after it.
-    // A battle's castles are castles in name only, with no place on the
-    // map: nothing to raise there.
-    if (C.Visible() || C.MaxVie <= 0 || C.Largeur <= 0 || C.Hauteur <= 0 || p.Definir_Argent() < 1.0) return false;
-    const double x = C.X + C.Largeur / 2.0 + C.EntreePositionX - p.Largeur / 2.0;
-    const double y = C.Y + C.Hauteur / 2.0 + C.EntreePositionY - p.Hauteur / 2.0;
-    if (std::hypot(p.PositionX - x, p.PositionY - y) <= PresRuines) {
-        // Every coin: a castle that stands again raises the fief's dead.
-        Echanges::Restaurer_Chateau(Main.Fiefs[static_cast<std::size_t>(e)], 0.0, p, true);
-        CourseFaite[static_cast<std::size_t>(i)] = true;
-        return true;
-    }
-    p.Aller_A(Sature32(x), Sature32(y));
-    CourseFaite[static_cast<std::size_t>(i)] = false;
-    return true;
-}
-
-void ModIA::Course_Besoin(std::int32_t i) {
-    if (!PersoValide(i)) return;
-    ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
-    const ClsJeuParam& P = Main.Parametres;
-    const std::int32_t c = p.CibleMaison;
-    if (!IndiceDans(c, Main.Maisons.size()) || !Main.Maisons[static_cast<std::size_t>(c)].Magasin) {
-        Course_Maison(i);
-        return;
-    }
-    // Bought at half as much again as the castle pays: what it would sell
-    // back at its next visit would be money thrown away.
-    ClsJeuBatiment& h = Main.Maisons[static_cast<std::size_t>(c)];
-    const std::int32_t r = P.Batiment_RessourceFabrique(h.TypeBatiment);
-    if (r >= 0) {
-        const double manque = PartGardee * p.Definir_MaxRessources(r) - p.Definir_Ressources(r);
-        if (manque >= 1.0) Echanges::Acheter(h, manque, p, P, false);
-    }
-    Marquer_Course(i);
 }
 
 bool ModIA::Manque_Argent(std::int32_t i) const {

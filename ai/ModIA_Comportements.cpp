@@ -9,8 +9,6 @@
 void ModIA::Patrouiller(std::int32_t i) {
     if (!PersoValide(i)) return;
     const auto k = static_cast<std::size_t>(i);
-    // Raising its fallen castle comes before any idle walk.
-    if (Relever_Chateau(i)) return;
     // The draw is compared with the thresholds in double precision, so that
     // a draw close to a threshold takes the same branch on every machine.
     const double r = Main.Aleatoire.Nombre_Aleatoire();

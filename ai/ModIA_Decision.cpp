@@ -31,7 +31,6 @@ void ModIA::Initialiser_IA() {
         t->clear();
     CourseFaite.clear();
     RessourcesEcartees.clear();
-    ToursSansSite.clear();
     CurseurIA = 0;
     IndiceTrouve = 0;
     NiveauMaxBatiment = 0;
@@ -147,11 +146,6 @@ void ModIA::Gestion_IA_Perso(std::int32_t i) {
             if (static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) > 0.99) perso().Arreter();
             return;
         }
-        // The needs pass sends it to a building of its side for food, a
-        // need's goods or its blows' resource: once inside, it buys them
-        // (or takes the service) before it eats and moves on, instead of
-        // walking in and out with its money.
-        if (perso().DansMaisonCible && !CourseFaite[k]) Course_Besoin(i);
         if (perso().Action != Actions::Fabriquer && perso().Action != Actions::AllerA) Gestion_Besoins(i);
         if (perso().Inactif()) Patrouiller(i);
         return;
@@ -171,18 +165,13 @@ void ModIA::Gestion_IA_Perso(std::int32_t i) {
     if (perso().Action == Actions::Entrer || perso().Action == Actions::Deplacer) return;
     const bool trouve = Chercher_Maison_Ravitaillement(perso(), i, 0, 0, 1, IndiceTrouve);
     const bool manque = Manque_Argent(i);
-    const std::int32_t e = perso().Equipe;
-    const bool chateau = IndiceDans(e, Main.Chateaux.size()) && Main.Chateaux[static_cast<std::size_t>(e)].Visible();
-    // With its castle fallen nobody waits there: the temple is the only way
-    // back, taken whenever the dead can pay it, thrift or not.
-    const bool temple =
-        trouve && IndiceDans(IndiceTrouve, Main.Maisons.size()) &&
-        (!manque || (!chateau && Echanges::Service_Utilisable(Main.Maisons[static_cast<std::size_t>(IndiceTrouve)],
-                                                              perso(), Main.Parametres)));
-    if (temple) {
-        Envoyer_Batiment(i, IndiceTrouve);
-    } else if (chateau && !perso().DansChateau) {
+    if (manque || !trouve) {
         // The dead wait in their castle to be raised.
-        Envoyer_Chateau(i);
+        const std::int32_t e = perso().Equipe;
+        if (IndiceDans(e, Main.Chateaux.size()) && Main.Chateaux[static_cast<std::size_t>(e)].Visible() &&
+            !perso().DansChateau)
+            Envoyer_Chateau(i);
+    } else if (IndiceTrouve >= 0) {
+        Envoyer_Batiment(i, IndiceTrouve);
     }
 }

@@ -30,12 +30,6 @@ void ModIA::Chercher_Matiere_Premiere(std::int32_t i) {
         Collecter_Ressource(i, m);
         return;
     }
-    // Without the money for one unit it earns it first, or it would wait
-    // for ever.
-    if (p.Definir_Argent() < P.Ressources_PrixVente(m) * P.CoefficientAchat) {
-        Gagner_Sa_Matiere(i);
-        return;
-    }
     if (!(p.Definir_Argent() > 1.0)) return;
     if (Chercher_Maison_Ravitaillement(p, i, m, 0, 0, IndiceTrouve)) {
         if (IndiceTrouve >= 0) Envoyer_Batiment(i, IndiceTrouve);
@@ -43,38 +37,9 @@ void ModIA::Chercher_Matiere_Premiere(std::int32_t i) {
     }
     const std::int32_t e = p.Equipe;
     if (!IndiceDans(e, Main.Fiefs.size()) || !IndiceDans(e, Main.Chateaux.size())) return;
-    if (Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(m) > 1.0) {
-        if (CourseFaite[k] && p.Action != Actions::Entrer && Main.Chateaux[static_cast<std::size_t>(e)].Visible())
-            Envoyer_Chateau(i);
-        return;
-    }
-    // No shop and not its castle has any to sell: it earns meanwhile, as
-    // one without the money does, and buys its raw material once the
-    // castle has some. Else it stood at the castle, asking for what was
-    // not there, for hours.
-    Gagner_Sa_Matiere(i);
-}
-
-void ModIA::Gagner_Sa_Matiere(std::int32_t i) {
-    if (!PersoValide(i)) return;
-    const ClsJeuParam& P = Main.Parametres;
-    ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
-    const std::int16_t g = Ressource_Gagne_Pain(i);
-    const std::int32_t e = p.Equipe;
-    if (g < 0 || !IndiceDans(e, Main.Fiefs.size()) || !IndiceDans(e, Main.Chateaux.size()) ||
-        !Main.Chateaux[static_cast<std::size_t>(e)].Visible())
-        return;
-    // A load worth the walk: half of what it can carry.
-    if (p.Definir_Ressources(g) < 0.5 * p.Definir_MaxRessources(g)) {
-        Collecter_Ressource(i, g);
-        return;
-    }
-    if (!p.DansChateau) {
+    if (Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(m) > 1.0 && CourseFaite[k] &&
+        p.Action != Actions::Entrer && Main.Chateaux[static_cast<std::size_t>(e)].Visible())
         Envoyer_Chateau(i);
-        return;
-    }
-    Echanges::Vendre(Main.Fiefs[static_cast<std::size_t>(e)], g, 0.0, p, P, true);
-    Acheter_Matieres_Fief(i);
 }
 
 void ModIA::Acheter_Matieres_Fief(std::int32_t i) {

@@ -1,7 +1,6 @@
 // What the world offers a computer-controlled character, as its economy
 // sees it: what can still be harvested, where a resource can be bought,
-// the collect steps set aside for lack of any supply, and the resource a
-// penniless villager harvests to sell.
+// and the collect steps set aside for lack of any supply.
 #include <algorithm>
 
 #include "ai/ModIA.h"
@@ -82,23 +81,8 @@ bool ModIA::Producteur_Accessible(std::int32_t i, std::int32_t Ressource) const 
 void ModIA::Decompter_Ecartees(std::int32_t i) {
     const std::int64_t n = std::max<std::int16_t>(Main.Parametres.NombreRessources, 0);
     if (i < 0) return;
-    if (static_cast<std::size_t>(i) < ToursSansSite.size() && ToursSansSite[static_cast<std::size_t>(i)] > 0)
-        --ToursSansSite[static_cast<std::size_t>(i)];
     for (std::int64_t r = 0; r < n; ++r) {
         const auto k = static_cast<std::size_t>(i * n + r);
         if (k < RessourcesEcartees.size() && RessourcesEcartees[k] > 0) --RessourcesEcartees[k];
     }
-}
-
-std::int16_t ModIA::Ressource_Gagne_Pain(std::int32_t i) const {
-    if (!PersoValide(i)) return -1;
-    const ClsJeuParam& P = Main.Parametres;
-    const std::int32_t e = Main.Persos[static_cast<std::size_t>(i)].Equipe;
-    const double epoque = IndiceDans(e, Main.Fiefs.size()) ? Main.Fiefs[static_cast<std::size_t>(e)].Epoque : 0;
-    std::int16_t choisie = -1;
-    for (std::int16_t r = 0; r < P.NombreRessources; ++r) {
-        if (P.Ressources_Epoque(r) > epoque || !(P.Ressources_PrixVente(r) > 0.0) || !Recoltable(r)) continue;
-        if (choisie < 0 || P.Ressources_PrixVente(r) > P.Ressources_PrixVente(choisie)) choisie = r;
-    }
-    return choisie;
 }

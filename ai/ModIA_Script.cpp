@@ -24,9 +24,6 @@ namespace {
 
 bool Occupe(const ClsJeuPerso& p) {
     switch (p.Action) {
-    // On its way to a treasure its needs pass found: a short walk, which
-    // the script's next order would otherwise cancel at once.
-    case Actions::AllerTresor:
     case Actions::Recolter:
     case Actions::AllerA:
     case Actions::ProduireMaison:
@@ -43,7 +40,6 @@ void ModIA::Executer_IA(std::int32_t i) {
     const auto k = static_cast<std::size_t>(i);
     Riposter(i);
     if (Main.Persos[k].Action != Actions::Fabriquer && Main.Persos[k].Action != Actions::AllerA) Gestion_Besoins(i);
-    Quitter_Cueillette(i);
     Decompter_Ecartees(i);
     // A character at work or in a fight is not disturbed.
     if (Occupe(Main.Persos[k])) return;
@@ -52,22 +48,6 @@ void ModIA::Executer_IA(std::int32_t i) {
     if (Phase_Ressource_Voulue(i)) return;
     if (Phase_Objet_Voulu(i)) return;
     Parcourir_Etapes(i);
-}
-
-void ModIA::Quitter_Cueillette(std::int32_t i) {
-    const ClsJeuParam& P = Main.Parametres;
-    ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
-    if (p.Action != Actions::Recolter && p.Action != Actions::AllerA) return;
-    // Gathering for a step of its script is work like any other.
-    if (RessourceVoulue[static_cast<std::size_t>(i)] >= 0 || !Guerrier(i)) return;
-    // Only what its needs asked for: life whole, energy at half or more,
-    // enough for its next blow.
-    const std::int16_t r = p.RessourceAttaque;
-    const bool munitions = !IndiceDans(r, static_cast<std::size_t>(std::max<std::int16_t>(P.NombreRessources, 0))) ||
-                           p.Definir_Ressources(r) >= p.CoutAttaque;
-    if (p.Definir_Vie() < p.Definir_MaxVie() || p.Definir_Energie() < 0.5 * p.Definir_MaxEnergie() || !munitions)
-        return;
-    p.Arreter();
 }
 
 bool ModIA::Phase_Maison(std::int32_t i) {
@@ -83,9 +63,7 @@ bool ModIA::Phase_Maison(std::int32_t i) {
     }
     std::int16_t& voulue = TypeMaisonVoulue[k];
     if (voulue >= P.NombreTypeBatiments) voulue = -1;
-    // No site found lately: it works in the house it has meanwhile.
-    const bool attendSite = ToursSansSite[k] > 0 && maison().Visible();
-    if (voulue >= 0 && (!maison().Visible() || maison().TypeBatiment != voulue) && !attendSite) {
+    if (voulue >= 0 && (!maison().Visible() || maison().TypeBatiment != voulue)) {
         // Both are evaluated: taking the old house's goods sends the
         // character home even when it cannot pay yet.
         const bool peut = perso().PeutConstruire_Maison(voulue, P);
@@ -96,8 +74,6 @@ bool ModIA::Phase_Maison(std::int32_t i) {
                 IndexMaisons.Maison_Changee(Main, i);
                 Envoyer_Maison(i);
                 Maison_Placee(i);
-            } else {
-                ToursSansSite[k] = ToursEcartement;
             }
         } else {
             // A price that nothing can supply (it does not grow or every
@@ -147,10 +123,7 @@ bool ModIA::Phase_Ressource_Voulue(std::int32_t i) {
         RessourceVoulue[k] = -1;
         return false;
     }
-    // A quantity beyond what the character can carry is reached when its
-    // load is full: it could never be reached otherwise.
-    const double voulue = std::min<double>(QuantiteVoulue[k], perso().Definir_MaxRessources(r));
-    if (perso().Definir_Ressources(r) >= voulue) {
+    if (perso().Definir_Ressources(r) >= QuantiteVoulue[k]) {
         RessourceVoulue[k] = -1;
         return true;
     }
@@ -158,39 +131,57 @@ bool ModIA::Phase_Ressource_Voulue(std::int32_t i) {
         Collecter_Ressource(i, r);
         return true;
     }
-    // On its way to buy it, or to make it at home: it arrives first.
     const std::int16_t action = perso().Action;
-    if (action == Actions::AllerChateau || action == Actions::RetournerChateau || action == Actions::Entrer ||
-        action == Actions::RentrerMaison)
+    const std::int16_t type = IndiceDans(i, Main.Maisons.size()) ? Main.Maisons[k].TypeBatiment : -1;
+    const bool typeConnu = type >= 0 && type < P.NombreTypeBatiments;
+    // The house's raw material, read (a workshop's is drawn) only where it
+    // is needed.
+    auto matiere_premiere = [&]() -> std::int16_t {
+        const std::int16_t m = typeConnu ? P.Batiment_TypeMatierePremiere(type, Main.Aleatoire) : std::int16_t{-1};
+        return m >= 0 && m < P.NombreRessources ? m : std::int16_t{-1};
+    };
+    if (typeConnu && P.Batiment_RessourceFabrique(type) == r) {
+        // Its own house makes it: fetched as a collect step fetches it.
+        if (action == Actions::AllerChateau || action == Actions::RetournerChateau) return true;
+        Collecter_Etape(i, r, QuantiteVoulue[k]);
+        // Nothing bought and nothing ordered, the same goal left: it would
+        // stand so for ever. With its raw material (or none needed) it
+        // makes it in its standing house; otherwise the step is set aside.
+        if (RessourceVoulue[k] == r && perso().Inactif() && !perso().DansMaisonCible && !perso().DansChateau &&
+            !perso().DansChateauCible) {
+            const std::int16_t m = matiere_premiere();
+            const bool matiere = m >= 0;
+            if (Main.Maisons[k].Visible() && (!matiere || perso().Definir_Ressources(m) >= 1.0)) {
+                if (!perso().DansMaison) Envoyer_Maison(i);
+            } else {
+                Ecarter_Ressource(i, r);
+                RessourceVoulue[k] = -1;
+            }
+        }
         return true;
-    // Bought where it is sold (a shop of its side, or the castle): the
-    // collect step goes there, or buys it inside.
-    if (Fournisseur(i, r, std::ceil(voulue - perso().Definir_Ressources(r)))) {
+    }
+    // Its errand for it (a shop of its side, or the castle, where the
+    // collect step sent it) completes: called home on the way, it was sent
+    // out again at the next step, and back, for ever.
+    if (action == Actions::Entrer || action == Actions::AllerChateau || action == Actions::RetournerChateau)
+        return true;
+    if (perso().DansMaisonCible || perso().DansChateau || perso().DansChateauCible) {
         Collecter_Etape(i, r, QuantiteVoulue[k]);
         return true;
     }
-    // Its own house makes it: made at home, from the house's raw material
-    // when that can be had.
-    const bool maison = IndiceDans(i, Main.Maisons.size()) && Main.Maisons[k].Visible();
-    const std::int16_t type = maison ? Main.Maisons[k].TypeBatiment : -1;
-    if (type >= 0 && type < P.NombreTypeBatiments && P.Batiment_RessourceFabrique(type) == r) {
-        const std::int16_t m = P.Batiment_TypeMatierePremiere(type, Main.Aleatoire);
-        const bool matiere = m >= 0 && m < P.NombreRessources;
-        if (!matiere || perso().Definir_Ressources(m) >= 1.0) {
-            Envoyer_Maison(i);  // to make it there
-            return true;
-        }
-        if (Recoltable(m) || Fournisseur(i, m, 1.0)) {
-            Collecter_Etape(i, m, P.PersosMaxRessources);
-            return true;
-        }
+    if (!perso().DansMaison) {
+        Envoyer_Maison(i);
+        return true;
     }
-    // Nothing can supply it: the step that asked for it is set aside for a
-    // while and the script goes on, never a goal that can neither be met
-    // nor dropped.
-    Ecarter_Ressource(i, r);
+    if (const std::int16_t m = matiere_premiere(); m >= 0 && perso().Definir_Ressources(m) < 1.0) {
+        Collecter_Etape(i, m, P.PersosMaxRessources);
+        return true;
+    }
+    // At home with nothing more to do for it: the goal is dropped, and the
+    // step that asked for it asks again (it buys or makes it), rather than
+    // stand there for ever.
     RessourceVoulue[k] = -1;
-    return false;
+    return true;
 }
 
 bool ModIA::Phase_Objet_Voulu(std::int32_t i) {
@@ -286,14 +277,12 @@ void ModIA::Parcourir_Etapes(std::int32_t i) {
             return;
         case ClsJeuIA2::CategorieObjet:
             if (v < 0 || v >= P.NombreTypesObjets || perso().Objet_NombreType(v) >= q) continue;
-            // A workshop of its side makes it but has none left, or asks
-            // more than it holds: it goes on with its script and buys the
-            // item when it can. Taking up that trade itself would pull down
-            // its own house, which its script's building step puts back up,
-            // again and again.
-            if (Atelier_Du_Camp(i, v) && !Objet_Achetable(i, v, q)) continue;
-            // No workshop of its side, and none it could build for now.
-            if (!Atelier_Du_Camp(i, v) && Maison_Ecartee(i, Atelier_Fabriquant(v))) continue;
+            // Not to be had now and not to be made (no workshop type makes
+            // it, or its workshop's price is set aside): the step would
+            // give no order and end the walk at every turn, the steps after
+            // it never reached.
+            if (!Objet_A_Portee(i, v, q) && (Atelier_Fabriquant(v) < 0 || Maison_Ecartee(i, Atelier_Fabriquant(v))))
+                continue;
             Obtenir_Objet_Etape(i, v, q);
             return;
         case ClsJeuIA2::CategorieTravailler: Etape_Travailler(i, script.Definir_BatimentDefini(AgeCourant)); return;
@@ -350,8 +339,7 @@ void ModIA::Etape_Travailler(std::int32_t i, bool BatimentDefini) {
         if (t != -1) {
             // A type whose price nothing supplies is as out of reach as
             // one of a later era: it works where it is meanwhile.
-            if (!(P.Batiment_NoEpoque(t) - 1 > Main.Fiefs[static_cast<std::size_t>(e)].Epoque) &&
-                !Maison_Ecartee(i, t) && ToursSansSite[k] == 0)
+            if (!(P.Batiment_NoEpoque(t) - 1 > Main.Fiefs[static_cast<std::size_t>(e)].Epoque) && !Maison_Ecartee(i, t))
                 return;
             TypeMaisonVoulue[k] = actuel;  // not in this era yet
         }
@@ -384,13 +372,6 @@ void ModIA::Etape_Attaquer(std::int32_t i, bool Chateau) {
     } else {
         Attaquer_Perso_Proche(i, false);
         entrainer();
-        // No enemy in the open and no enemy castle standing (a battle, or
-        // fiefs whose castles fell): they shelter in their houses, which
-        // it goes for rather than wander while they work in peace.
-        if (!perso().EnCombat() && Chercher_Chateau_Proche(i) < 0) {
-            Attaquer_Maison_Proche(i, false);
-            entrainer();
-        }
     }
     if (!perso().EnCombat()) Patrouiller(i);
 }
@@ -600,31 +581,30 @@ std::int16_t ModIA::Atelier_Fabriquant(std::int16_t Objet) const {
     return -1;
 }
 
-bool ModIA::Atelier_Du_Camp(std::int32_t i, std::int16_t Objet) const {
+bool ModIA::Objet_A_Portee(std::int32_t i, std::int16_t Objet, double Quantite) const {
     const ClsJeuParam& P = Main.Parametres;
-    const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
-    const std::size_t n = std::min(Main.Maisons.size(), Main.Persos.size());
-    for (std::size_t h = 0; h < n; ++h) {
-        const ClsJeuBatiment& atelier = Main.Maisons[h];
-        if (!atelier.Fabrique || !atelier.Visible() || Main.Persos[h].Camp != p.Camp) continue;
-        for (std::int16_t s = 0; s < P.Batiment_NombreObjetsFabriques(atelier.TypeBatiment); ++s)
-            if (P.Batiment_ObjetFabrique(atelier.TypeBatiment, s) == Objet) return true;
+    const auto k = static_cast<std::size_t>(i);
+    const ClsJeuPerso& p = Main.Persos[k];
+    auto fait = [&](const ClsJeuBatiment& atelier, std::int16_t s) {
+        return P.Batiment_ObjetFabrique(atelier.TypeBatiment, s) == Objet;
+    };
+    // A standing workshop of its side holds enough of it, and it has the
+    // price.
+    if (p.Definir_Argent() >= P.Objet_PrixVente(Objet)) {
+        const std::size_t n = std::min(Main.Maisons.size(), Main.Persos.size());
+        for (std::size_t h = 0; h < n; ++h) {
+            const ClsJeuBatiment& atelier = Main.Maisons[h];
+            if (!atelier.Fabrique || !atelier.Visible() || Main.Persos[h].Camp != p.Camp) continue;
+            for (std::int16_t s = 0; s < P.Batiment_NombreObjetsFabriques(atelier.TypeBatiment); ++s)
+                if (fait(atelier, s) && atelier.Stock_Objets(s) >= Quantite) return true;
+        }
     }
-    return false;
-}
-
-bool ModIA::Objet_Achetable(std::int32_t i, std::int16_t Objet, double Quantite) const {
-    const ClsJeuParam& P = Main.Parametres;
-    const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
-    // What the workshop will ask, haggling included.
-    if (p.Definir_Argent() < p.Prix_Marchandee(P.Objet_PrixVente(Objet) * P.CoefficientAchat, P)) return false;
-    const std::size_t n = std::min(Main.Maisons.size(), Main.Persos.size());
-    for (std::size_t h = 0; h < n; ++h) {
-        const ClsJeuBatiment& atelier = Main.Maisons[h];
-        if (!atelier.Fabrique || !atelier.Visible() || Main.Persos[h].Camp != p.Camp) continue;
-        for (std::int16_t s = 0; s < P.Batiment_NombreObjetsFabriques(atelier.TypeBatiment); ++s)
-            if (P.Batiment_ObjetFabrique(atelier.TypeBatiment, s) == Objet && atelier.Stock_Objets(s) >= Quantite)
-                return true;
+    // Its own workshop holds some.
+    if (k < Main.Maisons.size()) {
+        const ClsJeuBatiment& H = Main.Maisons[k];
+        if (H.Fabrique && H.Visible() && H.Definir_Stock() > 0.0)
+            for (std::int16_t s = 0; s < P.Batiment_NombreObjetsFabriques(H.TypeBatiment); ++s)
+                if (fait(H, s) && H.Stock_Objets(s) > 0.0) return true;
     }
     return false;
 }

@@ -49,23 +49,11 @@ void ModIA::Course_Maison(std::int32_t i) {
         } else if (h.Fabrique) {
             const std::int32_t n = P.Batiment_NombreObjetsFabriques(h.TypeBatiment);
             ObjetChoisi = static_cast<std::int16_t>(Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * n));
-            auto achetable = [&](std::int32_t s) {
-                return h.Stock_Objets(s) > 0.0 &&
-                       !perso().Objet_Posseder(P.Batiment_ObjetFabrique(h.TypeBatiment, s)) &&
-                       perso().Definir_Argent() >=
-                           P.Objet_PrixVente(P.Batiment_ObjetFabrique(h.TypeBatiment, s)) * P.CoefficientAchat;
-            };
-            // The drawn item; when none is left of it, the first on the
-            // shelf that it has not and can pay for: a visitor does not
-            // leave empty-handed for a bare shelf while the next holds
-            // something for it.
-            if (!(h.Stock_Objets(ObjetChoisi) > 0.0))
-                for (std::int32_t s = 0; s < n; ++s)
-                    if (achetable(s)) {
-                        ObjetChoisi = static_cast<std::int16_t>(s);
-                        break;
-                    }
-            if (achetable(ObjetChoisi)) perso().Objet_Acheter_Maison(ObjetChoisi, h, P, Main.Commentaires);
+            // The drawn item, when some is left and it has none of its
+            // kind (the purchase itself refuses an empty purse).
+            if (h.Stock_Objets(ObjetChoisi) > 0.0 &&
+                !perso().Objet_Posseder(P.Batiment_ObjetFabrique(h.TypeBatiment, ObjetChoisi)))
+                perso().Objet_Acheter_Maison(ObjetChoisi, h, P, Main.Commentaires);
         } else if (Echanges::Service_Utilisable(h, perso(), P)) {
             Echanges::Service_Utiliser(h, perso(), P, 0.0);
         }
@@ -119,18 +107,6 @@ void ModIA::Gestion_Travail(std::int32_t i) {
     // reached, whatever decides it: every machine draws alike.
     const std::int16_t matiere = P.Batiment_TypeMatierePremiere(H.TypeBatiment, Main.Aleatoire);
     const std::int32_t e = perso().Equipe;
-    // With coins to spare it goes, now and then, to see what a workshop of
-    // its side has made: its errand there buys an item. So the money that
-    // the castle pays for goods comes back to those who make things.
-    const double epoque = IndiceDans(e, Main.Fiefs.size()) ? Main.Fiefs[static_cast<std::size_t>(e)].Epoque : 0;
-    if (!besoin && perso().Definir_Argent() >= SeuilAtelier * (epoque + 1.0) &&
-        static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) < 0.25) {
-        std::int32_t atelier = -1;
-        if (Chercher_Maison_Ravitaillement(perso(), i, 0, 5, 0, atelier) && atelier >= 0 && atelier != i) {
-            Envoyer_Batiment(i, atelier);
-            return;
-        }
-    }
     const bool chateau = IndiceDans(e, Main.Chateaux.size()) && Main.Chateaux[static_cast<std::size_t>(e)].Visible();
     const bool matiereAuFief = matiere >= 0 && IndiceDans(e, Main.Fiefs.size()) &&
                                Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(matiere) >= 1.0 &&
@@ -235,9 +211,7 @@ void ModIA::Vendre_Au_Chateau(std::int32_t i) {
     }
     Acheter_Matieres_Fief(i);
     if (!Manque_Argent(i)) Acheter_Ressources_Construction(i);
-    // Short of money it keeps it for its trade: a castle raided again and
-    // again would otherwise take every coin of every visit.
-    if (!Manque_Argent(i)) Reparer_Chateau(i);
+    Reparer_Chateau(i);
     Marquer_Course(i);
 }
 

@@ -6,15 +6,23 @@
 // map cell instead of piling up for ever).
 //
 // One run of MORVAINE_ENDURANCE_TOURS ticks (20,000 by default, a few
-// seconds) with MORVAINE_ENDURANCE_PERSOS characters; every
-// MORVAINE_ENDURANCE_RELEVE ticks (a tenth of the run by default) a line of
-// the curve goes to the error output: ticks, seconds, resident memory,
-// treasures, items lying in them, deaths so far, mean tick time since the
-// last line. The long run, by hand:
+// seconds) with MORVAINE_ENDURANCE_PERSOS characters shared among
+// MORVAINE_ENDURANCE_FIEFS fiefs (4 by default) on a map of
+// MORVAINE_ENDURANCE_CASES cells a side (by default about the density of a
+// village), from the era MORVAINE_ENDURANCE_EPOQUE (1, the first, by
+// default), with the data set of MORVAINE_ENDURANCE_DOSSIER (the sources'
+// by default); every MORVAINE_ENDURANCE_RELEVE ticks (a tenth of the run
+// by default) a line of the curve goes to the error output: ticks, seconds,
+// resident memory, treasures, items lying in them, deaths so far, the
+// character slots, the living, the living summoned creatures, mean tick
+// time since the last line. The long runs, by hand:
 //
 //   MORVAINE_ENDURANCE_TOURS=3000000 MORVAINE_ENDURANCE_RELEVE=100000
 //     ./morvaine_bench --benchmark_filter=Endurance
-// (both variables and the command on one line).
+//   MORVAINE_ENDURANCE_FIEFS=16 MORVAINE_ENDURANCE_CASES=256
+//     MORVAINE_ENDURANCE_TOURS=600000 MORVAINE_ENDURANCE_RELEVE=30000
+//     ./morvaine_bench --benchmark_filter=Endurance
+// (the variables and the command on one line).
 //
 // The war is played in a fresh process (this program started again with
 // MORVAINE_ENDURANCE_SORTIE naming the file of its figures): the memory read
@@ -55,22 +63,36 @@ double MemoireResidente() {
     return static_cast<double>(residentes) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The game folder: the sources' data set, or MORVAINE_ENDURANCE_DOSSIER to
+// measure another data set with the same program.
+std::filesystem::path Dossier_Guerre() {
+    const char* d = std::getenv("MORVAINE_ENDURANCE_DOSSIER");
+    return (d != nullptr && *d != '\0') ? std::filesystem::path(d) : std::filesystem::path(MORVAINE_SOURCE_DATA);
+}
+
 struct Guerre {
-    DossierJeu dossier{std::filesystem::path(MORVAINE_SOURCE_DATA)};
+    DossierJeu dossier{Dossier_Guerre()};
     ModMain main{dossier};
 
-    explicit Guerre(std::int32_t n) {
+    Guerre(std::int32_t n, std::int32_t fiefs, std::int32_t cases, std::int16_t epoque) {
         main.Charger_Parametres();
         main.IA2.Charger_IAs();
         // About the density of a village: the sides meet soon.
-        const std::int32_t cases = std::max(64, static_cast<std::int32_t>(5.0 * std::sqrt(static_cast<double>(n))));
+        if (cases <= 0) cases = std::max(64, static_cast<std::int32_t>(5.0 * std::sqrt(static_cast<double>(n))));
         ChoixPartie choix;
         choix.LargeurCarte = choix.HauteurCarte = cases;
         choix.NombreRessources = cases * cases / 48;
-        const std::int32_t quart = n / 4;
-        choix.Fiefs = {{0, 0, quart}, {1, 1, quart}, {2, 2, quart}, {3, 0, n - 3 * quart}};
+        // Peoples 0, 1, 2, then 0 again, four by four; the last fief takes
+        // what the others leave.
+        const std::int32_t part = n / fiefs;
+        for (std::int32_t f = 0; f < fiefs; ++f)
+            choix.Fiefs.push_back(
+                {f, static_cast<std::int16_t>(f % 4 == 3 ? 0 : f % 4), f == fiefs - 1 ? n - (fiefs - 1) * part : part});
         choix.Reseau = true;
         main.Creer_Partie(choix);
+        // A war of a later era starts there (a new world starts in the
+        // first).
+        for (ClsJeuFief& f : main.Fiefs) f.Epoque = epoque;
         Resoudre_Scripts_IA(main);
         for (ClsJeuPerso& p : main.Persos) p.IA_Active = true;
         main.IA.Initialiser_IA();
@@ -88,6 +110,11 @@ struct Guerre {
         for (const ClsJeuPerso& p : main.Persos) n += p.Morts;
         return n;
     }
+    long long Vivants(bool InvoquesSeuls) const {
+        long long n = 0;
+        for (const ClsJeuPerso& p : main.Persos) n += p.Vivant() && (!InvoquesSeuls || p.Invocation()) ? 1 : 0;
+        return n;
+    }
 };
 
 constexpr const char* VariableSortie = "MORVAINE_ENDURANCE_SORTIE";
@@ -96,14 +123,17 @@ void Guerre_Mesuree(benchmark::State& state) {
     const long long tours = Parametre("MORVAINE_ENDURANCE_TOURS", 20000);
     const auto persos = static_cast<std::int32_t>(Parametre("MORVAINE_ENDURANCE_PERSOS", 2000));
     const long long releve = Parametre("MORVAINE_ENDURANCE_RELEVE", std::max(1LL, tours / 10));
+    const auto fiefs = static_cast<std::int32_t>(std::min(Parametre("MORVAINE_ENDURANCE_FIEFS", 4), 64LL));
+    const auto cases = static_cast<std::int32_t>(Parametre("MORVAINE_ENDURANCE_CASES", 0));
+    const auto epoque = static_cast<std::int16_t>(std::min(Parametre("MORVAINE_ENDURANCE_EPOQUE", 1), 16LL) - 1);
     for (auto _ : state) {
-        Guerre guerre(persos);
+        Guerre guerre(persos, fiefs, cases, epoque);
         using Horloge = std::chrono::steady_clock;
         const auto debut = Horloge::now();
         auto dernier = debut;
         double premiere = 0, maximum = 0, finale = 0;
-        std::fprintf(stderr, "%10s %9s %9s %9s %9s %9s %12s\n", "tours", "secondes", "Mo", "tresors", "objets", "morts",
-                     "ms/tour");
+        std::fprintf(stderr, "%10s %9s %9s %9s %9s %9s %9s %9s %9s %12s\n", "tours", "secondes", "Mo", "tresors",
+                     "objets", "morts", "persos", "vivants", "invoques", "ms/tour");
         for (long long t = 1; t <= tours; ++t) {
             guerre.main.Tour_Simulation();
             if (t % releve != 0 && t != tours) continue;
@@ -115,9 +145,10 @@ void Guerre_Mesuree(benchmark::State& state) {
             if (premiere == 0) premiere = mo;
             maximum = std::max(maximum, mo);
             finale = mo;
-            std::fprintf(stderr, "%10lld %9.0f %9.1f %9d %9lld %9lld %12.3f\n", t,
+            std::fprintf(stderr, "%10lld %9.0f %9.1f %9d %9lld %9lld %9zu %9lld %9lld %12.3f\n", t,
                          std::chrono::duration<double>(maintenant - debut).count(), mo, guerre.main.Tresors.Count(),
-                         guerre.Objets_Au_Sol(), guerre.Morts(), ms);
+                         guerre.Objets_Au_Sol(), guerre.Morts(), guerre.main.Persos.size(), guerre.Vivants(false),
+                         guerre.Vivants(true), ms);
         }
         std::ofstream(std::getenv(VariableSortie))
             << "Mo_premier_releve " << premiere << "\n"
@@ -125,6 +156,8 @@ void Guerre_Mesuree(benchmark::State& state) {
             << "Mo_fin " << finale << "\n"
             << "tresors " << guerre.main.Tresors.Count() << "\n"
             << "morts " << guerre.Morts() << "\n"
+            << "persos " << guerre.main.Persos.size() << "\n"
+            << "invoques_vivants " << guerre.Vivants(true) << "\n"
             << "tours " << tours << "\n"
             << "secondes " << std::chrono::duration<double>(Horloge::now() - debut).count() << "\n";
     }

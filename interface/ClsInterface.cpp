@@ -368,29 +368,19 @@ void ClsInterface::Actualiser() {
     const ClsJeuParam& P = m.Parametres;
     std::string texte;
     std::int32_t lignes = 0;
-    // The rules count a leader's followers (and summoned creatures) as its
-    // own, not as the fief's; the panel counts everyone who marches under
-    // the fief's colours: its members, and those following one of them,
-    // alive over all.
-    std::vector<std::int64_t> suivants(m.Fiefs.size(), 0), suivantsVivants(m.Fiefs.size(), 0);
-    for (const ClsJeuPerso& p : m.Persos) {
-        if (!p.Invocation() || p.Equipe < 0 || static_cast<std::size_t>(p.Equipe) >= m.Fiefs.size()) continue;
-        ++suivants[static_cast<std::size_t>(p.Equipe)];
-        if (p.Vivant()) ++suivantsVivants[static_cast<std::size_t>(p.Equipe)];
-    }
+    // A fief's line counts its own characters, alive over all: a leader's
+    // followers and summoned creatures are the leader's, not the fief's,
+    // as for the fief's defeat.
     for (std::size_t f = 0; f < m.Fiefs.size(); ++f) {
         const ClsJeuFief& fief = m.Fiefs[f];
         const ClsJeuBatiment* chateau = f < m.Chateaux.size() ? &m.Chateaux[f] : nullptr;
         const bool debout = chateau && chateau->Vie > 0.0;
-        const std::int64_t vivants =
-            std::max<std::int64_t>(static_cast<std::int64_t>(fief.NombrePersos) - fief.NombreMorts, 0) +
-            suivantsVivants[f];
-        const std::int64_t tous = std::max<std::int64_t>(fief.NombrePersos, 0) + suivants[f];
-        if (!debout && vivants <= 0) continue;
+        if (!debout && fief.NombreMorts >= fief.NombrePersos) continue;
         texte += "#";
-        if (vivants <= 0) texte += "&";
-        texte +=
-            "(" + Decimal(fief.Camp) + ") " + P.Peuples_Nom(fief.Peuple) + " " + Decimal(vivants) + "/" + Decimal(tous);
+        if (fief.NombreMorts >= fief.NombrePersos) texte += "&";
+        texte += "(" + Decimal(fief.Camp) + ") " + P.Peuples_Nom(fief.Peuple) + " " +
+                 Decimal(static_cast<std::int64_t>(fief.NombrePersos) - fief.NombreMorts) + "/" +
+                 Decimal(fief.NombrePersos);
         if (debout && chateau->MaxVie > 0) {
             const double pourcent = chateau->Vie / chateau->MaxVie * 100.0;
             std::string p = TexteNombre(Arrondi(pourcent));

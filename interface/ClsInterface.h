@@ -117,6 +117,10 @@ public:
     void Afficher_Info_Bulles_Terrain(std::int32_t X, std::int32_t Y, const std::string& Message, Surface& SurfBack);
     // The colour of a bar filled at Ratio when no colour is given.
     static std::uint32_t Couleur_Barre(double Ratio);
+    // The castle window's life line: "Vie : life / maximum", with the life
+    // the reserve will bring in brackets when it differs; a fallen
+    // castle's life is shown as 0, never below.
+    static std::string Texte_Vie_Chateau(const ClsJeuBatiment& Chateau);
 
     // ---- Upkeep (ClsInterface.cpp) ----
     void Actualiser();

@@ -92,6 +92,16 @@ void ClsInterface::Afficher_Contenu_Fenetre(std::int16_t Fenetre, ClsJeuPerso& P
 }
 
 // The castle: its life, the repair buttons and the market.
+std::string ClsInterface::Texte_Vie_Chateau(const ClsJeuBatiment& Chateau) {
+    // Blows may take a castle's life below 0 as it falls; a life is never
+    // shown below 0.
+    const double vie = std::max(0.0, Chateau.Vie);
+    const double avecReserve = std::max(0.0, Chateau.Definir_Vie());
+    std::string texte = "Vie : " + Ent(vie) + " / " + std::to_string(Chateau.MaxVie);
+    if (Entier(vie) != Entier(avecReserve)) texte += " (" + Ent(avecReserve) + ")";
+    return texte;
+}
+
 void ClsInterface::Afficher_Fenetre_Chateau(PinceauFenetre& fen, ClsJeuPerso& Perso) {
     const ClsJeuParam& P = main_->Parametres;
     ClsIntFenetre& f = fen.f;
@@ -99,11 +109,7 @@ void ClsInterface::Afficher_Fenetre_Chateau(PinceauFenetre& fen, ClsJeuPerso& Pe
     ClsJeuBatiment* chateau = Element(main_->Chateaux, Perso.Equipe);
     const std::int16_t etatVie = Perso.Vivant() ? 0 : 1;
     fen.Texte(128, 32, "Acheter");
-    if (chateau) {
-        std::string vie = "Vie : " + Ent(chateau->Vie) + " / " + std::to_string(chateau->MaxVie);
-        if (Entier(chateau->Vie) != Entier(chateau->Definir_Vie())) vie += " (" + Ent(chateau->Definir_Vie()) + ")";
-        fen.Texte(32, 54, vie);
-    }
+    if (chateau) fen.Texte(32, 54, Texte_Vie_Chateau(*chateau));
     for (std::size_t i = 0; i < 3; ++i) {
         Placer(f.BoutonsRestauration[i], static_cast<std::int32_t>(216 + 24 * i), 48);
         f.AffBoutonsAction.Afficher(fen.fx + f.BoutonsRestauration[i].PositionX, fen.fy + 48,

@@ -150,7 +150,6 @@ void H_Persos(HacheurEtat& h, const Partie& Main) {
          {&IA.TypeMaisonVoulue, &IA.RessourceVoulue, &IA.ObjetVoulu, &IA.QuantiteVoulue, &IA.QuantiteObjetVoulue})
         h.Ajouter(*t);
     h.Ajouter(IA.RessourcesEcartees);
-    h.Ajouter(IA.ToursSansSite);
     h.Nommer("Curseurs");
     h.Ajouter(IA.CourseFaite);
     h.Ajouter(IA.DernierPerso);

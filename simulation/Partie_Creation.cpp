@@ -80,10 +80,6 @@ void NouveauMonde(Partie& Main, const ChoixPartie& Choix, const ProgresChargemen
     Placer_Persos_Chateaux(Main);
 }
 
-// What every soldier of a battle does: march on the nearest enemy. A data
-// set without it leaves the soldiers to the built-in AI.
-constexpr const char* ScriptSoldat = "Bataille.ia";
-
 // A battle's two fiefs, one per army, and their castles, which do not
 // stand.
 void Fiefs_Bataille(Partie& Main, const ChoixPartie& Choix, std::int32_t S0, std::int32_t S1) {
@@ -183,18 +179,10 @@ void NouvelleBataille(Partie& Main, const ChoixPartie& Choix, const ProgresCharg
             s.CiblePerso = i - S0;
             while (s.CiblePerso >= S0 && S0 > 0) s.CiblePerso -= S0;
         }
-        if (i != joueur) {
-            Choisir_Race_Perso(Main, i, Main.Fiefs[static_cast<std::size_t>(s.Equipe)].Peuple, -1, false);
-            // A soldier has no village to work for nor a lair to guard: it
-            // follows the battle's script, whatever its race's or its
-            // kind's would have it do at home.
-            s.FichierIA = ScriptSoldat;
-            s.IA = true;
-            // A fighter from the first blow: its script says so only once
-            // its first fight is over, and a peaceful race answers no call
-            // for help meanwhile.
-            s.IA_Pacifique = false;
-        }
+        // A soldier fights as its race does, with its race's (or its
+        // kind's) script and attitude: how an army goes to war is its
+        // people's data.
+        if (i != joueur) Choisir_Race_Perso(Main, i, Main.Fiefs[static_cast<std::size_t>(s.Equipe)].Peuple, -1, false);
         s.Action = Actions::Attaquer;
         s.DestinationX = s.PositionX;
         s.DestinationY = s.PositionY;

@@ -44,25 +44,12 @@ void ClsJeuFief::Transaction_Ressources(const ClsJeuParam& Parametres) {
             rare = i;
         if (Entier(Ressources[i]) > Entier(Ressources[abondante])) abondante = i;
     }
+    // Unit for unit, whatever the two prices: the castle's workshop turns
+    // what it has too much of into what it lacks. The plentiful stock is
+    // then more than 0.02 above the scarce one, so it never goes below 0.
     if (std::fabs(Ressources[abondante] - Ressources[rare]) > 0.02) {
-        // Value for value: a unit of the scarce resource costs the plentiful
-        // one what it is worth at the castle's prices. Unit for unit, the
-        // market made loaves of logs and sold them to the villages, and
-        // every coin they paid for them was a coin no villager had earned.
-        const double prixRare = Parametres.Ressources_PrixVente(static_cast<std::int32_t>(rare));
-        const double prixAbondante = Parametres.Ressources_PrixVente(static_cast<std::int32_t>(abondante));
-        double apport = 0.02;
-        double cout = 0.02;
-        if (prixRare > 0.0 && prixAbondante > 0.0) {
-            cout = 0.02 * prixRare / prixAbondante;
-            // Never more than the plentiful stock holds.
-            if (cout > Ressources[abondante]) {
-                apport *= Ressources[abondante] / cout;
-                cout = Ressources[abondante];
-            }
-        }
-        Definir_Ressources(static_cast<std::int32_t>(rare), Ressources[rare] + apport);
-        Definir_Ressources(static_cast<std::int32_t>(abondante), Ressources[abondante] - cout);
+        Definir_Ressources(static_cast<std::int32_t>(rare), Ressources[rare] + 0.02);
+        Definir_Ressources(static_cast<std::int32_t>(abondante), Ressources[abondante] - 0.02);
     }
 }
 

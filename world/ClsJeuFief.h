@@ -36,7 +36,8 @@ public:
     // its reserve is filled; the era advances once the castle has taken it.
     void Changer_Epoque(ClsJeuBatiment& Chateau, const ClsJeuParam& Parametres);
     // One tick of the market: 0.02 of the most plentiful resource becomes
-    // 0.02 of the scarcest one available in this era.
+    // 0.02 of the scarcest one available in this era, unit for unit
+    // whatever their prices.
     void Transaction_Ressources(const ClsJeuParam& Parametres);
     // One tick: the fund pays for missing castle life (5 money a point),
     // then the era advances when a change is under way and done.

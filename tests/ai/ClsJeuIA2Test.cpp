@@ -184,13 +184,24 @@ TEST_F(ScriptIA, LecturesParticulieres) {
         // The end mark is the last line: followed by blank lines it is a
         // note like any other, the age's comment.
         {"#Fin puis lignes vides", "#\r\nAge_1\r\n#a\r\nTravailler\r\n#Fin\r\n\r\n  \r\n", "", {{3, 0, 0}}, {}, "Fin"},
-        // A keyword in another case or with blanks around it is the step it
-        // plainly names.
-        {"étapes en minuscules ou entourées de blancs",
-         "#\r\nage_1\r\nressource_3=10\r\nTravailler \r\n  patrouiller\t\r\nATTAQUER ENNEMI\r\n"
-         "Batiment_2  \r\nchangermode_2\r\ngagnerargent_1=5 \r\nobjet_1=1\r\nAttaquer donjon\r\n#Fin",
+        // A keyword is compared exactly: in another case, or with a blank
+        // before or after it, the line names no step and is passed over,
+        // as is any line that is neither a step, an age nor a note; the
+        // rest of the file is read.
+        {"mots inexacts et lignes inconnues passés",
+         "#\r\nAge_1\r\nressource_3=10\r\nTravailler \r\n  Patrouiller\r\nATTAQUER ENNEMI\r\nage_2\r\n"
+         "Note libre\r\nTravailler dur\r\n C:\\Jeux\\IAs\\Ouvrier.ia\r\n #pas une note\r\nObjet_1=1\r\n#Fin",
          "",
-         {{0, 2, 10}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {1, 1, 0}, {7, 1, 0}, {8, 0, 5}, {2, 0, 1}, {6, 0, 0}},
+         {{2, 0, 1}},
+         {},
+         ""},
+        {"une seule ligne, inconnue", "C:\\Jeux\\IAs\\Ouvrier.ia\r\n", "", {}, {}, ""},
+        {"description puis lignes vides", "#Rien à faire\r\n\r\n \r\n", "Rien à faire", {}, {}, ""},
+        // A number text may have blanks around it.
+        {"blancs après le numéro",
+         "#\r\nAge_1\r\nBatiment_2  \r\nGagnerArgent_1=5 \r\n#Fin",
+         "",
+         {{1, 1, 0}, {8, 0, 5}},
          {},
          ""},
         {"lignes vides ignorées", "#\r\nAge_1\r\n\r\n \t\r\nPatrouiller\r\n#Fin", "", {{4, 0, 0}}, {}, ""},
@@ -240,7 +251,6 @@ TEST_F(ScriptIA, LecturesParticulieres) {
 
 TEST_F(ScriptIA, FichiersInvalides) {
     using namespace std::string_literals;
-    const std::string PasUneEtape = "cette ligne n'est pas une étape de script (une note commence par « # »).";
     const std::string PasUnTexte = "le fichier n'est pas un texte (UTF-8 attendu).";
     const std::string DescriptionSeule =
         "Le fichier s'arrête après sa description : il n'a ni époque, ni étape, ni « #Fin » (fichier abîmé ?).";
@@ -285,14 +295,8 @@ TEST_F(ScriptIA, FichiersInvalides) {
         {"ligne longue", "#\r\nBatiment_" + std::string(80, '9') + "\r\n#Fin",
          "Ligne 2 : « Batiment_" + std::string(51, '9') + "… » : « " + std::string(60, '9') +
              "… » n'est pas un nombre entier."},
-        // A line of no step is no note: a foreign or damaged file would
-        // otherwise load as an empty plan.
-        {"note sans #", "#\r\nAge_1\r\nNote libre\r\n#Fin", "Ligne 3 : « Note libre » : " + PasUneEtape},
-        {"mot inconnu", "#\r\nAge_1\r\nTravailler dur\r\n#Fin", "Ligne 3 : « Travailler dur » : " + PasUneEtape},
         // A description and nothing after it: no plan, no end mark.
         {"description seule", "#Rien à faire", DescriptionSeule},
-        {"description et lignes vides", "#Rien à faire\r\n\r\n \r\n", DescriptionSeule},
-        {"chemin", "C:\\Jeux\\IAs\\Ouvrier.ia\r\n", "Ligne 1 : « C:\\Jeux\\IAs\\Ouvrier.ia » : " + PasUneEtape},
         // Bytes that are not text: shown escaped, with their line.
         {"octet nul", "#\r\nAge_1\r\nTrav\0ailler\r\n"s, "Ligne 3 : « Trav\\x00ailler » : " + PasUnTexte},
         {"UTF-16", "\xFF\xFE#\0\r\0\n\0"s, "Ligne 1 : « \\xFF\\xFE#\\x00 » : " + PasUnTexte},

@@ -372,24 +372,22 @@ TEST_F(BesoinsTest, TresorLePlusProche) {
     EXPECT_EQ(Perso(0).CibleTresor, 2);
 }
 
-// A peaceful character, which never strikes first, does not walk to a
-// treasure that a warlike enemy stands by: the loot of the fallen lies
-// where they fell, beside what killed them. A fighter goes, and so does
-// anyone when the enemy is peaceful, dead or farther off.
-TEST_F(BesoinsTest, TresorGardeParUnEnnemiLaissePacifique) {
+// The treasure the search finds is the one the character walks to,
+// peaceful or not, whoever stands by it: a warlike enemy beside the loot,
+// at the edge of its old guard or farther, peaceful or dead.
+TEST_F(BesoinsTest, TresorTrouvePrisQuiQueCeSoitAutour) {
     struct Cas {
         const char* nom;
         bool pacifique, ennemiPacifique, ennemiMort;
         std::int32_t ennemiX;
-        std::int16_t action;  // expected
     };
     const Cas cas[] = {
-        {"ennemi à côté du trésor", true, false, false, 720, Actions::Attente},
-        {"ennemi au bord de la garde", true, false, false, 700 + 256, Actions::Attente},
-        {"ennemi plus loin", true, false, false, 700 + 300, Actions::AllerTresor},
-        {"ennemi pacifique", true, true, false, 720, Actions::AllerTresor},
-        {"ennemi mort", true, false, true, 720, Actions::AllerTresor},
-        {"combattant", false, false, false, 720, Actions::AllerTresor},
+        {"pacifique, ennemi à côté du trésor", true, false, false, 720},
+        {"pacifique, ennemi à 256 pixels", true, false, false, 700 + 256},
+        {"pacifique, ennemi plus loin", true, false, false, 700 + 300},
+        {"ennemi pacifique", true, true, false, 720},
+        {"ennemi mort", true, false, true, 720},
+        {"combattant", false, false, false, 720},
     };
     for (const Cas& c : cas) {
         Peupler(2, 2);
@@ -408,7 +406,8 @@ TEST_F(BesoinsTest, TresorGardeParUnEnnemiLaissePacifique) {
         IA().RayonTresor[0] = 700;
         Tirages({0.0f, 0.0f, 0.0f, 0.0f});
         IA().Gestion_Besoins(0);
-        EXPECT_EQ(p.Action, c.action) << c.nom;
+        EXPECT_EQ(p.Action, Actions::AllerTresor) << c.nom;
+        EXPECT_EQ(p.CibleTresor, t) << c.nom;
     }
 }
 
@@ -628,61 +627,32 @@ TEST_F(BesoinsTest, TiragesDUnAtelierEntreDeuxCourses) {
     }
 }
 
-// A fighter that is not in a fight turns on the nearest enemy standing
-// within a step of its reach, whatever else it was doing; one already
-// fighting, a peaceful one, one inside a building and one with nobody
-// near go on as they were.
-TEST_F(BesoinsTest, FaceALEnnemiAPortee) {
+// An enemy at arm's length changes nothing by itself: only a character
+// busy destroying a building turns on its target character. One waiting,
+// harvesting or walking beside an enemy goes on as it was, fighter or not.
+TEST_F(BesoinsTest, EnnemiAPorteeSansRiposte) {
     struct Cas {
         const char* nom;
         std::int16_t action;
         std::int32_t ecart;  // pixels between the two boxes
-        bool pacifique, memeCamp, ennemiMort, dedans;
-        std::int16_t attendu;
+        bool pacifique;
     };
     const Cas cas[] = {
-        {"en attente, ennemi au contact", Actions::Attente, 0, false, false, false, false, Actions::Attaquer},
-        {"récolte à côté de l'ennemi", Actions::Recolter, 10, false, false, false, false, Actions::Attaquer},
-        {"marche à un pas de l'ennemi", Actions::AllerA, 20, false, false, false, false, Actions::Attaquer},
-        {"ennemi trop loin", Actions::Recolter, 60, false, false, false, false, Actions::Recolter},
-        {"pacifique", Actions::Recolter, 0, true, false, false, false, Actions::Recolter},
-        {"même camp", Actions::Recolter, 0, false, true, false, false, Actions::Recolter},
-        {"ennemi mort", Actions::Attente, 0, false, false, true, false, Actions::Attente},
-        {"dans une maison", Actions::ProduireMaison, 0, false, false, false, true, Actions::ProduireMaison},
+        {"en attente, ennemi au contact", Actions::Attente, 0, false},
+        {"récolte à côté de l'ennemi", Actions::Recolter, 10, false},
+        {"marche à un pas de l'ennemi", Actions::AllerA, 20, false},
+        {"pacifique au contact", Actions::Recolter, 0, true},
     };
     for (const Cas& c : cas) {
         Peupler(3, 2);
         ClsJeuPerso& p = Perso(0);
         ClsJeuPerso& e = Perso(1);
         ASSERT_NE(p.Camp, e.Camp);
-        // The third, of the first side, stays out of the way.
         Perso(2).PositionX = Perso(2).DestinationX = 3000;
         e.PositionX = e.DestinationX = p.PositionX + p.Largeur + c.ecart;
         p.Action = c.action;
         p.IA_Pacifique = c.pacifique;
-        p.DansMaison = c.dedans;
-        if (c.memeCamp) e.Camp = p.Camp;
-        if (c.ennemiMort) e.Vivant(false);
         IA().Riposter(0);
-        EXPECT_EQ(p.Action, c.attendu) << c.nom;
-        if (c.attendu == Actions::Attaquer) {
-            EXPECT_EQ(p.CiblePerso, 1) << c.nom;
-        }
+        EXPECT_EQ(p.Action, c.action) << c.nom;
     }
-
-    // Two enemies within reach: the nearer one; a fight already going on
-    // keeps its target.
-    Peupler(4, 2);
-    ClsJeuPerso& p = Perso(0);
-    // A fighter, whatever its race's default.
-    p.IA_Pacifique = false;
-    Perso(1).PositionX = Perso(1).DestinationX = p.PositionX + p.Largeur + 12;
-    Perso(2).PositionX = Perso(2).DestinationX = 3000;
-    Perso(3).PositionX = Perso(3).DestinationX = p.PositionX + p.Largeur + 2;
-    IA().Riposter(0);
-    EXPECT_EQ(p.Action, Actions::Attaquer);
-    EXPECT_EQ(p.CiblePerso, 3);
-    p.Attaquer_Perso(1);
-    IA().Riposter(0);
-    EXPECT_EQ(p.CiblePerso, 1);
 }

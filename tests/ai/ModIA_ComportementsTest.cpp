@@ -93,70 +93,43 @@ TEST_F(Comportement, GardeAttaqueLAssaillant) {
     EXPECT_EQ(g.Action, Actions::Attaquer);
 }
 
-// A survivor whose castle fell walks to the ruins instead of patrolling and
-// gives its money to the repair fund there; the castle rises from the fund
-// and the fief's dead go back to it to be raised. Without money, or with
-// the castle standing, the patrol goes on as before.
-TEST_F(Comportement, SurvivantReleveSonChateauTombe) {
+// A castle that fell stays fallen: gifts to its repair fund are made
+// inside it, and its survivors' patrol knows nothing else to do for it.
+// With money in its purse a survivor patrols as anyone does, its coins
+// stay with it, and the fief's dead have no castle to wait in.
+TEST_F(Comportement, ChateauTombeResteTombe) {
     Peupler(3, 2);
     for (std::int32_t i : {0, 2}) Perso(i).IA_Pacifique = true;
     Chateau(0).Definir_Vie(0);
     ASSERT_FALSE(Chateau(0).Visible());
     Perso(0).Definir_Argent(100);
-    Perso(2).Definir_Argent(0);
     Perso(2).Vivant(false);
-
-    // Penniless, it has nothing to give: a peaceful patrol's draw of 0.9
-    // does nothing.
-    Perso(0).Definir_Argent(0);
-    Tirages({0.9f});
-    IA().Patrouiller(0);
-    EXPECT_EQ(Perso(0).Action, Actions::Attente);
-
-    Perso(0).Definir_Argent(100);
-    IA().Patrouiller(0);
-    ASSERT_EQ(Perso(0).Action, Actions::Deplacer);
-    const std::int32_t x = Perso(0).DestinationX, y = Perso(0).DestinationY;
-    const ClsJeuBatiment& c = Chateau(0);
-    EXPECT_NEAR(x + Perso(0).Largeur / 2.0, c.X + c.Largeur / 2.0 + c.EntreePositionX, 1.0);
-    EXPECT_NEAR(y + Perso(0).Hauteur / 2.0, c.Y + c.Hauteur / 2.0 + c.EntreePositionY, 1.0);
-    EXPECT_DOUBLE_EQ(Fief(0).FondsRestauration, 0.0);
-
-    // At the ruins: every coin to the fund.
-    Perso(0).Arreter();
-    Perso(0).PositionX = x;
-    Perso(0).PositionY = y;
-    IA().Patrouiller(0);
-    EXPECT_DOUBLE_EQ(Perso(0).Definir_Argent(), 0.0);
-    EXPECT_DOUBLE_EQ(Fief(0).FondsRestauration, 100.0);
-    for (int t = 0; t < 10; ++t) IA().Gestion_Fiefs();
-    EXPECT_TRUE(Chateau(0).Visible());
-
-    // Its castle standing again, the fief's dead goes back to it.
     Perso(2).Arreter();
+
+    // Draws: nothing (0.9), back to the castle that is no more (0.05), a
+    // walk (0.15), nothing again.
+    const struct {
+        float r;
+        std::int16_t action;
+    } tours[] = {{0.9f, Actions::Attente}, {0.05f, Actions::Attente}, {0.15f, Actions::Deplacer}};
+    for (const auto& t : tours) {
+        Perso(0).Arreter();
+        // Standing at the ruins' door changes nothing.
+        const ClsJeuBatiment& c = Chateau(0);
+        Perso(0).PositionX = c.X + c.Largeur / 2 + c.EntreePositionX - Perso(0).Largeur / 2;
+        Perso(0).PositionY = c.Y + c.Hauteur / 2 + c.EntreePositionY - Perso(0).Hauteur / 2;
+        Tirages({t.r, 0.5f, 0.5f});
+        IA().Patrouiller(0);
+        EXPECT_EQ(Perso(0).Action, t.action) << t.r;
+        EXPECT_DOUBLE_EQ(Perso(0).Definir_Argent(), 100.0) << t.r;
+        EXPECT_DOUBLE_EQ(Fief(0).FondsRestauration, 0.0) << t.r;
+    }
+    for (int t = 0; t < 10; ++t) IA().Gestion_Fiefs();
+    EXPECT_FALSE(Chateau(0).Visible());
+
+    // The fief's dead has no castle to go back to.
     IA().Gestion_IA_Perso(2);
-    EXPECT_EQ(Perso(2).Action, Actions::RetournerChateau);
-
-    // A battle's castle, with no place on the map, is no ruin to raise.
-    Chateau(0).Definir_Vie(0);
-    Chateau(0).Largeur = Chateau(0).Hauteur = 0;
-    Perso(0).Arreter();
-    Perso(0).Definir_Argent(50);
-    Tirages({0.9f});
-    IA().Patrouiller(0);
-    EXPECT_EQ(Perso(0).Action, Actions::Attente);
-    EXPECT_DOUBLE_EQ(Perso(0).Definir_Argent(), 50.0);
-    Chateau(0).Largeur = P().Peuples_ChateauLargeur(0);
-    Chateau(0).Hauteur = P().Peuples_ChateauHauteur(0);
-    Chateau(0).Definir_Vie(Chateau(0).MaxVie);
-
-    // A castle standing takes nothing from a patrol at its door.
-    const double fonds = Fief(0).FondsRestauration;
-    Perso(0).Definir_Argent(50);
-    Tirages({0.9f});
-    IA().Patrouiller(0);
-    EXPECT_DOUBLE_EQ(Perso(0).Definir_Argent(), 50.0);
-    EXPECT_DOUBLE_EQ(Fief(0).FondsRestauration, fonds);
+    EXPECT_EQ(Perso(2).Action, Actions::Attente);
 }
 
 }  // namespace

@@ -320,11 +320,11 @@ TEST_F(IATest, MortsRessuscitesOuRenvoyesAuChateau) {
     EXPECT_EQ(Perso(1).Action, action);
 }
 
-// A dead character whose castle fell cannot wait there: below the money it
-// keeps, it goes to a temple of its side all the same when it can pay the
-// service, and is raised there; one that cannot pay stays where it lies,
-// and so does one whose castle stands (it waits there for nothing).
-TEST_F(IATest, MortAuChateauTombeVaAuTempleSIlPeutPayer) {
+// A dead character whose castle fell has nowhere to wait: it goes to a
+// temple of its side only with the money the AI lets it spend, as any dead
+// character does, and below it stays where it lies even when the service
+// itself would be within its purse.
+TEST_F(IATest, MortAuChateauTombeMemeEconomie) {
     const std::int16_t temple = TypeTemple(P());
     ASSERT_GE(temple, 0);
     Peupler(3);
@@ -336,13 +336,16 @@ TEST_F(IATest, MortAuChateauTombeVaAuTempleSIlPeutPayer) {
     Perso(0).Vivant(false);
     Perso(0).Arreter();
 
-    // Too poor for the service: no errand, however often it decides.
-    Perso(0).Definir_Argent(prix - 1);
-    for (int t = 0; t < 5; ++t) IA().Gestion_IA_Perso(0);
-    EXPECT_EQ(Perso(0).Action, Actions::Attente);
+    // Enough for the service, short of what it keeps: no errand, however
+    // often it decides.
+    for (double argent : {prix - 1, prix + 1}) {
+        Perso(0).Definir_Argent(argent);
+        for (int t = 0; t < 5; ++t) IA().Gestion_IA_Perso(0);
+        EXPECT_EQ(Perso(0).Action, Actions::Attente) << argent;
+    }
 
-    // Enough for the service, short of what it keeps: to the temple.
-    Perso(0).Definir_Argent(prix + 1);
+    // Not short of money: to the temple, and raised there.
+    Perso(0).Definir_Argent(300);
     for (int t = 0; t < 5 && Perso(0).Action != Actions::Entrer; ++t) IA().Gestion_IA_Perso(0);
     ASSERT_EQ(Perso(0).Action, Actions::Entrer);
     EXPECT_EQ(Perso(0).CibleMaison, 2);
@@ -350,9 +353,8 @@ TEST_F(IATest, MortAuChateauTombeVaAuTempleSIlPeutPayer) {
     Perso(0).DansMaisonCible = true;
     IA().Gestion_IA_Perso(0);
     EXPECT_TRUE(Perso(0).Vivant());
-    EXPECT_LT(Perso(0).Definir_Argent(), prix + 1);
 
-    // Its castle standing, the same purse waits there for nothing.
+    // Its castle standing, a purse short of the keep sends it there.
     Chateau(0).Definir_Vie(Chateau(0).MaxVie);
     Perso(0).Vivant(false);
     Perso(0).Arreter();
@@ -385,20 +387,19 @@ TEST_F(IATest, GestionFiefsReparLesChateaux) {
     EXPECT_EQ(Chateau(0).Vie, Chateau(0).MaxVie);
 }
 
-// A built-in character that the needs pass sent to a shop of its side buys
-// the goods there once inside (paying the shop), up to the half load it
-// keeps at castle visits, eats, and goes on; a second turn inside the same
-// visit buys nothing more.
-TEST_F(IATest, CourseDesBesoinsFaiteALArrivee) {
+// A built-in character that the needs pass sent to a shop of its side
+// walks in and buys nothing there: its AI has no errand in a building it
+// does not own (the player's trade panel buys; a script's work cycle has
+// its errands). Its purse, the shop's stock and till stay as they were,
+// and inside, the needs pass sends it nowhere else.
+TEST_F(IATest, BesoinsEnvoientALaBoutiqueSansAchat) {
     struct Cas {
         const char* nom;
         double (ClsJeuParam::*gain)(std::int32_t) const;
         bool vieBasse;
-        double porte;  // of the shop's goods, before
     };
-    const Cas cas[] = {{"affamé : à la boutique de vivres", &ClsJeuParam::Ressources_GainVie, true, 0},
-                       {"las : à la boutique qui redonne de l'énergie", &ClsJeuParam::Ressources_GainEnergie, false, 0},
-                       {"affamé qui en porte déjà 3", &ClsJeuParam::Ressources_GainVie, true, 3}};
+    const Cas cas[] = {{"affamé : à la boutique de vivres", &ClsJeuParam::Ressources_GainVie, true},
+                       {"las : à la boutique qui redonne de l'énergie", &ClsJeuParam::Ressources_GainEnergie, false}};
     for (const Cas& c : cas) {
         std::int16_t boutique = -1;
         for (std::int16_t b = 0; b < P().NombreTypeBatiments && boutique < 0; ++b) {
@@ -406,11 +407,11 @@ TEST_F(IATest, CourseDesBesoinsFaiteALArrivee) {
             if (P().Batiment_Magasin(b) && produit >= 0 && (P().*c.gain)(produit) > 0) boutique = b;
         }
         ASSERT_GE(boutique, 0) << c.nom;
-        const std::int32_t produit = P().Batiment_RessourceFabrique(boutique);
         Peupler(2);
         ClsJeuBatiment& h = Batir(1, boutique, 150, 100, 200);
         h.Argent = 0;
         ClsJeuPerso& p = Perso(0);
+        p.IA_Pacifique = true;
         p.Definir_Argent(5000);
         for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0);
         if (c.vieBasse) p.Vie = p.Definir_MaxVie() * 0.5;
@@ -419,24 +420,17 @@ TEST_F(IATest, CourseDesBesoinsFaiteALArrivee) {
         for (int t = 0; t < 5 && p.Action != Actions::Entrer; ++t) IA().Gestion_IA_Perso(0);
         ASSERT_EQ(p.Action, Actions::Entrer) << c.nom;
         ASSERT_EQ(p.CibleMaison, 1) << c.nom;
-        // Arrived inside, with what it carries of the goods (eaten before
-        // it set out when it carried any: given now).
+        // Arrived inside; a patrol draw of 0.9 leaves it there.
         p.Arreter();
         p.DansMaisonCible = true;
-        p.Definir_Ressources(produit, c.porte);
+        Tirages({0.9f, 0.9f, 0.9f, 0.9f});
         IA().Gestion_IA_Perso(0);
-        const double achete = 200 - h.Definir_Stock();
-        EXPECT_EQ(achete, std::floor(ModIA::PartGardee * p.Definir_MaxRessources(produit) - c.porte)) << c.nom;
-        EXPECT_GT(achete, 0) << c.nom;
-        EXPECT_DOUBLE_EQ(h.Argent, 5000 - p.Definir_Argent()) << c.nom;
-        EXPECT_TRUE(IA().CourseFaite[0]) << c.nom;
-
-        const double stock = h.Definir_Stock(), argent = p.Definir_Argent();
-        p.Arreter();
-        p.DansMaisonCible = true;
-        IA().Gestion_IA_Perso(0);
-        EXPECT_EQ(h.Definir_Stock(), stock) << c.nom;
-        EXPECT_EQ(p.Definir_Argent(), argent) << c.nom;
+        EXPECT_EQ(h.Definir_Stock(), 200) << c.nom;
+        EXPECT_EQ(h.Argent, 0) << c.nom;
+        EXPECT_EQ(p.Definir_Argent(), 5000) << c.nom;
+        EXPECT_FALSE(IA().CourseFaite[0]) << c.nom;
+        EXPECT_EQ(p.Action, Actions::Attente) << c.nom;
+        EXPECT_TRUE(p.DansMaisonCible) << c.nom;
     }
 }
 

@@ -117,13 +117,14 @@ TEST_F(EconomieIA, ChercherMatierePremiere) {
     }
 }
 
-// A baker with the money for wheat that no shop and not its castle has
-// goes to earn meanwhile, harvesting what sells; with wheat at the castle
-// it goes there to buy it.
-TEST_F(EconomieIA, ChercherMatierePremiereIntrouvableGagneEnAttendant) {
-    for (double bleAuChateau : {0.0, 30.0}) {
+// A baker with the money for wheat that no shop has goes back to its
+// castle only when the castle holds more than one unit: with none there
+// (or exactly one), it gives no order and waits for the market.
+TEST_F(EconomieIA, ChercherMatierePremiereSansVendeur) {
+    for (double bleAuChateau : {0.0, 1.0, 30.0}) {
+        SCOPED_TRACE(bleAuChateau);
         Peupler(1);
-        const std::int32_t bosquet = Gisement(2, 900, 100);
+        Gisement(2, 900, 100);
         Batir(0, TypeOu(&EconomieIA::Boulangerie), 300, 400);
         Fief(0).Definir_Ressources(Ble, bleAuChateau);
         ClsJeuPerso& p = Perso(0);
@@ -132,13 +133,8 @@ TEST_F(EconomieIA, ChercherMatierePremiereIntrouvableGagneEnAttendant) {
         IA().DistanceRecherche[0] = 2000;
         IA().CourseFaite[0] = true;
         IA().Chercher_Matiere_Premiere(0);
-        if (bleAuChateau > 0.0) {
-            EXPECT_EQ(p.Action, Actions::RetournerChateau);
-        } else {
-            EXPECT_EQ(p.Action, Actions::AllerA);
-            EXPECT_EQ(p.CibleRessource, bosquet);
-        }
-        EXPECT_EQ(p.Definir_Argent(), 50) << bleAuChateau;
+        EXPECT_EQ(p.Action, bleAuChateau > 1.0 ? Actions::RetournerChateau : Actions::Attente);
+        EXPECT_EQ(p.Definir_Argent(), 50);
     }
 }
 
@@ -339,137 +335,113 @@ TEST_F(EconomieIA, CourseDansUnAtelier) {
     EXPECT_LT(Perso(0).Definir_Argent(), 1000);
 }
 
-// Penniless, with a raw material that does not grow: the baker harvests
-// the best-paid resource that grows, sells the load at its castle and
-// buys its wheat with the money.
-TEST_F(EconomieIA, SansLeSouGagnerSaMatiere) {
-    Peupler(1);
-    constexpr std::int16_t Poisson = 1;
-    const std::int32_t bois = Gisement(2, 500, 100);
-    const std::int32_t etang = Gisement(1, 900, 100);
-    ASSERT_GT(P().Ressources_PrixVente(Poisson), P().Ressources_PrixVente(Bois));
-    Batir(0, TypeOu(&EconomieIA::Boulangerie), 300, 400);
-    Fief(0).Definir_Ressources(Ble, 100);
-    ClsJeuPerso& p = Perso(0);
-    p.Definir_Argent(0);
-    IA().Chercher_Matiere_Premiere(0);
-    EXPECT_EQ(p.Action, Actions::AllerA);
-    EXPECT_EQ(p.CibleRessource, etang) << "the fish pays better than the wood " << bois;
-
-    // A load: off to the castle, and there sold for wheat.
-    p.Arreter();
-    p.Definir_Ressources(Poisson, p.Definir_MaxRessources(Poisson));
-    IA().Chercher_Matiere_Premiere(0);
-    EXPECT_EQ(p.Action, Actions::RetournerChateau);
-    p.Arreter();
-    p.DansChateau = true;
-    IA().Chercher_Matiere_Premiere(0);
-    EXPECT_EQ(p.Definir_Ressources(Poisson), 0.0);
-    EXPECT_GT(p.Definir_Ressources(Ble), 0.0);
-    EXPECT_LT(Fief(0).Definir_Ressources(Ble), 100.0);
-
-    // With the money for a unit, it buys as before.
-    Peupler(1);
-    Gisement(1, 900, 100);
-    Batir(0, TypeOu(&EconomieIA::Boulangerie), 300, 400);
-    Fief(0).Definir_Ressources(Ble, 100);
-    Perso(0).Definir_Argent(50);
-    IA().CourseFaite[0] = true;
-    IA().Chercher_Matiere_Premiere(0);
-    EXPECT_EQ(Perso(0).Action, Actions::RetournerChateau);
-    EXPECT_EQ(Perso(0).Definir_Ressources(1), 0.0);
-}
-
-// A villager with coins to spare, its errand done, goes now and then to a
-// workshop of its side that has something made; poorer, or with no
-// workshop stocked, it does not. In the workshop, a bare drawn shelf does
-// not send it away empty-handed.
-TEST_F(EconomieIA, VisiterAtelier) {
-    struct Cas {
-        const char* nom;
-        double argent;
-        double stock;
-        bool visite;
-    };
-    const Cas cas[] = {
-        {"assez d'argent", 15.0, 1, true},
-        {"trop pauvre", 14.0, 1, false},
-        {"atelier vide", 100.0, 0, false},
-    };
-    for (const Cas& c : cas) {
-        Peupler(3);
-        Batir(0, 0, 300, 400);
-        ClsJeuBatiment& atelier = Batir(1, TypeOu(&EconomieIA::Armurerie), 400, 400);
-        atelier.Stock_Objets(3, c.stock);
-        ClsJeuPerso& p = Perso(0);
-        p.Definir_Argent(c.argent);
+// Penniless (one coin or less), with a raw material that does not grow:
+// the baker neither looks for a seller nor goes to its castle, whatever
+// the castle holds; with more than one coin it goes and buys there.
+TEST_F(EconomieIA, SansLeSouPasDAchat) {
+    for (double argent : {0.0, 1.0, 50.0}) {
+        SCOPED_TRACE(argent);
+        Peupler(1);
+        Gisement(1, 900, 100);
+        Gisement(2, 500, 100);
+        Batir(0, TypeOu(&EconomieIA::Boulangerie), 300, 400);
+        Fief(0).Definir_Ressources(Ble, 100);
+        Perso(0).Definir_Argent(argent);
         IA().CourseFaite[0] = true;
-        IA().DistanceRecherche[0] = 2000;
-        bool alle = false;
-        for (int n = 0; n < 40 && !alle; ++n) {
-            p.Arreter();
-            IA().CourseFaite[0] = true;
-            IA().Gestion_Travail(0);
-            alle = p.Action == Actions::Entrer && p.CibleMaison == 1;
-        }
-        EXPECT_EQ(alle, c.visite) << c.nom;
-        if (!c.visite) continue;
-        // Inside, the drawn shelf is bare: it buys the item in stock.
-        p.Arreter();
-        p.Definir_Argent(100);
-        p.DansMaisonCible = true;
-        IA().CourseFaite[0] = false;
-        Tirages({0.0f});
-        IA().Gestion_Travail(0);
-        EXPECT_EQ(p.Objet_NombreType(P().Batiment_ObjetFabrique(atelier.TypeBatiment, 3)), 1) << c.nom;
-        EXPECT_EQ(atelier.Stock_Objets(3), 0.0) << c.nom;
+        IA().Chercher_Matiere_Premiere(0);
+        EXPECT_EQ(Perso(0).Action, argent > 1.0 ? Actions::RetournerChateau : Actions::Attente);
+        EXPECT_EQ(Perso(0).Definir_Argent(), argent);
     }
 }
 
-// A character of the built-in AI back in its castle sells what it carries
-// beyond half a load, and pays for the castle's repairs only when it is
-// not short of money.
-TEST_F(EconomieIA, IAIntegreeAchatsEtVentes) {
-    for (double argent : {10.0, 1000.0}) {
+// Its errand done, a villager with coins to spare is sent where its own
+// house and castle call it (or patrols), never to a workshop of its side,
+// however well stocked. In a workshop, a drawn shelf that is bare sends it
+// away empty-handed, its errand done, though the next shelf holds an item.
+TEST_F(EconomieIA, CourseFaiteSansDetourParLAtelier) {
+    Peupler(3);
+    Batir(0, 0, 300, 400);
+    ClsJeuBatiment& atelier = Batir(1, TypeOu(&EconomieIA::Armurerie), 400, 400);
+    atelier.Stock_Objets(3, 1);
+    ClsJeuPerso& p = Perso(0);
+    p.Definir_Argent(1000);
+    IA().DistanceRecherche[0] = 2000;
+    for (int n = 0; n < 40; ++n) {
+        p.Arreter();
+        IA().CourseFaite[0] = true;
+        IA().Gestion_Travail(0);
+        ASSERT_FALSE(p.Action == Actions::Entrer && p.CibleMaison == 1) << "turn " << n;
+    }
+
+    p.Arreter();
+    p.Definir_Argent(100);
+    p.DansMaisonCible = true;
+    p.CibleMaison = 1;
+    IA().CourseFaite[0] = false;
+    Tirages({0.0f});  // the first shelf, bare
+    IA().Gestion_Travail(0);
+    EXPECT_EQ(p.Objet_NombreType(P().Batiment_ObjetFabrique(atelier.TypeBatiment, 3)), 0);
+    EXPECT_EQ(atelier.Stock_Objets(3), 1.0);
+    EXPECT_EQ(p.Definir_Argent(), 100);
+    EXPECT_TRUE(IA().CourseFaite[0]);
+}
+
+// A character of the built-in AI back in its castle repairs it, whatever
+// its purse: a share of its money as large as the share of life the castle
+// lacks, plus one. What it carries stays on it.
+TEST_F(EconomieIA, IAIntegreeRepareLeChateauQuelQueSoitSonArgent) {
+    for (double argent : {100.0, 1000.0}) {
         Peupler(1);
         ClsJeuPerso& p = Perso(0);
-        const double plein = p.Definir_MaxRessources(Bois);
-        p.Definir_Ressources(Bois, plein);
+        for (std::int16_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, p.Definir_MaxRessources(r));
         p.Definir_Argent(argent);
         p.DansChateau = true;
-        Chateau(0).Definir_Vie(Chateau(0).MaxVie / 2.0);
+        Chateau(0).Definir_Vie(Chateau(0).MaxVie * 0.75);
         IA().CourseFaite[0] = false;
         IA().Visite_Chateau(0);
-        EXPECT_NEAR(p.Definir_Ressources(Bois), plein / 2.0, 1.0) << argent;
-        EXPECT_EQ(Fief(0).Definir_Ressources(Bois), plein - p.Definir_Ressources(Bois)) << argent;
-        const double vente = Fief(0).Definir_Ressources(Bois) * P().Ressources_PrixVente(Bois);
-        if (argent < 300) {
-            EXPECT_EQ(p.Definir_Argent(), argent + vente) << "poor: no repairs";
-            EXPECT_EQ(Fief(0).FondsRestauration, 0.0);
-        } else {
-            EXPECT_GT(Fief(0).FondsRestauration, 0.0) << "rich: it pays";
-        }
+        const double don = std::floor(argent - argent * 0.75) + 1.0;
+        EXPECT_DOUBLE_EQ(Fief(0).FondsRestauration, don) << argent;
+        EXPECT_DOUBLE_EQ(p.Definir_Argent(), argent - don) << argent;
+        for (std::int16_t r = 0; r < P().NombreRessources; ++r)
+            EXPECT_EQ(p.Definir_Ressources(r), p.Definir_MaxRessources(r)) << argent << " " << r;
         EXPECT_TRUE(IA().CourseFaite[0]);
     }
 }
 
-// A villager selling at its castle pays for the repairs only when it is
-// not short of money: a castle raided again and again would take every
-// coin of every visit.
-TEST_F(EconomieIA, VendreAuChateauReparationsSiAise) {
+// Short of money, its errand done, a villager goes home for the cash its
+// house holds, but not into a ruin, which lets nobody in: sent there, it
+// would stand before it at every turn.
+TEST_F(EconomieIA, PasDArgentARamasserDansUneRuine) {
+    for (bool ruine : {false, true}) {
+        SCOPED_TRACE(ruine);
+        Peupler(1);
+        ClsJeuBatiment& h = Batir(0, 0, 300, 400);
+        h.Argent = 50;
+        if (ruine) h.Definir_Vie(0);
+        Perso(0).Definir_Argent(0);
+        // Its product in hand: it is not called home to make more.
+        Perso(0).Definir_Ressources(P().Batiment_RessourceFabrique(0), 5);
+        IA().CourseFaite[0] = true;
+        IA().Gestion_Travail(0);
+        EXPECT_EQ(Perso(0).Action == Actions::RentrerMaison, !ruine);
+    }
+}
+
+// A villager selling at its castle pays for the repairs whatever its purse:
+// a castle at half life takes a half of its money plus one (51 of 100).
+TEST_F(EconomieIA, VendreAuChateauRepareToujours) {
     for (double argent : {100.0, 1000.0}) {
+        SCOPED_TRACE(argent);
         Peupler(1);
         Batir(0, TypeOu(&EconomieIA::Boulangerie), 300, 400);
+        // Nothing to buy first: all its money goes to the repairs.
+        Fief(0).Definir_Ressources(Ble, 0);
         Perso(0).Definir_Argent(argent);
         Perso(0).DansChateau = true;
         Chateau(0).Definir_Vie(Chateau(0).MaxVie / 2.0);
         IA().Vendre_Au_Chateau(0);
-        if (argent < 300) {
-            EXPECT_EQ(Fief(0).FondsRestauration, 0.0);
-            EXPECT_EQ(Perso(0).Definir_Argent(), argent);
-        } else {
-            EXPECT_GT(Fief(0).FondsRestauration, 0.0);
-        }
+        EXPECT_EQ(Fief(0).FondsRestauration, std::floor(argent / 2.0) + 1.0);
+        EXPECT_EQ(Perso(0).Definir_Argent(), argent - std::floor(argent / 2.0) - 1.0);
     }
 }
 

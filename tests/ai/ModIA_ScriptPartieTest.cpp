@@ -210,8 +210,14 @@ public:
 // the castles), 1 to 143 items put on, four era changes. A pending
 // resource the character cannot harvest is fetched only when its own
 // house makes it; otherwise it goes home and works there, so the castle
-// sells little. The bounds leave room under the lowest; what some games
-// never do is counted over the three.
+// sells little. With the errands and the workshop visits as the rules have
+// them (a villager visits no workshop of its own accord), the three below
+// give 7 building types each, 300 to 360 items made and 200 to 210 sold at
+// the castle, 1 to 6 purchases in shops and 106 to 144 at the castles, 190
+// to 377 coins of repairs, and 1 to 3 items put on (6 in all): few items
+// are bought to be worn, which is the data's to change. The bounds leave
+// room under the lowest; what some games never do is counted over the
+// three.
 TEST(PartieScriptee, VingtMilleTours) {
     BilanEconomie total;
     for (std::uint32_t graine : {11u, 2024u, 77777u}) {
@@ -228,7 +234,7 @@ TEST(PartieScriptee, VingtMilleTours) {
         EXPECT_GE(b.MaisonsPosees, 40);
         EXPECT_GE(b.MaisonsAchevees, 36);
         EXPECT_LE(b.MaisonsLoinChateau * 2, b.MaisonsPosees);
-        EXPECT_GE(b.TypesAcheves.size(), 8u);
+        EXPECT_GE(b.TypesAcheves.size(), 6u);
         // Villagers harvest, produce and make items.
         EXPECT_GE(b.TicksRecolte, 30000);
         EXPECT_GE(b.TicksProduction, 20000);
@@ -265,7 +271,7 @@ TEST(PartieScriptee, VingtMilleTours) {
     EXPECT_GE(total.ObjetsVendusChateau, 5);
     EXPECT_GE(total.AchatsBoutique, 5);
     EXPECT_GE(total.AchatsChateau, 3);
-    EXPECT_GE(total.ObjetsPortes, 10);
+    EXPECT_GE(total.ObjetsPortes, 4);
 }
 
 // Two games built from the same choices and seed play the same ticks,

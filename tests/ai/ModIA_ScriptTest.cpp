@@ -108,10 +108,10 @@ TEST_F(ExecuteurIA, Attaquer) {
     }
 }
 
-// With every enemy sheltering in a building and no enemy castle standing
-// (a battlefield), the attack step goes for the nearest enemy house
-// instead of wandering; while an enemy castle stands it patrols as ever.
-TEST_F(ExecuteurIA, AttaquerLaMaisonOuLEnnemiSAbrite) {
+// With every enemy sheltering in a building, the attack step finds no
+// enemy in the open and patrols, castle standing or not: it never turns on
+// their houses.
+TEST_F(ExecuteurIA, AttaquerSansEnnemiDehorsPatrouille) {
     for (bool chateauDebout : {false, true}) {
         Peupler(2, 2);
         Script(0, "Attaquer Ennemi");
@@ -122,71 +122,42 @@ TEST_F(ExecuteurIA, AttaquerLaMaisonOuLEnnemiSAbrite) {
         if (!chateauDebout) Chateau(1).Definir_Vie(0);
         Tirages({0.15f, 0.5f, 0.5f, 0.95f});
         IA().Executer_IA(0);
-        if (chateauDebout) {
-            EXPECT_EQ(Perso(0).Action, Actions::Deplacer);  // wandering
-        } else {
-            EXPECT_EQ(Perso(0).Action, Actions::DetruireMaison);
-            EXPECT_EQ(Perso(0).CibleMaison, 1);
-        }
+        EXPECT_EQ(Perso(0).Action, Actions::Deplacer) << chateauDebout;  // wandering
     }
 }
 
-// An enemy within reach: a warrior of its script turns on it, whatever it
-// was doing; a villager whose script this era sends it against nobody,
-// and a raider sent against castles, keep to their harvest.
-TEST_F(ExecuteurIA, LeGuerrierFaitFaceLeTravailleurContinue) {
+// A scripted character at a deposit, or on its way to one, harvests on
+// with an enemy at arm's length or none near, whatever its script and
+// whether its needs are met or not: a character at work is not disturbed.
+TEST_F(ExecuteurIA, LaRecolteNEstPasInterrompue) {
     struct Cas {
         const char* nom;
         const char* script;
-        std::int16_t attendu;
+        std::int32_t ecart;  // pixels between it and the enemy
+        bool blesse;
+        std::int16_t action;
     };
     const Cas cas[] = {
-        {"soldat", "ChangerMode_2\nAttaquer Ennemi", Actions::Attaquer},
-        {"pillard de donjons", "Attaquer Donjon", Actions::Recolter},
-        {"villageois", "Ressource_1=5", Actions::Recolter},
+        {"soldat, ennemi au contact", "ChangerMode_2\nAttaquer Ennemi", 4, false, Actions::Recolter},
+        {"pillard de donjons, ennemi au contact", "Attaquer Donjon", 4, false, Actions::Recolter},
+        {"villageois, ennemi au contact", "Ressource_1=5", 4, false, Actions::Recolter},
+        {"soldat rassasié, ennemi loin", "Attaquer Ennemi", 900, false, Actions::Recolter},
+        {"soldat rassasié en route", "Attaquer Ennemi", 900, false, Actions::AllerA},
+        {"soldat blessé, ennemi loin", "Attaquer Ennemi", 900, true, Actions::Recolter},
     };
     for (const Cas& c : cas) {
         Peupler(2, 2);
         Script(0, c.script);
         ClsJeuPerso& p = Perso(0);
-        p.Action = Actions::Recolter;
-        Perso(1).PositionX = Perso(1).DestinationX = p.PositionX + p.Largeur + 4;
-        IA().Executer_IA(0);
-        EXPECT_EQ(p.Action, c.attendu) << c.nom;
-    }
-}
-
-// A warrior sent foraging by its needs leaves the deposit once they are
-// met and goes for the enemy; hurt, or gathering for a step of its
-// script, it harvests on.
-TEST_F(ExecuteurIA, LeGuerrierRassasieQuitteLaCueillette) {
-    struct Cas {
-        const char* nom;
-        bool blesse, pourLeScript;
-        std::int16_t attendu;
-    };
-    const Cas cas[] = {
-        {"rassasié", false, false, Actions::Attaquer},
-        {"blessé", true, false, Actions::Recolter},
-        {"pour son script", false, true, Actions::Recolter},
-    };
-    for (const Cas& c : cas) {
-        Peupler(2, 2);
-        Script(0, "Attaquer Ennemi");
-        ClsJeuPerso& p = Perso(0);
-        Perso(1).PositionX = Perso(1).DestinationX = 900;
-        p.Action = Actions::Recolter;
+        Perso(1).PositionX = Perso(1).DestinationX = p.PositionX + p.Largeur + c.ecart;
+        p.Action = c.action;
         p.Definir_Attaque(p.Definir_MaxAttaque());
         // No food on it: a hurt one cannot heal by eating.
         for (std::int16_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0);
         p.Definir_Ressources(p.RessourceAttaque, p.CoutAttaque);
         if (c.blesse) p.Definir_Vie(p.Definir_MaxVie() / 2);
-        if (c.pourLeScript) {
-            IA().RessourceVoulue[0] = Baies;
-            IA().QuantiteVoulue[0] = 5;
-        }
         IA().Executer_IA(0);
-        EXPECT_EQ(p.Action, c.attendu) << c.nom;
+        EXPECT_EQ(p.Action, c.action) << c.nom;
     }
 }
 
@@ -308,10 +279,10 @@ TEST_F(ExecuteurIA, ObjetAcheteAUnAtelier) {
 }
 
 // A workshop of its side makes the item but cannot sell it now (none left,
-// or dearer than the purse): the step waits for a later turn and the script
-// goes on, instead of the villager pulling down its own house to make the
-// item itself.
-TEST_F(ExecuteurIA, ObjetIndisponibleLeScriptContinue) {
+// or dearer than the purse): the item step acts all the same, as for an
+// item nobody has. The villager turns to the workshop type that makes it
+// and gathers what it costs; the step after it waits.
+TEST_F(ExecuteurIA, ObjetIndisponibleLEtapeAgit) {
     struct Cas {
         const char* nom;
         double stock, argent;
@@ -321,18 +292,20 @@ TEST_F(ExecuteurIA, ObjetIndisponibleLeScriptContinue) {
         {"trop cher pour sa bourse", 2.0, 5.0},
     };
     for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
         Peupler(2);
         const std::int16_t armurerie = TypeOu(&ExecuteurIA::Armurerie);
         ASSERT_GE(armurerie, 0);
         Batir(1, armurerie, 800, 400).Stock_Objets(0, c.stock);
         Gisement(BuissonDeBaies, 600, 100);
+        Gisement(Bosquet, 700, 100);
+        Gisement(FilonDeFer, 900, 100);
         Script(0, "Objet_1=1\nRessource_1=5");
         Perso(0).Definir_Argent(c.argent);
         IA().Executer_IA(0);
-        EXPECT_EQ(IA().TypeMaisonVoulue[0], -1) << c.nom;
-        EXPECT_EQ(IA().ObjetVoulu[0], -1) << c.nom;
-        EXPECT_EQ(IA().RessourceVoulue[0], Baies) << c.nom;
-        EXPECT_EQ(Perso(0).Action, Actions::AllerA) << c.nom;
+        EXPECT_EQ(IA().ObjetVoulu[0], Dague);
+        EXPECT_EQ(IA().TypeMaisonVoulue[0], armurerie);
+        EXPECT_NE(IA().RessourceVoulue[0], Baies);
     }
 }
 
@@ -420,6 +393,68 @@ TEST_F(ExecuteurIA, RessourceEnAttenteAcheteeAuChateau) {
     }
 }
 
+// A pending resource that does not grow and that its own house does not
+// make: however near a seller, the idle villager goes home first; inside,
+// with no raw material to gather for its house, it drops the goal, and the
+// step that asked for it sends it to buy.
+TEST_F(ExecuteurIA, RessourceEnAttenteDAbordChezSoi) {
+    const std::int16_t pain = 5, chaumiere = 0;
+    ASSERT_NE(P().Batiment_RessourceFabrique(chaumiere), pain);
+    Peupler(1);
+    Batir(0, chaumiere, 300, 400);
+    Fief(0).Definir_Ressources(pain, 20);
+    Script(0, "Ressource_6=2");
+    Perso(0).Definir_Argent(400);
+    IA().RessourceVoulue[0] = pain;
+    IA().QuantiteVoulue[0] = 2;
+    IA().Executer_IA(0);
+    EXPECT_EQ(Perso(0).Action, Actions::RentrerMaison);
+    EXPECT_EQ(IA().RessourceVoulue[0], pain);
+
+    Perso(0).Arreter();
+    Perso(0).DansMaison = true;
+    IA().Executer_IA(0);
+    EXPECT_EQ(IA().RessourceVoulue[0], -1);
+    IA().Executer_IA(0);
+    EXPECT_EQ(Perso(0).Action, Actions::RetournerChateau);
+    EXPECT_EQ(IA().RessourceVoulue[0], pain);
+}
+
+// A pending item it already holds is dropped and the script walks on: left
+// pending, it ended every turn there, the steps after it never reached.
+TEST_F(ExecuteurIA, ObjetEnAttenteObtenuAbandonne) {
+    Peupler(1);
+    const std::int32_t g = Gisement(BuissonDeBaies, 600, 100);
+    Script(0, "Ressource_1=5");
+    Perso(0).Objet_Inventaire_Charger(0, Dague, P());
+    IA().ObjetVoulu[0] = Dague;
+    IA().QuantiteObjetVoulue[0] = 1;
+    for (int t = 0; t < 2; ++t) IA().Executer_IA(0);
+    EXPECT_EQ(IA().ObjetVoulu[0], -1);
+    EXPECT_EQ(Perso(0).Action, Actions::AllerA);
+    EXPECT_EQ(Perso(0).CibleRessource, g);
+}
+
+// A workshop of its side in ruins keeps its stock but lets nobody in: the
+// item step does not send the villager there (it would stand before the
+// ruin at every turn) but turns to making the item.
+TEST_F(ExecuteurIA, AtelierEnRuinePasVisite) {
+    Peupler(2);
+    const std::int16_t armurerie = TypeOu(&ExecuteurIA::Armurerie);
+    ClsJeuBatiment& atelier = Batir(1, armurerie, 800, 400);
+    atelier.Stock_Objets(0, 2);
+    atelier.Definir_Vie(0);
+    ASSERT_FALSE(atelier.Visible());
+    Gisement(Bosquet, 700, 100);
+    Gisement(FilonDeFer, 900, 100);
+    Script(0, "Objet_1=1");
+    Perso(0).Definir_Argent(500);
+    IA().Executer_IA(0);
+    EXPECT_FALSE(Perso(0).Action == Actions::Entrer && Perso(0).CibleMaison == 1);
+    EXPECT_EQ(IA().ObjetVoulu[0], Dague);
+    EXPECT_EQ(IA().TypeMaisonVoulue[0], armurerie);
+}
+
 // A pending resource that nothing can supply (no deposit, no seller, no
 // money, not made at home): the step that asked for it is set aside for a
 // while and the script goes on to its next step; the step comes back once
@@ -431,9 +466,11 @@ TEST_F(ExecuteurIA, EtapeSansFournisseurEcartee) {
     Batir(0, 0, 300, 400);
     Script(0, "Ressource_6=2\nRessource_1=5");
     Perso(0).Definir_Argent(0);
+    // At home, where its house has nothing to gather for the bread.
+    Perso(0).DansMaison = true;
     IA().RessourceVoulue[0] = pain;
     IA().QuantiteVoulue[0] = 2;
-    IA().Executer_IA(0);
+    for (int t = 0; t < 10 && IA().RessourceVoulue[0] != Baies; ++t) IA().Executer_IA(0);
     EXPECT_EQ(IA().RessourceVoulue[0], Baies);
     EXPECT_EQ(Perso(0).Action, Actions::AllerA);
     EXPECT_EQ(Perso(0).CibleRessource, g);
@@ -544,6 +581,11 @@ TEST_F(ExecuteurIA, LeBucheronFaitSonBoisChezLui) {
     IA().Executer_IA(0);
     EXPECT_FALSE(IA().Ressource_Ecartee(0, Bois));
     EXPECT_EQ(IA().RessourceVoulue[0], Bois);
+    // Nobody to buy it from and no money: fetching it gives no order, and
+    // the wood would be waited on for ever. It goes home and makes it.
+    IA().Executer_IA(0);
+    EXPECT_EQ(Perso(0).Action, Actions::RentrerMaison);
+    EXPECT_EQ(IA().RessourceVoulue[0], Bois);
 }
 
 // An item that no workshop of its side makes, whose workshop the villager
@@ -639,10 +681,9 @@ TEST_F(ExecuteurIA, CollecteAcheteCeQuiManque) {
     }
 }
 
-// No site anywhere for the new house it can pay for: it does not search
-// again at every turn, standing idle, but works in the house it has for a
-// while before it looks again.
-TEST_F(ExecuteurIA, SansSiteIlTravailleEnAttendant) {
+// No site anywhere for the new house it can pay for: it searches again at
+// its next turn, the margin widening further.
+TEST_F(ExecuteurIA, SansSiteIlChercheAChaqueTour) {
     Peupler(1, 1, 40);
     Batir(0, 0, 300, 400);
     for (std::int32_t k = 0; k < 40 * 40; ++k) {
@@ -659,41 +700,32 @@ TEST_F(ExecuteurIA, SansSiteIlTravailleEnAttendant) {
         Perso(0).Definir_Ressources(r, P().Batiment_Prix(cabane, r));
     IA().Executer_IA(0);
     EXPECT_EQ(Maison(0).TypeBatiment, 0) << "nowhere to build";
-    EXPECT_GT(IA().ToursSansSite[0], 0);
     const std::int32_t marge = IA().RayonEmplacement[0];
     Perso(0).Arreter();
     IA().Executer_IA(0);
-    EXPECT_EQ(IA().RayonEmplacement[0], marge) << "no search meanwhile";
-    EXPECT_NE(Perso(0).Action, Actions::Attente) << "at work instead";
-    for (int t = 0; t < ModIA::ToursEcartement; ++t) IA().Decompter_Ecartees(0);
-    EXPECT_EQ(IA().ToursSansSite[0], 0);
+    EXPECT_NE(IA().RayonEmplacement[0], marge) << "searched again";
+    EXPECT_EQ(IA().TypeMaisonVoulue[0], cabane);
 }
 
-// A hungry scripted character looks after itself before its script.
-// A treasure its needs pass found near an idle scripted villager is
-// fetched: its script's next step waits for the walk instead of cancelling
-// it at once, which left every treasure of a village lying for good.
-TEST_F(ExecuteurIA, TresorRamasseAvantLEtapeSuivante) {
+// A treasure its needs pass found near an idle scripted villager: the walk
+// to it is no work that the script waits for, and the script's step gives
+// its order in the same turn.
+TEST_F(ExecuteurIA, TresorPasUneOccupation) {
     Peupler(1);
-    Gisement(BuissonDeBaies, 600, 100);
+    const std::int32_t g = Gisement(BuissonDeBaies, 600, 100);
     Script(0, "Ressource_1=5");
     Perso(0).Equiper = true;
-    const double argent = Perso(0).Definir_Argent();
     Main.Tresors.Ajouter_Tresor(300, 160, P());
     Main.Tresors(1).Definir_Argent(30);
     IA().RayonTresor[0] = 500;
     Tirages({0.0f});
     IA().Executer_IA(0);
-    EXPECT_EQ(Perso(0).Action, Actions::AllerTresor);
-    for (int t = 0; t < 2000 && Main.Tresors.Count() > 0; ++t) Main.Tour_Simulation();
-    EXPECT_EQ(Main.Tresors.Count(), 0);
-    EXPECT_DOUBLE_EQ(Perso(0).Definir_Argent(), argent + 30);
-    // Then the script goes on: off to the berries.
-    for (int t = 0; t < 200 && Perso(0).Action != Actions::AllerA && Perso(0).Action != Actions::Recolter; ++t)
-        Main.Tour_Simulation();
+    EXPECT_EQ(Perso(0).Action, Actions::AllerA);
+    EXPECT_EQ(Perso(0).CibleRessource, g);
     EXPECT_EQ(IA().RessourceVoulue[0], Baies);
 }
 
+// A hungry scripted character looks after itself before its script.
 TEST_F(ExecuteurIA, BesoinsAvantLeScript) {
     Peupler(1);
     const std::int32_t g = Gisement(BuissonDeBaies, 600, 100);

@@ -220,9 +220,11 @@ TEST(InterfaceEntretien, TexteDesStatistiques) {
     EXPECT_EQ(M.Interface->StastistiquesHaut(), std::stoi(ini.Parametre("StastistiquesPositionY")) - 32);
 }
 
-// A leader's followers march with its fief: the panel counts them with it,
-// alive over all, though the rules count them as the leader's creatures.
-TEST(InterfaceEntretien, LesSuivantsDUnChefComptentDansSonFief) {
+// A leader's followers are the leader's, not its fief's: the panel's line
+// counts the fief's own characters only, as the fief's defeat does, and
+// the fief leaves the panel once its own are dead and its castle fallen,
+// followers or not.
+TEST(InterfaceEntretien, LesSuivantsDUnChefNeComptentPasDansSonFief) {
     MondeInterface M;
     M.W.Fief(2, 1900, 1900);
     const std::int32_t chef = M.W.Perso(RaceCombat::Humain, 2, 1900, 1900);
@@ -238,17 +240,36 @@ TEST(InterfaceEntretien, LesSuivantsDUnChefComptentDansSonFief) {
     const std::string peuple = M.W.P().Peuples_Nom(0);
     const std::string debut = "#(0) " + peuple + " 1/1 - 100%#&(1) " + peuple + " 0/0 - 100%#";
     M.Interface->Actualiser();
-    EXPECT_EQ(M.Interface->TexteStastistiques(), debut + "(2) " + peuple + " 4/4 - 100%");
+    EXPECT_EQ(M.Interface->TexteStastistiques(), debut + "(2) " + peuple + " 1/1 - 100%");
     M.W.Pe(suivants[1]).Vivant(false);
     M.Interface->Actualiser();
-    EXPECT_EQ(M.Interface->TexteStastistiques(), debut + "(2) " + peuple + " 3/4 - 100%");
-    // Everyone dead and the castle fallen: the fief leaves the panel.
+    EXPECT_EQ(M.Interface->TexteStastistiques(), debut + "(2) " + peuple + " 1/1 - 100%");
     M.W.Pe(chef).Vivant(false);
-    M.W.Pe(suivants[0]).Vivant(false);
-    M.W.Pe(suivants[2]).Vivant(false);
+    M.Interface->Actualiser();
+    EXPECT_EQ(M.Interface->TexteStastistiques(), debut + "&(2) " + peuple + " 0/1 - 100%");
+    // Its own dead and the castle fallen: the fief leaves the panel, though
+    // two followers still stand.
     M.W.Ch(2).Definir_Vie(0.0);
     M.Interface->Actualiser();
     EXPECT_EQ(M.Interface->TexteStastistiques(), debut.substr(0, debut.size() - 1));
+}
+
+// The castle window's life line: blows can leave a fallen castle's life
+// below 0, which is shown as 0.
+TEST(InterfaceEntretien, LaVieDuChateauNeSAfficheJamaisSousZero) {
+    struct Cas {
+        double vie, reserve;
+        const char* attendu;
+    };
+    for (const Cas& c :
+         {Cas{-6.0, 0.0, "Vie : 0 / 3000"}, Cas{-10.0, 4.0, "Vie : 0 / 3000"}, Cas{0.0, 0.0, "Vie : 0 / 3000"},
+          Cas{1500.0, 10.0, "Vie : 1500 / 3000 (1510)"}, Cas{3000.0, 0.0, "Vie : 3000 / 3000"}}) {
+        ClsJeuBatiment chateau;
+        chateau.MaxVie = 3000;
+        chateau.Vie = c.vie;
+        chateau.ReserveVie = c.reserve;
+        EXPECT_EQ(ClsInterface::Texte_Vie_Chateau(chateau), c.attendu) << c.vie << " " << c.reserve;
+    }
 }
 
 TEST(InterfaceEntretien, FileDeFabricationVideeHorsDeLaMaison) {

@@ -107,7 +107,6 @@ inline void Reprendre_Hors_Monde(Partie& A, Partie& B) {
     // The waits after a site or a resource found wanting, counted down
     // over some ticks.
     b.RessourcesEcartees = a.RessourcesEcartees;
-    b.ToursSansSite = a.ToursSansSite;
     b.DernierPerso = a.DernierPerso;
     b.PersosParTour = a.PersosParTour;
     b.NombreParRecherche = a.NombreParRecherche;

@@ -193,13 +193,13 @@ TEST_F(CreerPartie, BatailleEnColonnes) {
     EXPECT_FALSE(Main.Persos[30].Objet_Posseder(arc));
 }
 
-// Every soldier of a battle, of a people of villagers or of monsters,
-// follows the battle's script, which the shipped data has; the hero keeps
-// his own. Two enemy soldiers side by side at a deposit do not go on
-// harvesting: their next turns set them on each other.
-TEST_F(CreerPartie, LesSoldatsSeBattent) {
+// A soldier of a battle goes to war as its race does: a soldier of a people
+// of villagers follows its race's script with its race's attitude, one of
+// a people of monsters its kind's script; the hero keeps his own.
+TEST_F(CreerPartie, LesSoldatsSuiventLeScriptDeLeurRace) {
     Main.SavPerso.Charger_Parametres_SavPerso();
     Main.IA2.Charger_IAs();
+    const ClsJeuParam& P = Main.Parametres;
     ChoixPartie choix;
     choix.Mode = ChoixPartie::NouvelleBataille;
     choix.LargeurCarte = choix.HauteurCarte = 48;
@@ -214,15 +214,28 @@ TEST_F(CreerPartie, LesSoldatsSeBattent) {
     Main.Debut_Partie();
     const auto h = static_cast<std::size_t>(Main.NoPersoJoueur());
     EXPECT_EQ(Main.Persos[h].Nom, "Aldric");
-    EXPECT_NE(Main.Persos[h].FichierIA, "Bataille.ia");
+    const std::int16_t horde = Main.Fiefs[1].Peuple;
+    ASSERT_GT(P.Peuples_NombreMonstres(horde), 0);
+    ASSERT_EQ(P.Peuples_NombreMonstres(Main.Fiefs[0].Peuple), 0);
     for (std::size_t i = 0; i < Main.Persos.size(); ++i) {
         if (i == h) continue;
-        EXPECT_TRUE(Main.Persos[i].IA) << i;
-        EXPECT_EQ(Main.Persos[i].FichierIA, "Bataille.ia") << i;
-        EXPECT_GE(Main.Persos[i].IndiceIA, 0) << i;
+        const ClsJeuPerso& s = Main.Persos[i];
+        EXPECT_EQ(s.IA_Pacifique, P.Race_IA_Pacifique(s.Race)) << i;
+        if (s.Equipe == 0) {
+            EXPECT_EQ(s.FichierIA, P.Race_IA_Fichier(s.Race)) << i;
+            continue;
+        }
+        bool sonEspece = false;
+        for (std::int16_t k = 0; k < P.Peuples_NombreMonstres(horde); ++k)
+            sonEspece = sonEspece || (P.Peuples_MonstreIndice(horde, k) == s.Race &&
+                                      P.Peuples_MonstreFichierIA(horde, k) == s.FichierIA);
+        EXPECT_TRUE(sonEspece) << i << " " << s.FichierIA;
+        EXPECT_TRUE(s.IA) << i;
     }
 
-    // Soldiers 1 and 7, of the two armies, harvest side by side.
+    // Soldiers 1 and 7, of the two armies, harvest side by side: at work,
+    // neither turns on the other (only the attack step of their script,
+    // once idle, seeks the enemy).
     ClsJeuPerso& a = Main.Persos[1];
     ClsJeuPerso& b = Main.Persos[7];
     ASSERT_NE(a.Camp, b.Camp);
@@ -236,10 +249,8 @@ TEST_F(CreerPartie, LesSoldatsSeBattent) {
     b.PositionY = b.DestinationY = a.PositionY;
     a.Action = b.Action = Actions::Recolter;
     for (std::int32_t i : {1, 7}) Main.IA.Gestion_IA_Perso(i);
-    EXPECT_EQ(a.Action, Actions::Attaquer);
-    EXPECT_EQ(a.CiblePerso, 7);
-    EXPECT_EQ(b.Action, Actions::Attaquer);
-    EXPECT_EQ(b.CiblePerso, 1);
+    EXPECT_EQ(a.Action, Actions::Recolter);
+    EXPECT_EQ(b.Action, Actions::Recolter);
 }
 
 TEST_F(CreerPartie, LaPartieAccueilleLesHeros) {

@@ -159,7 +159,7 @@ TEST(FrmParam, LeFichierLivreRevientOctetPourOctet) {
     EXPECT_EQ(c.Armees[1].Objets, (std::vector<std::string>{p.Armees->LstObjets[1]->item(0)->text().toStdString(),
                                                             p.Armees->LstObjets[1]->item(2)->text().toStdString()}));
     // The allied army keeps the shipped equipment.
-    EXPECT_EQ(c.Armees[0].Objets, (std::vector<std::string>{"Pavois", "Cotte de mailles", "Casque de fer"}));
+    EXPECT_EQ(c.Armees[0].Objets, (std::vector<std::string>{"Épée courte", "Tunique de cuir", "Casque de fer"}));
 }
 
 // Every choice the settings file keeps comes back into the game's choices

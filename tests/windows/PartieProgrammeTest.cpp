@@ -211,10 +211,10 @@ TEST(PartieProgramme, UnePartieEn1280x1024TientSurLEcran) {
     prog.F().MenuPartieQuitter->trigger();
 }
 
-// "Siège de Roc-Noir" through the setup window: the horde's chief and
-// those following it all count in its fief's line of the panel, eight who
-// march, not the two the rules count as the fief's own.
-TEST(PartieProgramme, LaHordeDeRocNoirCompteTousSesMonstres) {
+// "Siège de Roc-Noir" through the setup window: the horde's line of the
+// panel counts the fief's own, two, not the six following its chief, who
+// are the chief's.
+TEST(PartieProgramme, LaHordeDeRocNoirNeCompteQueLesSiens) {
     Application a;
     Dossier dossier(true);
     Programme prog(dossier);
@@ -240,7 +240,7 @@ TEST(PartieProgramme, LaHordeDeRocNoirCompteTousSesMonstres) {
         return !panneau.empty();
     }));
     ASSERT_EQ(horde, 8);
-    EXPECT_NE(panneau.find(" 8/8"), std::string::npos) << panneau;
+    EXPECT_NE(panneau.find(" 2/2"), std::string::npos) << panneau;
     prog.F().MenuPartieQuitter->trigger();
 }
 

@@ -41,10 +41,11 @@ TEST(ClsJeuFief, ResourceStockBounds) {
     EXPECT_EQ(fief.Definir_Ressources(6), 0.0);
 }
 
-TEST(ClsJeuFief, MarketMovesFromPlentyToScarcityValueForValue) {
+TEST(ClsJeuFief, MarketMovesFromPlentyToScarcityUnitForUnit) {
     // Resources 0, 1, 3 are of era 0, resource 2 of era 1, resources 4 and
-    // 5 of era 2. Prices: 2, 3, 8, 4, 0 (none) and 2000. The scarce resource
-    // gains 0.02 and the plentiful one pays what that is worth.
+    // 5 of era 2. Prices: 2, 3, 8, 4, 0 (none) and 2000. Whatever the two
+    // prices, the scarce resource gains 0.02 and the plentiful one loses
+    // 0.02: the market keeps the count of units, not their worth.
     struct Cas {
         const char* nom;
         std::vector<double> avant;
@@ -54,15 +55,16 @@ TEST(ClsJeuFief, MarketMovesFromPlentyToScarcityValueForValue) {
     const std::vector<Cas> cas{
         {"whole parts equal: nothing", {5.9, 5.2, 5.0, 5.5}, 0, {5.9, 5.2, 5.0, 5.5}},
         {"below 0.02 apart", {10.00, 10.01, 10.0, 10.0}, 0, {10.00, 10.01, 10.0, 10.0}},
-        {"scarce of this era, dearer", {20.0, 3.0, 1.0, 8.0}, 0, {19.97, 3.02, 1.0, 8.0}},
-        {"later era counts once reached", {20.0, 3.0, 1.0, 8.0}, 1, {19.92, 3.0, 1.02, 8.0}},
-        {"ties keep the lower index", {9.0, 2.5, 4.0, 2.1}, 0, {8.97, 2.52, 4.0, 2.1}},
-        {"resource 0 scarce whatever, cheaper", {0.0, 9.0, 0.0, 9.0}, 0, {0.02, 9.0 - 0.04 / 3.0, 0.0, 9.0}},
-        {"no price: unit for unit", {5.0, 5.0, 5.0, 5.0, 9.0}, 0, {5.02, 5.0, 5.0, 5.0, 8.98}},
-        {"plenty short of the value: what it holds",
-         {3.0, 3.0, 3.0, 3.0, 3.0, 0.0},
+        {"scarce of this era", {20.0, 3.0, 1.0, 8.0}, 0, {19.98, 3.02, 1.0, 8.0}},
+        {"later era counts once reached", {20.0, 3.0, 1.0, 8.0}, 1, {19.98, 3.0, 1.02, 8.0}},
+        {"ties keep the lower index", {9.0, 2.5, 4.0, 2.1}, 0, {8.98, 2.52, 4.0, 2.1}},
+        {"resource 0 scarce whatever", {0.0, 9.0, 0.0, 9.0}, 0, {0.02, 8.98, 0.0, 9.0}},
+        {"a dear scarce one costs no more", {3.0, 3.0, 3.0, 3.0, 3.0, 0.0}, 2, {2.98, 3.0, 3.0, 3.0, 3.0, 0.02}},
+        {"one unit of plenty is not emptied in a tick",
+         {1.0, 1.0, 1.0, 1.0, 1.0, 0.0},
          2,
-         {0.0, 3.0, 3.0, 3.0, 3.0, 0.003}},
+         {0.98, 1.0, 1.0, 1.0, 1.0, 0.02}},
+        {"no price on either side", {5.0, 5.0, 5.0, 5.0, 9.0}, 0, {5.02, 5.0, 5.0, 5.0, 8.98}},
     };
     for (const Cas& c : cas) {
         ClsJeuFief fief = FiefAvecStocks(c.avant, c.epoque);
@@ -72,22 +74,15 @@ TEST(ClsJeuFief, MarketMovesFromPlentyToScarcityValueForValue) {
     }
 }
 
-TEST(ClsJeuFief, MarketRebalancesOverTicksKeepingTheStocksWorth) {
+TEST(ClsJeuFief, MarketRebalancesOverTicks) {
     ClsJeuFief fief = FiefAvecStocks({100.0, 0.0, 0.0, 0.0});
-    const ClsJeuParam& P = Regles().Parametres();
-    auto valeur = [&] {
-        double v = 0.0;
-        for (std::int32_t r = 0; r < 4; ++r) v += fief.Definir_Ressources(r) * P.Ressources_PrixVente(r);
-        return v;
-    };
-    const double avant = valeur();
-    for (int tick = 0; tick < 6000; ++tick) fief.Transaction_Ressources(P);
+    for (int tick = 0; tick < 6000; ++tick) fief.Transaction_Ressources(Regles().Parametres());
     // Resource 2 is of a later era: it gets nothing.
     EXPECT_EQ(fief.Definir_Ressources(2), 0.0);
-    // The market makes no worth out of nothing: 200 at prices 2, 3 and 4
-    // end as about 200 / 9 units of each.
-    EXPECT_NEAR(valeur(), avant, 1e-6);
-    for (std::int32_t r : {0, 1, 3}) EXPECT_NEAR(fief.Definir_Ressources(r), avant / 9.0, 1.1) << r;
+    double total = 0.0;
+    for (std::int32_t r = 0; r < 4; ++r) total += fief.Definir_Ressources(r);
+    EXPECT_NEAR(total, 100.0, 1e-6);
+    for (std::int32_t r : {0, 1, 3}) EXPECT_NEAR(fief.Definir_Ressources(r), 100.0 / 3.0, 1.1) << r;
 }
 
 TEST(ClsJeuFief, RepairFundPaysFiveMoneyAPoint) {

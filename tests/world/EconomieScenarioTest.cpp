@@ -184,21 +184,18 @@ TEST_P(Scenario, TheMarketRebalances) {
         }
         return maxi - mini;
     };
-    // What the stocks are worth at the castle's prices.
-    auto valeur = [&] {
+    auto total = [&] {
         double t = 0.0;
-        for (std::int32_t r = 0; r < P->NombreRessources; ++r)
-            t += fief.Definir_Ressources(r) * P->Ressources_PrixVente(r);
+        for (std::int32_t r = 0; r < P->NombreRessources; ++r) t += fief.Definir_Ressources(r);
         return t;
     };
     const double avant = ecart();
-    const double valeurAvant = valeur();
     Ticks(500);
-    // The plentiful resource paid for 0.02 a tick of the scarce ones, value
-    // for value: nothing was made or lost.
-    EXPECT_LT(fief.Definir_Ressources(0), 60.0);
-    EXPECT_NEAR(valeur(), valeurAvant, 1e-6);
-    EXPECT_LT(ecart(), avant);
+    // The plentiful resource gave 0.02 a tick to the scarce ones; nothing
+    // was made or lost.
+    EXPECT_NEAR(fief.Definir_Ressources(0), 60 - 500 * 0.02, 1e-6);
+    EXPECT_NEAR(total(), 60.0, 1e-6);
+    EXPECT_LT(ecart(), avant - 500 * 0.02 + 1e-6);
 }
 
 TEST_P(Scenario, EffectsRunForTheirSteps) {

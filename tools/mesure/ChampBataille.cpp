@@ -36,6 +36,7 @@
 
 #include "platform/DossierJeu.h"
 #include "saves/PartieFichiers.h"
+#include "tools/mesure/ChoixLus.h"
 #include "tools/mesure/EnParallele.h"
 #include "tools/mesure/Options.h"
 
@@ -67,7 +68,7 @@ struct Champ {
 };
 
 std::int32_t Nombre(DossierJeu& d, const std::string& section, const std::string& cle, std::int32_t defaut) {
-    const std::string v = d.LireCle("Ini_Partie.ini", section, cle);
+    const std::string v = ChoixLus::Lire(d, section, cle);
     return v.empty() ? defaut : std::atoi(v.c_str());
 }
 
@@ -108,8 +109,7 @@ Champ Lire_Champ(DossierJeu& d, const ClsJeuParam& P) {
     const std::int32_t difficultes = Nombre(d, "Monde", "NombreDifficultes", 0);
     for (std::int32_t k = 1; k <= difficultes; ++k) {
         const std::string p = "Difficulte" + std::to_string(k);
-        c.Difficultes.emplace_back(d.LireCle("Ini_Partie.ini", "Monde", p + "Nom"),
-                                   Nombre(d, "Monde", p + "BonusXP", 0));
+        c.Difficultes.emplace_back(ChoixLus::Lire(d, "Monde", p + "Nom"), Nombre(d, "Monde", p + "BonusXP", 0));
     }
     return c;
 }
@@ -333,6 +333,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Aucune difficulté dans %s.\n", R.Dossier.string().c_str());
         return 1;
     }
+    ChoixLus::Imprimer(R.Dossier);
     std::printf(
         "Champ %dx%d, %d contre %d (peuples %d et %d), héros %s, %d batailles par difficulté, %g min au "
         "plus, graines %llu..\n",

@@ -41,6 +41,7 @@
 #include "saves/PartieFichiers.h"
 #include "simulation/ModCommandes.h"
 #include "simulation/PlacementHeros.h"
+#include "tools/mesure/ChoixLus.h"
 #include "tools/mesure/EnParallele.h"
 #include "tools/mesure/Options.h"
 
@@ -75,7 +76,7 @@ struct Monde {
 };
 
 std::int32_t Nombre(DossierJeu& d, const char* section, const std::string& cle, std::int32_t defaut) {
-    const std::string v = d.LireCle("Ini_Partie.ini", section, cle);
+    const std::string v = ChoixLus::Lire(d, section, cle);
     return v.empty() ? defaut : std::atoi(v.c_str());
 }
 
@@ -84,14 +85,13 @@ Monde Lire_Monde(DossierJeu& d, int villageois) {
     // The middle one of the offered sizes.
     const std::int32_t tailles = Nombre(d, "Monde", "NombreTailles", 5);
     const std::string t = "Taille" + std::to_string((tailles + 1) / 2);
-    const std::string dim = d.LireCle("Ini_Partie.ini", "Monde", t + "Dimensions");
+    const std::string dim = ChoixLus::Lire(d, "Monde", t + "Dimensions");
     if (const auto x = dim.find('*'); x != std::string::npos) {
         m.Largeur = std::atoi(dim.substr(0, x).c_str());
         m.Hauteur = std::atoi(dim.substr(x + 1).c_str());
     }
     const std::int32_t niveau = Nombre(d, "Monde", "RessourceChoisie", 2);
-    const std::string mult =
-        d.LireCle("Ini_Partie.ini", "Monde", "Ressources" + std::to_string(niveau) + "Multiplicateur");
+    const std::string mult = ChoixLus::Lire(d, "Monde", "Ressources" + std::to_string(niveau) + "Multiplicateur");
     m.Ressources = static_cast<std::int32_t>(
         std::nearbyint(Nombre(d, "Monde", t + "Ressources", 50) * (mult.empty() ? 1.0 : std::atof(mult.c_str()))));
     m.Terrain = static_cast<std::int16_t>(std::max(0, Nombre(d, "Monde", "TerrainChoisi", 1) - 1));
@@ -106,8 +106,7 @@ Monde Lire_Monde(DossierJeu& d, int villageois) {
     const std::int32_t difficultes = Nombre(d, "Monde", "NombreDifficultes", 0);
     for (std::int32_t k = 1; k <= difficultes; ++k) {
         const std::string p = "Difficulte" + std::to_string(k);
-        m.Difficultes.emplace_back(d.LireCle("Ini_Partie.ini", "Monde", p + "Nom"),
-                                   Nombre(d, "Monde", p + "BonusXP", 0));
+        m.Difficultes.emplace_back(ChoixLus::Lire(d, "Monde", p + "Nom"), Nombre(d, "Monde", p + "BonusXP", 0));
     }
     return m;
 }
@@ -352,6 +351,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Aucun héros jouable ou aucune difficulté dans %s.\n", R.Dossier.string().c_str());
         return 1;
     }
+    ChoixLus::Imprimer(R.Dossier);
     std::printf(
         "Monde %dx%d, %d gisements, %zu fiefs de %d villageois, %d mondes par difficulté, %g min au plus, graines %llu..\n",
         monde.Largeur, monde.Hauteur, monde.Ressources, monde.Fiefs.size(), R.Villageois, R.Mondes, R.Minutes,

@@ -37,6 +37,7 @@
 #include "platform/DossierJeu.h"
 #include "saves/PartieFichiers.h"
 #include "state/ModEmplacement.h"
+#include "tools/mesure/ChoixLus.h"
 #include "tools/mesure/EnParallele.h"
 #include "tools/mesure/Options.h"
 #include "tools/mesure/RecensementMorts.h"
@@ -69,7 +70,7 @@ struct Forme {
 };
 
 std::int32_t Nombre(DossierJeu& d, const char* section, const std::string& cle, std::int32_t defaut) {
-    const std::string v = d.LireCle("Ini_Partie.ini", section, cle);
+    const std::string v = ChoixLus::Lire(d, section, cle);
     return v.empty() ? defaut : std::atoi(v.c_str());
 }
 
@@ -78,7 +79,7 @@ Forme Lire_Taille(DossierJeu& d, std::int32_t n, const std::string& nom) {
     Forme f;
     f.Nom = nom;
     const std::string t = "Taille" + std::to_string(n);
-    const std::string dim = d.LireCle("Ini_Partie.ini", "Monde", t + "Dimensions");
+    const std::string dim = ChoixLus::Lire(d, "Monde", t + "Dimensions");
     if (const auto x = dim.find('*'); x != std::string::npos) {
         f.Largeur = std::atoi(dim.substr(0, x).c_str());
         f.Hauteur = std::atoi(dim.substr(x + 1).c_str());
@@ -351,7 +352,7 @@ std::string Diagnostic(const PartieFichiers& M, const std::vector<std::size_t>& 
         s += "    fief " + std::to_string(f) + " " + M.Parametres.Peuples_Nom(M.Fiefs[f].Peuple) + " époque " +
              std::to_string(M.Fiefs[f].Epoque + 1) + ", morts " + std::to_string(M.Fiefs[f].NombreMorts);
         if (f < M.Chateaux.size())
-            s += ", château " + std::to_string(static_cast<int>(M.Chateaux[f].Definir_Vie())) + "/" +
+            s += ", château " + std::to_string(static_cast<int>(std::max(0.0, M.Chateaux[f].Definir_Vie()))) + "/" +
                  std::to_string(M.Chateaux[f].MaxVie);
         int tues = 0, abattus = 0;
         for (const ClsJeuPerso& p : M.Persos)
@@ -515,6 +516,7 @@ int main(int argc, char** argv) {
     const std::string qui = R.IAIntegree  ? "IA intégrée"
                             : R.UnSur > 0 ? "un villageois sur " + std::to_string(R.UnSur) + " sur l'IA intégrée"
                                           : "scripts des peuples";
+    ChoixLus::Imprimer(R.Dossier);
     std::printf("%s, %g h par monde, périodes de %g min, %d graines par forme dès %llu\n", qui.c_str(), R.Heures,
                 R.Periode, R.Graines, static_cast<unsigned long long>(R.Graine));
     for (const Forme& f : formes)
