@@ -118,7 +118,6 @@ struct GenresPartie {
         N{"QuantiteObjetVoulue", D},
         N{"CourseFaite", D},
         N{"RessourcesEcartees", D},
-        N{"ToursSansSite", D},
         N{"DernierPerso", D},
         N{"PersosParTour", D},
         N{"NombreParRecherche", D},

@@ -181,6 +181,8 @@ TEST(FichierMonde, MondesVariesRevenusALIdentique) {
              std::vector<ChoixPartie::Fief> fiefs;
              for (std::int16_t f = 0; f < 12; ++f) fiefs.push_back({f, static_cast<std::int16_t>(f % 3), 8});
              Batir(j, Carte(32, 32, fiefs), 200);
+             // On to the next effect that runs, if none runs just then.
+             for (int k = 0; k < 400 && !Effet_En_Cours(j.Main); ++k) j.Main.Tour_Simulation();
              EXPECT_TRUE(Effet_En_Cours(j.Main)) << "aucun effet en cours au moment de la sauvegarde";
          }},
         {"carte de 80 x 80, gisements épuisés, après 600 tours",
