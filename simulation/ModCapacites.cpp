@@ -137,6 +137,11 @@ void Invoquer(Partie& Main, std::int16_t Race, std::int16_t Nombre, std::int32_t
             C.ApparenceBase = C.ApparenceFichier;
             C.ApparenceAffichee = C.ApparenceFichier;
         }
+        // The look drawn follows from the race's look and its body item as
+        // for every other character: a new record's 0 would draw the first
+        // look until something changed it, and a loaded world, which works
+        // it out, would not hash as the world saved.
+        C.Calculer_Apparence(Main.Maisons[static_cast<std::size_t>(slot)], P);
 
         // An AI creature that no player drives, tied to its summoner.
         C.IA_Active = true;

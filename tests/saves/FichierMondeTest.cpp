@@ -15,6 +15,7 @@
 #include "platform/ErreurFichier.h"
 #include "saves/FichierMonde.h"
 #include "saves/ModScenario.h"
+#include "simulation/ModCapacites.h"
 #include "tests/saves/MondesSauves.h"
 
 namespace {
@@ -193,6 +194,19 @@ TEST(FichierMonde, MondesVariesRevenusALIdentique) {
              // On to the next effect that runs.
              for (int k = 0; k < 400 && !Effet_En_Cours(j.Main); ++k) j.Main.Tour_Simulation();
              EXPECT_TRUE(Effet_En_Cours(j.Main)) << "aucun effet en cours au moment de la sauvegarde";
+         }},
+        // Creatures summoned mid-game, one into a new slot, others into
+        // the slots of dead ones, then played on with their summoners.
+        {"créatures invoquées",
+         [](Jeu& j) {
+             Batir(j, Carte(40, 40, {{0, 0, 4}, {1, 2, 4}}), 50);
+             PartieFichiers& M = j.Main;
+             const auto race = static_cast<std::int16_t>(M.Parametres.NombreRaces - 1);
+             ModCapacites::Invoquer(M, race, 3, 0, -1);
+             M.Persos.back().Vivant(false);
+             ModCapacites::Invoquer(M, race, 2, 1, -1);
+             for (int k = 0; k < 100; ++k) M.Tour_Simulation();
+             EXPECT_GT(M.Persos.size(), 8u);
          }},
         {"scénario",
          [](Jeu& j) {
