@@ -383,6 +383,10 @@ void ClsComReseau::Depart(std::uint32_t Pair, GenreDepart Genre, const std::stri
             a.Type = Genre::Annonce;
             a.Texte = Protocole::Borner(texte);
             Diffuser(Protocole::Encoder(a));
+            // Its pause, if it holds one, ends in the host's next turn
+            // on every machine alike (PartieReseau).
+            if (Reseau_EnJeu && partie_->EnCours)
+                Envoyer_Maintenant(static_cast<std::int32_t>(j - liste_.begin()), CodesSession::Pause, 0, 0, 0);
             if (Reseau_EnJeu) j->Parti = true;
             else liste_.erase(j);
             break;

@@ -348,8 +348,10 @@ void ClsComReseau::Recevoir_Empreinte(const Arrivee& m) {
 
 void ClsComReseau::Recevoir_Ordre(const Arrivee& m) {
     ParJoueur& q = partie_->Joueurs[m.Expediteur];
-    // A player orders only its own character (character i is player i's).
-    if (m.Noperso != static_cast<std::int32_t>(m.Place)) {
+    // A player orders only its own character (character i is player i's);
+    // the host alone ends the pause of a player it removed, in its name.
+    const bool retrait = m.Expediteur == IDHote && Sorte_Message(m.Texte) == SorteMessage::Pause;
+    if (m.Noperso != static_cast<std::int32_t>(m.Place) && !retrait) {
         Refuser(m.Expediteur, "ordre au personnage d'un autre joueur");
         return;
     }

@@ -69,10 +69,7 @@ bool PartieReseau::Tour_Suivant() {
         for (std::int32_t i = 0; i < q.NombreMessages; ++i) {
             const MessageCom& m = q.Entree(i);
             if (m.Categorie == CodePause) {
-                if (m.Noperso == static_cast<std::int32_t>(p)) {
-                    Pause = m.X != 0;
-                    PauseJoueur = static_cast<std::int32_t>(p);
-                }
+                Pause_Lire(p, m);
                 continue;
             }
             // A chat line waits in the same queue for the feed, and is no
@@ -90,6 +87,32 @@ bool PartieReseau::Tour_Suivant() {
     ++ToursJoues;
     Reseau.Tour_Debut();
     return true;
+}
+
+void PartieReseau::Pause_Lire(std::size_t Place, const MessageCom& m) {
+    const auto place = static_cast<std::int32_t>(Place);
+    if (m.Noperso != place) {
+        // Only the host removes a player. A player killed (or removed for
+        // its junk) in its own pause would leave the others in it until
+        // someone lifted it: it ends here, in the host's turn, which every
+        // machine plays alike.
+        if (Reseau.Joueurs[Place].ID != IDHote || m.Noperso < 0 ||
+            static_cast<std::size_t>(m.Noperso) >= Reseau.Joueurs.size())
+            return;
+        retires_.insert(m.Noperso);
+        if (Pause && PauseJoueur == m.Noperso) {
+            Pause = false;
+            Reseau.AnnoncesJeu.push_back("La partie reprend : « " +
+                                         Reseau.Joueurs[static_cast<std::size_t>(m.Noperso)].Nom +
+                                         " », qui l'avait mise en pause, n'est plus là.");
+        }
+        return;
+    }
+    // What a removed player sent for the turns after its removal was on
+    // its way to some machines and not others: none of it counts.
+    if (retires_.count(place)) return;
+    Pause = m.X != 0;
+    PauseJoueur = place;
 }
 
 bool PartieReseau::Tour(const std::function<void()>& Pendant) {

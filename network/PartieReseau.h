@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "network/ClsComReseau.h"
@@ -57,7 +58,9 @@ public:
     // pause, 0 to go on), replayed everywhere in its place among the
     // orders; PauseJoueur is the place of the player whose message set it
     // last. It is the session's, not the world's: no order of the order
-    // layer has its code.
+    // layer has its code. The host's pause message in another player's
+    // name says it removed that player: its pause ends in that turn on
+    // every machine, and nothing it sent for later turns counts.
     static constexpr const char* CodePause = CodesSession::Pause;
     bool Pause = false;
     std::int32_t PauseJoueur = -1;
@@ -72,6 +75,9 @@ private:
     std::int32_t intervalle_;
     std::int32_t numero_;
     bool termine_ = false;
+    // The places of the players the host has removed, as replayed.
+    std::set<std::int32_t> retires_;
+    void Pause_Lire(std::size_t Place, const MessageCom& m);
     // This machine's fingerprints of the turns checked, kept until every
     // other player's have come.
     std::map<std::int32_t, std::array<std::uint64_t, 5>> locales_;

@@ -4,6 +4,8 @@
 // the game with its reason for the player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "display/ClsPerEcran.h"
@@ -261,6 +263,43 @@ TEST_F(DeuxMoteurs, ThePauseMenuIsOnTheMachineWhosePlayerPausedOnly) {
     // The host's own pause is its own again, with its menu.
     hote.Actionner_Boutons_Infos(6);
     EXPECT_TRUE(hote.Menu_Visible());
+}
+
+// A client whose machine stops dead in its own pause: the host removes it
+// once silent, and plays on out of that pause, told in its feed.
+TEST_F(DeuxMoteurs, AClientKilledInItsPauseLeavesNoPauseBehind) {
+    struct Fil : InterfaceMoteur {
+        std::vector<std::string> Lignes;
+        void Ajouter_Message(const std::string& Texte) override { Lignes.push_back(Texte); }
+    };
+    auto f = std::make_unique<Fil>();
+    Fil& fil = *f;
+    a.M->Joueurs[0].Interface = std::move(f);
+    ra->Limites.SilenceMaxMs = 1000;
+    Passes(50);
+    b.Jeu->Pause = true;
+    for (int k = 0; k < 2000 && !a.Jeu->Pause; ++k) Passes(1);
+    Aligner();
+    ASSERT_TRUE(a.Jeu->Pause);
+    const std::int32_t tours = a.M->CompteurTours;
+    // From now on the client's machine answers nothing.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (a.Jeu->Pause && std::chrono::steady_clock::now() < limite) {
+        a.horloge.Temps += 0.02;
+        a.M->Passe();
+        ra->Pomper(5);
+    }
+    for (int k = 0; k < 40; ++k) {
+        a.horloge.Temps += 0.02;
+        a.M->Passe();
+    }
+    EXPECT_FALSE(a.Jeu->Pause);
+    EXPECT_FALSE(a.Main->FinPartie);
+    EXPECT_GT(a.M->CompteurTours, tours);
+    EXPECT_EQ(a.M->Avis_Reseau(), "");
+    const std::string dit =
+        "La partie reprend : « " + ra->Joueurs[1].Nom + " », qui l'avait mise en pause, n'est plus là.";
+    EXPECT_NE(std::find(fil.Lignes.begin(), fil.Lignes.end(), dit), fil.Lignes.end());
 }
 
 // The end-of-game page lists every player's character on every machine,

@@ -5,6 +5,7 @@
 // the others go on; a machine sending junk changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <thread>
 
@@ -227,6 +228,57 @@ TEST_F(Reseau, TheOthersGoOnWhenAMachineDies) {
     ExpectEgales();
     EXPECT_TRUE((*m)[0].Joueurs[2].Parti);
     EXPECT_TRUE((*m)[1].Joueurs[2].Parti);
+}
+
+// A player who holds the pause and is removed by the host (its machine
+// killed, or its junk) takes its pause with it: every machine plays on
+// from the same turn, and each player reads why in its feed.
+TEST_F(Reseau, ThePauseOfARemovedPlayerIsLiftedInStepOnEveryMachine) {
+    for (const bool tuee : {true, false}) {
+        SCOPED_TRACE(tuee ? "killed" : "removed for junk");
+        mondes.clear();
+        parties.clear();
+        morte.reset();
+        m.reset();
+        // A silence of 2 s stands for the game's 15 s; junk removes at
+        // once; the delay is pinned so that the pause acts by turn 40.
+        LimitesReseau l;
+        l.SilenceMaxMs = 2000;
+        l.TourMaxMs = 600000;
+        l.FautesMax = 1;
+        l.DelaiMin = l.DelaiMax = 2;
+        Ouvrir(3, FabriqueTransportENet(), l);
+        std::vector<std::int32_t> ticksAuRetrait(2, -1);
+        Jouer(200, -1, -1, -1, [&](std::int32_t t) {
+            ClsComReseau& c = (*m)[2];
+            if (t == 20) c.Message_Envoyer(c.Joueur_Local, PartieReseau::CodePause, 1);
+            if (t != 60) return;
+            for (std::size_t i = 0; i < 3; ++i) ASSERT_TRUE(parties[i]->Pause) << i;
+            for (std::size_t i = 0; i < 2; ++i) ticksAuRetrait[i] = parties[i]->TicksJoues;
+            if (tuee) {
+                // It stops answering without a word.
+                morte = std::move(m->reseaux[2]);
+            } else {
+                // A message of no kind: the host removes it at once; its
+                // machine still runs, out of the game.
+                c.Message_Envoyer(c.Joueur_Local, "n'importe quoi");
+            }
+            mondes[2].reset();
+        });
+        ExpectEgales();
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE((*m)[i].Joueurs[2].Parti);
+            EXPECT_FALSE(parties[i]->Pause);
+            EXPECT_GT(parties[i]->TicksJoues, ticksAuRetrait[i]);
+            const auto& fil = (*m)[i].AnnoncesJeu;
+            EXPECT_NE(std::find(fil.begin(), fil.end(),
+                                "La partie reprend : « J2 », qui l'avait mise en pause, n'est plus là."),
+                      fil.end());
+        }
+        // In step: the same turn ended the pause on both.
+        EXPECT_EQ(parties[0]->TicksJoues, parties[1]->TicksJoues);
+    }
 }
 
 TEST_F(Reseau, ADivergenceIsNamedAtTheNextCheck) {
