@@ -47,26 +47,6 @@ constexpr std::int32_t ToursPartie = 40;
 
 std::string Fichier(const std::string& nom) { return (fs::path(Env(VarSortie)).parent_path() / nom).string(); }
 
-void Onglet(FrmParam& P, int onglet) {
-    QTest::mouseClick(P.TabStripMonde, Qt::LeftButton, Qt::NoModifier, P.TabStripMonde->tabRect(onglet).center());
-}
-
-void Choisir(FrmParam& P, const std::string& fichier) {
-    const auto& f = P.Chargement->FileMonde;
-    const auto i = std::find(f.begin(), f.end(), fichier);
-    ASSERT_NE(i, f.end()) << fichier;
-    QListWidget* l = P.Chargement->LstMonde;
-    QListWidgetItem* item = l->item(static_cast<int>(i - f.begin()));
-    l->scrollToItem(item);
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, l->visualItemRect(item).center());
-}
-
-ClsInterface* Interface_Joueur(FrmMoteur2D& m) {
-    if (m.Moteur().Joueurs.empty()) return nullptr;
-    auto* j = dynamic_cast<InterfaceJoueur*>(m.Moteur().Joueurs[0].Interface.get());
-    return j ? &j->Interface : nullptr;
-}
-
 // One machine's game: every tenth turn's fingerprints, seen from inside
 // the turn's first tick; halfway, the client's player pauses with its key,
 // and lifts its pause once the host has seen it; done once it has played

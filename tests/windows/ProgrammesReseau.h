@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -116,6 +117,29 @@ inline void Dire(FrmParam& P, const QString& texte) {
     QTest::mouseClick(P.Reseau->CmdEnvoyerMessage, Qt::LeftButton);
 }
 
+
+// The setup window's tab of that index, clicked.
+inline void Onglet(FrmParam& P, int onglet) {
+    QTest::mouseClick(P.TabStripMonde, Qt::LeftButton, Qt::NoModifier, P.TabStripMonde->tabRect(onglet).center());
+}
+
+// A world or scenario of the load tabs' list, clicked.
+inline void Choisir(FrmParam& P, const std::string& fichier) {
+    const auto& f = P.Chargement->FileMonde;
+    const auto i = std::find(f.begin(), f.end(), fichier);
+    ASSERT_NE(i, f.end()) << fichier;
+    QListWidget* l = P.Chargement->LstMonde;
+    QListWidgetItem* item = l->item(static_cast<int>(i - f.begin()));
+    l->scrollToItem(item);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, l->visualItemRect(item).center());
+}
+
+// The game window's interface of the machine's player.
+inline ClsInterface* Interface_Joueur(FrmMoteur2D& m) {
+    if (m.Moteur().Joueurs.empty()) return nullptr;
+    auto* j = dynamic_cast<InterfaceJoueur*>(m.Moteur().Joueurs[0].Interface.get());
+    return j ? &j->Interface : nullptr;
+}
 
 // The host's player opens a session of two and waits until the other has
 // joined: both listed, the host first.

@@ -1,11 +1,15 @@
 // An evening of three real programs where players come and go between
 // games, each client reaching the host through a relay on 127.0.0.1 that
 // delays every datagram by 50 ms each way (10 % jitter) and loses 1 % of
-// them: after game 1 Alice leaves the session and joins again, Bruno's
-// machine stops dead for 20 s, is removed by the host, reads why once back
-// and joins again. Games 2 and 3 start on all three and play in step, and
-// nobody waits for anyone beyond the link's usual turn. The test binary
-// starts itself once per role.
+// them. In game 1 Alice pauses: the pause's menu is hers alone, the others
+// are told who paused. After game 1 Alice leaves the session and joins
+// again, Bruno's machine stops dead for 20 s, is removed by the host, reads
+// why once back and joins again. Before game 3 both clients type twenty
+// chat lines in six seconds, and every machine lists all forty, each
+// sender's in order; game 3 is a shipped scenario, each machine building
+// it from its own copy. Every game starts on all three and plays in step,
+// and nobody waits for anyone beyond the link's usual turn. The test
+// binary starts itself once per role.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -44,9 +48,17 @@ namespace {
 // have played them too.
 constexpr std::int32_t ToursPartie = 80;
 
-// Three games; by hand, MORVAINE_SOIREE_PARTIES=4 plays more (with
-// MORVAINE_SESSION_IMAGES, each game's start is kept in a picture on each
-// machine).
+// The game Alice pauses, at that turn; the game the scenario is.
+constexpr int PartiePause = 1, PartieScenario = 3;
+constexpr std::int32_t TourPause = 20;
+const std::string Scenario = "Deux Rivieres.snr";
+
+// The chat lines each client types before the scenario, one every 300 ms.
+constexpr int LignesDiscussion = 20;
+
+// Three games; by hand, MORVAINE_SOIREE_PARTIES=4 plays more, game 4 a new
+// world again (with MORVAINE_SESSION_IMAGES, each game's start, the pause
+// and the chat are kept in pictures on each machine).
 int Parties() {
     const int n = std::atoi(Env("MORVAINE_SOIREE_PARTIES").c_str());
     return n >= 3 ? n : 3;
@@ -70,6 +82,9 @@ struct Suivi {
     std::int32_t dernier = -1, tourTous = -1;
     int secondesMax = 0;
     bool branche = false, fini = false, photo = false;
+    // The pause of game PartiePause: asked (Alice), seen, pictured, lifted.
+    bool pauseDemandee = false, pauseVue = false, pausePhoto = false, relachee = false, presentsVus = false;
+    std::chrono::steady_clock::time_point vue;
     QTimer veille;
 
     Suivi(ProgrammeJoueur& p, bool h, std::string n, int g, std::ostringstream& r)
@@ -98,6 +113,7 @@ struct Suivi {
             photo = true;
             Photographier(m->Fenetre(), ("soiree-" + nom + "-partie" + std::to_string(partie) + ".png").c_str());
         }
+        if (partie == PartiePause && !Pause(*m)) return;
         if (dernier < ToursPartie) return;
         const std::string fait = Fichier(nom + ".p" + std::to_string(partie));
         if (!hote) {
@@ -112,6 +128,43 @@ struct Suivi {
         prog.p.Jeu_Monde->FinPartie = true;
     }
 
+    // Alice presses P in game PartiePause; each machine reports whether it
+    // shows the pause's menu once it shows the pause, and Alice lifts it
+    // with P once the two others have seen it. True once done here.
+    bool Pause(FrmMoteur2D& m) {
+        ClsInterface* I = Interface_Joueur(m);
+        if (!I || I->BoutonsInfos().size() <= 6) return false;
+        QWidget* zone = m.Fenetre().Ecran();
+        const bool alice = nom == "alice";
+        if (alice && dernier >= TourPause && !pauseDemandee) {
+            pauseDemandee = true;
+            m.Fenetre().activateWindow();
+            zone->setFocus();
+            QTest::keyClick(zone, Qt::Key_P);
+        }
+        const bool montree = alice ? pauseDemandee && m.Moteur().Jeu.Pause && !m.Moteur().Avis_Reseau().empty()
+                                   : m.Moteur().Avis_Reseau() == "Partie en pause (« Alice »)";
+        if (!pauseVue && montree) {
+            pauseVue = true;
+            rapport << "pause_menu " << I->Menu_Visible() << "\n";
+            rapport << "pause_avis " << m.Moteur().Avis_Reseau() << "\n";
+            vue = std::chrono::steady_clock::now();
+        }
+        // Once the pause is drawn: its picture, then the others say so.
+        if (pauseVue && !pausePhoto && std::chrono::steady_clock::now() - vue > std::chrono::milliseconds(400)) {
+            pausePhoto = true;
+            Photographier(m.Fenetre(), ("soiree-" + nom + "-pause.png").c_str());
+            if (!alice) std::ofstream(Fichier(nom + ".pause")) << 1;
+        }
+        if (alice && pausePhoto && !relachee && fs::exists(Fichier("hote.pause")) &&
+            fs::exists(Fichier("bruno.pause"))) {
+            relachee = true;
+            zone->setFocus();
+            QTest::keyClick(zone, Qt::Key_P);
+        }
+        return alice ? relachee && !m.Moteur().Jeu.Pause : pausePhoto;
+    }
+
     void Tour_Vu() {
         const std::int32_t t = prog.p.Reseau->TourCourant();
         if (t == dernier) return;
@@ -120,7 +173,8 @@ struct Suivi {
         if (premier) std::ofstream(Fichier(nom + ".d" + std::to_string(partie))) << 1;
         // Who plays this game, halfway through it (at its end, a player
         // whose evening is over may already have left the session).
-        if (t == ToursPartie / 2) {
+        if (t >= ToursPartie / 2 && !presentsVus) {
+            presentsVus = true;
             int presents = 0;
             for (const JoueurReseau& j : prog.p.Reseau->Joueurs) presents += j.Parti ? 0 : 1;
             rapport << "p" << partie << "_joueurs " << presents << "\n";
@@ -133,6 +187,27 @@ struct Suivi {
 
     void Ecrire() { rapport << "p" << partie << "_attente_max " << secondesMax << "\n"; }
 };
+
+// Waits until this machine lists both clients' chat lines, then reports
+// how many of each came and whether in the order typed.
+void Discussion_Lue(ProgrammeJoueur& prog, const std::string& nom, std::ostream& rapport) {
+    auto lignes = [&](const std::string& qui) {
+        std::vector<std::string> r;
+        for (const std::string& l : Textes(prog.P().Reseau->LstMessages))
+            if (l.rfind("<" + qui + "> " + qui + " ", 0) == 0) r.push_back(l);
+        return r;
+    };
+    (void)QTest::qWaitFor(
+        [&] { return lignes("Alice").size() >= LignesDiscussion && lignes("Bruno").size() >= LignesDiscussion; },
+        60000);
+    Photographier(prog.F(), ("soiree-" + nom + "-discussion.png").c_str());
+    for (const std::string qui : {"Alice", "Bruno"}) {
+        const auto l = lignes(qui);
+        std::vector<std::string> attendu;
+        for (int k = 1; k <= LignesDiscussion; ++k) attendu.push_back("<" + qui + "> " + qui + " " + std::to_string(k));
+        rapport << "discussion_" << qui << " " << l.size() << " " << (l == attendu) << "\n";
+    }
+}
 
 const std::vector<std::string> Trois{"Hote", "Alice", "Bruno"};
 
@@ -149,8 +224,15 @@ void Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
     ASSERT_TRUE(prog.p.Reseau->Reseau_Serveur) << prog.p.Reseau->DerniereErreur;
     for (int partie = 1; partie <= Parties(); ++partie) {
         SCOPED_TRACE(partie);
-        // The setup window is made anew after each game.
+        // The setup window is made anew after each game; it keeps the tab
+        // of the last.
         const std::string n = std::to_string(partie);
+        if (partie == PartieScenario) {
+            Onglet(prog.P(), 2);
+            Choisir(prog.P(), Scenario);
+        } else {
+            Onglet(prog.P(), 0);
+        }
         const bool prets = QTest::qWaitFor(
             [&] {
                 FrmParam& P = prog.P();
@@ -168,6 +250,7 @@ void Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
             for (const std::string& l : Textes(prog.P().Reseau->LstMessages))
                 if (l.find("Bruno") != std::string::npos && l.find("retiré") != std::string::npos)
                     rapport << "retrait " << l << "\n";
+        if (partie == PartieScenario) Discussion_Lue(prog, "hote", rapport);
         Suivi suivi(prog, true, "hote", partie, rapport);
         QTest::mouseClick(prog.P().CmdCommencer, Qt::LeftButton);
         ASSERT_TRUE(Retour_Setup(prog));
@@ -210,9 +293,21 @@ void Client(ProgrammeJoueur& prog, std::ostringstream& rapport, const std::strin
             ASSERT_TRUE(prog.p.Reseau->Reseau_Client) << prog.p.Reseau->DerniereErreur;
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return Trois_Joueurs(prog.P()); }, 120000));
-        Dire(prog.P(), QString::fromStdString("Pret " + std::to_string(partie)));
         std::string minuscule = nom;
         minuscule[0] = static_cast<char>(minuscule[0] - 'A' + 'a');
+        if (partie == PartieScenario) {
+            // Typed fast, as a player chats while the others get ready.
+            for (int k = 1; k <= LignesDiscussion; ++k) {
+                Dire(prog.P(), QString::fromStdString(nom + " " + std::to_string(k)));
+                QTest::qWait(300);
+            }
+            Discussion_Lue(prog, minuscule, rapport);
+            // The host has chosen the scenario by now: the list says so.
+            const std::string attendu = nom + " — jouera un personnage du scénario";
+            rapport << "p" << partie << "_liste "
+                    << QTest::qWaitFor([&] { return Contient(prog.P().Reseau->LstJoueurs, attendu); }, 60000) << "\n";
+        }
+        Dire(prog.P(), QString::fromStdString("Pret " + std::to_string(partie)));
         Suivi suivi(prog, false, minuscule, partie, rapport);
         // The host's "Com" starts the game from the setup window's poll;
         // the game runs inside that event, and this wait sees it over.
@@ -304,18 +399,34 @@ TEST(SoireeReseau, LesJoueursVontEtViennent) {
         const std::string p = "p" + std::to_string(partie) + "_";
         // From turn 10: the watch, hooked into the turns from a timer, may
         // come after turn 0 on a loaded machine, where a player starting
-        // late plays its first turns before any event runs.
+        // late plays its first turns before any event runs. It looks from
+        // inside ticks, and a paused game plays none: the turns of the
+        // pause are missing alike on the three, or they did not pause and
+        // resume together.
+        int vus = 0;
         for (std::int32_t t = 10; t <= ToursPartie; t += 10) {
             const std::string cle = p + "tour" + std::to_string(t);
-            EXPECT_FALSE(h[cle].empty()) << cle;
+            vus += h[cle].empty() ? 0 : 1;
             EXPECT_EQ(h[cle], a[cle]) << cle;
             EXPECT_EQ(h[cle], b[cle]) << cle;
         }
+        EXPECT_GE(vus, partie == PartiePause ? 4 : 8) << partie;
         for (auto* r : {&h, &a, &b}) {
             EXPECT_EQ((*r)[p + "joueurs"], "3") << partie;
             EXPECT_LT(std::stoi((*r)[p + "attente_max"].empty() ? "99" : (*r)[p + "attente_max"]), 10) << partie;
         }
     }
+    // Alice's pause: her menu, the others' notice.
+    EXPECT_EQ(a["pause_menu"], "1");
+    for (auto* r : {&h, &b}) {
+        EXPECT_EQ((*r)["pause_menu"], "0");
+        EXPECT_EQ((*r)["pause_avis"], "Partie en pause (« Alice »)");
+    }
+    // Every chat line on every machine, in order; the scenario announced.
+    for (auto* r : {&h, &a, &b})
+        for (const std::string qui : {"Alice", "Bruno"})
+            EXPECT_EQ((*r)["discussion_" + qui], std::to_string(LignesDiscussion) + " 1") << qui;
+    for (auto* r : {&a, &b}) EXPECT_EQ((*r)["p3_liste"], "1");
     for (auto* r : {&h, &a, &b})
         for (const auto& [cle, v] : *r) EXPECT_NE(cle, "message") << v;
     if (HasFailure())
