@@ -260,6 +260,18 @@ void Partie::Creer_Partie_Monde(const ChoixPartie& Choix, const ProgresChargemen
         // is told rather than shown a game that ends at once.
         if (!charger) MessagesPartie.push_back("Le fichier " + Choix.FichierMonde + " ne peut pas être chargé.");
         if (!charger || !charger(*this, Choix.FichierMonde)) FinPartie = true;
+        // Each player of a session drives the character of its place: a
+        // scenario with fewer would leave the last players none to play.
+        // Every machine builds the same world, so the host finds it before
+        // the others start.
+        const auto joueurs = static_cast<std::size_t>(std::max(0, Choix.NombreJoueursReseau));
+        if (!FinPartie && Choix.Reseau && Choix.Mode == ChoixPartie::ChargerScenario && Persos.size() < joueurs) {
+            MessagesPartie.push_back("Le scénario « " + Choix.FichierMonde + " » n'a que " +
+                                     std::to_string(Persos.size()) + " personnage" + (Persos.size() > 1 ? "s" : "") +
+                                     " pour les " + std::to_string(joueurs) +
+                                     " joueurs de la session, qui en jouent chacun un.");
+            FinPartie = true;
+        }
     }
 }
 
