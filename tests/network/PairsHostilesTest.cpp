@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -475,13 +476,23 @@ TEST_F(PairsHostiles, JunkDuringAGameRemovesItsSenderAndTheOthersPlayOn) {
             r->Reseau_EnJeu = true;
             partie = r->Partie_Debut();
         }
-        // It ends its first ten turns as this program would.
-        for (std::int32_t t = 0; t < 10; ++t) brut->Envoyer(p, Message(t, 2, "Prt", 0, partie));
+        // It ends its first ten turns as this program would, with an order
+        // for each of the turns after its removal.
+        for (std::int32_t t = 0; t < 10; ++t) {
+            if (t >= 6) brut->Envoyer(p, Message(t, 2, "PMV", 100 + t, partie));
+            brut->Envoyer(p, Message(t, 2, "Prt", 0, partie));
+        }
+        // Its orders each machine plays, turn by turn: they came through
+        // the host, so alike everywhere, the removal and after included.
+        std::map<std::int32_t, std::int32_t> siens[2];
         auto jouer = [&](std::int32_t jusqua) {
             return Jusqua([&] {
-                for (ClsComReseau* r : {&h(), &c()}) {
+                for (std::size_t i = 0; i < 2; ++i) {
+                    ClsComReseau* r = i == 0 ? &h() : &c();
                     r->Tour_Fin();
-                    if (r->Tour_Fini()) r->Tour_Debut();
+                    if (!r->Tour_Fini()) continue;
+                    siens[i][r->TourCourant()] = r->Messages_Joueur(2).NombreMessages;
+                    r->Tour_Debut();
                 }
                 return h().TourCourant() >= jusqua && c().TourCourant() >= jusqua;
             });
@@ -492,6 +503,8 @@ TEST_F(PairsHostiles, JunkDuringAGameRemovesItsSenderAndTheOthersPlayOn) {
         // The others go on well past the turns it had ended.
         ASSERT_TRUE(jouer(30));
         EXPECT_LE(std::abs(h().TourCourant() - c().TourCourant()), 1);
+        for (std::int32_t t = 0; t < 30; ++t) EXPECT_EQ(siens[0][t], siens[1][t]) << "tour " << t;
+        EXPECT_EQ(siens[0][8], 1);
         ASSERT_TRUE(Parti(p));
         for (ClsComReseau* r : {&h(), &c()}) {
             ASSERT_EQ(r->Joueurs.size(), 3u);  // its place is kept
