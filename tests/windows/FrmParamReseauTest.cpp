@@ -599,3 +599,54 @@ TEST(FrmParamReseau, SurLesOngletsDeChargementLaListeEtLaNoteDisentVrai) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Contient(h.Reseau->LstMessages, revenu); }, 8000));
     for (Programme* p : {&client, &hote}) p->F().MenuPartieQuitter->trigger();
 }
+
+// A scenario of two characters for a session of three: the host is told
+// why, nobody's game starts, and the session stays for the next choice.
+TEST(FrmParamReseau, UnScenarioTropPetitPourLaSessionNeCommencePas) {
+    Application a;
+    const std::uint16_t port = PortLibre();
+    Dossier dh(true), d1(true), d2(true);
+    const std::string duel =
+        "monde_largeur=32\nmonde_hauteur=32\nnombre_fiefs=2\nnombre_persos=2\nnombre_ressources=0\n"
+        "fief(1)_equipe=1\nfief(2)_equipe=2\ndebut\nperso(1)_fief=1\nperso(2)_fief=2\nfin\n";
+    for (const Dossier* d : {&dh, &d1, &d2}) d->d.Ecrire("Sauvegardes/Scenarios/Duel.snr", duel);
+    Reseau(dh, "1", "Hote", port);
+    Reseau(d1, "1", "Alice", port);
+    Reseau(d2, "1", "Bruno", port);
+    Programme hote(dh), alice(d1), bruno(d2);
+    for (Programme* p : {&hote, &alice, &bruno}) {
+        ASSERT_TRUE(p->p.Main());
+        p->P().TabStripMonde->setCurrentIndex(0);
+    }
+    FrmParam& h = hote.P();
+    QTest::mouseClick(h.Reseau->CmdCreerServeur, Qt::LeftButton);
+    ASSERT_TRUE(hote.p.Reseau->Reseau_Serveur) << hote.p.Reseau->DerniereErreur;
+    for (Programme* p : {&alice, &bruno}) {
+        QTest::mouseClick(p->P().Reseau->CmdRafraichirParties, Qt::LeftButton);
+        QTest::mouseClick(p->P().Reseau->CmdConnecter, Qt::LeftButton);
+        ASSERT_TRUE(p->p.Reseau->Reseau_Client) << p->p.Reseau->DerniereErreur;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Noms(h.Reseau->LstJoueurs).size() == 3; }, 8000));
+    h.TabStripMonde->setCurrentIndex(2);
+    const auto& fichiers = h.Chargement->FileMonde;
+    const auto duelIci = std::find(fichiers.begin(), fichiers.end(), "Duel.snr");
+    ASSERT_NE(duelIci, fichiers.end());
+    QListWidgetItem* item = h.Chargement->LstMonde->item(static_cast<int>(duelIci - fichiers.begin()));
+    QTest::mouseClick(h.Chargement->LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      h.Chargement->LstMonde->visualItemRect(item).center());
+    hote.dialogues.messages.clear();
+    QTest::mouseClick(h.CmdCommencer, Qt::LeftButton);
+    QTest::qWait(300);
+    std::vector<std::string> dit = hote.dialogues.messages;
+    dit.insert(dit.end(), hote.dialogues.erreurs.begin(), hote.dialogues.erreurs.end());
+    EXPECT_EQ(dit, std::vector<std::string>{"Le scénario « Duel.snr » n'a que 2 personnages pour les 3 joueurs de la "
+                                            "session, qui en jouent chacun un."});
+    for (Programme* p : {&hote, &alice, &bruno}) {
+        EXPECT_EQ(p->F().Partie(), nullptr);
+        EXPECT_FALSE(p->p.Reseau->Reseau_EnJeu);
+        EXPECT_TRUE(p->p.Reseau->Reseau_Actif);
+    }
+    EXPECT_EQ(alice.F().NombreParties(), 0);
+    EXPECT_EQ(bruno.F().NombreParties(), 0);
+    for (Programme* p : {&alice, &bruno, &hote}) p->F().MenuPartieQuitter->trigger();
+}
