@@ -273,9 +273,10 @@ TEST_F(Scenarios, ScenariosFautifsRefuses) {
 TEST_F(Scenarios, UneSessionPlusNombreuseQueLesPersonnagesEstRefusee) {
     DossierTemporaire d;
     d.CopierDonnees();
-    d.Ecrire("Sauvegardes/Scenarios/Duel.snr", "monde_largeur=32\nmonde_hauteur=32\nnombre_fiefs=2\nnombre_persos=2\n"
-                                               "nombre_ressources=0\nfief(1)_equipe=1\nfief(2)_equipe=2\ndebut\n"
-                                               "perso(1)_fief=1\nperso(2)_fief=2\nfin\n");
+    d.Ecrire("Sauvegardes/Scenarios/Duel.snr",
+             "monde_largeur=32\nmonde_hauteur=32\nnombre_fiefs=2\nnombre_persos=2\n"
+             "nombre_ressources=0\nfief(1)_equipe=1\nfief(2)_equipe=2\ndebut\n"
+             "perso(1)_fief=1\nperso(2)_fief=2\nfin\n");
     for (const std::int32_t joueurs : {2, 3}) {
         SCOPED_TRACE(joueurs);
         DossierJeu dj(d.Chemin());
@@ -291,8 +292,9 @@ TEST_F(Scenarios, UneSessionPlusNombreuseQueLesPersonnagesEstRefusee) {
         m.Creer_Partie(c);
         EXPECT_EQ(m.FinPartie, joueurs > 2);
         if (joueurs > 2)
-            EXPECT_EQ(m.MessagesPartie, std::vector<std::string>{"Le scénario « Duel.snr » n'a que 2 personnages pour "
-                                                                 "les 3 joueurs de la session, qui en jouent chacun un."});
+            EXPECT_EQ(m.MessagesPartie,
+                      std::vector<std::string>{"Le scénario « Duel.snr » n'a que 2 personnages pour "
+                                               "les 3 joueurs de la session, qui en jouent chacun un."});
     }
 }
 
