@@ -11,6 +11,7 @@
 #include "engine/ModMain.h"
 #include "network/ChoixReseau.h"
 #include "network/ClsComReseau.h"
+#include "network/DonneesReseau.h"
 #include "network/MessageReseau.h"
 #include "network/PartieReseau.h"
 #include "platform/Texte.h"
@@ -37,6 +38,12 @@ void ClsMoteur::Debut_Reseau(const ChoixPartie& Choix) {
         // other files under the same names, or none.
         ChoixPartie envoi = Choix;
         envoi.FichiersHeros = Main.SavPerso.Fichiers_Heros(Choix.Heros);
+        // The players' copies were checked as they joined: each checks
+        // again against the copy the host built from, which may have been
+        // edited since.
+        if (Choix.Mode == ChoixPartie::ChargerScenario)
+            if (const auto e = DonneesReseau::Empreinte_Scenario(Main.Dossier.Racine(), Choix.FichierMonde))
+                envoi.EmpreinteScenario = e->Valeur;
         const std::string texte = ChoixReseau::Ecrire(envoi);
         if (texte.size() > Protocole::LongueurChoixMax) {
             Main.MessagesPartie.push_back(

@@ -75,6 +75,9 @@ struct ChoixPartie {
     // Without a network: the seed of the game's draws instead of the clock,
     // so that a tool measuring many worlds can build the same one again.
     std::optional<std::uint64_t> Graine;
+    // A network scenario: the fingerprint of the host's copy of the file.
+    // Each machine builds the world from its own copy, and checks it first.
+    std::optional<std::uint64_t> EmpreinteScenario;
     std::int32_t NumeroJoueurReseau = 0;
     // Players of the session: characters 0 .. this - 1 are theirs.
     std::int32_t NombreJoueursReseau = 0;

@@ -70,7 +70,7 @@ template <class A, class C>
 void Champs(A& a, C& c) {
     auto& [Mode, LargeurCarte, HauteurCarte, NombreRessources, TypeMonde, Epoque, FichierMonde, Fiefs, Armees, Heros,
            NomJoueur, NomsJoueurs, NombreJoueursLocaux, FichiersIA, BonusXP, FichiersHeros, HerosDeLHote, Reseau,
-           Graine, NumeroJoueurReseau, NombreJoueursReseau] = c;
+           Graine, EmpreinteScenario, NumeroJoueurReseau, NombreJoueursReseau] = c;
     // Sent in this order: the message's bytes follow it.
     a(Champ{.Nom = "Mode", .Forme = FormeIni::Onglet, .Section = "Monde", .Cle = "TypePartie"}, Mode);
     a(Champ{.Nom = "LargeurCarte",
@@ -126,6 +126,10 @@ void Champs(A& a, C& c) {
             .SansEffet = "says which characters the session's players drive, not what the world holds"},
       NombreJoueursReseau);
     a(Champ{.Nom = "Graine", .PasIni = "the host draws one for each game"}, Graine);
+    a(Champ{.Nom = "EmpreinteScenario",
+            .PasIni = "the host's copy of the scenario as the game starts",
+            .SansEffet = "each machine checks its own copy against it, then builds from its own"},
+      EmpreinteScenario);
     a(Champ{.Nom = "Fief", .Forme = FormeIni::Lignes, .Section = "Fiefs", .Cle = "ValFiefs"}, Fiefs);
     a(Champ{.Nom = "Armee0", .Forme = FormeIni::Armee, .Section = "Armée_1"}, Armees[0]);
     a(Champ{.Nom = "Armee1", .Forme = FormeIni::Armee, .Section = "Armée_2"}, Armees[1]);

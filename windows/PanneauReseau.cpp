@@ -28,6 +28,7 @@
 #include "engine/ModMain.h"
 #include "network/ChoixReseau.h"
 #include "network/ClsComReseau.h"
+#include "network/DonneesReseau.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Texte.h"
 #include "simulation/PlacesSession.h"
@@ -504,6 +505,20 @@ void PanneauReseau::Sondage_Session() {
     }
 }
 
+std::string PanneauReseau::Refus_Scenario_Client(const ChoixPartie& Choix) const {
+    if (Choix.Mode != ChoixPartie::ChargerScenario || !Choix.EmpreinteScenario) return "";
+    const auto ici = DonneesReseau::Empreinte_Scenario(fenetre_.Principale().Programme().Jeu_Monde->Dossier.Racine(),
+                                                       Choix.FichierMonde);
+    if (!ici)
+        return "Le scénario « " + Choix.FichierMonde + " » que l'hôte a lancé n'est plus dans « " +
+               DonneesReseau::Entree_Scenario("") + " » sur cette machine : la partie se joue sans vous.";
+    if (ici->Valeur != *Choix.EmpreinteScenario)
+        return "Le scénario « " + Choix.FichierMonde +
+               " » de cette machine n'est plus celui de l'hôte (il a changé depuis votre arrivée dans la session) : "
+               "la partie se joue sans vous.";
+    return "";
+}
+
 void PanneauReseau::Commencer_Client() {
     ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     if (!r || !r->Reseau_Actif || !r->Reseau_Client || r->Reseau_EnJeu) return;
@@ -516,6 +531,14 @@ void PanneauReseau::Commencer_Client() {
     }
     choix->Reseau = true;
     choix->NumeroJoueurReseau = r->Joueur_Local;
+    if (const std::string refus = Refus_Scenario_Client(*choix); !refus.empty()) {
+        // Built from another copy, this world would part from the others'
+        // at the first check and end the game for everyone: this machine
+        // leaves the game at once, and the others play on without it.
+        r->Partie_Fin(r->Partie_Debut(), true);
+        fenetre_.Principale().Programme().Dialogues().Message(refus, "Attention", Dialogues::Icone::Attention);
+        return;
+    }
     fenetre_.Personnages->TimerApparence->stop();
     fenetre_.Principale().Commencer_Partie(*choix);
 }

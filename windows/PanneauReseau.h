@@ -49,6 +49,9 @@ public:
     void Sondage_Session();
     // A client's game, from the host's choices (run from the event loop).
     void Commencer_Client();
+    // "" when the host's scenario (if the game is one) is this machine's
+    // copy too; else why this machine cannot play it.
+    std::string Refus_Scenario_Client(const ChoixPartie& Choix) const;
     // The host: the character each place of the session will drive, from
     // the choices as they stand, told to every player when it changed.
     void Annoncer_Places();

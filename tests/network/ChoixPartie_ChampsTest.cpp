@@ -197,7 +197,7 @@ TEST_F(ChampsChoix, EveryMemberIsListedAndDescribed) {
     champs_choix::Champs(voir, c);
     // Every member of the record is visited (the two armies are two
     // entries of one member).
-    auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20] = c;
+    auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20, m21] = c;
     // The member's place is counted before the check: a count inside the
     // message would only move on the members that fail.
     int n = 0;
@@ -206,7 +206,7 @@ TEST_F(ChampsChoix, EveryMemberIsListedAndDescribed) {
         EXPECT_TRUE(vus.count(m)) << "member " << place << " is not listed";
     };
     auto membre = [&](const auto&... m) { (un(&m), ...); };
-    membre(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20);
+    membre(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20, m21);
 }
 
 TEST_F(ChampsChoix, EachChoiceBuildsTheSameWorldAfterEachTripAndChangesIt) {

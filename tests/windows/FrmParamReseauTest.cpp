@@ -650,3 +650,60 @@ TEST(FrmParamReseau, UnScenarioTropPetitPourLaSessionNeCommencePas) {
     EXPECT_EQ(bruno.F().NombreParties(), 0);
     for (Programme* p : {&alice, &bruno, &hote}) p->F().MenuPartieQuitter->trigger();
 }
+
+// The client's copy of the scenario was edited after its join, when the
+// host checked it: the host's game starts, the client is told why it is
+// not in it and stays in the session, and the host plays on without it.
+TEST(FrmParamReseau, UnScenarioChangeDepuisLArriveeLaissePartirLesAutres) {
+    Application a;
+    const std::uint16_t port = PortLibre();
+    Dossier dh(true), dc(true);
+    Reseau(dh, "1", "Hote", port);
+    Reseau(dc, "1", "Client", port);
+    Programme hote(dh), client(dc);
+    for (Programme* p : {&hote, &client}) {
+        ASSERT_TRUE(p->p.Main());
+        p->P().TabStripMonde->setCurrentIndex(0);
+    }
+    FrmParam& h = hote.P();
+    QTest::mouseClick(h.Reseau->CmdCreerServeur, Qt::LeftButton);
+    ASSERT_TRUE(hote.p.Reseau->Reseau_Serveur) << hote.p.Reseau->DerniereErreur;
+    QTest::mouseClick(client.P().Reseau->CmdRafraichirParties, Qt::LeftButton);
+    QTest::mouseClick(client.P().Reseau->CmdConnecter, Qt::LeftButton);
+    ASSERT_TRUE(client.p.Reseau->Reseau_Client) << client.p.Reseau->DerniereErreur;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Noms(h.Reseau->LstJoueurs).size() == 2; }, 8000));
+    const std::string rivieres = "Sauvegardes/Scenarios/Deux Rivieres.snr";
+    dc.d.Ecrire(rivieres, dc.d.Lire(rivieres) + "# retouché après l'arrivée\n");
+    h.TabStripMonde->setCurrentIndex(2);
+    const auto& fichiers = h.Chargement->FileMonde;
+    const auto ici = std::find(fichiers.begin(), fichiers.end(), "Deux Rivieres.snr");
+    ASSERT_NE(ici, fichiers.end());
+    QListWidgetItem* item = h.Chargement->LstMonde->item(static_cast<int>(ici - fichiers.begin()));
+    QTest::mouseClick(h.Chargement->LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      h.Chargement->LstMonde->visualItemRect(item).center());
+    // The host's game runs inside its click: it is watched from a timer.
+    std::int32_t tourSansLui = -1;
+    bool partiVu = false;
+    QTimer veille;
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        FrmMoteur2D* m = hote.F().Partie();
+        if (!m || !m->Moteur().PartieLancee || client.dialogues.messages.empty()) return;
+        partiVu = partiVu || hote.p.Reseau->Joueurs.at(1).Parti;
+        if (hote.p.Reseau->TourCourant() < 30) return;
+        tourSansLui = hote.p.Reseau->TourCourant();
+        hote.p.Jeu_Monde->FinPartie = true;
+    });
+    veille.start(5);
+    QTimer::singleShot(60000, [&] { hote.p.Jeu_Monde->FinPartie = true; });
+    QTest::mouseClick(h.CmdCommencer, Qt::LeftButton);
+    veille.stop();
+    EXPECT_GE(tourSansLui, 30);
+    EXPECT_TRUE(partiVu);
+    EXPECT_EQ(client.F().NombreParties(), 0);
+    EXPECT_EQ(client.dialogues.messages,
+              std::vector<std::string>{"Le scénario « Deux Rivieres.snr » de cette machine n'est plus celui de l'hôte "
+                                       "(il a changé depuis votre arrivée dans la session) : la partie se joue sans "
+                                       "vous."});
+    EXPECT_TRUE(client.p.Reseau->Reseau_Client);
+    for (Programme* p : {&client, &hote}) p->F().MenuPartieQuitter->trigger();
+}
