@@ -456,6 +456,25 @@ void Cliquer_Ligne(QListWidget* l, const std::string& texte) {
     ADD_FAILURE() << texte;
 }
 
+// Each program's setup window shows, on the custom world's tab; the
+// first opens the session and the others join it.
+void Ouvrir_Session(std::initializer_list<Programme*> programmes) {
+    for (Programme* p : programmes) {
+        ASSERT_TRUE(p->p.Main());
+        p->P().TabStripMonde->setCurrentIndex(0);
+    }
+    Programme& hote = **programmes.begin();
+    QTest::mouseClick(hote.P().Reseau->CmdCreerServeur, Qt::LeftButton);
+    ASSERT_TRUE(hote.p.Reseau->Reseau_Serveur) << hote.p.Reseau->DerniereErreur;
+    for (Programme* p : programmes) {
+        if (p == &hote) continue;
+        QTest::mouseClick(p->P().Reseau->CmdRafraichirParties, Qt::LeftButton);
+        QTest::mouseClick(p->P().Reseau->CmdConnecter, Qt::LeftButton);
+        ASSERT_TRUE(p->p.Reseau->Reseau_Client) << p->p.Reseau->DerniereErreur;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Noms(hote.P().Reseau->LstJoueurs).size() == programmes.size(); }, 8000));
+}
+
 }  // namespace
 
 // Before the start, every machine's player list says which character each
@@ -614,26 +633,10 @@ TEST(FrmParamReseau, UnScenarioTropPetitPourLaSessionNeCommencePas) {
     Reseau(d1, "1", "Alice", port);
     Reseau(d2, "1", "Bruno", port);
     Programme hote(dh), alice(d1), bruno(d2);
-    for (Programme* p : {&hote, &alice, &bruno}) {
-        ASSERT_TRUE(p->p.Main());
-        p->P().TabStripMonde->setCurrentIndex(0);
-    }
+    ASSERT_NO_FATAL_FAILURE(Ouvrir_Session({&hote, &alice, &bruno}));
     FrmParam& h = hote.P();
-    QTest::mouseClick(h.Reseau->CmdCreerServeur, Qt::LeftButton);
-    ASSERT_TRUE(hote.p.Reseau->Reseau_Serveur) << hote.p.Reseau->DerniereErreur;
-    for (Programme* p : {&alice, &bruno}) {
-        QTest::mouseClick(p->P().Reseau->CmdRafraichirParties, Qt::LeftButton);
-        QTest::mouseClick(p->P().Reseau->CmdConnecter, Qt::LeftButton);
-        ASSERT_TRUE(p->p.Reseau->Reseau_Client) << p->p.Reseau->DerniereErreur;
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Noms(h.Reseau->LstJoueurs).size() == 3; }, 8000));
     h.TabStripMonde->setCurrentIndex(2);
-    const auto& fichiers = h.Chargement->FileMonde;
-    const auto duelIci = std::find(fichiers.begin(), fichiers.end(), "Duel.snr");
-    ASSERT_NE(duelIci, fichiers.end());
-    QListWidgetItem* item = h.Chargement->LstMonde->item(static_cast<int>(duelIci - fichiers.begin()));
-    QTest::mouseClick(h.Chargement->LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      h.Chargement->LstMonde->visualItemRect(item).center());
+    Cliquer_Ligne(h.Chargement->LstMonde, "Duel");
     hote.dialogues.messages.clear();
     QTest::mouseClick(h.CmdCommencer, Qt::LeftButton);
     QTest::qWait(300);
@@ -661,26 +664,12 @@ TEST(FrmParamReseau, UnScenarioChangeDepuisLArriveeLaissePartirLesAutres) {
     Reseau(dh, "1", "Hote", port);
     Reseau(dc, "1", "Client", port);
     Programme hote(dh), client(dc);
-    for (Programme* p : {&hote, &client}) {
-        ASSERT_TRUE(p->p.Main());
-        p->P().TabStripMonde->setCurrentIndex(0);
-    }
+    ASSERT_NO_FATAL_FAILURE(Ouvrir_Session({&hote, &client}));
     FrmParam& h = hote.P();
-    QTest::mouseClick(h.Reseau->CmdCreerServeur, Qt::LeftButton);
-    ASSERT_TRUE(hote.p.Reseau->Reseau_Serveur) << hote.p.Reseau->DerniereErreur;
-    QTest::mouseClick(client.P().Reseau->CmdRafraichirParties, Qt::LeftButton);
-    QTest::mouseClick(client.P().Reseau->CmdConnecter, Qt::LeftButton);
-    ASSERT_TRUE(client.p.Reseau->Reseau_Client) << client.p.Reseau->DerniereErreur;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Noms(h.Reseau->LstJoueurs).size() == 2; }, 8000));
     const std::string rivieres = "Sauvegardes/Scenarios/Deux Rivieres.snr";
     dc.d.Ecrire(rivieres, dc.d.Lire(rivieres) + "# retouché après l'arrivée\n");
     h.TabStripMonde->setCurrentIndex(2);
-    const auto& fichiers = h.Chargement->FileMonde;
-    const auto ici = std::find(fichiers.begin(), fichiers.end(), "Deux Rivieres.snr");
-    ASSERT_NE(ici, fichiers.end());
-    QListWidgetItem* item = h.Chargement->LstMonde->item(static_cast<int>(ici - fichiers.begin()));
-    QTest::mouseClick(h.Chargement->LstMonde->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      h.Chargement->LstMonde->visualItemRect(item).center());
+    Cliquer_Ligne(h.Chargement->LstMonde, "Deux Rivieres");
     // The host's game runs inside its click: it is watched from a timer.
     std::int32_t tourSansLui = -1;
     bool partiVu = false;
