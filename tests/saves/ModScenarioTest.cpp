@@ -20,6 +20,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Starts the scenario C names in the game of another folder, as the
+// setup window does.
+void Jouer_Dans(PartieFichiers& m, ChoixPartie c) {
+    m.Charger_Parametres();
+    ModScenario::Brancher(m);
+    c.Mode = ChoixPartie::ChargerScenario;
+    m.Creer_Partie(c);
+}
+
 struct Scenarios : ::testing::Test {
     DossierJeu dossier{DonneesSource()};
     PartieFichiers Main{dossier};
@@ -256,12 +265,9 @@ TEST_F(Scenarios, ScenariosFautifsRefuses) {
     d.Ecrire("Sauvegardes/Scenarios/Faux.snr", b + "rangees=0\n");
     DossierJeu dj(d.Chemin());
     PartieFichiers m(dj);
-    m.Charger_Parametres();
-    ModScenario::Brancher(m);
     ChoixPartie c;
-    c.Mode = ChoixPartie::ChargerScenario;
     c.FichierMonde = "Faux.snr";
-    m.Creer_Partie(c);
+    Jouer_Dans(m, c);
     EXPECT_TRUE(m.FinPartie);
     ASSERT_EQ(m.MessagesPartie.size(), 1u);
     EXPECT_NE(m.MessagesPartie[0].find("Faux.snr"), std::string::npos);
@@ -281,15 +287,12 @@ TEST_F(Scenarios, UneSessionPlusNombreuseQueLesPersonnagesEstRefusee) {
         SCOPED_TRACE(joueurs);
         DossierJeu dj(d.Chemin());
         PartieFichiers m(dj);
-        m.Charger_Parametres();
-        ModScenario::Brancher(m);
         ChoixPartie c;
-        c.Mode = ChoixPartie::ChargerScenario;
         c.FichierMonde = "Duel.snr";
         c.Reseau = true;
         c.Graine = 7;
         c.NombreJoueursReseau = joueurs;
-        m.Creer_Partie(c);
+        Jouer_Dans(m, c);
         EXPECT_EQ(m.FinPartie, joueurs > 2);
         if (joueurs > 2)
             EXPECT_EQ(m.MessagesPartie,

@@ -573,20 +573,14 @@ TEST(FrmParamReseau, SurLesOngletsDeChargementLaListeEtLaNoteDisentVrai) {
     dh.d.Ecrire("Sauvegardes/Mondes/Soir.sav", "pas un vrai monde\n");
     dh.d.Ecrire("Sauvegardes/Mondes/Soir.txt", "Sauvegarde de l'hôte\n");
     Programme hote(dh), client(dc);
-    ASSERT_TRUE(hote.p.Main());
-    ASSERT_TRUE(client.p.Main());
+    ASSERT_NO_FATAL_FAILURE(Ouvrir_Session({&hote, &client}));
     FrmParam& h = hote.P();
     FrmParam& c = client.P();
-    h.TabStripMonde->setCurrentIndex(0);
-    c.TabStripMonde->setCurrentIndex(0);
-    QTest::mouseClick(h.Reseau->CmdCreerServeur, Qt::LeftButton);
-    ASSERT_TRUE(hote.p.Reseau->Reseau_Serveur) << hote.p.Reseau->DerniereErreur;
     auto rejoindre = [&] {
         QTest::mouseClick(c.Reseau->CmdRafraichirParties, Qt::LeftButton);
         QTest::mouseClick(c.Reseau->CmdConnecter, Qt::LeftButton);
         return client.p.Reseau->Reseau_Client;
     };
-    ASSERT_TRUE(rejoindre()) << client.p.Reseau->DerniereErreur;
     auto partout = [&](const std::string& place) {
         const std::vector<std::string> lignes{"Hote — " + place, "Client — " + place};
         return QTest::qWaitFor(
