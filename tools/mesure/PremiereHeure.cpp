@@ -13,11 +13,18 @@
 //   mesure_premiere_heure [--mondes N] [--minutes M] [--fils J] [--graine G]
 //                         [--villageois V] [--dossier DOSSIER] [--detail]
 //                         [--scenario FICHIER.snr] [--sans-ordre] [--f9]
+//                         [--trouver] [--duel]
 //
 // With --scenario, the worlds are that shipped scenario built from each
 // seed, with the hero in it; --sans-ordre leaves the hero without orders
 // (the auto mode off), as a player who has not yet touched anything;
 // --f9 gives it the attack-the-nearest-enemy order after 30 s instead.
+// --trouver sends it, from 30 s on and whenever it stands idle, to the
+// nearest deposit with the find key of that deposit's kind, as a newcomer
+// learning to harvest; --duel sets it, from 30 s on, on the nearest
+// villager of a rival fief that stands alone (no other character within
+// DuelIsolement) and counts the fights it wins; a world stops at the end
+// of its fight.
 //
 // The game folder defaults to the data set of the sources; it is copied
 // to a temporary folder first (the heroes are written there).
@@ -65,7 +72,16 @@ struct Reglages {
     bool Auto = true;
     // The player's first order is F9: attack the nearest enemy.
     bool F9 = false;
+    // The find keys, again whenever the hero idles; an attack on a lone
+    // rival villager.
+    bool Trouver = false;
+    bool Duel = false;
 };
+
+// How far another character stands at least from a villager alone.
+constexpr double DuelIsolement = 320;
+// When the player starts giving orders: the others have left their castles.
+constexpr double PremierOrdre = 30;
 
 // What the setup window offers by default, read from its own file.
 struct Monde {
@@ -146,6 +162,11 @@ std::vector<std::string> Creer_Heros(DossierJeu& d) {
 struct Resultat {
     double MortHeros = INFINITY;    // seconds of game time
     double VillageVide = INFINITY;  // seconds
+    // The attack on a lone villager: not begun, or its outcome.
+    enum { SansDuel, DuelEnCours, Gagne, Perdu } Duel = SansDuel;
+    std::int32_t Adversaire = -1;
+    // Find keys pressed, and the hero's harvest at the end.
+    int Recherches = 0;
     std::string Detail;
 };
 
@@ -211,6 +232,94 @@ void Suivre_Villages(const PartieFichiers& M, std::size_t h, const std::vector<s
     }
 }
 
+double Distance(const ClsJeuPerso& a, double x, double y) { return std::hypot(a.PositionX - x, a.PositionY - y); }
+
+// The find key of the kind of the deposit nearest to the hero h, among
+// those whose resource it can still carry.
+void Trouver_Ressource(PartieFichiers& M, std::size_t h) {
+    std::int32_t genre = -1;
+    double plusPres = INFINITY;
+    for (const ClsJeuRessources& g : M.Ressources) {
+        if (!g.Visible() || g.TypeTerrainRessource < 0 ||
+            g.TypeTerrainRessource >= ModCommandes::RessourceProche::NombreGenres ||
+            M.Persos[h].Definir_Ressources(g.TypeRessource) >= M.Parametres.PersosMaxRessources)
+            continue;
+        const double d = Distance(M.Persos[h], g.X, g.Y);
+        if (d < plusPres) {
+            plusPres = d;
+            genre = g.TypeTerrainRessource;
+        }
+    }
+    if (genre >= 0) ModCommandes::Commande(M, static_cast<std::int32_t>(h), ModCommandes::RessourceProche{genre});
+}
+
+// What the hero h carries, resource by resource, with the find keys pressed.
+std::string Recolte(const PartieFichiers& M, std::size_t h, int recherches) {
+    std::string s = " ; " + std::to_string(recherches) + " recherches, porte";
+    for (std::int32_t k = 0; k < M.Parametres.NombreRessources; ++k)
+        if (M.Persos[h].Definir_Ressources(k) > 0)
+            s += " " + M.Parametres.Ressources_Nom(k) + " " +
+                 std::to_string(static_cast<int>(M.Persos[h].Definir_Ressources(k)));
+    return s;
+}
+
+// The nearest living villager of a rival fief (one of villages) with no
+// other character within DuelIsolement, the hero h aside; -1 when none.
+std::int32_t Villageois_Isole(const PartieFichiers& M, std::size_t h, const std::vector<std::size_t>& villages) {
+    std::int32_t choisi = -1;
+    double plusPres = INFINITY;
+    for (std::size_t i = 0; i < M.Persos.size(); ++i) {
+        const ClsJeuPerso& p = M.Persos[i];
+        if (i == h || !p.Vivant() || !p.Visible() || p.Invocation() || p.Camp == M.Persos[h].Camp ||
+            std::find(villages.begin(), villages.end(), static_cast<std::size_t>(p.Equipe)) == villages.end())
+            continue;
+        bool seul = true;
+        for (std::size_t j = 0; j < M.Persos.size() && seul; ++j)
+            seul = j == i || j == h || !M.Persos[j].Vivant() || !M.Persos[j].Visible() ||
+                   Distance(M.Persos[j], p.PositionX, p.PositionY) > DuelIsolement;
+        const double d = Distance(M.Persos[h], p.PositionX, p.PositionY);
+        if (seul && d < plusPres) {
+            plusPres = d;
+            choisi = static_cast<std::int32_t>(i);
+        }
+    }
+    return choisi;
+}
+
+// Once a second from PremierOrdre on, the player's orders of --trouver and
+// --duel, and the duel's outcome.
+void Ordres_Joueur(PartieFichiers& M, std::size_t h, const std::vector<std::size_t>& villages, std::int64_t t,
+                   const Reglages& R, Resultat& r) {
+    ClsJeuPerso& heros = M.Persos[h];
+    if (r.Duel == Resultat::DuelEnCours) {
+        const ClsJeuPerso& a = M.Persos[static_cast<std::size_t>(r.Adversaire)];
+        if (!heros.Vivant()) r.Duel = Resultat::Perdu;
+        else if (!a.Vivant()) r.Duel = Resultat::Gagne;
+        else if (heros.CiblePerso != r.Adversaire || !heros.EnCombat())
+            ModCommandes::Commande(M, static_cast<std::int32_t>(h),
+                                   ModCommandes::AttaquerCible{ModDialogue::CiblePerso, r.Adversaire});
+    }
+    if (t < static_cast<std::int64_t>(PremierOrdre * TicksParSeconde) ||
+        t % static_cast<std::int64_t>(TicksParSeconde) != 0 || !heros.Vivant())
+        return;
+    if (R.Trouver && (heros.Action == Actions::Attente || Actions::ALaMaison(heros.Action))) {
+        Trouver_Ressource(M, h);
+        ++r.Recherches;
+    }
+    if (R.Duel && r.Duel == Resultat::SansDuel) {
+        const std::int32_t k = Villageois_Isole(M, h, villages);
+        if (k < 0) return;
+        ModCommandes::Commande(M, static_cast<std::int32_t>(h),
+                               ModCommandes::AttaquerCible{ModDialogue::CiblePerso, k});
+        if (!heros.EnCombat() || heros.CiblePerso != k) return;
+        r.Duel = Resultat::DuelEnCours;
+        r.Adversaire = k;
+        r.Detail += " duel contre " + M.Parametres.Race_Nom(M.Persos[static_cast<std::size_t>(k)].Race) + " (fief " +
+                    std::to_string(M.Persos[static_cast<std::size_t>(k)].Equipe) + ") à " +
+                    Temps(static_cast<double>(t) / TicksParSeconde);
+    }
+}
+
 Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& heros, std::int32_t bonus,
                std::uint64_t graine, const Reglages& R) {
     const double minutes = R.Minutes;
@@ -246,7 +355,7 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
     M.Debut_Partie();
     const auto h = static_cast<std::size_t>(M.NoPersoJoueur());
     // The player switches the auto mode on, or gives no order at all.
-    M.Persos[h].IA_Active = R.Auto && !R.F9;
+    M.Persos[h].IA_Active = R.Auto && !R.F9 && !R.Trouver && !R.Duel;
     std::string cibleF9;
     // F9 after half a minute, once the others have left their castles.
     auto f9 = [&] {
@@ -273,7 +382,8 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
             action = M.Persos[h].Action;
             cible = M.Persos[h].CiblePerso;
         }
-        if (R.F9 && t == static_cast<std::int64_t>(30 * TicksParSeconde)) f9();
+        if (R.F9 && t == static_cast<std::int64_t>(PremierOrdre * TicksParSeconde)) f9();
+        Ordres_Joueur(M, h, villages, t, R, r);
         M.Tour_Simulation();
         const double s = static_cast<double>(t) / TicksParSeconde;
         if (!std::isfinite(r.MortHeros) && !M.Persos[h].Vivant()) {
@@ -282,10 +392,16 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
         }
         if (!std::isfinite(r.VillageVide)) Suivre_Villages(M, h, villages, s, vivants, tueursFief, r);
         if (std::isfinite(r.MortHeros) && std::isfinite(r.VillageVide)) break;
+        if (r.Duel == Resultat::Gagne || r.Duel == Resultat::Perdu) {
+            r.Detail += r.Duel == Resultat::Gagne ? " gagné à " : " perdu à ";
+            r.Detail += Temps(s);
+            break;
+        }
     }
     std::string peuples;
     for (const ClsJeuFief& f : M.Fiefs) peuples += (peuples.empty() ? "" : "/") + P.Peuples_Nom(f.Peuple);
     r.Detail = P.Race_Nom(M.Persos[h].Race) + " ; " + peuples + " ;" + cibleF9 + r.Detail;
+    if (R.Trouver) r.Detail += Recolte(M, h, r.Recherches);
     return r;
 }
 
@@ -301,6 +417,27 @@ double Quantile(std::vector<double> v, double q) {
 }
 
 std::string Borne(double s, double minutes) { return std::isfinite(s) ? Temps(s) : "> " + Temps(minutes * 60); }
+
+struct Tache {
+    std::size_t Difficulte;
+    int Monde;
+};
+
+// Per difficulty, the fights against a lone villager: won, lost, still
+// on at the end, and the worlds where none was alone.
+void Imprimer_Duels(const Monde& monde, const std::vector<Tache>& taches, const std::vector<Resultat>& resultats) {
+    std::printf("\n%-10s | %7s %7s %8s %14s | %s\n", "difficulté", "gagnés", "perdus", "en cours", "sans adversaire",
+                "part gagnée");
+    for (std::size_t k = 0; k < monde.Difficultes.size(); ++k) {
+        int n[4] = {0, 0, 0, 0};
+        for (std::size_t i = 0; i < taches.size(); ++i)
+            if (taches[i].Difficulte == k) ++n[resultats[i].Duel];
+        const int livres = n[Resultat::Gagne] + n[Resultat::Perdu] + n[Resultat::DuelEnCours];
+        std::printf("%-10s | %7d %7d %8d %14d | %.0f %%\n", monde.Difficultes[k].first.c_str(), n[Resultat::Gagne],
+                    n[Resultat::Perdu], n[Resultat::DuelEnCours], n[Resultat::SansDuel],
+                    livres > 0 ? 100.0 * n[Resultat::Gagne] / livres : 0.0);
+    }
+}
 
 // A scratch copy of the game folder Source, pictures, sounds and music
 // left out (nothing is drawn nor played).
@@ -334,6 +471,8 @@ int main(int argc, char** argv) {
         else if (a == "--scenario") R.Scenario = suivant();
         else if (a == "--sans-ordre") R.Auto = false;
         else if (a == "--f9") R.F9 = true;
+        else if (a == "--trouver") R.Trouver = true;
+        else if (a == "--duel") R.Duel = true;
         else {
             std::fprintf(stderr, "Option inconnue : %s\n", a.c_str());
             return 2;
@@ -357,10 +496,6 @@ int main(int argc, char** argv) {
         monde.Largeur, monde.Hauteur, monde.Ressources, monde.Fiefs.size(), R.Villageois, R.Mondes, R.Minutes,
         static_cast<unsigned long long>(R.Graine));
 
-    struct Tache {
-        std::size_t Difficulte;
-        int Monde;
-    };
     std::vector<Tache> taches;
     for (std::size_t k = 0; k < monde.Difficultes.size(); ++k)
         for (int w = 0; w < R.Mondes; ++w) taches.push_back({k, w});
@@ -400,6 +535,7 @@ int main(int argc, char** argv) {
         std::printf("%-10s %6d | %-26s | %-26s\n", monde.Difficultes[k].first.c_str(), monde.Difficultes[k].second,
                     ligne(mort).c_str(), ligne(village).c_str());
     }
+    if (R.Duel) Imprimer_Duels(monde, taches, resultats);
     fs::remove_all(dossier, ec);
     return 0;
 }
