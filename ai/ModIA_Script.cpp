@@ -413,10 +413,9 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
     if (perso().DansMaisonCible) {
         const std::int32_t c = perso().CibleMaison;
         ClsJeuBatiment* h = IndiceDans(c, Main.Maisons.size()) ? &Main.Maisons[static_cast<std::size_t>(c)] : nullptr;
-        // Only a shop of that very resource: the character may still stand
-        // in the building of an earlier errand.
-        if (h != nullptr && h->Magasin && h->Definir_Stock() >= 1.0 &&
-            P.Batiment_RessourceFabrique(h->TypeBatiment) == Ressource) {
+        // A shop with stock sells it what it sells, and the goal ends: the
+        // step asks again if that was not the resource.
+        if (h != nullptr && h->Magasin && h->Definir_Stock() >= 1.0) {
             Echanges::Acheter(*h, Quantite, perso(), P, false);
             RessourceVoulue[k] = -1;
         } else {

@@ -758,6 +758,27 @@ TEST_F(ExecuteurIA, CollecteAcheteLaQuantiteDeLEtape) {
     }
 }
 
+// Inside a shop, the collect step buys what the shop sells and its goal
+// ends, whatever the resource asked for: a villager wanting stone, still
+// standing in the fisher's hut of an earlier errand, buys fish there.
+TEST_F(ExecuteurIA, CollecteDansUneBoutiqueYAchete) {
+    const std::int16_t pierre = 3, cabane = 1;
+    ASSERT_TRUE(P().Batiment_Magasin(cabane));
+    const std::int32_t poisson = P().Batiment_RessourceFabrique(cabane);
+    ASSERT_GE(poisson, 0);
+    ASSERT_NE(poisson, pierre);
+    Peupler(2);
+    Batir(1, cabane, 500, 400, 20);
+    Perso(0).Definir_Argent(1000);
+    Perso(0).Definir_Ressources(poisson, 0);
+    Perso(0).CibleMaison = 1;
+    Perso(0).DansMaisonCible = true;
+    IA().Collecter_Etape(0, pierre, 5);
+    EXPECT_GT(Perso(0).Definir_Ressources(poisson), 0.0);
+    EXPECT_LT(Maison(1).Definir_Stock(), 20.0);
+    EXPECT_EQ(IA().RessourceVoulue[0], -1);
+}
+
 // No site anywhere for the new house it can pay for: it searches again at
 // its next turn, the margin widening further.
 TEST_F(ExecuteurIA, SansSiteIlChercheAChaqueTour) {
