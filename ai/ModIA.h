@@ -158,8 +158,9 @@ public:
     void Riposter(std::int32_t i);
 
     // ======== Collecting (ModIA_Collecte.cpp) ========
-    // The nearest deposit of deposit type TypeRessource (exhausted or not).
-    void Aller_Ressource_Proche(std::int32_t i, std::int32_t TypeRessource);
+    // The nearest deposit of deposit type TypeRessource that has something
+    // left; false when there is none (no order given).
+    bool Aller_Ressource_Proche(std::int32_t i, std::int32_t TypeRessource);
     void Collecter_Ressource(std::int32_t i, std::int16_t Ressource);
     void Collecter_Pour_Vie(std::int32_t i) { Collecter_Ressource(i, 0); }
     void Collecter_Pour_Energie(std::int32_t i) { Collecter_Ressource(i, 1); }
@@ -192,7 +193,8 @@ public:
     std::size_t SeuilGrilleRayons = 4096;
     // The first treasure (1-based) within a radius that grows at random.
     bool Chercher_Tresor_Rayon(ClsJeuPerso& Perso, std::int32_t Indice, std::int32_t& IndiceTresor);
-    void Aller_Tresor_Proche(std::int32_t i);
+    // The nearest treasure; false when there is none (no order given).
+    bool Aller_Tresor_Proche(std::int32_t i);
 
     // ======== Raw materials, fief purchases, equipment, death items (ModIA_Economie.cpp) ========
     // A character whose completed building lacks its raw material harvests

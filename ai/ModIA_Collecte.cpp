@@ -11,8 +11,8 @@
 #include "state/EtatJeu.h"
 #include "world/ClsJeuRessources.h"
 
-void ModIA::Aller_Ressource_Proche(std::int32_t i, std::int32_t TypeRessource) {
-    if (i < 0 || static_cast<std::size_t>(i) >= Main.Persos.size()) return;
+bool ModIA::Aller_Ressource_Proche(std::int32_t i, std::int32_t TypeRessource) {
+    if (i < 0 || static_cast<std::size_t>(i) >= Main.Persos.size()) return false;
     ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
     const std::int32_t choisi = RechercheProche::Chercher(
         Main, p, 0, static_cast<std::int32_t>(Main.Ressources.size()),
@@ -26,9 +26,10 @@ void ModIA::Aller_Ressource_Proche(std::int32_t i, std::int32_t TypeRessource) {
             const ClsJeuRessources& gisement = Main.Ressources[static_cast<std::size_t>(k)];
             return std::pair{gisement.X, gisement.Y};
         });
-    if (choisi < 0) return;
+    if (choisi < 0) return false;
     p.Aller_Ressource(Main.Ressources[static_cast<std::size_t>(choisi)], choisi, ClsJeuRessources::Largeur,
                       ClsJeuRessources::Hauteur);
+    return true;
 }
 
 void ModIA::Collecter_Ressource(std::int32_t i, std::int16_t Ressource) {

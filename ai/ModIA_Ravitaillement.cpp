@@ -84,14 +84,15 @@ bool ModIA::Chercher_Tresor_Rayon(ClsJeuPerso& Perso, std::int32_t Indice, std::
     return false;
 }
 
-void ModIA::Aller_Tresor_Proche(std::int32_t i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= Main.Persos.size() || Main.Tresors.Count() == 0) return;
+bool ModIA::Aller_Tresor_Proche(std::int32_t i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= Main.Persos.size() || Main.Tresors.Count() == 0) return false;
     ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
     const std::int32_t choisi = RechercheProche::Chercher(
         Main, p, 1, Main.Tresors.Count() + 1, [](std::int32_t) { return true; },
         [&](std::int32_t t) {
             return std::pair{Main.Tresors(t).X, Main.Tresors(t).Y};
         });
-    if (choisi < 0) return;
+    if (choisi < 0) return false;
     p.Aller_Tresor(Main.Tresors(choisi), choisi, ClsJeuTresors::Largeur, ClsJeuTresors::Hauteur);
+    return true;
 }

@@ -243,14 +243,15 @@ void ClsIntTouches::Ordre(const LiaisonTouche& l, Appui& a) {
         if (maison && (vivant || maison->Service == 1)) C::Commande(Main, no, C::RentrerMaison{no});
         break;
     case A::TrouverRessource:
-        if (vivant) C::Commande(Main, no, C::RessourceProche{l.Parametre});
+        if (C::Vivant_Sinon_Refuser(Main, no)) C::Commande(Main, no, C::RessourceProche{l.Parametre});
         break;
     case A::AttaquerProche:
-        if (vivant && a.SelectionActive) C::Commande_Groupe_Attaquer(Main, no, a.Selection, l.Parametre);
-        else if (vivant) C::Commande(Main, no, C::AttaquerProche{l.Parametre, modificateur, a.Ctrl, a.Shift, a.Alt});
+        if (!C::Vivant_Sinon_Refuser(Main, no)) break;
+        if (a.SelectionActive) C::Commande_Groupe_Attaquer(Main, no, a.Selection, l.Parametre);
+        else C::Commande(Main, no, C::AttaquerProche{l.Parametre, modificateur, a.Ctrl, a.Shift, a.Alt});
         break;
     case A::TrouverTresor:
-        if (vivant) C::Commande(Main, no, C::TresorProche{});
+        if (C::Vivant_Sinon_Refuser(Main, no)) C::Commande(Main, no, C::TresorProche{});
         break;
     case A::ModeAuto: C::Commande(Main, no, C::ModeAuto{}); break;
     case A::Aide:

@@ -26,6 +26,7 @@
 #include "interface/ClsIntFenetre.h"
 #include "interface/ClsIntMessage.h"
 #include "interface/LiensMoteur.h"
+#include "interface/PlaqueCadre.h"
 #include "saves/OptionsInterface.h"
 
 class ClsJeuBatiment;
@@ -115,6 +116,15 @@ public:
                                Surface& SurfBack, const Vue& vue, std::int32_t Largeur, std::int32_t Hauteur,
                                std::uint32_t Couleur, bool Vertical);
     void Afficher_Info_Bulles_Terrain(std::int32_t X, std::int32_t Y, const std::string& Message, Surface& SurfBack);
+    // The status panel's frame on screen: the frame picture's plate, or
+    // without the picture the box drawn behind the panel's lines.
+    RectangleEcran Cadre_Panneau() const;
+    // The status panel's lines as the layout places them, those shown:
+    // each bar with its label, the action line (Caracteres wide), the
+    // automatic mode's message.
+    std::vector<RectangleEcran> Lignes_Panneau(std::int32_t Caracteres) const;
+    // Where window k stands on screen.
+    RectangleEcran Rectangle_Fenetre(std::size_t k) const;
     // The colour of a bar filled at Ratio when no colour is given.
     static std::uint32_t Couleur_Barre(double Ratio);
     // The castle window's life line: "Vie : life / maximum", with the life

@@ -3,13 +3,13 @@
 // the three drawing services the engine calls on its own.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "characters/ClsJeuPerso.h"
 #include "interface/ClsInterface.h"
 #include "platform/ElementBorne.h"
 #include "platform/Nombres.h"
 #include "platform/Surface.h"
+#include "platform/Texte.h"
 #include "rules/ClsJeuParam.h"
 #include "simulation/Partie.h"
 #include "world/ClsJeuBatiment.h"
@@ -103,6 +103,11 @@ void ClsInterface::Afficher(std::int32_t NoPerso, std::int32_t NoMaison, Surface
     const ClsJeuParam& P = m.Parametres;
 
     if (AfficherCadre) AffCadre.Afficher(0, 0, SurfBack, 0);
+    // Without the frame picture (the two-player layouts) nothing lies under
+    // the panel but the map: it gets a background of its own, under all
+    // its lines.
+    else if (const RectangleEcran c = Cadre_Panneau(); c.Droite > c.Gauche)
+        SurfBack.Boite(c.Gauche, c.Haut, c.Droite, c.Bas, CouleurContourPanneau, CouleurFondPanneau);
     if (AfficherBoutonsDeplacement) Afficher_Boutons_Deplacement(*perso, SurfBack);
     if (AfficherBoutonsConstruire) Afficher_Boutons_Construire(*perso, saMaison, fief, SurfBack);
     if (AfficherMessageModeAuto && perso->IA_Active) {
@@ -245,6 +250,56 @@ void ClsInterface::Afficher_Action(const ClsJeuPerso& Perso, const ClsJeuBatimen
     AffTexte.Afficher(MessageActionPositionX, MessageActionPositionY, Texte_Action(Perso, SaMaison), SurfBack);
 }
 
+namespace {
+
+const char* const LibellesBarres[4] = {"Vie :", "Energie :", "Magie :", "Moral :"};
+
+RectangleEcran Ligne_Texte(std::int32_t X, std::int32_t Y, std::int32_t Caracteres) {
+    return {X, Y, X + Caracteres * ClsIntMessage::Largeur_Caractere(), Y + ClsIntMessage::Hauteur_Caractere()};
+}
+
+RectangleEcran Union(const RectangleEcran& a, const RectangleEcran& b) {
+    return {std::min(a.Gauche, b.Gauche), std::min(a.Haut, b.Haut), std::max(a.Droite, b.Droite),
+            std::max(a.Bas, b.Bas)};
+}
+
+}  // namespace
+
+std::vector<RectangleEcran> ClsInterface::Lignes_Panneau(std::int32_t Caracteres) const {
+    std::vector<RectangleEcran> lignes;
+    const std::int16_t px[4] = {ViePositionX, EnergiePositionX, MagiePositionX, MoralPositionX};
+    const std::int16_t py[4] = {ViePositionY, EnergiePositionY, MagiePositionY, MoralPositionY};
+    const std::int32_t E = BarresStatutContourEpaisseur;
+    for (std::size_t b = 0; b < 4 && AfficherBarresStatut; ++b) {
+        const std::int32_t x = px[b] + BarresStatutDecalageX, y = py[b] + BarresStatutDecalageY;
+        // The bar with its outline, when its automatic recovery is on.
+        const RectangleEcran barre{x - E, y - E, x + BarresStatutLargeur + E, y + BarresStatutHauteur + E};
+        const auto libelle = static_cast<std::int32_t>(LongueurCaracteres(LibellesBarres[b]));
+        lignes.push_back(Union(Ligne_Texte(px[b], py[b], libelle), barre));
+    }
+    if (AfficherAction) lignes.push_back(Ligne_Texte(MessageActionPositionX, MessageActionPositionY, Caracteres));
+    if (AfficherMessageModeAuto)
+        lignes.push_back(Ligne_Texte(MessageModeAutoPositionX, MessageModeAutoPositionY,
+                                     static_cast<std::int32_t>(LongueurCaracteres(MessageModeAutoMessage))));
+    return lignes;
+}
+
+RectangleEcran ClsInterface::Cadre_Panneau() const {
+    if (AfficherCadre) return PlaqueCadre;
+    const std::vector<RectangleEcran> lignes = Lignes_Panneau(0);
+    if (lignes.empty()) return {};
+    RectangleEcran c = lignes.front();
+    for (const RectangleEcran& l : lignes) c = Union(c, l);
+    constexpr std::int32_t Marge = 4;
+    return {c.Gauche - Marge, c.Haut - Marge, c.Droite + Marge, c.Bas + Marge};
+}
+
+RectangleEcran ClsInterface::Rectangle_Fenetre(std::size_t k) const {
+    if (k >= fenetres_.size()) return {};
+    const ClsIntFenetre& f = fenetres_[k];
+    return {f.PositionX, f.PositionY, f.PositionX + LargeurFenetres, f.PositionY + HauteurFenetres};
+}
+
 void ClsInterface::Afficher_Barres(const ClsJeuPerso& Perso, Surface& SurfBack) {
     struct Barre {
         const char* libelle;
@@ -252,26 +307,14 @@ void ClsInterface::Afficher_Barres(const ClsJeuPerso& Perso, Surface& SurfBack) 
         std::int16_t x, y;
     };
     const Barre barres[4] = {
-        {"Vie :", Perso.Vie, Perso.Definir_Vie(), Perso.Definir_MaxVie(), ViePositionX, ViePositionY},
-        {"Energie :", Perso.Energie, Perso.Definir_Energie(), Perso.Definir_MaxEnergie(), EnergiePositionX,
+        {LibellesBarres[0], Perso.Vie, Perso.Definir_Vie(), Perso.Definir_MaxVie(), ViePositionX, ViePositionY},
+        {LibellesBarres[1], Perso.Energie, Perso.Definir_Energie(), Perso.Definir_MaxEnergie(), EnergiePositionX,
          EnergiePositionY},
-        {"Magie :", Perso.Magie, Perso.Definir_Magie(), Perso.Definir_MaxMagie(), MagiePositionX, MagiePositionY},
-        {"Moral :", Perso.Moral, Perso.Definir_Moral(), Perso.Definir_MaxMoral(), MoralPositionX, MoralPositionY}};
+        {LibellesBarres[2], Perso.Magie, Perso.Definir_Magie(), Perso.Definir_MaxMagie(), MagiePositionX,
+         MagiePositionY},
+        {LibellesBarres[3], Perso.Moral, Perso.Definir_Moral(), Perso.Definir_MaxMoral(), MoralPositionX,
+         MoralPositionY}};
     const std::int32_t E = BarresStatutContourEpaisseur;
-    // Without the frame picture (the two-player layouts) nothing lies under
-    // the labels but the map: the panel gets a background of its own.
-    if (!AfficherCadre) {
-        constexpr std::int32_t Plus = std::numeric_limits<std::int32_t>::max();
-        std::int32_t x1 = Plus, y1 = Plus, x2 = -Plus, y2 = -Plus;
-        for (const Barre& x : barres) {
-            x1 = std::min<std::int32_t>(x1, x.x);
-            y1 = std::min<std::int32_t>(y1, std::min<std::int32_t>(x.y, x.y + BarresStatutDecalageY - E));
-            x2 = std::max<std::int32_t>(x2, x.x + BarresStatutDecalageX + BarresStatutLargeur + E);
-            y2 = std::max<std::int32_t>(
-                y2, std::max<std::int32_t>(x.y + 16, x.y + BarresStatutDecalageY + BarresStatutHauteur + E));
-        }
-        SurfBack.Boite(x1 - 4, y1 - 4, x2 + 4, y2 + 4, CouleurContourPanneau, CouleurFondPanneau);
-    }
     for (std::size_t b = 0; b < 4; ++b) {
         const Barre& x = barres[b];
         AffTexte.CouleurAvantPlan = 0;

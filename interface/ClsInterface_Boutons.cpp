@@ -264,16 +264,18 @@ void ClsInterface::Action_Bouton_Deplacement(std::int16_t i, const EntreeInterfa
         const ClsJeuBatiment* maison = Element(m.Maisons, NoPerso);
         if (vivant || (maison && maison->Service == 1)) CodeAction = ActionInterface_RentrerMaison;
     } else if (i >= 2 && i <= 9) {
-        if (E.ClicGauche && vivant) ModCommandes::Commande(m, NoPerso, ModCommandes::RessourceProche{i - 2});
+        if (E.ClicGauche && ModCommandes::Vivant_Sinon_Refuser(m, NoPerso))
+            ModCommandes::Commande(m, NoPerso, ModCommandes::RessourceProche{i - 2});
     } else if (i >= 10 && i <= 12) {
-        if (clic && vivant) {
+        if (clic && ModCommandes::Vivant_Sinon_Refuser(m, NoPerso)) {
             if (SelectionActive) ModCommandes::Commande_Groupe_Attaquer(m, NoPerso, Selection, i - 10);
             else
                 ModCommandes::Commande(m, NoPerso,
                                        ModCommandes::AttaquerProche{i - 10, groupe, E.Ctrl, E.Shift, E.Alt});
         }
     } else if (i == 13) {
-        if (clic && vivant) ModCommandes::Commande(m, NoPerso, ModCommandes::TresorProche{});
+        if (clic && ModCommandes::Vivant_Sinon_Refuser(m, NoPerso))
+            ModCommandes::Commande(m, NoPerso, ModCommandes::TresorProche{});
     } else if (i == 14) {
         if (clic) ModCommandes::Commande(m, NoPerso, ModCommandes::ModeAuto{});
     } else if (i == 15) {

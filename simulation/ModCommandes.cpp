@@ -166,8 +166,21 @@ const char* Texte_Refus(Refus r) {
     case Refus::SelectionInvalide: return "Ordre refusé : sélection invalide.";
     case Refus::Impossible: return "Ordre refusé : impossible pour le moment.";
     case Refus::Prix: return "Ordre refusé : pas de quoi payer.";
+    case Refus::AucunGisement: return "Ordre refusé : aucun gisement de ce genre à exploiter sur la carte.";
+    case Refus::AucunEnnemi: return "Ordre refusé : aucun ennemi hors des bâtiments.";
+    case Refus::AucuneMaison: return "Ordre refusé : aucune maison ennemie debout.";
+    case Refus::AucunChateau: return "Ordre refusé : aucun château ennemi debout.";
+    case Refus::AucunTresor: return "Ordre refusé : aucun trésor sur la carte.";
+    case Refus::Mort: return "Ordre refusé : votre personnage est mort.";
     }
     return "Ordre refusé.";
+}
+
+bool Vivant_Sinon_Refuser(Partie& Main, std::int32_t NoPerso) {
+    const ClsJeuPerso* p = Element(Main.Persos, NoPerso);
+    if (p && p->Vivant()) return true;
+    Rendre(Main, NoPerso, {p ? Refus::Mort : Refus::PersoInconnu});
+    return false;
 }
 
 const char* Code(Ordre o) {

@@ -59,6 +59,10 @@ Resultat Commande_Unique(Partie& Main, std::int32_t NoPerso, const OrdreJoueur& 
 // 1 house, 2 castle) as the character sees it now.
 void Commande_Groupe_Attaquer(Partie& Main, std::int32_t NoPerso, const Groupe& Membres, std::int32_t Type);
 
+// Whether character NoPerso lives. An order for the living that a dead
+// character gives is not sent: its player is told why (Refus::Mort).
+bool Vivant_Sinon_Refuser(Partie& Main, std::int32_t NoPerso);
+
 // Order o of character NoPerso acts now, whatever the session: its check,
 // then its effect. Told to nobody.
 Resultat Appliquer(Partie& Main, std::int32_t NoPerso, const OrdreJoueur& o);

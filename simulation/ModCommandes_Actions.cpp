@@ -382,9 +382,8 @@ Refus Recuperer::Executer(Contexte& c) const {
 
 Refus RessourceProche::Executer(Contexte& c) const {
     if (GenreRessource < 0 || GenreRessource >= NombreGenres) return Refus::NombreInvalide;
-    if (!c.Vivant()) return Refus::Impossible;
-    c.Main.IA.Aller_Ressource_Proche(c.NoPerso, GenreRessource);
-    return Refus::Aucun;
+    if (!c.Vivant()) return Refus::Mort;
+    return c.Main.IA.Aller_Ressource_Proche(c.NoPerso, GenreRessource) ? Refus::Aucun : Refus::AucunGisement;
 }
 
 // The flags of Y, one bit each in this order.
@@ -409,17 +408,25 @@ Refus AttaquerProche::Lire(const Nombres& n, AttaquerProche& o) {
 
 Refus AttaquerProche::Executer(Contexte& c) const {
     if (!Type_Cible(TypeCible)) return Refus::NombreInvalide;
-    if (!c.Vivant()) return Refus::Impossible;
-    if (TypeCible == ModDialogue::CiblePerso) c.Main.IA.Attaquer_Perso_Proche(c.NoPerso, Groupe, Ctrl, Shift, Alt);
-    if (TypeCible == ModDialogue::CibleMaison) c.Main.IA.Attaquer_Maison_Proche(c.NoPerso, Groupe, Ctrl, Shift, Alt);
-    if (TypeCible == ModDialogue::CibleChateau) c.Main.IA.Attaquer_Chateau_Proche(c.NoPerso, Groupe, Ctrl, Shift, Alt);
+    if (!c.Vivant()) return Refus::Mort;
+    ModIA& IA = c.Main.IA;
+    // With no target the attack gives no order: the player learns why.
+    if (TypeCible == ModDialogue::CiblePerso) {
+        if (IA.Chercher_Perso_Proche(c.NoPerso) < 0) return Refus::AucunEnnemi;
+        IA.Attaquer_Perso_Proche(c.NoPerso, Groupe, Ctrl, Shift, Alt);
+    } else if (TypeCible == ModDialogue::CibleMaison) {
+        if (IA.Chercher_Maison_Proche(c.NoPerso) < 0) return Refus::AucuneMaison;
+        IA.Attaquer_Maison_Proche(c.NoPerso, Groupe, Ctrl, Shift, Alt);
+    } else {
+        if (IA.Chercher_Chateau_Proche(c.NoPerso) < 0) return Refus::AucunChateau;
+        IA.Attaquer_Chateau_Proche(c.NoPerso, Groupe, Ctrl, Shift, Alt);
+    }
     return Refus::Aucun;
 }
 
 Refus TresorProche::Executer(Contexte& c) const {
-    if (!c.Vivant()) return Refus::Impossible;
-    c.Main.IA.Aller_Tresor_Proche(c.NoPerso);
-    return Refus::Aucun;
+    if (!c.Vivant()) return Refus::Mort;
+    return c.Main.IA.Aller_Tresor_Proche(c.NoPerso) ? Refus::Aucun : Refus::AucunTresor;
 }
 
 Refus ModeAuto::Executer(Contexte& c) const {

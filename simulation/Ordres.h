@@ -95,6 +95,17 @@ enum class Refus : std::uint8_t {
     Impossible,
     // The character cannot pay for it.
     Prix,
+    // Nothing the order seeks is there to reach: no deposit of the kind
+    // with something left, no enemy out of the buildings (at the start of
+    // a game every one waits in its castle), no standing enemy house or
+    // castle, no treasure.
+    AucunGisement,
+    AucunEnnemi,
+    AucuneMaison,
+    AucunChateau,
+    AucunTresor,
+    // An order for the living, given by a dead character.
+    Mort,
 };
 
 // What became of an order: acted (or sent), or refused and why.

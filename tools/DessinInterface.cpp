@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "interface/ClsAffBouton.h"
+#include "interface/PlaqueCadre.h"
 #include "platform/DossierJeu.h"
 #include "platform/Nombres.h"
 #include "rules/ClsFicINI.h"
@@ -311,7 +312,8 @@ int Cadre(const fs::path& dossier) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Bois, 3));
     p.setBrush(QColor(226, 208, 164, 255));
-    p.drawRoundedRect(QRectF(2, 2, 206, 114), 8, 8);
+    const RectangleEcran& r = PlaqueCadre;
+    p.drawRoundedRect(QRectF(r.Gauche, r.Haut, r.Droite - r.Gauche, r.Bas - r.Haut), 8, 8);
     p.end();
     return Enregistrer(image, dossier / "Cadre.bmp") ? 1 : 0;
 }

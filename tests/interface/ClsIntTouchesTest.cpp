@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -837,3 +838,153 @@ TEST(ClsIntTouchesFichier, ChaqueFichierDeJoueurDonneToutesLesTouchesDeLaTable) 
 }
 
 }  // namespace
+
+// A new world as a game starts it: every character, the player's among
+// them, waits in its castle. Each find or attack key either sends the
+// player's character out, or leaves it where it is and tells why.
+TEST(ToucheDansLeChateau, ChaqueOrdreSortOuDitPourquoi) {
+    const std::int32_t F1 = 59, F8 = 66, F9 = 67, F11 = 87, F12 = 88;
+    struct Cas {
+        const char* nom;
+        std::int16_t touche;
+        bool mort;
+        // The refusal told, or Aucun when the character goes out.
+        ModCommandes::Refus refus;
+    } cas[] = {{"F1 : les baies les plus proches", F1, false, ModCommandes::Refus::Aucun},
+               {"F11 : le château ennemi le plus proche", F11, false, ModCommandes::Refus::Aucun},
+               {"F8 : un genre de gisement que les règles n'ont pas", F8, false, ModCommandes::Refus::AucunGisement},
+               {"F9 : tous les ennemis sont dans leurs châteaux", F9, false, ModCommandes::Refus::AucunEnnemi},
+               {"F12 : aucun trésor", F12, false, ModCommandes::Refus::AucunTresor},
+               {"F1 d'un mort qui attend dans son château", F1, true, ModCommandes::Refus::Mort}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        MondeInterface M;
+        PartieFichiers& Main = M.W.M();
+        ChoixPartie choix;
+        choix.LargeurCarte = choix.HauteurCarte = 64;
+        choix.NombreRessources = 40;
+        choix.Fiefs = {{0, 0, 3}, {1, 0, 3}};
+        choix.Graine = 7;
+        Main.Creer_Partie(choix);
+        ASSERT_FALSE(Main.FinPartie);
+        Main.Debut_Partie();
+        Main.Tresors.Init_Tresors();
+        M.Joueur = Main.NoPersoJoueur();
+        ClsJeuPerso& p = M.Pj();
+        ASSERT_TRUE(p.DansChateau);
+        ASSERT_EQ(M.Touches->ToucheTrouverRessource[0], F1);
+        if (c.mort) p.Vivant(false);
+        std::vector<ModCommandes::Refus> dits;
+        Main.Ordre_Refuse = [&](std::int32_t n, ModCommandes::Refus r) {
+            EXPECT_EQ(n, M.Joueur);
+            dits.push_back(r);
+        };
+        M.Presser(c.touche);
+        for (int t = 0; t < 20; ++t) Main.Tour_Simulation();
+        if (c.refus == ModCommandes::Refus::Aucun) {
+            EXPECT_TRUE(dits.empty());
+            EXPECT_FALSE(p.DansChateau) << p.Definir_Action();
+            EXPECT_NE(p.Definir_Action(), "En attente");
+        } else {
+            EXPECT_EQ(dits, std::vector<ModCommandes::Refus>{c.refus});
+            EXPECT_NE(std::string(ModCommandes::Texte_Refus(c.refus)), "Ordre refusé.");
+        }
+    }
+}
+
+// The help files name the keys the key file binds: each case is a phrase
+// of a help file and the keys it names, each as the key file's comment
+// names the key bound to that action.
+TEST(ClsIntTouchesFichier, LAideNommeLesTouchesDuFichier) {
+    // Blanks and line breaks count as one space: the help's lines wrap.
+    auto plat = [](const std::string& t) {
+        std::string s;
+        for (char ch : t)
+            if (!std::isspace(static_cast<unsigned char>(ch))) s += ch;
+            else if (!s.empty() && s.back() != ' ') s += ' ';
+        return s;
+    };
+    std::map<std::string, std::string> nomTouche;
+    std::istringstream fichier(*LireFichier(DonneesSource() / "Ini_Touches.ini"));
+    for (std::string ligne; std::getline(fichier, ligne);) {
+        const std::size_t egal = ligne.find('='), point = ligne.find(';');
+        if (egal == std::string::npos || point == std::string::npos || point < egal) continue;
+        std::string nom = ligne.substr(point + 1);
+        nom = nom.substr(nom.find_first_not_of(' '));
+        nom = nom.substr(0, nom.find_last_not_of(" \r") + 1);
+        nomTouche[ligne.substr(0, egal)] = nom;
+    }
+    using T = std::vector<std::pair<std::string, std::string>>;
+    T ressources;
+    for (int k = 1; k <= 7; ++k)
+        ressources.emplace_back("ToucheTrouverRessource" + std::to_string(k), "F" + std::to_string(k));
+    const T fenetres = {{"ToucheFenetreBatiment", "B"},    {"ToucheFenetreRessources", "R"},
+                        {"ToucheFenetrePersonnage", "C"},  {"ToucheFenetreCompetences", "K"},
+                        {"ToucheFenetreInventaire", "I"},  {"ToucheFenetreBestiaire", "N"},
+                        {"ToucheFenetresFermer", "Espace"}};
+    const T autres = {{"ToucheMenu", "P"},
+                      {"ToucheModeAuto", "O"},
+                      {"ToucheArret", "S"},
+                      {"ToucheAfficherConseil", "L"},
+                      {"ToucheInterfacePleinEcran", "E"},
+                      {"ToucheChangerPersonnage", "Tab"},
+                      {"ToucheSauvegarderMonde", "Inser"},
+                      {"ToucheCaptureEcran", "Impr écran"},
+                      {"ToucheQuitter", "Échap"}};
+    const T fleches = {{"ToucheDirectionHaut", "flèche haut"},
+                       {"ToucheDirectionBas", "flèche bas"},
+                       {"ToucheDirectionGauche", "flèche gauche"},
+                       {"ToucheDirectionDroite", "flèche droite"}};
+    const T chateauAuto = {{"ToucheRetourChateau", "Origine"}, {"ToucheModeAuto", "O"}};
+    struct Cas {
+        const char* fichier;
+        const char* phrase;
+        T touches;
+    } cas[] = {
+        {"Info_FAQ.txt", "Chaque appui sur une flèche du clavier le fait avancer d'un pas", fleches},
+        {"Info_FAQ.txt", "F1 à F7 le mènent au gisement le plus proche", ressources},
+        {"Info_FAQ.txt", "F9 à l'ennemi le plus proche", {{"ToucheTrouverAttaquerPerso", "F9"}}},
+        {"Info_FAQ.txt", "La touche Origine le ramène au château", {{"ToucheRetourChateau", "Origine"}}},
+        {"Info_FAQ.txt", "la touche Fin le ramène chez lui", {{"ToucheRetourMaison", "Fin"}}},
+        {"Info_FAQ.txt", "utilisez les touches F1 à F7 pour aller au gisement le plus proche", ressources},
+        {"Info_FAQ.txt", "Page suivante dépose l'argent dans votre maison", {{"ToucheArgentDeposer", "Page suivante"}}},
+        {"Info_FAQ.txt", "Page précédente le reprend", {{"ToucheArgentRecuperer", "Page précédente"}}},
+        {"Info_FAQ.txt", "Ouvrez l'inventaire (touche I)", {{"ToucheFenetreInventaire", "I"}}},
+        {"Info_FAQ.txt", "votre bestiaire (touche N)", {{"ToucheFenetreBestiaire", "N"}}},
+        {"Info_FAQ.txt", "ou touche Origine, ou O pour le mode automatique", chateauAuto},
+        {"Info_FAQ.txt", "Un clic sur la carte ou une flèche l'arrête en chemin", fleches},
+        {"Info_FAQ.txt", "F9 (et le mode automatique", {{"ToucheTrouverAttaquerPerso", "F9"}}},
+        {"Info_FAQ.txt", "Ctrl + A les sélectionne tous", {{"ToucheSoldatsToutes", "Ctrl + A"}}},
+        {"Info_FAQ.txt", "la touche F les place en formation", {{"ToucheDefinirFormation", "F"}}},
+        {"Info_FAQ.txt", "G change leur attitude", {{"ToucheDefinirAttitude", "G"}}},
+        {"Info_FAQ.txt", "Ctrl + Suppr congédie", {{"ToucheSoldatsSupprimer", "Ctrl + Suppr"}}},
+        {"Info_FAQ.txt",
+         "B bâtiment, R ressources, C personnage, K compétences, I inventaire, N bestiaire. Espace les ferme toutes",
+         fenetres},
+        {"Info_FAQ.txt",
+         "P pause et menu, O mode automatique, S arrêt, L un conseil, E interface en plein écran, Tab personnage "
+         "suivant, Inser sauvegarde du monde, Impr écran capture d'écran, Échap fin de la partie",
+         autres},
+        {"Info_Conseils.txt", "Rentrez chez vous (touche Fin)", {{"ToucheRetourMaison", "Fin"}}},
+        {"Info_Conseils.txt", "Les touches F1 à F7 envoient votre personnage au gisement le plus proche", ressources},
+        {"Info_Conseils.txt", "touche F pour les placer", {{"ToucheDefinirFormation", "F"}}},
+        {"Info_Conseils.txt", "Ctrl + A sélectionne toutes vos invocations", {{"ToucheSoldatsToutes", "Ctrl + A"}}},
+        {"Info_Conseils.txt", "Ctrl + Suppr congédie", {{"ToucheSoldatsSupprimer", "Ctrl + Suppr"}}},
+        {"Info_Conseils.txt", "La touche P met la partie en pause", {{"ToucheMenu", "P"}}},
+        {"Info_Conseils.txt", "Espace ferme toutes les fenêtres", {{"ToucheFenetresFermer", "Espace"}}},
+        {"Info_Conseils.txt", "(touche Origine, ou O pour le mode automatique)", chateauAuto},
+        {"Info_Conseils.txt",
+         "F9 lance votre personnage sur l'ennemi le plus proche",
+         {{"ToucheTrouverAttaquerPerso", "F9"}}},
+        {"Info_Conseils.txt", "bestiaire (touche N)", {{"ToucheFenetreBestiaire", "N"}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.fichier) + " : " + c.phrase);
+        const std::string aide = plat(*LireFichier(DonneesSource() / c.fichier));
+        EXPECT_NE(aide.find(c.phrase), std::string::npos);
+        for (const auto& [cle, nom] : c.touches) EXPECT_EQ(nomTouche[cle], nom) << cle;
+    }
+    // What the help says no key does.
+    const std::string faq = plat(*LireFichier(DonneesSource() / "Info_FAQ.txt"));
+    EXPECT_EQ(faq.find("défiler la vue"), std::string::npos) << "les flèches font marcher le personnage";
+}

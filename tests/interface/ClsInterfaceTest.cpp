@@ -2,6 +2,7 @@
 // and the head-up display drawn into an offscreen back buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
 #include "platform/Surface.h"
+#include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
 #include "tests/interface/MondeInterface.h"
 
@@ -75,6 +77,39 @@ TEST_P(Dispositions, UnEtDeuxJoueurs) {
         EXPECT_EQ(duo.FichierInterface(), "Ini_Interface" + std::to_string(L) + "_J" + std::to_string(j + 1));
         VerifierDansZone(duo, tailles, j * L / 2, (j + 1) * L / 2, H, duo.FichierInterface());
     }
+}
+
+// The status panel is whole: its bars, its action line (as long as the
+// longest action label) and the automatic mode's message lie inside its
+// frame, the frame on the player's part of the screen, and no window
+// opens over it.
+TEST_P(Dispositions, LePanneauDEtatTientDansSonCadre) {
+    const auto [L, H] = GetParam();
+    MondeInterface M(L, H);
+    std::int32_t action = 0;
+    for (std::int16_t code = 0; code < 1000; ++code)
+        action = std::max(action, static_cast<std::int32_t>(LongueurCaracteres(ClsJeuPerso::Libelle_Action(code))));
+    auto verifier = [&](std::int16_t joueur, std::int16_t joueurs) {
+        ClsInterface I(M.W.M(), *M.Ecran);
+        I.Init1(joueur, joueurs);
+        I.Init2(*M.Ecran, M.W.P());
+        SCOPED_TRACE(I.FichierInterface());
+        const RectangleEcran cadre = I.Cadre_Panneau();
+        const std::int32_t gauche = joueurs == 1 ? 0 : joueur * L / 2, droite = joueurs == 1 ? L : (joueur + 1) * L / 2;
+        EXPECT_TRUE((RectangleEcran{gauche, 0, droite, H}.Contient(cadre)));
+        const std::vector<RectangleEcran> lignes = I.Lignes_Panneau(action);
+        EXPECT_EQ(lignes.size(), 6u) << "quatre barres, l'action, le mode automatique";
+        for (std::size_t k = 0; k < lignes.size(); ++k)
+            EXPECT_TRUE(cadre.Contient(lignes[k]))
+                << "ligne " << k << " (" << lignes[k].Gauche << ", " << lignes[k].Haut << ") - (" << lignes[k].Droite
+                << ", " << lignes[k].Bas << ") hors du cadre (" << cadre.Gauche << ", " << cadre.Haut << ") - ("
+                << cadre.Droite << ", " << cadre.Bas << ")";
+        for (std::size_t k = 0; k < I.Fenetres().size(); ++k)
+            EXPECT_FALSE(I.Rectangle_Fenetre(k).Touche(cadre)) << "fenêtre " << k << " sur le panneau";
+    };
+    verifier(0, 1);
+    verifier(0, 2);
+    verifier(1, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, Dispositions,
