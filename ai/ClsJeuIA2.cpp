@@ -102,7 +102,9 @@ public:
         } else if (Commence(ligne, "Objet_")) {
             AvecQuantite(ligne, ClsJeuIA2::CategorieObjet, 6, {"l'objet", Compte(p_.NombreTypesObjets)});
         } else if (Commence(ligne, "ChangerMode_")) {
-            const auto v = Valeur(std::string_view(ligne).substr(12), {"le mode", 2});
+            // Any mode number is a step; the executor acts on the two it
+            // knows and passes over the others.
+            const auto v = Valeur(std::string_view(ligne).substr(12), {"le mode", -1});
             if (v) Ajouter({ClsJeuIA2::CategorieChangerMode, *v, 0});
         } else if (Commence(ligne, "GagnerArgent_")) {
             AvecQuantite(ligne, ClsJeuIA2::CategorieGagnerArgent, 13, {"le bâtiment", Compte(p_.NombreTypeBatiments)});
@@ -134,7 +136,14 @@ private:
             Faute("« " + Citer(Rogner(texte)) + " » n'est pas un nombre entier.");
             return std::nullopt;
         }
-        if (*n < 1 || *n > table.nombre) {
+        // A table of -1 entries names nothing: any number that fits the
+        // 16-bit field will do.
+        if (table.nombre < 0 &&
+            (*n - 1 < std::numeric_limits<std::int16_t>::min() || *n - 1 > std::numeric_limits<std::int16_t>::max())) {
+            Faute(std::string(table.article) + " " + std::to_string(*n) + " sort des bornes (-32767 à 32768).");
+            return std::nullopt;
+        }
+        if (table.nombre >= 0 && (*n < 1 || *n > table.nombre)) {
             Faute(std::string(table.article) + " " + std::to_string(*n) + " n'existe pas (les règles en comptent " +
                   std::to_string(table.nombre) + ").");
             return std::nullopt;
@@ -154,20 +163,21 @@ private:
             Faute("la quantité manque après « = ».");
             return;
         }
-        const auto q = EntierStrict(texteQ);
+        // Any number: stored in its 16-bit field, rounded half to even.
+        // A step that asks for less than nothing is met at once.
+        const auto q = ValeurStricte(texteQ);
         if (!q) {
-            Faute("la quantité « " + Citer(Rogner(texteQ)) + " » n'est pas un nombre entier.");
+            Faute("la quantité « " + Citer(Rogner(texteQ)) + " » n'est pas un nombre.");
             return;
         }
-        if (*q < 0) {
-            Faute("la quantité ne peut pas être négative.");
+        std::int16_t quantite = 0;
+        try {
+            quantite = VersEntier16(*q);
+        } catch (const std::range_error&) {
+            Faute("la quantité sort des bornes (-32768 à 32767).");
             return;
         }
-        if (*q > std::numeric_limits<std::int16_t>::max()) {
-            Faute("la quantité dépasse 32767.");
-            return;
-        }
-        if (v) Ajouter({categorie, *v, static_cast<std::int16_t>(*q)});
+        if (v) Ajouter({categorie, *v, quantite});
     }
 
     bool Ajouter(const EtapeIA& etape) {

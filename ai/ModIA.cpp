@@ -48,7 +48,6 @@ void ModIA::Redimensionner_Tableaux_IA(std::int32_t n) {
     Redimensionner(RessourceVoulue, n);
     Redimensionner(ObjetVoulu, n);
     Redimensionner(QuantiteVoulue, n);
-    Redimensionner(QuantiteObjetVoulue, n);
     Redimensionner(CourseFaite, n);
     Redimensionner(RessourcesEcartees, static_cast<std::int32_t>(n * static_cast<std::int64_t>(std::max<std::int16_t>(
                                                                          Main.Parametres.NombreRessources, 0))));

@@ -46,9 +46,6 @@ public:
     std::vector<std::int16_t> RessourceVoulue;
     std::vector<std::int16_t> ObjetVoulu;
     std::vector<std::int16_t> QuantiteVoulue;
-    // The quantity of the pending item, kept apart: the resources the item
-    // costs become pending goals of their own and set QuantiteVoulue.
-    std::vector<std::int16_t> QuantiteObjetVoulue;
     std::vector<bool> CourseFaite;
     // Per character and resource (entry i x NombreRessources + r): the AI
     // turns left during which the script's collect steps of resource r are
@@ -284,6 +281,9 @@ public:
     void Ecarter_Ressource(std::int32_t i, std::int16_t Ressource);
     // A building type whose price holds a resource set aside for i.
     bool Maison_Ecartee(std::int32_t i, std::int16_t TypeBatiment) const;
+    // Item Objet costs a resource that i lacks and that is set aside for
+    // it: the item cannot be made until that resource comes back.
+    bool Ingredient_Ecarte(std::int32_t i, std::int16_t Objet) const;
     // The first building type that makes resource r, -1 for none.
     std::int16_t Batiment_Produisant(std::int32_t Ressource) const;
     // The building that makes r is a way for i to come by r: its own house

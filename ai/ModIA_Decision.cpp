@@ -27,8 +27,7 @@ void ModIA::Initialiser_IA() {
     for (auto* t : {&DistanceRecherche, &RayonTresor, &RayonPerso, &RayonMaison, &RayonChateau, &CurseurMaison,
                     &CurseurPerso, &CurseurMaisonEnnemie, &CurseurChateau})
         t->clear();
-    for (auto* t : {&TypeMaisonVoulue, &RessourceVoulue, &ObjetVoulu, &QuantiteVoulue, &QuantiteObjetVoulue})
-        t->clear();
+    for (auto* t : {&TypeMaisonVoulue, &RessourceVoulue, &ObjetVoulu, &QuantiteVoulue}) t->clear();
     CourseFaite.clear();
     RessourcesEcartees.clear();
     CurseurIA = 0;
@@ -50,7 +49,6 @@ void ModIA::Initialiser_IA() {
         RessourceVoulue[k] = -1;
         ObjetVoulu[k] = -1;
         QuantiteVoulue[k] = 0;
-        QuantiteObjetVoulue[k] = 0;
     }
     for (std::int32_t t = 0; t < P.NombreTypeBatiments; ++t)
         if (P.Batiment_Niveau(t) > NiveauMaxBatiment) NiveauMaxBatiment = Sature16(P.Batiment_Niveau(t));

@@ -62,6 +62,15 @@ bool ModIA::Maison_Ecartee(std::int32_t i, std::int16_t TypeBatiment) const {
     return false;
 }
 
+bool ModIA::Ingredient_Ecarte(std::int32_t i, std::int16_t Objet) const {
+    const ClsJeuParam& P = Main.Parametres;
+    if (!PersoValide(i) || Objet < 0 || Objet >= P.NombreTypesObjets) return false;
+    const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
+    for (std::int16_t r = 0; r < P.NombreRessources; ++r)
+        if (P.Objet_PrixRessources(Objet, r) > p.Definir_Ressources(r) && Ressource_Ecartee(i, r)) return true;
+    return false;
+}
+
 std::int16_t ModIA::Batiment_Produisant(std::int32_t Ressource) const {
     const ClsJeuParam& P = Main.Parametres;
     if (Ressource < 0) return -1;

@@ -60,19 +60,13 @@ bool ModIA::Chercher_Tresor_Rayon(ClsJeuPerso& Perso, std::int32_t Indice, std::
         rayon = 0;
         return false;
     }
-    // Something in it the character can take: money, an item with a free
-    // slot, a resource of which it can carry all that lies there or at
-    // least a whole unit. One it could only look at, or take a crumb of,
-    // would call it back at every search while the rest stays on the
-    // ground. (An empty one goes with the first visit.)
+    // Only items, and no free slot for them: it would walk there, take
+    // nothing, and be called back at every search, the items staying on
+    // the ground. Money and resources it always takes, all of them.
     auto a_prendre = [&](const ClsJeuTresors& tresor) {
-        if (tresor.Vide() || tresor.Definir_Argent() > 0.0) return true;
-        if (tresor.Nombre_Objets() > 0 && !Perso.Inventaire_Plein()) return true;
-        for (std::int32_t r = 0; r < tresor.Nombre_Ressources(); ++r) {
-            const double q = tresor.Definir_Ressources(r);
-            const double place = Perso.Definir_MaxRessources(r) - Perso.Definir_Ressources(r);
-            if (q > 0.0 && std::min(q, place) >= std::min(q, 1.0)) return true;
-        }
+        if (tresor.Vide() || tresor.Definir_Argent() > 0.0 || !Perso.Inventaire_Plein()) return true;
+        for (std::int32_t r = 0; r < tresor.Nombre_Ressources(); ++r)
+            if (tresor.Definir_Ressources(r) > 0.0) return true;
         return false;
     };
     // The first treasure within the radius, in collection order.

@@ -82,7 +82,9 @@ bool ModIA::Phase_Maison(std::int32_t i) {
             // aside, rather than waited on for ever.
             for (std::int16_t r = 0; r < P.NombreRessources; ++r) {
                 const double manque = P.Batiment_Prix(voulue, r) - perso().Definir_Ressources(r);
-                if (manque > 0.0 && !Recoltable(r) && !Fournisseur(i, r, manque) && !Producteur_Accessible(i, r)) {
+                // The collect step buys the whole price, and must pay it.
+                if (manque > 0.0 && !Recoltable(r) && !Fournisseur(i, r, P.Batiment_Prix(voulue, r)) &&
+                    !Producteur_Accessible(i, r)) {
                     Ecarter_Ressource(i, r);
                     RessourceVoulue[k] = -1;
                     voulue = maison().Visible() ? maison().TypeBatiment : std::int16_t{-1};
@@ -195,13 +197,13 @@ bool ModIA::Phase_Objet_Voulu(std::int32_t i) {
         return false;
     }
     if (perso().Action == Actions::Fabriquer) return true;
-    if (perso().Objet_NombreType(o) >= QuantiteObjetVoulue[k]) {
+    if (perso().Objet_NombreType(o) >= QuantiteVoulue[k]) {
         // The goal is met: left pending, it would hold the character here
         // for ever.
         ObjetVoulu[k] = -1;
         return true;
     }
-    const double q = QuantiteObjetVoulue[k];
+    const double q = QuantiteVoulue[k];
     if (!IndiceDans(i, Main.Maisons.size()) || !Main.Maisons[k].Visible()) {
         Obtenir_Objet_Etape(i, o, q);
         return true;
@@ -228,20 +230,12 @@ bool ModIA::Phase_Objet_Voulu(std::int32_t i) {
                 ObjetVoulu[k] = -1;
             }
         }
-    } else {
-        // Not its workshop: it makes way for one, but only once it can pay
-        // for it. Pulled down before, the house was gone for good when the
-        // workshop's price could not be met, and the villager homeless and
-        // idle.
-        const std::int16_t atelier = Atelier_Fabriquant(o);
-        if (atelier >= 0 && perso().PeutConstruire_Maison(atelier, P)) {
-            if (Prendre_Maison(i)) {
-                Echanges::Demolir(Main.Maisons[k], perso(), P);
-                TypeMaisonVoulue[k] = -1;
-            }
-        } else {
-            Obtenir_Objet_Etape(i, o, q);
-        }
+    } else if (Prendre_Maison(i)) {
+        // Not a workshop that makes it: the house makes way for one. A
+        // workshop that makes other things is no better: waiting in it for
+        // the item, its owner waited for ever.
+        Echanges::Demolir(Main.Maisons[k], perso(), P);
+        TypeMaisonVoulue[k] = -1;
     }
     return true;
 }
@@ -281,9 +275,12 @@ void ModIA::Parcourir_Etapes(std::int32_t i) {
             // it, or its workshop's price is set aside): the step would
             // give no order and end the walk at every turn, the steps after
             // it never reached.
-            if (!Objet_A_Portee(i, v, q) && (Atelier_Fabriquant(v) < 0 || Maison_Ecartee(i, Atelier_Fabriquant(v))))
+            if (!Objet_A_Portee(i, v, q) &&
+                (Atelier_Fabriquant(v) < 0 || Maison_Ecartee(i, Atelier_Fabriquant(v)) || Ingredient_Ecarte(i, v)))
                 continue;
             Obtenir_Objet_Etape(i, v, q);
+            // Found to cost what nothing supplies: the walk goes on.
+            if (ObjetVoulu[k] != v && Ingredient_Ecarte(i, v)) continue;
             return;
         case ClsJeuIA2::CategorieTravailler: Etape_Travailler(i, script.Definir_BatimentDefini(AgeCourant)); return;
         case ClsJeuIA2::CategoriePatrouiller:
@@ -390,12 +387,8 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
         QuantiteVoulue[k] = q16;
         return;
     }
-    // The quantity is what it must carry: it buys what it lacks of it, in
-    // whole units as they are sold. Priced and bought whole, the 6 stones
-    // a builder with 19 lacked for its 25 cost it the price of 25, which
-    // it could not pay, and it stood idle by a castle full of stone.
-    const double manque = std::max(0.0, std::ceil(Quantite - perso().Definir_Ressources(Ressource)));
-    if (!(perso().Definir_Argent() >= P.Ressources_PrixVente(Ressource) * manque)) {
+    // It buys the step's whole quantity, and must have the price of it.
+    if (!(perso().Definir_Argent() >= P.Ressources_PrixVente(Ressource) * Quantite)) {
         Produire_Etape(i, Ressource, Quantite);
         return;
     }
@@ -409,7 +402,7 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
         std::int32_t trouve = -1;
         if (Chercher_Maison_Ravitaillement(perso(), i, Ressource, 0, 0, trouve)) {
             Envoyer_Batiment(i, trouve);
-        } else if (fief && Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(Ressource) >= manque &&
+        } else if (fief && Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(Ressource) >= Quantite &&
                    IndiceDans(e, Main.Chateaux.size()) && Main.Chateaux[static_cast<std::size_t>(e)].Visible()) {
             Envoyer_Chateau(i);
         } else {
@@ -424,7 +417,7 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
         // in the building of an earlier errand.
         if (h != nullptr && h->Magasin && h->Definir_Stock() >= 1.0 &&
             P.Batiment_RessourceFabrique(h->TypeBatiment) == Ressource) {
-            Echanges::Acheter(*h, manque, perso(), P, false);
+            Echanges::Acheter(*h, Quantite, perso(), P, false);
             RessourceVoulue[k] = -1;
         } else {
             perso().DansMaisonCible = false;
@@ -433,8 +426,8 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
         return;
     }
     // In a castle.
-    if (fief && Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(Ressource) >= manque) {
-        Echanges::Acheter(Main.Fiefs[static_cast<std::size_t>(e)], Ressource, manque, perso(), P, false);
+    if (fief && Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(Ressource) >= Quantite) {
+        Echanges::Acheter(Main.Fiefs[static_cast<std::size_t>(e)], Ressource, Quantite, perso(), P, false);
         RessourceVoulue[k] = -1;
     } else {
         Produire_Etape(i, Ressource, Quantite);
@@ -527,10 +520,18 @@ void ModIA::Obtenir_Objet_Etape(std::int32_t i, std::int16_t Objet, double Quant
         return;
     }
     ObjetVoulu[k] = Objet;
-    QuantiteObjetVoulue[k] = Sature16(Quantite);
+    QuantiteVoulue[k] = Sature16(Quantite);
     for (std::int16_t r = 0; r < P.NombreRessources; ++r) {
         const double cout = P.Objet_PrixRessources(Objet, r);
         if (cout > perso().Definir_Ressources(r)) Collecter_Etape(i, r, cout);
+    }
+    // A resource it costs has nothing to supply it (no deposit, no seller,
+    // no purse, nothing that makes it): its collect step set it aside.
+    // Left pending, the item held the character at home for ever, turn
+    // after turn, its script never reached again.
+    if (Ingredient_Ecarte(i, Objet)) {
+        ObjetVoulu[k] = -1;
+        return;
     }
     TypeMaisonVoulue[k] = atelier;
 }

@@ -33,15 +33,14 @@ void ModIA::Course_Maison(std::int32_t i) {
     if (IndiceDans(c, Main.Maisons.size())) {
         ClsJeuBatiment& h = Main.Maisons[static_cast<std::size_t>(c)];
         if (h.Magasin) {
-            // Its own raw material a few units at a time, anything else
-            // as much as it can pay for.
-            // A character with no building standing has no raw material of
-            // its own (its house slot keeps a type all the same).
+            // Its own building's raw material a few units at a time,
+            // anything else as much as it can pay for. A house in ruins
+            // keeps its type, and with it its raw material.
             const std::int32_t produit = P.Batiment_RessourceFabrique(h.TypeBatiment);
-            const std::int16_t matiere =
-                IndiceDans(i, Main.Maisons.size()) && Main.Maisons[k].Visible()
-                    ? P.Batiment_TypeMatierePremiere(Main.Maisons[k].TypeBatiment, Main.Aleatoire)
-                    : std::int16_t{-1};
+            const std::int16_t type = IndiceDans(i, Main.Maisons.size()) ? Main.Maisons[k].TypeBatiment : -1;
+            const std::int16_t matiere = type >= 0 && type < P.NombreTypeBatiments
+                                             ? P.Batiment_TypeMatierePremiere(type, Main.Aleatoire)
+                                             : std::int16_t{-1};
             if (produit != matiere) Echanges::Acheter(h, 0.0, perso(), P, true);
             else
                 Echanges::Acheter(h, Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * 10.0), perso(), P,
@@ -156,12 +155,9 @@ void ModIA::Fabriquer_Objet(std::int32_t i) {
             p.Creer_Objet(ObjetChoisi, H, P);
             return;
         }
-        // Nothing can be made: off to the castle to sell, with one of each
-        // item in stock when money is short, or when the shelves are full:
-        // a full workshop makes nothing until some of it goes, and an owner
-        // with money to spare walked to the castle and back with empty
-        // hands for ever.
-        if (Manque_Argent(i) || H.Definir_Stock() > H.MaxStock - 1.0)
+        // Nothing can be made: off to the castle, with one of each item in
+        // stock to sell there when money is short.
+        if (Manque_Argent(i))
             for (std::int16_t j = 0; j < n; ++j)
                 if (H.Stock_Objets(j) >= 1.0) p.Objet_Ramasser_Maison(j, H, P, Main.Commentaires);
         Envoyer_Chateau(i);

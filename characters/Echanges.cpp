@@ -374,24 +374,13 @@ void Rammasser_Tresor(ClsJeuTresors& Tresor, const ClsJeuParam& Parametres, ClsJ
                       ClsJeuPerso& Perso) {
     Perso.Definir_Argent(Perso.Definir_Argent() + Tresor.Definir_Argent());
     Tresor.Definir_Argent(0.0);
-    // The character's carrying limit holds: what it cannot carry stays in
-    // the treasure rather than vanish. What it takes is counted from its
-    // room, not read back from its load: (load + q) - load is not always q
-    // in floating point, and the last bit left behind would keep the
-    // treasure on the map for ever, every character with room walking to
-    // it to take nothing.
+    // Every resource is taken and the heap leaves nothing of it behind:
+    // what the load cannot hold is cut off by the load's own limit.
     for (std::int32_t r = 0; r < Tresor.Nombre_Ressources(); ++r) {
         const double quantite = Tresor.Definir_Ressources(r);
         if (quantite <= 0.0) continue;
-        const double avant = Perso.Definir_Ressources(r);
-        const double place = std::max(0.0, Perso.Definir_MaxRessources(r) - avant);
-        if (place >= quantite) {
-            Perso.Definir_Ressources(r, avant + quantite);
-            Tresor.Definir_Ressources(r, 0.0);
-        } else {
-            Perso.Definir_Ressources(r, avant + place);
-            Tresor.Definir_Ressources(r, quantite - place);
-        }
+        Perso.Definir_Ressources(r, Perso.Definir_Ressources(r) + quantite);
+        Tresor.Definir_Ressources(r, 0.0);
     }
     // Items in order; those that find no room stay on the ground.
     std::int32_t k = 1;

@@ -105,8 +105,9 @@ void Acheter(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso&
 
 // ---- A character and a treasure ----
 
-// The character takes everything. What its inventory cannot hold drops
-// back to the ground through the character's own rule.
+// The character takes the money and every resource (its load's limit cuts
+// off what it cannot carry), and the items its inventory has room for;
+// the others stay on the ground in the treasure.
 void Rammasser_Tresor(ClsJeuTresors& Tresor, const ClsJeuParam& Parametres, ClsJeuCommentaires& Commentaires,
                       ClsJeuPerso& Perso);
 // Character Perso reaches treasure k of the collection: it takes

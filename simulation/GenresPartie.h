@@ -115,7 +115,6 @@ struct GenresPartie {
         N{"RessourceVoulue", D},
         N{"ObjetVoulu", D},
         N{"QuantiteVoulue", D},
-        N{"QuantiteObjetVoulue", D},
         N{"CourseFaite", D},
         N{"RessourcesEcartees", D},
         N{"DernierPerso", D},

@@ -146,9 +146,7 @@ void H_Persos(HacheurEtat& h, const Partie& Main) {
     for (const auto* t : {&IA.DistanceRecherche, &IA.RayonTresor, &IA.RayonPerso, &IA.RayonMaison, &IA.RayonChateau,
                           &IA.CurseurMaison, &IA.CurseurPerso, &IA.CurseurMaisonEnnemie, &IA.CurseurChateau})
         h.Ajouter(*t);
-    for (const auto* t :
-         {&IA.TypeMaisonVoulue, &IA.RessourceVoulue, &IA.ObjetVoulu, &IA.QuantiteVoulue, &IA.QuantiteObjetVoulue})
-        h.Ajouter(*t);
+    for (const auto* t : {&IA.TypeMaisonVoulue, &IA.RessourceVoulue, &IA.ObjetVoulu, &IA.QuantiteVoulue}) h.Ajouter(*t);
     h.Ajouter(IA.RessourcesEcartees);
     h.Nommer("Curseurs");
     h.Ajouter(IA.CourseFaite);

@@ -231,6 +231,22 @@ TEST_F(ScriptIA, LecturesParticulieres) {
          {{0, 0, 0}, {8, 3, 32767}},
          {},
          ""},
+        // Quantities are numbers: negative ones are kept, decimals stored
+        // in the 16-bit field rounded half to even.
+        {"quantités négatives et décimales",
+         "#\r\nAge_1\r\nObjet_1=-2\r\nRessource_1=2.5\r\nRessource_2=3.5\r\nGagnerArgent_1=-32768\r\n"
+         "Objet_2=0,6\r\n#Fin",
+         "",
+         {{2, 0, -2}, {0, 0, 2}, {0, 1, 4}, {8, 0, -32768}, {2, 1, 1}},
+         {},
+         ""},
+        // A mode the executor does not know is a step all the same.
+        {"modes inconnus",
+         "#\r\nAge_1\r\nChangerMode_3\r\nChangerMode_0\r\nChangerMode_-5\r\n#Fin",
+         "",
+         {{7, 2, 0}, {7, -1, 0}, {7, -6, 0}},
+         {},
+         ""},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -281,14 +297,14 @@ TEST_F(ScriptIA, FichiersInvalides) {
          "Ligne 2 : « Batiment_5 » : le bâtiment 5 n'existe pas (les règles en comptent 4)."},
         {"métier au-delà", "#\r\nGagnerArgent_-1=10\r\n#Fin",
          "Ligne 2 : « GagnerArgent_-1=10 » : le bâtiment -1 n'existe pas (les règles en comptent 4)."},
-        {"mode inconnu", "#\r\nChangerMode_3\r\n#Fin",
-         "Ligne 2 : « ChangerMode_3 » : le mode 3 n'existe pas (les règles en comptent 2)."},
-        {"quantité négative", "#\r\nObjet_1=-2\r\n#Fin",
-         "Ligne 2 : « Objet_1=-2 » : la quantité ne peut pas être négative."},
+        {"mode hors bornes", "#\r\nChangerMode_40000\r\n#Fin",
+         "Ligne 2 : « ChangerMode_40000 » : le mode 40000 sort des bornes (-32767 à 32768)."},
         {"quantité trop grande", "#\r\nGagnerArgent_1=32768\r\n#Fin",
-         "Ligne 2 : « GagnerArgent_1=32768 » : la quantité dépasse 32767."},
-        {"quantité fractionnaire", "#\r\nRessource_1=2.5\r\n#Fin",
-         "Ligne 2 : « Ressource_1=2.5 » : la quantité « 2.5 » n'est pas un nombre entier."},
+         "Ligne 2 : « GagnerArgent_1=32768 » : la quantité sort des bornes (-32768 à 32767)."},
+        {"quantité trop petite", "#\r\nObjet_1=-32769\r\n#Fin",
+         "Ligne 2 : « Objet_1=-32769 » : la quantité sort des bornes (-32768 à 32767)."},
+        {"quantité pas un nombre", "#\r\nRessource_1=2 unités\r\n#Fin",
+         "Ligne 2 : « Ressource_1=2 unités » : la quantité « 2 unités » n'est pas un nombre."},
         {"quantité absente", "#\r\nRessource_1=\r\n#Fin",
          "Ligne 2 : « Ressource_1= » : la quantité manque après « = »."},
         {"numéro absent", "#\r\nBatiment_\r\n#Fin", "Ligne 2 : « Batiment_ » : le numéro manque."},
@@ -323,7 +339,7 @@ TEST_F(ScriptIA, FichiersInvalides) {
 }
 
 TEST_F(ScriptIA, ToutesLesFautesDUnFichier) {
-    d.Ecrire("Faux.ia", "#\r\nAge_1\r\nRessource_9=1\r\nTravailler\r\nObjet_1=-1\r\nAge_9\r\n#Fin\r\n");
+    d.Ecrire("Faux.ia", "#\r\nAge_1\r\nRessource_9=1\r\nTravailler\r\nObjet_1=x\r\nAge_9\r\n#Fin\r\n");
     ClsJeuIA2 ia;
     try {
         ia.Charger_IA(d.Chemin(), "Faux.ia", p, true);

@@ -303,17 +303,17 @@ TEST_F(BesoinsTest, RayonTresor) {
     }
 }
 
-// A treasure holding only what the character has no room for is passed
-// over: it would walk there, take nothing, and be called back at every
-// search. The next one within the radius, or one with something for it,
-// is taken.
+// A treasure holding only items, for a character with no free slot, is
+// passed over: it would walk there, take nothing, and be called back at
+// every search. The next one within the radius, or one with something
+// for it, is taken.
 TEST_F(BesoinsTest, TresorSansRienAPrendrePasse) {
     Peupler(1);
     ClsJeuPerso& p = Perso(0);
-    const std::int16_t bois = 2;
-    p.Definir_Ressources(bois, p.Definir_MaxRessources(bois));
-    const std::int32_t plein = Main.Tresors.Ajouter_Tresor(150, 100, P());
-    Main.Tresors(plein).Definir_Ressources(bois, 5);
+    for (std::int16_t s = 0; s < p.Nombre_Objets_Inventaire(); ++s) p.Objet_Inventaire_Charger(s, 2, P());
+    const std::int32_t objets = Main.Tresors.Ajouter_Tresor(150, 100, P());
+    Main.Tresors(objets).Ajouter_Objet(2, P());
+    Main.Tresors(objets).Ajouter_Objet(3, P());
     std::int32_t trouve = 0;
     IA().RayonTresor[0] = 500;
     Tirages({0.0f});
@@ -326,29 +326,27 @@ TEST_F(BesoinsTest, TresorSansRienAPrendrePasse) {
     ASSERT_TRUE(IA().Chercher_Tresor_Rayon(p, 0, trouve));
     EXPECT_EQ(trouve, argent);
 
-    // With room for the wood, the first one is taken again.
-    p.Definir_Ressources(bois, 0);
+    // With a free slot, the first one is taken again.
+    p.Objet_Inventaire_Vider_Tout();
     IA().RayonTresor[0] = 500;
     Tirages({0.0f});
     ASSERT_TRUE(IA().Chercher_Tresor_Rayon(p, 0, trouve));
-    EXPECT_EQ(trouve, plein);
+    EXPECT_EQ(trouve, objets);
 }
 
-// A resource is worth the walk when the character can carry all that lies
-// there, or a whole unit of it: for a crumb of room it would go, take a
-// sliver, and be called back at every search while the rest stays.
-TEST_F(BesoinsTest, TresorPourUneMietteDePlacePasse) {
+// A heap of resources is always worth the walk: the character takes all
+// of it, its load's limit cutting off what it cannot carry, and the heap
+// leaves the map. However little room it has.
+TEST_F(BesoinsTest, TresorDeRessourcesToujoursPris) {
     Peupler(1);
     ClsJeuPerso& p = Perso(0);
     const std::int16_t bois = 2;
     const double max = p.Definir_MaxRessources(bois);
     struct Cas {
         double auSol, place;
-        bool pris;
-    } cas[] = {
-        {5.0, 0.4, false}, {5.0, 1.0, true}, {5.0, 0.0, false}, {0.6, 0.6, true}, {0.6, 0.5, false}, {0.6, 3.0, true},
-    };
+    } cas[] = {{5.0, 0.4}, {5.0, 1.0}, {5.0, 0.0}, {0.6, 0.6}, {0.6, 0.5}};
     for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.auSol << " au sol, place " << c.place);
         Main.Tresors.Init_Tresors();
         const std::int32_t t = Main.Tresors.Ajouter_Tresor(150, 100, P());
         Main.Tresors(t).Definir_Ressources(bois, c.auSol);
@@ -356,7 +354,10 @@ TEST_F(BesoinsTest, TresorPourUneMietteDePlacePasse) {
         std::int32_t trouve = 0;
         IA().RayonTresor[0] = 500;
         Tirages({0.0f});
-        EXPECT_EQ(IA().Chercher_Tresor_Rayon(p, 0, trouve), c.pris) << c.auSol << " au sol, place " << c.place;
+        ASSERT_TRUE(IA().Chercher_Tresor_Rayon(p, 0, trouve));
+        Echanges::Ramasser_Tresor_Collection(Main.Tresors, trouve, p, Main, P(), Main.Commentaires);
+        EXPECT_EQ(Main.Tresors.Count(), 0);
+        EXPECT_DOUBLE_EQ(p.Definir_Ressources(bois), max);
     }
 }
 

@@ -434,10 +434,10 @@ TEST_F(IATest, BesoinsEnvoientALaBoutiqueSansAchat) {
     }
 }
 
-// A character whose own building fell has no raw material of its own: in
-// the errand of a shop of what that building used to consume it buys as
-// much as it can pay for, not the few units a working owner takes.
-TEST_F(IATest, SansMaisonDeboutPasDeMatiereASoi) {
+// A character whose own building fell keeps its raw material (the house
+// keeps its type): in the errand of a shop of that material it buys the
+// few units a working owner takes, 0 to 9 by the draw.
+TEST_F(IATest, MaisonEnRuineGardeSaMatiere) {
     std::int16_t producteur = -1, vendeur = -1;
     for (std::int16_t b = 0; b < P().NombreTypeBatiments && vendeur < 0; ++b) {
         const std::int32_t produit = P().Batiment_RessourceFabrique(b);
@@ -462,8 +462,9 @@ TEST_F(IATest, SansMaisonDeboutPasDeMatiereASoi) {
     for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0);
     p.CibleMaison = 1;
     p.DansMaisonCible = true;
+    Tirages({0.55f});
     IA().Course_Maison(0);
-    EXPECT_EQ(p.Definir_Ressources(matiere), std::min(40.0, p.Definir_MaxRessources(matiere)));
-    EXPECT_EQ(h.Definir_Stock(), 40 - p.Definir_Ressources(matiere));
+    EXPECT_EQ(p.Definir_Ressources(matiere), 5.0);
+    EXPECT_EQ(h.Definir_Stock(), 35.0);
     EXPECT_TRUE(IA().CourseFaite[0]);
 }

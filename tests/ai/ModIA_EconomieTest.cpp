@@ -2,6 +2,7 @@
 // the equipment passes, raw materials and fief purchases, the building
 // choice and site, and the work cycle.
 #include <cmath>
+#include <vector>
 
 #include "tests/ai/MondeIA.h"
 
@@ -254,10 +255,9 @@ TEST_F(EconomieIA, FabriquerObjetTiragesBornes) {
 }
 
 // A workshop with nothing that can be made: its owner goes to the castle
-// with one of each item in stock when money is short or when the shelves
-// are full (a full workshop makes nothing until some of it goes), and with
-// empty hands otherwise.
-TEST_F(EconomieIA, FabriquerObjetRienAFaireEmporteLeStockPlein) {
+// with one of each item in stock when money is short, and with empty
+// hands otherwise, its shelves full or not.
+TEST_F(EconomieIA, FabriquerObjetRienAFaireEmporteLeStockSansLeSou) {
     struct Cas {
         const char* nom;
         double argent;
@@ -266,7 +266,7 @@ TEST_F(EconomieIA, FabriquerObjetRienAFaireEmporteLeStockPlein) {
     };
     const Cas cas[] = {
         {"short of money", 0.0, false, 1},
-        {"shelves full, money to spare", 100000.0, true, 1},
+        {"shelves full, money to spare", 100000.0, true, 0},
         {"room left, money to spare", 100000.0, false, 0},
     };
     for (const Cas& c : cas) {
@@ -445,23 +445,31 @@ TEST_F(EconomieIA, VendreAuChateauRepareToujours) {
     }
 }
 
-// The site margin widens with every failure but never past the map: a
-// fief whose surroundings are full searches near its castle again.
-TEST_F(EconomieIA, EmplacementMargeBornee) {
+// A fief whose surroundings were full for a long time: once room frees
+// up near its castle, its search finds it. Widened past the map without
+// end, every site was drawn on the map's edges, still full, and no search
+// ever ended.
+TEST_F(EconomieIA, EmplacementRetrouveApresUneLongueAttente) {
     Peupler(1, 1, 40);
+    std::vector<std::size_t> milieu;
     for (std::int32_t k = 0; k < 40 * 40; ++k) {
         ClsJeuPerso& p = Main.Persos.emplace_back(&Main);
         p.Init(static_cast<std::int32_t>(Main.Persos.size()) - 1, P(), Main.GenerateurPlateforme);
-        p.PositionX = (k % 40) * 32;
-        p.PositionY = (k / 40) * 32;
+        const std::int32_t cx = k % 40, cy = k / 40;
+        p.PositionX = cx * 32;
+        p.PositionY = cy * 32;
         p.Largeur = p.Hauteur = 32;
+        if (cx >= 4 && cx < 36 && cy >= 4 && cy < 36) milieu.push_back(Main.Persos.size() - 1);
     }
     std::int32_t x = 0, y = 0;
-    const std::int32_t carte = 40 * Main.Monde.LargeurCase;
-    for (int n = 0; n < 50; ++n) {
-        EXPECT_FALSE(IA().Chercher_Emplacement_Maison(0, x, y, 0));
-        EXPECT_LE(IA().RayonEmplacement[0], carte) << n;
-    }
+    for (int n = 0; n < 200; ++n) ASSERT_FALSE(IA().Chercher_Emplacement_Maison(0, x, y, 0));
+    // The middle of the map empties; its edges stay full.
+    for (std::size_t k : milieu) Main.Persos[k].PositionX = Main.Persos[k].PositionY = -100000;
+    bool trouve = false;
+    for (int n = 0; n < 100 && !trouve; ++n) trouve = IA().Chercher_Emplacement_Maison(0, x, y, 0);
+    EXPECT_TRUE(trouve);
+    EXPECT_GE(x, 4 * 32);
+    EXPECT_GE(y, 4 * 32);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ai/ClsJeuIA2.h"
+#include "platform/Nombres.h"
 #include "simulation/ModMonde.h"
 #include "tests/ai/MondeIA.h"
 
@@ -310,8 +311,7 @@ TEST_F(ExecuteurIA, ObjetIndisponibleLEtapeAgit) {
 }
 
 // An item nobody has: the character turns to the workshop type that makes
-// it, and gathers what the item costs. The goal keeps its own quantity
-// while the costs become pending resources.
+// it, and gathers what the item costs, each cost a pending resource.
 TEST_F(ExecuteurIA, ObjetAFabriquer) {
     Peupler(1);
     Gisement(Bosquet, 600, 100);
@@ -319,7 +319,6 @@ TEST_F(ExecuteurIA, ObjetAFabriquer) {
     Script(0, "Objet_1=3");
     IA().Executer_IA(0);
     EXPECT_EQ(IA().ObjetVoulu[0], Dague);
-    EXPECT_EQ(IA().QuantiteObjetVoulue[0], 3);
     EXPECT_EQ(IA().TypeMaisonVoulue[0], TypeOu(&ExecuteurIA::Armurerie));
     EXPECT_GE(IA().RessourceVoulue[0], 0);
 }
@@ -428,7 +427,7 @@ TEST_F(ExecuteurIA, ObjetEnAttenteObtenuAbandonne) {
     Script(0, "Ressource_1=5");
     Perso(0).Objet_Inventaire_Charger(0, Dague, P());
     IA().ObjetVoulu[0] = Dague;
-    IA().QuantiteObjetVoulue[0] = 1;
+    IA().QuantiteVoulue[0] = 1;
     for (int t = 0; t < 2; ++t) IA().Executer_IA(0);
     EXPECT_EQ(IA().ObjetVoulu[0], -1);
     EXPECT_EQ(Perso(0).Action, Actions::AllerA);
@@ -483,6 +482,32 @@ TEST_F(ExecuteurIA, EtapeSansFournisseurEcartee) {
     EXPECT_EQ(IA().RessourceVoulue[0], Baies);
     for (int t = 0; t < ModIA::ToursEcartement; ++t) IA().Decompter_Ecartees(0);
     EXPECT_FALSE(IA().Ressource_Ecartee(0, pain));
+}
+
+// A step set aside comes back: stone with no deposit, no seller and no
+// money is set aside; once the fief's castle holds stone and the villager
+// has the price, the step is taken up again and the stone bought. Set
+// aside for good, the step was lost for the rest of the game, whatever
+// the world offered since.
+TEST_F(ExecuteurIA, EtapeEcarteeReprendQuandLeMondeLOffre) {
+    const std::int16_t pierre = 3;
+    Peupler(1);
+    Gisement(BuissonDeBaies, 600, 100);
+    Batir(0, 0, 300, 400);
+    Script(0, "Ressource_4=10\nRessource_1=5");
+    Perso(0).Definir_Argent(0);
+    IA().Executer_IA(0);
+    ASSERT_TRUE(IA().Ressource_Ecartee(0, pierre));
+    Fief(0).Definir_Ressources(pierre, 100);
+    Perso(0).Definir_Argent(P().Ressources_PrixVente(pierre) * 10.0);
+    bool auChateau = false;
+    for (int t = 0; t < 1000 && !auChateau; ++t) {
+        Perso(0).Arreter();
+        Perso(0).Definir_Ressources(Baies, 5);  // the next step met
+        IA().Executer_IA(0);
+        auChateau = Perso(0).Action == Actions::RetournerChateau && IA().RessourceVoulue[0] == pierre;
+    }
+    EXPECT_TRUE(auChateau) << "the stone step was taken up again";
 }
 
 // No goal that can neither be met nor dropped: a villager whose script
@@ -589,11 +614,10 @@ TEST_F(ExecuteurIA, LeBucheronFaitSonBoisChezLui) {
 }
 
 // An item that no workshop of its side makes, whose workshop the villager
-// cannot pay for (its iron is nowhere to be had): it keeps its house, the
-// item step is passed over, and its script goes on. Pulled down for a
-// workshop it could never build, its house was lost for good and it stood
-// idle, wanting the item and the workshop in turn.
-TEST_F(ExecuteurIA, ObjetSansAtelierPossibleLaMaisonReste) {
+// cannot pay for (its iron is nowhere to be had): at home, its house makes
+// way for the workshop; the item step is then passed over, and its script
+// goes on to the step after it.
+TEST_F(ExecuteurIA, ObjetSansAtelierPossibleLeScriptContinue) {
     const std::int16_t anneau = 19, fer = 6, tour = 10;
     ASSERT_EQ(P().Batiment_ObjetFabrique(tour, 3), anneau);
     Peupler(1);
@@ -605,22 +629,19 @@ TEST_F(ExecuteurIA, ObjetSansAtelierPossibleLaMaisonReste) {
     ASSERT_GT(P().Batiment_Prix(tour, fer), 0.0);
     bool baiesVisees = false;
     for (int t = 0; t < 40 && !baiesVisees; ++t) {
-        // Inside its house at every other turn, where the item step would
-        // pull it down.
         Perso(0).Arreter();
         Perso(0).DansMaison = t % 2 == 0;
         IA().Executer_IA(0);
-        ASSERT_TRUE(Maison(0).Visible()) << "turn " << t;
         baiesVisees = IA().RessourceVoulue[0] == Baies && Perso(0).CibleRessource == baies;
     }
     EXPECT_TRUE(baiesVisees) << "the step after the item was reached";
     EXPECT_EQ(IA().ObjetVoulu[0], -1);
 }
 
-// An apothecary wants a ring, which its own workshop does not make and
-// which it cannot yet build the enchanter's tower for: at home it does not
-// wait for its shop to make the ring (it never would), but goes to gather
-// what the tower and the ring cost, its house still standing.
+// An apothecary wants a ring, which its own workshop does not make: at
+// home it does not wait for its shop to make the ring (it never would).
+// The shop makes way for the enchanter's tower, and it goes to gather what
+// the tower and the ring cost.
 TEST_F(ExecuteurIA, ObjetDUnAutreAtelierPasAttenduChezSoi) {
     const std::int16_t anneau = 19, officine = 9, tour = 10;
     ASSERT_TRUE(P().Batiment_Fabrique(officine));
@@ -634,49 +655,105 @@ TEST_F(ExecuteurIA, ObjetDUnAutreAtelierPasAttenduChezSoi) {
     Script(0, "Objet_20=1");
     Perso(0).Definir_Argent(0);
     IA().ObjetVoulu[0] = anneau;
-    IA().QuantiteObjetVoulue[0] = 1;
+    IA().QuantiteVoulue[0] = 1;
     IA().TypeMaisonVoulue[0] = officine;
     Perso(0).DansMaison = true;
     IA().Executer_IA(0);
-    EXPECT_TRUE(Maison(0).Visible());
-    EXPECT_EQ(Maison(0).TypeBatiment, officine);
+    EXPECT_FALSE(Maison(0).Visible());
+    Perso(0).Arreter();
+    IA().Executer_IA(0);
     EXPECT_EQ(IA().TypeMaisonVoulue[0], tour);
     EXPECT_GE(IA().RessourceVoulue[0], 0);
     EXPECT_EQ(Perso(0).Action, Actions::AllerA) << "off to a deposit";
 }
 
-// The collect step's quantity is what the character must carry: it buys
-// what it lacks, in whole units, and pays for that much. A builder with
-// 19 stones of 25 and the price of 6 goes to the castle and buys 6,
-// where it was priced for 25, could not pay, and stood idle by a castle
-// full of stone; one with 24.5 buys the one unit that makes it 25.
-TEST_F(ExecuteurIA, CollecteAcheteCeQuiManque) {
-    const std::int16_t pierre = 3;
-    struct Cas {
-        double porte, achete;
-    };
-    for (const Cas& c : {Cas{19.0, 6.0}, Cas{24.5, 1.0}}) {
-        SCOPED_TRACE(c.porte);
+// An apothecary waits on a healing potion that its own workshop makes but
+// cannot: no meadow on the map grows herbs, nobody sells them and it has
+// no money. The herbs are set aside, the potion with them, and the script
+// goes on to its next step, whether the potion was left pending or the
+// item step asks for it. Left pending, the potion held it at home for
+// ever.
+TEST_F(ExecuteurIA, ObjetDontUnIngredientManqueLeScriptContinue) {
+    const std::int16_t potion = 22, officine = 9, herbes = 8;
+    ASSERT_EQ(P().Objet_Nom(potion), "Potion de soin");
+    ASSERT_GT(P().Objet_PrixRessources(potion, herbes), 0.0);
+    for (std::int16_t t = 0; t < P().NombreTypeBatiments; ++t) ASSERT_NE(P().Batiment_RessourceFabrique(t), herbes);
+    bool fait = false;
+    for (std::int16_t s = 0; s < P().Batiment_NombreObjetsFabriques(officine); ++s)
+        fait = fait || P().Batiment_ObjetFabrique(officine, s) == potion;
+    ASSERT_TRUE(fait);
+    for (bool enAttente : {true, false}) {
+        SCOPED_TRACE(enAttente ? "potion en attente" : "étape de l'objet");
         Peupler(1);
+        const std::int32_t bois = Gisement(Bosquet, 900, 100);
+        Batir(0, officine, 300, 400);
+        Script(0, "Objet_23=1\nRessource_3=5");
+        Perso(0).Definir_Argent(0);
+        for (std::int16_t r = 0; r < P().NombreRessources; ++r)
+            if (r != herbes) Perso(0).Definir_Ressources(r, P().Objet_PrixRessources(potion, r));
+        if (enAttente) {
+            IA().ObjetVoulu[0] = potion;
+            IA().QuantiteVoulue[0] = 1;
+        }
+        IA().TypeMaisonVoulue[0] = officine;
+        bool boisVise = false;
+        for (int t = 0; t < 10 && !boisVise; ++t) {
+            Perso(0).Arreter();
+            Perso(0).DansMaison = true;  // at home, as the villagers were
+            IA().Executer_IA(0);
+            boisVise = IA().RessourceVoulue[0] == Bois && Perso(0).CibleRessource == bois;
+        }
+        EXPECT_TRUE(boisVise) << "the step after the potion was reached";
+        EXPECT_EQ(IA().ObjetVoulu[0], -1);
+        EXPECT_TRUE(IA().Ressource_Ecartee(0, herbes));
+        EXPECT_TRUE(Maison(0).Visible());
+        EXPECT_EQ(Maison(0).TypeBatiment, officine);
+    }
+}
+
+// The collect step buys its whole quantity and must have its price: a
+// builder with 19 stones of 25 and the price of 25 goes to the castle and
+// buys 25, as much as its load takes; with the price of 6 only, no deposit
+// and nothing that makes stone, the step is set aside and the script goes
+// on to its next step.
+TEST_F(ExecuteurIA, CollecteAcheteLaQuantiteDeLEtape) {
+    const std::int16_t pierre = 3;
+    for (std::int16_t t = 0; t < P().NombreTypeBatiments; ++t) ASSERT_NE(P().Batiment_RessourceFabrique(t), pierre);
+    const double prix = P().Ressources_PrixVente(pierre) * P().CoefficientAchat;
+    struct Cas {
+        const char* nom;
+        double argent;
+        bool achete;
+    };
+    const Cas cas[] = {
+        {"le prix de 25", P().Ressources_PrixVente(pierre) * 25.0, true},
+        {"le prix de 6", prix * 6.0 + 1.0, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Peupler(1);
+        const std::int32_t baies = Gisement(BuissonDeBaies, 600, 100);
         Batir(0, 0, 300, 400);
         Fief(0).Definir_Ressources(pierre, 100);
-        Script(0, "Ressource_4=25");
-        const double prix = P().Ressources_PrixVente(pierre) * P().CoefficientAchat;
-        const double argent = prix * 6.0 + 1.0;
-        ASSERT_LT(argent, P().Ressources_PrixVente(pierre) * 25.0) << "the whole quantity is beyond its purse";
-        Perso(0).Definir_Argent(argent);
-        Perso(0).Definir_Ressources(pierre, c.porte);
+        Script(0, "Ressource_4=25\nRessource_1=5");
+        Perso(0).Definir_Argent(c.argent);
+        Perso(0).Definir_Ressources(pierre, 19);
         IA().Executer_IA(0);
-        EXPECT_FALSE(IA().Ressource_Ecartee(0, pierre));
+        if (!c.achete) {
+            EXPECT_TRUE(IA().Ressource_Ecartee(0, pierre));
+            EXPECT_EQ(IA().RessourceVoulue[0], Baies);
+            EXPECT_EQ(Perso(0).CibleRessource, baies);
+            continue;
+        }
         EXPECT_EQ(IA().RessourceVoulue[0], pierre);
         EXPECT_EQ(Perso(0).Action, Actions::RetournerChateau);
-
         Perso(0).Arreter();
         Perso(0).DansChateau = true;
         IA().Executer_IA(0);
-        EXPECT_DOUBLE_EQ(Perso(0).Definir_Ressources(pierre), c.porte + c.achete);
-        EXPECT_DOUBLE_EQ(Fief(0).Definir_Ressources(pierre), 100.0 - c.achete);
-        EXPECT_NEAR(Perso(0).Definir_Argent(), argent - prix * c.achete, 1e-9);
+        const double pris = std::min(25.0, Entier(Perso(0).Definir_MaxRessources(pierre) - 19.0));
+        EXPECT_DOUBLE_EQ(Perso(0).Definir_Ressources(pierre), 19.0 + pris);
+        EXPECT_DOUBLE_EQ(Fief(0).Definir_Ressources(pierre), 100.0 - pris);
+        EXPECT_NEAR(Perso(0).Definir_Argent(), c.argent - prix * pris, 1e-9);
         EXPECT_EQ(IA().RessourceVoulue[0], -1);
     }
 }

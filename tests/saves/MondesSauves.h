@@ -102,7 +102,6 @@ inline void Reprendre_Hors_Monde(Partie& A, Partie& B) {
     b.RessourceVoulue = a.RessourceVoulue;
     b.ObjetVoulu = a.ObjetVoulu;
     b.QuantiteVoulue = a.QuantiteVoulue;
-    b.QuantiteObjetVoulue = a.QuantiteObjetVoulue;
     b.CourseFaite = a.CourseFaite;
     // The waits after a site or a resource found wanting, counted down
     // over some ticks.

@@ -128,7 +128,7 @@ TEST(ModTresors, PickingUpRenumbersTheWalkersTargets) {
     EXPECT_EQ(m.Main.Tresors.Count(), 4);
 }
 
-TEST(ModTresors, WhatTheCharacterCannotTakeStaysOnTheGround) {
+TEST(ModTresors, ItemsWithoutRoomStayOnTheGroundResourcesAreAllTaken) {
     MondeObjets m;
     m.Peupler(1);
     const ClsJeuParam& P = m.Parametres();
@@ -146,10 +146,12 @@ TEST(ModTresors, WhatTheCharacterCannotTakeStaysOnTheGround) {
     EXPECT_DOUBLE_EQ(preneur.Definir_Argent(), 10.0);
     EXPECT_DOUBLE_EQ(preneur.Definir_Ressources(1), 30.0);
     EXPECT_EQ(reste.Definir_Argent(), 0.0);
-    EXPECT_DOUBLE_EQ(reste.Definir_Ressources(1), 3.0);
+    // Every resource is taken, the load's limit cutting off the rest: no
+    // heap of wood stays behind for every passer-by.
+    EXPECT_DOUBLE_EQ(reste.Definir_Ressources(1), 0.0);
     EXPECT_EQ(reste.Nombre_Objets(), 1);
-    // Its fortune still tells what it holds: 3 wood at 3 and a potion at 5.
-    EXPECT_DOUBLE_EQ(reste.Definir_Fortune(), 14.0);
+    // Its fortune still tells what it holds: a potion at 5.
+    EXPECT_DOUBLE_EQ(reste.Definir_Fortune(), 5.0);
 }
 
 // A character with room for all of a resource takes all of it, whatever
