@@ -15,12 +15,16 @@
 // by default) a line of the curve goes to the error output: ticks, seconds,
 // resident memory, treasures, items lying in them, deaths so far, the
 // character slots, the living, the living summoned creatures, mean tick
-// time since the last line. The long runs, by hand:
+// time since the last line. At the end it gives resident memory at the
+// end of the first fifth of the run and at its end, and how much it grew
+// between them (the goal: within 10 %), with the most character slots and
+// the most living characters seen, which must stay bounded. The long runs,
+// by hand:
 //
 //   MORVAINE_ENDURANCE_TOURS=3000000 MORVAINE_ENDURANCE_RELEVE=100000
 //     ./morvaine_bench --benchmark_filter=Endurance
 //   MORVAINE_ENDURANCE_FIEFS=16 MORVAINE_ENDURANCE_CASES=256
-//     MORVAINE_ENDURANCE_TOURS=600000 MORVAINE_ENDURANCE_RELEVE=30000
+//     MORVAINE_ENDURANCE_TOURS=663000 MORVAINE_ENDURANCE_RELEVE=33150
 //     ./morvaine_bench --benchmark_filter=Endurance
 // (the variables and the command on one line).
 //
@@ -131,7 +135,9 @@ void Guerre_Mesuree(benchmark::State& state) {
         using Horloge = std::chrono::steady_clock;
         const auto debut = Horloge::now();
         auto dernier = debut;
-        double premiere = 0, maximum = 0, finale = 0;
+        double premiere = 0, maximum = 0, finale = 0, cinquieme = 0;
+        std::size_t persosMax = 0;
+        long long vivantsMax = 0;
         std::fprintf(stderr, "%10s %9s %9s %9s %9s %9s %9s %9s %9s %12s\n", "tours", "secondes", "Mo", "tresors",
                      "objets", "morts", "persos", "vivants", "invoques", "ms/tour");
         for (long long t = 1; t <= tours; ++t) {
@@ -143,8 +149,11 @@ void Guerre_Mesuree(benchmark::State& state) {
             dernier = maintenant;
             const double mo = MemoireResidente();
             if (premiere == 0) premiere = mo;
+            if (cinquieme == 0 && t >= tours / 5) cinquieme = mo;
             maximum = std::max(maximum, mo);
             finale = mo;
+            persosMax = std::max(persosMax, guerre.main.Persos.size());
+            vivantsMax = std::max(vivantsMax, guerre.Vivants(false));
             std::fprintf(stderr, "%10lld %9.0f %9.1f %9d %9lld %9lld %9zu %9lld %9lld %12.3f\n", t,
                          std::chrono::duration<double>(maintenant - debut).count(), mo, guerre.main.Tresors.Count(),
                          guerre.Objets_Au_Sol(), guerre.Morts(), guerre.main.Persos.size(), guerre.Vivants(false),
@@ -154,6 +163,12 @@ void Guerre_Mesuree(benchmark::State& state) {
             << "Mo_premier_releve " << premiere << "\n"
             << "Mo_max " << maximum << "\n"
             << "Mo_fin " << finale << "\n"
+            << "Mo_premier_cinquieme " << cinquieme << "\n"
+            << "croissance_pct_apres_premier_cinquieme " << (cinquieme > 0 ? 100 * (finale - cinquieme) / cinquieme : 0)
+            << "\n"
+            << "persos_max " << persosMax << "\n"
+            << "vivants_max " << vivantsMax << "\n"
+            << "vivants_fin " << guerre.Vivants(false) << "\n"
             << "tresors " << guerre.main.Tresors.Count() << "\n"
             << "morts " << guerre.Morts() << "\n"
             << "persos " << guerre.main.Persos.size() << "\n"

@@ -327,3 +327,34 @@ TEST(ScriptsDuJeu, ToutesLesIAsSeChargent) {
         EXPECT_EQ(ia.Texte_IA(p), *texte);
     }
 }
+
+// The villages' scripts ask for nothing that is used up while the village
+// lives: an item used once (a potion, drunk in a fight) or a food made in a
+// house (bread, eaten). Each time it is gone the step wants it again, and
+// without a workshop's stock or the money to buy it the step makes the
+// villager its maker, the next step its former trade again: the house is
+// pulled down and rebuilt without end.
+TEST(ScriptsDuJeu, LesVillagesNeDemandentRienQuiSUse) {
+    DossierJeu dossier{DonneesSource()};
+    ClsJeuParam p{dossier};
+    for (std::int16_t etape = 0; etape <= 7; ++etape) p.Init(etape);
+    ModIA2 ia2{dossier, p};
+    ia2.Charger_IAs();
+    for (std::int32_t r = 0; r < p.NombreRaces; ++r) {
+        const std::int32_t n = ia2.Indice_IA(p.Race_IA_Fichier(r));
+        if (p.Race_IA_Fichier(r).empty() || n < 0) continue;
+        const ClsJeuIA2& ia = ia2.AIs[static_cast<std::size_t>(n)];
+        for (std::int32_t age = 0; age < ia.NombreEpoques(); ++age)
+            for (std::int32_t k = 0; k < ia.Definir_NombreEtapes(age); ++k) {
+                const std::int16_t c = ia.Definir_Categorie(age, k), v = ia.Definir_Valeur(age, k);
+                SCOPED_TRACE(ia.NomFichier + ", époque " + std::to_string(age + 1) + ", étape " +
+                             std::to_string(k + 1));
+                if (c == ClsJeuIA2::CategorieObjet && v >= 0 && v < p.NombreTypesObjets) {
+                    EXPECT_FALSE(p.Objet_UtilisationUnique(v)) << p.Objet_Nom(v);
+                }
+                if (c == ClsJeuIA2::CategorieRessource && v >= 0 && v < p.NombreRessources) {
+                    EXPECT_FALSE(p.Ressources_Mangeable(v) && !p.Ressources_Recoltable(v)) << p.Ressources_Nom(v);
+                }
+            }
+    }
+}

@@ -800,6 +800,11 @@ TEST_F(DonneesRegles, Objets) {
         autoResurrection = autoResurrection || o.Vrai("SelfResurrection");
         argent = argent || (!utilisable && o.Nombre("GainArgent") > 0);
 
+        // A summoning is used up by its reading: an item that summons again
+        // and again, used whenever magic allows, grows its bearer's creatures
+        // without end.
+        f.Si(utilisable && o.Nombre("Invocation") >= 1 && !o.Vrai("UtilisationUnique"), lieu("UtilisationUnique"),
+             "un objet d'invocation doit s'user à la lecture");
         // The summoned race is one no player plays.
         int race = static_cast<int>(o.Nombre("Invocation"));
         if (race >= 1 && race <= d.NombreRaces())

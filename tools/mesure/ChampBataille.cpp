@@ -46,6 +46,20 @@ namespace {
 
 constexpr double TicksParSeconde = 20.0;
 
+constexpr const char* Aide =
+    "mesure_champ_bataille : le champ de bataille de la fenêtre de création, par difficulté, le camp du\n"
+    "joueur en mode automatique : durée des batailles, camp vainqueur, plus longue attente sans un coup.\n"
+    "  --batailles N       batailles par difficulté (40)\n"
+    "  --minutes M         minutes de jeu au plus par bataille (15)\n"
+    "  --fils J            batailles jouées en même temps (3 au plus)\n"
+    "  --graine G          première graine (1000)\n"
+    "  --heros NOM         ce héros dans l'armée alliée au lieu de celui coché par défaut\n"
+    "  --novice            un nouveau héros de niveau 1 à la place\n"
+    "  --dossier DOSSIER   dossier du jeu (les données des sources ; copié d'abord dans un dossier temporaire)\n"
+    "  --detail            une ligne par bataille\n"
+    "  --journal GRAINE    cette graine seule par difficulté, chaque soldat toutes les cinq secondes\n"
+    "  --help              cette aide\n";
+
 struct Reglages {
     int Batailles = 40;
     double Minutes = 15;
@@ -293,6 +307,7 @@ void Afficher_Tableau(const Champ& champ, const std::vector<Tache>& taches, cons
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (Aide_Demandee(argc, argv, Aide)) return 0;
     Reglages R;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];

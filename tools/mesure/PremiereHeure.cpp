@@ -58,6 +58,22 @@ namespace {
 
 constexpr double TicksParSeconde = 20.0;
 
+constexpr const char* Aide =
+    "mesure_premiere_heure : combien dure la première partie d'un nouveau venu, sur des mondes générés\n"
+    "par difficulté : le temps de jeu jusqu'à la première mort d'un héros de niveau 1 en mode automatique,\n"
+    "et jusqu'au premier village sans villageois vivant.\n"
+    "  --mondes N          mondes par difficulté (40)\n"
+    "  --minutes M         minutes de jeu au plus par monde (40)\n"
+    "  --fils J            mondes joués en même temps (3)\n"
+    "  --graine G          première graine (1000)\n"
+    "  --villageois V      villageois par fief (5)\n"
+    "  --dossier DOSSIER   dossier du jeu (les données des sources ; copié d'abord dans un dossier temporaire)\n"
+    "  --detail            une ligne par monde\n"
+    "  --scenario FICHIER  ce scénario livré, bâti de chaque graine, au lieu des mondes générés\n"
+    "  --sans-ordre        le héros sans ordre (mode automatique éteint)\n"
+    "  --f9                le héros reçoit l'ordre d'attaquer l'ennemi le plus proche après 30 s\n"
+    "  --help              cette aide\n";
+
 struct Reglages {
     int Mondes = 40;
     double Minutes = 40;
@@ -457,6 +473,7 @@ fs::path Copier_Dossier(const fs::path& Source) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (Aide_Demandee(argc, argv, Aide)) return 0;
     Reglages R;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];

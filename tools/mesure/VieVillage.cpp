@@ -6,14 +6,20 @@
 // castles, resources traded, money that changed hands, the share of idle
 // villagers, the deposits left empty and the dead.
 //
-// The worlds are the setup window's middle size (its deposits and fiefs of
-// 5 villagers), its small size, and a crowded middle size (fewer deposits,
+// The worlds are sizes of the setup window's table (by default its middle
+// size, with its deposits and fiefs of 5 villagers, and its small size),
+// and crowded ones (by default the middle size with fewer deposits and
 // fiefs of 8), each from --graines seeds of its own, so that the same
 // seeds give the same worlds before and after a change of the data.
+// Besides the trade, each period counts the houses rebuilt (a villager's
+// house pulled down and built again, of the same type or another), the
+// summoned creatures alive, the resources lying on the ground and the
+// richest villager's share of the world's money.
 //
 //   mesure_vie_village [--heures H] [--periode MIN] [--graines N] [--graine G]
+//                      [--tailles LISTE] [--peuplees LISTE] [--villageois N]
 //                      [--fils J] [--dossier DOSSIER] [--ia-integree | --un-sur N]
-//                      [--diagnostic] [--detail] [--argent]
+//                      [--diagnostic] [--detail] [--argent] [--help]
 //
 // --un-sur N leaves one villager in N (the first of each N) to the built-in
 // AI among villagers on their scripts, as heroes left on automatic orders.
@@ -62,7 +68,36 @@ struct Reglages {
     bool Argent = false;    // where the money comes from, goes to and lies, per period
     long long Suivre = -1;  // a character of each world, followed minute by minute
     bool Morts = false;     // who kills the villagers, and where
+    // Sizes of the setup window's table played (1 for its first), and those
+    // played crowded; empty: the middle and small sizes, the middle crowded.
+    std::vector<std::int32_t> Tailles, Peuplees;
+    bool TaillesLues = false, PeupleesLues = false;
+    std::int32_t VillageoisPeuples = 8;  // a crowded fief's villagers
 };
+
+constexpr const char* Aide =
+    "mesure_vie_village : des mondes générés joués des heures durant, chaque villageois sur le script de son\n"
+    "peuple ; par période, récolte, production, commerce, inactifs, maisons rebâties, créatures invoquées,\n"
+    "ressources au sol et part du plus riche dans l'argent du monde, puis un bilan.\n"
+    "  --heures H          heures de jeu par monde (3)\n"
+    "  --periode MIN       minutes de jeu par période (10)\n"
+    "  --graines N         mondes par forme (3)\n"
+    "  --graine G          première graine (2000)\n"
+    "  --tailles LISTE     tailles du tableau de la fenêtre de création jouées, numérotées depuis 1\n"
+    "                      (« 1,3,5 », « toutes », « aucune » ; par défaut la moyenne et la petite)\n"
+    "  --peuplees LISTE    tailles jouées aussi avec des fiefs peuplés, un cinquième de gisements en\n"
+    "                      moins (même forme ; par défaut la moyenne)\n"
+    "  --villageois N      villageois d'un fief peuplé (8)\n"
+    "  --fils J            mondes joués en même temps (3)\n"
+    "  --dossier DOSSIER   dossier du jeu (les données des sources)\n"
+    "  --ia-integree       tous sur l'IA intégrée\n"
+    "  --un-sur N          un villageois sur N sur l'IA intégrée\n"
+    "  --detail            les périodes de chaque monde\n"
+    "  --diagnostic        et ce que font les villageois à la fin\n"
+    "  --argent            et d'où vient et où va l'argent\n"
+    "  --morts             qui tue les villageois\n"
+    "  --suivre N          le personnage N de chaque monde, minute par minute\n"
+    "  --help              cette aide\n";
 
 struct Forme {
     std::string Nom;
@@ -100,13 +135,57 @@ struct Periode {
     double ArgentMonde = 0;                // purses, treasures, houses' cash and castles' funds
     std::int32_t Tresors = 0;              // lying on the map at the end
     double Caisses = 0, BoursesTotal = 0;  // the villages' house cash and purses at the end
+    std::int32_t Rebaties = 0;             // villagers' houses built again over the period
+    std::int32_t Retours = 0;              // of which of a type the villager had before
+    std::int32_t Invoques = 0;             // summoned creatures alive at the end
+    double RessourcesAuSol = 0;            // every resource lying in treasures at the end
+    double PlusAuSol = 0;                  // of the resource lying most
+    std::string NomPlusAuSol;
+    double PartRiche = 0;  // the richest villager's purse and house cash over the world's money
+};
+
+// The villagers' houses as last seen: a house that stands where there was
+// none, or of another type or place, is a new one; after a first one, a
+// rebuilt one, and a return when the villager has had a house of its type
+// before (a loop rather than a change of trade with the era).
+struct SuiviMaisons {
+    struct Vue {
+        std::int16_t Type = -1;
+        std::int32_t X = 0, Y = 0;
+        bool Une = false;       // the villager has had a house
+        std::uint64_t Eus = 0;  // the types it has had, one bit each
+    };
+    std::vector<Vue> Vues;
+    std::int32_t Retours = 0;  // over the world so far
+
+    // The houses rebuilt since the last look.
+    std::int32_t Regarder(const PartieFichiers& M, const std::vector<std::size_t>& villageois) {
+        if (Vues.size() < villageois.size()) Vues.resize(villageois.size());
+        std::int32_t rebaties = 0;
+        for (std::size_t n = 0; n < villageois.size(); ++n) {
+            const std::size_t i = villageois[n];
+            Vue& v = Vues[n];
+            if (i >= M.Maisons.size() || !M.Maisons[i].Visible()) {
+                v.Type = -1;
+                continue;
+            }
+            const ClsJeuBatiment& h = M.Maisons[i];
+            if (v.Type == h.TypeBatiment && v.X == h.X && v.Y == h.Y) continue;
+            const std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(h.TypeBatiment) & 63u);
+            if (v.Une) ++rebaties;
+            if (v.Une && (v.Eus & bit) != 0) ++Retours;
+            v = {h.TypeBatiment, h.X, h.Y, true, v.Eus | bit};
+        }
+        return rebaties;
+    }
 };
 
 struct Resultat {
-    std::string Nom;
+    std::string Nom, Forme;
     std::vector<Periode> Periodes;
     std::string Diagnostic;
     RecensementMorts Morts;
+    SuiviMaisons Maisons;
 };
 
 ActivitesMonde Ecart(const ActivitesMonde& b, const ActivitesMonde& a) {
@@ -200,8 +279,31 @@ double Part_Inactifs(const PartieFichiers& M, const std::vector<std::size_t>& vi
 
 // Period `n` played: what the world did over it (`avant` is its activity at
 // the start, moved on to the end) and its state at the end.
+// What grows without end when the data lets it: summoned creatures alive,
+// the resources on the ground, the richest villager's share of the money.
+void Relever_Croissances(const PartieFichiers& M, const std::vector<std::size_t>& villageois, Periode& per) {
+    for (const ClsJeuPerso& p : M.Persos) per.Invoques += p.Invocation() && p.Vivant() ? 1 : 0;
+    std::vector<double> sol(static_cast<std::size_t>(std::max<std::int16_t>(0, M.Parametres.NombreRessources)), 0.0);
+    for (std::int32_t k = 1; k <= M.Tresors.Count(); ++k)
+        for (std::int32_t q = 0; q < M.Tresors(k).Nombre_Ressources() && q < static_cast<std::int32_t>(sol.size()); ++q)
+            sol[static_cast<std::size_t>(q)] += std::max(0.0, M.Tresors(k).Definir_Ressources(q));
+    for (std::size_t q = 0; q < sol.size(); ++q) {
+        per.RessourcesAuSol += sol[q];
+        if (sol[q] > per.PlusAuSol) {
+            per.PlusAuSol = sol[q];
+            per.NomPlusAuSol = M.Parametres.Ressources_Nom(static_cast<std::int32_t>(q));
+        }
+    }
+    double riche = 0;
+    for (std::size_t i : villageois)
+        riche = std::max(riche, M.Persos[i].Definir_Argent() + (i < M.Maisons.size() ? M.Maisons[i].Argent : 0.0));
+    per.PartRiche = per.ArgentMonde > 0 ? riche / per.ArgentMonde : 0.0;
+}
+
 Periode Jouer_Periode(PartieFichiers& M, const std::vector<std::size_t>& villageois, const Reglages& R,
-                      const std::string& nom, std::int64_t n, ActivitesMonde& avant, RecensementMorts& morts) {
+                      const std::string& nom, std::int64_t n, ActivitesMonde& avant, Resultat& r) {
+    RecensementMorts& morts = r.Morts;
+    const std::int32_t retours = r.Maisons.Retours;
     const auto parPeriode = static_cast<std::int64_t>(R.Periode * 60 * TicksParSeconde);
     Periode per;
     double inactifs = 0;
@@ -215,7 +317,9 @@ Periode Jouer_Periode(PartieFichiers& M, const std::vector<std::size_t>& village
             inactifs += Part_Inactifs(M, villageois);
             ++releves;
         }
+        if (t % 20 == 19) per.Rebaties += r.Maisons.Regarder(M, villageois);
     }
+    per.Retours = r.Maisons.Retours - retours;
     per.Activites = Ecart(M.Activites, avant);
     avant = M.Activites;
     per.Inactifs = releves > 0 ? inactifs / releves : 0.0;
@@ -241,6 +345,7 @@ Periode Jouer_Periode(PartieFichiers& M, const std::vector<std::size_t>& village
         ++per.Gisements;
         if (!(g.Quantite > 0.0)) ++per.GisementsVides;
     }
+    Relever_Croissances(M, villageois, per);
     return per;
 }
 
@@ -374,6 +479,7 @@ std::string Diagnostic(const PartieFichiers& M, const std::vector<std::size_t>& 
 Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine, const Reglages& R) {
     Resultat r;
     r.Nom = forme.Nom + " graine " + std::to_string(graine);
+    r.Forme = forme.Nom;
     DossierJeu d{dossier};
     PartieFichiers M{d};
     M.Charger_Parametres();
@@ -396,8 +502,9 @@ Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine
     const auto periodes = static_cast<std::int64_t>(std::llround(R.Heures * 60 / R.Periode));
     ActivitesMonde avant = M.Activites;
     if (R.Morts) r.Morts.Commencer(M, villageois);
+    r.Maisons.Regarder(M, villageois);
     for (std::int64_t n = 0; n < periodes; ++n)
-        r.Periodes.push_back(Jouer_Periode(M, villageois, R, r.Nom, n, avant, r.Morts));
+        r.Periodes.push_back(Jouer_Periode(M, villageois, R, r.Nom, n, avant, r));
     if (R.Diagnostic)
         r.Diagnostic = Diagnostic(M, villageois) + "    argent du monde au début " + argentDebut + ", à la fin " +
                        Argent_Monde(M) + "\n";
@@ -414,33 +521,105 @@ void Ligne_Periode(int n, double minutes, const Periode& p, bool Argent) {
         static_cast<long long>(a.ObjetsAchetes), static_cast<long long>(a.ObjetsVendus),
         static_cast<long long>(a.AchatsRessources), static_cast<long long>(a.VentesRessources), a.ArgentEchange,
         100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Morts, p.ArgentAuSol, p.ArgentMonde, p.Tresors);
+    std::printf(
+        "            rebâties %4d (retours %4d)  invoqués %5d  ressources au sol %7.0f (%s %.0f)  part du plus riche %3.0f %%\n",
+        p.Rebaties, p.Retours, p.Invoques, p.RessourcesAuSol, p.NomPlusAuSol.empty() ? "-" : p.NomPlusAuSol.c_str(),
+        p.PlusAuSol, 100 * p.PartRiche);
     if (Argent)
         std::printf("            des châteaux %8.0f  aux châteaux %8.0f  bourses %8.0f  caisses %8.0f  au sol %8.0f\n",
                     a.ArgentDesChateaux, a.ArgentAuxChateaux, p.BoursesTotal, p.Caisses, p.ArgentAuSol);
 }
 
-// Every world's periods when asked, then the figures over all the worlds.
-void Bilan(const std::vector<Resultat>& resultats, const Reglages& R) {
-    int manques = 0, periodesTotal = 0, peuInactifs = 0, acheteurs = 0, acheteursFin = 0, argentFige = 0;
+// Every world's periods, printed when asked.
+void Imprimer_Mondes(const std::vector<Resultat>& resultats, const Reglages& R) {
+    for (const Resultat& r : resultats) {
+        if (R.Detail || r.Periodes.empty()) std::printf("\n%s\n", r.Nom.c_str());
+        if (R.Detail)
+            for (std::size_t n = 0; n < r.Periodes.size(); ++n)
+                Ligne_Periode(static_cast<int>(n), R.Periode, r.Periodes[n], R.Argent);
+        if (!r.Diagnostic.empty()) std::printf("%s", r.Diagnostic.c_str());
+    }
+}
+
+// What grew over the worlds: houses rebuilt, summoned creatures, resources
+// on the ground, the richest villager's share of the money.
+void Bilan_Croissances(const std::vector<Resultat>& resultats) {
+    long long rebaties = 0, retours = 0;
+    int rebatiesMax = 0, invoques = 0, invoquesMax = 0, mondes = 0;
+    double sol = 0, solMax = 0, plusSol = 0, part = 0, partMax = 0;
+    std::map<std::string, double> nomsSol;
+    for (const Resultat& r : resultats) {
+        if (r.Periodes.empty()) continue;
+        ++mondes;
+        int n = 0;
+        for (const Periode& p : r.Periodes) {
+            n += p.Rebaties;
+            retours += p.Retours;
+        }
+        rebaties += n;
+        rebatiesMax = std::max(rebatiesMax, n);
+        const Periode& fin = r.Periodes.back();
+        invoques += fin.Invoques;
+        invoquesMax = std::max(invoquesMax, fin.Invoques);
+        sol += fin.RessourcesAuSol;
+        solMax = std::max(solMax, fin.RessourcesAuSol);
+        plusSol += fin.PlusAuSol;
+        if (!fin.NomPlusAuSol.empty()) nomsSol[fin.NomPlusAuSol] += fin.PlusAuSol;
+        part += fin.PartRiche;
+        partMax = std::max(partMax, fin.PartRiche);
+    }
+    if (mondes == 0) return;
+    std::string noms;
+    for (const auto& [nom, q] : nomsSol)
+        noms += (noms.empty() ? "" : ", ") + nom + " " + std::to_string(std::lround(q));
+    std::printf("  maisons rebâties : %lld (%.0f par monde en moyenne, %d au plus), dont %lld d'un type déjà eu\n",
+                rebaties, static_cast<double>(rebaties) / mondes, rebatiesMax, retours);
+    std::printf("  créatures invoquées vivantes à la fin : %d (%.1f par monde, %d au plus)\n", invoques,
+                static_cast<double>(invoques) / mondes, invoquesMax);
+    std::printf("  ressources au sol à la fin : %.0f par monde, %.0f au plus ; la plus présente de chaque monde : %s\n",
+                sol / mondes, solMax, noms.empty() ? "aucune" : noms.c_str());
+    std::printf("  part du plus riche dans l'argent du monde à la fin : %.0f %% en moyenne, %.0f %% au plus\n",
+                100 * part / mondes, 100 * partMax);
+}
+
+// The periods without harvest, production, trade or money: all of them,
+// those of the first three hours, and those while a village still stands.
+struct Manques {
+    int Tous = 0, Debut = 0, DebutTotal = 0, Village = 0, VillageTotal = 0, ArgentFige = 0, Total = 0;
+    void Ajouter(const Resultat& r, const Reglages& R) {
+        for (std::size_t n = 0; n < r.Periodes.size(); ++n) {
+            const Periode& p = r.Periodes[n];
+            const ActivitesMonde& a = p.Activites;
+            const bool manque = !(a.Recolte > 0) || !(a.Production > 0) || !Commerce(a) || !(a.ArgentEchange > 0);
+            const bool debut = static_cast<double>(n + 1) * R.Periode <= 180.0 + 1e-9;
+            ++Total;
+            Tous += manque;
+            ArgentFige += !(a.ArgentEchange > 0);
+            DebutTotal += debut;
+            Debut += debut && manque;
+            VillageTotal += p.Vivants > 0;
+            Village += p.Vivants > 0 && manque;
+        }
+    }
+};
+
+// The figures over the worlds given.
+void Bilan(const std::vector<Resultat>& resultats, const Reglages& R, const std::string& titre) {
+    Manques m;
+    int peuInactifs = 0, acheteurs = 0, acheteursFin = 0;
     double inactifsFin = 0;
     int vivantsFin = 0, mortsFin = 0, mortsSansChateauFin = 0, fauchesFin = 0, tresorsFin = 0, tresorsMax = 0;
     std::vector<double> boursesFin;
     for (const Resultat& r : resultats) {
-        if (R.Detail || r.Periodes.empty()) std::printf("\n%s\n", r.Nom.c_str());
+        m.Ajouter(r, R);
+        if (r.Periodes.empty()) continue;
         bool achete = false, acheteFin = false;
         for (std::size_t n = 0; n < r.Periodes.size(); ++n) {
-            const Periode& p = r.Periodes[n];
-            if (R.Detail) Ligne_Periode(static_cast<int>(n), R.Periode, p, R.Argent);
-            ++periodesTotal;
-            const ActivitesMonde& a = p.Activites;
-            if (!(a.Recolte > 0) || !(a.Production > 0) || !Commerce(a) || !(a.ArgentEchange > 0)) ++manques;
-            if (!(a.ArgentEchange > 0)) ++argentFige;
+            const ActivitesMonde& a = r.Periodes[n].Activites;
             if (a.ObjetsAchetes > 0) achete = true;
             // The last third of the game.
             if (a.ObjetsAchetes > 0 && n >= r.Periodes.size() * 2 / 3) acheteFin = true;
         }
-        if (!r.Diagnostic.empty()) std::printf("%s", r.Diagnostic.c_str());
-        if (r.Periodes.empty()) continue;
         const Periode& fin = r.Periodes.back();
         inactifsFin += fin.Inactifs;
         if (fin.Inactifs < 0.5) ++peuInactifs;
@@ -455,10 +634,12 @@ void Bilan(const std::vector<Resultat>& resultats, const Reglages& R) {
         tresorsMax = std::max(tresorsMax, fin.Tresors);
     }
     const auto mondes = static_cast<int>(resultats.size());
-    std::printf("\nBilan sur %d mondes de %g h :\n", mondes, R.Heures);
-    std::printf("  périodes du monde sans récolte, production, commerce ou argent : %d sur %d\n", manques,
-                periodesTotal);
-    std::printf("  périodes où l'argent ne bouge pas : %d sur %d\n", argentFige, periodesTotal);
+    std::printf("\nBilan %s sur %d mondes de %g h :\n", titre.c_str(), mondes, R.Heures);
+    std::printf(
+        "  périodes du monde sans récolte, production, commerce ou argent : %d sur %d (les 3 premières heures : "
+        "%d sur %d ; où un village vit encore : %d sur %d)\n",
+        m.Tous, m.Total, m.Debut, m.DebutTotal, m.Village, m.VillageTotal);
+    std::printf("  périodes où l'argent ne bouge pas : %d sur %d\n", m.ArgentFige, m.Total);
     std::printf("  mondes de moins de la moitié d'inactifs à la fin : %d sur %d (inactifs en moyenne %.0f %%)\n",
                 peuInactifs, mondes, mondes > 0 ? 100 * inactifsFin / mondes : 0.0);
     std::printf("  mondes où des objets sont achetés aux ateliers : %d sur %d (dans le dernier tiers : %d)\n",
@@ -470,6 +651,7 @@ void Bilan(const std::vector<Resultat>& resultats, const Reglages& R) {
                 boursesFin.empty() ? 0.0 : boursesFin[boursesFin.size() / 2]);
     std::printf("  trésors sur la carte à la fin : %d en moyenne, %d au plus\n", mondes > 0 ? tresorsFin / mondes : 0,
                 tresorsMax);
+    Bilan_Croissances(resultats);
 }
 
 // Who killed the villagers, over all the worlds.
@@ -479,9 +661,27 @@ void Bilan_Morts(const std::vector<Resultat>& resultats) {
     std::printf("\nMorts des villageois sur la partie :\n%s", tous.Texte().c_str());
 }
 
-}  // namespace
+// A list of sizes of the table: "1,3,5", "toutes" or "aucune".
+std::vector<std::int32_t> Liste_Tailles(const std::string& texte) {
+    std::vector<std::int32_t> tailles;
+    if (texte == "toutes") return {0};
+    if (texte == "aucune") return tailles;
+    std::size_t debut = 0;
+    while (debut <= texte.size()) {
+        const std::size_t fin = std::min(texte.find(',', debut), texte.size());
+        const int n = std::atoi(texte.substr(debut, fin - debut).c_str());
+        if (n < 1) {
+            std::fprintf(stderr, "Liste de tailles illisible : %s (des numéros depuis 1, « toutes » ou « aucune »)\n",
+                         texte.c_str());
+            std::exit(2);
+        }
+        tailles.push_back(n);
+        debut = fin + 1;
+    }
+    return tailles;
+}
 
-int main(int argc, char** argv) {
+Reglages Lire_Options(int argc, char** argv) {
     Reglages R;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -490,6 +690,13 @@ int main(int argc, char** argv) {
         else if (a == "--periode") R.Periode = std::max(1.0, std::atof(suivant().c_str()));
         else if (a == "--graines") R.Graines = std::max(1, std::atoi(suivant().c_str()));
         else if (a == "--graine") R.Graine = std::strtoull(suivant().c_str(), nullptr, 10);
+        else if (a == "--tailles") {
+            R.Tailles = Liste_Tailles(suivant());
+            R.TaillesLues = true;
+        } else if (a == "--peuplees") {
+            R.Peuplees = Liste_Tailles(suivant());
+            R.PeupleesLues = true;
+        } else if (a == "--villageois") R.VillageoisPeuples = std::max(1, std::atoi(suivant().c_str()));
         else if (a == "--fils") R.Fils = std::clamp(std::atoi(suivant().c_str()), 1, 64);
         else if (a == "--dossier") R.Dossier = suivant();
         else if (a == "--ia-integree") R.IAIntegree = true;
@@ -500,19 +707,59 @@ int main(int argc, char** argv) {
         else if (a == "--morts") R.Morts = true;
         else if (a == "--suivre") R.Suivre = std::atoll(suivant().c_str());
         else {
-            std::fprintf(stderr, "Option inconnue : %s\n", a.c_str());
-            return 2;
+            std::fprintf(stderr, "Option inconnue : %s (--help pour la liste)\n", a.c_str());
+            std::exit(2);
         }
     }
-    DossierJeu d{R.Dossier};
+    return R;
+}
+
+// The sizes asked for ("toutes" is 0: every size of the table), each
+// within the table.
+std::vector<std::int32_t> Tailles_Jouees(const std::vector<std::int32_t>& liste, std::int32_t tailles) {
+    std::vector<std::int32_t> jouees;
+    for (std::int32_t n : liste) {
+        if (n == 0)
+            for (std::int32_t t = 1; t <= tailles; ++t) jouees.push_back(t);
+        else if (n > tailles) {
+            std::fprintf(stderr, "Taille %d hors du tableau de la fenêtre de création (%d tailles).\n", n, tailles);
+            std::exit(2);
+        } else jouees.push_back(n);
+    }
+    return jouees;
+}
+
+// The worlds' shapes: the sizes asked for, then the crowded ones.
+std::vector<Forme> Formes(DossierJeu& d, const Reglages& R) {
     const std::int32_t tailles = Nombre(d, "Monde", "NombreTailles", 5);
     const std::int32_t moyenne = (tailles + 1) / 2;
-    std::vector<Forme> formes{Lire_Taille(d, moyenne, "moyenne"), Lire_Taille(d, std::max(1, moyenne - 1), "petite")};
-    Forme peuplee = formes[0];
-    peuplee.Nom = "peuplée";
-    peuplee.Ressources = peuplee.Ressources * 4 / 5;
-    peuplee.Villageois = 8;
-    formes.push_back(peuplee);
+    const std::vector<std::int32_t> simples = R.TaillesLues
+                                                  ? Tailles_Jouees(R.Tailles, tailles)
+                                                  : std::vector<std::int32_t>{moyenne, std::max(1, moyenne - 1)};
+    const std::vector<std::int32_t> peuplees =
+        R.PeupleesLues ? Tailles_Jouees(R.Peuplees, tailles) : std::vector<std::int32_t>{moyenne};
+    auto nom = [&](std::int32_t n) {
+        const std::string lu = ChoixLus::Lire(d, "Monde", "Taille" + std::to_string(n) + "Nom");
+        return "taille " + std::to_string(n) + (lu.empty() ? "" : " (" + lu + ")");
+    };
+    std::vector<Forme> formes;
+    for (std::int32_t n : simples) formes.push_back(Lire_Taille(d, n, nom(n)));
+    for (std::int32_t n : peuplees) {
+        Forme f = Lire_Taille(d, n, nom(n) + " peuplée");
+        f.Ressources = f.Ressources * 4 / 5;
+        f.Villageois = R.VillageoisPeuples;
+        formes.push_back(f);
+    }
+    return formes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (Aide_Demandee(argc, argv, Aide)) return 0;
+    const Reglages R = Lire_Options(argc, argv);
+    DossierJeu d{R.Dossier};
+    const std::vector<Forme> formes = Formes(d, R);
     const std::string qui = R.IAIntegree  ? "IA intégrée"
                             : R.UnSur > 0 ? "un villageois sur " + std::to_string(R.UnSur) + " sur l'IA intégrée"
                                           : "scripts des peuples";
@@ -534,7 +781,15 @@ int main(int argc, char** argv) {
     En_Parallele(taches.size(), R.Fils,
                  [&](std::size_t n) { resultats[n] = Jouer(R.Dossier, *taches[n].F, taches[n].Graine, R); });
 
-    Bilan(resultats, R);
+    Imprimer_Mondes(resultats, R);
+    if (formes.size() > 1)
+        for (const Forme& f : formes) {
+            std::vector<Resultat> siens;
+            for (const Resultat& r : resultats)
+                if (r.Forme == f.Nom) siens.push_back(r);
+            Bilan(siens, R, "de la " + f.Nom);
+        }
+    Bilan(resultats, R, "de tous les mondes");
     if (R.Morts) Bilan_Morts(resultats);
     return 0;
 }
