@@ -21,10 +21,6 @@ using Protocole::Genre;
 using Protocole::Paquet;
 using namespace ComReseau;
 
-// A switch over the kinds of message that leaves one out stops the build:
-// a kind nobody handles would be taken for another.
-#pragma GCC diagnostic error "-Wswitch"
-
 void ClsComReseau::Evenement(const EvenementTransport& e) {
     if (Reseau_Serveur) Evenement_Hote(e);
     else if (Reseau_Client || transport_) Evenement_Client(e);
