@@ -572,7 +572,6 @@ public:
 
     double Definir_Argent() const { return Argent; }
     void Definir_Argent(double Valeur);
-    double Definir_DureeImmobilisation() const { return DureeImmobilisation; }
     void Definir_DureeImmobilisation(double Valeur);
     const std::string& Definir_Commentaires() const { return Commentaire; }
     // Shows a line unless another is showing; "" clears. The time stamp is

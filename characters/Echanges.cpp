@@ -208,10 +208,6 @@ void Demolir(ClsJeuBatiment& B, ClsJeuPerso& Proprietaire, const ClsJeuParam& Pa
     Proprietaire.Calculer_Apparence(B, Parametres);
 }
 
-void Piller_Maison_Demolie(ClsJeuBatiment& B, ClsJeuPerso& Proprietaire, const ClsJeuParam& Parametres) {
-    Rendre_Contenu(B, Proprietaire, Parametres, {});
-}
-
 void Transfert_Argent_Prendre(ClsJeuBatiment& B, double Montant, ClsJeuPerso& Perso, bool Tout) {
     if (Tout || Montant > B.Argent) Montant = B.Argent;
     if (!(Montant > 0.0)) return;  // no money flows the other way

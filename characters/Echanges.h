@@ -74,10 +74,6 @@ void Creer(ClsJeuBatiment& Batiment, std::int32_t X, std::int32_t Y, std::int16_
 // the building's contents (to it when it stands on the house, else into a
 // treasure).
 void Demolir(ClsJeuBatiment& Batiment, ClsJeuPerso& Proprietaire, const ClsJeuParam& Parametres);
-// Hands a demolished house's whole cash, product stock and made items to
-// its owner when the two touch, else into one treasure at the house's
-// centre (removed again when it stays empty).
-void Piller_Maison_Demolie(ClsJeuBatiment& Batiment, ClsJeuPerso& Proprietaire, const ClsJeuParam& Parametres);
 
 void Transfert_Argent_Prendre(ClsJeuBatiment& Batiment, double Montant, ClsJeuPerso& Perso, bool Tout);
 void Transfert_Argent_Deposer(ClsJeuBatiment& Batiment, double Montant, ClsJeuPerso& Perso, bool Tout);

@@ -154,8 +154,6 @@ const LiaisonTouche* ClsIntTouches::Liaison(std::int16_t Touche, bool Soldats) c
 }
 
 // One case per action: an action left out stops the build.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic error "-Wswitch"
 void ClsIntTouches::Agir(const LiaisonTouche& l, Appui& a) {
     using A = ActionTouche;
     double* zoom = a.Interface.Moteur.Zoom;
@@ -288,10 +286,37 @@ void ClsIntTouches::Ordre(const LiaisonTouche& l, Appui& a) {
         C::Commande(Main, no, C::AllerA{x + dx[d], y + dy[d]});
         break;
     }
-    default: break;
+    // Not an order: Agir handles them.
+    case A::Quitter:
+    case A::ZoomNormal:
+    case A::ZoomPlus:
+    case A::ZoomMoins:
+    case A::Fenetre:
+    case A::FenetresFermer:
+    case A::Conseil:
+    case A::Menu:
+    case A::CaptureEcran:
+    case A::SauvegarderMonde:
+    case A::PleinEcran:
+    case A::ChangerPersonnage:
+    case A::Objets:
+    case A::NombreObjets:
+    case A::SoldatsToutes:
+    case A::SoldatsMemeType:
+    case A::SoldatsEnArme:
+    case A::SoldatsEcran:
+    case A::SoldatsReposes:
+    case A::SoldatsEnArret:
+    case A::SoldatsRapides:
+    case A::SoldatsNonAffectees:
+    case A::SoldatsTerrestres:
+    case A::SoldatsVolants:
+    case A::SoldatsDefensifs:
+    case A::SoldatsOffensifs:
+    case A::SoldatsSupprimer:
+    case A::Nombre: break;
     }
 }
-#pragma GCC diagnostic pop
 
 void ClsIntTouches::Afficher_Conseil(ClsJeuMessages& Messages0) {
     // A tip that cannot be read is no reason to stop the game: the feed

@@ -165,7 +165,6 @@ public:
     bool Affichage_PleinEcran() const { return pleinEcran_; }
     void Affichage_PleinEcran(bool Valeur);
     bool Fenetres_Visible(std::int16_t Index) const;
-    void Fenetres_Visible(std::int16_t Index, bool Valeur);
     void Actionner_Boutons_Infos(std::int16_t Index);
     // The pause button lit or not, without toggling the pause itself.
     void Definir_Bouton_Pause(bool Valeur);

@@ -26,11 +26,6 @@ bool ClsInterface::Fenetres_Visible(std::int16_t Index) const {
            fenetres_[static_cast<std::size_t>(Index)].Visible;
 }
 
-void ClsInterface::Fenetres_Visible(std::int16_t Index, bool Valeur) {
-    if (Index >= 0 && static_cast<std::size_t>(Index) < fenetres_.size())
-        fenetres_[static_cast<std::size_t>(Index)].Visible = Valeur;
-}
-
 void ClsInterface::Actionner_Boutons_Infos(std::int16_t Index) {
     if (Index < 0 || static_cast<std::size_t>(Index) >= boutonsInfos_.size()) {
         // Without its button (a set-up that did not run), the pause key still pauses.

@@ -20,10 +20,6 @@ using Protocole::Genre;
 using Protocole::Paquet;
 using namespace ComReseau;
 
-// A switch over the kinds of message that leaves one out stops the build:
-// a kind nobody handles would be taken for another.
-#pragma GCC diagnostic error "-Wswitch"
-
 namespace {
 // Each text reads as one thing only: a signal's code is no other signal's,
 // no order's (whose table the order layer keeps) and no chat line's.

@@ -21,10 +21,6 @@ using Protocole::Genre;
 using Protocole::Paquet;
 using namespace ComReseau;
 
-// A switch over the kinds of message that leaves one out stops the build:
-// a kind nobody handles would be taken for another.
-#pragma GCC diagnostic error "-Wswitch"
-
 void ClsComReseau::Evenement(const EvenementTransport& e) {
     if (Reseau_Serveur) Evenement_Hote(e);
     else if (Reseau_Client || transport_) Evenement_Client(e);
@@ -90,15 +86,21 @@ void ClsComReseau::Evenement_Hote(const EvenementTransport& e) {
         Fautif(e.Pair, Motif(erreur));
         return;
     }
-    if (p->Type == Genre::Bonjour || p->Type == Genre::DemandeInfo) {
-        Fautif(e.Pair, "poignée de main d'un joueur déjà admis");
-        return;
-    }
-    if (p->Type != Genre::Message) {
-        // Only a host sends those: not this program's client.
+    switch (p->Type) {
+    case Genre::Bonjour:
+    case Genre::DemandeInfo: Fautif(e.Pair, "poignée de main d'un joueur déjà admis"); return;
+    // Only a host sends those: not this program's client.
+    case Genre::Accueil:
+    case Genre::Refus:
+    case Genre::ListeJoueurs:
+    case Genre::Info:
+    case Genre::Choix:
+    case Genre::Annonce:
+    case Genre::Places:
         ++MessagesRefuses;
         Exclure(e.Pair, "message que seul l'hôte envoie");
         return;
+    case Genre::Message: break;
     }
     // The sender is who the connection says, never what it wrote.
     p->ID = pairJoueur_[e.Pair];

@@ -20,10 +20,6 @@ using Protocole::Genre;
 using Protocole::Paquet;
 using namespace ComReseau;
 
-// A switch over the kinds of message that leaves one out stops the build:
-// a kind nobody handles would be taken for another.
-#pragma GCC diagnostic error "-Wswitch"
-
 bool ClsComReseau::Attendre(const std::function<bool()>& fait, std::uint32_t ms) {
     const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!fait()) {

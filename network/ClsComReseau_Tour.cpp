@@ -20,10 +20,6 @@ using Protocole::Genre;
 using Protocole::Paquet;
 using namespace ComReseau;
 
-// A switch over the kinds of message that leaves one out stops the build:
-// a kind nobody handles would be taken for another.
-#pragma GCC diagnostic error "-Wswitch"
-
 std::int32_t ClsComReseau::Partie_Debut() {
     // A game that has run is never played again: a fresh one. A client
     // keeps the one the host's "Com" opened, with what came for it.

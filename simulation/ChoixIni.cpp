@@ -25,8 +25,9 @@ const std::vector<std::string>& Liste(const Listes& l, ListeIni quelle, int joue
     case ListeIni::Objets: return l.Objets;
     case ListeIni::Duo1:
     case ListeIni::Duo2: return l.Duo[joueur];
-    default: return vide;
+    case ListeIni::Aucune: break;
     }
+    return vide;
 }
 
 int Position(const std::vector<std::string>& liste, const std::string& nom) {

@@ -68,8 +68,6 @@ public:
     // treasure on the house; the house itself keeps them (a house built
     // again starts from nothing).
     void Piller_Maison(ClsJeuPerso& Pillard, ClsJeuBatiment& Maison);
-    // A demolished house's whole contents go back to its owner.
-    void Piller_Maison_Demolie(ClsJeuPerso& Proprietaire, ClsJeuBatiment& Maison);
 
 private:
     // ---- The phases of a blow between characters ----

@@ -123,7 +123,3 @@ void ModCombat::Piller_Maison(ClsJeuPerso& /*Pillard*/, ClsJeuBatiment& B) {
     // A treasure that received nothing does not stay on the map.
     tresor.Retirer_Si_Vide();
 }
-
-void ModCombat::Piller_Maison_Demolie(ClsJeuPerso& Proprietaire, ClsJeuBatiment& Maison) {
-    Echanges::Piller_Maison_Demolie(Maison, Proprietaire, Main.Parametres);
-}

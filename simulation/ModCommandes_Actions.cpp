@@ -371,11 +371,11 @@ Refus Recuperer::Executer(Contexte& c) const {
     if (!c.Vivant()) return Refus::Impossible;
     ClsJeuPerso& p = c.Perso;
     const ClsJeuParam& P = c.Regles();
-    switch (Caracteristique) {
+    switch (static_cast<Carac>(Caracteristique)) {
     case Vie: p.Recuperer_AutoVie(P); break;
     case Energie: p.Recuperer_AutoEnergie(P); break;
     case Magie: p.Recuperer_AutoMagie(P); break;
-    default: p.Recuperer_AutoMoral(P); break;
+    case Moral: p.Recuperer_AutoMoral(P); break;
     }
     return Refus::Aucun;
 }

@@ -138,8 +138,9 @@ inline constexpr bool Batiment_Valide(std::int32_t b) { return b == BatimentMais
 // The three numbers of the network message, as whole numbers.
 using Nombres = std::array<std::int32_t, 3>;
 
-// What a field of an order names by its index: Executer refuses a value
-// outside, and the tests try each such field at -1 and one past the end.
+// What a field of an order names by its index, or the list it chooses
+// from: Executer refuses a value outside, and the tests try each such field
+// at -1 and one past the end.
 enum class Designe : std::uint8_t {
     Gisement,          // a deposit of the world
     Chateau,           // a castle (its fief's index)
@@ -156,7 +157,17 @@ enum class Designe : std::uint8_t {
     Cible,             // a character, a house or a castle, as its TypeCible says
     // As Cible, where -1 stands for the character's own target.
     CibleOuActuelle,
+    Colonne,        // a column of a row of three buttons (ColonneUn...)
+    GenreBatiment,  // a house or a castle (BatimentMaison, BatimentChateau)
+    TypeCible,      // a character, a house or a castle (ModDialogue::TypeCible)
+    // As TypeCible, where -1 stands for the character's own target.
+    TypeCibleOuActuelle,
+    Caracteristique,  // one of Recuperer's characteristics
+    ModeVente,        // one of VendreTout's ways of selling
 };
+// How many columns a row of buttons has, and kinds of building.
+inline constexpr std::int32_t NombreColonnes = ColonneTout + 1;
+inline constexpr std::int32_t NombreGenresBatiment = BatimentChateau + 1;
 
 // Field Champ of order T names an element of what Quoi says.
 template <class T, class M>
@@ -175,7 +186,11 @@ ChampIndice(M T::*, Designe) -> ChampIndice<T, M>;
 // whose fields are packed otherwise has its own Ecrire and Lire. A
 // definition with Membres is given to a selection, which its text carries.
 // Indices lists the fields that name an element of the world or the rules
-// (an order without one has none).
+// (an order without one has none) or a choice from a list; Libres lists
+// its free numbers (a point of the map). Every whole-number field of an
+// order is in one of the two, or
+// Ordres.ChaqueChampEntierDeChaqueOrdreEstIndiceOuLibre fails: a field
+// left out of Indices is never tried out of its bounds.
 
 // Walk to the map point (X, Y), in pixels.
 struct AllerA {
@@ -183,6 +198,7 @@ struct AllerA {
     static constexpr const char* Code = "PMV";
     std::int32_t X = 0, Y = 0;
     static constexpr auto Champs() { return std::tuple{&AllerA::X, &AllerA::Y}; }
+    static constexpr auto Libres() { return std::tuple{&AllerA::X, &AllerA::Y}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -219,6 +235,7 @@ struct ConstruireMaison {
         return std::tuple{&ConstruireMaison::X, &ConstruireMaison::Y, &ConstruireMaison::Type};
     }
     static constexpr auto Indices() { return std::tuple{ChampIndice{&ConstruireMaison::Type, Designe::TypeBatiment}}; }
+    static constexpr auto Libres() { return std::tuple{&ConstruireMaison::X, &ConstruireMaison::Y}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -248,7 +265,10 @@ struct Vendre {
     static constexpr const char* Code = "PVE";
     std::int32_t Ressource = 0, Colonne = ColonneUn;
     static constexpr auto Champs() { return std::tuple{&Vendre::Ressource, &Vendre::Colonne}; }
-    static constexpr auto Indices() { return std::tuple{ChampIndice{&Vendre::Ressource, Designe::Ressource}}; }
+    static constexpr auto Indices() {
+        return std::tuple{ChampIndice{&Vendre::Ressource, Designe::Ressource},
+                          ChampIndice{&Vendre::Colonne, Designe::Colonne}};
+    }
     Refus Executer(Contexte& c) const;
 };
 
@@ -260,6 +280,7 @@ struct VendreTout {
     enum Mode : std::int32_t { Garder20 = 0, Inutiles = 1, Tout = 2 };
     std::int32_t Quoi = Garder20;
     static constexpr auto Champs() { return std::tuple{&VendreTout::Quoi}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&VendreTout::Quoi, Designe::ModeVente}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -269,7 +290,10 @@ struct AcheterChateau {
     static constexpr const char* Code = "PAC";
     std::int32_t Ressource = 0, Colonne = ColonneUn;
     static constexpr auto Champs() { return std::tuple{&AcheterChateau::Ressource, &AcheterChateau::Colonne}; }
-    static constexpr auto Indices() { return std::tuple{ChampIndice{&AcheterChateau::Ressource, Designe::Ressource}}; }
+    static constexpr auto Indices() {
+        return std::tuple{ChampIndice{&AcheterChateau::Ressource, Designe::Ressource},
+                          ChampIndice{&AcheterChateau::Colonne, Designe::Colonne}};
+    }
     Refus Executer(Contexte& c) const;
 };
 
@@ -279,6 +303,7 @@ struct Restaurer {
     static constexpr const char* Code = "PRS";
     std::int32_t Colonne = ColonneUn;
     static constexpr auto Champs() { return std::tuple{&Restaurer::Colonne}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&Restaurer::Colonne, Designe::Colonne}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -288,6 +313,7 @@ struct ArgentDeposer {
     static constexpr const char* Code = "PDA";
     std::int32_t Colonne = ColonneUn;
     static constexpr auto Champs() { return std::tuple{&ArgentDeposer::Colonne}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&ArgentDeposer::Colonne, Designe::Colonne}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -297,6 +323,7 @@ struct ArgentPrendre {
     static constexpr const char* Code = "PPA";
     std::int32_t Colonne = ColonneUn;
     static constexpr auto Champs() { return std::tuple{&ArgentPrendre::Colonne}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&ArgentPrendre::Colonne, Designe::Colonne}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -306,6 +333,7 @@ struct StockDeposer {
     static constexpr const char* Code = "PDS";
     std::int32_t Colonne = ColonneUn;
     static constexpr auto Champs() { return std::tuple{&StockDeposer::Colonne}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&StockDeposer::Colonne, Designe::Colonne}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -315,6 +343,7 @@ struct StockPrendre {
     static constexpr const char* Code = "PPS";
     std::int32_t Colonne = ColonneUn;
     static constexpr auto Champs() { return std::tuple{&StockPrendre::Colonne}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&StockPrendre::Colonne, Designe::Colonne}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -324,6 +353,7 @@ struct AcheterMagasin {
     static constexpr const char* Code = "PAB";
     std::int32_t Colonne = ColonneUn;
     static constexpr auto Champs() { return std::tuple{&AcheterMagasin::Colonne}; }
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&AcheterMagasin::Colonne, Designe::Colonne}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -429,6 +459,9 @@ struct Recuperer {
     enum Carac : std::int32_t { Vie = 0, Energie = 1, Magie = 2, Moral = 3 };
     std::int32_t Caracteristique = Vie;
     static constexpr auto Champs() { return std::tuple{&Recuperer::Caracteristique}; }
+    static constexpr auto Indices() {
+        return std::tuple{ChampIndice{&Recuperer::Caracteristique, Designe::Caracteristique}};
+    }
     Refus Executer(Contexte& c) const;
 };
 
@@ -456,6 +489,7 @@ struct AttaquerProche {
     static constexpr auto Champs() { return std::tuple{}; }
     Nombres Ecrire() const;
     static Refus Lire(const Nombres& n, AttaquerProche& o);
+    static constexpr auto Indices() { return std::tuple{ChampIndice{&AttaquerProche::TypeCible, Designe::TypeCible}}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -502,7 +536,10 @@ struct Charger {
     static constexpr auto Champs() { return std::tuple{}; }
     Nombres Ecrire() const;
     static Refus Lire(const Nombres& n, Charger& o);
-    static constexpr auto Indices() { return std::tuple{ChampIndice{&Charger::Cible, Designe::CibleOuActuelle}}; }
+    static constexpr auto Indices() {
+        return std::tuple{ChampIndice{&Charger::TypeCible, Designe::TypeCibleOuActuelle},
+                          ChampIndice{&Charger::Cible, Designe::CibleOuActuelle}};
+    }
     Refus Executer(Contexte& c) const;
 };
 
@@ -579,7 +616,10 @@ struct GroupeAttaquer {
     Groupe Membres;
     std::int32_t TypeCible = 0, Cible = 0;
     static constexpr auto Champs() { return std::tuple{&GroupeAttaquer::TypeCible, &GroupeAttaquer::Cible}; }
-    static constexpr auto Indices() { return std::tuple{ChampIndice{&GroupeAttaquer::Cible, Designe::Cible}}; }
+    static constexpr auto Indices() {
+        return std::tuple{ChampIndice{&GroupeAttaquer::TypeCible, Designe::TypeCible},
+                          ChampIndice{&GroupeAttaquer::Cible, Designe::Cible}};
+    }
     Refus Executer(Contexte& c) const;
 };
 
@@ -591,6 +631,7 @@ struct GroupeDeplacer {
     Groupe Membres;
     std::int32_t X = 0, Y = 0;
     static constexpr auto Champs() { return std::tuple{&GroupeDeplacer::X, &GroupeDeplacer::Y}; }
+    static constexpr auto Libres() { return std::tuple{&GroupeDeplacer::X, &GroupeDeplacer::Y}; }
     Refus Executer(Contexte& c) const;
 };
 
@@ -601,7 +642,10 @@ struct GroupeRentrer {
     Groupe Membres;
     std::int32_t Batiment = BatimentMaison, NoBatiment = 0;
     static constexpr auto Champs() { return std::tuple{&GroupeRentrer::Batiment, &GroupeRentrer::NoBatiment}; }
-    static constexpr auto Indices() { return std::tuple{ChampIndice{&GroupeRentrer::NoBatiment, Designe::Batiment}}; }
+    static constexpr auto Indices() {
+        return std::tuple{ChampIndice{&GroupeRentrer::Batiment, Designe::GenreBatiment},
+                          ChampIndice{&GroupeRentrer::NoBatiment, Designe::Batiment}};
+    }
     Refus Executer(Contexte& c) const;
 };
 
@@ -621,7 +665,10 @@ struct AllerBatiment {
     static constexpr const char* Code = "PAV";
     std::int32_t Batiment = BatimentMaison, NoBatiment = 0;
     static constexpr auto Champs() { return std::tuple{&AllerBatiment::Batiment, &AllerBatiment::NoBatiment}; }
-    static constexpr auto Indices() { return std::tuple{ChampIndice{&AllerBatiment::NoBatiment, Designe::Batiment}}; }
+    static constexpr auto Indices() {
+        return std::tuple{ChampIndice{&AllerBatiment::Batiment, Designe::GenreBatiment},
+                          ChampIndice{&AllerBatiment::NoBatiment, Designe::Batiment}};
+    }
     Refus Executer(Contexte& c) const;
 };
 
@@ -631,7 +678,10 @@ struct AttaquerCible {
     static constexpr const char* Code = "PAK";
     std::int32_t TypeCible = 0, Cible = 0;
     static constexpr auto Champs() { return std::tuple{&AttaquerCible::TypeCible, &AttaquerCible::Cible}; }
-    static constexpr auto Indices() { return std::tuple{ChampIndice{&AttaquerCible::Cible, Designe::Cible}}; }
+    static constexpr auto Indices() {
+        return std::tuple{ChampIndice{&AttaquerCible::TypeCible, Designe::TypeCible},
+                          ChampIndice{&AttaquerCible::Cible, Designe::Cible}};
+    }
     Refus Executer(Contexte& c) const;
 };
 

@@ -164,7 +164,15 @@ void Fini(QPainter& p, const DonneesRegles::Batiment& b, double l, double h, int
         p.drawEllipse(QPointF(l * 0.5, h * 0.62), l * 0.12, h * 0.16);
         break;
     }
-    default: Atelier(p, b, g, l, h, etape, mur, toit, teinte); break;
+    case Genre::Maison:
+    case Genre::Ferme:
+    case Genre::Bois:
+    case Genre::Peche:
+    case Genre::Verger:
+    case Genre::Forge:
+    case Genre::Four:
+    case Genre::Boutique:
+    case Genre::Guilde: Atelier(p, b, g, l, h, etape, mur, toit, teinte); break;
     }
     // An empty shop: its stall is bare.
     if (vide) {

@@ -296,7 +296,11 @@ void Dessiner(QPainter& p, double l, double h, const Aspect& a, int rangee, int 
     case Corps::Araignee: Araignee(p, l, h, a, rangee, image); break;
     case Corps::Spectre: Spectre(p, l, h, a, rangee, image); break;
     case Corps::Golem: Golem(p, l, h, a, rangee, image); break;
-    default: Humanoide(p, l, h, a, rangee, image); break;
+    case Corps::Humain:
+    case Corps::Trapu:
+    case Corps::Elance:
+    case Corps::Petit:
+    case Corps::Colosse: Humanoide(p, l, h, a, rangee, image); break;
     }
 }
 

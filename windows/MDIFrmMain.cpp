@@ -355,11 +355,6 @@ void MDIFrmMain::Decharger_FrmParam() {
 
 // ---- A game ----
 
-void MDIFrmMain::Commencer_Partie() {
-    if (!param_ || partie_) return;
-    Commencer_Partie(param_->Choix());
-}
-
 void MDIFrmMain::Commencer_Partie(const ChoixPartie& choix) {
     if (!param_ || partie_) return;
     // A game that starts without the player (a network host's start)

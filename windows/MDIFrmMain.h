@@ -49,10 +49,9 @@ public:
     void Decharger_FrmParam();
     FrmParam* Param() const { return param_; }
 
-    // Runs one game from the setup window's choices, then rebuilds the setup
-    // window once the start event has returned.
-    void Commencer_Partie();
-    // A game from given choices (a network client's, from the host's).
+    // Runs one game from the given choices (the setup window's, or a
+    // network client's from the host's), then rebuilds the setup window
+    // once the start event has returned.
     void Commencer_Partie(const ChoixPartie& Choix);
     // The engine window while a game runs, else null.
     FrmMoteur2D* Partie() const { return partie_; }

@@ -597,8 +597,6 @@ private:
 // Presses key code Code of binding l in a world made for its action and
 // says what was not seen ("" when the action was). One case per action:
 // an action without its way to be seen stops this test's build.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic error "-Wswitch"
 std::string Essayer(Essai& e, const LiaisonTouche& l, std::int16_t Code) {
     using A = ActionTouche;
     namespace C = ModCommandes;
@@ -784,7 +782,6 @@ std::string Essayer_Soldats(Essai& e, const LiaisonTouche& l, std::int16_t Code)
     }
     return "";
 }
-#pragma GCC diagnostic pop
 
 // Every binding of every player's file, pressed through the dispatcher as
 // the main loop presses it, in a world made for it: its action is seen (an

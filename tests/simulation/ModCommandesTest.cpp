@@ -10,6 +10,7 @@
 #include <climits>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -197,6 +198,12 @@ std::pair<std::int32_t, std::int32_t> Bornes(const Partie& M, std::int32_t n, co
                        : o.TypeCible == ModDialogue::CibleMaison ? taille(M.Maisons)
                                                                  : taille(M.Chateaux)};
         break;
+    case D::Colonne: return {0, MC::NombreColonnes};
+    case D::GenreBatiment: return {0, MC::NombreGenresBatiment};
+    case D::TypeCible:
+    case D::TypeCibleOuActuelle: return {0, ModDialogue::CibleChateau + 1};
+    case D::Caracteristique: return {0, MC::Recuperer::Moral + 1};
+    case D::ModeVente: return {0, MC::VendreTout::Tout + 1};
     }
     ADD_FAILURE() << "un indice de genre " << static_cast<int>(Quoi) << " sans le champ qui dit ce qu'il désigne";
     return {0, 0};
@@ -266,7 +273,8 @@ TEST_F(Ordres, ChaqueIndiceDeChaqueOrdreHorsDesBornesEstRefuseEtDit) {
                             const auto [premier, fin] = Bornes(Main, n(), o, i.Quoi);
                             std::set<std::int32_t> valeurs{premier - 1, -1, fin};
                             // -1 is this field's "its own target".
-                            if (i.Quoi == MC::Designe::CibleOuActuelle) valeurs.erase(-1);
+                            if (i.Quoi == MC::Designe::CibleOuActuelle || i.Quoi == MC::Designe::TypeCibleOuActuelle)
+                                valeurs.erase(-1);
                             for (std::int32_t v : valeurs) {
                                 o.*(i.Champ) = static_cast<std::remove_reference_t<decltype(o.*(i.Champ))>>(v);
                                 essayer(
@@ -277,6 +285,74 @@ TEST_F(Ordres, ChaqueIndiceDeChaqueOrdreHorsDesBornesEstRefuseEtDit) {
                     (un(indice), ...);
                 },
                 T::Indices());
+    };
+    [&]<std::size_t... I>(std::index_sequence<I...>) { (genre(std::variant_alternative_t<I, MC::OrdreJoueur>{}), ...); }
+    (std::make_index_sequence<MC::NombreOrdres>{});
+}
+
+namespace {
+
+// Stands for any member when counting an order's members by the braced
+// list that fills them.
+struct Membre {
+    template <class U>
+    operator U&() const;
+};
+
+template <class T, class... M>
+constexpr std::size_t NombreMembres() {
+    if constexpr (requires { T{M{}..., Membre{}}; }) return NombreMembres<T, M..., Membre>();
+    else return sizeof...(M);
+}
+
+// Calls f on each data member of order o, in their order.
+template <class T, class F>
+void ChaqueMembre(T& o, F f) {
+    constexpr std::size_t n = NombreMembres<T>();
+    static_assert(n <= 6, "an order of more than six members: name them here");
+    if constexpr (n == 1) {
+        auto& [a] = o;
+        f(a);
+    } else if constexpr (n == 2) {
+        auto& [a, b] = o;
+        f(a), f(b);
+    } else if constexpr (n == 3) {
+        auto& [a, b, c] = o;
+        f(a), f(b), f(c);
+    } else if constexpr (n == 4) {
+        auto& [a, b, c, d] = o;
+        f(a), f(b), f(c), f(d);
+    } else if constexpr (n == 5) {
+        auto& [a, b, c, d, e] = o;
+        f(a), f(b), f(c), f(d), f(e);
+    } else if constexpr (n == 6) {
+        auto& [a, b, c, d, e, g] = o;
+        f(a), f(b), f(c), f(d), f(e), f(g);
+    }
+}
+
+}  // namespace
+
+// Every whole-number member of every kind of order (and any enum) is one
+// its definition lists: in Indices, which the test above sends out of its
+// bounds, or in Libres (a point of the map). A field that names a list's
+// element and is left out of Indices would never be tried out of bounds.
+TEST_F(Ordres, ChaqueChampEntierDeChaqueOrdreEstIndiceOuLibre) {
+    auto genre = [&]<class T>(T o) {
+        std::set<const void*> listes;
+        if constexpr (requires { T::Indices(); })
+            std::apply([&](const auto&... i) { (listes.insert(&(o.*(i.Champ))), ...); }, T::Indices());
+        if constexpr (requires { T::Libres(); })
+            std::apply([&](const auto&... l) { (listes.insert(&(o.*l)), ...); }, T::Libres());
+        int rang = 0;
+        ChaqueMembre(o, [&](const auto& m) {
+            using M = std::remove_cvref_t<decltype(m)>;
+            if constexpr ((std::is_integral_v<M> && !std::is_same_v<M, bool>) || std::is_enum_v<M>) {
+                EXPECT_TRUE(listes.count(&m))
+                    << MC::Code(T::Genre) << " : son membre " << rang << " n'est ni dans Indices ni dans Libres";
+            }
+            ++rang;
+        });
     };
     [&]<std::size_t... I>(std::index_sequence<I...>) { (genre(std::variant_alternative_t<I, MC::OrdreJoueur>{}), ...); }
     (std::make_index_sequence<MC::NombreOrdres>{});
