@@ -249,8 +249,10 @@ TEST_F(Reseau, ThePauseOfARemovedPlayerIsLiftedInStepOnEveryMachine) {
         l.DelaiMin = l.DelaiMax = 2;
         Ouvrir(3, FabriqueTransportENet(), l);
         std::vector<std::int32_t> ticksAuRetrait(2, -1);
+        // Bound once: from turn 60 the killed machine is out of m (its
+        // slot empty) and lives on in morte.
+        ClsComReseau& c = (*m)[2];
         Jouer(200, -1, -1, -1, [&](std::int32_t t) {
-            ClsComReseau& c = (*m)[2];
             if (t == 20) c.Message_Envoyer(c.Joueur_Local, PartieReseau::CodePause, 1);
             if (t != 60) return;
             for (std::size_t i = 0; i < 3; ++i) ASSERT_TRUE(parties[i]->Pause) << i;

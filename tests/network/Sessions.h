@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,13 @@ public:
         }
         for (std::size_t i = 0; i < reseaux.size(); ++i) reseaux[i]->PendantAttente = [this, i] { PomperSauf(i); };
     }
-    ClsComReseau& operator[](std::size_t i) { return *reseaux[i]; }
+    // A machine a test has taken out (killed) has no object left here: a
+    // reference to it would bind to nothing, so asking for one is the
+    // test's own fault, said at once.
+    ClsComReseau& operator[](std::size_t i) {
+        if (!reseaux.at(i)) throw std::logic_error("machine " + std::to_string(i) + " retirée du réseau");
+        return *reseaux[i];
+    }
     // The same limits on every machine, before the session opens.
     void Limiter(const LimitesReseau& l) {
         for (auto& r : reseaux) r->Limites = l;
