@@ -269,6 +269,10 @@ public:
     void Session_Fermer();
     void Message_Envoyer(std::int32_t Noperso, const std::string& Texte, double X = 0, double Y = 0,
                          double Z = 0) override;
+    // A chat line of the setup window: sent, or waiting for its turn at
+    // the host's pace. False when it goes nowhere: no session, or (a
+    // client) too many lines wait already, which Annonces then says.
+    bool Discussion_Envoyer(std::int32_t Noperso, const std::string& Texte);
     bool Canal_Actif() const override { return Reseau_Actif; }
     // Reads everything that has arrived; returns the text of the last chat
     // line read ("" when none).
