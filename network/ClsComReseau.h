@@ -238,6 +238,10 @@ public:
     std::vector<JoueurReseau> Joueurs;
 
     bool Disponible() const { return disponible_; }
+    // What Ini_Reseau lacked or held wrong, with the defaults taken and
+    // where the damaged file is kept, for the player ("" when the file was
+    // whole).
+    const std::string& Avertissement() const { return avertissement_; }
     // The last failure, in French, for the player ("" when none). A failed
     // join: "Impossible d'établir la connexion", then on a second line why
     // (the transport's reason, or the host's).
@@ -543,6 +547,8 @@ private:
     FabriqueTransport fabrique_;
     std::unique_ptr<TransportReseau> transport_;
     bool disponible_ = false;
+    std::string avertissement_;
+    void Noter_Reglages_Abimes(const std::vector<std::string>& Absentes, const std::vector<std::string>& Fautes);
     std::int32_t IDJoueur = 0;
     std::unique_ptr<EnPartie> partie_ = std::make_unique<EnPartie>();
     // The last game the host ended (0 before any).
