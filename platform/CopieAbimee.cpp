@@ -35,10 +35,14 @@ std::optional<fs::path> Garder_Abime(const DossierJeu& Dossier, const std::strin
                 return essai;
             continue;
         }
-        if (Deplacer) fs::rename(chemin, essai, ec);
-        else if (!EcrireFichierAtomique(essai, *contenu, &Cause)) return std::nullopt;
-        if (ec) {
-            Cause = ec.message();
+        if (!Deplacer) {
+            if (!EcrireFichierAtomique(essai, *contenu, &Cause)) return std::nullopt;
+            return essai;
+        }
+        std::error_code erreur;
+        fs::rename(chemin, essai, erreur);
+        if (erreur) {
+            Cause = erreur.message();
             return std::nullopt;
         }
         return essai;

@@ -181,7 +181,9 @@ TEST_F(Messages, LesSautsDeLigneDUnMessageSontCeuxDuFil) {
     const Cas cas[] = {
         {"invalide.\nLe dossier", {"invalide.#Le dossier", "", "", "suite"}},
         {"un\r\ndeux\rtrois", {"un#deux#trois", "", "", "", "suite"}},
-        {"a\tb\x01c", {"a b c", "suite"}},
+        {"a\tb\x01"
+         "c",
+         {"a b c", "suite"}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);

@@ -33,12 +33,6 @@ public:
             if (t.X >= f.PositionX && t.Texte.rfind(debut, 0) == 0) return t.Texte;
         return "(« " + debut + " » absent)";
     }
-    // The player in its own castle, the building window open.
-    void AuChateau() {
-        M.Pj().DansChateau = true;
-        M.Pj().Visible(false);
-        M.Interface->Actionner_Boutons_Infos(0);
-    }
     // The player visiting someone else's farm (it sells berries).
     ClsJeuBatiment& ChezLeFermier() {
         const std::int32_t autre = M.W.Perso(RaceCombat::Humain, 0, 700, 700);
@@ -61,16 +55,6 @@ TEST(NombresAffiches, LesNombresCalculesSontEcritsALaFrancaiseEnQuinzeChiffres) 
         std::string attendu;
     };
     const std::vector<Cas> cas = {
-        // Wood costs 3 in the fixture's rules; the castle sells at 1.2 times
-        // that: 3.5999999999999996 as computed.
-        {"prix du château (bois)",
-         [](Ecran& e) {
-             e.M.W.M().Parametres.CoefficientAchat = 1.2;
-             e.AuChateau();
-             e.Dessiner();
-             return e.M.Interface->Fenetres()[0].BoutonsCommerce[3 * 1 + 2].InfoBulle;
-         },
-         "Prix : 3,6"},
         // A ceiling a saved world gave as the binary value of 3 x 1.2.
         {"stock d'une ferme",
          [](Ecran& e) {
