@@ -33,7 +33,8 @@ ClsMoteur::ClsMoteur(ModMain& Main, ClsJeu& Jeu, Horloge& Horloge, Peripheriques
 ClsMoteur::~ClsMoteur() { Main.Ordre_Refuse = nullptr; }
 
 namespace {
-// A long message cut at spaces into lines of the feed ("#" starts a line).
+// A long message cut at spaces into lines of the feed ("#" starts a line);
+// its own line breaks start one too.
 std::string Lignes_Fil(const std::string& Message) {
     // The feed starts left of the top buttons: at 800 pixels wide, about
     // 46 characters fit between them.
@@ -42,9 +43,10 @@ std::string Lignes_Fil(const std::string& Message) {
     std::size_t ligne = 0;
     std::size_t debut = 0;
     while (debut < Message.size()) {
-        std::size_t fin = Message.find(' ', debut);
+        std::size_t fin = Message.find_first_of(" \n", debut);
         if (fin == std::string::npos) fin = Message.size();
-        const std::string mot = Message.substr(debut, fin - debut);
+        std::string mot = Message.substr(debut, fin - debut);
+        if (!mot.empty() && mot.back() == '\r') mot.pop_back();
         if (ligne > 0 && ligne + 1 + mot.size() > Largeur) {
             r += '#';
             ligne = 0;
@@ -54,6 +56,10 @@ std::string Lignes_Fil(const std::string& Message) {
         }
         r += mot;
         ligne += mot.size();
+        if (fin < Message.size() && Message[fin] == '\n') {
+            r += '#';
+            ligne = 0;
+        }
         debut = fin + 1;
     }
     return r;

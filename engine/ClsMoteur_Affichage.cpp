@@ -21,9 +21,9 @@ namespace {
 
 std::int32_t Au_Plus_Proche(double x) { return VersEntier32(Arrondi(x)); }
 
-// The ordinary number-to-text conversion of the tooltips: no fixed
-// decimals, "." never shown to the player.
-std::string Nombre(double v) { return TexteNombreFrancais(v); }
+// The tooltips' numbers in the general form: 15 significant digits, the
+// French comma.
+std::string Nombre(double v) { return TexteChiffresFrancais(v); }
 
 }  // namespace
 

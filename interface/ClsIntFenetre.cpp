@@ -59,8 +59,9 @@ void ClsIntFenetre::Creer_Boutons(const ClsJeuParam& Parametres, const StyleInfo
     BoutonsCommerce.assign(static_cast<std::size_t>(3 * N + 3), ClsIntBouton(Style));
     for (std::int32_t r = 0; r < N; ++r)
         for (std::int32_t j = 0; j < 3; ++j)
-            BoutonsCommerce[static_cast<std::size_t>(3 * r + j)] = Bouton(
-                Style, 216 + 24 * j, 82 + 24 * r, "Prix : " + TexteNombreFrancais(Parametres.Ressources_PrixVente(r)));
+            BoutonsCommerce[static_cast<std::size_t>(3 * r + j)] =
+                Bouton(Style, 216 + 24 * j, 82 + 24 * r,
+                       "Prix : " + TexteChiffresFrancais(Parametres.Ressources_PrixVente(r)));
     BoutonsCommerce[static_cast<std::size_t>(3 * N + 2)] = Bouton(Style, 216, 48, "Vendre toutes les#ressources");
     BoutonsCommerce[static_cast<std::size_t>(3 * N + 1)] =
         Bouton(Style, 240, 48,

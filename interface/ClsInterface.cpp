@@ -383,7 +383,7 @@ void ClsInterface::Actualiser() {
                  Decimal(fief.NombrePersos);
         if (debout && chateau->MaxVie > 0) {
             const double pourcent = chateau->Vie / chateau->MaxVie * 100.0;
-            std::string p = TexteNombre(Arrondi(pourcent));
+            std::string p = TexteChiffresFrancais(Arrondi(pourcent));
             if (p.size() < 2) p = std::string(2 - p.size(), '0') + p;
             texte += " - " + p + "%";
         }

@@ -85,12 +85,12 @@ constexpr std::uint32_t CouleurContourPanneau = 0x203850;
 // The pattern of a bar's tooltip value: "0" whole, "0.0" one decimal...
 std::string Formater(double Valeur, const std::string& Motif) {
     const std::size_t point = Motif.find_first_of(".,");
-    if (Motif.empty()) return TexteNombreFrancais(Valeur);
+    if (Motif.empty()) return TexteChiffresFrancais(Valeur);
     const int decimales = point == std::string::npos ? 0 : static_cast<int>(Motif.size() - point - 1);
-    return TexteNombreFrancais(Valeur, decimales);
+    return TexteDecimalesFrancais(Valeur, decimales);
 }
 
-std::string Pourcent(double x) { return TexteNombre(Entier(x)) + "%"; }
+std::string Pourcent(double x) { return TexteChiffresFrancais(Entier(x)) + "%"; }
 
 }  // namespace
 
@@ -206,8 +206,8 @@ std::string ClsInterface::Texte_Action(const ClsJeuPerso& Perso, const ClsJeuBat
     case Actions::ProduireMaison: {
         const std::int32_t r = Perso.RessourceEnCours;
         if (r < 0 || r >= P.NombreRessources) break;
-        return P.Ressources_NomCompetence(r) + " : " + TexteNombre(Entier(Perso.Definir_Ressources(r))) + " / " +
-               TexteNombreFrancais(Perso.Definir_MaxRessources(r));
+        return P.Ressources_NomCompetence(r) + " : " + TexteChiffresFrancais(Entier(Perso.Definir_Ressources(r))) +
+               " / " + TexteChiffresFrancais(Perso.Definir_MaxRessources(r));
     }
     case Actions::AllerA:
         if (const auto* d = element(m.Ressources, Perso.CibleRessource))
@@ -235,8 +235,9 @@ std::string ClsInterface::Texte_Action(const ClsJeuPerso& Perso, const ClsJeuBat
         break;
     case Actions::PreparerService:
         if (SaMaison)
-            return P.Service_NomCompetence(SaMaison->Service) + " : " + TexteNombre(Entier(SaMaison->Definir_Stock())) +
-                   " / " + TexteNombre(Entier(SaMaison->MaxStock));
+            return P.Service_NomCompetence(SaMaison->Service) + " : " +
+                   TexteChiffresFrancais(Entier(SaMaison->Definir_Stock())) + " / " +
+                   TexteChiffresFrancais(Entier(SaMaison->MaxStock));
         break;
     default: break;
     }
@@ -323,7 +324,7 @@ void ClsInterface::Afficher_Barres(const ClsJeuPerso& Perso, Surface& SurfBack) 
                               SurfBack, vueEcran_, BarresStatutLargeur, BarresStatutHauteur, 0, false);
         if (b < boutonsBarresStatut_.size())
             boutonsBarresStatut_[b].InfoBulle =
-                Formater(x.v, BarresStatutFormatCarac) + " / " + TexteNombreFrancais(x.m);
+                Formater(x.v, BarresStatutFormatCarac) + " / " + TexteChiffresFrancais(x.m);
     }
     for (std::size_t b = 0; b < 4; ++b) {
         if (!AutoRecuperation_Carac(static_cast<std::int16_t>(b))) continue;
@@ -355,12 +356,12 @@ void ClsInterface::Afficher_Objet_Curseur(ClsJeuPerso& Perso, std::int32_t X, st
     const ClsJeuParam& P = main_->Parametres;
     Perso.Ressources_Verifications();
     std::string texte;
-    if (Perso.ArgentSelectionne > 0.0) texte = "Argent : " + TexteNombre(Entier(Perso.ArgentSelectionne));
+    if (Perso.ArgentSelectionne > 0.0) texte = "Argent : " + TexteChiffresFrancais(Entier(Perso.ArgentSelectionne));
     for (std::int16_t r = 0; r < P.NombreRessources; ++r) {
         const double q = Perso.Definir_RessourcesSelectionnes(r);
         if (q <= 0.0) continue;
         if (!texte.empty()) texte += "#";
-        texte += P.Ressources_Nom(r) + " : " + TexteNombre(Entier(q));
+        texte += P.Ressources_Nom(r) + " : " + TexteChiffresFrancais(Entier(q));
     }
     if (!texte.empty()) Afficher_Info_Bulles_Terrain(X, Y, texte, SurfBack);
     if (Perso.IndiceObjetSelectionne >= 0) AffObjets.Afficher(X, Y, Perso.IndiceObjetSelectionne, SurfBack, vueEcran_);

@@ -52,7 +52,8 @@ std::string ClsInterface::Info_Bulle_Construire(std::int16_t i, const ClsJeuPers
         const double tenu = Perso.Definir_Ressources(r);
         const std::string nom = EnMinuscules(P.Ressources_Nom(r));
         // Red only when the holding is strictly below the cost.
-        if (tenu < cout) texte += "\r&(" + TexteNombre(Entier(tenu)) + " / " + std::to_string(cout) + " " + nom + ")";
+        if (tenu < cout)
+            texte += "\r&(" + TexteChiffresFrancais(Entier(tenu)) + " / " + std::to_string(cout) + " " + nom + ")";
         else texte += "\r(" + std::to_string(cout) + " " + nom + ")";
     }
     texte += "\r" + P.Batiment_Description(t);

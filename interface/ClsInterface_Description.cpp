@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string Nb(double x) { return TexteNombreFrancais(x); }
+std::string Nb(double x) { return TexteChiffresFrancais(x); }
 std::string Pluriel(double n) { return n >= 2 ? "s" : ""; }
 
 // The lines of an item's bonuses to the competences of each family, each

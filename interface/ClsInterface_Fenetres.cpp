@@ -18,8 +18,8 @@
 
 namespace {
 
-std::string Ent(double x) { return TexteNombre(Entier(x)); }
-std::string Nb(double x) { return TexteNombreFrancais(x); }
+std::string Ent(double x) { return TexteChiffresFrancais(Entier(x)); }
+std::string Nb(double x) { return TexteChiffresFrancais(x); }
 
 void Placer(ClsIntBouton& b, std::int32_t X, std::int32_t Y) {
     b.PositionX = X;

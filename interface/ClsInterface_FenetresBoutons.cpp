@@ -112,7 +112,7 @@ void ClsInterface::Interieur_Fenetre_Ressources(CibleFenetres& cible) {
             const char* noms[4] = {" Vie", " Energie", " Magie", " Moral"};
             for (std::int16_t c = 0; c < 4; ++c)
                 if (gains[c] > 0)
-                    t += "\r+" + TexteNombreFrancais(gains[c] * Perso.Manger_Ressources_Coef(c), 1) + noms[c];
+                    t += "\r+" + TexteDecimalesFrancais(gains[c] * Perso.Manger_Ressources_Coef(c), 1) + noms[c];
             f.BoutonsManger[static_cast<std::size_t>(k)].InfoBulle = t;
             cible.Bulle(f, f.BoutonsManger[static_cast<std::size_t>(k)]);
         }

@@ -23,7 +23,7 @@
 namespace {
 
 // Whole part of a positive difference, in plain decimal.
-std::string PartieEntiere(double x) { return TexteNombre(Entier(x)); }
+std::string PartieEntiere(double x) { return TexteChiffresFrancais(Entier(x)); }
 
 std::size_t Taille(std::int32_t n) { return static_cast<std::size_t>(std::max(n, 0)); }
 
@@ -133,11 +133,33 @@ double ClsJeuMessages::Prochain_Retrait() const {
     return DernierRetrait + Duree * static_cast<double>(LongueurCaracteres(ListeMessages.front()));
 }
 
+namespace {
+
+// A message's own line breaks ("\n", "\r\n", "\r": an error's lines) as
+// the feed's: "#", each counted as a line. A tab or another control
+// character, which no glyph draws (it would show as "?"), as a space.
+std::string Lignes_Du_Fil(std::string_view Texte) {
+    std::string r;
+    r.reserve(Texte.size());
+    for (std::size_t i = 0; i < Texte.size(); ++i) {
+        const char c = Texte[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < Texte.size() && Texte[i + 1] == '\n') ++i;
+            r += ClsIntMessage::Caractere_RetourLigne();
+        } else {
+            r += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
 void ClsJeuMessages::Ajouter_Message(const std::string& Texte) {
     ++changements_;
     if (ListeMessages.empty()) DernierRetrait = Maintenant();
     // A line too long for the feed's room goes on below.
-    const std::string Message = ClsIntMessage::Replier(Texte, colonnes_);
+    const std::string Message = ClsIntMessage::Replier(Lignes_Du_Fil(Texte), colonnes_);
     ListeMessages.push_back(Message);
     // A text of several lines keeps the next lines below it.
     const std::int16_t lignes = ClsIntMessage::Nombre_Lignes(Message);

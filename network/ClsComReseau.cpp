@@ -7,12 +7,16 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "network/ClsComReseau_Outils.h"
 #include "network/DonneesReseau.h"
+#include "platform/CopieAbimee.h"
 #include "platform/DossierJeu.h"
 #include "platform/Nombres.h"
+#include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
 #include "simulation/ModCommandes.h"
 
@@ -52,30 +56,105 @@ const char* NomPartieEtat(std::size_t i) {
     return i < NombrePartiesEtat ? Noms[i] : "";
 }
 
+namespace {
+
+// Reads the keys of Ini_Reseau and notes each one missing, cut or out of
+// its bounds: the player is told which, and the game goes on with their
+// defaults.
+class LectureReseau {
+public:
+    explicit LectureReseau(ClsFicINI& ini) : ini_(ini) { ini_.RefuserNombresTronques = false; }
+    std::vector<std::string> Absentes, Fautes;
+
+    std::string Texte(const char* cle) {
+        std::string v = ini_.Parametre(cle);
+        if (Rogner(v).empty()) Absentes.emplace_back(cle);
+        return v;
+    }
+    // The number the value begins with, rounded, when it lies within
+    // [min, max]; nothing when the key is missing or wrong.
+    std::optional<double> Nombre(const char* cle, double min, double max) {
+        const std::string v = Texte(cle);
+        if (Rogner(v).empty()) return std::nullopt;
+        const double x = Arrondi(Val(v));
+        if (ini_.Tronquee() || !TexteCommenceParUnNombre(v)) {
+            Fautes.push_back("[" + std::string(Section) + "] " + cle + " : « " + v.substr(0, 40) +
+                             " » n'est pas un nombre.");
+            return std::nullopt;
+        }
+        if (!(x >= min && x <= max)) {
+            Fautes.push_back("[" + std::string(Section) + "] " + cle + " : « " + v.substr(0, 40) +
+                             " » est hors des bornes (" + TexteChiffresFrancais(min) + " à " +
+                             TexteChiffresFrancais(max) + ").");
+            return std::nullopt;
+        }
+        return x;
+    }
+
+private:
+    ClsFicINI& ini_;
+};
+
+}  // namespace
+
 ClsComReseau::ClsComReseau(DossierJeu& Dossier, FabriqueTransport Fabrique)
     : dossier_(Dossier), fabrique_(std::move(Fabrique)) {
     ClsFicINI ini(dossier_);
     ini.NomFichier = "Ini_Reseau";
     ini.Section = Section;
-    ServiceProvider = VersEntier16(Val(ini.Parametre("ServiceProvider")));
-    NomJoueur = Protocole::Borner(ini.Parametre("NomJoueur"));
-    NomSession = Protocole::Borner(ini.Parametre("NomSession"));
-    NombreJoueurs = VersEntier32(Val(ini.Parametre("NombreJoueurs")));
-    NombreJoueursMin = VersEntier32(Val(ini.Parametre("NombreJoueursMin")));
-    NombreJoueursMax = VersEntier32(Val(ini.Parametre("NombreJoueursMax")));
-    // The slider's bounds: at least two players, at most what a session holds.
-    if (NombreJoueursMin < 2) NombreJoueursMin = 2;
-    if (NombreJoueursMax > Protocole::JoueursMax || NombreJoueursMax < NombreJoueursMin)
-        NombreJoueursMax = Protocole::JoueursMax;
-    if (NombreJoueurs < NombreJoueursMin) NombreJoueurs = NombreJoueursMin;
-    if (NombreJoueurs > NombreJoueursMax) NombreJoueurs = NombreJoueursMax;
-    const std::string adresse = ini.Parametre("Adresse");
-    if (!adresse.empty()) Adresse = adresse;
-    const double port = Val(ini.Parametre("Port"));
-    if (port >= 1 && port <= 65535) Port = static_cast<std::uint16_t>(port);
+    LectureReseau l(ini);
+    // A key missing reads as 0: no provider, network play off.
+    ServiceProvider = static_cast<std::int16_t>(l.Nombre("ServiceProvider", -32768, 32767).value_or(0));
+    NomJoueur = Protocole::Borner(l.Texte("NomJoueur"));
+    NomSession = Protocole::Borner(l.Texte("NomSession"));
+    // The slider's bounds: at least two players, at most what a session
+    // holds; its value between them.
+    const double max = Protocole::JoueursMax;
+    const auto nombre = l.Nombre("NombreJoueurs", 2, max);
+    NombreJoueursMin = static_cast<std::int32_t>(l.Nombre("NombreJoueursMin", 2, max).value_or(2));
+    NombreJoueursMax = static_cast<std::int32_t>(l.Nombre("NombreJoueursMax", NombreJoueursMin, max).value_or(max));
+    NombreJoueurs =
+        std::clamp(static_cast<std::int32_t>(nombre.value_or(NombreJoueursMin)), NombreJoueursMin, NombreJoueursMax);
+    const std::string adresse = l.Texte("Adresse");
+    if (!Rogner(adresse).empty()) Adresse = adresse;
+    Port = static_cast<std::uint16_t>(l.Nombre("Port", 1, 65535).value_or(Port));
     // One provider: a number that names none leaves network play off
     // until a valid one is chosen and the program restarted.
     disponible_ = ServiceProvider >= 1 && ServiceProvider <= NombreServiceProviders && static_cast<bool>(fabrique_);
+    Noter_Reglages_Abimes(l.Absentes, l.Fautes);
+}
+
+void ClsComReseau::Noter_Reglages_Abimes(const std::vector<std::string>& Absentes,
+                                         const std::vector<std::string>& Fautes) {
+    if (Absentes.empty() && Fautes.empty()) return;
+    const std::string nom = "Ini_Reseau.ini";
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(dossier_.Chemin(nom), ec))) {
+        avertissement_ = "Le fichier « " + nom +
+                         " » est introuvable dans le dossier du jeu : le jeu prend les réglages du réseau par "
+                         "défaut.";
+    } else {
+        avertissement_ = "Le fichier " + nom +
+                         " est invalide : ces réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.";
+        std::vector<std::string> lignes;
+        if (!Absentes.empty()) {
+            std::string ligne = "[" + std::string(Section) + "] absente" + (Absentes.size() > 1 ? "s" : "") + " : ";
+            for (std::size_t i = 0; i < Absentes.size(); ++i) ligne += (i ? ", " : "") + Absentes[i];
+            lignes.push_back(ligne + ".");
+        }
+        lignes.insert(lignes.end(), Fautes.begin(), Fautes.end());
+        for (const std::string& ligne : lignes) avertissement_ += "\n" + Echapper(ligne, true);
+        // The game writes the file again as the player changes a setting:
+        // the values the player wrote stay in a copy.
+        std::string cause;
+        if (const auto copie = Garder_Abime(dossier_, nom, false, cause))
+            avertissement_ += "\nLe fichier abîmé est gardé sous « " + dossier_.Nom_Affiche(*copie) + " ».";
+        else avertissement_ += "\nLe fichier n'a pas pu être mis de côté : " + cause + ".";
+    }
+    if (!disponible_ && static_cast<bool>(fabrique_))
+        avertissement_ +=
+            "\nSans service, le jeu en réseau n'est pas disponible : choisissez-en un dans la fenêtre de départ, "
+            "puis relancez le jeu.";
 }
 
 ClsComReseau::~ClsComReseau() { Fermer_Transport(); }

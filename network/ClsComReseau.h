@@ -238,6 +238,10 @@ public:
     std::vector<JoueurReseau> Joueurs;
 
     bool Disponible() const { return disponible_; }
+    // What Ini_Reseau lacked or held wrong, with the defaults taken and
+    // where the damaged file is kept, for the player ("" when the file was
+    // whole).
+    const std::string& Avertissement() const { return avertissement_; }
     // The last failure, in French, for the player ("" when none). A failed
     // join: "Impossible d'établir la connexion", then on a second line why
     // (the transport's reason, or the host's).
@@ -269,6 +273,10 @@ public:
     void Session_Fermer();
     void Message_Envoyer(std::int32_t Noperso, const std::string& Texte, double X = 0, double Y = 0,
                          double Z = 0) override;
+    // A chat line of the setup window: sent, or waiting for its turn at
+    // the host's pace. False when it goes nowhere: no session, or (a
+    // client) too many lines wait already, which Annonces then says.
+    bool Discussion_Envoyer(std::int32_t Noperso, const std::string& Texte);
     bool Canal_Actif() const override { return Reseau_Actif; }
     // Reads everything that has arrived; returns the text of the last chat
     // line read ("" when none).
@@ -539,6 +547,8 @@ private:
     FabriqueTransport fabrique_;
     std::unique_ptr<TransportReseau> transport_;
     bool disponible_ = false;
+    std::string avertissement_;
+    void Noter_Reglages_Abimes(const std::vector<std::string>& Absentes, const std::vector<std::string>& Fautes);
     std::int32_t IDJoueur = 0;
     std::unique_ptr<EnPartie> partie_ = std::make_unique<EnPartie>();
     // The last game the host ended (0 before any).

@@ -118,19 +118,29 @@ void ClsComReseau::Message_Envoyer(std::int32_t Noperso, const std::string& Text
     // sends nothing into the next one.
     if (!partie_->EnCours && !discussion) return;
     if (discussion && Reseau_Client) {
-        // A fast typist's lines wait for their turn at the host's pace,
-        // never dropped on the way; the sender is told of those that
-        // cannot even wait.
-        if (chatsEnAttente_.size() >= Limites.ChatEnAttenteMax) {
-            Annoncer("Non envoyé (déjà " + std::to_string(Limites.ChatEnAttenteMax) + " lignes en attente) : « " +
-                     Protocole::Borner(Texte) + " »");
-            return;
-        }
-        chatsEnAttente_.push_back({Noperso, Texte});
-        Chats_Envoyer();
+        Discussion_Envoyer(Noperso, Texte);
         return;
     }
     Envoyer_Maintenant(Noperso, Texte, X, Y, Z);
+}
+
+bool ClsComReseau::Discussion_Envoyer(std::int32_t Noperso, const std::string& Texte) {
+    if (!Reseau_Actif || !transport_ || !EstDiscussion(Protocole::Borner(Texte))) return false;
+    if (!Reseau_Client) {
+        Envoyer_Maintenant(Noperso, Texte, 0, 0, 0);
+        return true;
+    }
+    // A fast typist's lines wait for their turn at the host's pace, never
+    // dropped on the way; the sender is told of those that cannot even
+    // wait.
+    if (chatsEnAttente_.size() >= Limites.ChatEnAttenteMax) {
+        Annoncer("Non envoyé (déjà " + std::to_string(Limites.ChatEnAttenteMax) + " lignes en attente) : « " +
+                 Protocole::Borner(Texte) + " »");
+        return false;
+    }
+    chatsEnAttente_.push_back({Noperso, Texte});
+    Chats_Envoyer();
+    return true;
 }
 
 void ClsComReseau::Envoyer_Maintenant(std::int32_t Noperso, const std::string& Texte, double X, double Y, double Z) {

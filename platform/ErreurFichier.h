@@ -57,6 +57,16 @@ public:
     }
 };
 
+// A folder the game refuses (a link that leads out of the game folder):
+// the message says what is wrong with the folder, never that a file is
+// invalid. Caught as an ErreurFichier.
+class ErreurDossier : public ErreurFichier {
+public:
+    // Nom: the file asked for, or the folder; Message: the refusal.
+    ErreurDossier(std::string Nom, const std::string& Message)
+        : ErreurFichier(MessageLibre{}, std::move(Nom), Message) {}
+};
+
 // Collects the faults of one file so that the player learns of all of them
 // at once; Verifier() throws when there is any. Only the first MaxDetails
 // are kept: the others are counted.

@@ -2,6 +2,7 @@
 // integer sizes, and writing numbers the French way.
 #include "platform/Nombres.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -71,6 +72,12 @@ double Val(std::string_view texte) {
     return Convertir(s.substr(0, n));
 }
 
+bool TexteCommenceParUnNombre(std::string_view texte) {
+    std::size_t debut = 0;
+    while (debut < texte.size() && EstBlanc(texte[debut])) ++debut;
+    return LongueurNombre(texte.substr(debut), '.') > 0;
+}
+
 std::optional<double> ValeurStricte(std::string_view texte) {
     std::size_t debut = 0, fin = texte.size();
     while (debut < fin && EstBlanc(texte[debut])) ++debut;
@@ -116,11 +123,16 @@ std::string VirguleFrancaise(std::string s) {
 
 }  // namespace
 
-std::string TexteNombreFrancais(double x, int decimales) {
-    if (decimales < 0) return VirguleFrancaise(TexteNombre(x));
-    char tampon[64];
+std::string TexteDecimalesFrancais(double x, int decimales) {
+    if (!std::isfinite(x)) x = 0.0;
+    decimales = std::clamp(decimales, 0, 17);
+    char tampon[512];
     auto [fin, err] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed, decimales);
-    return (err == std::errc()) ? VirguleFrancaise(std::string(tampon, fin)) : "0";
+    if (err != std::errc()) return "0";
+    std::string texte(tampon, fin);
+    // -0.04 with one decimal is "0,0", not "-0,0".
+    if (texte.front() == '-' && texte.find_first_of("123456789") == std::string::npos) texte.erase(0, 1);
+    return VirguleFrancaise(std::move(texte));
 }
 
 std::string TexteChiffresFrancais(double x, int chiffres) {

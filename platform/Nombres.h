@@ -15,6 +15,10 @@
 // 0 when the text does not begin with a number. Never fails.
 double Val(std::string_view texte);
 
+// Whether the text begins with a number Val reads (blanks, a sign, then a
+// digit, or a point and a digit): "25 ; P" does, "P" and "" do not.
+bool TexteCommenceParUnNombre(std::string_view texte);
+
 // Strict conversion: the whole text, blanks at both ends aside, must be a
 // number. "." is the separator; "," is accepted too, as typed by French
 // players. Returns nothing when the text is not a number.
@@ -63,12 +67,16 @@ inline bool VersBooleen(std::string_view texte) { return Val(texte) != 0.0; }
 // Numbers written into files always use ".", and as few digits as give the
 // value back exactly.
 std::string TexteNombre(double x);
-// Numbers shown to the player use the French decimal comma: as few digits
-// as give the value back exactly, or a fixed number of decimals.
-std::string TexteNombreFrancais(double x, int decimales = -1);
-// A number shown to the player within Chiffres significant digits (15 for
-// a double, 7 for a single, as many as the type carries), so that 30.048
-// computed in steps reads "30,048" and not the exact binary value: no
-// exponent, nothing after the last significant digit, the French comma.
-// Not finite or zero reads "0".
+// Every number shown to the player (windows, tooltips, feed, pages, the
+// setup window) goes through one of the two below, with the French comma.
+//
+// The general form: within Chiffres significant digits (15 for a double,
+// 7 for a single, as many as the type carries), so that 3 x 1.2 reads
+// "3,6" and 30.048 computed in steps "30,048", never the exact binary
+// value: no exponent, nothing after the last significant digit. Not
+// finite or zero reads "0".
 std::string TexteChiffresFrancais(double x, int chiffres = 15);
+// A number written with a pattern of fixed decimals ("0.0", "0.00"):
+// rounded to that many decimals; a value that rounds to nothing carries no
+// minus sign.
+std::string TexteDecimalesFrancais(double x, int decimales);

@@ -238,6 +238,7 @@ void Surface::Ligne(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
 }
 
 void Surface::Texte(std::int32_t x, std::int32_t y, std::string_view texte, std::uint32_t bbggrr) {
+    if (journal_) journal_->push_back({x, y, std::string(texte)});
     if (!glyphes_) return;
     constexpr int L = CacheGlyphes::LargeurCellule, H = CacheGlyphes::HauteurCellule;
     const std::uint16_t c = Couleur565(bbggrr);

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -107,6 +108,14 @@ public:
     void Texte(std::int32_t x, std::int32_t y, std::string_view texte, std::uint32_t bbggrr);
     void DefinirGlyphes(std::shared_ptr<const CacheGlyphes> glyphes) { glyphes_ = std::move(glyphes); }
     const std::shared_ptr<const CacheGlyphes>& Glyphes() const { return glyphes_; }
+    // Every line of text asked of the surface, with its place, glyphs or
+    // not: what a frame says, for whoever reads it (a test). Nothing is
+    // kept without a journal.
+    struct TexteEcrit {
+        std::int32_t X = 0, Y = 0;
+        std::string Texte;
+    };
+    void Journaliser(std::vector<TexteEcrit>* journal) { journal_ = journal; }
 
 private:
     void LigneHorizontale(std::int32_t x1, std::int32_t x2, std::int32_t y, std::uint16_t c);
@@ -115,6 +124,7 @@ private:
     std::int32_t hauteur_ = 0;
     std::vector<std::uint16_t> pixels_;
     std::shared_ptr<const CacheGlyphes> glyphes_;
+    std::vector<TexteEcrit>* journal_ = nullptr;
 };
 
 // The three channel masks of the 5-6-5 format.

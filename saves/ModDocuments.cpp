@@ -595,7 +595,7 @@ std::string ModDocuments::Creer_Document_Stastistiques() {
         if (chateaux >= 1) frags.Ajouter(Nb(chateaux) + (chateaux >= 2 ? " Châteaux" : " Château"));
         EcrireCellule(frags.Texte(), false, true);
         EcrireCellule(Nb(S.Morts(i)), false, true);
-        EcrireCellule(TexteNombreFrancais(S.Gain_Niveau(i), 2), false, true);
+        EcrireCellule(TexteDecimalesFrancais(S.Gain_Niveau(i), 2), false, true);
 
         Liste caracs(RetourLigne);
         const std::pair<std::int16_t, const char*> gains[] = {

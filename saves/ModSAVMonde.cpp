@@ -273,7 +273,7 @@ std::string ModSAVMonde::Sauvegarder_Monde(const Partie& Main, std::string Nom, 
 std::string ModSAVMonde::Sauvegarder_Monde(const Partie& Main, std::string Nom, const Surface* Apercu,
                                            const std::tm& Maintenant, std::string* Avertissement) const {
     const auto sur = Dossier_Sur(false);
-    if (!sur) throw ErreurFichier(dossier_.Nom_Affiche(Dossier_Mondes(false)), *Refus_Dossier(false));
+    if (!sur) throw ErreurDossier(dossier_.Nom_Affiche(Dossier_Mondes(false)), *Refus_Dossier(false));
     const fs::path& dossier = *sur;
     std::error_code ec;
     if (Nom.empty()) {
@@ -323,7 +323,7 @@ bool ModSAVMonde::Charger_Monde(Partie& Main, const std::string& NomFichier) con
         if (!NomFichierSur(NomFichier))
             throw ErreurFichier(NomFichier, "Ce nom ne désigne pas un monde du dossier des sauvegardes.");
         const auto dossier = Dossier_Sur(false);
-        if (!dossier) throw ErreurFichier(NomFichier, *Refus_Dossier(false));
+        if (!dossier) throw ErreurDossier(NomFichier, *Refus_Dossier(false));
         const fs::path chemin = CheminJeu(*dossier, NomFichier);
         RefuserLien(dossier_, chemin, NomFichier);
         Lire_Fichier_Monde(Main, chemin);

@@ -135,9 +135,17 @@ public:
             if (sousFiche_) Lus.insert(d.Nom);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (d.Forme == FormeIni::Onglet) {
-                const auto t = static_cast<std::int32_t>(Val(ini_.Parametre(d.Cle)));
-                // A tab out of range is the first.
-                v = ChoixPartie::Onglets[t >= 0 && t < 5 ? t : 0];
+                const std::string texte = ini_.Parametre(d.Cle);
+                const double t = Arrondi(Val(texte));
+                constexpr auto onglets = static_cast<double>(std::size(ChoixPartie::Onglets));
+                // A tab out of range is the first; the window never writes
+                // one, so the player hears of it.
+                const bool dedans = t >= 0 && t < onglets;
+                if (!dedans)
+                    l_.HorsBornes.push_back("[" + std::string(d.Section) + "] " + d.Cle + " : la valeur « " +
+                                            texte.substr(0, 40) + " » est hors des bornes (0 à " +
+                                            std::to_string(std::size(ChoixPartie::Onglets) - 1) + ").");
+                v = ChoixPartie::Onglets[dedans ? static_cast<std::size_t>(t) : 0];
                 Lus.insert(d.Nom);
             } else if (d.Forme == FormeIni::Rang) {
                 if (Rang(d.Cle, Liste(l_, d.Liste), v)) Lus.insert(d.Nom);

@@ -37,6 +37,10 @@ struct Listes {
     // Read: the count of fiefs (the choices' Fiefs holds every row the
     // caller sized it to) and the difficulty's position as stored.
     std::optional<std::int32_t> NombreFiefs;
+    // Read: the keys whose value no choice of the window could have
+    // written, each "[section] clé : what is wrong", the field left at its
+    // default (the game-type tab -7: the first tab).
+    std::vector<std::string> HorsBornes;
 };
 
 // Writes every kept field; false when a key could not be written.

@@ -13,6 +13,7 @@
 #include "display/ClsPerEcran.h"
 #include "network/ClsComReseau.h"
 #include "platform/CheminConfine.h"
+#include "platform/CopieAbimee.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Temporaires.h"
 #include "platform/Texte.h"
@@ -118,23 +119,13 @@ void Demarrage::Charger_FrmParam() {
     if (present) {
         // Each damaged file met keeps its own copy: a second one never
         // replaces the first (".abime.ini", then ".abime2.ini"...).
-        std::filesystem::path abime;
-        for (int n = 1; n <= 999 && abime.empty(); ++n) {
-            const std::filesystem::path essai = Dossier.Chemin(std::string(FrmParam::FichierIni) + ".abime" +
-                                                               (n > 1 ? std::to_string(n) : std::string()) + ".ini");
-            if (std::filesystem::symlink_status(essai, ec).type() == std::filesystem::file_type::not_found)
-                abime = essai;
-        }
-        if (abime.empty())
-            throw ErreurFichier(nom, faute +
-                                         " Le fichier n'a pas pu être mis de côté : les 999 noms de ses copies "
-                                         "sont tous pris.");
-        std::filesystem::rename(chemin, abime, ec);
-        if (ec) throw ErreurFichier(nom, faute + " Le fichier n'a pas pu être mis de côté : " + ec.message() + ".");
+        std::string cause;
+        const auto abime = Garder_Abime(Dossier, nom, true, cause);
+        if (!abime) throw ErreurFichier(nom, faute + " Le fichier n'a pas pu être mis de côté : " + cause + ".");
         // A link is moved aside as it is, never followed.
-        garde = (std::filesystem::is_symlink(abime, ec) ? " Le lien est gardé sous « "
-                                                        : " Le fichier abîmé est gardé sous « ") +
-                Dossier.Nom_Affiche(abime) + " ».";
+        garde = (std::filesystem::is_symlink(*abime, ec) ? " Le lien est gardé sous « "
+                                                         : " Le fichier abîmé est gardé sous « ") +
+                Dossier.Nom_Affiche(*abime) + " ».";
     }
     if (!Dossier.Remplacer_Fichier(nom, IniPartieLivre()))
         throw ErreurFichier(nom, faute + " Le fichier livré avec le jeu n'a pas pu être remis : " +
@@ -212,20 +203,21 @@ bool Demarrage::Main() {
         f.Legende(suite);
         QCoreApplication::processEvents();
     };
+    // A file the game cannot start without: the box says so, and that the
+    // program ends with it.
+    auto arreter = [&](const char* faute) {
+        f.hide();
+        Dialogues().Message(std::string(faute) + "\n\nLe jeu s'arrête.", "Erreur", ::Dialogues::Icone::Critique);
+        return false;
+    };
     try {
         Charger_Jeu(legende);
     } catch (const ErreurFichier& e) {
-        f.hide();
-        Dialogues().Message(e.what(), "Erreur", ::Dialogues::Icone::Critique);
-        return false;
+        return arreter(e.what());
     } catch (const ErreurImage& e) {
-        f.hide();
-        Dialogues().Message(e.what(), "Erreur", ::Dialogues::Icone::Critique);
-        return false;
+        return arreter(e.what());
     } catch (const ErreurChargementPartie& e) {
-        f.hide();
-        Dialogues().Message(e.what(), "Erreur", ::Dialogues::Icone::Critique);
-        return false;
+        return arreter(e.what());
     }
     for (QMenu* m : {f.MenuPartie, f.MenuPersonnage, f.MenuOptions, f.MenuAide}) m->menuAction()->setEnabled(true);
     f.Legende("");
@@ -247,6 +239,9 @@ void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legen
     // live in the game state; its constructor reads their files.
     Jeu_Monde = std::make_unique<ModMain>(Dossier);
     Reseau = std::make_unique<ClsComReseau>(Dossier, FabriqueTransportENet());
+    // Damaged network settings cost those settings, not the game.
+    if (const std::string& a = Reseau->Avertissement(); !a.empty())
+        Dialogues().Message(a, "Erreur", ::Dialogues::Icone::Critique);
     Jeu_Monde->Definir_Session(Reseau.get());
     legende(" - chargement jeu");
     Jeu = std::make_unique<ClsJeu>(Dossier);

@@ -145,7 +145,7 @@ FrmInfoRaces::Fiche FrmInfoRaces::Decrire(const ClsJeuParam& P, std::int32_t r) 
 
     auto& L = f.Particularites;
     auto regeneration = [&L](const char* libelle, float vitesse) {
-        if (vitesse > 0) L.push_back(std::string(libelle) + TexteNombreFrancais(vitesse * 1000.0, 2) + "% ");
+        if (vitesse > 0) L.push_back(std::string(libelle) + TexteDecimalesFrancais(vitesse * 1000.0, 2) + "% ");
     };
     const bool infatigable = P.Race_Infatigable(r);
     regeneration("Régénération de vie : ", P.Race_VitesseRegenerationVie(r));

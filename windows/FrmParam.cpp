@@ -21,8 +21,10 @@
 
 #include "network/ClsComReseau.h"
 #include "network/DonneesReseau.h"
+#include "platform/CopieAbimee.h"
 #include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
+#include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
 #include "simulation/ChoixIni.h"
 #include "windows/Demarrage.h"
@@ -366,6 +368,26 @@ void FrmParam::Form_Load() {
     Personnages->Actualiser_Liste_Persos();
     Personnages->Charger(ini);
     Actualiser_Bouton_Commencer();
+    // Once the whole file is read: a table found wrong on the way puts
+    // the file aside whole, and this copy would be one too many.
+    Signaler_Hors_Bornes(listes.HorsBornes);
+}
+
+void FrmParam::Signaler_Hors_Bornes(const std::vector<std::string>& Fautes) {
+    if (Fautes.empty()) return;
+    DossierJeu& dossier = Principale_.Programme().Dossier;
+    const std::string nom = std::string(FichierIni) + ".ini";
+    std::string texte = "Le fichier " + nom +
+                        " est invalide : ces choix n'ont pas pu être lus, le jeu continue avec leur valeur "
+                        "par défaut.";
+    for (const std::string& f : Fautes) texte += "\n" + Echapper(f, true);
+    // The window writes the file again as it closes: the values the player
+    // wrote stay in a copy.
+    std::string cause;
+    if (const auto copie = Garder_Abime(dossier, nom, false, cause))
+        texte += "\nLe fichier abîmé est gardé sous « " + dossier.Nom_Affiche(*copie) + " ».";
+    else texte += "\nLe fichier n'a pas pu être mis de côté : " + cause + ".";
+    Principale_.Programme().Dialogues().Message(texte, "Erreur", Dialogues::Icone::Critique);
 }
 
 std::string FrmParam::Form_Unload() {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "simulation/ChoixPartie.h"
 #include "windows/PanneauArmees.h"
@@ -93,6 +94,9 @@ public:
     static constexpr const auto& ClesMonde = ChoixPartie::Onglets;
 
 private:
+    // Keys of the settings file no choice of the window could have written:
+    // told, and the file kept aside before the window writes it again.
+    void Signaler_Hors_Bornes(const std::vector<std::string>& Fautes);
     // The tab strip, the scrolled page with its panels, the network panel
     // and the start button.
     void Construire();

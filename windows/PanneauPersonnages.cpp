@@ -862,7 +862,7 @@ void PanneauPersonnages::Afficher_Competences() {
         const auto m = static_cast<std::int16_t>(mode);
         lignes.append(Separateur);
         lignes.append(Q("Minimum : " + std::to_string(perso.Definir_Min_Competence(m))));
-        lignes.append(Q("Moyenne : " + TexteNombreFrancais(perso.Definir_Moy_Competence(m), 2)));
+        lignes.append(Q("Moyenne : " + TexteDecimalesFrancais(perso.Definir_Moy_Competence(m), 2)));
         lignes.append(Q("Maximum : " + std::to_string(perso.Definir_Max_Competence(m))));
     }
     LstCompetences->addItems(lignes);

@@ -497,7 +497,7 @@ float frmOptions::DureeCommentaires(int Position) const {
 
 void frmOptions::SliderDureeCommentaires_Change() {
     LblDureeCommentaires->setText(
-        QString::fromStdString(TexteNombreFrancais(DureeCommentaires(SliderDureeCommentaires->value()), 2)));
+        QString::fromStdString(TexteDecimalesFrancais(DureeCommentaires(SliderDureeCommentaires->value()), 2)));
 }
 
 void frmOptions::SliderVitesse_Change() { LblVitesse->setText(QString::number(SliderVitesse->value())); }

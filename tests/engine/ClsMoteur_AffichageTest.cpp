@@ -357,7 +357,7 @@ TEST_F(Passes, TexteDeLInfoBulle) {
     const std::int32_t r = d.TypeRessource;
     const std::string ressource = Main->Parametres.Ressources_Nom(r);
     ClsJeuPerso& joueur = Main->Persos[static_cast<std::size_t>(Main->NoPersoParJoueur[0])];
-    const std::string capacite = TexteNombreFrancais(joueur.Definir_MaxRessources(r));
+    const std::string capacite = TexteChiffresFrancais(joueur.Definir_MaxRessources(r));
     d.QuantiteInitiale = 500;
     j.ModeCurseur = ModesCurseur::Ressource;
     j.CibleCurseur = 0;
@@ -365,7 +365,7 @@ TEST_F(Passes, TexteDeLInfoBulle) {
         joueur.Definir_Ressources(r, porte);
         d.Quantite = gisement;
         EXPECT_EQ(M->Texte_Infos_Survol(0),
-                  ressource + " : " + TexteNombreFrancais(std::floor(porte)) + " / " + capacite);
+                  ressource + " : " + TexteChiffresFrancais(std::floor(porte)) + " / " + capacite);
     }
     for (std::int16_t mode : {0, 2, 999}) {
         j.ModeCurseur = mode;

@@ -413,7 +413,7 @@ TEST(InterfaceHUD, DessineLesBarresDuPersonnage) {
               Surface::Couleur565(static_cast<std::uint32_t>(cle("BarresStatutContourCouleur"))));
     // The bar's tooltip holds its value and maximum.
     EXPECT_EQ(M.Interface->BoutonsBarresStatut()[1].InfoBulle,
-              TexteNombreFrancais(p.Energie, 0) + " / " + TexteNombreFrancais(p.Definir_MaxEnergie()));
+              TexteDecimalesFrancais(p.Energie, 0) + " / " + TexteChiffresFrancais(p.Definir_MaxEnergie()));
 }
 
 TEST(InterfaceHUD, EtatsDesBoutonsConstruire) {

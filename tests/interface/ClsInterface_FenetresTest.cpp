@@ -177,7 +177,7 @@ TEST(DescriptionObjet, TypeNegatifEtPrix) {
     const std::string d = M.Interface->Description_Objet(ObjetCombat::Epee, M.Pj(), true);
     EXPECT_EQ(d.rfind(M.W.P().Objet_Nom(ObjetCombat::Epee), 0), 0u);
     ASSERT_FALSE(M.W.P().Objet_Inseparable(ObjetCombat::Epee));
-    EXPECT_NE(d.find("#Prix : " + TexteNombreFrancais(M.W.P().Objet_PrixVente(ObjetCombat::Epee))), std::string::npos)
+    EXPECT_NE(d.find("#Prix : " + TexteChiffresFrancais(M.W.P().Objet_PrixVente(ObjetCombat::Epee))), std::string::npos)
         << d;
 }
 

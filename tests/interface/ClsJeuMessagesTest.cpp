@@ -170,6 +170,32 @@ TEST_F(Messages, TexteDePlusieursLignesRepousseLesSuivants) {
     EXPECT_EQ(Lignes(), (std::vector<std::string>{"un#deux#trois", "", "", "", "quatre"}));
 }
 
+// A message's own line breaks (an error's lines) are the feed's: each line
+// drawn on its own, the next message below them all; a control character
+// no glyph draws is a blank, never "?".
+TEST_F(Messages, LesSautsDeLigneDUnMessageSontCeuxDuFil) {
+    struct Cas {
+        const char* texte;
+        std::vector<std::string> lignes;
+    };
+    const Cas cas[] = {
+        {"invalide.\nLe dossier", {"invalide.#Le dossier", "", "", "suite"}},
+        {"un\r\ndeux\rtrois", {"un#deux#trois", "", "", "", "suite"}},
+        {"a\tb\x01"
+         "c",
+         {"a b c", "suite"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        F().Effacer();
+        F().Ajouter_Message(c.texte);
+        F().Ajouter_Message("suite");
+        EXPECT_EQ(Lignes(), c.lignes);
+        for (const LigneTexte& l : F().Disposition())
+            for (const char ch : l.Texte) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << l.Texte;
+    }
+}
+
 TEST_F(Messages, DisposeLesLignesDepuisLaPosition) {
     F().PositionX = 50;
     F().PositionY = 30;

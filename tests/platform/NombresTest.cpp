@@ -81,8 +81,28 @@ TEST(Nombres, EcritureAllerRetour) {
         EXPECT_EQ(*relu, x);
         EXPECT_EQ(Val(TexteNombre(x)), x);
     }
-    EXPECT_EQ(TexteNombreFrancais(2.5), "2,5");
-    EXPECT_EQ(TexteNombreFrancais(1.0 / 3.0, 2), "0,33");
+    EXPECT_EQ(TexteChiffresFrancais(2.5), "2,5");
+    EXPECT_EQ(TexteDecimalesFrancais(1.0 / 3.0, 2), "0,33");
+}
+
+// A pattern of fixed decimals ("0.0", "0.00"): rounded to them, the French
+// comma, no minus sign on a value that rounds to nothing.
+TEST(Nombres, TexteAuxDecimalesDonnees) {
+    struct Cas {
+        double x;
+        int decimales;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {3.0 * 1.2, 1, "3,6"},
+        {2.0, 2, "2,00"},
+        {-0.04, 1, "0,0"},
+        {-0.06, 1, "-0,1"},
+        {1234.5678, 0, "1235"},
+        {1e20, 1, "100000000000000000000,0"},
+        {std::numeric_limits<double>::quiet_NaN(), 2, "0,00"},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(TexteDecimalesFrancais(c.x, c.decimales), c.attendu) << c.x;
 }
 
 // What a window shows: the significant digits of the value's precision,

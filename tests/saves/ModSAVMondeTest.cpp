@@ -198,9 +198,15 @@ TEST_F(Sauvegardes, LiensVersDehorsNonSuivis) {
     EXPECT_EQ(Sav->Refus_Dossier(true), std::nullopt);
     EXPECT_EQ(Sav->Liste_Fichiers(false), std::vector<std::string>{});
     EXPECT_EQ(Sav->Retirer_Restes(), 0u);
-    EXPECT_THROW(Sav->Sauvegarder_Monde(*Main, "", nullptr, neufDecembre), ErreurFichier);
+    // The refusal names the folder as a folder: no file of it is invalid.
+    try {
+        Sav->Sauvegarder_Monde(*Main, "", nullptr, neufDecembre);
+        ADD_FAILURE() << "sauvegardé par le lien";
+    } catch (const ErreurFichier& e) {
+        EXPECT_EQ(std::string(e.what()), dossierLien);
+    }
     EXPECT_FALSE(Sav->Charger_Monde(*Main, "Ancien.sav"));
-    EXPECT_NE(Main->MessagesPartie.back().find(dossierLien), std::string::npos) << Main->MessagesPartie.back();
+    EXPECT_EQ(Main->MessagesPartie.back(), dossierLien);
     EXPECT_FALSE(Sav->Supprimer_Monde("Orphelin", false, raison));
     EXPECT_EQ(raison, dossierLien);
     EXPECT_FALSE(Sav->Renommer_Monde("Orphelin", "Autre", false, raison));

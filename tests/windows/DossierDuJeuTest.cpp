@@ -27,6 +27,7 @@
 #include <sstream>
 
 #include "engine/ModMain.h"
+#include "network/ClsComReseau.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Texte.h"
 #include "platform/VerrouDossier.h"
@@ -214,6 +215,66 @@ TEST(DossierDuJeu, IniPartieManquantOuAbimeRemplaceParLeFichierLivre) {
     }
 }
 
+// Ini_Reseau.ini cut, emptied, of random bytes or with a key out of its
+// bounds: the game starts with the defaults of the keys it could not read,
+// says in one box which file and which keys, and keeps the damaged file
+// aside: the setup window writes it again as the player changes a setting.
+TEST(DossierDuJeu, IniReseauAbimeEstDitEtGardeAvantDEtreReecrit) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    Application a;
+    const std::string livre = *LireFichier(fs::path(MORVAINE_GAME_DIR) / "Ini_Reseau.ini");
+    std::string hasard(300, '\0');
+    std::uint32_t x = 75;
+    for (char& c : hasard) {
+        x = x * 1664525u + 1013904223u;
+        c = static_cast<char>(x >> 24);
+    }
+    std::string port = livre;
+    port.replace(port.find("Port="), std::string::npos, "Port=99999999\n");
+    const std::string toutes =
+        "[Reseau] absentes : ServiceProvider, NomJoueur, NomSession, NombreJoueurs, NombreJoueursMin, "
+        "NombreJoueursMax, Adresse, Port.";
+    struct Cas {
+        const char* nom;
+        std::string texte;
+        std::string faute;
+        bool disponible;
+    };
+    const Cas cas[] = {
+        {"coupé", livre.substr(0, livre.find("NombreJoueursMin")),
+         "[Reseau] absentes : NombreJoueursMin, NombreJoueursMax, Adresse, Port.", true},
+        {"vidé", "", toutes, false},
+        {"octets au hasard", hasard, toutes, false},
+        {"port hors des bornes", port, "[Reseau] Port : « 99999999 » est hors des bornes (1 à 65535).", true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Dossier dossier(false);
+        dossier.d.Ecrire("Ini_Reseau.ini", c.texte);
+        Programme prog(dossier);
+        ASSERT_TRUE(prog.p.Main()) << (prog.dialogues.erreurs.empty() ? "" : prog.dialogues.erreurs[0]);
+        ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
+        const std::string& m = prog.dialogues.erreurs[0];
+        EXPECT_TRUE(
+            m.starts_with("Le fichier Ini_Reseau.ini est invalide : ces réglages n'ont pas pu être lus, le "
+                          "jeu prend leur valeur par défaut.\n" +
+                          c.faute + "\n"))
+            << m;
+        EXPECT_NE(m.find("Le fichier abîmé est gardé sous « Ini_Reseau.abime.ini »."), std::string::npos) << m;
+        EXPECT_EQ(m.find("le jeu en réseau n'est pas disponible") == std::string::npos, c.disponible) << m;
+        const ClsComReseau& r = *prog.p.Reseau;
+        EXPECT_EQ(r.Disponible(), c.disponible);
+        EXPECT_EQ(r.Port, 27960);
+        EXPECT_EQ(r.Adresse, "127.0.0.1");
+        EXPECT_GE(r.NombreJoueursMax, r.NombreJoueursMin);
+        // The window writes the file again: the player's bytes stay in the copy.
+        prog.p.Reseau->Definir_NomJoueur("Autre");
+        EXPECT_NE(dossier.d.Lire("Ini_Reseau.ini").find("NomJoueur=Autre"), std::string::npos);
+        EXPECT_EQ(dossier.d.Lire("Ini_Reseau.abime.ini"), c.texte);
+        prog.F().MenuPartieQuitter->trigger();
+    }
+}
+
 // Two damaged Ini_Partie.ini met at two starts in a row: each is kept under
 // its own name, and each message names the copy that holds it.
 TEST(DossierDuJeu, DeuxIniPartieAbimesDeSuiteSontGardesTousLesDeux) {
@@ -326,6 +387,8 @@ TEST(DossierDuJeu, UnFichierLienVersDehorsEstRefuse) {
                        " » est un lien qui mène hors du dossier du jeu : le jeu ne le lit pas et ne l'écrit pas."),
                 std::string::npos)
                 << m;
+            // A program that stops says so.
+            EXPECT_EQ(m.ends_with("\n\nLe jeu s'arrête."), !c.demarre) << m;
             if (c.demarre) {
                 EXPECT_EQ(dossier.d.Lire("Ini_Partie.ini"), std::string(IniPartieLivre()));
                 EXPECT_TRUE(fs::is_symlink(dossier.d.Chemin() / "Ini_Partie.abime.ini"));

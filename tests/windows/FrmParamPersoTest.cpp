@@ -544,8 +544,8 @@ TEST(FrmParamPerso, FicheModesEtMeilleurPersonnage) {
     prog.p.Jeu_Monde->SavPerso.Charger_Perso("Aldric", lu);
 
     f.MenuPersonnageCompetencesAffichage[0]->trigger();
-    EXPECT_EQ(p.Personnages->LblVie->text().toStdString(), TexteNombreFrancais(lu.Definir_MaxVie()));
-    EXPECT_EQ(p.Personnages->LblDefense->text().toStdString(), TexteNombreFrancais(lu.Definir_MaxDefense()));
+    EXPECT_EQ(p.Personnages->LblVie->text().toStdString(), TexteChiffresFrancais(lu.Definir_MaxVie()));
+    EXPECT_EQ(p.Personnages->LblDefense->text().toStdString(), TexteChiffresFrancais(lu.Definir_MaxDefense()));
     f.MenuPersonnageCompetencesAffichage[1]->trigger();
     EXPECT_TRUE(f.MenuPersonnageCompetencesAffichage[1]->isChecked());
     EXPECT_FALSE(f.MenuPersonnageCompetencesAffichage[0]->isChecked());

@@ -300,6 +300,10 @@ TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
         std::optional<std::string> valeur;
         std::string message;  // "" : the program starts
         std::function<void(FrmParam&)> verifier;
+        // A value the window never writes: the program starts with the
+        // default, says so in one box, and keeps the file aside before it
+        // writes it again ("" : nothing said).
+        std::string averti = "";
     };
     const std::vector<Cas> cas = {
         {"NombreTailles", std::nullopt, debut + "|NombreTailles", {}},
@@ -321,8 +325,12 @@ TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
         {"TailleChoisie", "9", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->ComboTaille->currentIndex(), 0); }},
         {"TailleChoisie", "0", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->ComboTaille->currentIndex(), -1); }},
         {"EpoqueChoisie", "x", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->ComboEpoque->currentIndex(), 0); }},
-        {"TypePartie", "7", "", [](FrmParam& p) { EXPECT_EQ(p.TabStripMonde->currentIndex(), 0); }},
-        {"TypePartie", "-1", "", [](FrmParam& p) { EXPECT_EQ(p.TabStripMonde->currentIndex(), 0); }},
+        {"TypePartie", "7", "", [](FrmParam& p) { EXPECT_EQ(p.TabStripMonde->currentIndex(), 0); },
+         "[Monde] TypePartie : la valeur « 7 » est hors des bornes (0 à 4)."},
+        {"TypePartie", "-1", "", [](FrmParam& p) { EXPECT_EQ(p.TabStripMonde->currentIndex(), 0); },
+         "[Monde] TypePartie : la valeur « -1 » est hors des bornes (0 à 4)."},
+        {"TypePartie", "-7", "", [](FrmParam& p) { EXPECT_EQ(p.TabStripMonde->currentIndex(), 0); },
+         "[Monde] TypePartie : la valeur « -7 » est hors des bornes (0 à 4)."},
         {"TypePartie", "4", "",
          [](FrmParam& p) {
              EXPECT_EQ(p.TabStripMonde->currentIndex(), 4);
@@ -365,6 +373,17 @@ TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
         if (c.message.empty()) {
             ASSERT_TRUE(demarre) << (prog.dialogues.erreurs.empty() ? "" : prog.dialogues.erreurs[0]);
             c.verifier(prog.P());
+            if (!c.averti.empty()) {
+                ASSERT_EQ(prog.dialogues.erreurs.size(), 1u);
+                const std::string& m = prog.dialogues.erreurs[0];
+                EXPECT_TRUE(m.starts_with("Le fichier Ini_Partie.ini est invalide : ")) << m;
+                EXPECT_NE(m.find("\n" + c.averti + "\n"), std::string::npos) << m;
+                ++abimes;
+                const std::string copie =
+                    "Ini_Partie.abime" + (abimes > 1 ? std::to_string(abimes) : std::string()) + ".ini";
+                EXPECT_NE(m.find("Le fichier abîmé est gardé sous « " + copie + " »."), std::string::npos) << m;
+                EXPECT_EQ(dossier.d.Lire(copie), avant);
+            }
             prog.F().MenuPartieQuitter->trigger();
         } else {
             // The game starts with the shipped file, says which key was
