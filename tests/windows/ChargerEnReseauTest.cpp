@@ -47,15 +47,18 @@ constexpr std::int32_t ToursPartie = 40;
 
 std::string Fichier(const std::string& nom) { return (fs::path(Env(VarSortie)).parent_path() / nom).string(); }
 
-// One machine's game: every tenth turn's fingerprints, seen from inside
-// the turn's first tick; halfway, the client's player pauses with its key,
-// and lifts its pause once the host has seen it; done once it has played
-// ToursPartie turns.
+// One machine's game: the fingerprints of every tenth turn it ticks, seen
+// from inside the turn's first tick, and which turn that was; halfway, the
+// client's player pauses with its key, and lifts its pause once the host has
+// seen it; done once it has ticked ToursPartie turns. Turns of the pause tick
+// nothing, and how many of them pass depends on how fast each machine runs:
+// counting ticked turns, not turn numbers, keeps every tenth one in the report.
 struct Suivi {
     ProgrammeJoueur& prog;
     bool hote;
     std::ostream& rapport;
     std::int32_t dernier = -1;
+    std::int32_t joues = 0;
     bool branche = false, pauseDemandee = false, pauseVue = false, photo = false, relachee = false;
     using Horloge = std::chrono::steady_clock;
     Horloge::time_point vue;
@@ -76,7 +79,7 @@ struct Suivi {
         ClsInterface* I = Interface_Joueur(*m);
         if (!I || I->BoutonsInfos().size() <= 6) return;
         QWidget* zone = m->Fenetre().Ecran();
-        if (!hote && dernier >= ToursPartie / 2 && !pauseDemandee) {
+        if (!hote && joues >= ToursPartie / 2 && !pauseDemandee) {
             pauseDemandee = true;
             m->Fenetre().activateWindow();
             zone->setFocus();
@@ -104,14 +107,15 @@ struct Suivi {
             zone->setFocus();
             QTest::keyClick(zone, Qt::Key_P);
         }
-        if (dernier >= ToursPartie && (hote || relachee) && Fait) Fait();
+        if (joues > ToursPartie && (hote || relachee) && Fait) Fait();
     }
     void Tour_Vu() {
         const std::int32_t t = prog.p.Reseau->TourCourant();
         if (t == dernier) return;
         dernier = t;
-        if (t % 10 != 0 || t > ToursPartie) return;
-        rapport << "tour" << t;
+        const std::int32_t k = joues++;
+        if (k % 10 != 0 || k > ToursPartie) return;
+        rapport << "tour" << k << " " << t;
         for (std::uint64_t h : Hacher_Parties(*prog.p.Jeu_Monde)) rapport << " " << h;
         rapport << "\n";
     }
