@@ -33,6 +33,31 @@ public:
             if (t.X >= f.PositionX && t.Texte.rfind(debut, 0) == 0) return t.Texte;
         return "(« " + debut + " » absent)";
     }
+    // The cursor held over commerce button c of window k, no button
+    // pressed, as the game's loop does each frame: the frame drawn, then
+    // the hit test, which draws the tooltip. The tooltip's lines.
+    std::string Bulle(std::size_t k, std::size_t c) {
+        Dessiner();
+        const ClsIntFenetre& f = M.Interface->Fenetres()[k];
+        const ClsIntBouton& b = f.BoutonsCommerce[c];
+        EntreeInterface e;
+        e.X = f.PositionX + b.PositionX + 3;
+        e.Y = f.PositionY + b.PositionY + 3;
+        journal.clear();
+        std::int16_t code = 0, construire = 0, touche = 0;
+        M.Interface->Interieur_Boutons(e, code, construire, M.Joueur, M.Pj().Equipe, touche, M.SelectionActive,
+                                       M.Selection, S);
+        std::string lu;
+        for (const Surface::TexteEcrit& t : journal) lu += (lu.empty() ? "" : " | ") + t.Texte;
+        return lu.empty() ? "(aucune bulle)" : lu;
+    }
+    // The player in its castle, the buying window open as at a game's
+    // start, the castle selling at the data's coefficient.
+    void AuChateau(double Coefficient) {
+        M.W.M().Parametres.CoefficientAchat = Coefficient;
+        M.Pj().DansChateau = true;
+        M.Interface->Actionner_Boutons_Infos(0);
+    }
     // The player visiting someone else's farm (it sells berries).
     ClsJeuBatiment& ChezLeFermier() {
         const std::int32_t autre = M.W.Perso(RaceCombat::Humain, 0, 700, 700);
@@ -66,6 +91,26 @@ TEST(NombresAffiches, LesNombresCalculesSontEcritsALaFrancaiseEnQuinzeChiffres) 
              return e.Ligne(0, "Baies : ");
          },
          "Baies : 2 / 3,6"},
+        // Wood costs 3 in the fixture: 3 x 1.2 is 3.5999999999999996 in
+        // binary; each of the row's three buttons tells the unit price.
+        {"prix d'achat au château, premier bouton",
+         [](Ecran& e) {
+             e.AuChateau(1.2);
+             return e.Bulle(0, 3 * 1 + 0);
+         },
+         "Prix : 3,6"},
+        {"prix d'achat au château, dernier bouton",
+         [](Ecran& e) {
+             e.AuChateau(1.2);
+             return e.Bulle(0, 3 * 1 + 2);
+         },
+         "Prix : 3,6"},
+        {"prix des baies au château",
+         [](Ecran& e) {
+             e.AuChateau(1.2);
+             return e.Bulle(0, 3 * 0 + 1);
+         },
+         "Prix : 2,4"},
         {"argent au-delà de 10^15",
          [](Ecran& e) {
              e.M.Pj().Definir_Argent(1e16);
