@@ -57,6 +57,20 @@ struct Environnement {
     }
 };
 
+// Puts a signal's action at the default for one test and puts it back: a
+// program started in the background by a shell inherits SIGINT ignored,
+// which would hide whether SDL left the signal alone.
+struct SignalParDefaut {
+    int signal;
+    struct sigaction ancienne {};
+    explicit SignalParDefaut(int s) : signal(s) {
+        struct sigaction defaut {};
+        defaut.sa_handler = SIG_DFL;
+        sigaction(signal, &defaut, &ancienne);
+    }
+    ~SignalParDefaut() { sigaction(signal, &ancienne, nullptr); }
+};
+
 }  // namespace
 
 TEST(SonSDL, PiloteFactice) {
@@ -149,6 +163,7 @@ TEST(SonSDL, LePeripheriqueSOuvreAuPremierSonEtSonAbsenceSeDitUneFois) {
 // can still end the program (SDL keeps its hands off the signals).
 TEST(SonSDL, LePremierEffetOuvreLePeripherique) {
     Environnement pilote("SDL_AUDIODRIVER", "dummy");
+    SignalParDefaut terme(SIGTERM), interruption(SIGINT);
     DossierTemporaire d;
     EcrireWav(d.Chemin() / "choc.wav", 2000);
     SonSDL son;
