@@ -211,44 +211,6 @@ TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtBatissentLeMemeMonde) 
     EXPECT_EQ(persoClient, 1);
 }
 
-// A client's chat line that cannot even wait for its turn (more lines wait
-// than may) is not listed as said on its sender's list: the notice names
-// it and the line stays in the box. The lines that wait are listed, and go.
-TEST(FrmParamReseau, UneLigneQuiNePartPasNEstPasListeeCommeDite) {
-    Application a;
-    const std::uint16_t port = PortLibre();
-    Dossier dh(false), dc(false);
-    Reseau(dh, "1", "Hote", port);
-    Reseau(dc, "1", "Client", port);
-    Programme hote(dh), client(dc);
-    ASSERT_TRUE(hote.p.Main());
-    ASSERT_TRUE(client.p.Main());
-    FrmParam& h = hote.P();
-    FrmParam& c = client.P();
-    h.TabStripMonde->setCurrentIndex(0);
-    c.TabStripMonde->setCurrentIndex(0);
-    QTest::mouseClick(h.Reseau->CmdCreerServeur, Qt::LeftButton);
-    ASSERT_TRUE(hote.p.Reseau->Reseau_Serveur) << hote.p.Reseau->DerniereErreur;
-    // One line at once, then one a minute; two may wait.
-    client.p.Reseau->Limites.RafaleChat = 1;
-    client.p.Reseau->Limites.IntervalleChatMs = 60000;
-    client.p.Reseau->Limites.ChatEnAttenteMax = 2;
-    QTest::mouseClick(c.Reseau->CmdRafraichirParties, Qt::LeftButton);
-    ASSERT_EQ(Textes(c.Reseau->LstParties), (std::vector<std::string>{"Essai"}));
-    QTest::mouseClick(c.Reseau->CmdConnecter, Qt::LeftButton);
-    ASSERT_TRUE(client.p.Reseau->Reseau_Client) << client.p.Reseau->DerniereErreur;
-    for (const char* l : {"un", "deux", "trois", "quatre"}) {
-        Taper(c.Reseau->TxtMessage, l);
-        QTest::keyClick(c.Reseau->TxtMessage, Qt::Key_Return);
-    }
-    EXPECT_EQ(Textes(c.Reseau->LstMessages),
-              (std::vector<std::string>{"<Client> un", "<Client> deux", "<Client> trois",
-                                        "Non envoyé (déjà 2 lignes en attente) : « <Client> quatre »"}));
-    EXPECT_EQ(c.Reseau->TxtMessage->text(), "quatre");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Contient(h.Reseau->LstMessages, "<Client> un"); }, 5000));
-    EXPECT_FALSE(Contient(h.Reseau->LstMessages, "<Client> quatre"));
-}
-
 TEST(FrmParamReseau, UnServiceInvalideCoupeLeReseauSansEmpecherLeProgramme) {
     Application a;
     Dossier d(false);
@@ -514,6 +476,35 @@ void Ouvrir_Session(std::initializer_list<Programme*> programmes) {
 }
 
 }  // namespace
+
+// A client's chat line that cannot even wait for its turn (more lines wait
+// than may) is not listed as said on its sender's list: the notice names
+// it and the line stays in the box. The lines that wait are listed, and go.
+TEST(FrmParamReseau, UneLigneQuiNePartPasNEstPasListeeCommeDite) {
+    Application a;
+    const std::uint16_t port = PortLibre();
+    Dossier dh(false), dc(false);
+    Reseau(dh, "1", "Hote", port);
+    Reseau(dc, "1", "Client", port);
+    Programme hote(dh), client(dc);
+    Ouvrir_Session({&hote, &client});
+    FrmParam& h = hote.P();
+    FrmParam& c = client.P();
+    // One line at once, then one a minute; two may wait.
+    client.p.Reseau->Limites.RafaleChat = 1;
+    client.p.Reseau->Limites.IntervalleChatMs = 60000;
+    client.p.Reseau->Limites.ChatEnAttenteMax = 2;
+    for (const char* l : {"un", "deux", "trois", "quatre"}) {
+        Taper(c.Reseau->TxtMessage, l);
+        QTest::keyClick(c.Reseau->TxtMessage, Qt::Key_Return);
+    }
+    EXPECT_EQ(Textes(c.Reseau->LstMessages),
+              (std::vector<std::string>{"<Client> un", "<Client> deux", "<Client> trois",
+                                        "Non envoyé (déjà 2 lignes en attente) : « <Client> quatre »"}));
+    EXPECT_EQ(c.Reseau->TxtMessage->text(), "quatre");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Contient(h.Reseau->LstMessages, "<Client> un"); }, 5000));
+    EXPECT_FALSE(Contient(h.Reseau->LstMessages, "<Client> quatre"));
+}
 
 // Before the start, every machine's player list says which character each
 // place will drive, as the host's choices make it (place k drives the k-th

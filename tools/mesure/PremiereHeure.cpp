@@ -72,6 +72,10 @@ constexpr const char* Aide =
     "  --scenario FICHIER  ce scénario livré, bâti de chaque graine, au lieu des mondes générés\n"
     "  --sans-ordre        le héros sans ordre (mode automatique éteint)\n"
     "  --f9                le héros reçoit l'ordre d'attaquer l'ennemi le plus proche après 30 s\n"
+    "  --trouver           dès 30 s, chaque fois qu'il attend, le héros va au gisement le plus proche\n"
+    "                      qu'il peut encore porter (la touche de recherche de son genre)\n"
+    "  --duel              dès 30 s, le héros attaque le villageois rival isolé le plus proche ;\n"
+    "                      la part des combats gagnés par difficulté\n"
     "  --help              cette aide\n";
 
 struct Reglages {
