@@ -396,7 +396,18 @@ private:
     // is over; what is queued goes out first.
     void Adieux(std::uint32_t AttenteMaxMs, const std::function<void()>& Pendant) {
         enet_host_flush(hote_);
-        for (auto& [n, p] : pairs_) enet_peer_disconnect(p.Pair, AuRevoir);
+        // ENet times the goodbye's resends from the link's measured round
+        // trip, doubling each time. A link measured on few datagrams, or on
+        // a busy machine, reads hundreds of milliseconds: one or two tries
+        // then fit in the wait, a lossy link may lose them all, and the
+        // other side learns of the leave only from the silence. Paced on a
+        // sixteenth of the wait, five tries fit in it.
+        const enet_uint32 pas = std::max<enet_uint32>(AttenteMaxMs / 16, 1);
+        for (auto& [n, p] : pairs_) {
+            p.Pair->roundTripTime = std::min(p.Pair->roundTripTime, pas);
+            p.Pair->roundTripTimeVariance = 0;
+            enet_peer_disconnect(p.Pair, AuRevoir);
+        }
         // A connection still being made is dropped at once, without a word
         // to wait for.
         std::vector<ENetPeer*> partis;
