@@ -365,7 +365,8 @@ TEST(IndexRavitaillementPartie, ChaqueRechercheVerifiee) {
         if (c.bataille) {
             choix.Mode = ChoixPartie::NouvelleBataille;
             choix.LargeurCarte = choix.HauteurCarte = 48;
-            choix.Armees[0] = {12, 0, true, {}};
+            // The militia and the horde: both sides look for enemies.
+            choix.Armees[0] = {12, 4, true, {}};
             choix.Armees[1] = {10, 2, true, {}};
         } else {
             choix.LargeurCarte = choix.HauteurCarte = 96;

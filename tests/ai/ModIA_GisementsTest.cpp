@@ -5,6 +5,7 @@
 // arrive at one that was already empty, and harvesting goes on elsewhere.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/DossierJeu.h"
@@ -40,6 +41,9 @@ TEST(GisementsEpuises, AucunTrajetVersUnGisementVide) {
     c.Graine = 12345;
     Main.Creer_Partie(c);
     ASSERT_FALSE(Main.FinPartie);
+    // Deposits a tenth of their size: peaceful villages that harvest at
+    // their ease empty some within the first hour, while the others last.
+    for (ClsJeuRessources& d : Main.Ressources) d.Quantite = d.QuantiteInitiale = std::ceil(d.QuantiteInitiale / 10);
     Resoudre_Scripts_IA(Main);
     Main.IA.Initialiser_IA();
 

@@ -215,9 +215,13 @@ public:
 // give 7 building types each, 300 to 360 items made and 200 to 210 sold at
 // the castle, 1 to 6 purchases in shops and 106 to 144 at the castles, 190
 // to 377 coins of repairs, and 1 to 3 items put on (6 in all): few items
-// are bought to be worn, which is the data's to change. The bounds leave
-// room under the lowest; what some games never do is counted over the
-// three.
+// are bought to be worn, which is the data's to change. With peaceful
+// villagers, who neither loot nor are looted, the three give 50 to 54
+// building sites, 51 to 96 items made, 34 to 43 sold at the castle, 0 to 46
+// purchases in shops and 0 to 87 at the castles (seed 2024 buys nothing:
+// its villagers harvest or make all they need), 264 to 530 coins of
+// repairs. The bounds leave room under the lowest; what some games never
+// do is counted over the three.
 TEST(PartieScriptee, VingtMilleTours) {
     BilanEconomie total;
     for (std::uint32_t graine : {11u, 2024u, 77777u}) {
@@ -261,8 +265,6 @@ TEST(PartieScriptee, VingtMilleTours) {
         total.AchatsChateau += b.AchatsChateau;
         total.DonsReparation += b.DonsReparation;
         total.ObjetsPortes += b.ObjetsPortes;
-        // Goods are bought, in the shops or at the castle.
-        EXPECT_GE(b.AchatsChateau + b.AchatsBoutique, 1);
         EXPECT_GT(b.DonsReparation, 0.0);
     }
     // Rarer trades, over the three games: items sold at the castle, goods

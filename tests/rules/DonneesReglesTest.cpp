@@ -948,11 +948,11 @@ TEST_F(DonneesRegles, RacesEtPeuples) {
             std::string cle = "Monstre(" + std::to_string(m) + ")";
             int race = static_cast<int>(p.Nombre("Monstre()Indice", m));
             f.Si(!Dans(race, 1, nra), p.Lieu(cle + "Indice"), "ne désigne aucune race");
-            if (Dans(race, 1, nra)) {
-                f.Si(d.races[static_cast<std::size_t>(race) - 1].Vrai("Jouable"), p.Lieu(cle + "Indice"),
-                     "monstre jouable");
+            // The draw reads the first race as "no kind drawn" and hands over
+            // to the last kind: anywhere else it would never come up.
+            f.Si(race == 1 && m < n, p.Lieu(cle + "Indice"), "la première race ne se tire qu'en dernier");
+            if (Dans(race, 1, nra) && !d.races[static_cast<std::size_t>(race) - 1].Vrai("Jouable"))
                 monstres.insert(race);
-            }
             f.Si(!Dans(p.Nombre("Monstre()Chance", m), 0, 1), p.Lieu(cle + "Chance"), "de 0 à 1");
             f.Si(!NomScriptValide(p.Texte("Monstre()FichierIA", m)), p.Lieu(cle + "FichierIA"),
                  "un nom de fichier .ia sans dossier");

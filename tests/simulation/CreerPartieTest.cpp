@@ -90,7 +90,7 @@ TEST_F(CreerPartie, NouveauMondeComplet) {
     struct Entree {
         double x, y;
     };
-    const Entree entrees[] = {{64, 64 + 56}, {64, 56 + 48}, {64, 48 + 40}, {48, 64 + 56}};
+    const Entree entrees[] = {{64, 64 + 56}, {64, 56 + 48}, {64, 48 + 40}, {48, 64 + 56}, {64, 64 + 56}, {64, 56 + 48}};
     for (const auto& p : Main.Persos) {
         const auto& c = Main.Chateaux[static_cast<std::size_t>(p.Equipe)];
         const auto& f = Main.Fiefs[static_cast<std::size_t>(p.Equipe)];

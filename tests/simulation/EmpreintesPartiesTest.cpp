@@ -9,8 +9,9 @@
 // those of the first pinning, but for the battle's, pinned again whole
 // when its soldiers got a script of their own, and the villages', pinned
 // again whole when the villagers' scripts came to want the workshops'
-// items. A test that fails prints
-// every value as it now stands.
+// items; all of them pinned again whole when the villagers became peaceful
+// and the battle's armies came from the militia peoples. A test that fails
+// prints every value as it now stands.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -125,25 +126,25 @@ void Villages_Apres(std::vector<Empreinte>& e, std::int32_t Tours) {
 TEST(EmpreintesParties, VillagesVingtMilleTours) {
     std::vector<Empreinte> e = {
         {"graine 11",
-         0x8b47af5542d199d9ULL,
-         {0x86c083f460ca1656ULL, 0x98349a8e98f5951aULL, 0x1e47bfe859505ec3ULL, 0x813f0174a2367c13ULL,
-          0xc43a7a088bca64c9ULL}},
+         0xc5c839e799b8a848ULL,
+         {0x0d3cef5e9a672c23ULL, 0x50d3dbea7b7a4d3fULL, 0x56f6832c30327851ULL, 0x813f0174a2367c13ULL,
+          0x23e375c4baf93393ULL}},
         {"graine 2024",
-         0x7da3e43aaecd6116ULL,
-         {0x0311108efe491f34ULL, 0xfbd2914861532184ULL, 0x217293a6bdaeb307ULL, 0x3e7f18c018b8d7eeULL,
-          0x73f2ad2cdd72ae29ULL}},
+         0xb066d84292722963ULL,
+         {0x52938bd4c2fda8d0ULL, 0x8c64a5cdc54c137eULL, 0x9c3eb688461dc6a8ULL, 0x2f4a32f71791a1e7ULL,
+          0x22fa264197741dfdULL}},
         {"graine 77777",
-         0xe497038e143032c1ULL,
-         {0xcb8498f7abcb698fULL, 0x577f1f73ffa9226eULL, 0x51ade0b7b2b0373bULL, 0x813f0174a2367c13ULL,
-          0xe15cee0b76623906ULL}},
+         0xc95c4d5419869ebaULL,
+         {0xba6ab60fdaacf829ULL, 0x089601cd5fdfdc32ULL, 0x9d50a0ccef1b3076ULL, 0xf3bca2c200ddb928ULL,
+          0xf54c4f72f68b395dULL}},
         {"graine 5",
-         0x9e05767b86c49f0aULL,
-         {0x13ccb624718582aaULL, 0x240dc981f82eea2dULL, 0x7b58d5752b8ae008ULL, 0xd14ae9e202588d94ULL,
-          0xffc16ce5eeb1abcaULL}},
+         0xf6e1029c9e3227e6ULL,
+         {0x54b52848a4a10aebULL, 0xf68378d35039c104ULL, 0xbb45cb8c95cbbf04ULL, 0x813f0174a2367c13ULL,
+          0xa1800187610af88aULL}},
         {"graine 31337",
-         0x5a36b51cf2dfb8edULL,
-         {0x9fe1d9c34769f581ULL, 0x28b47cbdae634699ULL, 0x6373f3b470960439ULL, 0x813f0174a2367c13ULL,
-          0x0d6dbe1bcf32b716ULL}},
+         0x5707fe5171fa6357ULL,
+         {0x8bab2d781b84de5bULL, 0x2de3751c7c27bdd0ULL, 0x9514bd44055d80d2ULL, 0x813f0174a2367c13ULL,
+          0xf77f87ca526427beULL}},
     };
     Villages_Apres(e, 20000);
 }
@@ -156,20 +157,20 @@ TEST(EmpreintesParties, VillagesVingtMilleTours) {
 TEST(EmpreintesParties, BatailleEtMondesNeufs) {
     std::vector<Empreinte> e = {
         {"bataille",
-         0xa073fb046514a0e8ULL,
-         {0x5bc8e146bd8f0029ULL, 0xcd97382fb9e2425aULL, 0x48919547d26fc79bULL, 0xa4a530667bc035b5ULL,
+         0x76b96c6e53af1619ULL,
+         {0xded4aa0b70b25c87ULL, 0x77397dc63c8fba4dULL, 0x4361bafdd07f7dbaULL, 0xa4a530667bc035b5ULL,
           0x685a42cddf06866cULL}},
         {"monde 64",
-         0xf452a973b7ce315fULL,
-         {0xe71cdba578184771ULL, 0xe75496e06975760eULL, 0xee2e2ef21a2a080dULL, 0x813f0174a2367c13ULL,
+         0x7a0b932b65c870f8ULL,
+         {0xc24b7207d615b09dULL, 0xe75496e06975760eULL, 0xee2e2ef21a2a080dULL, 0x813f0174a2367c13ULL,
           0x8c55dccf566b0900ULL}},
         {"monde 256",
-         0x33392ca81e2743e7ULL,
-         {0x1f2779474dbbb519ULL, 0xe75496e06975760eULL, 0x763e6ccb2632fd44ULL, 0x813f0174a2367c13ULL,
+         0xbd3cd7f0c8329d71ULL,
+         {0x86c39c4e44b8797fULL, 0xe75496e06975760eULL, 0x763e6ccb2632fd44ULL, 0x813f0174a2367c13ULL,
           0x3c7132dd32518043ULL}},
         {"monde 512",
-         0x76bae203c12c0153ULL,
-         {0x71e0f4ccf61719cfULL, 0xe75496e06975760eULL, 0x031dbbe858aa6388ULL, 0x813f0174a2367c13ULL,
+         0xcbf93fe3434f59a4ULL,
+         {0x0d6ee67e3fde5259ULL, 0xe75496e06975760eULL, 0x031dbbe858aa6388ULL, 0x813f0174a2367c13ULL,
           0x46a8f240df70b5abULL}},
     };
     {

@@ -105,7 +105,7 @@ TEST(FrmParam, LeFichierLivreRevientOctetPourOctet) {
     EXPECT_EQ(dossier.d.Lire("Ini_Partie.ini"), avant);
 
     // Choices made on every kind of control come back at the next start.
-    int soldats = 0;
+    int soldats = 0, armee = 0;
     {
         Programme prog(dossier);
         ASSERT_TRUE(prog.p.Main());
@@ -134,6 +134,7 @@ TEST(FrmParam, LeFichierLivreRevientOctetPourOctet) {
         QTest::keyClick(p.Armees->SliderNombreSoldats[1], Qt::Key_Right);
         p.Monde->ComboDifficulte->setFocus();
         QTest::keyClick(p.Monde->ComboDifficulte, Qt::Key_Down);
+        armee = p.Armees->ComboArmee[0]->currentIndex();
         QTest::keyClick(p.Armees->ComboArmee[0], Qt::Key_Down);
         prog.F().close();
     }
@@ -152,7 +153,7 @@ TEST(FrmParam, LeFichierLivreRevientOctetPourOctet) {
     const std::size_t k = avant.find(cle);
     ASSERT_NE(k, std::string::npos);
     EXPECT_EQ(p.Monde->BonusXP(), std::stoi(avant.substr(k + cle.size())));
-    EXPECT_EQ(p.Armees->ComboArmee[0]->currentIndex(), 1);
+    EXPECT_EQ(p.Armees->ComboArmee[0]->currentIndex(), armee + 1);
     const ChoixPartie c = p.Choix();
     EXPECT_EQ(c.Mode, ChoixPartie::NouvelleBataille);
     EXPECT_EQ(c.Armees[1].Soldats, soldats + 1);
@@ -338,9 +339,9 @@ TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
          }},
         {"ValLargeur", "500", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->LblLargeurCarte->text(), "160"); }},
         {"ValFiefs", std::nullopt, "", [](FrmParam& p) { EXPECT_EQ(p.Fiefs->LblFiefs->text(), "2"); }},
-        {"PeupleFief1", "5", "",
+        {"PeupleFief1", "7", "",
          [](FrmParam& p) { EXPECT_EQ(p.Fiefs->ComboPeuple[0]->currentText().toStdString(), "Aléatoire"); }},
-        {"PeupleFief1", "6", "", [](FrmParam& p) { EXPECT_EQ(p.Fiefs->ComboPeuple[0]->currentIndex(), 0); }},
+        {"PeupleFief1", "8", "", [](FrmParam& p) { EXPECT_EQ(p.Fiefs->ComboPeuple[0]->currentIndex(), 0); }},
         {"EquipeFief2", "12", "", [](FrmParam& p) { EXPECT_EQ(p.Fiefs->ComboEquipe[1]->currentText(), "2"); }},
         // One more fief row than the remembered rows: the new row starts
         // with the least villagers and its own team.
