@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -47,12 +48,13 @@ constexpr std::int32_t ToursPartie = 40;
 
 std::string Fichier(const std::string& nom) { return (fs::path(Env(VarSortie)).parent_path() / nom).string(); }
 
-// One machine's game: the fingerprints of every tenth turn it ticks, seen
-// from inside the turn's first tick, and which turn that was; halfway, the
+// One machine's game: the fingerprints of every turn numbered a multiple of
+// ten that it ticks, seen from inside the turn's first tick; halfway, the
 // client's player pauses with its key, and lifts its pause once the host has
 // seen it; done once it has ticked ToursPartie turns. Turns of the pause tick
-// nothing, and how many of them pass depends on how fast each machine runs:
-// counting ticked turns, not turn numbers, keeps every tenth one in the report.
+// nothing and are never seen. The watch is set from a timer: on a loaded
+// machine it may begin a turn late, so turns are told by their number, the
+// same on both machines, never by how many this watch has seen.
 struct Suivi {
     ProgrammeJoueur& prog;
     bool hote;
@@ -113,9 +115,9 @@ struct Suivi {
         const std::int32_t t = prog.p.Reseau->TourCourant();
         if (t == dernier) return;
         dernier = t;
-        const std::int32_t k = joues++;
-        if (k % 10 != 0 || k > ToursPartie) return;
-        rapport << "tour" << k << " " << t;
+        ++joues;
+        if (t % 10 != 0) return;
+        rapport << "tour" << t;
         for (std::uint64_t h : Hacher_Parties(*prog.p.Jeu_Monde)) rapport << " " << h;
         rapport << "\n";
     }
@@ -279,17 +281,18 @@ TEST(ChargerEnReseau, UnScenarioCommunSeJoueUnMondeSauvegardeNon) {
     EXPECT_EQ(c["parties"], "1");
     EXPECT_GE(std::stoi(h["dernier"].empty() ? "0" : h["dernier"]), ToursPartie);
     EXPECT_GE(std::stoi(c["dernier"].empty() ? "0" : c["dernier"]), ToursPartie);
-    // The fingerprints of every tenth turn each machine ticked (the turns
-    // of the pause tick nothing), alike on both, after the pause too.
-    auto tours = [](const std::map<std::string, std::string>& r) {
-        std::map<std::string, std::string> t;
-        for (const auto& [cle, v] : r)
-            if (cle.rfind("tour", 0) == 0) t[cle] = v;
-        return t;
-    };
-    EXPECT_EQ(tours(h), tours(c));
-    EXPECT_GE(tours(h).size(), 3u);
-    EXPECT_FALSE(h["tour" + std::to_string(ToursPartie)].empty());
+    // The fingerprints of the turns both machines were seen to tick (the
+    // turns of the pause tick nothing), alike on both, after the pause too:
+    // a ticked turn numbered ToursPartie or more comes after it.
+    std::int32_t communs = 0, plusTard = -1;
+    for (const auto& [cle, v] : h) {
+        if (cle.rfind("tour", 0) != 0 || !c.count(cle)) continue;
+        ++communs;
+        EXPECT_EQ(v, c[cle]) << cle;
+        plusTard = std::max(plusTard, std::stoi(cle.substr(4)));
+    }
+    EXPECT_GE(communs, 3);
+    EXPECT_GE(plusTard, ToursPartie);
     // The saved world: refused with what is true of it, the session kept.
     EXPECT_EQ(h["monde_actif"], "1");
     EXPECT_EQ(h["monde_refus"], "1");
