@@ -353,8 +353,14 @@ private:
                               const ClsJeuFief* Fief, Surface& SurfBack);
 
 public:
-    // The action line of the HUD for the character.
-    std::string Texte_Action(const ClsJeuPerso& Perso, const ClsJeuBatiment* SaMaison) const;
+    // The action line of the HUD for the character, in Place characters at
+    // most: an attack's target name is shortened first (a "." ends what is
+    // left of it) so that its life stays in view, any other line is cut.
+    std::string Texte_Action(const ClsJeuPerso& Perso, const ClsJeuBatiment* SaMaison,
+                             std::size_t Place = std::string::npos) const;
+    // The characters of the action line that its frame holds; no bound
+    // when no frame is drawn.
+    std::size_t Place_Action() const;
 
 private:
     std::string Info_Bulle_Construire(std::int16_t i, const ClsJeuPerso& Perso) const;

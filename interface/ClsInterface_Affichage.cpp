@@ -190,65 +190,94 @@ void ClsInterface::Afficher_Boutons_Construire(const ClsJeuPerso& Perso, const C
     }
 }
 
-std::string ClsInterface::Texte_Action(const ClsJeuPerso& Perso, const ClsJeuBatiment* SaMaison) const {
+namespace {
+
+// The first Place characters of a line, a "." in place of the last one
+// when it is cut.
+std::string Couper(const std::string& texte, std::size_t Place) {
+    if (LongueurCaracteres(texte) <= Place) return texte;
+    if (Place == 0) return {};
+    return std::string(PremiersCaracteres(texte, Place - 1)) + ".";
+}
+
+}  // namespace
+
+std::string ClsInterface::Texte_Action(const ClsJeuPerso& Perso, const ClsJeuBatiment* SaMaison,
+                                       std::size_t Place) const {
     const Partie& m = *main_;
     const ClsJeuParam& P = m.Parametres;
     const std::string libelle = Perso.Definir_Action();
     auto element = [](const auto& v, std::int32_t i) {
         return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)] : nullptr;
     };
-    switch (Perso.Action) {
-    case Actions::Construire:
-        if (SaMaison && SaMaison->MaxVie > SaMaison->Definir_Vie() && SaMaison->MaxVie > 0)
-            return libelle + " : " + Pourcent(SaMaison->Definir_Vie() / SaMaison->MaxVie * 100.0);
-        break;
-    case Actions::Recolter:
-    case Actions::ProduireMaison: {
-        const std::int32_t r = Perso.RessourceEnCours;
-        if (r < 0 || r >= P.NombreRessources) break;
-        return P.Ressources_NomCompetence(r) + " : " + TexteChiffresFrancais(Entier(Perso.Definir_Ressources(r))) +
-               " / " + TexteChiffresFrancais(Perso.Definir_MaxRessources(r));
-    }
-    case Actions::AllerA:
-        if (const auto* d = element(m.Ressources, Perso.CibleRessource))
-            return libelle + " : " + P.TerrainRessources_Nom(d->TypeTerrainRessource);
-        break;
-    case Actions::Entrer:
-        if (const auto* b = element(m.Maisons, Perso.CibleMaison))
-            return libelle + " : " + P.Batiment_Nom(b->TypeBatiment);
-        break;
-    case Actions::Attaquer:
-        if (const auto* c = element(m.Persos, Perso.CiblePerso)) {
-            const std::string nom = c->Nom.empty() ? P.Race_Nom(c->Race, c->Sexe) : c->Nom;
-            const double vie = c->Definir_MaxVie() > 0 ? c->Definir_Vie() / c->Definir_MaxVie() * 100.0 : 0.0;
-            return libelle + " : " + nom + " (Vie:" + Pourcent(vie) + ")";
+    const std::string texte = [&]() -> std::string {
+        switch (Perso.Action) {
+        case Actions::Construire:
+            if (SaMaison && SaMaison->MaxVie > SaMaison->Definir_Vie() && SaMaison->MaxVie > 0)
+                return libelle + " : " + Pourcent(SaMaison->Definir_Vie() / SaMaison->MaxVie * 100.0);
+            break;
+        case Actions::Recolter:
+        case Actions::ProduireMaison: {
+            const std::int32_t r = Perso.RessourceEnCours;
+            if (r < 0 || r >= P.NombreRessources) break;
+            return P.Ressources_NomCompetence(r) + " : " + TexteChiffresFrancais(Entier(Perso.Definir_Ressources(r))) +
+                   " / " + TexteChiffresFrancais(Perso.Definir_MaxRessources(r));
         }
-        break;
-    case Actions::Ressusciter: return libelle + " : " + Pourcent(100.0 - Perso.DelaiResurrection);
-    case Actions::Fabriquer:
-        if (SaMaison) {
-            const std::int32_t objet = P.Batiment_ObjetFabrique(SaMaison->TypeBatiment, Perso.ObjetEnCours);
-            const double duree = objet >= 0 ? P.Objet_DureeFabrication(objet) : 0.0;
-            // An item made in no time shows as done instead of dividing by 0.
-            return libelle + " : " + Pourcent(duree > 0.0 ? Perso.ProgressionFabrication / duree * 100.0 : 100.0);
+        case Actions::AllerA:
+            if (const auto* d = element(m.Ressources, Perso.CibleRessource))
+                return libelle + " : " + P.TerrainRessources_Nom(d->TypeTerrainRessource);
+            break;
+        case Actions::Entrer:
+            if (const auto* b = element(m.Maisons, Perso.CibleMaison))
+                return libelle + " : " + P.Batiment_Nom(b->TypeBatiment);
+            break;
+        case Actions::Attaquer:
+            if (const auto* c = element(m.Persos, Perso.CiblePerso)) {
+                const std::string nom = c->Nom.empty() ? P.Race_Nom(c->Race, c->Sexe) : c->Nom;
+                const double vie = c->Definir_MaxVie() > 0 ? c->Definir_Vie() / c->Definir_MaxVie() * 100.0 : 0.0;
+                const std::string debut = libelle + " : ", fin = " (Vie:" + Pourcent(vie) + ")";
+                const std::size_t autour = LongueurCaracteres(debut) + LongueurCaracteres(fin);
+                // Two characters of the name at least, or the line is cut as any other.
+                if (Place != std::string::npos && Place >= autour + 2) return debut + Couper(nom, Place - autour) + fin;
+                return debut + nom + fin;
+            }
+            break;
+        case Actions::Ressusciter: return libelle + " : " + Pourcent(100.0 - Perso.DelaiResurrection);
+        case Actions::Fabriquer:
+            if (SaMaison) {
+                const std::int32_t objet = P.Batiment_ObjetFabrique(SaMaison->TypeBatiment, Perso.ObjetEnCours);
+                const double duree = objet >= 0 ? P.Objet_DureeFabrication(objet) : 0.0;
+                // An item made in no time shows as done instead of dividing by 0.
+                return libelle + " : " + Pourcent(duree > 0.0 ? Perso.ProgressionFabrication / duree * 100.0 : 100.0);
+            }
+            break;
+        case Actions::PreparerService:
+            if (SaMaison)
+                return P.Service_NomCompetence(SaMaison->Service) + " : " +
+                       TexteChiffresFrancais(Entier(SaMaison->Definir_Stock())) + " / " +
+                       TexteChiffresFrancais(Entier(SaMaison->MaxStock));
+            break;
+        default: break;
         }
-        break;
-    case Actions::PreparerService:
-        if (SaMaison)
-            return P.Service_NomCompetence(SaMaison->Service) + " : " +
-                   TexteChiffresFrancais(Entier(SaMaison->Definir_Stock())) + " / " +
-                   TexteChiffresFrancais(Entier(SaMaison->MaxStock));
-        break;
-    default: break;
-    }
-    return libelle;
+        return libelle;
+    }();
+    return Couper(texte, Place);
+}
+
+std::size_t ClsInterface::Place_Action() const {
+    if (!AfficherCadre) return std::string::npos;
+    // The frame's inner margin, as the frame drawn round the lines keeps it.
+    constexpr std::int32_t Marge = 4;
+    const std::int32_t largeur = PlaqueCadre.Droite - Marge - MessageActionPositionX;
+    return largeur > 0 ? static_cast<std::size_t>(largeur / ClsIntMessage::Largeur_Caractere()) : 0;
 }
 
 void ClsInterface::Afficher_Action(const ClsJeuPerso& Perso, const ClsJeuBatiment* SaMaison, Surface& SurfBack) {
     // The text colour is a 16-bit field: the layout file's value keeps its
     // low 16 bits.
     AffTexte.CouleurAvantPlan = static_cast<std::uint16_t>(MessageActionCouleur);
-    AffTexte.Afficher(MessageActionPositionX, MessageActionPositionY, Texte_Action(Perso, SaMaison), SurfBack);
+    AffTexte.Afficher(MessageActionPositionX, MessageActionPositionY, Texte_Action(Perso, SaMaison, Place_Action()),
+                      SurfBack);
 }
 
 namespace {

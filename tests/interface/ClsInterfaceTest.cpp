@@ -106,6 +106,12 @@ TEST_P(Dispositions, LePanneauDEtatTientDansSonCadre) {
                 << cadre.Droite << ", " << cadre.Bas << ")";
         for (std::size_t k = 0; k < I.Fenetres().size(); ++k)
             EXPECT_FALSE(I.Rectangle_Fenetre(k).Touche(cadre)) << "fenêtre " << k << " sur le panneau";
+        // A line cut to what the frame holds (a target's long name) stays in it.
+        const std::size_t place = I.Place_Action();
+        if (place != std::string::npos) {
+            EXPECT_GE(place, 20u);
+            EXPECT_TRUE(cadre.Contient(I.Lignes_Panneau(static_cast<std::int32_t>(place))[4]));
+        }
     };
     verifier(0, 1);
     verifier(0, 2);
@@ -458,6 +464,15 @@ TEST(InterfaceHUD, TexteDAction) {
     p.Action = Actions::Attaquer;
     EXPECT_EQ(M.Interface->Texte_Action(p, nullptr),
               p.Definir_Action() + " : " + M.W.P().Race_Nom(RaceCombat::Loup, M.W.Pe(cible).Sexe) + " (Vie:50%)");
+    // A long name in a line that holds 26 characters: the name shortened,
+    // its life in view; a line with no room for two letters of it is cut.
+    M.W.Pe(cible).Nom = "Bérengère de Haute-Roche";
+    const std::string debut = p.Definir_Action() + " : ";
+    const std::string ligne = M.Interface->Texte_Action(p, nullptr, 26);
+    EXPECT_EQ(LongueurCaracteres(ligne), 26u) << ligne;
+    EXPECT_EQ(ligne.rfind(debut + "Bér", 0), 0u) << ligne;
+    EXPECT_EQ(ligne.substr(ligne.size() - 11), ". (Vie:50%)") << ligne;
+    EXPECT_EQ(M.Interface->Texte_Action(p, nullptr, 5), std::string(PremiersCaracteres(debut, 4)) + ".");
     p.Action = Actions::Ressusciter;
     p.DelaiResurrection = 25.5;
     EXPECT_EQ(M.Interface->Texte_Action(p, nullptr), p.Definir_Action() + " : 74%");
