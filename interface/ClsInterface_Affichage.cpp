@@ -192,6 +192,9 @@ void ClsInterface::Afficher_Boutons_Construire(const ClsJeuPerso& Perso, const C
 
 namespace {
 
+// The room kept between the status panel's frame and its lines.
+constexpr std::int32_t MargeCadre = 4;
+
 // The first Place characters of a line, a "." in place of the last one
 // when it is cut.
 std::string Couper(const std::string& texte, std::size_t Place) {
@@ -266,9 +269,7 @@ std::string ClsInterface::Texte_Action(const ClsJeuPerso& Perso, const ClsJeuBat
 
 std::size_t ClsInterface::Place_Action() const {
     if (!AfficherCadre) return std::string::npos;
-    // The frame's inner margin, as the frame drawn round the lines keeps it.
-    constexpr std::int32_t Marge = 4;
-    const std::int32_t largeur = PlaqueCadre.Droite - Marge - MessageActionPositionX;
+    const std::int32_t largeur = PlaqueCadre.Droite - MargeCadre - MessageActionPositionX;
     return largeur > 0 ? static_cast<std::size_t>(largeur / ClsIntMessage::Largeur_Caractere()) : 0;
 }
 
@@ -320,8 +321,7 @@ RectangleEcran ClsInterface::Cadre_Panneau() const {
     if (lignes.empty()) return {};
     RectangleEcran c = lignes.front();
     for (const RectangleEcran& l : lignes) c = Union(c, l);
-    constexpr std::int32_t Marge = 4;
-    return {c.Gauche - Marge, c.Haut - Marge, c.Droite + Marge, c.Bas + Marge};
+    return {c.Gauche - MargeCadre, c.Haut - MargeCadre, c.Droite + MargeCadre, c.Bas + MargeCadre};
 }
 
 RectangleEcran ClsInterface::Rectangle_Fenetre(std::size_t k) const {

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/ModesCurseur.h"
+#include "platform/Texte.h"
 #include "state/ModEmplacement.h"
 #include "tests/windows/FenetreJeuEssai.h"
 #include "windows/ApplicationJeu.h"
@@ -426,4 +427,59 @@ TEST(SessionFenetre, UnClicPrisParLInterfaceNAtteintPasLaCarte) {
         s.Jouer();
         EXPECT_EQ(s.echec, "") << "après : " << (s.faites.empty() ? "" : s.faites.back());
     }
+}
+
+// The attack key on an enemy with a long name: the action line of the
+// status panel shortens the name and stays inside the panel's frame, whose
+// right edge on that line is drawn as it was before the attack.
+TEST(SessionFenetre, LeNomDUneCibleTropLongResteDansLePanneau) {
+    Application a;
+    Session s(1);
+    const std::string nom = "Bérengère de Haute-Roche la Grande";
+    std::vector<QRgb> bord;
+    auto Bord = [&] {
+        // The frame's right margin, where no line is written, along the action line.
+        const RectangleEcran cadre = s.Interface(0).Cadre_Panneau();
+        const RectangleEcran ligne = s.Interface(0).Lignes_Panneau(1)[4];
+        const QImage& image = s.frm->Fenetre().Ecran()->Image();
+        std::vector<QRgb> pixels;
+        for (int y = ligne.Haut; y < ligne.Bas; ++y)
+            for (int x = cadre.Droite - 3; x < cadre.Droite; ++x) pixels.push_back(image.pixel(x, y));
+        return pixels;
+    };
+    s.Etape("les ennemis dehors, près du héros", [&] {
+        const ClsJeuPerso& h = s.Perso(0);
+        for (ClsJeuPerso& p : s.Main->Persos) {
+            if (p.Equipe == h.Equipe) continue;
+            p.Nom = nom;
+            p.DansChateau = p.DansChateauCible = p.DansMaison = p.DansMaisonCible = false;
+            p.PositionX = h.PositionX + 96;
+            p.PositionY = h.PositionY;
+            p.Arreter();
+        }
+        s.Interface(0).Fermer_Toutes_les_fenetres();
+        return true;
+    });
+    s.Etape("F9 : attaquer l'ennemi le plus proche", [&] {
+        bord = Bord();
+        s.Touche(Qt::Key_F9);
+        return true;
+    });
+    s.Etape("le héros attaque", [&] {
+        const ClsJeuPerso& h = s.Perso(0);
+        return h.Action == Actions::Attaquer && s.Main->Persos[static_cast<std::size_t>(h.CiblePerso)].Nom == nom;
+    });
+    s.Etape("la ligne reste dans le cadre", [&] {
+        const ClsJeuPerso& h = s.Perso(0);
+        ClsInterface& I = s.Interface(0);
+        // The whole line would not fit: the name is what is cut.
+        EXPECT_GT(LongueurCaracteres(I.Texte_Action(h, nullptr)), I.Place_Action());
+        EXPECT_EQ(I.Texte_Action(h, nullptr, I.Place_Action()).find(nom), std::string::npos);
+        EXPECT_EQ(Bord(), bord);
+        s.Main->FinPartie = true;
+        return true;
+    });
+    s.Jouer();
+    EXPECT_EQ(s.echec, "") << "après : " << (s.faites.empty() ? "" : s.faites.back());
+    EXPECT_EQ(s.faites.size(), 4u);
 }
