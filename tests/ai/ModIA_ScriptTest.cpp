@@ -842,12 +842,19 @@ TEST_F(ExecuteurIA, BesoinsAvantLeScript) {
 namespace {
 
 // The default data, with a cottage that also costs bread (made by the
-// baker from wheat, which only the farm grows) and clay, in a folder of
-// its own.
+// baker from wheat, which only the farm grows, here from nothing) and
+// clay, in a folder of its own.
 struct DonneesChaumiereAuPain {
     DossierTemporaire d;
     DonneesChaumiereAuPain() {
         d.CopierDonnees();
+        std::string r = d.Lire("Ini_Parametres_Ressources.ini");
+        const std::size_t ble = r.find("Nom=Blé");
+        const std::string matiere = "TypeMatierePremiere=";
+        const std::size_t m = r.find(matiere, ble);
+        if (ble != std::string::npos && m != std::string::npos)
+            r.replace(m, r.find('\n', m) - m, matiere + "0");
+        d.Ecrire("Ini_Parametres_Ressources.ini", r);
         std::string t = d.Lire("Ini_Parametres_Batiments.ini");
         const std::string prix = "PrixRessources(3)=15\n";
         const std::size_t k = t.find(prix, t.find("[Batiment_1]"));
@@ -873,6 +880,7 @@ TEST_F(MaisonVoulue, RelueAChaqueRessource) {
     ASSERT_EQ(p.Batiment_Prix(0, Pain), 5);
     ASSERT_EQ(p.Batiment_Prix(0, Argile), 7);
     ASSERT_FALSE(p.Ressources_Recoltable(Ble));
+    ASSERT_LT(p.Ressources_TypeMatierePremiere(Ble), 0);
     std::int16_t ferme = -1;
     for (std::int16_t t = 0; t < p.NombreTypeBatiments && ferme < 0; ++t)
         if (p.Batiment_RessourceFabrique(t) == Ble) ferme = t;

@@ -240,13 +240,22 @@ std::vector<std::size_t> Villageois(const PartieFichiers& M) {
 // One line on the followed character, at minute `minute` of the game.
 void Suivre(const PartieFichiers& M, const std::string& nom, std::size_t s, long long minute) {
     const ClsJeuPerso& p = M.Persos[s];
+    std::string porte;
+    for (std::int16_t r = 0; r < M.Parametres.NombreRessources; ++r)
+        if (p.Definir_Ressources(r) >= 0.5)
+            porte += " " + M.Parametres.Ressources_Nom(r) + " " + std::to_string(std::lround(p.Definir_Ressources(r)));
+    if (porte.empty()) porte = " rien";
     std::fprintf(
         stderr,
-        "%s %lld min: action %d (%d,%d)->(%d,%d) veut %d x%d maison %d voulue %d argent %.0f bois %.0f pierre %.0f fer %.0f vie %.0f/%.0f marge %d stock %.0f caisse %.0f\n",
-        nom.c_str(), minute, p.Action, p.PositionX, p.PositionY, p.DestinationX, p.DestinationY,
+        "%s %lld min: fief %d%s action %d (%d,%d)->(%d,%d) veut %d x%d maison %d voulue %d argent %.0f porte%s vie %.0f/%.0f marge %d stock %.0f caisse %.0f\n",
+        nom.c_str(), minute, p.Equipe,
+        p.Equipe >= 0 && static_cast<std::size_t>(p.Equipe) < M.Chateaux.size() &&
+                !M.Chateaux[static_cast<std::size_t>(p.Equipe)].Visible()
+            ? " (château tombé)"
+            : "",
+        p.Action, p.PositionX, p.PositionY, p.DestinationX, p.DestinationY,
         M.IA.RessourceVoulue[s], M.IA.QuantiteVoulue[s], M.Maisons[s].Visible() ? M.Maisons[s].TypeBatiment : -1,
-        M.IA.TypeMaisonVoulue[s], p.Definir_Argent(), p.Definir_Ressources(2), p.Definir_Ressources(3),
-        p.Definir_Ressources(6), p.Definir_Vie(), p.Definir_MaxVie(),
+        M.IA.TypeMaisonVoulue[s], p.Definir_Argent(), porte.c_str(), p.Definir_Vie(), p.Definir_MaxVie(),
         M.IA.RayonEmplacement[static_cast<std::size_t>(std::max(0, p.Equipe))], M.Maisons[s].Definir_Stock(),
         M.Maisons[s].Argent);
 }
@@ -437,6 +446,20 @@ std::string Bilan_Ateliers(const PartieFichiers& M, const std::vector<std::size_
            Maison_Du_Riche(M, villageois, riche) + ", total " + std::to_string(static_cast<long long>(total)) + "\n";
 }
 
+// The deposits by kind: how many, and what is left in them.
+std::string Bilan_Gisements(const PartieFichiers& M) {
+    std::map<std::string, std::pair<int, double>> kinds;
+    for (const ClsJeuRessources& g : M.Ressources) {
+        auto& [n, q] = kinds[g.Nom];
+        ++n;
+        q += std::max(0.0, g.Quantite);
+    }
+    std::string s = "    gisements :";
+    for (const auto& [nom, nq] : kinds)
+        s += " " + nom + " " + std::to_string(nq.first) + " (" + std::to_string(std::lround(nq.second)) + ")";
+    return s + "\n";
+}
+
 // How much room is left to build: the free 64x64 sites for the first
 // villager, on a grid of 32 pixels.
 std::string Bilan_Sites(const PartieFichiers& M, const std::vector<std::size_t>& villageois) {
@@ -445,7 +468,8 @@ std::string Bilan_Sites(const PartieFichiers& M, const std::vector<std::size_t>&
         for (std::int32_t x = 0; x + 64 < M.Monde.LargeurCarte * M.Monde.LargeurCase; x += 32, ++sites)
             libres += Emplacement_Libre(M, static_cast<std::int32_t>(villageois[0]), x, y, 64, 64);
     return "    sites libres de 64x64 : " + std::to_string(libres) + " sur " + std::to_string(sites) + ", trésors " +
-           std::to_string(M.Tresors.Count()) + ", décors " + std::to_string(M.Decors.Count()) + "\n";
+           std::to_string(M.Tresors.Count()) + ", décors " + std::to_string(M.Decors.Count()) + "\n" +
+           Bilan_Gisements(M);
 }
 
 // What the villagers were doing at the end, and the fiefs' eras.
@@ -515,12 +539,12 @@ void Ligne_Periode(int n, double minutes, const Periode& p, bool Argent) {
     const ActivitesMonde& a = p.Activites;
     std::printf(
         "  %4.0f min  récolte %7.0f  production %7.0f  objets fab %4lld ach %4lld vend %4lld  "
-        "ressources ach %4lld vend %4lld  argent %8.0f  inactifs %3.0f %%  gisements vides %3d/%-3d  morts %3d  "
+        "ressources ach %4lld vend %4lld  argent %8.0f  inactifs %3.0f %%  gisements vides %3d/%-3d  vivants %3d  morts %3d  "
         "au sol %6.0f  monde %6.0f  trésors %4d\n",
         (n + 1) * minutes, a.Recolte, a.Production, static_cast<long long>(a.ObjetsFabriques),
         static_cast<long long>(a.ObjetsAchetes), static_cast<long long>(a.ObjetsVendus),
         static_cast<long long>(a.AchatsRessources), static_cast<long long>(a.VentesRessources), a.ArgentEchange,
-        100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Morts, p.ArgentAuSol, p.ArgentMonde, p.Tresors);
+        100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Vivants, p.Morts, p.ArgentAuSol, p.ArgentMonde, p.Tresors);
     std::printf(
         "            rebâties %4d (retours %4d)  invoqués %5d  ressources au sol %7.0f (%s %.0f)  part du plus riche %3.0f %%\n",
         p.Rebaties, p.Retours, p.Invoques, p.RessourcesAuSol, p.NomPlusAuSol.empty() ? "-" : p.NomPlusAuSol.c_str(),
