@@ -852,8 +852,7 @@ struct DonneesChaumiereAuPain {
         const std::size_t ble = r.find("Nom=Blé");
         const std::string matiere = "TypeMatierePremiere=";
         const std::size_t m = r.find(matiere, ble);
-        if (ble != std::string::npos && m != std::string::npos)
-            r.replace(m, r.find('\n', m) - m, matiere + "0");
+        if (ble != std::string::npos && m != std::string::npos) r.replace(m, r.find('\n', m) - m, matiere + "0");
         d.Ecrire("Ini_Parametres_Ressources.ini", r);
         std::string t = d.Lire("Ini_Parametres_Batiments.ini");
         const std::string prix = "PrixRessources(3)=15\n";

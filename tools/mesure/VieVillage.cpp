@@ -253,9 +253,9 @@ void Suivre(const PartieFichiers& M, const std::string& nom, std::size_t s, long
                 !M.Chateaux[static_cast<std::size_t>(p.Equipe)].Visible()
             ? " (château tombé)"
             : "",
-        p.Action, p.PositionX, p.PositionY, p.DestinationX, p.DestinationY,
-        M.IA.RessourceVoulue[s], M.IA.QuantiteVoulue[s], M.Maisons[s].Visible() ? M.Maisons[s].TypeBatiment : -1,
-        M.IA.TypeMaisonVoulue[s], p.Definir_Argent(), porte.c_str(), p.Definir_Vie(), p.Definir_MaxVie(),
+        p.Action, p.PositionX, p.PositionY, p.DestinationX, p.DestinationY, M.IA.RessourceVoulue[s],
+        M.IA.QuantiteVoulue[s], M.Maisons[s].Visible() ? M.Maisons[s].TypeBatiment : -1, M.IA.TypeMaisonVoulue[s],
+        p.Definir_Argent(), porte.c_str(), p.Definir_Vie(), p.Definir_MaxVie(),
         M.IA.RayonEmplacement[static_cast<std::size_t>(std::max(0, p.Equipe))], M.Maisons[s].Definir_Stock(),
         M.Maisons[s].Argent);
 }
