@@ -128,6 +128,7 @@ struct Periode {
     ActivitesMonde Activites;  // over the period
     double Inactifs = 0;       // share of idle villagers, averaged over the period
     std::int32_t Vivants = 0, Morts = 0, GisementsVides = 0, Gisements = 0;
+    std::int32_t VivantsAuChateau = 0;     // living villagers whose castle stands
     std::int32_t MortsSansChateau = 0;     // dead whose castle fell: none will raise them
     std::int32_t Fauches = 0;              // living, with less than 10 money
     std::vector<double> Bourses;           // of the living
@@ -342,7 +343,9 @@ Periode Jouer_Periode(PartieFichiers& M, const std::vector<std::size_t>& village
             if (p.Definir_Argent() < 10.0) ++per.Fauches;
         }
         const auto e = static_cast<std::size_t>(p.Equipe);
-        if (!p.Vivant() && !(e < M.Chateaux.size() && M.Chateaux[e].Visible())) ++per.MortsSansChateau;
+        const bool chateau = e < M.Chateaux.size() && M.Chateaux[e].Visible();
+        if (!p.Vivant() && !chateau) ++per.MortsSansChateau;
+        if (p.Vivant() && chateau) ++per.VivantsAuChateau;
     }
     for (std::int32_t k = 1; k <= M.Tresors.Count(); ++k) per.ArgentAuSol += M.Tresors(k).Definir_Argent();
     per.ArgentMonde = per.ArgentAuSol;
@@ -539,12 +542,13 @@ void Ligne_Periode(int n, double minutes, const Periode& p, bool Argent) {
     const ActivitesMonde& a = p.Activites;
     std::printf(
         "  %4.0f min  récolte %7.0f  production %7.0f  objets fab %4lld ach %4lld vend %4lld  "
-        "ressources ach %4lld vend %4lld  argent %8.0f  inactifs %3.0f %%  gisements vides %3d/%-3d  vivants %3d  morts %3d  "
+        "ressources ach %4lld vend %4lld  argent %8.0f  inactifs %3.0f %%  gisements vides %3d/%-3d  vivants %3d (au château debout %3d)  morts %3d  "
         "au sol %6.0f  monde %6.0f  trésors %4d\n",
         (n + 1) * minutes, a.Recolte, a.Production, static_cast<long long>(a.ObjetsFabriques),
         static_cast<long long>(a.ObjetsAchetes), static_cast<long long>(a.ObjetsVendus),
         static_cast<long long>(a.AchatsRessources), static_cast<long long>(a.VentesRessources), a.ArgentEchange,
-        100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Vivants, p.Morts, p.ArgentAuSol, p.ArgentMonde, p.Tresors);
+        100 * p.Inactifs, p.GisementsVides, p.Gisements, p.Vivants, p.VivantsAuChateau, p.Morts, p.ArgentAuSol,
+        p.ArgentMonde, p.Tresors);
     std::printf(
         "            rebâties %4d (retours %4d)  invoqués %5d  ressources au sol %7.0f (%s %.0f)  part du plus riche %3.0f %%\n",
         p.Rebaties, p.Retours, p.Invoques, p.RessourcesAuSol, p.NomPlusAuSol.empty() ? "-" : p.NomPlusAuSol.c_str(),
@@ -610,6 +614,7 @@ void Bilan_Croissances(const std::vector<Resultat>& resultats) {
 // those of the first three hours, and those while a village still stands.
 struct Manques {
     int Tous = 0, Debut = 0, DebutTotal = 0, Village = 0, VillageTotal = 0, ArgentFige = 0, Total = 0;
+    int Fief = 0, FiefTotal = 0;  // a castle still standing with its villagers
     void Ajouter(const Resultat& r, const Reglages& R) {
         for (std::size_t n = 0; n < r.Periodes.size(); ++n) {
             const Periode& p = r.Periodes[n];
@@ -623,6 +628,8 @@ struct Manques {
             Debut += debut && manque;
             VillageTotal += p.Vivants > 0;
             Village += p.Vivants > 0 && manque;
+            FiefTotal += p.VivantsAuChateau > 0;
+            Fief += p.VivantsAuChateau > 0 && manque;
         }
     }
 };
@@ -661,8 +668,9 @@ void Bilan(const std::vector<Resultat>& resultats, const Reglages& R, const std:
     std::printf("\nBilan %s sur %d mondes de %g h :\n", titre.c_str(), mondes, R.Heures);
     std::printf(
         "  périodes du monde sans récolte, production, commerce ou argent : %d sur %d (les 3 premières heures : "
-        "%d sur %d ; où un village vit encore : %d sur %d)\n",
-        m.Tous, m.Total, m.Debut, m.DebutTotal, m.Village, m.VillageTotal);
+        "%d sur %d ; où un village vit encore : %d sur %d ; où des villageois vivent autour de leur château "
+        "debout : %d sur %d)\n",
+        m.Tous, m.Total, m.Debut, m.DebutTotal, m.Village, m.VillageTotal, m.Fief, m.FiefTotal);
     std::printf("  périodes où l'argent ne bouge pas : %d sur %d\n", m.ArgentFige, m.Total);
     std::printf("  mondes de moins de la moitié d'inactifs à la fin : %d sur %d (inactifs en moyenne %.0f %%)\n",
                 peuInactifs, mondes, mondes > 0 ? 100 * inactifsFin / mondes : 0.0);
