@@ -471,14 +471,14 @@ std::string Bilan_Sites(const PartieFichiers& M, const std::vector<std::size_t>&
         for (std::int32_t x = 0; x + 64 < M.Monde.LargeurCarte * M.Monde.LargeurCase; x += 32, ++sites)
             libres += Emplacement_Libre(M, static_cast<std::int32_t>(villageois[0]), x, y, 64, 64);
     return "    sites libres de 64x64 : " + std::to_string(libres) + " sur " + std::to_string(sites) + ", trésors " +
-           std::to_string(M.Tresors.Count()) + ", décors " + std::to_string(M.Decors.Count()) + "\n" +
-           Bilan_Gisements(M);
+           std::to_string(M.Tresors.Count()) + ", décors " + std::to_string(M.Decors.Count()) + "\n";
 }
 
 // What the villagers were doing at the end, and the fiefs' eras.
 std::string Diagnostic(const PartieFichiers& M, const std::vector<std::size_t>& villageois) {
     std::string s;
-    if (!villageois.empty()) s += Bilan_Tresors(M) + Bilan_Ateliers(M, villageois) + Bilan_Sites(M, villageois);
+    if (!villageois.empty())
+        s += Bilan_Tresors(M) + Bilan_Ateliers(M, villageois) + Bilan_Sites(M, villageois) + Bilan_Gisements(M);
     for (const auto& [cle, n] : Actions(M, villageois)) s += "    " + std::to_string(n) + " x " + cle + "\n";
     for (std::size_t f = 0; f < M.Fiefs.size(); ++f) {
         s += "    fief " + std::to_string(f) + " " + M.Parametres.Peuples_Nom(M.Fiefs[f].Peuple) + " époque " +
