@@ -197,14 +197,44 @@ std::string Temps(double s) {
     return b;
 }
 
-// The hero's death at s seconds: who was at it, what it was doing (action
+// The characters whose kill count rose over the last tick (frags: the
+// counts before it, moved on): a striker often stops once its blow has
+// killed, so the one still fighting its victim is not always there to name.
+std::vector<std::size_t> Tueurs_Du_Tour(const PartieFichiers& M, std::vector<std::int32_t>& frags) {
+    std::vector<std::size_t> tueurs;
+    frags.resize(M.Persos.size(), 0);
+    for (std::size_t i = 0; i < M.Persos.size(); ++i) {
+        if (M.Persos[i].FragsPersos > frags[i]) tueurs.push_back(i);
+        frags[i] = M.Persos[i].FragsPersos;
+    }
+    return tueurs;
+}
+
+// Who killed character v in the last tick: a character of another fief
+// whose kill count rose then (a summoned creature's kill counts for its
+// master), else one still fighting it; empty when none is known.
+std::vector<std::size_t> Tueurs_De(const PartieFichiers& M, std::size_t v, const std::vector<std::size_t>& duTour) {
+    std::vector<std::size_t> qui;
+    const std::int32_t equipe = M.Persos[v].Equipe;
+    for (std::size_t k : duTour)
+        if (k != v && M.Persos[k].Equipe != equipe) qui.push_back(k);
+    if (qui.empty())
+        for (std::size_t k = 0; k < M.Persos.size(); ++k)
+            if (M.Persos[k].Vivant() && M.Persos[k].CiblePerso == static_cast<std::int32_t>(v) &&
+                M.Persos[k].EnCombat())
+                qui.push_back(k);
+    return qui;
+}
+
+// The hero's death at s seconds: who killed it, what it was doing (action
 // Action, against Cible when it was fighting).
-std::string Mort_Du_Heros(const PartieFichiers& M, std::size_t h, std::int16_t action, std::int32_t cible, double s) {
+std::string Mort_Du_Heros(const PartieFichiers& M, std::size_t h, std::int16_t action, std::int32_t cible, double s,
+                          const std::vector<std::size_t>& duTour) {
     const ClsJeuParam& P = M.Parametres;
     std::string tueurs;
-    for (const ClsJeuPerso& p : M.Persos)
-        if (p.Vivant() && p.CiblePerso == static_cast<std::int32_t>(h) && p.EnCombat())
-            tueurs += (tueurs.empty() ? "" : ", ") + P.Race_Nom(p.Race) + " (fief " + std::to_string(p.Equipe) + ")";
+    for (std::size_t k : Tueurs_De(M, h, duTour))
+        tueurs += (tueurs.empty() ? "" : ", ") + P.Race_Nom(M.Persos[k].Race) + " (fief " +
+                  std::to_string(M.Persos[k].Equipe) + ")";
     std::string d =
         " héros mort à " + Temps(s) + " [" + (tueurs.empty() ? "?" : tueurs) + "] en action " + std::to_string(action);
     if (action == 300 && cible >= 0 && static_cast<std::size_t>(cible) < M.Persos.size())
@@ -217,15 +247,14 @@ std::string Mort_Du_Heros(const PartieFichiers& M, std::size_t h, std::int16_t a
 // since the last tick (vivants: who lived then), and notes the first
 // village left without a villager (the hero h aside) with its killers.
 void Suivre_Villages(const PartieFichiers& M, std::size_t h, const std::vector<std::size_t>& villages, double s,
-                     std::vector<bool>& vivants, std::vector<std::map<std::string, int>>& tueursFief, Resultat& r) {
+                     std::vector<bool>& vivants, std::vector<std::map<std::string, int>>& tueursFief, Resultat& r,
+                     const std::vector<std::size_t>& duTour) {
     const ClsJeuParam& P = M.Parametres;
     for (std::size_t i = 0; i < M.Persos.size() && i < vivants.size(); ++i) {
         const ClsJeuPerso& p = M.Persos[i];
         if (vivants[i] && !p.Vivant() && p.Equipe >= 0 && static_cast<std::size_t>(p.Equipe) < tueursFief.size()) {
-            std::string qui = "?";
-            for (const ClsJeuPerso& a : M.Persos)
-                if (a.Vivant() && a.CiblePerso == static_cast<std::int32_t>(i) && a.EnCombat())
-                    qui = P.Race_Nom(a.Race);
+            const std::vector<std::size_t> tueurs = Tueurs_De(M, i, duTour);
+            const std::string qui = tueurs.empty() ? "?" : P.Race_Nom(M.Persos[tueurs.back()].Race);
             ++tueursFief[static_cast<std::size_t>(p.Equipe)][qui];
         }
         vivants[i] = p.Vivant();
@@ -397,6 +426,8 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
     std::vector<bool> vivants(M.Persos.size());
     std::vector<std::map<std::string, int>> tueursFief(M.Fiefs.size());
     for (std::size_t i = 0; i < M.Persos.size(); ++i) vivants[i] = M.Persos[i].Vivant();
+    std::vector<std::int32_t> frags;
+    Tueurs_Du_Tour(M, frags);
     for (std::int64_t t = 1; t <= fin; ++t) {
         if (M.Persos[h].Vivant()) {
             action = M.Persos[h].Action;
@@ -405,12 +436,13 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
         if (R.F9 && t == static_cast<std::int64_t>(PremierOrdre * TicksParSeconde)) f9();
         Ordres_Joueur(M, h, villages, t, R, r);
         M.Tour_Simulation();
+        const std::vector<std::size_t> duTour = Tueurs_Du_Tour(M, frags);
         const double s = static_cast<double>(t) / TicksParSeconde;
         if (!std::isfinite(r.MortHeros) && !M.Persos[h].Vivant()) {
             r.MortHeros = s;
-            r.Detail += Mort_Du_Heros(M, h, action, cible, s);
+            r.Detail += Mort_Du_Heros(M, h, action, cible, s, duTour);
         }
-        if (!std::isfinite(r.VillageVide)) Suivre_Villages(M, h, villages, s, vivants, tueursFief, r);
+        if (!std::isfinite(r.VillageVide)) Suivre_Villages(M, h, villages, s, vivants, tueursFief, r, duTour);
         if (std::isfinite(r.MortHeros) && std::isfinite(r.VillageVide)) break;
         if (r.Duel == Resultat::Gagne || r.Duel == Resultat::Perdu) {
             r.Detail += r.Duel == Resultat::Gagne ? " gagné à " : " perdu à ";

@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -181,12 +182,62 @@ struct SuiviMaisons {
     }
 };
 
+// The villagers whose state does not change: same action, place, purse and
+// load, looked at every minute of game while they live and their castle
+// stands. A state kept for Seuil minutes or more is noted once, with what
+// the villager was doing, as it began and for how long it lasted.
+struct SuiviImmobiles {
+    static constexpr int Seuil = 30;  // minutes
+    struct Etat {
+        std::int16_t Action = -1;
+        std::int32_t X = 0, Y = 0;
+        double Argent = -1, Charge = -1;
+        long long Depuis = 0;  // the minute it began
+        bool Note = false;
+    };
+    std::vector<Etat> Etats;
+    std::vector<std::string> Notes;  // one per state kept for Seuil minutes
+
+    static double Charge_De(const PartieFichiers& M, const ClsJeuPerso& p) {
+        double c = 0;
+        for (std::int16_t r = 0; r < M.Parametres.NombreRessources; ++r) c += p.Definir_Ressources(r) * (r + 1);
+        return c;
+    }
+
+    void Regarder(const PartieFichiers& M, const std::vector<std::size_t>& villageois, long long minute,
+                  const std::function<std::string(std::size_t)>& decrire) {
+        if (Etats.size() < villageois.size()) Etats.resize(villageois.size());
+        for (std::size_t n = 0; n < villageois.size(); ++n) {
+            const ClsJeuPerso& p = M.Persos[villageois[n]];
+            const auto e = static_cast<std::size_t>(p.Equipe);
+            Etat& v = Etats[n];
+            if (!p.Vivant() || e >= M.Chateaux.size() || !M.Chateaux[e].Visible()) {
+                v = {};
+                continue;
+            }
+            const double charge = Charge_De(M, p);
+            if (p.Action != v.Action || p.PositionX != v.X || p.PositionY != v.Y || p.Definir_Argent() != v.Argent ||
+                charge != v.Charge) {
+                v = {p.Action, p.PositionX, p.PositionY, p.Definir_Argent(), charge, minute, false};
+                continue;
+            }
+            if (!v.Note && minute - v.Depuis >= Seuil) {
+                v.Note = true;
+                Notes.push_back("perso " + std::to_string(villageois[n]) + " immobile depuis la minute " +
+                                std::to_string(v.Depuis) + " : " + decrire(villageois[n]));
+            }
+        }
+    }
+};
+
 struct Resultat {
     std::string Nom, Forme;
     std::vector<Periode> Periodes;
     std::string Diagnostic;
     RecensementMorts Morts;
     SuiviMaisons Maisons;
+    SuiviImmobiles Immobiles;
+    std::int32_t Chateaux = 0, ChateauxDebout = 0;  // the villages' castles, and those standing at the end
 };
 
 ActivitesMonde Ecart(const ActivitesMonde& b, const ActivitesMonde& a) {
@@ -284,7 +335,43 @@ double Part_Inactifs(const PartieFichiers& M, const std::vector<std::size_t>& vi
         ++vivants;
         if (p.Inactif()) ++oisifs;
     }
-    return vivants > 0 ? static_cast<double>(oisifs) / vivants : 0.0;
+    // A world where nobody lives does nothing: it counts as all idle.
+    return vivants > 0 ? static_cast<double>(oisifs) / vivants : 1.0;
+}
+
+// What villager i is doing: its action, what it wants, its money and load,
+// and where it is.
+std::string Etat_Villageois(const PartieFichiers& M, std::size_t i) {
+    const ClsJeuParam& P = M.Parametres;
+    const ClsJeuPerso& p = M.Persos[i];
+    std::string cle = "action " + std::to_string(p.Action);
+    const std::int16_t rv = M.IA.RessourceVoulue[i];
+    if (rv >= 0) cle += " veut " + P.Ressources_Nom(rv) + " x" + std::to_string(M.IA.QuantiteVoulue[i]);
+    if (M.IA.ObjetVoulu[i] >= 0) cle += " objet " + P.Objet_Nom(M.IA.ObjetVoulu[i]);
+    if (i < M.Maisons.size() && M.Maisons[i].Visible()) cle += " maison " + P.Batiment_Nom(M.Maisons[i].TypeBatiment);
+    else cle += " sans maison";
+    if (M.IA.TypeMaisonVoulue[i] >= 0) cle += " voulue " + P.Batiment_Nom(M.IA.TypeMaisonVoulue[i]);
+    if (p.DansMaison) cle += " [chez lui]";
+    if (p.DansChateau || p.DansChateauCible) cle += " [au château]";
+    if (p.DansMaisonCible) cle += " [en course]";
+    if (p.Definir_Energie() < 0.5 * p.Definir_MaxEnergie()) cle += " [las]";
+    return cle;
+}
+
+// A villager found standing still: what it does, its purse, what it
+// carries and its house's stock and cash.
+std::string Detail_Immobile(const PartieFichiers& M, std::size_t i) {
+    const ClsJeuPerso& p = M.Persos[i];
+    std::string porte;
+    for (std::int16_t r = 0; r < M.Parametres.NombreRessources; ++r)
+        if (p.Definir_Ressources(r) >= 0.5)
+            porte += " " + M.Parametres.Ressources_Nom(r) + " " + std::to_string(std::lround(p.Definir_Ressources(r)));
+    std::string s = Etat_Villageois(M, i) + ", argent " + std::to_string(std::lround(p.Definir_Argent())) + ", porte" +
+                    (porte.empty() ? " rien" : porte);
+    if (i < M.Maisons.size() && M.Maisons[i].Visible())
+        s += ", stock " + std::to_string(std::lround(M.Maisons[i].Definir_Stock())) + ", caisse " +
+             std::to_string(std::lround(M.Maisons[i].Argent));
+    return s;
 }
 
 // Period `n` played: what the world did over it (`avant` is its activity at
@@ -328,6 +415,9 @@ Periode Jouer_Periode(PartieFichiers& M, const std::vector<std::size_t>& village
             ++releves;
         }
         if (t % 20 == 19) per.Rebaties += r.Maisons.Regarder(M, villageois);
+        if (t % 1200 == 1199)
+            r.Immobiles.Regarder(M, villageois, static_cast<long long>(n * R.Periode) + (t + 1) / 1200,
+                                 [&M](std::size_t i) { return Detail_Immobile(M, i); });
     }
     per.Retours = r.Maisons.Retours - retours;
     per.Activites = Ecart(M.Activites, avant);
@@ -361,28 +451,11 @@ Periode Jouer_Periode(PartieFichiers& M, const std::vector<std::size_t>& village
     return per;
 }
 
-// What each living villager is doing, counted by kind: its action, what it
-// wants and where it is.
+// What each living villager is doing, counted by kind.
 std::map<std::string, int> Actions(const PartieFichiers& M, const std::vector<std::size_t>& villageois) {
-    const ClsJeuParam& P = M.Parametres;
     std::map<std::string, int> actions;
-    for (std::size_t i : villageois) {
-        const ClsJeuPerso& p = M.Persos[i];
-        if (!p.Vivant()) continue;
-        std::string cle = "action " + std::to_string(p.Action);
-        const std::int16_t rv = M.IA.RessourceVoulue[i];
-        if (rv >= 0) cle += " veut " + P.Ressources_Nom(rv) + " x" + std::to_string(M.IA.QuantiteVoulue[i]);
-        if (M.IA.ObjetVoulu[i] >= 0) cle += " objet " + P.Objet_Nom(M.IA.ObjetVoulu[i]);
-        if (i < M.Maisons.size() && M.Maisons[i].Visible())
-            cle += " maison " + P.Batiment_Nom(M.Maisons[i].TypeBatiment);
-        else cle += " sans maison";
-        if (M.IA.TypeMaisonVoulue[i] >= 0) cle += " voulue " + P.Batiment_Nom(M.IA.TypeMaisonVoulue[i]);
-        if (p.DansMaison) cle += " [chez lui]";
-        if (p.DansChateau || p.DansChateauCible) cle += " [au château]";
-        if (p.DansMaisonCible) cle += " [en course]";
-        if (p.Definir_Energie() < 0.5 * p.Definir_MaxEnergie()) cle += " [las]";
-        ++actions[cle];
-    }
+    for (std::size_t i : villageois)
+        if (M.Persos[i].Vivant()) ++actions[Etat_Villageois(M, i)];
     return actions;
 }
 
@@ -532,6 +605,11 @@ Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine
     r.Maisons.Regarder(M, villageois);
     for (std::int64_t n = 0; n < periodes; ++n)
         r.Periodes.push_back(Jouer_Periode(M, villageois, R, r.Nom, n, avant, r));
+    for (std::size_t f = 0; f < M.Fiefs.size() && f < M.Chateaux.size(); ++f)
+        if (M.Parametres.Peuples_NombreMonstres(M.Fiefs[f].Peuple) == 0) {
+            ++r.Chateaux;
+            r.ChateauxDebout += M.Chateaux[f].Visible() ? 1 : 0;
+        }
     if (R.Diagnostic)
         r.Diagnostic = Diagnostic(M, villageois) + "    argent du monde au début " + argentDebut + ", à la fin " +
                        Argent_Monde(M) + "\n";
@@ -566,6 +644,8 @@ void Imprimer_Mondes(const std::vector<Resultat>& resultats, const Reglages& R) 
             for (std::size_t n = 0; n < r.Periodes.size(); ++n)
                 Ligne_Periode(static_cast<int>(n), R.Periode, r.Periodes[n], R.Argent);
         if (!r.Diagnostic.empty()) std::printf("%s", r.Diagnostic.c_str());
+        if (R.Detail)
+            for (const std::string& note : r.Immobiles.Notes) std::printf("    %s\n", note.c_str());
     }
 }
 
@@ -637,7 +717,11 @@ struct Manques {
 // The figures over the worlds given.
 void Bilan(const std::vector<Resultat>& resultats, const Reglages& R, const std::string& titre) {
     Manques m;
-    int peuInactifs = 0, acheteurs = 0, acheteursFin = 0;
+    int peuInactifs = 0, acheteurs = 0, acheteursFin = 0, heures = 0, heuresAchat = 0;
+    int chateaux = 0, chateauxDebout = 0, mondesTombes = 0;
+    std::map<std::string, int> immobiles;
+    int nImmobiles = 0, mondesImmobiles = 0;
+    const auto parHeure = static_cast<std::size_t>(std::max(1.0, std::round(60.0 / R.Periode)));
     double inactifsFin = 0;
     int vivantsFin = 0, mortsFin = 0, mortsSansChateauFin = 0, fauchesFin = 0, tresorsFin = 0, tresorsMax = 0;
     std::vector<double> boursesFin;
@@ -651,9 +735,22 @@ void Bilan(const std::vector<Resultat>& resultats, const Reglages& R, const std:
             // The last third of the game.
             if (a.ObjetsAchetes > 0 && n >= r.Periodes.size() * 2 / 3) acheteFin = true;
         }
+        // Each whole hour of the world: were items bought from workshops?
+        for (std::size_t h = 0; h + parHeure <= r.Periodes.size(); h += parHeure) {
+            long long n = 0;
+            for (std::size_t k = h; k < h + parHeure; ++k) n += r.Periodes[k].Activites.ObjetsAchetes;
+            ++heures;
+            heuresAchat += n > 0;
+        }
+        chateaux += r.Chateaux;
+        chateauxDebout += r.ChateauxDebout;
+        mondesTombes += r.Chateaux > 0 && r.ChateauxDebout == 0;
+        for (const std::string& note : r.Immobiles.Notes) ++immobiles[note.substr(note.find(" : ") + 3)];
+        nImmobiles += static_cast<int>(r.Immobiles.Notes.size());
+        mondesImmobiles += !r.Immobiles.Notes.empty();
         const Periode& fin = r.Periodes.back();
         inactifsFin += fin.Inactifs;
-        if (fin.Inactifs < 0.5) ++peuInactifs;
+        if (fin.Inactifs < 0.5 && fin.Vivants > 0) ++peuInactifs;
         acheteurs += achete;
         acheteursFin += acheteFin;
         vivantsFin += fin.Vivants;
@@ -676,8 +773,15 @@ void Bilan(const std::vector<Resultat>& resultats, const Reglages& R, const std:
                 peuInactifs, mondes, mondes > 0 ? 100 * inactifsFin / mondes : 0.0);
     std::printf("  mondes où des objets sont achetés aux ateliers : %d sur %d (dans le dernier tiers : %d)\n",
                 acheteurs, mondes, acheteursFin);
+    std::printf("  heures-monde où des objets sont achetés aux ateliers : %d sur %d\n", heuresAchat, heures);
     std::printf("  villageois morts à la fin : %d sur %d (dont %d dont le château est tombé)\n", mortsFin,
                 vivantsFin + mortsFin, mortsSansChateauFin);
+    std::printf(
+        "  châteaux des villages debout à la fin : %d sur %d ; mondes dont tous les villages sont tombés : %d\n",
+        chateauxDebout, chateaux, mondesTombes);
+    std::printf("  villageois immobiles %d min ou plus, château debout : %d dans %d mondes\n", SuiviImmobiles::Seuil,
+                nImmobiles, mondesImmobiles);
+    for (const auto& [etat, n] : immobiles) std::printf("    %d x %s\n", n, etat.c_str());
     std::sort(boursesFin.begin(), boursesFin.end());
     std::printf("  vivants de moins de 10 pièces à la fin : %d sur %d (bourse médiane %.0f)\n", fauchesFin, vivantsFin,
                 boursesFin.empty() ? 0.0 : boursesFin[boursesFin.size() / 2]);
