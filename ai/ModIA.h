@@ -299,6 +299,8 @@ public:
 private:
     // Character i exists and the tables have been sized for it.
     bool PersoValide(std::int32_t i) const;
+    // Whether fief e's castle stands.
+    bool Chateau_Debout(std::int32_t e) const;
     // Compter_Maisons_Type(t, f) >= 1.
     bool Fief_A_Maison_Type(std::int16_t TypeBatiment, std::int32_t Fief);
     // Choisir_Batiment with the depth of its own calls, which bounds them.

@@ -413,9 +413,12 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
     if (perso().DansMaisonCible) {
         const std::int32_t c = perso().CibleMaison;
         ClsJeuBatiment* h = IndiceDans(c, Main.Maisons.size()) ? &Main.Maisons[static_cast<std::size_t>(c)] : nullptr;
-        // A shop with stock sells it what it sells, and the goal ends: the
-        // step asks again if that was not the resource.
-        if (h != nullptr && h->Magasin && h->Definir_Stock() >= 1.0) {
+        // Only a shop of that very resource sells it the goal: the
+        // character may still stand in the building of an earlier errand,
+        // and buying that shop's goods ends nothing, so it would buy them up
+        // to its load turn after turn and never come out.
+        if (h != nullptr && h->Magasin && h->Definir_Stock() >= 1.0 &&
+            P.Batiment_RessourceFabrique(h->TypeBatiment) == Ressource) {
             Echanges::Acheter(*h, Quantite, perso(), P, false);
             RessourceVoulue[k] = -1;
         } else {

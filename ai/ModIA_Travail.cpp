@@ -60,6 +60,10 @@ void ModIA::Course_Maison(std::int32_t i) {
     Marquer_Course(i);
 }
 
+bool ModIA::Chateau_Debout(std::int32_t e) const {
+    return IndiceDans(e, Main.Chateaux.size()) && Main.Chateaux[static_cast<std::size_t>(e)].Visible();
+}
+
 void ModIA::Gestion_Travail(std::int32_t i) {
     if (!PersoValide(i) || !IndiceDans(i, Main.Maisons.size())) return;
     const ClsJeuParam& P = Main.Parametres;
@@ -106,7 +110,7 @@ void ModIA::Gestion_Travail(std::int32_t i) {
     // reached, whatever decides it: every machine draws alike.
     const std::int16_t matiere = P.Batiment_TypeMatierePremiere(H.TypeBatiment, Main.Aleatoire);
     const std::int32_t e = perso().Equipe;
-    const bool chateau = IndiceDans(e, Main.Chateaux.size()) && Main.Chateaux[static_cast<std::size_t>(e)].Visible();
+    const bool chateau = Chateau_Debout(e);
     const bool matiereAuFief = matiere >= 0 && IndiceDans(e, Main.Fiefs.size()) &&
                                Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(matiere) >= 1.0 &&
                                perso().Definir_Ressources(matiere) <= 1.0;
@@ -163,10 +167,23 @@ void ModIA::Fabriquer_Objet(std::int32_t i) {
         Envoyer_Chateau(i);
         return;
     }
-    if (H.Magasin && !(Manque_Argent(i) && H.Definir_Stock() > 1.0)) {
-        // Half of what it carries of the product goes on sale.
+    if (H.Magasin) {
         const std::int32_t produit = P.Batiment_RessourceFabrique(H.TypeBatiment);
-        Echanges::Transfert_Stock_Deposer(H, p.Definir_Ressources(produit) * 0.5, p, P, false);
+        if (!(Manque_Argent(i) && H.Definir_Stock() > 1.0)) {
+            // Half of what it carries of the product goes on sale.
+            Echanges::Transfert_Stock_Deposer(H, p.Definir_Ressources(produit) * 0.5, p, P, false);
+        } else if (Chateau_Debout(p.Equipe)) {
+            // Short of money with goods on its shelves: it takes them to
+            // its castle's market, as a workshop's owner does its items.
+            // Left there, it could buy no raw material, make nothing, and be
+            // sent home to make more at every turn, unless a passer-by
+            // happened to buy.
+            Echanges::Transfert_Stock_Prendre(H, 0.0, p, P, true);
+            if (p.Definir_Ressources(produit) >= 1.0) {
+                Envoyer_Chateau(i);
+                return;
+            }
+        }
     }
     Marquer_Course(i);
 }

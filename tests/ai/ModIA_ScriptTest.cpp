@@ -758,10 +758,12 @@ TEST_F(ExecuteurIA, CollecteAcheteLaQuantiteDeLEtape) {
     }
 }
 
-// Inside a shop, the collect step buys what the shop sells and its goal
-// ends, whatever the resource asked for: a villager wanting stone, still
-// standing in the fisher's hut of an earlier errand, buys fish there.
-TEST_F(ExecuteurIA, CollecteDansUneBoutiqueYAchete) {
+// Inside a shop of another resource, the collect step buys nothing and the
+// villager comes out to look for its resource: a villager wanting stone,
+// still standing in the fishers' hut of an earlier errand, neither buys fish
+// there nor stays, turn after turn; in a shop of that very resource it buys
+// the step's quantity and the goal ends.
+TEST_F(ExecuteurIA, CollecteDansUneBoutiqueNAcheteQueSaRessource) {
     const std::int16_t pierre = 3, cabane = 1;
     ASSERT_TRUE(P().Batiment_Magasin(cabane));
     const std::int32_t poisson = P().Batiment_RessourceFabrique(cabane);
@@ -769,13 +771,22 @@ TEST_F(ExecuteurIA, CollecteDansUneBoutiqueYAchete) {
     ASSERT_NE(poisson, pierre);
     Peupler(2);
     Batir(1, cabane, 500, 400, 20);
+    Script(0, "Ressource_4=5");
     Perso(0).Definir_Argent(1000);
     Perso(0).Definir_Ressources(poisson, 0);
     Perso(0).CibleMaison = 1;
     Perso(0).DansMaisonCible = true;
-    IA().Collecter_Etape(0, pierre, 5);
-    EXPECT_GT(Perso(0).Definir_Ressources(poisson), 0.0);
-    EXPECT_LT(Maison(1).Definir_Stock(), 20.0);
+    Perso(0).Action = Actions::Attente;
+    for (int tour = 0; tour < 200 && Perso(0).DansMaisonCible; ++tour) IA().Executer_IA(0);
+    EXPECT_FALSE(Perso(0).DansMaisonCible);
+    EXPECT_LT(Perso(0).Definir_Ressources(poisson), 1.0);
+    EXPECT_EQ(Maison(1).Definir_Stock(), 20.0);
+
+    // A shop of the very resource asked for sells it there.
+    Perso(0).CibleMaison = 1;
+    Perso(0).DansMaisonCible = true;
+    IA().Collecter_Etape(0, static_cast<std::int16_t>(poisson), 5);
+    EXPECT_EQ(Perso(0).Definir_Ressources(poisson), 5.0);
     EXPECT_EQ(IA().RessourceVoulue[0], -1);
 }
 
