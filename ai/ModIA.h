@@ -301,6 +301,8 @@ private:
     bool PersoValide(std::int32_t i) const;
     // Whether fief e's castle stands.
     bool Chateau_Debout(std::int32_t e) const;
+    bool Peut_Produire(std::int32_t i) const;
+    void Vendre_Surplus(std::int32_t i);
     // Compter_Maisons_Type(t, f) >= 1.
     bool Fief_A_Maison_Type(std::int16_t TypeBatiment, std::int32_t Fief);
     // Choisir_Batiment with the depth of its own calls, which bounds them.

@@ -64,6 +64,36 @@ bool ModIA::Chateau_Debout(std::int32_t e) const {
     return IndiceDans(e, Main.Chateaux.size()) && Main.Chateaux[static_cast<std::size_t>(e)].Visible();
 }
 
+// Whether its own house can make its product from what the character
+// carries or can pay for: a unit's raw material in hand, or the price of it.
+bool ModIA::Peut_Produire(std::int32_t i) const {
+    const ClsJeuParam& P = Main.Parametres;
+    const auto k = static_cast<std::size_t>(i);
+    const ClsJeuPerso& p = Main.Persos[k];
+    const std::int32_t produit = P.Batiment_RessourceFabrique(Main.Maisons[k].TypeBatiment);
+    if (produit < 0 || produit >= P.NombreRessources) return true;
+    const std::int32_t m = P.Ressources_TypeMatierePremiere(produit);
+    if (m < 0 || m >= P.NombreRessources || Recoltable(static_cast<std::int16_t>(m))) return true;
+    const double besoin = P.Ressources_QuantiteMatierePremiere(produit);
+    return p.Definir_Ressources(m) >= besoin || p.Definir_Argent() >= besoin * P.Ressources_PrixVente(m);
+}
+
+// A villager who can neither make its product nor pay for its raw material
+// sells to its fief what it carries besides that raw material and its
+// product: the coins buy the raw material back, where nothing else would
+// ever bring it one.
+void ModIA::Vendre_Surplus(std::int32_t i) {
+    const ClsJeuParam& P = Main.Parametres;
+    const auto k = static_cast<std::size_t>(i);
+    ClsJeuPerso& p = Main.Persos[k];
+    const std::int32_t produit = P.Batiment_RessourceFabrique(Main.Maisons[k].TypeBatiment);
+    const std::int32_t m = produit >= 0 && produit < P.NombreRessources ? P.Ressources_TypeMatierePremiere(produit) : -1;
+    ClsJeuFief& fief = Main.Fiefs[static_cast<std::size_t>(p.Equipe)];
+    for (std::int32_t r = 0; r < P.NombreRessources; ++r) {
+        if (r != produit && r != m) Echanges::Vendre(fief, r, 0.0, p, P, true);
+    }
+}
+
 void ModIA::Gestion_Travail(std::int32_t i) {
     if (!PersoValide(i) || !IndiceDans(i, Main.Maisons.size())) return;
     const ClsJeuParam& P = Main.Parametres;
@@ -169,20 +199,20 @@ void ModIA::Fabriquer_Objet(std::int32_t i) {
     }
     if (H.Magasin) {
         const std::int32_t produit = P.Batiment_RessourceFabrique(H.TypeBatiment);
-        if (!(Manque_Argent(i) && H.Definir_Stock() > 1.0)) {
-            // Half of what it carries of the product goes on sale.
-            Echanges::Transfert_Stock_Deposer(H, p.Definir_Ressources(produit) * 0.5, p, P, false);
-        } else if (Chateau_Debout(p.Equipe)) {
-            // Short of money with goods on its shelves: it takes them to
-            // its castle's market, as a workshop's owner does its items.
-            // Left there, it could buy no raw material, make nothing, and be
-            // sent home to make more at every turn, unless a passer-by
-            // happened to buy.
+        // Short of money, with goods on its shelves or nothing to make them
+        // from, it takes what it has to its castle's market, as a
+        // workshop's owner does its items. Left at home it could buy no raw
+        // material, make nothing, and be sent home to make more at every
+        // turn, unless a passer-by happened to buy.
+        const bool bloque = Manque_Argent(i) && (H.Definir_Stock() > 1.0 || !Peut_Produire(i));
+        if (!bloque || !Chateau_Debout(p.Equipe)) {
+            if (!(Manque_Argent(i) && H.Definir_Stock() > 1.0))
+                // Half of what it carries of the product goes on sale.
+                Echanges::Transfert_Stock_Deposer(H, p.Definir_Ressources(produit) * 0.5, p, P, false);
+        } else {
             Echanges::Transfert_Stock_Prendre(H, 0.0, p, P, true);
-            if (p.Definir_Ressources(produit) >= 1.0) {
-                Envoyer_Chateau(i);
-                return;
-            }
+            Envoyer_Chateau(i);
+            return;
         }
     }
     Marquer_Course(i);
@@ -222,6 +252,7 @@ void ModIA::Vendre_Au_Chateau(std::int32_t i) {
                 Echanges::Vendre(Main.Fiefs[static_cast<std::size_t>(p.Equipe)], produit, 0.0, p, P, true);
         }
     }
+    if (Manque_Argent(i) && !Peut_Produire(i) && fiefPropre) Vendre_Surplus(i);
     Acheter_Matieres_Fief(i);
     if (!Manque_Argent(i)) Acheter_Ressources_Construction(i);
     Reparer_Chateau(i);

@@ -285,23 +285,25 @@ TEST_F(EconomieIA, FabriquerObjetRienAFaireEmporteLeStockSansLeSou) {
     }
 }
 
-// A baker without a coin, with loaves on its shelves and no wheat: at home
-// it takes its loaves to its castle's market, sells them there and buys
-// its wheat. Left at home, it would make nothing, and be sent home again to
-// make more at every turn. With money to spare, or no castle standing, the
-// loaves stay on the shelves.
-TEST_F(EconomieIA, BoutiquierSansLeSouVendSonStockAuChateau) {
-    constexpr std::int16_t Pain = 5;
+// A baker without a coin and no wheat, with loaves on its shelves or none:
+// at home it takes its loaves to its castle's market; there it sells them,
+// and the stone it carries when it has nothing else, and buys its wheat.
+// Left at home, it would make nothing, and be sent home again to make more
+// at every turn. With money to spare, or no castle standing, it stays and
+// the loaves stay on the shelves.
+TEST_F(EconomieIA, BoutiquierSansLeSouVendAuChateau) {
+    constexpr std::int16_t Pain = 5, Pierre = 3;
     struct Cas {
         const char* nom;
-        double argent;
+        double argent, stock;
         bool chateau;
-        bool emporte;
+        bool part;
     };
     const Cas cas[] = {
-        {"penniless", 0.0, true, true},
-        {"money to spare", 100000.0, true, false},
-        {"penniless, castle fallen", 0.0, false, false},
+        {"penniless, loaves on the shelves", 0.0, 3.0, true, true},
+        {"penniless, bare shelves", 0.0, 0.0, true, true},
+        {"money to spare", 100000.0, 3.0, true, false},
+        {"penniless, castle fallen", 0.0, 3.0, false, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -309,22 +311,25 @@ TEST_F(EconomieIA, BoutiquierSansLeSouVendSonStockAuChateau) {
         ClsJeuBatiment& h = Batir(0, TypeOu(&EconomieIA::Boulangerie), 300, 400);
         ClsJeuPerso& p = Perso(0);
         for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0.0);
+        p.Definir_Ressources(Pierre, 30);
         p.Definir_Argent(c.argent);
-        h.Ecrire_Stock(3);
+        h.Ecrire_Stock(c.stock);
         if (!c.chateau) Chateau(0).Definir_Vie(0);
         Fief(0).Definir_Ressources(Ble, 100);
         p.DansMaison = true;
         IA().CourseFaite[0] = false;
         IA().Gestion_Travail(0);
-        EXPECT_EQ(h.Definir_Stock(), c.emporte ? 0.0 : 3.0);
-        EXPECT_EQ(p.Action == Actions::RetournerChateau, c.emporte);
-        if (!c.emporte) continue;
-        // At the castle it sells its loaves and buys wheat with their price.
+        EXPECT_EQ(h.Definir_Stock(), c.part ? 0.0 : c.stock);
+        EXPECT_EQ(p.Action == Actions::RetournerChateau, c.part);
+        if (!c.part) continue;
+        // At the castle it sells its loaves, or its stone when it has no
+        // loaf, and buys wheat with the price.
         p.Arreter();
         p.DansMaison = false;
         p.DansChateau = true;
         IA().Gestion_Travail(0);
         EXPECT_EQ(p.Definir_Ressources(Pain), 0.0);
+        EXPECT_EQ(p.Definir_Ressources(Pierre), c.stock > 0.0 ? 30.0 : 0.0);
         EXPECT_GT(p.Definir_Ressources(Ble), 0.0);
     }
 }
