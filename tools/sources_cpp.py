@@ -13,6 +13,7 @@ import json
 import multiprocessing
 import os
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -50,6 +51,10 @@ def suivis():
     return subprocess.run(
         ["git", "ls-files", "*.cpp", "*.h"], cwd=RACINE, capture_output=True, text=True, check=True
     ).stdout.split()
+
+
+def suivis_absolus():
+    return [os.path.join(RACINE, f) for f in suivis()]
 
 
 def base_compilation():
@@ -166,10 +171,13 @@ def _lire(travail):
                 renvois.add(r.get_usr())
                 if instance(r):
                     noms.add(r.spelling)
-            elif r is None and c.spelling:
-                # A call a template leaves to its instances: any function
-                # of that name may be the one.
-                noms.add(c.spelling)
+            elif r is None and k in (K.MEMBER_REF_EXPR, K.DECL_REF_EXPR):
+                # A name a template calls on the type it is given, resolved
+                # in its instances only: any function of that name may be
+                # the one (its last word: "g.Compter", "T::Creer").
+                mots = [t.spelling for t in c.get_tokens() if t.kind == ci.TokenKind.IDENTIFIER]
+                if c.spelling or mots:
+                    noms.add(c.spelling or mots[-1])
 
     for c in tu.cursor.get_children():
         f = fichier(c)
@@ -200,11 +208,19 @@ def _lire(travail):
 
 
 def _cache(dossier, travail):
-    cle = hashlib.sha1(json.dumps([VERSION, travail[0], travail[2]]).encode()).hexdigest()
-    return os.path.join(dossier, "sources_cpp", cle + ".json")
+    """Where what a source holds is kept: in a folder of this version of the
+    reading, the folders of other versions removed."""
+    cle = hashlib.sha1(json.dumps([travail[0], travail[2]]).encode()).hexdigest()
+    racine = os.path.join(dossier, "sources_cpp")
+    if os.path.isdir(racine):
+        for autre in os.listdir(racine):
+            if autre != VERSION:
+                ancien = os.path.join(racine, autre)
+                shutil.rmtree(ancien, ignore_errors=True) if os.path.isdir(ancien) else os.remove(ancien)
+    return os.path.join(racine, VERSION, cle + ".json")
 
 
-def lire(sources, miens, dossier_cache=None, options_defaut=None):
+def lire(sources, miens, options_defaut=None):
     """Parses each source (absolute paths; their flags from the compile
     database, or options_defaut) in as many processes as the machine has
     cores; returns the list of what each holds (see _lire). miens: the files
@@ -227,8 +243,8 @@ def lire(sources, miens, dossier_cache=None, options_defaut=None):
     resultats, restants = [], []
     for t in travaux:
         r = None
-        if dossier_cache or dossier:
-            chemin_cache = _cache(dossier_cache or dossier, t)
+        if dossier:
+            chemin_cache = _cache(dossier, t)
             try:
                 with open(chemin_cache, encoding="utf-8") as f:
                     r = json.load(f)
@@ -245,8 +261,8 @@ def lire(sources, miens, dossier_cache=None, options_defaut=None):
             for t, r in zip(restants, p.imap(_lire, restants, chunksize=1)):
                 r["empreintes"] = {i: empreinte(i) for i in r["inclus"]}
                 resultats.append(r)
-                if (dossier_cache or dossier) and not r["erreur"]:
-                    chemin_cache = _cache(dossier_cache or dossier, t)
+                if dossier and not r["erreur"]:
+                    chemin_cache = _cache(dossier, t)
                     os.makedirs(os.path.dirname(chemin_cache), exist_ok=True)
                     with open(chemin_cache, "w", encoding="utf-8") as f:
                         json.dump(r, f)
