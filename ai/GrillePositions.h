@@ -43,7 +43,6 @@ public:
         auto& apres = carres_[Carre(x1, y1)];
         apres.insert(std::lower_bound(apres.begin(), apres.end(), j), j);
     }
-    std::size_t Nombre() const { return nombre_; }
 
     // The lowest j from Debut to Fin whose point lies in the open square of
     // half side R around (px, py) and that Teste(j) accepts; -1 when none.

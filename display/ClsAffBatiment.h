@@ -22,7 +22,6 @@ public:
 
     static std::string Chemin_Chateau(std::int16_t Index);
     static std::string Chemin_Maison(std::int32_t Index, const ClsJeuParam& Parametres);
-    std::size_t Nombre() const { return Sprites.size(); }
 
 private:
     std::vector<ClsAffSprite> Sprites;

@@ -42,8 +42,6 @@ public:
 
     bool Charge() const { return image_ != nullptr; }
     const Surface* Image() const { return image_.get(); }
-    std::int32_t LargeurImage() const { return image_ ? image_->Largeur() : 0; }
-    std::int32_t HauteurImage() const { return image_ ? image_->Hauteur() : 0; }
 
     Rectangle RectSource;
 

@@ -40,8 +40,6 @@ public:
     // Cell (TypeBouton, Etat) at (X, Y) of the back buffer.
     void Afficher(std::int32_t X, std::int32_t Y, std::int32_t TypeBouton, std::int16_t Etat, Surface& SurfBack,
                   bool Transparent = false);
-    std::int16_t Type() const { return type_; }
-    bool Charge() const { return sprite_.Charge(); }
 
 private:
     ClsAffSprite sprite_;
@@ -58,7 +56,6 @@ public:
     void Charger(Surface Image);
     // Column TypeFenetre at (X, Y), always colour-keyed.
     void Afficher(std::int32_t X, std::int32_t Y, Surface& SurfBack, std::int16_t TypeFenetre = 0);
-    bool Charge() const { return sprite_.Charge(); }
     // True when column TypeFenetre drawn at (0, 0) inks the point (X, Y):
     // the point is in the cell and its pixel is not the colour key.
     bool Opaque(std::int32_t X, std::int32_t Y, std::int16_t TypeFenetre = 0) const;

@@ -26,7 +26,6 @@ public:
     const std::string& Categorie(std::int32_t i) const { return Entree(i).Categorie; }
     double X(std::int32_t i) const { return Entree(i).X; }
     double Y(std::int32_t i) const { return Entree(i).Y; }
-    double Z(std::int32_t i) const { return Entree(i).Z; }
 
 private:
     std::vector<MessageCom> Liste;

@@ -114,14 +114,3 @@ void PartieReseau::Pause_Lire(std::size_t Place, const MessageCom& m) {
     Pause = m.X != 0;
     PauseJoueur = place;
 }
-
-bool PartieReseau::Tour(const std::function<void()>& Pendant) {
-    Terminer_Tour();
-    while (!Tour_Pret()) {
-        // Waits for the next packet a millisecond at most, then lets the
-        // window events run.
-        Reseau.Pomper(1);
-        if (Pendant) Pendant();
-    }
-    return Tour_Suivant();
-}

@@ -41,8 +41,6 @@ public:
     // ticks and begins the next turn. False when the game must stop:
     // Erreur says why.
     bool Tour_Suivant();
-    // The three in a row for the engine: Pendant runs while it waits.
-    bool Tour(const std::function<void()>& Pendant);
 
     // The turn was due and is not played yet.
     bool EnCours() const { return termine_; }

@@ -55,7 +55,6 @@ public:
     const Forme& Formes(const Cellule* cellule) const {
         return formes_[static_cast<std::size_t>(cellule - cellules_.data())];
     }
-    std::size_t Nombre() const { return index_.size(); }
 
     static std::vector<char32_t> Alphabet();
 

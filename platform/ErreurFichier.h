@@ -78,7 +78,6 @@ public:
         else ++autres_;
     }
     bool Vide() const { return details_.empty(); }
-    std::size_t Nombre() const { return details_.size() + autres_; }
     const std::string& Fichier() const { return fichier_; }
     void Verifier() const {
         if (details_.empty()) return;

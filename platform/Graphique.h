@@ -61,10 +61,6 @@ public:
         }
         return glyphes_;
     }
-    void DefinirGlyphes(std::shared_ptr<const CacheGlyphes> glyphes) {
-        glyphes_ = std::move(glyphes);
-        fabrique_ = nullptr;
-    }
 
     // The path of a picture written the game's way ("\Images\Fond800.bmp").
     std::filesystem::path Chemin(std::string_view relatif) const;

@@ -48,7 +48,6 @@ public:
     // field. The name is the one given last; Situer sets the place (what
     // it returns is only worked out when a list is kept).
     void Relever(std::vector<std::string>* Releve) { releve_ = Releve; }
-    bool Releve() const { return releve_ != nullptr; }
     void Nommer(const char* Nom) { nom_ = Nom; }
     template <class F>
     void Situer(F Place) {

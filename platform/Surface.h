@@ -107,7 +107,6 @@ public:
     // cache nothing is drawn.
     void Texte(std::int32_t x, std::int32_t y, std::string_view texte, std::uint32_t bbggrr);
     void DefinirGlyphes(std::shared_ptr<const CacheGlyphes> glyphes) { glyphes_ = std::move(glyphes); }
-    const std::shared_ptr<const CacheGlyphes>& Glyphes() const { return glyphes_; }
     // Every line of text asked of the surface, with its place, glyphs or
     // not: what a frame says, for whoever reads it (a test). Nothing is
     // kept without a journal.

@@ -195,10 +195,6 @@ std::int32_t ClsJeuParam::LecteurINI::BornerEntrees(std::string_view cleNombre, 
     return presentes;
 }
 
-std::string ClsJeuParam::EtatAnalyse::Lieu(std::string_view cleEcrite) const {
-    return regles::LieuValeur{{}, NumeroLigne, cleEcrite}.Texte();
-}
-
 // ---------------------------------------------------------------------------
 // Empty rows read for an index outside a table: references are none.
 

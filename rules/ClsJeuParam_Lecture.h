@@ -159,7 +159,6 @@ struct ClsJeuParam::EtatAnalyse {
     static constexpr std::int32_t TrouMax = 100;
     std::int32_t EntetesObjets = 0, EntetesRaces = 0;
 
-    std::string Lieu(std::string_view cleEcrite) const;
     regles::Conversion A(std::string_view cleEcrite) const { return {Erreurs, {{}, NumeroLigne, cleEcrite}}; }
     void Erreur(std::string_view cleEcrite, std::string_view message) const { A(cleEcrite).Erreur(message); }
 };

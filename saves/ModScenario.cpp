@@ -738,8 +738,3 @@ void ModScenario::Brancher(Partie& Main) {
         return ModScenario(m).Charger_Scenario(fichier);
     };
 }
-
-void ModScenario::Objet_Hasard(std::int32_t Indice, double Chance) {
-    if (Indice < 0 || static_cast<std::size_t>(Indice) >= Main.Persos.size()) return;
-    Lecture(Main, "").Objet_Hasard(Indice, Chance);
-}

@@ -36,10 +36,6 @@ public:
     // Gives Main's game setup its "ChargerScenario" reader.
     static void Brancher(Partie& Main);
 
-    // Character Indice gets a random object (not a secret one) with Chance
-    // percent; the last object type is never drawn.
-    void Objet_Hasard(std::int32_t Indice, double Chance);
-
 private:
     Partie& Main;
 };
