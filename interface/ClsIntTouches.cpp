@@ -101,16 +101,17 @@ ClsIntTouches::ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier) : Fi
 
 std::string ClsIntTouches::Avertissement() const {
     if (Details_.empty() && Lien_.empty()) return "";
-    // What was lost, then what still ends a game: Alt+F4 always, and for
-    // the first player Escape while the file gives no quit key.
+    // What was lost, then what still ends a game: Alt+F4 always (it closes
+    // the program too), and for the first player Escape while the file
+    // gives no quit key.
     std::string perte = Illisibles_.size() == static_cast<std::size_t>(NombreTouches)
                             ? "aucune touche n'a pu être lue, le clavier n'agira pas dans la partie."
                         : !Illisibles_.empty() ? "ces touches n'ont pas pu être lues et n'agiront pas dans la partie."
                                                : "ces lignes ne sont pas lues.";
     if (std::find(Illisibles_.begin(), Illisibles_.end(), "ToucheQuitter") != Illisibles_.end())
         perte += Fichier_ == "Ini_Touches.ini" || Fichier_ == "Ini_Touches_J1.ini"
-                     ? " Échap ou Alt+F4 termine la partie."
-                     : " Alt+F4 termine la partie.";
+                     ? " Échap termine la partie ; Alt+F4 la termine et ferme le jeu."
+                     : " Alt+F4 termine la partie et ferme le jeu.";
     std::string texte = Lien_.empty() ? "Le fichier " + Fichier_ + " est invalide : " + perte
                                       : Lien_ + "\n" + static_cast<char>(perte[0] - 'a' + 'A') + perte.substr(1);
     const std::size_t n = std::min(Details_.size(), ErreurFichier::MaxDetails);

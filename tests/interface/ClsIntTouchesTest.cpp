@@ -247,7 +247,7 @@ TEST(ClsIntTouchesFichier, LAvertissementCiteLaValeurNommeLesLignesEtDitCeQuiTer
         {"valeur commentée et ligne sans égal", "Ini_Touches",
          remplacer(remplacer(livre, "ToucheQuitter=1 ", "ToucheQuitter=zz@@"), "ToucheAide=35", "ToucheAide 35"),
          "Le fichier Ini_Touches.ini est invalide : ces touches n'ont pas pu être lues et n'agiront pas dans la "
-         "partie. Échap ou Alt+F4 termine la partie.\n"
+         "partie. Échap termine la partie ; Alt+F4 la termine et ferme le jeu.\n"
          "[Touches] absente : ToucheAide.\n"
          "[Touches] ToucheQuitter : « zz@@ » n'est pas un code de touche.\n"
          "Ligne 32 : « ToucheAide 35                ; H » n'est pas une ligne clé=valeur."},
@@ -259,7 +259,7 @@ TEST(ClsIntTouchesFichier, LAvertissementCiteLaValeurNommeLesLignesEtDitCeQuiTer
         {"second joueur sans touche pour quitter", "Ini_Touches_J2",
          remplacer(livreJ2, "ToucheQuitter=0", "ToucheQuitter=Q"),
          "Le fichier Ini_Touches_J2.ini est invalide : ces touches n'ont pas pu être lues et n'agiront pas dans la "
-         "partie. Alt+F4 termine la partie.\n"
+         "partie. Alt+F4 termine la partie et ferme le jeu.\n"
          "[Touches] ToucheQuitter : « Q » n'est pas un code de touche."},
     };
     for (const Cas& c : cas) {

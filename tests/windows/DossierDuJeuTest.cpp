@@ -443,8 +443,8 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
                     std::to_string(r.NombreJoueursMax);
          }},
         {"Ini_Touches.ini",
-         {"ucune touche n'a pu être lue, le clavier n'agira pas dans la partie. Échap ou Alt+F4 termine la "
-          "partie.\n[Touches] absentes : ToucheQuitter, ToucheZoomNormal, "},
+         {"ucune touche n'a pu être lue, le clavier n'agira pas dans la partie. Échap termine la partie ; "
+          "Alt+F4 la termine et ferme le jeu.\n[Touches] absentes : ToucheQuitter, ToucheZoomNormal, "},
          true,
          [](Programme& prog, const Dossier&) {
              std::string codes;
