@@ -28,6 +28,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/ClsJeu.h"
 #include "engine/ModMain.h"
 #include "interface/ClsIntTouches.h"
 #include "network/ClsComReseau.h"
@@ -40,6 +41,7 @@
 #include "windows/PanneauChargement.h"
 #include "windows/PanneauPersonnages.h"
 #include "windows/PanneauReseau.h"
+#include "windows/frmOptions.h"
 
 using namespace essai;
 namespace fs = std::filesystem;
@@ -419,7 +421,15 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
         bool ecarte;                    // the link moved to <name>.abime.ini
         // What the game made of the file's settings.
         std::function<std::string(Programme&, const Dossier&)> etat;
+        // Whether the damaged file is told: a file whose keys all have a
+        // value of their own when missing is taken silently. The link is
+        // told always, so that the player knows why the settings went.
+        bool ditAbime = true;
+        // A setting the player changes then, which the game writes into a
+        // file of the folder (the link's place).
+        std::function<void(Programme&)> changer = {};
     };
+    const std::string perte = " n'ont pas pu être lus, le jeu prend leur valeur par défaut.\n";
     const std::string toutesReseau =
         "[Reseau] absentes : ServiceProvider, NomJoueur, NomSession, NombreJoueurs, NombreJoueursMin, "
         "NombreJoueursMax, Adresse, Port.";
@@ -460,6 +470,44 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
          {"\n\nLe jeu continue sans musique."},
          false,
          [](Programme& prog, const Dossier&) { return std::to_string(prog.p.Musique != nullptr); }},
+        {"Ini_Jeu.ini",
+         {"Les réglages de la vitesse et de l'affichage" + perte},
+         true,
+         [](Programme& prog, const Dossier&) {
+             const ClsJeu& j = *prog.p.Jeu;
+             return std::to_string(j.Definir_FPS()) + " " + std::to_string(j.Definir_Vitesse()) + " " +
+                    std::to_string(j.FPSMin) + " " + std::to_string(j.FPSMax) + " " + std::to_string(j.VitesseMin) +
+                    " " + std::to_string(j.VitesseMax) + " " + std::to_string(j.Definir_AffichageRapide()) +
+                    std::to_string(j.AfficherFantomesPNJ) + std::to_string(j.Definir_Mode2Joueurs()) +
+                    std::to_string(j.Definir_Mode2JoueursEcranSepares());
+         },
+         false,
+         [](Programme& prog) { prog.p.Jeu->Definir_AffichageRapide(true); }},
+        {"Ini_Documents.ini",
+         {"Les réglages des documents et des statistiques" + perte},
+         true,
+         [](Programme& prog, const Dossier&) {
+             const ModDocuments& d = prog.p.Jeu_Monde->Documents;
+             return std::to_string(d.Definir_EnregistrerStastistiques()) +
+                    std::to_string(d.Definir_AfficherStastistiquesEnQuittant()) + "|" + d.FichierDocumentChemin + "|" +
+                    d.FichierDocumentExtension + "|" + d.FichierDocumentStastistiques + "|" + d.PageDebut + "|" +
+                    d.Separateur;
+         },
+         false,
+         [](Programme& prog) { prog.p.Jeu_Monde->Documents.Definir_EnregistrerStastistiques(true); }},
+        {"Ini_SavMonde.ini",
+         {"Les réglages des sauvegardes des mondes" + perte},
+         true,
+         [](Programme& prog, const Dossier&) {
+             const ModSAVMonde& m = *prog.p.SavMonde;
+             return std::to_string(m.SavMondeEnQuittant) + "|" + m.SavMondeEnQuittantNom + "|" + m.FichierVierge + "|" +
+                    m.CheminSavMonde + "|" + m.ExtensionFichiersMonde + "|" + m.ExtensionFichiersApercu + "|" +
+                    m.ExtensionFichiersTexte;
+         },
+         false,
+         [](Programme& prog) {
+             ReglageOuiNon::Cle(prog.p.Dossier, "Ini_SavMonde", "SavMonde", "SavMondeEnQuittant").Ecrire(true);
+         }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.fichier);
@@ -480,9 +528,12 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
             {
                 Programme prog(dossier);
                 ASSERT_TRUE(prog.p.Main()) << ::testing::PrintToString(prog.dialogues.erreurs);
-                ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
-                boites[lie] = prog.dialogues.erreurs[0];
-                for (const std::string& mot : c.mots) EXPECT_NE(boites[lie].find(mot), std::string::npos) << mot;
+                const bool dit = lie || c.ditAbime;
+                ASSERT_EQ(prog.dialogues.erreurs.size(), dit ? 1u : 0u)
+                    << ::testing::PrintToString(prog.dialogues.erreurs);
+                if (dit) boites[lie] = prog.dialogues.erreurs[0];
+                for (const std::string& mot : dit ? c.mots : std::vector<std::string>{})
+                    EXPECT_NE(boites[lie].find(mot), std::string::npos) << mot;
                 etats[lie] = c.etat(prog, dossier);
                 const std::string abime = fs::path(c.fichier).stem().string() + ".abime.ini";
                 if (lie) {
@@ -507,6 +558,11 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
                     prog.p.Reseau->Definir_NomJoueur("Autre");
                     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(chemin)));
                     EXPECT_NE(dossier.d.Lire("Ini_Reseau.ini").find("NomJoueur=Autre"), std::string::npos);
+                }
+                if (lie && c.changer) {
+                    c.changer(prog);
+                    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(chemin)));
+                    EXPECT_NE(dossier.d.Lire(c.fichier).find("=1"), std::string::npos);
                 }
                 prog.F().MenuPartieQuitter->trigger();
             }
