@@ -16,6 +16,9 @@ ClsJeu::ClsJeu(DossierJeu& dossier) : dossier_(&dossier) {
     ClsFicINI ini(dossier);
     ini.NomFichier = FichierIni;
     ini.Section = SectionIni;
+    // A link out of the game folder costs these settings, as a damaged
+    // file does: each reads as missing.
+    ini.LienCommeAbsent = true;
     // Keys in the order the settings file lists them.
     AffichageRapide = VersBooleen(ini.Parametre("AffichageRapide"));
     FPS = Entier16(ini.Parametre("FPS"));
@@ -33,6 +36,7 @@ void ClsJeu::Ecrire(const char* cle, const std::string& valeur) {
     ClsFicINI ini(*dossier_);
     ini.NomFichier = FichierIni;
     ini.Section = SectionIni;
+    ini.LienCommeAbsent = true;
     ini.Parametre(cle, valeur);
 }
 

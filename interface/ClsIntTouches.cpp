@@ -6,6 +6,9 @@
 
 #include "interface/ClsInterface.h"
 #include "interface/ClsJeuMessages.h"
+#include "platform/CheminConfine.h"
+#include "platform/CopieAbimee.h"
+#include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
@@ -48,13 +51,21 @@ bool CommenceParUnNombre(std::string_view t) {
 }  // namespace
 
 ClsIntTouches::ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier) : Fichier_(std::string(Fichier) + ".ini") {
+    // A link out of the game folder costs the keys, as a damaged file
+    // does: moved aside, the file reads as missing.
+    if (auto lien = Ecarter_Lien(Dossier, Fichier_)) Lien_ = lien->Refus + " " + lien->Garde;
     ClsFicINI ini(Dossier);
     ini.NomFichier = std::string(Fichier);
     ini.Section = "Touches";
     std::vector<std::string> absentes;
     for (std::int16_t k = 0; k < NombreTouches; ++k) {
         const std::string_view nom = Noms()[static_cast<std::size_t>(k)];
-        const std::string texte = ini.Parametre(nom);
+        std::string texte;
+        try {
+            texte = ini.Parametre(nom);
+        } catch (const ErreurLien&) {
+            // A link that could not be moved aside: no key read.
+        }
         // A key the file lacks, or whose value is no number, stays 0 (it
         // matches no key press), and the player is told which.
         if (texte.find_first_not_of(" \t") == std::string::npos) {
@@ -65,7 +76,9 @@ ClsIntTouches::ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier) : Fi
         const double v = Arrondi(Val(texte));
         if (ini.Tronquee() || !CommenceParUnNombre(texte) || v < -32768.0 || v > 32767.0) {
             Illisibles_.emplace_back(nom);
-            Details_.push_back("[Touches] " + std::string(nom) + " : « " + texte.substr(0, 40) +
+            // Quoted as the player wrote it, without the line's comment.
+            const std::string_view valeur = Rogner(std::string_view(texte).substr(0, texte.find(';')));
+            Details_.push_back("[Touches] " + std::string(nom) + " : « " + std::string(PremiersCaracteres(valeur, 40)) +
                                " » n'est pas un code de touche.");
             continue;
         }
@@ -78,14 +91,29 @@ ClsIntTouches::ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier) : Fi
         Details_.insert(Details_.begin(), ligne);
         Illisibles_.insert(Illisibles_.begin(), absentes.begin(), absentes.end());
     }
+    // A line the reader passes over may be a key the player meant to set.
+    if (Lien_.empty())
+        for (const auto& [numero, texte] : Dossier.Lignes_Sans_Cle(Fichier_))
+            Details_.push_back("Ligne " + std::to_string(numero) + " : « " +
+                               std::string(PremiersCaracteres(Rogner(texte), 40)) +
+                               " » n'est pas une ligne clé=valeur.");
 }
 
 std::string ClsIntTouches::Avertissement() const {
-    if (Illisibles_.empty()) return "";
-    std::string texte = "Le fichier " + Fichier_ + " est invalide : " +
-                        (Illisibles_.size() == static_cast<std::size_t>(NombreTouches)
-                             ? "aucune touche n'a pu être lue, le clavier n'agira pas dans la partie."
-                             : "ces touches n'ont pas pu être lues et n'agiront pas dans la partie.");
+    if (Details_.empty() && Lien_.empty()) return "";
+    // What was lost, then what still ends a game: Alt+F4 always (it closes
+    // the program too), and for the first player Escape while the file
+    // gives no quit key.
+    std::string perte = Illisibles_.size() == static_cast<std::size_t>(NombreTouches)
+                            ? "aucune touche n'a pu être lue, le clavier n'agira pas dans la partie."
+                        : !Illisibles_.empty() ? "ces touches n'ont pas pu être lues et n'agiront pas dans la partie."
+                                               : "ces lignes ne sont pas lues.";
+    if (std::find(Illisibles_.begin(), Illisibles_.end(), "ToucheQuitter") != Illisibles_.end())
+        perte += Fichier_ == "Ini_Touches.ini" || Fichier_ == "Ini_Touches_J1.ini"
+                     ? " Échap termine la partie ; Alt+F4 la termine et ferme le jeu."
+                     : " Alt+F4 termine la partie et ferme le jeu.";
+    std::string texte = Lien_.empty() ? "Le fichier " + Fichier_ + " est invalide : " + perte
+                                      : Lien_ + "\n" + static_cast<char>(perte[0] - 'a' + 'A') + perte.substr(1);
     const std::size_t n = std::min(Details_.size(), ErreurFichier::MaxDetails);
     for (std::size_t i = 0; i < n; ++i) texte += "\n" + Echapper(Details_[i], true);
     if (Details_.size() > n) texte += "\n" + ErreurFichier::Suite(Details_.size() - n);

@@ -228,8 +228,10 @@ public:
     // each value. A key missing, or whose value is no number or does not
     // fit a 16-bit code, is 0 (it matches no key) and is listed in
     // Touches_Illisibles. A number too long to read whole throws
-    // ErreurFichier (the whole file is refused). Two players sharing the
-    // keyboard each have their own file.
+    // ErreurFichier (the whole file is refused). A link out of the game
+    // folder in the file's place is moved aside (Ecarter_Lien) and every key
+    // is missing, as in a file emptied. Two players sharing the keyboard
+    // each have their own file.
     explicit ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier = "Ini_Touches");
     // The bindings file of local player Joueur (from 0) of Nombre:
     // Ini_Touches alone, Ini_Touches_J1 and Ini_Touches_J2 for two.
@@ -293,5 +295,7 @@ private:
     static void Afficher_Conseil(ClsJeuMessages& Messages0);
 
     std::string Fichier_;
+    // The refusal of a link out of the game folder and where it went ("" when the file is none).
+    std::string Lien_;
     std::vector<std::string> Illisibles_, Details_;
 };

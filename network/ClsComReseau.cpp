@@ -15,6 +15,7 @@
 #include "network/DonneesReseau.h"
 #include "platform/CopieAbimee.h"
 #include "platform/DossierJeu.h"
+#include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
@@ -66,11 +67,20 @@ public:
     explicit LectureReseau(ClsFicINI& ini) : ini_(ini) { ini_.RefuserNombresTronques = false; }
     std::vector<std::string> Absentes, Fautes;
 
+    // A file the game may not read (too large, or a link out of the game
+    // folder left in place) costs its keys, as a damaged one does: each
+    // reads as missing, and the refusal is told once.
     std::string Texte(const char* cle) {
-        std::string v = ini_.Parametre(cle);
+        std::string v;
+        try {
+            v = ini_.Parametre(cle);
+        } catch (const ErreurFichier& e) {
+            if (Refus.empty()) Refus = e.what();
+        }
         if (Rogner(v).empty()) Absentes.emplace_back(cle);
         return v;
     }
+    std::string Refus;
     // The number the value begins with, rounded, when it lies within
     // [min, max]; nothing when the key is missing or wrong.
     std::optional<double> Nombre(const char* cle, double min, double max) {
@@ -99,6 +109,9 @@ private:
 
 ClsComReseau::ClsComReseau(DossierJeu& Dossier, FabriqueTransport Fabrique)
     : dossier_(Dossier), fabrique_(std::move(Fabrique)) {
+    // A link out of the game folder costs the network settings, as a
+    // damaged file does: moved aside, the file reads as missing.
+    const std::optional<LienEcarte> lien = Ecarter_Lien(dossier_, FichierIni);
     ClsFicINI ini(dossier_);
     ini.NomFichier = "Ini_Reseau";
     ini.Section = Section;
@@ -121,21 +134,30 @@ ClsComReseau::ClsComReseau(DossierJeu& Dossier, FabriqueTransport Fabrique)
     // One provider: a number that names none leaves network play off
     // until a valid one is chosen and the program restarted.
     disponible_ = ServiceProvider >= 1 && ServiceProvider <= NombreServiceProviders && static_cast<bool>(fabrique_);
-    Noter_Reglages_Abimes(l.Absentes, l.Fautes);
+    if (!l.Refus.empty() && !lien) l.Fautes.insert(l.Fautes.begin(), l.Refus);
+    Noter_Reglages_Abimes(lien, l.Absentes, l.Fautes);
+    Noter_Raison_Indisponible(lien, l.Absentes);
 }
 
-void ClsComReseau::Noter_Reglages_Abimes(const std::vector<std::string>& Absentes,
+void ClsComReseau::Noter_Reglages_Abimes(const std::optional<LienEcarte>& Lien,
+                                         const std::vector<std::string>& Absentes,
                                          const std::vector<std::string>& Fautes) {
     if (Absentes.empty() && Fautes.empty()) return;
-    const std::string nom = "Ini_Reseau.ini";
+    const std::string nom = FichierIni;
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(dossier_.Chemin(nom), ec))) {
+    // A link and a damaged file cost the same settings and say the same
+    // lines; only the first and the line of what was kept differ.
+    const std::string perte = "ces réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.";
+    if (Lien) {
+        avertissement_ = Lien->Refus + " C" + perte.substr(1);
+    } else if (!std::filesystem::exists(std::filesystem::symlink_status(dossier_.Chemin(nom), ec))) {
         avertissement_ = "Le fichier « " + nom +
                          " » est introuvable dans le dossier du jeu : le jeu prend les réglages du réseau par "
                          "défaut.";
     } else {
-        avertissement_ = "Le fichier " + nom +
-                         " est invalide : ces réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.";
+        avertissement_ = "Le fichier " + nom + " est invalide : " + perte;
+    }
+    if (Lien || std::filesystem::exists(std::filesystem::symlink_status(dossier_.Chemin(nom), ec))) {
         std::vector<std::string> lignes;
         if (!Absentes.empty()) {
             std::string ligne = "[" + std::string(Section) + "] absente" + (Absentes.size() > 1 ? "s" : "") + " : ";
@@ -144,17 +166,36 @@ void ClsComReseau::Noter_Reglages_Abimes(const std::vector<std::string>& Absente
         }
         lignes.insert(lignes.end(), Fautes.begin(), Fautes.end());
         for (const std::string& ligne : lignes) avertissement_ += "\n" + Echapper(ligne, true);
-        // The game writes the file again as the player changes a setting:
-        // the values the player wrote stay in a copy.
-        std::string cause;
-        if (const auto copie = Garder_Abime(dossier_, nom, false, cause))
-            avertissement_ += "\nLe fichier abîmé est gardé sous « " + dossier_.Nom_Affiche(*copie) + " ».";
-        else avertissement_ += "\nLe fichier n'a pas pu être mis de côté : " + cause + ".";
+        if (Lien) {
+            avertissement_ += "\n" + Lien->Garde;
+        } else {
+            // The game writes the file again as the player changes a
+            // setting: the values the player wrote stay in a copy.
+            std::string cause;
+            if (const auto copie = Garder_Abime(dossier_, nom, false, cause))
+                avertissement_ += "\nLe fichier abîmé est gardé sous « " + dossier_.Nom_Affiche(*copie) + " ».";
+            else avertissement_ += "\nLe fichier n'a pas pu être mis de côté : " + cause + ".";
+        }
     }
     if (!disponible_ && static_cast<bool>(fabrique_))
         avertissement_ +=
             "\nSans service, le jeu en réseau n'est pas disponible : choisissez-en un dans la fenêtre de départ, "
             "puis relancez le jeu.";
+}
+
+void ClsComReseau::Noter_Raison_Indisponible(const std::optional<LienEcarte>& Lien,
+                                             const std::vector<std::string>& Absentes) {
+    if (disponible_) return;
+    const std::string nom = FichierIni;
+    if (!fabrique_) raisonIndisponible_ = "ce programme n'a pas de transport réseau";
+    else if (Lien)
+        raisonIndisponible_ = nom + " était un lien qui mène hors du dossier du jeu : le jeu ne l'a pas lu (l" +
+                              Lien->Garde.substr(1, Lien->Garde.size() - 2) + ") et aucun service n'est choisi";
+    else if (std::find(Absentes.begin(), Absentes.end(), "ServiceProvider") != Absentes.end())
+        raisonIndisponible_ = "la clé ServiceProvider manque à " + nom + " : aucun service n'est choisi";
+    else
+        raisonIndisponible_ = "la clé ServiceProvider=" + std::to_string(ServiceProvider) + " de " + nom +
+                              " ne désigne aucun service provider";
 }
 
 ClsComReseau::~ClsComReseau() { Fermer_Transport(); }
@@ -167,7 +208,12 @@ void ClsComReseau::Changer_Parametre_Ini(const std::string& Parametre, const std
     ClsFicINI ini(dossier_);
     ini.NomFichier = "Ini_Reseau";
     ini.Section = Section;
-    ini.Parametre(Parametre, Valeur);
+    // A link out of the folder that could not be moved aside is never
+    // written through; the start-up box said so.
+    try {
+        ini.Parametre(Parametre, Valeur);
+    } catch (const ErreurFichier&) {
+    }
 }
 
 void ClsComReseau::Definir_ServiceProvider(std::int16_t Valeur) {

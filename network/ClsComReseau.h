@@ -39,6 +39,7 @@
 #include "network/ClsComMessages.h"
 #include "network/DonneesReseau.h"
 #include "network/MessageReseau.h"
+#include "platform/CopieAbimee.h"
 #include "platform/TransportReseau.h"
 #include "simulation/CanalOrdres.h"
 
@@ -242,6 +243,10 @@ public:
     // where the damaged file is kept, for the player ("" when the file was
     // whole).
     const std::string& Avertissement() const { return avertissement_; }
+    // Why network play is off, for the setup window ("" when it is on):
+    // the file was a link out of the game folder, its ServiceProvider key
+    // is missing or names no service.
+    const std::string& Raison_Indisponible() const { return raisonIndisponible_; }
     // The last failure, in French, for the player ("" when none). A failed
     // join: "Impossible d'établir la connexion", then on a second line why
     // (the transport's reason, or the host's).
@@ -547,8 +552,10 @@ private:
     FabriqueTransport fabrique_;
     std::unique_ptr<TransportReseau> transport_;
     bool disponible_ = false;
-    std::string avertissement_;
-    void Noter_Reglages_Abimes(const std::vector<std::string>& Absentes, const std::vector<std::string>& Fautes);
+    std::string avertissement_, raisonIndisponible_;
+    void Noter_Reglages_Abimes(const std::optional<LienEcarte>& Lien, const std::vector<std::string>& Absentes,
+                               const std::vector<std::string>& Fautes);
+    void Noter_Raison_Indisponible(const std::optional<LienEcarte>& Lien, const std::vector<std::string>& Absentes);
     std::int32_t IDJoueur = 0;
     std::unique_ptr<EnPartie> partie_ = std::make_unique<EnPartie>();
     // The last game the host ended (0 before any).

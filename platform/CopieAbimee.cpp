@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "platform/CheminConfine.h"
 #include "platform/DossierJeu.h"
 #include "platform/Texte.h"
 
@@ -49,4 +50,15 @@ std::optional<fs::path> Garder_Abime(const DossierJeu& Dossier, const std::strin
     }
     Cause = "les 999 noms de ses copies sont tous pris";
     return std::nullopt;
+}
+
+std::optional<LienEcarte> Ecarter_Lien(const DossierJeu& Dossier, const std::string& Nom) {
+    std::optional<std::string> refus = RefusLien(Dossier, Dossier.Chemin(Nom));
+    if (!refus) return std::nullopt;
+    std::string cause;
+    if (const auto lien = Garder_Abime(Dossier, Nom, true, cause))
+        return LienEcarte{*refus, "Le lien est gardé sous « " + Dossier.Nom_Affiche(*lien) + " »."};
+    // Left in place, it is still neither read nor written: every read
+    // meets the refusal.
+    return LienEcarte{*refus, "Le lien n'a pas pu être mis de côté : " + cause + "."};
 }

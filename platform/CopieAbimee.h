@@ -18,3 +18,15 @@ class DossierJeu;
 // saying why (in French).
 std::optional<std::filesystem::path> Garder_Abime(const DossierJeu& Dossier, const std::string& Nom, bool Deplacer,
                                                   std::string& Cause);
+
+// A settings file that a link leads out of the game folder costs what the
+// same file damaged costs, its settings, and no more: the link is moved
+// aside as it is (Garder_Abime, never followed), so that the game reads the
+// file as missing and its next write makes a file of the folder. What the
+// player is told, or nothing when Nom is no such link: Refus, that the file
+// is a link the game neither reads nor writes; Garde, where the link went
+// (or why it could not be moved: it is then refused at every read).
+struct LienEcarte {
+    std::string Refus, Garde;
+};
+std::optional<LienEcarte> Ecarter_Lien(const DossierJeu& Dossier, const std::string& Nom);

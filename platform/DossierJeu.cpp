@@ -473,6 +473,19 @@ std::vector<std::string> DossierJeu::Sections(std::string_view fichier) {
     return {f.ordreSections.begin(), f.ordreSections.end()};
 }
 
+std::vector<std::pair<std::size_t, std::string>> DossierJeu::Lignes_Sans_Cle(std::string_view fichier) {
+    const FichierINI& f = Charger(fichier);
+    std::vector<std::pair<std::size_t, std::string>> lignes;
+    std::string_view nom;
+    for (std::size_t i = 0; i < f.lignes.size(); ++i) {
+        const std::string_view t = Rogner(f.lignes[i]);
+        if (t.empty() || t.front() == ';' || FichierINI::EstEntete(t, nom) || t.find('=') != std::string_view::npos)
+            continue;
+        lignes.emplace_back(i + 1, std::string(f.lignes[i]));
+    }
+    return lignes;
+}
+
 std::vector<std::string> DossierJeu::Cles(std::string_view fichier, std::string_view section) {
     FichierINI& f = Charger(fichier);
     std::vector<std::string> cles;

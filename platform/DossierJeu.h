@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class DossierJeu {
@@ -58,6 +59,10 @@ public:
     // The keys of a section (the section read, the first of its name),
     // folded to lower case, in no particular order.
     std::vector<std::string> Cles(std::string_view fichier, std::string_view section);
+    // The lines of a file that are neither blank, a comment, a section
+    // header nor key=value, each with its number (from 1): what a reader of
+    // keys passes over.
+    std::vector<std::pair<std::size_t, std::string>> Lignes_Sans_Cle(std::string_view fichier);
 
     // A file larger than TailleFichierMax::Ini is never read: any access to it
     // throws ErreurFichier naming it.

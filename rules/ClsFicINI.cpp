@@ -2,6 +2,7 @@
 // parsed copy.
 #include "rules/ClsFicINI.h"
 
+#include "platform/CheminConfine.h"
 #include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Texte.h"
@@ -15,7 +16,12 @@ const std::string& ClsFicINI::NomComplet() {
 }
 
 std::string ClsFicINI::Parametre(std::string_view Nom) {
-    std::string valeur = dossier_->LireCle(NomComplet(), Section, Nom);
+    std::string valeur;
+    try {
+        valeur = dossier_->LireCle(NomComplet(), Section, Nom);
+    } catch (const ErreurLien&) {
+        if (!LienCommeAbsent) throw;
+    }
     // The profile functions read through a 255-character buffer.
     std::string_view coupee = PremiersCaracteres(valeur, LongueurMax);
     tronquee_ = coupee.size() < valeur.size();
@@ -38,5 +44,10 @@ std::string ClsFicINI::Parametre(std::string_view Nom) {
 }
 
 bool ClsFicINI::Parametre(std::string_view Nom, std::string_view Valeur) {
-    return dossier_->EcrireCle(NomComplet(), Section, Nom, Valeur);
+    try {
+        return dossier_->EcrireCle(NomComplet(), Section, Nom, Valeur);
+    } catch (const ErreurLien&) {
+        if (!LienCommeAbsent) throw;
+        return false;
+    }
 }

@@ -19,6 +19,11 @@ public:
     std::string Section = "Morvaine";
     std::string DerniereLecture;
     bool RefuserNombresTronques = true;
+    // A settings file whose loss costs its settings alone: a link out of
+    // the game folder in its place (one the start-up could not move aside)
+    // reads as a missing file and is never written through, where it
+    // throws ErreurLien otherwise.
+    bool LienCommeAbsent = false;
 
     // Value of key Nom in Section: at most 254 characters, "" when the
     // file, the section or the key is missing. A longer value is cut; one
@@ -33,7 +38,8 @@ public:
     static constexpr std::size_t LongueurMax = 254;
     // Writes key Nom = Valeur into Section, creating file, section or key
     // as needed. Returns false when the file could not be written (the
-    // game carries on; callers that care can say so).
+    // game carries on; callers that care can say so), or is a link refused
+    // with LienCommeAbsent.
     bool Parametre(std::string_view Nom, std::string_view Valeur);
 
 private:

@@ -127,6 +127,9 @@ void ModDocuments::Charger_Parametres_Documents() {
     ClsFicINI ini(Dossier);
     ini.NomFichier = FichierReglages;
     ini.Section = SectionReglages;
+    // A link out of the game folder costs these settings, as a damaged
+    // file does: each reads as missing.
+    ini.LienCommeAbsent = true;
     EnregistrerStastistiques = VersBooleen(ini.Parametre("EnregistrerStastistiques"));
     AfficherStastistiquesEnQuittant = VersBooleen(ini.Parametre("AfficherStastistiquesEnQuittant"));
     MessageFichierManquantTexte = ini.Parametre("MessageFichierManquantTexte");
@@ -154,6 +157,7 @@ bool ModDocuments::Definir_EnregistrerStastistiques(bool Valeur) {
     ClsFicINI ini(Dossier);
     ini.NomFichier = FichierReglages;
     ini.Section = SectionReglages;
+    ini.LienCommeAbsent = true;
     return ini.Parametre("EnregistrerStastistiques", Valeur ? "1" : "0");
 }
 
@@ -162,6 +166,7 @@ bool ModDocuments::Definir_AfficherStastistiquesEnQuittant(bool Valeur) {
     ClsFicINI ini(Dossier);
     ini.NomFichier = FichierReglages;
     ini.Section = SectionReglages;
+    ini.LienCommeAbsent = true;
     return ini.Parametre("AfficherStastistiquesEnQuittant", Valeur ? "1" : "0");
 }
 

@@ -28,6 +28,9 @@ void ModSAVMonde::Charger_Parametres_SavMonde() {
     ClsFicINI ini(dossier_);
     ini.NomFichier = "Ini_SavMonde";
     ini.Section = "SavMonde";
+    // A link out of the game folder costs these settings, as a damaged
+    // file does: each reads as missing.
+    ini.LienCommeAbsent = true;
     ErreursFichier erreurs("Ini_SavMonde.ini");
     auto faute = [&](const char* cle, const std::string& quoi) {
         erreurs.Ajouter(std::string("Section [SavMonde], clé ") + cle + " : " + quoi);

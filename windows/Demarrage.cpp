@@ -233,6 +233,14 @@ bool Demarrage::Main() {
     return true;
 }
 
+void Demarrage::Ecarter_Reglages_Lies(const char* Nom, const char* Reglages) {
+    const std::optional<LienEcarte> lien = Ecarter_Lien(Dossier, Nom);
+    if (!lien) return;
+    Dialogues().Message(lien->Refus + " Les réglages " + Reglages +
+                            " n'ont pas pu être lus, le jeu prend leur valeur par défaut.\n" + lien->Garde,
+                        "Erreur", ::Dialogues::Icone::Critique);
+}
+
 void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legende) {
     legende(" - chargement");
     // The world, the speech lines, the message feed and the statistics
@@ -244,6 +252,7 @@ void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legen
         Dialogues().Message(a, "Erreur", ::Dialogues::Icone::Critique);
     Jeu_Monde->Definir_Session(Reseau.get());
     legende(" - chargement jeu");
+    Ecarter_Reglages_Lies("Ini_Jeu.ini", "de la vitesse et de l'affichage");
     Jeu = std::make_unique<ClsJeu>(Dossier);
     legende(" - chargement messages");
     Messages = std::make_unique<ClsJeuMessages>(*Jeu_Monde);
@@ -263,6 +272,7 @@ void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legen
         Dialogues().Message(e.what(), "Erreur", ::Dialogues::Icone::Critique);
     }
     legende(" - chargement documents");
+    Ecarter_Reglages_Lies("Ini_Documents.ini", "des documents et des statistiques");
     Jeu_Monde->Documents.Charger_Parametres_Documents();
     Jeu_Monde->Charger_Parametres(legende);
     legende(" - chargement combats");
@@ -270,6 +280,7 @@ void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legen
     legende(" - chargement sauvegardes");
     Jeu_Monde->SavPerso.Charger_Parametres_SavPerso();
     SavMonde = std::make_unique<ModSAVMonde>(Dossier);
+    Ecarter_Reglages_Lies("Ini_SavMonde.ini", "des sauvegardes des mondes");
     SavMonde->Charger_Parametres_SavMonde();
     // A link that leads a folder of the saves out of the game folder costs
     // that folder, not the game.

@@ -80,6 +80,11 @@ private:
     // game state, the session, the settings, the rules, the saves' folders
     // and the scripts, then the setup window. A bad file throws.
     void Charger_Jeu(const std::function<void(const std::string&)>& legende);
+    // A settings file that a link leads out of the game folder costs its
+    // settings (Reglages, "la vitesse et l'affichage"), as the same file
+    // damaged does: the link is moved aside before anything reads the file,
+    // and one box names it, where it was kept and what is lost.
+    void Ecarter_Reglages_Lies(const char* Nom, const char* Reglages);
     // Scripts that could not be loaded, told in a message box.
     void Signaler_Erreurs_IA();
     // The setup window, from Ini_Partie.ini; a missing or damaged file is

@@ -209,12 +209,9 @@ void PanneauReseau::Remplir_Reseau() {
         SliderNombreJoueurs->setValue(r->NombreJoueurs);
         LblNombreJoueurs->setText(QString::number(SliderNombreJoueurs->value()));
         if (!r->Disponible())
-            LblErreurReseau->setText(
-                QString::fromUtf8(
-                    "Jeu en réseau indisponible : la clé ServiceProvider=%1 de %2 ne désigne aucun service "
-                    "provider (choisissez-en un puis relancez le programme).")
-                    .arg(r->ServiceProvider)
-                    .arg(ClsComReseau::FichierIni));
+            LblErreurReseau->setText(QString::fromUtf8("Jeu en réseau indisponible : %1 (choisissez-en un puis "
+                                                       "relancez le programme).")
+                                         .arg(Q(r->Raison_Indisponible())));
         // Players joining or leaving show at once in the list.
         // (The setup window is rebuilt after each game: the newest one answers.)
         r->SurChangementJoueurs = [w = QPointer<PanneauReseau>(this)] {

@@ -110,6 +110,8 @@ ReglageOuiNon ReglageOuiNon::Cle(DossierJeu& Dossier, std::string Fichier, std::
         ClsFicINI f(Dossier);
         f.NomFichier = Fichier;
         f.Section = Section;
+        // A yes/no setting lost to a link reads "no", as when missing.
+        f.LienCommeAbsent = true;
         return f;
     };
     return {[ini, Cle] { return VersBooleen(ini().Parametre(Cle)); },

@@ -227,6 +227,50 @@ TEST(ClsIntTouchesFichier, UnFichierAbimeDitLesTouchesQuIlNAPasPuLire) {
     }
 }
 
+// The box quotes a bad value as the player wrote it, without the line's
+// comment; it names each line that is no key=value, with its number, even
+// when every key was read; and, with the quit key lost, it says what still
+// ends a game: Alt+F4, and Escape for the first player.
+TEST(ClsIntTouchesFichier, LAvertissementCiteLaValeurNommeLesLignesEtDitCeQuiTermine) {
+    const std::string livre = *LireFichier(DonneesSource() / "Ini_Touches.ini");
+    const std::string livreJ2 = *LireFichier(DonneesSource() / "Ini_Touches_J2.ini");
+    auto remplacer = [](std::string t, const std::string& avant, const std::string& apres) {
+        return t.replace(t.find(avant), avant.size(), apres);
+    };
+    struct Cas {
+        const char* nom;
+        const char* fichier;
+        std::string contenu;
+        std::string attendu;
+    };
+    const Cas cas[] = {
+        {"valeur commentée et ligne sans égal", "Ini_Touches",
+         remplacer(remplacer(livre, "ToucheQuitter=1 ", "ToucheQuitter=zz@@"), "ToucheAide=35", "ToucheAide 35"),
+         "Le fichier Ini_Touches.ini est invalide : ces touches n'ont pas pu être lues et n'agiront pas dans la "
+         "partie. Échap termine la partie ; Alt+F4 la termine et ferme le jeu.\n"
+         "[Touches] absente : ToucheAide.\n"
+         "[Touches] ToucheQuitter : « zz@@ » n'est pas un code de touche.\n"
+         "Ligne 32 : « ToucheAide 35                ; H » n'est pas une ligne clé=valeur."},
+        {"toutes les touches lues, une ligne de trop", "Ini_Touches", livre + "Capture\n",
+         "Le fichier Ini_Touches.ini est invalide : ces lignes ne sont pas lues.\n"
+         "Ligne " +
+             std::to_string(std::count(livre.begin(), livre.end(), '\n') + 1) +
+             " : « Capture » n'est pas une ligne clé=valeur."},
+        {"second joueur sans touche pour quitter", "Ini_Touches_J2",
+         remplacer(livreJ2, "ToucheQuitter=0", "ToucheQuitter=Q"),
+         "Le fichier Ini_Touches_J2.ini est invalide : ces touches n'ont pas pu être lues et n'agiront pas dans la "
+         "partie. Alt+F4 termine la partie et ferme le jeu.\n"
+         "[Touches] ToucheQuitter : « Q » n'est pas un code de touche."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierTemporaire d;
+        d.Ecrire(std::string(c.fichier) + ".ini", c.contenu);
+        DossierJeu dossier(d.Chemin());
+        EXPECT_EQ(ClsIntTouches(dossier, c.fichier).Avertissement(), c.attendu);
+    }
+}
+
 class Touches : public ::testing::Test {
 protected:
     MondeInterface M;

@@ -1,5 +1,6 @@
 // INI files (ClsFicINI): reading, writing as the profile functions do, two
-// instances, line ends and byte order marks kept, batches of reads and writes.
+// instances, line ends and byte order marks kept, batches of reads and writes,
+// a link out of the folder refused or read as missing.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/CheminConfine.h"
 #include "platform/DossierJeu.h"
 #include "rules/ClsFicINI.h"
 #include "tests/Outils.h"
@@ -267,4 +269,22 @@ TEST_F(FicINI, UnLotEchoueOuAbandonneLaisseLeFichier) {
     }
     EXPECT_EQ(d.Lire("Sous/A.ini"), "[S]\nK=1\n");
     EXPECT_EQ(a.Parametre("K"), "1");
+}
+
+// A link out of the game folder that the start-up could not move aside: a
+// settings file whose loss costs its settings reads as missing and is never
+// written through; any other file is refused as before. The file it leads
+// to is never changed.
+TEST_F(FicINI, UnLienVersDehorsLuCommeAbsentOuRefuse) {
+    DossierTemporaire dehors;
+    dehors.Ecrire("Ini_Jeu.ini", "[Vitesse]\nFPS=25\n");
+    std::filesystem::create_symlink(dehors.Chemin() / "Ini_Jeu.ini", d.Chemin() / "Ini_Jeu.ini");
+    ClsFicINI ini = Ouvrir("Ini_Jeu", "Vitesse");
+    EXPECT_THROW(ini.Parametre("FPS"), ErreurLien);
+    EXPECT_THROW(ini.Parametre("FPS", "30"), ErreurLien);
+    ini.LienCommeAbsent = true;
+    EXPECT_EQ(ini.Parametre("FPS"), "");
+    EXPECT_FALSE(ini.Parametre("FPS", "30"));
+    EXPECT_EQ(dehors.Lire("Ini_Jeu.ini"), "[Vitesse]\nFPS=25\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(d.Chemin() / "Ini_Jeu.ini"));
 }

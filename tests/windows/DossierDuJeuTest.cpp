@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -22,11 +23,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
 
+#include "engine/ClsJeu.h"
 #include "engine/ModMain.h"
+#include "interface/ClsIntTouches.h"
 #include "network/ClsComReseau.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Texte.h"
@@ -36,6 +40,8 @@
 #include "windows/IniPartieLivre.h"
 #include "windows/PanneauChargement.h"
 #include "windows/PanneauPersonnages.h"
+#include "windows/PanneauReseau.h"
+#include "windows/frmOptions.h"
 
 using namespace essai;
 namespace fs = std::filesystem;
@@ -397,6 +403,173 @@ TEST(DossierDuJeu, UnFichierLienVersDehorsEstRefuse) {
         }
         EXPECT_EQ(guet.Evenements(), std::vector<std::string>{});
         EXPECT_EQ(Contenus(dehors.Chemin()), appats);
+    }
+}
+
+// A settings file replaced by a link to a file outside the game folder
+// costs what the same file emptied costs, and no more: the game starts,
+// loses the same settings, says the same words of what is lost and of what
+// still works, and the link is kept aside where the game writes or re-reads
+// the file. The file outside is neither opened nor written, even when the
+// player then changes a setting of that file.
+TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    Application a;
+    struct Cas {
+        const char* fichier;
+        std::vector<std::string> mots;  // in the box of either
+        bool ecarte;                    // the link moved to <name>.abime.ini
+        // What the game made of the file's settings.
+        std::function<std::string(Programme&, const Dossier&)> etat;
+        // Whether the damaged file is told: a file whose keys all have a
+        // value of their own when missing is taken silently. The link is
+        // told always, so that the player knows why the settings went.
+        bool ditAbime = true;
+        // A setting the player changes then, which the game writes into a
+        // file of the folder (the link's place).
+        std::function<void(Programme&)> changer = {};
+    };
+    const std::string perte = " n'ont pas pu être lus, le jeu prend leur valeur par défaut.\n";
+    const std::string toutesReseau =
+        "[Reseau] absentes : ServiceProvider, NomJoueur, NomSession, NombreJoueurs, NombreJoueursMin, "
+        "NombreJoueursMax, Adresse, Port.";
+    const Cas cas[] = {
+        {"Ini_Partie.ini",
+         {"Le jeu démarre avec les choix par défaut."},
+         true,
+         [](Programme& prog, const Dossier& d) {
+             return d.d.Lire("Ini_Partie.ini") + std::to_string(prog.P().Monde->ComboTaille->count());
+         }},
+        {"Ini_Reseau.ini",
+         {"es réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.\n" + toutesReseau,
+          "\nSans service, le jeu en réseau n'est pas disponible : choisissez-en un dans la fenêtre de départ, puis "
+          "relancez le jeu."},
+         true,
+         [](Programme& prog, const Dossier&) {
+             const ClsComReseau& r = *prog.p.Reseau;
+             return std::to_string(r.Disponible()) + " " + std::to_string(r.ServiceProvider) + " " + r.NomJoueur + " " +
+                    r.NomSession + " " + r.Adresse + " " + std::to_string(r.Port) + " " +
+                    std::to_string(r.NombreJoueurs) + " " + std::to_string(r.NombreJoueursMin) + " " +
+                    std::to_string(r.NombreJoueursMax);
+         }},
+        {"Ini_Touches.ini",
+         {"ucune touche n'a pu être lue, le clavier n'agira pas dans la partie. Échap termine la partie ; "
+          "Alt+F4 la termine et ferme le jeu.\n[Touches] absentes : ToucheQuitter, ToucheZoomNormal, "},
+         true,
+         [](Programme& prog, const Dossier&) {
+             std::string codes;
+             for (std::int16_t k = 0; k < ClsIntTouches::NombreTouches; ++k)
+                 codes += std::to_string(prog.p.Touches->Touche(k)) + " ";
+             return codes + ::testing::PrintToString(prog.p.Touches->Touches_Illisibles());
+         }},
+        {"Ini_Sons.ini",
+         {"\n\nLe jeu continue sans bruitages."},
+         false,
+         [](Programme& prog, const Dossier&) { return std::to_string(prog.p.Son != nullptr); }},
+        {"Ini_Musiques.ini",
+         {"\n\nLe jeu continue sans musique."},
+         false,
+         [](Programme& prog, const Dossier&) { return std::to_string(prog.p.Musique != nullptr); }},
+        {"Ini_Jeu.ini",
+         {"Les réglages de la vitesse et de l'affichage" + perte},
+         true,
+         [](Programme& prog, const Dossier&) {
+             const ClsJeu& j = *prog.p.Jeu;
+             return std::to_string(j.Definir_FPS()) + " " + std::to_string(j.Definir_Vitesse()) + " " +
+                    std::to_string(j.FPSMin) + " " + std::to_string(j.FPSMax) + " " + std::to_string(j.VitesseMin) +
+                    " " + std::to_string(j.VitesseMax) + " " + std::to_string(j.Definir_AffichageRapide()) +
+                    std::to_string(j.AfficherFantomesPNJ) + std::to_string(j.Definir_Mode2Joueurs()) +
+                    std::to_string(j.Definir_Mode2JoueursEcranSepares());
+         },
+         false,
+         [](Programme& prog) { prog.p.Jeu->Definir_AffichageRapide(true); }},
+        {"Ini_Documents.ini",
+         {"Les réglages des documents et des statistiques" + perte},
+         true,
+         [](Programme& prog, const Dossier&) {
+             const ModDocuments& d = prog.p.Jeu_Monde->Documents;
+             return std::to_string(d.Definir_EnregistrerStastistiques()) +
+                    std::to_string(d.Definir_AfficherStastistiquesEnQuittant()) + "|" + d.FichierDocumentChemin + "|" +
+                    d.FichierDocumentExtension + "|" + d.FichierDocumentStastistiques + "|" + d.PageDebut + "|" +
+                    d.Separateur;
+         },
+         false,
+         [](Programme& prog) { prog.p.Jeu_Monde->Documents.Definir_EnregistrerStastistiques(true); }},
+        {"Ini_SavMonde.ini",
+         {"Les réglages des sauvegardes des mondes" + perte},
+         true,
+         [](Programme& prog, const Dossier&) {
+             const ModSAVMonde& m = *prog.p.SavMonde;
+             return std::to_string(m.SavMondeEnQuittant) + "|" + m.SavMondeEnQuittantNom + "|" + m.FichierVierge + "|" +
+                    m.CheminSavMonde + "|" + m.ExtensionFichiersMonde + "|" + m.ExtensionFichiersApercu + "|" +
+                    m.ExtensionFichiersTexte;
+         },
+         false,
+         [](Programme& prog) {
+             ReglageOuiNon::Cle(prog.p.Dossier, "Ini_SavMonde", "SavMonde", "SavMondeEnQuittant").Ecrire(true);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        std::string etats[2], boites[2];
+        for (const bool lie : {false, true}) {
+            SCOPED_TRACE(lie ? "lien" : "vidé");
+            Dossier dossier(false);
+            DossierTemporaire dehors;
+            const fs::path chemin = dossier.d.Chemin() / c.fichier, cible = dehors.Chemin() / c.fichier;
+            if (lie) {
+                fs::rename(chemin, cible);
+                fs::create_symlink(cible, chemin);
+            } else {
+                dossier.d.Ecrire(c.fichier, "");
+            }
+            const auto appats = Contenus(dehors.Chemin());
+            GuetDossier guet(dehors.Chemin());
+            {
+                Programme prog(dossier);
+                ASSERT_TRUE(prog.p.Main()) << ::testing::PrintToString(prog.dialogues.erreurs);
+                const bool dit = lie || c.ditAbime;
+                ASSERT_EQ(prog.dialogues.erreurs.size(), dit ? 1u : 0u)
+                    << ::testing::PrintToString(prog.dialogues.erreurs);
+                if (dit) boites[lie] = prog.dialogues.erreurs[0];
+                for (const std::string& mot : dit ? c.mots : std::vector<std::string>{})
+                    EXPECT_NE(boites[lie].find(mot), std::string::npos) << mot;
+                etats[lie] = c.etat(prog, dossier);
+                const std::string abime = fs::path(c.fichier).stem().string() + ".abime.ini";
+                if (lie) {
+                    EXPECT_NE(boites[lie].find("« " + std::string(c.fichier) +
+                                               " » est un lien qui mène hors du dossier du jeu : le jeu ne le lit "
+                                               "pas et ne l'écrit pas."),
+                              std::string::npos)
+                        << boites[lie];
+                    EXPECT_EQ(fs::is_symlink(dossier.d.Chemin() / abime), c.ecarte);
+                    EXPECT_EQ(boites[lie].find("Le lien est gardé sous « " + abime + " ».") != std::string::npos,
+                              c.ecarte)
+                        << boites[lie];
+                }
+                if (lie && std::string(c.fichier) == "Ini_Reseau.ini") {
+                    // The setup window says why network play is off, and a
+                    // setting chosen there makes a file of the folder.
+                    const std::string l = prog.P().Reseau->LblErreurReseau->text().toStdString();
+                    EXPECT_NE(l.find("Ini_Reseau.ini était un lien qui mène hors du dossier du jeu : le jeu ne "
+                                     "l'a pas lu (le lien est gardé sous « Ini_Reseau.abime.ini »)"),
+                              std::string::npos)
+                        << l;
+                    prog.p.Reseau->Definir_NomJoueur("Autre");
+                    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(chemin)));
+                    EXPECT_NE(dossier.d.Lire("Ini_Reseau.ini").find("NomJoueur=Autre"), std::string::npos);
+                }
+                if (lie && c.changer) {
+                    c.changer(prog);
+                    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(chemin)));
+                    EXPECT_NE(dossier.d.Lire(c.fichier).find("=1"), std::string::npos);
+                }
+                prog.F().MenuPartieQuitter->trigger();
+            }
+            EXPECT_EQ(guet.Evenements(), std::vector<std::string>{});
+            EXPECT_EQ(Contenus(dehors.Chemin()), appats);
+        }
+        EXPECT_EQ(etats[1], etats[0]);
     }
 }
 

@@ -25,10 +25,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/ModesCurseur.h"
+#include "platform/Dialogues.h"
 #include "platform/Texte.h"
 #include "state/ModEmplacement.h"
 #include "tests/windows/FenetreJeuEssai.h"
@@ -338,6 +340,56 @@ TEST(SessionFenetre, DeuxJoueursChacunSesTouches) {
     ASSERT_FALSE(s.faites.empty());
     EXPECT_EQ(s.faites.back(), "Alt + F4");
     EXPECT_TRUE(s.frm->Quitter_Programme());
+}
+
+// Ini_Touches.ini replaced by a link to a file outside the game folder: the
+// game starts without keys, as with the file emptied; its box names the keys
+// lost and what still ends the game. P opens no menu, Alt + F4 ends the game
+// and the program, and the file outside is left as it was.
+TEST(SessionFenetre, UnFichierDeTouchesLieVersDehorsLaisseAltF4) {
+    Application a;
+    Session s(1);
+    struct Boites : Dialogues {
+        std::vector<std::string> erreurs;
+        void Message(const std::string& Texte, const std::string&, Icone) override { erreurs.push_back(Texte); }
+        bool Confirmer(const std::string&, const std::string&) override { return true; }
+        bool Question(const std::string&, const std::string&) override { return true; }
+        Reponse QuestionAnnulable(const std::string&, const std::string&) override { return Reponse::Oui; }
+        std::optional<std::string> Saisie(const std::string&, const std::string&, const std::string&) override {
+            return std::nullopt;
+        }
+    } boites;
+    s.frm->Definir_Dialogues(&boites);
+    DossierTemporaire dehors;
+    const fs::path lien = s.d.Chemin() / "Ini_Touches.ini";
+    fs::rename(lien, dehors.Chemin() / "Ini_Touches.ini");
+    fs::create_symlink(dehors.Chemin() / "Ini_Touches.ini", lien);
+    const auto appats = Contenus(dehors.Chemin());
+    std::int32_t trame = 0;
+    s.Etape("P", [&] {
+        s.Touche(Qt::Key_P);
+        trame = s.M().CompteurTrames;
+        return true;
+    });
+    s.Etape("pas de menu", [&] { return s.M().CompteurTrames > trame + 5 && !s.Jeu->Pause; });
+    s.Etape("Alt + F4", [&] {
+        s.Touche(Qt::Key_F4, Qt::AltModifier);
+        return true;
+    });
+    s.Jouer();
+    EXPECT_EQ(s.echec, "") << "après : " << (s.faites.empty() ? "" : s.faites.back());
+    ASSERT_FALSE(s.faites.empty());
+    EXPECT_EQ(s.faites.back(), "Alt + F4");
+    EXPECT_TRUE(s.Main->FinPartie);
+    EXPECT_TRUE(s.frm->Quitter_Programme());
+    ASSERT_EQ(boites.erreurs.size(), 1u) << ::testing::PrintToString(boites.erreurs);
+    const std::string& m = boites.erreurs[0];
+    for (const char* mot :
+         {"« Ini_Touches.ini » est un lien qui mène hors du dossier du jeu : le jeu ne le lit pas et ne l'écrit pas.",
+          "Le lien est gardé sous « Ini_Touches.abime.ini ».", "Aucune touche n'a pu être lue",
+          "Alt+F4 la termine et ferme le jeu.", "ToucheQuitter, ", "ToucheMenu, "})
+        EXPECT_NE(m.find(mot), std::string::npos) << mot << "\n" << m;
+    EXPECT_EQ(Contenus(dehors.Chemin()), appats);
 }
 
 // A click the interface takes never reaches the map, however the press and
