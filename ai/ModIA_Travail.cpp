@@ -87,7 +87,8 @@ void ModIA::Vendre_Surplus(std::int32_t i) {
     const auto k = static_cast<std::size_t>(i);
     ClsJeuPerso& p = Main.Persos[k];
     const std::int32_t produit = P.Batiment_RessourceFabrique(Main.Maisons[k].TypeBatiment);
-    const std::int32_t m = produit >= 0 && produit < P.NombreRessources ? P.Ressources_TypeMatierePremiere(produit) : -1;
+    const std::int32_t m =
+        produit >= 0 && produit < P.NombreRessources ? P.Ressources_TypeMatierePremiere(produit) : -1;
     ClsJeuFief& fief = Main.Fiefs[static_cast<std::size_t>(p.Equipe)];
     for (std::int32_t r = 0; r < P.NombreRessources; ++r) {
         if (r != produit && r != m) Echanges::Vendre(fief, r, 0.0, p, P, true);
