@@ -33,7 +33,12 @@ bool ModIA::Aller_Ressource_Proche(std::int32_t i, std::int32_t TypeRessource) {
 }
 
 void ModIA::Collecter_Ressource(std::int32_t i, std::int16_t Ressource) {
-    // A resource outside the rules has no deposit type.
+    // A resource outside the rules has no deposit type. Nor has one that no
+    // deposit yields, though its deposit type reads as the first: sent
+    // there, the character would gather that deposit's resource instead,
+    // or nothing once its load is full, and be sent again at every turn (an
+    // archer out of arrows stood at a berry bush for hours).
     if (Ressource < 0 || Ressource >= Main.Parametres.NombreRessources) return;
+    if (!Main.Parametres.Ressources_Recoltable(Ressource)) return;
     Aller_Ressource_Proche(i, Main.Parametres.Ressources_TypeTerrainRessource(Ressource));
 }

@@ -500,10 +500,14 @@ TEST_F(BesoinsTest, MagieSansArgent) {
 }
 
 // The resource its blows consume: resource 0 is always harvested (the
-// search never serves it); a kind outside the rules is never fetched.
+// search never serves it); a kind outside the rules is never fetched, nor
+// one that no deposit yields (arrows), which would send it to a berry bush
+// at every turn.
 TEST_F(BesoinsTest, RessourceDAttaque) {
     const Types t = TrouverTypes(P());
-    for (std::int16_t r : {std::int16_t{0}, std::int16_t{-1}, std::int16_t{400}}) {
+    constexpr std::int16_t Fleches = 7;
+    ASSERT_FALSE(P().Ressources_Recoltable(Fleches));
+    for (std::int16_t r : {std::int16_t{0}, std::int16_t{-1}, std::int16_t{400}, Fleches}) {
         Peupler(2);
         Batir(1, t.Nourriture, 150, 100, 10);
         Gisement(P().Ressources_TypeTerrainRessource(0), 300, 300);
