@@ -103,8 +103,11 @@ struct Monde {
         case Metier::Production: return producteur;
         case Metier::Service: return service;
         case Metier::Fabrication: return atelier;
-        default: return maison;
+        case Metier::Recolte:
+        case Metier::Construction:
+        case Metier::Repos: break;
         }
+        return maison;
     }
 
     // Puts an idle character back to its trade, as its AI would, with what

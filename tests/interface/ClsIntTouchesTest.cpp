@@ -768,7 +768,36 @@ std::string Essayer_Soldats(Essai& e, const LiaisonTouche& l, std::int16_t Code)
         M.SelectionActive = true;
         attendu = {};
         break;
-    default: return "pas une touche de soldats";
+    case A::Quitter:
+    case A::ZoomNormal:
+    case A::ZoomPlus:
+    case A::ZoomMoins:
+    case A::Fenetre:
+    case A::FenetresFermer:
+    case A::RetourChateau:
+    case A::RetourMaison:
+    case A::TrouverRessource:
+    case A::AttaquerProche:
+    case A::TrouverTresor:
+    case A::ModeAuto:
+    case A::Aide:
+    case A::Arret:
+    case A::Chargez:
+    case A::Attitude:
+    case A::Formation:
+    case A::ArgentDeposer:
+    case A::ArgentRecuperer:
+    case A::DemolirMaison:
+    case A::Conseil:
+    case A::Menu:
+    case A::CaptureEcran:
+    case A::SauvegarderMonde:
+    case A::PleinEcran:
+    case A::ChangerPersonnage:
+    case A::Direction:
+    case A::Objets:
+    case A::NombreObjets:
+    case A::Nombre: return "pas une touche de soldats";
     }
     M.Presser(Code, true);
     const auto ordres = e.Ordres();
