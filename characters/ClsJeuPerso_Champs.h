@@ -107,7 +107,14 @@ void Champs_Perso_Caracs(A& a, Perso& p, const ClsJeuParam& P) {
     // of a network game marks only its own, so the hash leaves it out.
     a.Local([&] { a.B(p.Joueur, "Joueur"); });
     a.PF64([&] { return p.Definir_Argent(); }, [&](auto v) { p.Definir_Argent(v); }, "Argent");
-    a.I16(p.Action, "Action");
+    // A number that names no action is refused by the load (the setter says so).
+    a.PI16([&] { return p.Action; },
+           [&](auto v) {
+               if (!Actions::Connue(v)) return false;
+               p.Action = static_cast<Actions::Genre>(v);
+               return true;
+           },
+           "Action");
     a.I16(p.Direction, "Direction");
     a.F64(p.DureeImmobilisation, "DureeImmobilisation");
     a.B(p.DansMaisonCible, "DansMaisonCible");
