@@ -838,7 +838,7 @@ TEST(ClsIntTouchesFichier, ChaqueToucheDeChaqueJoueurFaitSonAction) {
             }
             for (std::int16_t code : codes) {
                 Essai e(nom, f.joueurs);
-                const std::string vu = l.Soldats() ? Essayer_Soldats(e, l, code) : Essayer(e, l, code);
+                const std::string vu = l.Soldats ? Essayer_Soldats(e, l, code) : Essayer(e, l, code);
                 EXPECT_EQ(vu, "") << nom << " " << l.Nom << " (code " << code << ")";
                 vues.insert(l.Action);
             }
