@@ -34,8 +34,8 @@ struct ActivitesMonde;
 // group them: on the map, at home (100s), on the way into a building or to
 // a treasure (200s), fighting (300s, see EnCombat), then raising the dead,
 // making an item, preparing a service. A kind of its own, so that a switch
-// over a character's action names each one (-Wswitch-enum); a number read
-// from outside (a save, an AI script) is any value of its 16 bits.
+// over a character's action names each one (-Wswitch-enum); a save that
+// holds a number no action bears is refused (Connue).
 namespace Actions {
 enum Genre : std::int16_t {
     Attente = 0,
