@@ -94,7 +94,23 @@ void Appel_Aide(EtatJeu& Main, std::int32_t v) {
             Redire(Main, V, Replique::AidePourChateau);
             Allie.Attaquer_Chateau(V.CibleChateau);
             break;
-        default: {
+        case Actions::Attente:
+        case Actions::Deplacer:
+        case Actions::Recolter:
+        case Actions::AllerA:
+        case Actions::Construire:
+        case Actions::AllerConstruire:
+        case Actions::Repos:
+        case Actions::RentrerMaison:
+        case Actions::ProduireMaison:
+        case Actions::Entrer:
+        case Actions::RetournerChateau:
+        case Actions::AllerChateau:
+        case Actions::AllerTresor:
+        case Actions::Donner:
+        case Actions::Ressusciter:
+        case Actions::Fabriquer:
+        case Actions::PreparerService: {
             // The caller's own attacker, the first found.
             envoye = false;
             // A draw for each character looked at, in order, until the
@@ -127,28 +143,51 @@ void Appel_Aide(EtatJeu& Main, std::int32_t v) {
     }
 }
 
+namespace {
+
+// What the leader L attacks, as the order's kind of target, and its index
+// where the order names none; both stay as they are when L attacks nothing.
+void Cible_Du_Chef(const ClsJeuPerso& L, std::int16_t& TypeCible, std::int32_t& IndiceCible) {
+    switch (L.Action) {
+    case Actions::Attaquer:
+        TypeCible = CiblePerso;
+        if (IndiceCible == -1) IndiceCible = L.CiblePerso;
+        break;
+    case Actions::DetruireMaison:
+        TypeCible = CibleMaison;
+        if (IndiceCible == -1) IndiceCible = L.CibleMaison;
+        break;
+    case Actions::DetruireChateau:
+        TypeCible = CibleChateau;
+        if (IndiceCible == -1) IndiceCible = L.CibleChateau;
+        break;
+    case Actions::Attente:
+    case Actions::Deplacer:
+    case Actions::Recolter:
+    case Actions::AllerA:
+    case Actions::Construire:
+    case Actions::AllerConstruire:
+    case Actions::Repos:
+    case Actions::RentrerMaison:
+    case Actions::ProduireMaison:
+    case Actions::Entrer:
+    case Actions::RetournerChateau:
+    case Actions::AllerChateau:
+    case Actions::AllerTresor:
+    case Actions::Donner:
+    case Actions::Ressusciter:
+    case Actions::Fabriquer:
+    case Actions::PreparerService: break;
+    }
+}
+
+}  // namespace
+
 void Ordre_Attaquer_Groupe(EtatJeu& Main, std::int32_t Chef, std::int16_t TypeCible, std::int32_t IndiceCible,
                            bool Choix1, bool Choix2) {
     if (!Existe(Main, Chef)) return;
     // The leader's own attack.
-    if (TypeCible == CibleActuelle) {
-        const ClsJeuPerso& L = Perso(Main, Chef);
-        switch (L.Action) {
-        case Actions::Attaquer:
-            TypeCible = CiblePerso;
-            if (IndiceCible == -1) IndiceCible = L.CiblePerso;
-            break;
-        case Actions::DetruireMaison:
-            TypeCible = CibleMaison;
-            if (IndiceCible == -1) IndiceCible = L.CibleMaison;
-            break;
-        case Actions::DetruireChateau:
-            TypeCible = CibleChateau;
-            if (IndiceCible == -1) IndiceCible = L.CibleChateau;
-            break;
-        default: break;
-        }
-    }
+    if (TypeCible == CibleActuelle) Cible_Du_Chef(Perso(Main, Chef), TypeCible, IndiceCible);
     // A kind the game does not know orders nothing but the leader's own
     // follow-up.
     if (TypeCible < CibleActuelle || TypeCible > CibleChateau) TypeCible = CibleActuelle;

@@ -125,7 +125,23 @@ void ModIA::Gestion_IA_Perso(std::int32_t i) {
                 case Actions::Attaquer: perso().Attaquer_Perso(maitre.CiblePerso); break;
                 case Actions::DetruireMaison: perso().Attaquer_Maison(maitre.CibleMaison); break;
                 case Actions::DetruireChateau: perso().Attaquer_Chateau(maitre.CibleChateau); break;
-                default:
+                case Actions::Attente:
+                case Actions::Deplacer:
+                case Actions::Recolter:
+                case Actions::AllerA:
+                case Actions::Construire:
+                case Actions::AllerConstruire:
+                case Actions::Repos:
+                case Actions::RentrerMaison:
+                case Actions::ProduireMaison:
+                case Actions::Entrer:
+                case Actions::RetournerChateau:
+                case Actions::AllerChateau:
+                case Actions::AllerTresor:
+                case Actions::Donner:
+                case Actions::Ressusciter:
+                case Actions::Fabriquer:
+                case Actions::PreparerService:
                     perso().Aller_A(maitre.DestinationX + perso().DecalageFormationX,
                                     maitre.DestinationY + perso().DecalageFormationY);
                     break;

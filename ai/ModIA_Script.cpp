@@ -29,8 +29,23 @@ bool Occupe(const ClsJeuPerso& p) {
     case Actions::ProduireMaison:
     case Actions::Fabriquer:
     case Actions::PreparerService: return true;
-    default: return p.EnCombat();
+    case Actions::Attente:
+    case Actions::Deplacer:
+    case Actions::Construire:
+    case Actions::AllerConstruire:
+    case Actions::Repos:
+    case Actions::RentrerMaison:
+    case Actions::Entrer:
+    case Actions::RetournerChateau:
+    case Actions::AllerChateau:
+    case Actions::AllerTresor:
+    case Actions::Donner:
+    case Actions::Attaquer:
+    case Actions::DetruireMaison:
+    case Actions::DetruireChateau:
+    case Actions::Ressusciter: break;
     }
+    return p.EnCombat();
 }
 
 }  // namespace
@@ -133,7 +148,7 @@ bool ModIA::Phase_Ressource_Voulue(std::int32_t i) {
         Collecter_Ressource(i, r);
         return true;
     }
-    const std::int16_t action = perso().Action;
+    const Actions::Genre action = perso().Action;
     const std::int16_t type = IndiceDans(i, Main.Maisons.size()) ? Main.Maisons[k].TypeBatiment : -1;
     const bool typeConnu = type >= 0 && type < P.NombreTypeBatiments;
     // The house's raw material, read (a workshop's is drawn) only where it

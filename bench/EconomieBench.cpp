@@ -103,8 +103,11 @@ struct Monde {
         case Metier::Production: return producteur;
         case Metier::Service: return service;
         case Metier::Fabrication: return atelier;
-        default: return maison;
+        case Metier::Recolte:
+        case Metier::Construction:
+        case Metier::Repos: break;
         }
+        return maison;
     }
 
     // Puts an idle character back to its trade, as its AI would, with what
@@ -119,13 +122,13 @@ struct Monde {
         case Metier::Recolte:
             p.CibleRessource = i % static_cast<std::int32_t>(main.Ressources.size());
             p.RessourceEnCours = main.Ressources[p.CibleRessource].TypeRessource;
-            p.Action = 2;
+            p.Action = Actions::Recolter;
             break;
         case Metier::Production: p.Action = Actions::ProduireMaison; break;
         case Metier::Service: p.Action = Actions::PreparerService; break;
         case Metier::Construction:
             if (m.Acheve) m.Definir_Vie(m.MaxVie * 0.09);
-            p.Action = 6;
+            p.Action = Actions::Construire;
             break;
         case Metier::Fabrication: p.Creer_Objet(0, m, P); break;
         case Metier::Repos:
@@ -151,12 +154,28 @@ struct Monde {
             p.Recuperation(fief);
             std::int16_t code = -1;
             switch (p.Action) {
-            case 2: p.Recolter_Ressources(p.RessourceEnCours, m, code, P); break;
-            case 102: p.Recolter_Ressources(P.Batiment_RessourceFabrique(m.TypeBatiment), m, code, P); break;
-            case 600: p.Preparer_Service(m, code, P); break;
-            case 6: p.Batir_Maison(fief, main.Chateaux[p.Equipe], m, P); break;
-            case 500: p.Fabriquer_Etape(P, m, code); break;
-            default: break;
+            case Actions::Recolter: p.Recolter_Ressources(p.RessourceEnCours, m, code, P); break;
+            case Actions::ProduireMaison:
+                p.Recolter_Ressources(P.Batiment_RessourceFabrique(m.TypeBatiment), m, code, P);
+                break;
+            case Actions::PreparerService: p.Preparer_Service(m, code, P); break;
+            case Actions::Construire: p.Batir_Maison(fief, main.Chateaux[p.Equipe], m, P); break;
+            case Actions::Fabriquer: p.Fabriquer_Etape(P, m, code); break;
+            case Actions::Attente:
+            case Actions::Deplacer:
+            case Actions::AllerA:
+            case Actions::AllerConstruire:
+            case Actions::Repos:
+            case Actions::RentrerMaison:
+            case Actions::Entrer:
+            case Actions::RetournerChateau:
+            case Actions::AllerChateau:
+            case Actions::AllerTresor:
+            case Actions::Donner:
+            case Actions::Attaquer:
+            case Actions::DetruireMaison:
+            case Actions::DetruireChateau:
+            case Actions::Ressusciter: break;
             }
             if (p.Inactif() || p.Action == Actions::RentrerMaison) Reprendre(static_cast<std::int32_t>(i));
         }

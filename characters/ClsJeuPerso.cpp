@@ -233,7 +233,7 @@ void ClsJeuPerso::Attaquer_Chateau(std::int32_t Indice) {
 
 // ---- Action labels ----
 
-std::string ClsJeuPerso::Libelle_Action(std::int16_t Code) {
+std::string ClsJeuPerso::Libelle_Action(Actions::Genre Code) {
     switch (Code) {
     case Actions::Attente: return "En attente";
     case Actions::Deplacer: return "Se déplacer";
@@ -254,8 +254,9 @@ std::string ClsJeuPerso::Libelle_Action(std::int16_t Code) {
     case Actions::Ressusciter: return "Ressusciter";
     case Actions::Fabriquer: return "Fabriquer";
     case Actions::PreparerService: return "Préparer Service";
-    default: return "Au travail";
+    case Actions::ProduireMaison: break;
     }
+    return "Au travail";
 }
 
 std::string ClsJeuPerso::Definir_Action() const { return Libelle_Action(Action); }

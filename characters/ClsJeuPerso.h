@@ -33,9 +33,11 @@ struct ActivitesMonde;
 // and the network carry these numbers, so they never change. The hundreds
 // group them: on the map, at home (100s), on the way into a building or to
 // a treasure (200s), fighting (300s, see EnCombat), then raising the dead,
-// making an item, preparing a service.
+// making an item, preparing a service. A kind of its own, so that a switch
+// over a character's action names each one (-Wswitch-enum); a save that
+// holds a number no action bears is refused (Connue).
 namespace Actions {
-enum : std::int16_t {
+enum Genre : std::int16_t {
     Attente = 0,
     Deplacer = 1,
     Recolter = 2,
@@ -57,19 +59,47 @@ enum : std::int16_t {
     Fabriquer = 500,
     PreparerService = 600,
 };
+// Whether a number read from outside names an action: a save that holds
+// another one is refused, so that a character's action is always one of
+// these (the switch names each, so an action added is known here too).
+constexpr bool Connue(std::int16_t a) {
+    switch (static_cast<Genre>(a)) {
+    case Attente:
+    case Deplacer:
+    case Recolter:
+    case AllerA:
+    case Construire:
+    case AllerConstruire:
+    case Repos:
+    case RentrerMaison:
+    case ProduireMaison:
+    case Entrer:
+    case RetournerChateau:
+    case AllerChateau:
+    case AllerTresor:
+    case Donner:
+    case Attaquer:
+    case DetruireMaison:
+    case DetruireChateau:
+    case Ressusciter:
+    case Fabriquer:
+    case PreparerService: return true;
+    }
+    return false;
+}
 // On the map (below the 100s).
-constexpr bool SurLaCarte(std::int16_t a) { return a < Repos; }
+constexpr bool SurLaCarte(Genre a) { return a < Repos; }
 // At home (the 100s).
-constexpr bool ALaMaison(std::int16_t a) { return a >= 100 && a < 200; }
+constexpr bool ALaMaison(Genre a) { return a >= 100 && a < 200; }
 // An odd code is the walk to the work of the even code below it: Deplacer
 // ends in Attente, AllerA in Recolter, AllerConstruire in Construire, and
 // a character at home that walks out is on its way back (RentrerMaison).
-constexpr bool EstMarche(std::int16_t a) { return a % 2 != 0; }
-constexpr std::int16_t MarcheVers(std::int16_t travail) { return static_cast<std::int16_t>(travail + 1); }
-constexpr std::int16_t TravailAuBout(std::int16_t marche) { return static_cast<std::int16_t>(marche - 1); }
+constexpr bool EstMarche(Genre a) { return a % 2 != 0; }
+constexpr Genre MarcheVers(Genre travail) { return static_cast<Genre>(travail + 1); }
+constexpr Genre TravailAuBout(Genre marche) { return static_cast<Genre>(marche - 1); }
 // What a character does when it stops: it rests at home, or waits where
 // it stands.
-constexpr std::int16_t AuRepos(bool DansMaison) { return DansMaison ? Repos : Attente; }
+constexpr Genre AuRepos(bool DansMaison) { return DansMaison ? Repos : Attente; }
 // The walks and works are paired by their numbers: a renumbering breaks here.
 static_assert(TravailAuBout(Deplacer) == Attente && TravailAuBout(AllerA) == Recolter &&
               TravailAuBout(AllerConstruire) == Construire && MarcheVers(Repos) == RentrerMaison &&
@@ -116,7 +146,7 @@ public:
     std::int16_t Hauteur = 0;
     std::int32_t Equipe = 0;
     std::int32_t Camp = 0;
-    std::int16_t Action = Actions::Attente;
+    Actions::Genre Action = Actions::Attente;
     std::int16_t Direction = 0;  // 0 standing, 1 up, 2 right, 3 down, 4 left
     bool EnMarche = false;
     bool Volant = false;
@@ -337,7 +367,7 @@ public:
 
     // French label of the current action code.
     std::string Definir_Action() const;
-    static std::string Libelle_Action(std::int16_t Code);
+    static std::string Libelle_Action(Actions::Genre Code);
 
     // Carried resources: 0 for a negative or unknown kind; the setter keeps
     // the value between 0 and the carrying capacity.

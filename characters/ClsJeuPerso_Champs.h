@@ -75,6 +75,14 @@ void Champs_Perso_Etat(A& a, Perso& p, const ComptesMonde& n) {
     a.Local([&] { a.F64(p.HeureCommentaire, "HeureCommentaire"); });
 }
 
+// Sets p's action from a number read, when it names one.
+template <class Perso>
+bool Lire_Action(Perso& p, std::int16_t v) {
+    if (!Actions::Connue(v)) return false;
+    p.Action = static_cast<Actions::Genre>(v);
+    return true;
+}
+
 // The characteristics, the attack and defence, the AI's choices, the
 // money and what the character is doing.
 template <class A, champs::Fiche<ClsJeuPerso, A> Perso>
@@ -107,7 +115,8 @@ void Champs_Perso_Caracs(A& a, Perso& p, const ClsJeuParam& P) {
     // of a network game marks only its own, so the hash leaves it out.
     a.Local([&] { a.B(p.Joueur, "Joueur"); });
     a.PF64([&] { return p.Definir_Argent(); }, [&](auto v) { p.Definir_Argent(v); }, "Argent");
-    a.I16(p.Action, "Action");
+    // A number that names no action is refused by the load (the setter says so).
+    a.PI16([&] { return p.Action; }, [&](auto v) { return Lire_Action(p, v); }, "Action");
     a.I16(p.Direction, "Direction");
     a.F64(p.DureeImmobilisation, "DureeImmobilisation");
     a.B(p.DansMaisonCible, "DansMaisonCible");

@@ -111,7 +111,22 @@ void ClsJeuPerso::Suivre_Cible(ClsJeuPerso* T, ClsJeuBatiment*& Maison, ClsJeuBa
         if (Debout(Chateau)) Viser(Chateau->X, Chateau->Y, Chateau->Largeur, Chateau->Hauteur);
         else Arreter();
         break;
-    default: break;
+    case Actions::Attente:
+    case Actions::Deplacer:
+    case Actions::Recolter:
+    case Actions::AllerA:
+    case Actions::Construire:
+    case Actions::AllerConstruire:
+    case Actions::Repos:
+    case Actions::RentrerMaison:
+    case Actions::ProduireMaison:
+    case Actions::Entrer:
+    case Actions::RetournerChateau:
+    case Actions::AllerChateau:
+    case Actions::AllerTresor:
+    case Actions::Ressusciter:
+    case Actions::Fabriquer:
+    case Actions::PreparerService: break;
     }
 }
 
@@ -366,7 +381,14 @@ void ClsJeuPerso::Travailler_A_Destination(ClsJeuRessources* Ressource, ClsJeuBa
         }
         break;
     }
-    default: RessourceEnCours = -1; break;
+    case Actions::Deplacer:
+    case Actions::AllerA:
+    case Actions::AllerConstruire:
+    case Actions::Donner:
+    case Actions::Attaquer:
+    case Actions::DetruireMaison:
+    case Actions::DetruireChateau:
+    case Actions::Ressusciter: RessourceEnCours = -1; break;
     }
 }
 
@@ -411,7 +433,20 @@ void ClsJeuPerso::Rester_Mort_A_Destination(const ClsJeuBatiment* Maison, const 
         DansChateau = Debout(chateauPropre);
         Action = Actions::Attente;
         break;
-    default: break;
+    case Actions::Deplacer:
+    case Actions::Recolter:
+    case Actions::AllerA:
+    case Actions::Construire:
+    case Actions::AllerConstruire:
+    case Actions::AllerChateau:
+    case Actions::AllerTresor:
+    case Actions::Donner:
+    case Actions::Attaquer:
+    case Actions::DetruireMaison:
+    case Actions::DetruireChateau:
+    case Actions::Ressusciter:
+    case Actions::Fabriquer:
+    case Actions::PreparerService: break;
     }
 }
 

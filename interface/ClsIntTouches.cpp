@@ -171,7 +171,7 @@ const LiaisonTouche* ClsIntTouches::Liaison(std::int16_t Touche, bool Soldats) c
     if (Touche == 0) return nullptr;
     auto& t = const_cast<ClsIntTouches&>(*this);
     for (const LiaisonTouche& l : LiaisonsTouches) {
-        if (l.Soldats() != Soldats || l.Action == ActionTouche::NombreObjets) continue;
+        if (l.Soldats != Soldats || l.Action == ActionTouche::NombreObjets) continue;
         const std::int16_t code = l.Dans(t);
         const bool touche = l.Action == ActionTouche::Objets
                                 ? NombreTouchesObjets > 0 && Touche >= code && Touche < code + NombreTouchesObjets

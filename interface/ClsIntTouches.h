@@ -43,8 +43,8 @@ struct TouchesJeu {
 // apart by the key's Parametre: the window (0 building, 1 resources, 2
 // character sheet, 3 skills, 4 inventory, 5 bestiary), the deposit kind,
 // the target (0 character, 1 house, 2 castle), the direction (0 up, 1
-// down, 2 left, 3 right). The Soldats actions act with Ctrl only, while
-// the character has a living summoned creature.
+// down, 2 left, 3 right). The Soldats actions are given to the soldiers'
+// keys, which the table marks (LiaisonTouche::Soldats).
 enum class ActionTouche : std::uint8_t {
     Quitter,
     ZoomNormal,
@@ -94,23 +94,28 @@ enum class ActionTouche : std::uint8_t {
 // One key binding: its name in each player's bindings file (Ini_Touches,
 // Ini_Touches_J1, Ini_Touches_J2, which all hold every key), the field
 // that keeps its code (none for the eight resource keys, which keep theirs
-// in ToucheTrouverRessource at rank Parametre), what it does, and the
-// layout key of the button tooltip that names it ("" when none does).
+// in ToucheTrouverRessource at rank Parametre), what it does, the layout
+// key of the button tooltip that names it ("" when none does), and whether
+// it is a soldiers' key: one that acts with Ctrl only, while the character
+// has a living summoned creature, and whose code otherwise falls through
+// to the other keys. The table says so of each row, whatever the action's
+// place among the others.
 struct LiaisonTouche {
     std::string_view Nom;
     std::int16_t TouchesJeu::*Champ = nullptr;
     ActionTouche Action = ActionTouche::Nombre;
     std::int16_t Parametre = 0;
     std::string_view InfoBulle = {};
+    bool Soldats = false;
 
     std::int16_t& Dans(TouchesJeu& t) const {
         return Champ ? t.*Champ : t.ToucheTrouverRessource[static_cast<std::size_t>(Parametre)];
     }
-    bool Soldats() const { return Action >= ActionTouche::SoldatsToutes && Action < ActionTouche::Nombre; }
 };
 
 // Each key names exactly one field (or one resource key of the eight) and
-// an action, no name and no field twice.
+// an action, no name and no field twice; the keys of one action are all
+// soldiers' keys or none.
 template <std::size_t N>
 constexpr bool Liaisons_Conformes(const std::array<LiaisonTouche, N>& t) {
     for (std::size_t i = 0; i < N; ++i) {
@@ -120,6 +125,7 @@ constexpr bool Liaisons_Conformes(const std::array<LiaisonTouche, N>& t) {
         if (champ == ressource || t[i].Nom.empty() || t[i].Action >= ActionTouche::Nombre) return false;
         for (std::size_t j = 0; j < i; ++j) {
             if (t[j].Nom == t[i].Nom) return false;
+            if (t[j].Action == t[i].Action && t[j].Soldats != t[i].Soldats) return false;
             if (champ ? t[j].Champ == t[i].Champ : t[j].Champ == nullptr && t[j].Parametre == t[i].Parametre)
                 return false;
         }
@@ -200,22 +206,23 @@ inline constexpr std::array LiaisonsTouches = [] {
         L{"ToucheDirectionDroite", &TouchesJeu::ToucheDirectionDroite, A::Direction, 3},
         L{"ToucheObjets", &TouchesJeu::ToucheObjets, A::Objets},
         L{"NombreTouchesObjets", &TouchesJeu::NombreTouchesObjets, A::NombreObjets},
-        L{"ToucheSoldatsToutes", &TouchesJeu::ToucheSoldatsToutes, A::SoldatsToutes},
-        L{"ToucheSoldatsMemeType", &TouchesJeu::ToucheSoldatsMemeType, A::SoldatsMemeType},
-        L{"ToucheSoldatsEnArme", &TouchesJeu::ToucheSoldatsEnArme, A::SoldatsEnArme},
-        L{"ToucheSoldatsEcran", &TouchesJeu::ToucheSoldatsEcran, A::SoldatsEcran},
-        L{"ToucheSoldatsReposes", &TouchesJeu::ToucheSoldatsReposes, A::SoldatsReposes},
-        L{"ToucheSoldatsEnArret", &TouchesJeu::ToucheSoldatsEnArret, A::SoldatsEnArret},
-        L{"ToucheSoldatsRapides", &TouchesJeu::ToucheSoldatsRapides, A::SoldatsRapides},
-        L{"ToucheSoldatsNonAffectees", &TouchesJeu::ToucheSoldatsNonAffectees, A::SoldatsNonAffectees},
-        L{"ToucheSoldatsTerrestres", &TouchesJeu::ToucheSoldatsTerrestres, A::SoldatsTerrestres},
-        L{"ToucheSoldatsVolants", &TouchesJeu::ToucheSoldatsVolants, A::SoldatsVolants},
-        L{"ToucheSoldatsDefensifs", &TouchesJeu::ToucheSoldatsDefensifs, A::SoldatsDefensifs},
-        L{"ToucheSoldatsOffensifs", &TouchesJeu::ToucheSoldatsOffensifs, A::SoldatsOffensifs},
-        L{"ToucheSoldatsSupprimer", &TouchesJeu::ToucheSoldatsSupprimer, A::SoldatsSupprimer},
+        L{"ToucheSoldatsToutes", &TouchesJeu::ToucheSoldatsToutes, A::SoldatsToutes, 0, {}, true},
+        L{"ToucheSoldatsMemeType", &TouchesJeu::ToucheSoldatsMemeType, A::SoldatsMemeType, 0, {}, true},
+        L{"ToucheSoldatsEnArme", &TouchesJeu::ToucheSoldatsEnArme, A::SoldatsEnArme, 0, {}, true},
+        L{"ToucheSoldatsEcran", &TouchesJeu::ToucheSoldatsEcran, A::SoldatsEcran, 0, {}, true},
+        L{"ToucheSoldatsReposes", &TouchesJeu::ToucheSoldatsReposes, A::SoldatsReposes, 0, {}, true},
+        L{"ToucheSoldatsEnArret", &TouchesJeu::ToucheSoldatsEnArret, A::SoldatsEnArret, 0, {}, true},
+        L{"ToucheSoldatsRapides", &TouchesJeu::ToucheSoldatsRapides, A::SoldatsRapides, 0, {}, true},
+        L{"ToucheSoldatsNonAffectees", &TouchesJeu::ToucheSoldatsNonAffectees, A::SoldatsNonAffectees, 0, {}, true},
+        L{"ToucheSoldatsTerrestres", &TouchesJeu::ToucheSoldatsTerrestres, A::SoldatsTerrestres, 0, {}, true},
+        L{"ToucheSoldatsVolants", &TouchesJeu::ToucheSoldatsVolants, A::SoldatsVolants, 0, {}, true},
+        L{"ToucheSoldatsDefensifs", &TouchesJeu::ToucheSoldatsDefensifs, A::SoldatsDefensifs, 0, {}, true},
+        L{"ToucheSoldatsOffensifs", &TouchesJeu::ToucheSoldatsOffensifs, A::SoldatsOffensifs, 0, {}, true},
+        L{"ToucheSoldatsSupprimer", &TouchesJeu::ToucheSoldatsSupprimer, A::SoldatsSupprimer, 0, {}, true},
     };
 }();
-static_assert(Liaisons_Conformes(LiaisonsTouches), "each key of the bindings table names its own field, once");
+static_assert(Liaisons_Conformes(LiaisonsTouches),
+              "each key of the bindings table names its own field, once, and one action's keys share their column");
 static_assert(Liaisons_Completes(LiaisonsTouches), "every field of TouchesJeu and every action has its key");
 
 class ClsIntTouches : public TouchesJeu {

@@ -260,7 +260,17 @@ std::string ClsInterface::Texte_Action(const ClsJeuPerso& Perso, const ClsJeuBat
                        TexteChiffresFrancais(Entier(SaMaison->Definir_Stock())) + " / " +
                        TexteChiffresFrancais(Entier(SaMaison->MaxStock));
             break;
-        default: break;
+        case Actions::Attente:
+        case Actions::Deplacer:
+        case Actions::AllerConstruire:
+        case Actions::Repos:
+        case Actions::RentrerMaison:
+        case Actions::RetournerChateau:
+        case Actions::AllerChateau:
+        case Actions::AllerTresor:
+        case Actions::Donner:
+        case Actions::DetruireMaison:
+        case Actions::DetruireChateau: break;
         }
         return libelle;
     }();

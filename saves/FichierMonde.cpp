@@ -10,6 +10,7 @@
 #include <fstream>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "characters/ClsJeuPerso_Champs.h"
@@ -266,7 +267,15 @@ public:
     }
     template <class G, class E>
     void PI16(G, E ecrire, const char* c, long long min = Min16, long long max = Max16) {
-        ecrire(static_cast<std::int16_t>(Entier(c, std::max(min, Min16), std::min(max, Max16))));
+        const auto v = static_cast<std::int16_t>(Entier(c, std::max(min, Min16), std::min(max, Max16)));
+        // A setter that answers refuses a number that names none of its kinds.
+        if constexpr (std::is_same_v<decltype(ecrire(v)), bool>) {
+            if (!ecrire(v))
+                Erreur(std::string(c) + " vaut " + std::to_string(v) +
+                       ", qui n'est aucune des valeurs qu'il peut prendre.");
+        } else {
+            ecrire(v);
+        }
     }
     template <class G, class E>
     void PS(G, E ecrire, const char* c) {

@@ -370,6 +370,10 @@ void Changer(T& v, const ClsJeuParam& P) {
     if constexpr (std::is_same_v<T, bool>) v = !v;
     else if constexpr (std::is_floating_point_v<T>) v = std::isfinite(v) ? v + T(1.5) : T(1.5);
     else if constexpr (std::is_integral_v<T>) v = v == std::numeric_limits<T>::max() ? T(v - 1) : T(v + 1);
+    // A character's action changes to another action: a number no action
+    // bears would be refused by the load.
+    else if constexpr (std::is_same_v<T, Actions::Genre>)
+        v = v == Actions::Attente ? Actions::Deplacer : Actions::Attente;
     else if constexpr (std::is_pointer_v<T>) {
         // A link: nothing to change; its kind is checked instead.
     } else if constexpr (std::is_same_v<T, std::string>) v += "x";

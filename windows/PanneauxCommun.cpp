@@ -111,11 +111,15 @@ Qt::CheckState Coche(std::optional<std::int32_t> v) {
 }
 
 int ValeurCoche(const QCheckBox* c) {
+    // Qt's check states: any other than these two is unchecked.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wswitch-enum"
     switch (c->checkState()) {
     case Qt::Checked: return 1;
     case Qt::PartiallyChecked: return 2;
     default: return 0;
     }
+#pragma GCC diagnostic pop
 }
 
 QStringList Noms_Peuples(const ClsJeuParam& P) {

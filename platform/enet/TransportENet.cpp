@@ -209,6 +209,9 @@ public:
         if (r == 0 && Trop_Long(e)) return true;
         if (r <= 0) return false;
         e.TailleRefusee = 0;
+        // ENet's event kinds are the library's: one it adds is no event of ours.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wswitch-enum"
         switch (ev.type) {
         case ENET_EVENT_TYPE_CONNECT:
             e.Silence = false;
@@ -235,6 +238,7 @@ public:
             return true;
         default: return false;
         }
+#pragma GCC diagnostic pop
     }
 
     void Deconnecter(std::uint32_t Pair) override {

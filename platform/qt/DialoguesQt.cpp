@@ -119,12 +119,16 @@ bool DialoguesQt::Question(const std::string& Texte, const std::string& Titre) {
 
 Dialogues::Reponse DialoguesQt::QuestionAnnulable(const std::string& Texte, const std::string& Titre) {
     // Closing the box is Cancel: Escape goes to it.
+    // Qt's buttons: any other than Yes and No closed the box.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wswitch-enum"
     switch (Boite(Parent(), QMessageBox::Question, Titre, Texte,
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes: return Reponse::Oui;
     case QMessageBox::No: return Reponse::Non;
     default: return Reponse::Annuler;
     }
+#pragma GCC diagnostic pop
 }
 
 std::optional<std::string> DialoguesQt::Saisie(const std::string& Invite, const std::string& Titre,

@@ -19,6 +19,9 @@
 namespace {
 
 int NumeroBouton(Qt::MouseButton bouton) {
+    // Qt's mouse buttons: the game reads four of them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wswitch-enum"
     switch (bouton) {
     case Qt::LeftButton: return 0;
     case Qt::RightButton: return 1;
@@ -26,6 +29,7 @@ int NumeroBouton(Qt::MouseButton bouton) {
     case Qt::BackButton: return 3;
     default: return -1;
     }
+#pragma GCC diagnostic pop
 }
 
 // X11 and Wayland report the evdev code + 8; the Qt key serves where there
@@ -136,6 +140,9 @@ bool EntreesQt::Souris_::Lire(EtatSouris& etat) {
 
 bool EntreesQt::eventFilter(QObject* objet, QEvent* evenement) {
     if (objet != zone_) return false;
+        // Qt's event kinds: the game reads a few of its hundreds.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wswitch-enum"
     switch (evenement->type()) {
     case QEvent::MouseMove: Suivre(static_cast<QMouseEvent*>(evenement)->position().toPoint()); break;
     case QEvent::MouseButtonPress:
@@ -187,5 +194,6 @@ bool EntreesQt::eventFilter(QObject* objet, QEvent* evenement) {
     case QEvent::Hide: PerdreFocus(); break;
     default: break;
     }
+#pragma GCC diagnostic pop
     return false;
 }

@@ -555,7 +555,7 @@ TEST_F(BesoinsTest, Riposte) {
     for (const Cas& c : cas) {
         Peupler(2, 2);
         ClsJeuPerso& p = Perso(0);
-        p.Action = c.action;
+        p.Action = static_cast<Actions::Genre>(c.action);
         p.CiblePerso = c.cible;
         // Out of reach: only the retaliation turns it on its target.
         Perso(1).PositionX = Perso(1).DestinationX = 1000;
@@ -655,7 +655,7 @@ TEST_F(BesoinsTest, EnnemiAPorteeSansRiposte) {
         ASSERT_NE(p.Camp, e.Camp);
         Perso(2).PositionX = Perso(2).DestinationX = 3000;
         e.PositionX = e.DestinationX = p.PositionX + p.Largeur + c.ecart;
-        p.Action = c.action;
+        p.Action = static_cast<Actions::Genre>(c.action);
         p.IA_Pacifique = c.pacifique;
         IA().Riposter(0);
         EXPECT_EQ(p.Action, c.action) << c.nom;

@@ -151,7 +151,7 @@ TEST_F(ExecuteurIA, LaRecolteNEstPasInterrompue) {
         Script(0, c.script);
         ClsJeuPerso& p = Perso(0);
         Perso(1).PositionX = Perso(1).DestinationX = p.PositionX + p.Largeur + c.ecart;
-        p.Action = c.action;
+        p.Action = static_cast<Actions::Genre>(c.action);
         p.Definir_Attaque(p.Definir_MaxAttaque());
         // No food on it: a hurt one cannot heal by eating.
         for (std::int16_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0);
@@ -168,7 +168,7 @@ TEST_F(ExecuteurIA, OccupeNonDerange) {
         Peupler(1);
         Gisement(BuissonDeBaies, 600, 100);
         Script(0, "Ressource_1=5");
-        Perso(0).Action = action;
+        Perso(0).Action = static_cast<Actions::Genre>(action);
         IA().Executer_IA(0);
         EXPECT_EQ(Perso(0).Action, action);
         EXPECT_EQ(IA().RessourceVoulue[0], -1) << action;

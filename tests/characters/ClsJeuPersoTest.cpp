@@ -80,7 +80,7 @@ TEST_F(PersoEnregistrement, LibellesDesActions) {
         {302, "Détruire château"}, {400, "Ressusciter"},    {500, "Fabriquer"},         {600, "Préparer Service"},
         {4, "Au travail"},         {999, "Au travail"},     {-1, "Au travail"}};
     for (auto [code, libelle] : cas) {
-        p_.Action = code;
+        p_.Action = static_cast<Actions::Genre>(code);
         EXPECT_EQ(p_.Definir_Action(), libelle) << code;
     }
 }

@@ -285,11 +285,11 @@ TEST_F(PersoCarac, FacteurDeFatigue) {
 TEST_F(PersoCarac, InactifSeulementEnAttenteOuEnRepos) {
     ClsJeuPerso p = Humain();
     for (std::int16_t code : {0, 100}) {
-        p.Action = code;
+        p.Action = static_cast<Actions::Genre>(code);
         EXPECT_TRUE(p.Inactif());
     }
     for (std::int16_t code : {1, 2, 101, 102, 300, 400}) {
-        p.Action = code;
+        p.Action = static_cast<Actions::Genre>(code);
         EXPECT_FALSE(p.Inactif());
     }
 }

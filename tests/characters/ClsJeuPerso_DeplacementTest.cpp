@@ -74,7 +74,7 @@ TEST_F(Tick, ArrivalFreezesTheDestinationAndEndsTheWalk) {
     for (auto [avant, apres] : {std::pair{1, 0}, std::pair{3, 2}, std::pair{7, 6}, std::pair{101, 101}}) {
         A().DestinationX = 1002;
         A().DestinationY = 998;
-        A().Action = static_cast<std::int16_t>(avant);
+        A().Action = static_cast<Actions::Genre>(avant);
         A().CibleRessource = -1;
         A().CibleMaison = -1;
         Pas(a);

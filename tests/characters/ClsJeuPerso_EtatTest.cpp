@@ -27,11 +27,11 @@ TEST_F(PersoEtat, EtatsSimples) {
     p.Vie = 0.0001;
     EXPECT_TRUE(p.Vivant());
     for (std::int16_t code : {300, 301, 302, 399}) {
-        p.Action = code;
+        p.Action = static_cast<Actions::Genre>(code);
         EXPECT_TRUE(p.EnCombat()) << code;
     }
     for (std::int16_t code : {0, 205, 400}) {
-        p.Action = code;
+        p.Action = static_cast<Actions::Genre>(code);
         EXPECT_FALSE(p.EnCombat()) << code;
     }
     p.Visible(false);

@@ -812,7 +812,36 @@ std::string Essayer_Soldats(Essai& e, const LiaisonTouche& l, std::int16_t Code)
         M.SelectionActive = true;
         attendu = {};
         break;
-    default: return "pas une touche de soldats";
+    case A::Quitter:
+    case A::ZoomNormal:
+    case A::ZoomPlus:
+    case A::ZoomMoins:
+    case A::Fenetre:
+    case A::FenetresFermer:
+    case A::RetourChateau:
+    case A::RetourMaison:
+    case A::TrouverRessource:
+    case A::AttaquerProche:
+    case A::TrouverTresor:
+    case A::ModeAuto:
+    case A::Aide:
+    case A::Arret:
+    case A::Chargez:
+    case A::Attitude:
+    case A::Formation:
+    case A::ArgentDeposer:
+    case A::ArgentRecuperer:
+    case A::DemolirMaison:
+    case A::Conseil:
+    case A::Menu:
+    case A::CaptureEcran:
+    case A::SauvegarderMonde:
+    case A::PleinEcran:
+    case A::ChangerPersonnage:
+    case A::Direction:
+    case A::Objets:
+    case A::NombreObjets:
+    case A::Nombre: return "pas une touche de soldats";
     }
     M.Presser(Code, true);
     const auto ordres = e.Ordres();
@@ -853,7 +882,7 @@ TEST(ClsIntTouchesFichier, ChaqueToucheDeChaqueJoueurFaitSonAction) {
             }
             for (std::int16_t code : codes) {
                 Essai e(nom, f.joueurs);
-                const std::string vu = l.Soldats() ? Essayer_Soldats(e, l, code) : Essayer(e, l, code);
+                const std::string vu = l.Soldats ? Essayer_Soldats(e, l, code) : Essayer(e, l, code);
                 EXPECT_EQ(vu, "") << nom << " " << l.Nom << " (code " << code << ")";
                 vues.insert(l.Action);
             }

@@ -88,7 +88,8 @@ TEST_P(Dispositions, LePanneauDEtatTientDansSonCadre) {
     MondeInterface M(L, H);
     std::int32_t action = 0;
     for (std::int16_t code = 0; code < 1000; ++code)
-        action = std::max(action, static_cast<std::int32_t>(LongueurCaracteres(ClsJeuPerso::Libelle_Action(code))));
+        action = std::max(action, static_cast<std::int32_t>(LongueurCaracteres(
+                                      ClsJeuPerso::Libelle_Action(static_cast<Actions::Genre>(code)))));
     auto verifier = [&](std::int16_t joueur, std::int16_t joueurs) {
         ClsInterface I(M.W.M(), *M.Ecran);
         I.Init1(joueur, joueurs);

@@ -435,6 +435,16 @@ TEST(FichierMonde, FichiersAbimesRefuses) {
     while (nomPerso < N && l[nomPerso] != a.Main.Persos[0].Nom) ++nomPerso;
     ASSERT_LT(nomPerso, N);
     const std::size_t lignePerso = nomPerso + 1 - 9;
+    // The first character's action: the one line another action changes.
+    ClsJeuPerso& premier = a.Main.Persos[0];
+    const Actions::Genre action = premier.Action;
+    premier.Action = action == Actions::Donner ? Actions::Attente : Actions::Donner;
+    const auto autre = Lignes(Ecrire_Texte_Monde(a.Main));
+    premier.Action = action;
+    std::size_t ligneAction = 1;
+    while (ligneAction <= N && l[ligneAction - 1] == autre[ligneAction - 1]) ++ligneAction;
+    ASSERT_LT(lignePerso, ligneAction);
+    ASSERT_LE(ligneAction, N);
     // The final section's first line.
     const std::size_t suite = static_cast<std::size_t>(std::find(l.begin(), l.end(), "Compléments 1") - l.begin()) + 1;
     ASSERT_LT(suite, N);
@@ -472,6 +482,9 @@ TEST(FichierMonde, FichiersAbimesRefuses) {
         {"terrain inconnu", change(11, " 999 "), "Ligne 11"},
         {"peuple hors limites", change(grille + 2, " 77 "), "Peuple"},
         {"fief d'un personnage hors limites", change(lignePerso + 12, " 5 "), "Equipe"},
+        // Between two actions, a number that names none.
+        {"action inconnue", change(ligneAction, " 4 "),
+         "Action vaut 4, qui n'est aucune des valeurs qu'il peut prendre."},
         {"valeur logique illisible", change(grille + 4, "Peut-être"), "ni True ni False"},
         {"données en trop", bon + " 1 \r\n", "des données suivent"},
         {"une ligne vide en trop", bon + "\r\n", "des données suivent"},

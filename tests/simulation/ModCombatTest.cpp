@@ -114,7 +114,7 @@ TEST_F(Duel, ANegativeCostRaisesTheAttackWithinItsMaximum) {
 TEST_F(Duel, APlayerTargetStrikesBackOnlyWhenIdleOrHarvesting) {
     for (std::int16_t action : {0, 100, 2, 1, 6, 201}) {
         T().Vie = 100;
-        T().Action = action;
+        T().Action = static_cast<Actions::Genre>(action);
         T().IA_Active = false;
         A().Attaque = 40;
         W.Tirages({0.5f, 0.5f});

@@ -10,6 +10,7 @@
 #include <climits>
 #include <set>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -305,30 +306,54 @@ constexpr std::size_t NombreMembres() {
     else return sizeof...(M);
 }
 
+// The data members of order o, in their order, as references.
+template <class T>
+auto Membres(T& o) {
+    constexpr std::size_t n = NombreMembres<T>();
+    static_assert(n <= 6, "an order of more than six members: name them here");
+    if constexpr (n == 0) {
+        return std::tie();
+    } else if constexpr (n == 1) {
+        auto& [a] = o;
+        return std::tie(a);
+    } else if constexpr (n == 2) {
+        auto& [a, b] = o;
+        return std::tie(a, b);
+    } else if constexpr (n == 3) {
+        auto& [a, b, c] = o;
+        return std::tie(a, b, c);
+    } else if constexpr (n == 4) {
+        auto& [a, b, c, d] = o;
+        return std::tie(a, b, c, d);
+    } else if constexpr (n == 5) {
+        auto& [a, b, c, d, e] = o;
+        return std::tie(a, b, c, d, e);
+    } else {
+        auto& [a, b, c, d, e, g] = o;
+        return std::tie(a, b, c, d, e, g);
+    }
+}
+
 // Calls f on each data member of order o, in their order.
 template <class T, class F>
 void ChaqueMembre(T& o, F f) {
-    constexpr std::size_t n = NombreMembres<T>();
-    static_assert(n <= 6, "an order of more than six members: name them here");
-    if constexpr (n == 1) {
-        auto& [a] = o;
-        f(a);
-    } else if constexpr (n == 2) {
-        auto& [a, b] = o;
-        f(a), f(b);
-    } else if constexpr (n == 3) {
-        auto& [a, b, c] = o;
-        f(a), f(b), f(c);
-    } else if constexpr (n == 4) {
-        auto& [a, b, c, d] = o;
-        f(a), f(b), f(c), f(d);
-    } else if constexpr (n == 5) {
-        auto& [a, b, c, d, e] = o;
-        f(a), f(b), f(c), f(d), f(e);
-    } else if constexpr (n == 6) {
-        auto& [a, b, c, d, e, g] = o;
-        f(a), f(b), f(c), f(d), f(e), f(g);
-    }
+    std::apply([&](auto&... m) { (f(m), ...); }, Membres(o));
+}
+
+// Values other than its default that a member of type M may hold, tried
+// in turn until the order takes one (a field read within bounds may refuse
+// some): a field the message leaves out comes back as its default.
+template <class M>
+std::vector<M> Valeurs_Distinctes() {
+    if constexpr (std::is_same_v<M, bool>) return {true};
+    else if constexpr (std::is_integral_v<M>) return {M(2), M(1), M(-1), M(1000)};
+    else if constexpr (std::is_enum_v<M>) return {M(1), M(2)};
+    else if constexpr (std::is_same_v<M, ModDialogue::Groupe>) return {{3, 5, 9}};
+    else if constexpr (requires(M m) { m.set(std::size_t{0}); }) {
+        M m;
+        m.set(1).set(m.size() - 1);
+        return {m};
+    } else static_assert(!sizeof(M), "a member of an order this test cannot set: give it values here");
 }
 
 }  // namespace
@@ -353,6 +378,49 @@ TEST_F(Ordres, ChaqueChampEntierDeChaqueOrdreEstIndiceOuLibre) {
             }
             ++rang;
         });
+    };
+    [&]<std::size_t... I>(std::index_sequence<I...>) { (genre(std::variant_alternative_t<I, MC::OrdreJoueur>{}), ...); }
+    (std::make_index_sequence<MC::NombreOrdres>{});
+}
+
+// Every member an order declares travels in its message and comes back:
+// each member alone set to a value other than its default, the order
+// encoded and decoded gives back every member as it was. A field left out
+// of Champs (in Libres or Indices only) travels as 0 and fails here, and
+// so does a packing that loses a member or mixes two.
+TEST(OrdresMessages, ChaqueMembreDeChaqueOrdreFaitLAllerEtRetour) {
+    auto genre = [&]<class T>(T) {
+        constexpr std::size_t n = std::tuple_size_v<decltype(Membres(std::declval<T&>()))>;
+        [&]<std::size_t... K>(std::index_sequence<K...>) {
+            auto membre = [&]<std::size_t k>(std::integral_constant<std::size_t, k>) {
+                using M = std::remove_cvref_t<std::tuple_element_t<k, decltype(Membres(std::declval<T&>()))>>;
+                bool pris = false;
+                for (const M& v : Valeurs_Distinctes<M>()) {
+                    T o{};
+                    std::get<k>(Membres(o)) = v;
+                    const MessageCom m = MC::Encoder(4, o);
+                    MC::OrdreJoueur lu;
+                    if (!MC::Decoder(m, 100, lu)) continue;
+                    pris = true;
+                    ASSERT_TRUE(std::holds_alternative<T>(lu)) << MC::Code(T::Genre);
+                    T& relu = std::get<T>(lu);
+                    auto pareil = [&]<std::size_t j>(std::integral_constant<std::size_t, j>) {
+                        EXPECT_TRUE(std::get<j>(Membres(relu)) == std::get<j>(Membres(o)))
+                            << MC::Code(T::Genre) << " : son membre " << k << " posé seul, le membre " << j
+                            << " ne revient pas tel qu'envoyé (message « " << m.Categorie << " » " << m.X << ", " << m.Y
+                            << ", " << m.Z << ")";
+                    };
+                    [&]<std::size_t... J>(std::index_sequence<J...>) {
+                        (pareil(std::integral_constant<std::size_t, J>{}), ...);
+                    }
+                    (std::make_index_sequence<n>{});
+                }
+                EXPECT_TRUE(pris) << MC::Code(T::Genre) << " : aucune valeur de son membre " << k
+                                  << " n'est relue de son message";
+            };
+            (membre(std::integral_constant<std::size_t, K>{}), ...);
+        }
+        (std::make_index_sequence<n>{});
     };
     [&]<std::size_t... I>(std::index_sequence<I...>) { (genre(std::variant_alternative_t<I, MC::OrdreJoueur>{}), ...); }
     (std::make_index_sequence<MC::NombreOrdres>{});

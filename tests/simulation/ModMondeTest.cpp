@@ -70,7 +70,7 @@ TEST_F(PasMonde, IndicesThatNameNothingAreNeverRead) {
     const std::int32_t i = W.Perso(RaceCombat::Humain, 0, 500, 500);
     for (std::int16_t action : {0, 2, 3, 6, 7, 100, 101, 102, 201, 202, 203, 204, 205, 300, 301, 302, 500, 600}) {
         ClsJeuPerso& p = W.Pe(i);
-        p.Action = action;
+        p.Action = static_cast<Actions::Genre>(action);
         p.Equipe = 7;
         p.CibleRessource = 40;
         p.CiblePerso = -3;

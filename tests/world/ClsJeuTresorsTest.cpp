@@ -109,7 +109,7 @@ TEST(ModTresors, PickingUpRenumbersTheWalkersTargets) {
     // remembers treasure 4 from an earlier walk.
     for (int i = 1; i <= 4; ++i) m.Perso(i).Aller_Tresor(m.Main.Tresors(i + 1), i + 1, 26, 26);
     m.Perso(5).CibleTresor = 4;
-    m.Perso(5).Action = 0;
+    m.Perso(5).Action = Actions::Attente;
     ClsJeuPerso& preneur = m.Perso(0);
     Echanges::Ramasser_Tresor_Collection(m.Main.Tresors, 2, preneur, m.Main, P, m.Main.Commentaires);
 

@@ -41,7 +41,21 @@ void Tick(PartieFichiers& main, const ClsJeuParam& P) {
             perso.Batir_Maison(fief, main.Chateaux[static_cast<std::size_t>(perso.Equipe)], maison, P);
             break;
         case Actions::Fabriquer: perso.Fabriquer_Etape(P, maison, code); break;
-        default: break;
+        case Actions::Attente:
+        case Actions::Deplacer:
+        case Actions::AllerA:
+        case Actions::AllerConstruire:
+        case Actions::Repos:
+        case Actions::RentrerMaison:
+        case Actions::Entrer:
+        case Actions::RetournerChateau:
+        case Actions::AllerChateau:
+        case Actions::AllerTresor:
+        case Actions::Donner:
+        case Actions::Attaquer:
+        case Actions::DetruireMaison:
+        case Actions::DetruireChateau:
+        case Actions::Ressusciter: break;
         }
     }
     for (ClsJeuBatiment& maison : main.Maisons)
