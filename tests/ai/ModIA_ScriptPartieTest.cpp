@@ -76,10 +76,10 @@ public:
         Main.Aleatoire.TableActive = false;
         Main.Aleatoire.Generateur().Semer(Graine);
         Main.GenerateurPlateforme.Semer(Graine + 1);
-        // The villages' castles start a quarter short of their life, as
+        // The villages' castles start 200 points short of their life, as
         // after a raid: their villagers have repairs to pay for from the
         // first castle visit, whatever the monsters do in the game.
-        for (std::size_t f = 0; f < 2; ++f) Main.Chateaux[f].Definir_Vie(Main.Chateaux[f].MaxVie * 0.75);
+        for (std::size_t f = 0; f < 2; ++f) Main.Chateaux[f].Definir_Vie(Main.Chateaux[f].MaxVie - 200.0);
     }
 
     BilanEconomie Jouer(std::int32_t Tours) {

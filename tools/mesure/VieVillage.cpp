@@ -695,6 +695,7 @@ void Bilan_Croissances(const std::vector<Resultat>& resultats) {
 struct Manques {
     int Tous = 0, Debut = 0, DebutTotal = 0, Village = 0, VillageTotal = 0, ArgentFige = 0, Total = 0;
     int Fief = 0, FiefTotal = 0;  // a castle still standing with its villagers
+    int Rien = 0;                 // neither harvest, production nor trade
     void Ajouter(const Resultat& r, const Reglages& R) {
         for (std::size_t n = 0; n < r.Periodes.size(); ++n) {
             const Periode& p = r.Periodes[n];
@@ -703,6 +704,7 @@ struct Manques {
             const bool debut = static_cast<double>(n + 1) * R.Periode <= 180.0 + 1e-9;
             ++Total;
             Tous += manque;
+            Rien += !(a.Recolte > 0) && !(a.Production > 0) && !Commerce(a);
             ArgentFige += !(a.ArgentEchange > 0);
             DebutTotal += debut;
             Debut += debut && manque;
@@ -768,6 +770,7 @@ void Bilan(const std::vector<Resultat>& resultats, const Reglages& R, const std:
         "%d sur %d ; où un village vit encore : %d sur %d ; où des villageois vivent autour de leur château "
         "debout : %d sur %d)\n",
         m.Tous, m.Total, m.Debut, m.DebutTotal, m.Village, m.VillageTotal, m.Fief, m.FiefTotal);
+    std::printf("  périodes sans récolte, ni production, ni commerce : %d sur %d\n", m.Rien, m.Total);
     std::printf("  périodes où l'argent ne bouge pas : %d sur %d\n", m.ArgentFige, m.Total);
     std::printf("  mondes de moins de la moitié d'inactifs à la fin : %d sur %d (inactifs en moyenne %.0f %%)\n",
                 peuInactifs, mondes, mondes > 0 ? 100 * inactifsFin / mondes : 0.0);
