@@ -265,6 +265,8 @@ public:
     // a standing workshop of its side holds that many and it has the
     // price, or its own workshop holds some.
     bool Objet_A_Portee(std::int32_t i, std::int16_t Objet, double Quantite) const;
+    // Whether its own standing workshop makes that item.
+    bool Fait_Chez_Lui(std::int32_t i, std::int16_t Objet) const;
     // Whether character p could carry anything out of house H's stock.
     bool Stock_A_Prendre(const ClsJeuPerso& p, const ClsJeuBatiment& H) const;
 

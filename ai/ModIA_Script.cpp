@@ -293,6 +293,12 @@ void ModIA::Parcourir_Etapes(std::int32_t i) {
             if (!Objet_A_Portee(i, v, q) &&
                 (Atelier_Fabriquant(v) < 0 || Maison_Ecartee(i, Atelier_Fabriquant(v)) || Ingredient_Ecarte(i, v)))
                 continue;
+            // Nor when its era's building step fixes its trade and its own
+            // house does not make the item: made the item's artisan, it
+            // would pull its house down for that workshop, the building
+            // step would put it back, and so on for ever. It buys the item
+            // when a workshop of its side has it in stock.
+            if (!Objet_A_Portee(i, v, q) && script.Definir_BatimentDefini(AgeCourant) && !Fait_Chez_Lui(i, v)) continue;
             Obtenir_Objet_Etape(i, v, q);
             // Found to cost what nothing supplies: the walk goes on.
             if (ObjetVoulu[k] != v && Ingredient_Ecarte(i, v)) continue;
@@ -597,6 +603,16 @@ std::int16_t ModIA::Atelier_Fabriquant(std::int16_t Objet) const {
             if (P.Batiment_ObjetFabrique(t, s) == Objet) return t;
     }
     return -1;
+}
+
+bool ModIA::Fait_Chez_Lui(std::int32_t i, std::int16_t Objet) const {
+    const ClsJeuParam& P = Main.Parametres;
+    if (!IndiceDans(i, Main.Maisons.size())) return false;
+    const ClsJeuBatiment& H = Main.Maisons[static_cast<std::size_t>(i)];
+    if (!H.Visible() || !H.Fabrique) return false;
+    for (std::int16_t s = 0; s < P.Batiment_NombreObjetsFabriques(H.TypeBatiment); ++s)
+        if (P.Batiment_ObjetFabrique(H.TypeBatiment, s) == Objet) return true;
+    return false;
 }
 
 bool ModIA::Objet_A_Portee(std::int32_t i, std::int16_t Objet, double Quantite) const {

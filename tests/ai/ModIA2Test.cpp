@@ -329,11 +329,13 @@ TEST(ScriptsDuJeu, ToutesLesIAsSeChargent) {
 }
 
 // The villages' scripts ask for nothing that is used up while the village
-// lives: an item used once (a potion, drunk in a fight) or a food made in a
-// house (bread, eaten). Each time it is gone the step wants it again, and
-// without a workshop's stock or the money to buy it the step makes the
-// villager its maker, the next step its former trade again: the house is
-// pulled down and rebuilt without end.
+// lives (an item used once, a potion drunk in a fight; a food made in a
+// house, bread, eaten) unless the era's script fixes the villager's trade
+// with a building step, which lets the item step pass when no workshop has
+// the item in stock. Elsewhere, each time it is gone the step wants it
+// again, and without a workshop's stock or the money to buy it the step
+// makes the villager its maker, the next step its former trade again: the
+// house is pulled down and rebuilt without end.
 TEST(ScriptsDuJeu, LesVillagesNeDemandentRienQuiSUse) {
     DossierJeu dossier{DonneesSource()};
     ClsJeuParam p{dossier};
@@ -350,7 +352,7 @@ TEST(ScriptsDuJeu, LesVillagesNeDemandentRienQuiSUse) {
                 SCOPED_TRACE(ia.NomFichier + ", époque " + std::to_string(age + 1) + ", étape " +
                              std::to_string(k + 1));
                 if (c == ClsJeuIA2::CategorieObjet && v >= 0 && v < p.NombreTypesObjets) {
-                    EXPECT_FALSE(p.Objet_UtilisationUnique(v)) << p.Objet_Nom(v);
+                    EXPECT_FALSE(p.Objet_UtilisationUnique(v) && !ia.Definir_BatimentDefini(age)) << p.Objet_Nom(v);
                 }
                 if (c == ClsJeuIA2::CategorieRessource && v >= 0 && v < p.NombreRessources) {
                     EXPECT_FALSE(p.Ressources_Mangeable(v) && !p.Ressources_Recoltable(v)) << p.Ressources_Nom(v);

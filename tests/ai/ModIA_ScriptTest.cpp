@@ -667,6 +667,43 @@ TEST_F(ExecuteurIA, ObjetDUnAutreAtelierPasAttenduChezSoi) {
     EXPECT_EQ(Perso(0).Action, Actions::AllerA) << "off to a deposit";
 }
 
+// A farmer whose era's script builds its farm and then wants a healing
+// potion: with no workshop of its side holding one, the item step passes
+// and it works its farm, its house standing; made the potion's artisan, it
+// would pull its farm down for an apothecary's shop, the building step
+// would put the farm back, and so on for ever. Once a workshop of its side
+// holds a potion, it goes there to buy it.
+TEST_F(ExecuteurIA, ObjetPasseQuandLeScriptFixeLeMetier) {
+    const std::int16_t potion = 22, ferme = 5;
+    ASSERT_FALSE(P().Batiment_Fabrique(ferme));
+    std::int16_t atelier = -1;
+    for (std::int16_t t = 0; t < P().NombreTypeBatiments && atelier < 0; ++t)
+        for (std::int16_t s = 0; s < P().Batiment_NombreObjetsFabriques(t); ++s)
+            if (P().Batiment_Fabrique(t) && P().Batiment_ObjetFabrique(t, s) == potion) atelier = t;
+    ASSERT_GE(atelier, 0);
+    Peupler(2);
+    Batir(0, ferme, 300, 400);
+    Script(0, "Batiment_6\nObjet_23=1\nTravailler");
+    Perso(0).Definir_Argent(100000);
+    IA().TypeMaisonVoulue[0] = ferme;
+    for (int tour = 0; tour < 5; ++tour) {
+        Perso(0).Arreter();
+        IA().Executer_IA(0);
+        ASSERT_EQ(IA().TypeMaisonVoulue[0], ferme) << "turn " << tour;
+        ASSERT_TRUE(Maison(0).Visible()) << "turn " << tour;
+        ASSERT_EQ(IA().ObjetVoulu[0], -1) << "turn " << tour;
+    }
+
+    ClsJeuBatiment& officine = Batir(1, atelier, 600, 400);
+    for (std::int16_t s = 0; s < P().Batiment_NombreObjetsFabriques(atelier); ++s)
+        if (P().Batiment_ObjetFabrique(atelier, s) == potion) officine.Stock_Objets(s, 1);
+    Perso(0).Arreter();
+    IA().Executer_IA(0);
+    EXPECT_EQ(Perso(0).Action, Actions::Entrer);
+    EXPECT_EQ(Perso(0).CibleMaison, 1);
+    EXPECT_EQ(IA().TypeMaisonVoulue[0], ferme);
+}
+
 // An apothecary waits on a healing potion that its own workshop makes but
 // cannot: no meadow on the map grows herbs, nobody sells them and it has
 // no money. The herbs are set aside, the potion with them, and the script
