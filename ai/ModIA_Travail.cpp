@@ -191,8 +191,11 @@ void ModIA::Fabriquer_Objet(std::int32_t i) {
             return;
         }
         // Nothing can be made: off to the castle, with one of each item in
-        // stock to sell there when money is short.
-        if (Manque_Argent(i))
+        // stock to sell there when money is short or the shelves are full.
+        // With full shelves and money to spare it went with empty hands,
+        // came home to find no room, went again, for as long as no passer-by
+        // bought, and never made the items its shelves lacked.
+        if (Manque_Argent(i) || H.Definir_Stock() >= H.MaxStock)
             for (std::int16_t j = 0; j < n; ++j)
                 if (H.Stock_Objets(j) >= 1.0) p.Objet_Ramasser_Maison(j, H, P, Main.Commentaires);
         Envoyer_Chateau(i);

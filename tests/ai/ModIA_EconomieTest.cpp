@@ -255,8 +255,9 @@ TEST_F(EconomieIA, FabriquerObjetTiragesBornes) {
 }
 
 // A workshop with nothing that can be made: its owner goes to the castle
-// with one of each item in stock when money is short, and with empty
-// hands otherwise, its shelves full or not.
+// with one of each item in stock when money is short or its shelves are
+// full (with full shelves and empty hands it would walk to and fro for
+// ever), and with empty hands when it has money and room.
 TEST_F(EconomieIA, FabriquerObjetRienAFaireEmporteLeStockSansLeSou) {
     struct Cas {
         const char* nom;
@@ -266,7 +267,7 @@ TEST_F(EconomieIA, FabriquerObjetRienAFaireEmporteLeStockSansLeSou) {
     };
     const Cas cas[] = {
         {"short of money", 0.0, false, 1},
-        {"shelves full, money to spare", 100000.0, true, 0},
+        {"shelves full, money to spare", 100000.0, true, 1},
         {"room left, money to spare", 100000.0, false, 0},
     };
     for (const Cas& c : cas) {
