@@ -1,6 +1,8 @@
 // The trade and kit of a computer-controlled character: fetching the raw
 // material its building consumes, buying from its fief what cannot be
 // harvested, and the equipment passes of the living and of the dead.
+#include <algorithm>
+
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/Echanges.h"
@@ -20,7 +22,16 @@ void ModIA::Chercher_Matiere_Premiere(std::int32_t i) {
     const std::int16_t m = P.Batiment_TypeMatierePremiere(maison.TypeBatiment, Main.Aleatoire);
     ClsJeuPerso& p = Main.Persos[k];
     if (m < 0 || m >= P.NombreRessources) return;
-    if (!(p.Definir_Ressources(m) < 1.0) || !(p.Action == Actions::RetournerChateau || p.Inactif()) ||
+    // A workshop's item may cost several units of it: carrying one or two,
+    // the owner could make nothing, yet neither fetched nor bought more, and
+    // walked between its house and its castle for ever. It fetches until it
+    // carries what the costliest of its items needs.
+    double besoin = 1.0;
+    if (maison.Fabrique)
+        for (std::int32_t j = 0; j < P.Batiment_NombreObjetsFabriques(maison.TypeBatiment); ++j)
+            besoin =
+                std::max<double>(besoin, P.Objet_PrixRessources(P.Batiment_ObjetFabrique(maison.TypeBatiment, j), m));
+    if (!(p.Definir_Ressources(m) < besoin) || !(p.Action == Actions::RetournerChateau || p.Inactif()) ||
         p.DansMaisonCible)
         return;
     // A ruin consumes nothing, even one that was once completed.

@@ -243,6 +243,30 @@ TEST_F(EconomieIA, VendreDoublons) {
     EXPECT_EQ(p.Definir_Argent(), P().Objet_PrixVente(Dague) + P().Objet_PrixVente(CasqueDeFer));
 }
 
+// An enchanter carrying two measures of herbs, which its tower's items cost
+// by three to fifteen: it goes to the meadow for more, where with one
+// measure or more it stood between its tower and its castle for ever,
+// making nothing.
+TEST_F(EconomieIA, AtelierVaChercherCeQueCouteSonObjet) {
+    constexpr std::int16_t Herbes = 8, Tour = 10;
+    constexpr std::int32_t Prairie = 6;
+    ASSERT_TRUE(P().Batiment_Fabrique(Tour));
+    Peupler(1);
+    const std::int32_t prairie = Gisement(Prairie, 900, 100);
+    Batir(0, Tour, 300, 400);
+    ClsJeuPerso& p = Perso(0);
+    for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0.0);
+    p.Definir_Ressources(Herbes, 2);
+    p.Definir_Argent(1000);
+    // The tower's raw material is drawn among what its items cost, one draw
+    // per resource and item pair until one is above a half: herbs come
+    // after nine pairs.
+    Tirages({0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.9f});
+    IA().Chercher_Matiere_Premiere(0);
+    EXPECT_EQ(p.Action, Actions::AllerA);
+    EXPECT_EQ(p.CibleRessource, prairie);
+}
+
 // A workshop whose every item belongs to a later era: the redraw is
 // bounded, and the owner, with nothing to make, goes to the castle.
 TEST_F(EconomieIA, FabriquerObjetTiragesBornes) {
