@@ -304,6 +304,8 @@ private:
     // Whether fief e's castle stands.
     bool Chateau_Debout(std::int32_t e) const;
     bool Peut_Produire(std::int32_t i) const;
+    bool A_Vendre(std::int32_t i) const;
+    bool Gagner_Matiere(std::int32_t i);
     void Vendre_Surplus(std::int32_t i);
     // Compter_Maisons_Type(t, f) >= 1.
     bool Fief_A_Maison_Type(std::int16_t TypeBatiment, std::int32_t Fief);

@@ -215,11 +215,45 @@ void ModIA::Fabriquer_Objet(std::int32_t i) {
                 Echanges::Transfert_Stock_Deposer(H, p.Definir_Ressources(produit) * 0.5, p, P, false);
         } else {
             Echanges::Transfert_Stock_Prendre(H, 0.0, p, P, true);
+            // With nothing at all to sell there, it earns its raw material
+            // by the chain it is made of: it gathers what that chain grows
+            // from, to sell at the castle and buy the raw material with.
+            if (!A_Vendre(i) && Gagner_Matiere(i)) return;
             Envoyer_Chateau(i);
             return;
         }
     }
     Marquer_Course(i);
+}
+
+// Whether the character carries anything its castle would buy from it: a
+// unit of its product, or of what else it carries besides its raw material.
+bool ModIA::A_Vendre(std::int32_t i) const {
+    const ClsJeuParam& P = Main.Parametres;
+    const auto k = static_cast<std::size_t>(i);
+    const std::int32_t produit = P.Batiment_RessourceFabrique(Main.Maisons[k].TypeBatiment);
+    const std::int32_t m =
+        produit >= 0 && produit < P.NombreRessources ? P.Ressources_TypeMatierePremiere(produit) : -1;
+    for (std::int32_t r = 0; r < P.NombreRessources; ++r)
+        if (r != m && Main.Persos[k].Definir_Ressources(r) >= 1.0) return true;
+    return false;
+}
+
+// Sends the character to gather the first resource that grows down the
+// chain of its product's raw materials; false when none does or no deposit
+// of it is left.
+bool ModIA::Gagner_Matiere(std::int32_t i) {
+    const ClsJeuParam& P = Main.Parametres;
+    const auto k = static_cast<std::size_t>(i);
+    std::int32_t x = P.Batiment_RessourceFabrique(Main.Maisons[k].TypeBatiment);
+    // A chain longer than the resources table is a cycle.
+    for (std::int32_t n = 0; n < P.NombreRessources && x >= 0 && x < P.NombreRessources; ++n) {
+        x = P.Ressources_TypeMatierePremiere(x);
+        if (x < 0 || x >= P.NombreRessources) return false;
+        if (Recoltable(static_cast<std::int16_t>(x)))
+            return Aller_Ressource_Proche(i, P.Ressources_TypeTerrainRessource(x));
+    }
+    return false;
 }
 
 void ModIA::Vendre_Au_Chateau(std::int32_t i) {

@@ -359,6 +359,25 @@ TEST_F(EconomieIA, BoutiquierSansLeSouVendAuChateau) {
     }
 }
 
+// A baker with no coin, no wheat, no loaf and nothing else to sell: it
+// gathers clay, which the farms' wheat grows from, to sell at its castle
+// and buy its wheat with the price; with nothing to sell it walked between
+// its house and its castle for ever.
+TEST_F(EconomieIA, BoutiquierSansRienGagneSaMatiere) {
+    constexpr std::int32_t Argiliere = 4;
+    Peupler(1);
+    const std::int32_t argiliere = Gisement(Argiliere, 900, 100);
+    Batir(0, TypeOu(&EconomieIA::Boulangerie), 300, 400);
+    ClsJeuPerso& p = Perso(0);
+    for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0.0);
+    p.Definir_Argent(0);
+    p.DansMaison = true;
+    IA().CourseFaite[0] = false;
+    IA().Gestion_Travail(0);
+    EXPECT_EQ(p.Action, Actions::AllerA);
+    EXPECT_EQ(p.CibleRessource, argiliere);
+}
+
 // An armourer in another fief's castle sells its wares to that fief.
 TEST_F(EconomieIA, VendreAuChateauOuIlSeTrouve) {
     Peupler(2, 2);
