@@ -303,6 +303,7 @@ private:
     bool PersoValide(std::int32_t i) const;
     // Whether fief e's castle stands.
     bool Chateau_Debout(std::int32_t e) const;
+    std::int32_t Matiere_Du_Produit(std::int32_t i) const;
     bool Peut_Produire(std::int32_t i) const;
     bool A_Vendre(std::int32_t i) const;
     bool Gagner_Matiere(std::int32_t i);

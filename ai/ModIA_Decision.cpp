@@ -120,32 +120,7 @@ void ModIA::Gestion_IA_Perso(std::int32_t i) {
                 Main.Persos[static_cast<std::size_t>(m)].Attitude != 1) {
                 if (perso().EnCombat()) return;
                 // The creature copies its master.
-                const ClsJeuPerso& maitre = Main.Persos[static_cast<std::size_t>(m)];
-                switch (maitre.Action) {
-                case Actions::Attaquer: perso().Attaquer_Perso(maitre.CiblePerso); break;
-                case Actions::DetruireMaison: perso().Attaquer_Maison(maitre.CibleMaison); break;
-                case Actions::DetruireChateau: perso().Attaquer_Chateau(maitre.CibleChateau); break;
-                case Actions::Attente:
-                case Actions::Deplacer:
-                case Actions::Recolter:
-                case Actions::AllerA:
-                case Actions::Construire:
-                case Actions::AllerConstruire:
-                case Actions::Repos:
-                case Actions::RentrerMaison:
-                case Actions::ProduireMaison:
-                case Actions::Entrer:
-                case Actions::RetournerChateau:
-                case Actions::AllerChateau:
-                case Actions::AllerTresor:
-                case Actions::Donner:
-                case Actions::Ressusciter:
-                case Actions::Fabriquer:
-                case Actions::PreparerService:
-                    perso().Aller_A(maitre.DestinationX + perso().DecalageFormationX,
-                                    maitre.DestinationY + perso().DecalageFormationY);
-                    break;
-                }
+                perso().Rejoindre(Main.Persos[static_cast<std::size_t>(m)]);
                 return;
             }
             if (perso().Action != Actions::Fabriquer && perso().Action != Actions::AllerA) Gestion_Besoins(i);
@@ -182,9 +157,7 @@ void ModIA::Gestion_IA_Perso(std::int32_t i) {
     if (manque || !trouve) {
         // The dead wait in their castle to be raised.
         const std::int32_t e = perso().Equipe;
-        if (IndiceDans(e, Main.Chateaux.size()) && Main.Chateaux[static_cast<std::size_t>(e)].Visible() &&
-            !perso().DansChateau)
-            Envoyer_Chateau(i);
+        if (Chateau_Debout(e) && !perso().DansChateau) Envoyer_Chateau(i);
     } else if (IndiceTrouve >= 0) {
         Envoyer_Batiment(i, IndiceTrouve);
     }

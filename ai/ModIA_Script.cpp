@@ -319,9 +319,7 @@ void ModIA::Parcourir_Etapes(std::int32_t i) {
                 IndiceDans(i, Main.Maisons.size()) && Main.Maisons[k].Visible() && Main.Maisons[k].TypeBatiment == v;
             if (maison) {
                 Chercher_Matiere_Premiere(i);
-                if (Main.Chateaux.size() > static_cast<std::size_t>(e) &&
-                    Main.Chateaux[static_cast<std::size_t>(e)].Visible())
-                    Gestion_Travail(i);
+                if (Chateau_Debout(e)) Gestion_Travail(i);
                 else Patrouiller(i);
             } else if (Maison_Ecartee(i, v)) {
                 continue;
@@ -344,7 +342,7 @@ void ModIA::Etape_Travailler(std::int32_t i, bool BatimentDefini) {
         TypeMaisonVoulue[k] = Choisir_Batiment(i, e, -1);
         return;
     }
-    if (!IndiceDans(e, Main.Chateaux.size()) || !Main.Chateaux[static_cast<std::size_t>(e)].Visible()) {
+    if (!Chateau_Debout(e)) {
         Patrouiller(i);
         return;
     }
@@ -424,7 +422,7 @@ void ModIA::Collecter_Etape(std::int32_t i, std::int16_t Ressource, double Quant
         if (Chercher_Maison_Ravitaillement(perso(), i, Ressource, 0, 0, trouve)) {
             Envoyer_Batiment(i, trouve);
         } else if (fief && Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(Ressource) >= Quantite &&
-                   IndiceDans(e, Main.Chateaux.size()) && Main.Chateaux[static_cast<std::size_t>(e)].Visible()) {
+                   Chateau_Debout(e)) {
             Envoyer_Chateau(i);
         } else {
             Produire_Etape(i, Ressource, Quantite);

@@ -64,17 +64,25 @@ bool ModIA::Chateau_Debout(std::int32_t e) const {
     return IndiceDans(e, Main.Chateaux.size()) && Main.Chateaux[static_cast<std::size_t>(e)].Visible();
 }
 
+// The raw material of its own house's product, -1 when there is none.
+std::int32_t ModIA::Matiere_Du_Produit(std::int32_t i) const {
+    const ClsJeuParam& P = Main.Parametres;
+    const std::int32_t produit = P.Batiment_RessourceFabrique(Main.Maisons[static_cast<std::size_t>(i)].TypeBatiment);
+    if (produit < 0 || produit >= P.NombreRessources) return -1;
+    const std::int32_t m = P.Ressources_TypeMatierePremiere(produit);
+    return m >= 0 && m < P.NombreRessources ? m : -1;
+}
+
 // Whether its own house can make its product from what the character
 // carries or can pay for: a unit's raw material in hand, or the price of it.
 bool ModIA::Peut_Produire(std::int32_t i) const {
     const ClsJeuParam& P = Main.Parametres;
     const auto k = static_cast<std::size_t>(i);
     const ClsJeuPerso& p = Main.Persos[k];
-    const std::int32_t produit = P.Batiment_RessourceFabrique(Main.Maisons[k].TypeBatiment);
-    if (produit < 0 || produit >= P.NombreRessources) return true;
-    const std::int32_t m = P.Ressources_TypeMatierePremiere(produit);
-    if (m < 0 || m >= P.NombreRessources || Recoltable(static_cast<std::int16_t>(m))) return true;
-    const double besoin = P.Ressources_QuantiteMatierePremiere(produit);
+    const std::int32_t m = Matiere_Du_Produit(i);
+    if (m < 0 || Recoltable(static_cast<std::int16_t>(m))) return true;
+    const double besoin =
+        P.Ressources_QuantiteMatierePremiere(P.Batiment_RessourceFabrique(Main.Maisons[k].TypeBatiment));
     return p.Definir_Ressources(m) >= besoin || p.Definir_Argent() >= besoin * P.Ressources_PrixVente(m);
 }
 
@@ -84,15 +92,38 @@ bool ModIA::Peut_Produire(std::int32_t i) const {
 // ever bring it one.
 void ModIA::Vendre_Surplus(std::int32_t i) {
     const ClsJeuParam& P = Main.Parametres;
-    const auto k = static_cast<std::size_t>(i);
-    ClsJeuPerso& p = Main.Persos[k];
-    const std::int32_t produit = P.Batiment_RessourceFabrique(Main.Maisons[k].TypeBatiment);
-    const std::int32_t m =
-        produit >= 0 && produit < P.NombreRessources ? P.Ressources_TypeMatierePremiere(produit) : -1;
+    ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
+    const std::int32_t produit = P.Batiment_RessourceFabrique(Main.Maisons[static_cast<std::size_t>(i)].TypeBatiment);
+    const std::int32_t m = Matiere_Du_Produit(i);
     ClsJeuFief& fief = Main.Fiefs[static_cast<std::size_t>(p.Equipe)];
-    for (std::int32_t r = 0; r < P.NombreRessources; ++r) {
+    for (std::int32_t r = 0; r < P.NombreRessources; ++r)
         if (r != produit && r != m) Echanges::Vendre(fief, r, 0.0, p, P, true);
+}
+
+// Whether the character carries anything its castle would buy from it: a
+// unit of its product, or of what else it carries besides its raw material.
+bool ModIA::A_Vendre(std::int32_t i) const {
+    const std::int32_t m = Matiere_Du_Produit(i);
+    for (std::int32_t r = 0; r < Main.Parametres.NombreRessources; ++r)
+        if (r != m && Main.Persos[static_cast<std::size_t>(i)].Definir_Ressources(r) >= 1.0) return true;
+    return false;
+}
+
+// Sends the character to gather the first resource that grows down the
+// chain of its product's raw materials; false when none does or no deposit
+// of it is left.
+bool ModIA::Gagner_Matiere(std::int32_t i) {
+    const ClsJeuParam& P = Main.Parametres;
+    const auto k = static_cast<std::size_t>(i);
+    std::int32_t x = P.Batiment_RessourceFabrique(Main.Maisons[k].TypeBatiment);
+    // A chain longer than the resources table is a cycle.
+    for (std::int32_t n = 0; n < P.NombreRessources && x >= 0 && x < P.NombreRessources; ++n) {
+        x = P.Ressources_TypeMatierePremiere(x);
+        if (x < 0 || x >= P.NombreRessources) return false;
+        if (Recoltable(static_cast<std::int16_t>(x)))
+            return Aller_Ressource_Proche(i, P.Ressources_TypeTerrainRessource(x));
     }
+    return false;
 }
 
 void ModIA::Gestion_Travail(std::int32_t i) {
@@ -224,36 +255,6 @@ void ModIA::Fabriquer_Objet(std::int32_t i) {
         }
     }
     Marquer_Course(i);
-}
-
-// Whether the character carries anything its castle would buy from it: a
-// unit of its product, or of what else it carries besides its raw material.
-bool ModIA::A_Vendre(std::int32_t i) const {
-    const ClsJeuParam& P = Main.Parametres;
-    const auto k = static_cast<std::size_t>(i);
-    const std::int32_t produit = P.Batiment_RessourceFabrique(Main.Maisons[k].TypeBatiment);
-    const std::int32_t m =
-        produit >= 0 && produit < P.NombreRessources ? P.Ressources_TypeMatierePremiere(produit) : -1;
-    for (std::int32_t r = 0; r < P.NombreRessources; ++r)
-        if (r != m && Main.Persos[k].Definir_Ressources(r) >= 1.0) return true;
-    return false;
-}
-
-// Sends the character to gather the first resource that grows down the
-// chain of its product's raw materials; false when none does or no deposit
-// of it is left.
-bool ModIA::Gagner_Matiere(std::int32_t i) {
-    const ClsJeuParam& P = Main.Parametres;
-    const auto k = static_cast<std::size_t>(i);
-    std::int32_t x = P.Batiment_RessourceFabrique(Main.Maisons[k].TypeBatiment);
-    // A chain longer than the resources table is a cycle.
-    for (std::int32_t n = 0; n < P.NombreRessources && x >= 0 && x < P.NombreRessources; ++n) {
-        x = P.Ressources_TypeMatierePremiere(x);
-        if (x < 0 || x >= P.NombreRessources) return false;
-        if (Recoltable(static_cast<std::int16_t>(x)))
-            return Aller_Ressource_Proche(i, P.Ressources_TypeTerrainRessource(x));
-    }
-    return false;
 }
 
 void ModIA::Vendre_Au_Chateau(std::int32_t i) {

@@ -362,6 +362,9 @@ public:
     void Aller_Tresor(const ClsJeuTresors& Tresor, std::int32_t Indice, std::int32_t Largeur, std::int32_t Hauteur);
     void Aller_Donner(std::int32_t Indice, std::int16_t TypeObjet);
     void Attaquer_Perso(std::int32_t Indice);
+    // Joins what its leader is doing: the same attack, or its walk, at
+    // its own place in the formation.
+    void Rejoindre(const ClsJeuPerso& Chef);
     void Attaquer_Maison(std::int32_t Indice);
     void Attaquer_Chateau(std::int32_t Indice);
 

@@ -130,6 +130,35 @@ void ClsJeuPerso::Suivre_Cible(ClsJeuPerso* T, ClsJeuBatiment*& Maison, ClsJeuBa
     }
 }
 
+void ClsJeuPerso::Rejoindre(const ClsJeuPerso& Chef) {
+    switch (Chef.Action) {
+    case Actions::Attaquer: Attaquer_Perso(Chef.CiblePerso); break;
+    case Actions::DetruireMaison: Attaquer_Maison(Chef.CibleMaison); break;
+    case Actions::DetruireChateau: Attaquer_Chateau(Chef.CibleChateau); break;
+    case Actions::Attente:
+    case Actions::Deplacer:
+    case Actions::Recolter:
+    case Actions::AllerA:
+    case Actions::Construire:
+    case Actions::AllerConstruire:
+    case Actions::Repos:
+    case Actions::RentrerMaison:
+    case Actions::ProduireMaison:
+    case Actions::Entrer:
+    case Actions::RetournerChateau:
+    case Actions::AllerChateau:
+    case Actions::AllerTresor:
+    case Actions::Donner:
+    case Actions::Ressusciter:
+    case Actions::Fabriquer:
+    case Actions::PreparerService:
+        // Saturated: an offset far off the map must not wrap round.
+        Aller_A(Sature32(static_cast<double>(Chef.DestinationX) + DecalageFormationX),
+                Sature32(static_cast<double>(Chef.DestinationY) + DecalageFormationY));
+        break;
+    }
+}
+
 // A gift needs the boxes to touch; a blow reaches as far as the attack.
 bool ClsJeuPerso::Contact_Cible(const ClsJeuPerso* T, const ClsJeuBatiment* Maison,
                                 const ClsJeuBatiment* Chateau) const {

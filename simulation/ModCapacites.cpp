@@ -97,38 +97,6 @@ void Capacites_Speciales(Partie& Main) {
     }
 }
 
-namespace {
-
-// A new creature joins what its summoner is doing.
-void Rejoindre_Invocateur(ClsJeuPerso& C, const ClsJeuPerso& S) {
-    switch (S.Action) {
-    case Actions::Attaquer: C.Attaquer_Perso(S.CiblePerso); break;
-    case Actions::DetruireMaison: C.Attaquer_Maison(S.CibleMaison); break;
-    case Actions::DetruireChateau: C.Attaquer_Chateau(S.CibleChateau); break;
-    case Actions::Attente:
-    case Actions::Deplacer:
-    case Actions::Recolter:
-    case Actions::AllerA:
-    case Actions::Construire:
-    case Actions::AllerConstruire:
-    case Actions::Repos:
-    case Actions::RentrerMaison:
-    case Actions::ProduireMaison:
-    case Actions::Entrer:
-    case Actions::RetournerChateau:
-    case Actions::AllerChateau:
-    case Actions::AllerTresor:
-    case Actions::Donner:
-    case Actions::Ressusciter:
-    case Actions::Fabriquer:
-    case Actions::PreparerService:
-        C.Aller_A(Sature32(static_cast<double>(S.DestinationX) + C.DecalageFormationX),
-                  Sature32(static_cast<double>(S.DestinationY) + C.DecalageFormationY));
-        break;
-    }
-}
-
-}  // namespace
 
 void Invoquer(Partie& Main, std::int16_t Race, std::int16_t Nombre, std::int32_t Invocateur, std::int16_t Effet) {
     const ClsJeuParam& P = Main.Parametres;
@@ -195,7 +163,7 @@ void Invoquer(Partie& Main, std::int16_t Race, std::int16_t Nombre, std::int32_t
         C.PositionY = Sature32(static_cast<double>(S.PositionY) + C.DecalageFormationY);
         C.Arreter();
 
-        Rejoindre_Invocateur(C, S);
+        C.Rejoindre(S);
 
         // A berserk creature goes for every enemy at once.
         if (C.IA_Berserk) Main.IA.Attaquer_Tout(slot);

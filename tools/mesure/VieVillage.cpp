@@ -289,14 +289,19 @@ std::vector<std::size_t> Villageois(const PartieFichiers& M) {
     return villageois;
 }
 
-// One line on the followed character, at minute `minute` of the game.
-void Suivre(const PartieFichiers& M, const std::string& nom, std::size_t s, long long minute) {
-    const ClsJeuPerso& p = M.Persos[s];
+// What a character carries, " rien" when nothing.
+std::string Charge_Texte(const PartieFichiers& M, const ClsJeuPerso& p) {
     std::string porte;
     for (std::int16_t r = 0; r < M.Parametres.NombreRessources; ++r)
         if (p.Definir_Ressources(r) >= 0.5)
             porte += " " + M.Parametres.Ressources_Nom(r) + " " + std::to_string(std::lround(p.Definir_Ressources(r)));
-    if (porte.empty()) porte = " rien";
+    return porte.empty() ? " rien" : porte;
+}
+
+// One line on the followed character, at minute `minute` of the game.
+void Suivre(const PartieFichiers& M, const std::string& nom, std::size_t s, long long minute) {
+    const ClsJeuPerso& p = M.Persos[s];
+    const std::string porte = Charge_Texte(M, p);
     std::fprintf(
         stderr,
         "%s %lld min: fief %d%s action %d (%d,%d)->(%d,%d) veut %d x%d maison %d voulue %d argent %.0f porte%s vie %.0f/%.0f marge %d stock %.0f caisse %.0f\n",
@@ -362,12 +367,8 @@ std::string Etat_Villageois(const PartieFichiers& M, std::size_t i) {
 // carries and its house's stock and cash.
 std::string Detail_Immobile(const PartieFichiers& M, std::size_t i) {
     const ClsJeuPerso& p = M.Persos[i];
-    std::string porte;
-    for (std::int16_t r = 0; r < M.Parametres.NombreRessources; ++r)
-        if (p.Definir_Ressources(r) >= 0.5)
-            porte += " " + M.Parametres.Ressources_Nom(r) + " " + std::to_string(std::lround(p.Definir_Ressources(r)));
     std::string s = Etat_Villageois(M, i) + ", argent " + std::to_string(std::lround(p.Definir_Argent())) + ", porte" +
-                    (porte.empty() ? " rien" : porte);
+                    Charge_Texte(M, p);
     if (i < M.Maisons.size() && M.Maisons[i].Visible())
         s += ", stock " + std::to_string(std::lround(M.Maisons[i].Definir_Stock())) + ", caisse " +
              std::to_string(std::lround(M.Maisons[i].Argent));
