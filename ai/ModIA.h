@@ -305,6 +305,8 @@ private:
     bool Chateau_Debout(std::int32_t e) const;
     std::int32_t Matiere_Du_Produit(std::int32_t i) const;
     bool Peut_Produire(std::int32_t i) const;
+    void Faire_Place(std::int32_t i, std::int16_t Garde);
+    void Faire_Place_Atelier(std::int32_t i, std::int16_t Voulu);
     bool A_Vendre(std::int32_t i) const;
     bool Gagner_Matiere(std::int32_t i);
     void Vendre_Surplus(std::int32_t i);

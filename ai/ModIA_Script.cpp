@@ -239,7 +239,10 @@ bool ModIA::Phase_Objet_Voulu(std::int32_t i) {
             if (P.Batiment_ObjetFabrique(H.TypeBatiment, s) != o) continue;
             if (H.Stock_Objets(s) < 1.0) {
                 if (perso().PeutConstruire_Objet(s, H, P)) perso().Creer_Objet(s, H, P);
+                else if (H.Definir_Stock() > H.MaxStock - 1.0) Faire_Place_Atelier(i, s);
                 else Obtenir_Objet_Etape(i, o, q);
+            } else if (perso().Inventaire_Plein()) {
+                Faire_Place(i, o);
             } else {
                 perso().Objet_Ramasser_Maison(s, H, P, Main.Commentaires);
                 ObjetVoulu[k] = -1;
@@ -494,6 +497,12 @@ void ModIA::Obtenir_Objet_Etape(std::int32_t i, std::int16_t Objet, double Quant
     const auto k = static_cast<std::size_t>(i);
     auto perso = [&]() -> ClsJeuPerso& { return Main.Persos[k]; };
     if (perso().Action == Actions::Entrer) return;
+    // Bought, taken or made, the item needs a free slot: with a full pack it
+    // was found on its own shelf at every turn and never taken, for ever.
+    if (perso().Inventaire_Plein()) {
+        Faire_Place(i, Objet);
+        return;
+    }
 
     if (perso().Definir_Argent() >= P.Objet_PrixVente(Objet)) {
         // The first standing workshop of its side with enough of the item.
@@ -555,6 +564,46 @@ void ModIA::Obtenir_Objet_Etape(std::int32_t i, std::int16_t Objet, double Quant
         return;
     }
     TypeMaisonVoulue[k] = atelier;
+}
+
+// At its castle, a character with a full pack sells one of the items it
+// carries most of, other than the one it wants; elsewhere it goes there.
+void ModIA::Faire_Place(std::int32_t i, std::int16_t Garde) {
+    const auto k = static_cast<std::size_t>(i);
+    ClsJeuPerso& p = Main.Persos[k];
+    if (!(p.DansChateau || p.DansChateauCible) || !IndiceDans(p.Equipe, Main.Fiefs.size())) {
+        if (Chateau_Debout(p.Equipe)) Envoyer_Chateau(i);
+        return;
+    }
+    const ClsJeuParam& P = Main.Parametres;
+    std::int16_t vendu = -1;
+    for (std::int16_t s = 0; s < p.Nombre_Objets_Inventaire(); ++s) {
+        const std::int16_t o = p.Objet_Inventaire_Type(s);
+        if (!p.Objet_Inventaire_Actif(s) || o == Garde || o < 0 || o >= P.NombreTypesObjets || P.Objet_Inseparable(o))
+            continue;
+        if (vendu < 0 || p.Objet_NombreType(o) > p.Objet_NombreType(p.Objet_Inventaire_Type(vendu))) vendu = s;
+    }
+    if (vendu >= 0) p.Objet_Vendre_Chateau(vendu, Main.Fiefs[static_cast<std::size_t>(p.Equipe)], P, true);
+}
+
+// Shelves full of other items leave no room to make the wanted one: its
+// owner takes down one of what it has most of, to sell at its castle. It
+// waited at home for room that no one but a passer-by would ever make.
+void ModIA::Faire_Place_Atelier(std::int32_t i, std::int16_t Voulu) {
+    const auto k = static_cast<std::size_t>(i);
+    ClsJeuPerso& p = Main.Persos[k];
+    ClsJeuBatiment& H = Main.Maisons[k];
+    const ClsJeuParam& P = Main.Parametres;
+    const std::int16_t o = P.Batiment_ObjetFabrique(H.TypeBatiment, Voulu);
+    if (p.Inventaire_Plein()) {
+        Faire_Place(i, o);
+        return;
+    }
+    std::int16_t plein = -1;
+    for (std::int16_t s = 0; s < P.Batiment_NombreObjetsFabriques(H.TypeBatiment); ++s)
+        if (s != Voulu && H.Stock_Objets(s) >= 1.0 && (plein < 0 || H.Stock_Objets(s) > H.Stock_Objets(plein)))
+            plein = s;
+    if (plein >= 0) p.Objet_Ramasser_Maison(plein, H, P, Main.Commentaires);
 }
 
 void ModIA::Construire_Etape(std::int32_t i, std::int16_t TypeBatiment) {

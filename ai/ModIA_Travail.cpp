@@ -74,7 +74,9 @@ std::int32_t ModIA::Matiere_Du_Produit(std::int32_t i) const {
 }
 
 // Whether its own house can make its product from what the character
-// carries or can pay for: a unit's raw material in hand, or the price of it.
+// carries or can buy: a unit's raw material in hand, or the price of it and
+// a seller of it on its side (its castle or a shop). A purse with no seller
+// buys nothing.
 bool ModIA::Peut_Produire(std::int32_t i) const {
     const ClsJeuParam& P = Main.Parametres;
     const auto k = static_cast<std::size_t>(i);
@@ -83,7 +85,7 @@ bool ModIA::Peut_Produire(std::int32_t i) const {
     if (m < 0 || Recoltable(static_cast<std::int16_t>(m))) return true;
     const double besoin =
         P.Ressources_QuantiteMatierePremiere(P.Batiment_RessourceFabrique(Main.Maisons[k].TypeBatiment));
-    return p.Definir_Ressources(m) >= besoin || p.Definir_Argent() >= besoin * P.Ressources_PrixVente(m);
+    return p.Definir_Ressources(m) >= besoin || Fournisseur(i, static_cast<std::int16_t>(m), besoin);
 }
 
 // A villager who can neither make its product nor pay for its raw material
@@ -160,6 +162,17 @@ void ModIA::Gestion_Travail(std::int32_t i) {
         if (perso().Definir_Vie() == perso().Vie)
             for (int n = 0; n < 3; ++n) Patrouiller(i);
         if (perso().Inactif() && H.Argent > 0.0) Envoyer_Maison(i);
+        return;
+    }
+    // A shop whose raw material it neither carries, nor can harvest, nor
+    // buy on its side makes nothing at home: sent there to produce, a baker
+    // of a fief without farms rested there for good. It sells what it has
+    // and earns its raw material's price while short of money, and keeps
+    // watch over its fief otherwise, until a seller turns up.
+    if (H.Magasin && !H.Fabrique && !Peut_Produire(i)) {
+        const bool pauvre = Manque_Argent(i);
+        if (pauvre && Chateau_Debout(perso().Equipe) && A_Vendre(i)) Envoyer_Chateau(i);
+        else if (!pauvre || !Gagner_Matiere(i)) Patrouiller(i);
         return;
     }
     if ((produit >= 0 || H.Service > 0 || H.Fabrique) && H.Definir_Stock() <= H.MaxStock &&

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr std::int32_t CompetenceConstruction = 0;
+constexpr double ResteNegligeable = 1e-9;
 
 }  // namespace
 
@@ -58,7 +59,10 @@ void ClsJeuPerso::Recolter_Ressources(std::int32_t Index, ClsJeuBatiment& Maison
             const double avant = Definir_Ressources(Index);
             Definir_Ressources(Index, avant + a);
             const double fait = Definir_Ressources(Index) - avant;
-            if (gisement != nullptr) gisement->Quantite = std::max(0.0, gisement->Quantite - fait);
+            // A remainder too small to change a load would be harvested for
+            // ever, adding nothing: it counts as nothing left.
+            if (gisement != nullptr)
+                gisement->Quantite = gisement->Quantite - fait > ResteNegligeable ? gisement->Quantite - fait : 0.0;
             Compter([&, gisement](ActivitesMonde& c) { (gisement != nullptr ? c.Recolte : c.Production) += fait; });
         }
     } else if (DansMaison && Maison.Definir_Stock() < Maison.MaxStock) {

@@ -378,6 +378,45 @@ TEST_F(EconomieIA, BoutiquierSansRienGagneSaMatiere) {
     EXPECT_EQ(p.CibleRessource, argiliere);
 }
 
+// A baker with no wheat, its errand at home done, in a fief where no one
+// sells wheat: it was sent home to bake at every turn, and rested there for
+// good, rich or poor. Rich, it keeps watch over its fief; poor, it takes its
+// loaves to the castle, or gathers the clay its wheat grows from. With
+// wheat at its castle it still goes home to bake.
+TEST_F(EconomieIA, BoulangerSansBleAVendreNeRentrePasCuire) {
+    constexpr std::int16_t Pain = 5;
+    constexpr std::int32_t Argiliere = 4;
+    struct Cas {
+        const char* nom;
+        double argent, pains, bleAuFief;
+        Actions::Genre action;
+    };
+    const Cas cas[] = {
+        {"rich, no wheat for sale", 100000.0, 0.0, 0.0, Actions::Deplacer},
+        {"poor, loaves to sell", 0.0, 3.0, 0.0, Actions::RetournerChateau},
+        {"poor, nothing to sell", 0.0, 0.0, 0.0, Actions::AllerA},
+        {"wheat at the castle", 100000.0, 0.0, 100.0, Actions::RentrerMaison},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Peupler(1);
+        const std::int32_t argiliere = Gisement(Argiliere, 900, 100);
+        Batir(0, TypeOu(&EconomieIA::Boulangerie), 300, 400);
+        ClsJeuPerso& p = Perso(0);
+        for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0.0);
+        p.Definir_Ressources(Pain, c.pains);
+        p.Definir_Argent(c.argent);
+        p.IA_Pacifique = true;
+        Fief(0).Definir_Ressources(Ble, c.bleAuFief);
+        p.DansMaison = true;
+        IA().CourseFaite[0] = true;
+        Tirages({0.15f});  // a watch without fight: a walk about
+        IA().Gestion_Travail(0);
+        EXPECT_EQ(p.Action, c.action);
+        if (c.argent == 0.0 && c.pains == 0.0) EXPECT_EQ(p.CibleRessource, argiliere);
+    }
+}
+
 // An armourer in another fief's castle sells its wares to that fief.
 TEST_F(EconomieIA, VendreAuChateauOuIlSeTrouve) {
     Peupler(2, 2);

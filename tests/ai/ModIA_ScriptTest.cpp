@@ -945,3 +945,68 @@ TEST_F(MaisonVoulue, RelueAChaqueRessource) {
     EXPECT_EQ(IA().RessourceVoulue[0], Argile);
     EXPECT_EQ(IA().QuantiteVoulue[0], p.Batiment_Prix(ferme, Argile));
 }
+
+// An armourer wants a dagger that its own shelf holds, its pack full of
+// potions: it could never take it, and asked again at every turn, at home,
+// for ever. It goes to its castle, sells a potion there (never the dagger's
+// room, never the item it wants), and comes home to take the dagger.
+TEST_F(ExecuteurIA, UnSacPleinSeVideAuChateauPourLObjetVoulu) {
+    constexpr std::int16_t Potion = 22;
+    Peupler(1);
+    ClsJeuBatiment& atelier = Batir(0, TypeOu(&ExecuteurIA::Armurerie), 300, 400);
+    atelier.Stock_Objets(0, 1);
+    Script(0, "Objet_1=1");
+    ClsJeuPerso& p = Perso(0);
+    p.Definir_Argent(500);
+    for (std::int16_t s = 0; s < p.Nombre_Objets_Inventaire(); ++s) p.Objet_Inventaire_Charger(s, Potion, P());
+    ASSERT_TRUE(p.Inventaire_Plein());
+    p.DansMaison = true;
+    IA().Executer_IA(0);
+    EXPECT_EQ(p.Action, Actions::RetournerChateau);
+    EXPECT_EQ(p.Objet_NombreType(Dague), 0);
+
+    p.Arreter();
+    p.DansMaison = false;
+    p.DansChateau = true;
+    IA().Executer_IA(0);
+    EXPECT_FALSE(p.Inventaire_Plein());
+    EXPECT_EQ(p.Objet_NombreType(Potion), p.Nombre_Objets_Inventaire() - 1);
+    EXPECT_EQ(p.Definir_Argent(), 500 + P().Objet_PrixVente(Potion));
+
+    p.Arreter();
+    p.DansChateau = false;
+    p.DansMaison = true;
+    for (int tour = 0; tour < 2 && p.Objet_NombreType(Dague) == 0; ++tour) IA().Executer_IA(0);
+    EXPECT_EQ(p.Objet_NombreType(Dague), 1);
+    EXPECT_EQ(atelier.Stock_Objets(0), 0.0);
+}
+
+// An armourer wants a dagger, has what it costs, and its shelves are full
+// of its other items: no room to make it, so it waited at home for a
+// passer-by to buy. It takes down one of what its shelves hold most of,
+// and makes the dagger.
+TEST_F(ExecuteurIA, DesEtageresPleinesFontPlaceALObjetVoulu) {
+    Peupler(1);
+    ClsJeuBatiment& atelier = Batir(0, TypeOu(&ExecuteurIA::Armurerie), 300, 400);
+    const std::int16_t n = P().Batiment_NombreObjetsFabriques(atelier.TypeBatiment);
+    ASSERT_GE(n, 2);
+    for (std::int16_t s = 1; s < n; ++s) atelier.Stock_Objets(s, 1);
+    atelier.Stock_Objets(1, 3);
+    atelier.MaxStock = atelier.Definir_Stock();
+    Script(0, "Objet_1=1");
+    ClsJeuPerso& p = Perso(0);
+    p.Definir_Argent(0);
+    for (std::int32_t r = 0; r < P().NombreRessources; ++r)
+        p.Definir_Ressources(r, P().Objet_PrixRessources(P().Batiment_ObjetFabrique(atelier.TypeBatiment, 0), r));
+    IA().ObjetVoulu[0] = Dague;
+    IA().QuantiteVoulue[0] = 1;
+    IA().TypeMaisonVoulue[0] = atelier.TypeBatiment;
+    p.DansMaison = true;
+    const double stock = atelier.Definir_Stock();
+    IA().Executer_IA(0);
+    EXPECT_EQ(atelier.Definir_Stock(), stock - 1.0);
+    EXPECT_EQ(atelier.Stock_Objets(1), 2.0) << "the item it has most of";
+    p.Arreter();
+    IA().Executer_IA(0);
+    EXPECT_EQ(p.Action, Actions::Fabriquer);
+}

@@ -78,6 +78,20 @@ TEST_F(Travail, AnExhaustedDepositEndsTheHarvest) {
     EXPECT_DOUBLE_EQ(perso.Definir_Ressources(0), 0.01);
 }
 
+// A remainder smaller than what adding it to the load can show: the load
+// did not change, the deposit kept it, and the harvest went on for ever.
+TEST_F(Travail, ARemainderTooSmallToCarryEmptiesTheDeposit) {
+    ClsJeuPerso& perso = M.Perso(0);
+    ClsJeuRessources& gisement = Gisement(1e-16);
+    perso.Definir_Ressources(0, 11);
+    std::int16_t code = -1;
+    for (int tick = 0; tick < 3 && perso.Action == Actions::Recolter; ++tick)
+        perso.Recolter_Ressources(0, M.Maison(0), code, *P);
+    EXPECT_FALSE(gisement.Visible());
+    EXPECT_EQ(perso.Action, Actions::Attente);
+    EXPECT_EQ(code, 1);
+}
+
 TEST_F(Travail, ProducingAtHomeFillsTheCarrierThenTheHouse) {
     ClsJeuPerso& boulanger = M.Perso(0);
     ClsJeuBatiment& maison = M.Maison_Achevee(0, TypeBoulangerie);
