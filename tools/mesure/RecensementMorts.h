@@ -100,7 +100,9 @@ private:
         const ClsJeuParam& P = M.Parametres;
         const auto f = static_cast<std::size_t>(std::max(0, t.Equipe));
         std::string s = f < M.Fiefs.size() ? P.Peuples_Nom(M.Fiefs[f].Peuple) : "?";
-        s += " " + P.Race_Nom(t.Race) + (t.IA ? " script " + P.Race_IA_Fichier(t.Race) : " IA intégrée");
+        // The script it plays: a people's creature plays its people's, not its race's.
+        const std::string script = t.FichierIA.empty() ? P.Race_IA_Fichier(t.Race) : t.FichierIA;
+        s += " " + P.Race_Nom(t.Race) + (t.IA ? " script " + script : " IA intégrée");
         if (f < M.Fiefs.size()) s += " époque " + std::to_string(M.Fiefs[f].Epoque + 1);
         return s;
     }

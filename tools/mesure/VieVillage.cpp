@@ -16,8 +16,17 @@
 // summoned creatures alive, the resources lying on the ground and the
 // richest villager's share of the world's money.
 //
+// The fiefs' peoples are the setup window's; --peuples gives fiefs other
+// peoples, and --aleatoire draws every fief's people as the window's
+// "Aléatoire" entry does, over every people. A village is a fief whose
+// people is made of playable races: the villagers' peoples, and the
+// militia's, whose characters are playable races on a script of their
+// own; the figures on castles, the dead and the villagers standing still
+// are also given for the militia's villages alone.
+//
 //   mesure_vie_village [--heures H] [--periode MIN] [--graines N] [--graine G]
 //                      [--tailles LISTE] [--peuplees LISTE] [--villageois N]
+//                      [--peuples LISTE | --aleatoire]
 //                      [--fils J] [--dossier DOSSIER] [--ia-integree | --un-sur N]
 //                      [--diagnostic] [--detail] [--argent] [--help]
 //
@@ -74,6 +83,12 @@ struct Reglages {
     std::vector<std::int32_t> Tailles, Peuplees;
     bool TaillesLues = false, PeupleesLues = false;
     std::int32_t VillageoisPeuples = 8;  // a crowded fief's villagers
+    // The fiefs' peoples, from the first fief: Fenetre keeps the window's,
+    // Aleatoire draws one as its "Aléatoire" entry does, otherwise the
+    // people's index. Fiefs past the list keep the window's.
+    static constexpr std::int16_t Fenetre = -1, Aleatoire = -2;
+    std::vector<std::int16_t> Peuples;
+    bool TousAleatoires = false;
 };
 
 constexpr const char* Aide =
@@ -89,6 +104,9 @@ constexpr const char* Aide =
     "  --peuplees LISTE    tailles jouées aussi avec des fiefs peuplés, un cinquième de gisements en\n"
     "                      moins (même forme ; par défaut la moyenne)\n"
     "  --villageois N      villageois d'un fief peuplé (8)\n"
+    "  --peuples LISTE     peuples des fiefs dans l'ordre, numérotés depuis 1 ; « a » tiré comme l'entrée\n"
+    "                      « Aléatoire », « . » celui de la fenêtre (« .,6 » : le deuxième fief est du peuple 6)\n"
+    "  --aleatoire         chaque fief tiré comme l'entrée « Aléatoire » de la fenêtre, parmi tous les peuples\n"
     "  --fils J            mondes joués en même temps (3)\n"
     "  --dossier DOSSIER   dossier du jeu (les données des sources)\n"
     "  --ia-integree       tous sur l'IA intégrée\n"
@@ -238,6 +256,9 @@ struct Resultat {
     SuiviMaisons Maisons;
     SuiviImmobiles Immobiles;
     std::int32_t Chateaux = 0, ChateauxDebout = 0;  // the villages' castles, and those standing at the end
+    // The same for the militia's villages alone, and their villagers at
+    // the end: all, and the dead.
+    std::int32_t ChateauxMilice = 0, ChateauxMiliceDebout = 0, Miliciens = 0, MiliciensMorts = 0;
 };
 
 ActivitesMonde Ecart(const ActivitesMonde& b, const ActivitesMonde& a) {
@@ -259,8 +280,20 @@ bool Commerce(const ActivitesMonde& a) {
     return a.ObjetsAchetes + a.ObjetsVendus + a.AchatsRessources + a.VentesRessources > 0;
 }
 
-// The choices of a world of this size, read from the setup window's defaults.
-ChoixPartie Choix(DossierJeu& d, const Forme& forme, std::uint64_t graine) {
+// The people of fief f (from 0) asked for on the command line, or the
+// window's; the window's "Aléatoire" entry is the one after the peoples.
+std::int16_t Peuple_Fief(const Reglages& R, std::int32_t f, std::int16_t fenetre, std::int16_t peuples) {
+    const std::int16_t choix = R.TousAleatoires                                 ? Reglages::Aleatoire
+                               : static_cast<std::size_t>(f) < R.Peuples.size() ? R.Peuples[static_cast<std::size_t>(f)]
+                                                                                : Reglages::Fenetre;
+    if (choix == Reglages::Fenetre) return fenetre;
+    if (choix == Reglages::Aleatoire) return peuples;
+    return choix;
+}
+
+// The choices of a world of this size, read from the setup window's
+// defaults, with the peoples asked for.
+ChoixPartie Choix(DossierJeu& d, const Forme& forme, std::uint64_t graine, const Reglages& R, std::int16_t peuples) {
     ChoixPartie c;
     c.LargeurCarte = forme.Largeur;
     c.HauteurCarte = forme.Hauteur;
@@ -269,21 +302,38 @@ ChoixPartie Choix(DossierJeu& d, const Forme& forme, std::uint64_t graine) {
     c.Epoque = static_cast<std::int16_t>(std::max(0, Nombre(d, "Monde", "EpoqueChoisie", 1) - 1));
     for (std::int32_t f = 1; f <= forme.Fiefs; ++f) {
         const std::string n = std::to_string(f);
+        const auto fenetre = static_cast<std::int16_t>(std::max(0, Nombre(d, "Fiefs", "PeupleFief" + n, 1) - 1));
         c.Fiefs.push_back({std::max(0, Nombre(d, "Fiefs", "EquipeFief" + n, f) - 1),
-                           static_cast<std::int16_t>(std::max(0, Nombre(d, "Fiefs", "PeupleFief" + n, 1) - 1)),
-                           forme.Villageois});
+                           Peuple_Fief(R, f - 1, fenetre, peuples), forme.Villageois});
     }
     c.Graine = graine;
     return c;
 }
 
-// Villagers: the characters of a people without monsters, not summoned.
+// A village's people: its characters are playable races, the villagers'
+// (no monsters) or the militia's (every kind it draws a playable race).
+bool Peuple_De_Village(const ClsJeuParam& P, std::int16_t peuple) {
+    for (std::int16_t q = 0; q < P.Peuples_NombreMonstres(peuple); ++q)
+        if (!P.Race_Jouable(P.Peuples_MonstreIndice(peuple, q))) return false;
+    return true;
+}
+
+// What opens the description of a militia's villager found standing still.
+constexpr const char* MarqueMilice = "(milice) ";
+
+// A militia's village: playable races on a script of their people.
+bool Village_De_Milice(const PartieFichiers& M, std::size_t fief) {
+    const std::int16_t peuple = M.Fiefs[fief].Peuple;
+    return M.Parametres.Peuples_NombreMonstres(peuple) > 0 && Peuple_De_Village(M.Parametres, peuple);
+}
+
+// Villagers: the characters of a village's people, not summoned.
 std::vector<std::size_t> Villageois(const PartieFichiers& M) {
     std::vector<std::size_t> villageois;
     for (std::size_t i = 0; i < M.Persos.size(); ++i) {
         const ClsJeuPerso& p = M.Persos[i];
         if (p.Invocation() || p.Equipe < 0 || static_cast<std::size_t>(p.Equipe) >= M.Fiefs.size()) continue;
-        if (M.Parametres.Peuples_NombreMonstres(M.Fiefs[static_cast<std::size_t>(p.Equipe)].Peuple) != 0) continue;
+        if (!Peuple_De_Village(M.Parametres, M.Fiefs[static_cast<std::size_t>(p.Equipe)].Peuple)) continue;
         villageois.push_back(i);
     }
     return villageois;
@@ -367,7 +417,8 @@ std::string Etat_Villageois(const PartieFichiers& M, std::size_t i) {
 // carries and its house's stock and cash.
 std::string Detail_Immobile(const PartieFichiers& M, std::size_t i) {
     const ClsJeuPerso& p = M.Persos[i];
-    std::string s = Etat_Villageois(M, i) + ", argent " + std::to_string(std::lround(p.Definir_Argent())) + ", porte" +
+    std::string s = (Village_De_Milice(M, static_cast<std::size_t>(p.Equipe)) ? std::string(MarqueMilice) : "") +
+                    Etat_Villageois(M, i) + ", argent " + std::to_string(std::lround(p.Definir_Argent())) + ", porte" +
                     Charge_Texte(M, p);
     if (i < M.Maisons.size() && M.Maisons[i].Visible())
         s += ", stock " + std::to_string(std::lround(M.Maisons[i].Definir_Stock())) + ", caisse " +
@@ -577,6 +628,25 @@ std::string Diagnostic(const PartieFichiers& M, const std::vector<std::size_t>& 
     return s;
 }
 
+// The villages' castles standing at the end, and the militia's villages
+// and villagers alone.
+void Compter_Villages(const PartieFichiers& M, const std::vector<std::size_t>& villageois, Resultat& r) {
+    for (std::size_t f = 0; f < M.Fiefs.size() && f < M.Chateaux.size(); ++f) {
+        if (!Peuple_De_Village(M.Parametres, M.Fiefs[f].Peuple)) continue;
+        const int debout = M.Chateaux[f].Visible() ? 1 : 0;
+        ++r.Chateaux;
+        r.ChateauxDebout += debout;
+        if (!Village_De_Milice(M, f)) continue;
+        ++r.ChateauxMilice;
+        r.ChateauxMiliceDebout += debout;
+    }
+    for (std::size_t i : villageois)
+        if (Village_De_Milice(M, static_cast<std::size_t>(M.Persos[i].Equipe))) {
+            ++r.Miliciens;
+            r.MiliciensMorts += M.Persos[i].Vivant() ? 0 : 1;
+        }
+}
+
 Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine, const Reglages& R) {
     Resultat r;
     r.Nom = forme.Nom + " graine " + std::to_string(graine);
@@ -585,7 +655,7 @@ Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine
     PartieFichiers M{d};
     M.Charger_Parametres();
     M.IA2.Charger_IAs();
-    M.Creer_Partie(Choix(d, forme, graine));
+    M.Creer_Partie(Choix(d, forme, graine, R, M.Parametres.NombrePeuples));
     if (M.FinPartie) {
         r.Diagnostic = "partie impossible" + (M.MessagesPartie.empty() ? std::string() : " : " + M.MessagesPartie[0]);
         return r;
@@ -606,11 +676,7 @@ Resultat Jouer(const fs::path& dossier, const Forme& forme, std::uint64_t graine
     r.Maisons.Regarder(M, villageois);
     for (std::int64_t n = 0; n < periodes; ++n)
         r.Periodes.push_back(Jouer_Periode(M, villageois, R, r.Nom, n, avant, r));
-    for (std::size_t f = 0; f < M.Fiefs.size() && f < M.Chateaux.size(); ++f)
-        if (M.Parametres.Peuples_NombreMonstres(M.Fiefs[f].Peuple) == 0) {
-            ++r.Chateaux;
-            r.ChateauxDebout += M.Chateaux[f].Visible() ? 1 : 0;
-        }
+    Compter_Villages(M, villageois, r);
     if (R.Diagnostic)
         r.Diagnostic = Diagnostic(M, villageois) + "    argent du monde au début " + argentDebut + ", à la fin " +
                        Argent_Monde(M) + "\n";
@@ -717,6 +783,25 @@ struct Manques {
     }
 };
 
+// The militia's villages alone, when the worlds hold any: castles standing
+// at the end, villagers dead at the end and villagers standing still.
+void Bilan_Milice(const std::vector<Resultat>& resultats) {
+    int chateaux = 0, debout = 0, miliciens = 0, morts = 0, immobiles = 0;
+    for (const Resultat& r : resultats) {
+        chateaux += r.ChateauxMilice;
+        debout += r.ChateauxMiliceDebout;
+        miliciens += r.Miliciens;
+        morts += r.MiliciensMorts;
+        for (const std::string& note : r.Immobiles.Notes)
+            immobiles += note.find(std::string(" : ") + MarqueMilice) != std::string::npos ? 1 : 0;
+    }
+    if (chateaux == 0) return;
+    std::printf(
+        "  dont villages de miliciens : châteaux debout à la fin %d sur %d, villageois morts à la fin %d sur %d, "
+        "immobiles %d min ou plus %d\n",
+        debout, chateaux, morts, miliciens, SuiviImmobiles::Seuil, immobiles);
+}
+
 // The figures over the worlds given.
 void Bilan(const std::vector<Resultat>& resultats, const Reglages& R, const std::string& titre) {
     Manques m;
@@ -791,6 +876,7 @@ void Bilan(const std::vector<Resultat>& resultats, const Reglages& R, const std:
                 boursesFin.empty() ? 0.0 : boursesFin[boursesFin.size() / 2]);
     std::printf("  trésors sur la carte à la fin : %d en moyenne, %d au plus\n", mondes > 0 ? tresorsFin / mondes : 0,
                 tresorsMax);
+    Bilan_Milice(resultats);
     Bilan_Croissances(resultats);
 }
 
@@ -821,6 +907,30 @@ std::vector<std::int32_t> Liste_Tailles(const std::string& texte) {
     return tailles;
 }
 
+// A list of the fiefs' peoples: numbers from 1, "a" for a people drawn as
+// the window's "Aléatoire" entry does, "." for the window's.
+std::vector<std::int16_t> Liste_Peuples(const std::string& texte) {
+    std::vector<std::int16_t> peuples;
+    std::size_t debut = 0;
+    while (debut <= texte.size()) {
+        const std::size_t fin = std::min(texte.find(',', debut), texte.size());
+        const std::string mot = texte.substr(debut, fin - debut);
+        const int n = std::atoi(mot.c_str());
+        if (mot == "a") peuples.push_back(Reglages::Aleatoire);
+        else if (mot == ".") peuples.push_back(Reglages::Fenetre);
+        else if (n >= 1 && n <= 32767) peuples.push_back(static_cast<std::int16_t>(n - 1));
+        else {
+            std::fprintf(stderr,
+                         "Liste de peuples illisible : %s (des numéros depuis 1, « a » pour « Aléatoire », « . » pour "
+                         "celui de la fenêtre)\n",
+                         texte.c_str());
+            std::exit(2);
+        }
+        debut = fin + 1;
+    }
+    return peuples;
+}
+
 Reglages Lire_Options(int argc, char** argv) {
     Reglages R;
     for (int i = 1; i < argc; ++i) {
@@ -846,6 +956,8 @@ Reglages Lire_Options(int argc, char** argv) {
         else if (a == "--argent") R.Argent = R.Detail = true;
         else if (a == "--morts") R.Morts = true;
         else if (a == "--suivre") R.Suivre = std::atoll(suivant().c_str());
+        else if (a == "--peuples") R.Peuples = Liste_Peuples(suivant());
+        else if (a == "--aleatoire") R.TousAleatoires = true;
         else {
             std::fprintf(stderr, "Option inconnue : %s (--help pour la liste)\n", a.c_str());
             std::exit(2);
@@ -893,6 +1005,17 @@ std::vector<Forme> Formes(DossierJeu& d, const Reglages& R) {
     return formes;
 }
 
+// The peoples asked for, as the command line gave them.
+std::string Texte_Peuples(const Reglages& R) {
+    if (R.TousAleatoires) return "tous tirés comme l'entrée « Aléatoire »";
+    std::string s;
+    for (std::int16_t p : R.Peuples)
+        s += (s.empty() ? "" : ",") + (p == Reglages::Aleatoire ? std::string("a")
+                                       : p == Reglages::Fenetre ? std::string(".")
+                                                                : std::to_string(p + 1));
+    return s.empty() ? "ceux de la fenêtre" : s + " (les autres ceux de la fenêtre)";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -906,6 +1029,7 @@ int main(int argc, char** argv) {
     ChoixLus::Imprimer(R.Dossier);
     std::printf("%s, %g h par monde, périodes de %g min, %d graines par forme dès %llu\n", qui.c_str(), R.Heures,
                 R.Periode, R.Graines, static_cast<unsigned long long>(R.Graine));
+    std::printf("peuples des fiefs : %s\n", Texte_Peuples(R).c_str());
     for (const Forme& f : formes)
         std::printf("  %s : %dx%d, %d gisements, %d fiefs de %d villageois\n", f.Nom.c_str(), f.Largeur, f.Hauteur,
                     f.Ressources, f.Fiefs, f.Villageois);
