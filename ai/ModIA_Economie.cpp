@@ -41,7 +41,9 @@ void ModIA::Chercher_Matiere_Premiere(std::int32_t i) {
         Collecter_Ressource(i, m);
         return;
     }
-    if (!(p.Definir_Argent() > 1.0)) return;
+    // A purse that cannot pay for one unit at the castle's price bought
+    // nothing there, and was sent back to buy at every turn, for ever.
+    if (!(p.Definir_Argent() > 1.0) || p.Definir_Argent() < P.Ressources_PrixVente(m) * P.CoefficientAchat) return;
     if (Chercher_Maison_Ravitaillement(p, i, m, 0, 0, IndiceTrouve)) {
         if (IndiceTrouve >= 0) Envoyer_Batiment(i, IndiceTrouve);
         return;

@@ -140,7 +140,9 @@ bool ModIA::Phase_Ressource_Voulue(std::int32_t i) {
         RessourceVoulue[k] = -1;
         return false;
     }
-    if (perso().Definir_Ressources(r) >= QuantiteVoulue[k]) {
+    // A full load meets the goal: more than it can carry was wanted for
+    // ever, at a deposit where a full bag harvests nothing.
+    if (perso().Definir_Ressources(r) >= std::min<double>(QuantiteVoulue[k], perso().Definir_MaxRessources(r))) {
         RessourceVoulue[k] = -1;
         return true;
     }

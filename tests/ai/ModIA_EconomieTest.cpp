@@ -417,6 +417,27 @@ TEST_F(EconomieIA, BoulangerSansBleAVendreNeRentrePasCuire) {
     }
 }
 
+// A baker in its castle, its errand there done, whose purse cannot pay for
+// one measure of wheat at the castle's price: it was sent back into the
+// castle to buy at every turn, bought nothing, and stood there for good.
+TEST_F(EconomieIA, PasRenvoyeAuChateauSansLePrixDUneUnite) {
+    const double unite = P().Ressources_PrixVente(Ble) * P().CoefficientAchat;
+    ASSERT_GT(unite, 1.0);
+    for (const double argent : {unite - 0.1, unite}) {
+        SCOPED_TRACE(argent);
+        Peupler(1);
+        Batir(0, TypeOu(&EconomieIA::Boulangerie), 300, 400);
+        ClsJeuPerso& p = Perso(0);
+        for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0.0);
+        p.Definir_Argent(argent);
+        Fief(0).Definir_Ressources(Ble, 100);
+        p.DansChateau = true;
+        IA().CourseFaite[0] = true;
+        IA().Chercher_Matiere_Premiere(0);
+        EXPECT_EQ(p.Action == Actions::RetournerChateau, argent >= unite);
+    }
+}
+
 // An armourer in another fief's castle sells its wares to that fief.
 TEST_F(EconomieIA, VendreAuChateauOuIlSeTrouve) {
     Peupler(2, 2);

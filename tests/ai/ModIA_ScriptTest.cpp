@@ -1010,3 +1010,19 @@ TEST_F(ExecuteurIA, DesEtageresPleinesFontPlaceALObjetVoulu) {
     IA().Executer_IA(0);
     EXPECT_EQ(p.Action, Actions::Fabriquer);
 }
+
+// A pending resource beyond what the character can carry: with a full load
+// it stood at the deposit, a full bag harvesting nothing, for good. A full
+// load meets the goal.
+TEST_F(ExecuteurIA, UneChargePleineRemplitLeBesoin) {
+    Peupler(1);
+    Gisement(BuissonDeBaies, 600, 100);
+    Script(0, "Travailler");
+    ClsJeuPerso& p = Perso(0);
+    const double plein = p.Definir_MaxRessources(Baies);
+    p.Definir_Ressources(Baies, plein);
+    IA().RessourceVoulue[0] = Baies;
+    IA().QuantiteVoulue[0] = static_cast<std::int16_t>(plein + 7);
+    IA().Executer_IA(0);
+    EXPECT_EQ(IA().RessourceVoulue[0], -1);
+}

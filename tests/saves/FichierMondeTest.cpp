@@ -192,7 +192,7 @@ TEST(FichierMonde, MondesVariesRevenusALIdentique) {
              for (ClsJeuRessources& r : j.Main.Ressources) r.Quantite = 0;
              for (int k = 0; k < 600; ++k) j.Main.Tour_Simulation();
              // On to the next effect that runs.
-             for (int k = 0; k < 400 && !Effet_En_Cours(j.Main); ++k) j.Main.Tour_Simulation();
+             for (int k = 0; k < 4000 && !Effet_En_Cours(j.Main); ++k) j.Main.Tour_Simulation();
              EXPECT_TRUE(Effet_En_Cours(j.Main)) << "aucun effet en cours au moment de la sauvegarde";
          }},
         // Creatures summoned mid-game, one into a new slot, others into

@@ -201,7 +201,7 @@ struct SuiviMaisons {
 };
 
 // The villagers whose state does not change: same action, place, purse and
-// load, looked at every minute of game while they live and their castle
+// load, looked at every second of game while they live and their castle
 // stands. A state kept for Seuil minutes or more is noted once, with what
 // the villager was doing, as it began and for how long it lasted.
 struct SuiviImmobiles {
@@ -467,7 +467,10 @@ Periode Jouer_Periode(PartieFichiers& M, const std::vector<std::size_t>& village
             ++releves;
         }
         if (t % 20 == 19) per.Rebaties += r.Maisons.Regarder(M, villageois);
-        if (t % 1200 == 1199)
+        // Looked at far more often than once a minute: a work cycle whose
+        // length divides the minute (to the castle and home again) would
+        // show the same state at every look and pass for standing still.
+        if (t % 20 == 19)
             r.Immobiles.Regarder(M, villageois, static_cast<long long>(n * R.Periode) + (t + 1) / 1200,
                                  [&M](std::size_t i) { return Detail_Immobile(M, i); });
     }
