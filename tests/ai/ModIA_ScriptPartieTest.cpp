@@ -49,8 +49,9 @@ public:
     // A 64 x 64 world of three fiefs: two villages of the playable peoples
     // and a horde of monsters. Built the network way, so that the world is
     // the same at every run; the game then draws from the seeded generator.
-    void Creer(std::uint32_t Graine) {
+    void Creer(std::uint32_t Graine, std::int16_t Epoque = 0) {
         ChoixPartie c;
+        c.Epoque = Epoque;
         c.LargeurCarte = c.HauteurCarte = 64;
         c.NombreRessources = 60;
         c.Fiefs.push_back({0, 0, 8});
@@ -304,19 +305,23 @@ TEST(PartieScriptee, DeuxPartiesIdentiques) {
 }
 
 // A new world's villagers raise at once the house of the trade their first
-// era keeps them in: none is pulled down for another while the fief is in
-// that era, and the houses standing at ten seconds still stand at five
-// minutes (the next era comes only once the castle has taken in its
-// bonus, which finishing the first house starts). A house counts as pulled
-// down when it stood and, one tick later, stands elsewhere or as another
-// type, or stands no more though it had half its life: one beaten down
-// loses it first.
+// era keeps them in, begun in the hamlet era or in the town's: none is
+// pulled down for another while the fief is in that era, and the houses
+// standing at ten seconds still stand at five minutes (the next era comes
+// only once the castle has taken in its bonus, which finishing the first
+// house starts). A house counts as pulled down when it stood and, one tick
+// later, stands elsewhere or as another type, or stands no more though it
+// had half its life: one beaten down loses it first.
 TEST(PartieScriptee, AucuneMaisonAbattueLesPremieresMinutes) {
     constexpr std::int32_t DixSecondes = 200, CinqMinutes = 6000;
-    for (std::uint32_t graine : {11u, 2024u, 77777u}) {
+    struct Cas {
+        std::uint32_t graine;
+        std::int16_t epoque;
+    };
+    for (const Cas& c : {Cas{11, 0}, Cas{2024, 0}, Cas{77777, 0}, Cas{11, 1}, Cas{2024, 1}}) {
         PartieScriptee partie;
-        partie.Creer(graine);
-        SCOPED_TRACE(graine);
+        partie.Creer(c.graine, c.epoque);
+        SCOPED_TRACE(std::to_string(c.graine) + " époque " + std::to_string(c.epoque));
         const auto& maisons = partie.Main.Maisons;
         struct Vue {
             bool Debout = false, Entiere = false;
