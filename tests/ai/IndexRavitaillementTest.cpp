@@ -354,7 +354,7 @@ TEST(IndexRavitaillementPartie, ChaqueRechercheVerifiee) {
         bool bataille;
         std::int32_t tours;
     };
-    const Cas cas[] = {{"villages", false, 4000}, {"bataille", true, 5000}};
+    const Cas cas[] = {{"villages", false, 6000}, {"bataille", true, 5000}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         DossierJeu dossier{DonneesSource()};

@@ -154,16 +154,23 @@ TEST_F(EconomieIA, AcheterMatieresFief) {
     EXPECT_GT((achete + 1) * prix, Perso(0).Definir_Argent() + achete * prix - 1e-9);
 }
 
-// Nothing affordable: the only type of level 0. Something affordable of a
-// higher level: that.
+// Nothing affordable: a type of level 0, one of the hamlet's trades (the
+// cottage, of level -1, is never drawn). Something affordable above the own
+// house's level: that, once its era has come; before, a type of level 0 in
+// its place, which a villager who has no house yet can pay for.
 TEST_F(EconomieIA, ChoisirBatiment) {
     Peupler(1);
-    EXPECT_EQ(IA().Choisir_Batiment(0, 0, -1), 0);
-    Perso(0).Definir_Ressources(Bois, 20);
-    Tirages({0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
-    const std::int16_t t = IA().Choisir_Batiment(0, 0, -1);
-    EXPECT_EQ(P().Batiment_Niveau(t), 1);
-    EXPECT_TRUE(Perso(0).PeutConstruire_Maison(t, P()));
+    const std::int16_t rien = IA().Choisir_Batiment(0, 0, -1);
+    EXPECT_EQ(P().Batiment_Niveau(rien), 0);
+    EXPECT_FALSE(Perso(0).PeutConstruire_Maison(rien, P()));
+    for (std::int32_t r = 0; r < P().NombreRessources; ++r) Perso(0).Definir_Ressources(r, 30);
+    for (const std::int16_t epoque : {1, 0}) {
+        Fief(0).Epoque = epoque;
+        Tirages({0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
+        const std::int16_t t = IA().Choisir_Batiment(0, 0, -1);
+        EXPECT_EQ(P().Batiment_Niveau(t), epoque) << epoque;
+        EXPECT_TRUE(Perso(0).PeutConstruire_Maison(t, P())) << epoque;
+    }
 }
 
 // The era check asks again for a type of level 0 while the type found

@@ -49,8 +49,9 @@ public:
     // A 64 x 64 world of three fiefs: two villages of the playable peoples
     // and a horde of monsters. Built the network way, so that the world is
     // the same at every run; the game then draws from the seeded generator.
-    void Creer(std::uint32_t Graine) {
+    void Creer(std::uint32_t Graine, std::int16_t Epoque = 0) {
         ChoixPartie c;
+        c.Epoque = Epoque;
         c.LargeurCarte = c.HauteurCarte = 64;
         c.NombreRessources = 60;
         c.Fiefs.push_back({0, 0, 8});
@@ -205,13 +206,20 @@ public:
 }  // namespace
 
 // Measured over eight seeds (the three below and 1, 5, 99, 31337, 424242):
-// 43 to 49 building sites (3 to 13 of them more than 15 cells from the
-// castle, as the search widens), 40 to 48 finished, 9 to 11 types,
-// 37,000 to 52,000 villager-ticks harvesting and 36,000 to 57,000
-// producing, 1 to 55 items made, 0 to 20 sold at the castle, 1 to 9
-// purchases in shops and 0 to 39 at the castles (2 to 42 purchases in
-// all), 66 to 324 points of castle life paid for (the goblins' raids on
-// the castles), 1 to 143 items put on, four era changes. A pending
+// 39 to 44 building sites (2 to 8 of them more than 15 cells from the
+// castle, as the search widens), 39 to 43 finished, 8 to 10 types,
+// 35,000 to 45,000 villager-ticks harvesting and 89,000 to 122,000
+// producing, 104 to 231 items made, 59 to 133 sold at the castle, 12 to 36
+// purchases in shops and 2 to 41 at the castles, 297 to 382 points of
+// castle life paid for, 0 to 91 items put on, four era changes. Every
+// villager raises the house of its first trade at once: while the default
+// script's villagers raised a cottage first, pulled down for that trade
+// minutes later, the same seeds opened 50 or 51 sites. Earlier data gave
+// 43 to 49 building sites, 40 to 48 finished, 9 to 11 types, 37,000 to
+// 52,000 villager-ticks harvesting and 36,000 to 57,000 producing, 1 to 55
+// items made, 0 to 20 sold at the castle, 1 to 9 purchases in shops and 0
+// to 39 at the castles, 66 to 324 points of castle life paid for (the
+// goblins' raids on the castles), 1 to 143 items put on. A pending
 // resource the character cannot harvest is fetched only when its own
 // house makes it; otherwise it goes home and works there, so the castle
 // sells little. With the errands and the workshop visits as the rules have
@@ -239,7 +247,7 @@ TEST(PartieScriptee, VingtMilleTours) {
         EXPECT_EQ(b.Scriptes, static_cast<std::int32_t>(partie.Main.Persos.size()) - 1);
         EXPECT_EQ(b.Bouges, static_cast<std::int32_t>(partie.Main.Persos.size()) - 1);
         // Houses rise, mostly near their castle, of many types.
-        EXPECT_GE(b.MaisonsPosees, 40);
+        EXPECT_GE(b.MaisonsPosees, 36);
         EXPECT_GE(b.MaisonsAchevees, 36);
         EXPECT_LE(b.MaisonsLoinChateau * 2, b.MaisonsPosees);
         EXPECT_GE(b.TypesAcheves.size(), 6u);
@@ -293,5 +301,71 @@ TEST(PartieScriptee, DeuxPartiesIdentiques) {
         if (t % 1000 == 999) {
             ASSERT_EQ(Hacher_Etat(a.Main), Hacher_Etat(b.Main)) << t;
         }
+    }
+}
+
+// A new world's villagers raise at once the house of the trade their first
+// era keeps them in, begun in the hamlet era or in the town's: none is
+// pulled down for another while the fief is in that era, and the houses
+// standing at ten seconds still stand at five minutes (the next era comes
+// only once the castle has taken in its bonus, which finishing the first
+// house starts). A house counts as pulled down when it stood and, one tick
+// later, stands elsewhere or as another type, or stands no more though it
+// had half its life: one beaten down loses it first.
+TEST(PartieScriptee, AucuneMaisonAbattueLesPremieresMinutes) {
+    constexpr std::int32_t DixSecondes = 200, CinqMinutes = 6000;
+    struct Cas {
+        std::uint32_t graine;
+        std::int16_t epoque;
+    };
+    for (const Cas& c : {Cas{11, 0}, Cas{2024, 0}, Cas{77777, 0}, Cas{11, 1}, Cas{2024, 1}}) {
+        PartieScriptee partie;
+        partie.Creer(c.graine, c.epoque);
+        SCOPED_TRACE(std::to_string(c.graine) + " époque " + std::to_string(c.epoque));
+        const auto& maisons = partie.Main.Maisons;
+        struct Vue {
+            bool Debout = false, Entiere = false;
+            std::int16_t Type = -1;
+            std::int32_t X = 0, Y = 0;
+        };
+        auto voir = [&](const ClsJeuBatiment& m) {
+            return Vue{m.Visible(), m.Vie * 2 >= m.MaxVie, m.TypeBatiment, m.X, m.Y};
+        };
+        std::vector<Vue> vues, dixSecondes;
+        for (const ClsJeuBatiment& m : maisons) vues.push_back(voir(m));
+        const std::vector<std::int16_t> epoques = [&] {
+            std::vector<std::int16_t> e;
+            for (const ClsJeuFief& f : partie.Main.Fiefs) e.push_back(f.Epoque);
+            return e;
+        }();
+        std::int32_t abattues = 0;
+        for (std::int32_t t = 1; t <= CinqMinutes; ++t) {
+            partie.Main.Tour_Simulation();
+            for (std::size_t h = 0; h < maisons.size(); ++h) {
+                const Vue avant = vues[h];
+                vues[h] = voir(maisons[h]);
+                if (!avant.Debout) continue;
+                const bool ailleurs =
+                    vues[h].Debout && (vues[h].Type != avant.Type || vues[h].X != avant.X || vues[h].Y != avant.Y);
+                if (ailleurs || (!vues[h].Debout && avant.Entiere)) {
+                    ++abattues;
+                    ADD_FAILURE() << "maison " << h << " (" << partie.P.Batiment_Nom(avant.Type) << ") abattue au tour "
+                                  << t;
+                }
+            }
+            if (t == DixSecondes) dixSecondes = vues;
+        }
+        EXPECT_EQ(abattues, 0);
+        for (std::size_t f = 0; f < epoques.size(); ++f) EXPECT_EQ(partie.Main.Fiefs[f].Epoque, epoques[f]) << f;
+        std::int32_t debout = 0;
+        for (std::size_t h = 0; h < maisons.size(); ++h) {
+            if (!dixSecondes[h].Debout) continue;
+            ++debout;
+            EXPECT_TRUE(vues[h].Debout && vues[h].Type == dixSecondes[h].Type && vues[h].X == dixSecondes[h].X &&
+                        vues[h].Y == dixSecondes[h].Y)
+                << "maison " << h;
+        }
+        // The villagers carry the price of their first house: it rises at once.
+        EXPECT_GE(debout, 8);
     }
 }

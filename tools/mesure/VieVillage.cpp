@@ -94,7 +94,8 @@ struct Reglages {
 constexpr const char* Aide =
     "mesure_vie_village : des mondes générés joués des heures durant, chaque villageois sur le script de son\n"
     "peuple ; par période, récolte, production, commerce, inactifs, maisons rebâties, créatures invoquées,\n"
-    "ressources au sol et part du plus riche dans l'argent du monde, puis un bilan.\n"
+    "ressources au sol et part du plus riche dans l'argent du monde, puis un bilan (et les maisons\n"
+    "abattues dans les 10 premières minutes).\n"
     "  --heures H          heures de jeu par monde (3)\n"
     "  --periode MIN       minutes de jeu par période (10)\n"
     "  --graines N         mondes par forme (3)\n"
@@ -167,34 +168,57 @@ struct Periode {
 // The villagers' houses as last seen: a house that stands where there was
 // none, or of another type or place, is a new one; after a first one, a
 // rebuilt one, and a return when the villager has had a house of its type
-// before (a loop rather than a change of trade with the era).
+// before (a loop rather than a change of trade with the era). A house that
+// stood and stands elsewhere or as another type, or stands no more though
+// it had half its life or more at the last look (not beaten down), was
+// pulled down; apart, those pulled down while their fief is still in the
+// era it began in (the first climb of trade comes with the next era).
 struct SuiviMaisons {
     struct Vue {
         std::int16_t Type = -1;
         std::int32_t X = 0, Y = 0;
+        bool Entiere = false;   // half its life or more
         bool Une = false;       // the villager has had a house
         std::uint64_t Eus = 0;  // the types it has had, one bit each
     };
     std::vector<Vue> Vues;
-    std::int32_t Retours = 0;  // over the world so far
+    std::int32_t Retours = 0;   // over the world so far
+    std::int32_t Abattues = 0;  // likewise
+    std::int32_t AbattuesPremiereEpoque = 0;
+    std::vector<std::int16_t> EpoquesDepart;  // each fief's, at the first look
+
+    void Abattre(const PartieFichiers& M, std::size_t i) {
+        ++Abattues;
+        const auto e = static_cast<std::size_t>(M.Persos[i].Equipe);
+        if (e < M.Fiefs.size() && e < EpoquesDepart.size() && M.Fiefs[e].Epoque == EpoquesDepart[e])
+            ++AbattuesPremiereEpoque;
+    }
 
     // The houses rebuilt since the last look.
     std::int32_t Regarder(const PartieFichiers& M, const std::vector<std::size_t>& villageois) {
         if (Vues.size() < villageois.size()) Vues.resize(villageois.size());
+        if (EpoquesDepart.empty())
+            for (const ClsJeuFief& f : M.Fiefs) EpoquesDepart.push_back(f.Epoque);
         std::int32_t rebaties = 0;
         for (std::size_t n = 0; n < villageois.size(); ++n) {
             const std::size_t i = villageois[n];
             Vue& v = Vues[n];
             if (i >= M.Maisons.size() || !M.Maisons[i].Visible()) {
+                if (v.Type != -1 && v.Entiere) Abattre(M, i);
                 v.Type = -1;
                 continue;
             }
             const ClsJeuBatiment& h = M.Maisons[i];
-            if (v.Type == h.TypeBatiment && v.X == h.X && v.Y == h.Y) continue;
+            const bool entiere = h.Vie * 2 >= h.MaxVie;
+            if (v.Type == h.TypeBatiment && v.X == h.X && v.Y == h.Y) {
+                v.Entiere = entiere;
+                continue;
+            }
+            if (v.Type != -1) Abattre(M, i);
             const std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(h.TypeBatiment) & 63u);
             if (v.Une) ++rebaties;
             if (v.Une && (v.Eus & bit) != 0) ++Retours;
-            v = {h.TypeBatiment, h.X, h.Y, true, v.Eus | bit};
+            v = {h.TypeBatiment, h.X, h.Y, entiere, true, v.Eus | bit};
         }
         return rebaties;
     }
@@ -259,7 +283,13 @@ struct Resultat {
     // The same for the militia's villages alone, and their villagers at
     // the end: all, and the dead.
     std::int32_t ChateauxMilice = 0, ChateauxMiliceDebout = 0, Miliciens = 0, MiliciensMorts = 0;
+    std::int32_t AbattuesDebut = 0;        // houses pulled down in the first minutes
+    std::int32_t AbattuesDebutEpoque = 0;  // of which before the fief changed era
 };
+
+// The first minutes of a new world, in which no house the villagers raise
+// should be pulled down for another.
+constexpr std::int64_t TicksDebut = static_cast<std::int64_t>(10 * 60 * TicksParSeconde);
 
 ActivitesMonde Ecart(const ActivitesMonde& b, const ActivitesMonde& a) {
     ActivitesMonde e;
@@ -466,7 +496,13 @@ Periode Jouer_Periode(PartieFichiers& M, const std::vector<std::size_t>& village
             inactifs += Part_Inactifs(M, villageois);
             ++releves;
         }
-        if (t % 20 == 19) per.Rebaties += r.Maisons.Regarder(M, villageois);
+        if (t % 20 == 19) {
+            per.Rebaties += r.Maisons.Regarder(M, villageois);
+            if (n * parPeriode + t < TicksDebut) {
+                r.AbattuesDebut = r.Maisons.Abattues;
+                r.AbattuesDebutEpoque = r.Maisons.AbattuesPremiereEpoque;
+            }
+        }
         // Looked at far more often than once a minute: a work cycle whose
         // length divides the minute (to the castle and home again) would
         // show the same state at every look and pass for standing still.
@@ -724,6 +760,7 @@ void Imprimer_Mondes(const std::vector<Resultat>& resultats, const Reglages& R) 
 void Bilan_Croissances(const std::vector<Resultat>& resultats) {
     long long rebaties = 0, retours = 0;
     int rebatiesMax = 0, invoques = 0, invoquesMax = 0, mondes = 0;
+    int abattues = 0, mondesAbattues = 0, avantEpoque = 0, mondesAvantEpoque = 0;
     double sol = 0, solMax = 0, plusSol = 0, part = 0, partMax = 0;
     std::map<std::string, double> nomsSol;
     for (const Resultat& r : resultats) {
@@ -736,6 +773,10 @@ void Bilan_Croissances(const std::vector<Resultat>& resultats) {
         }
         rebaties += n;
         rebatiesMax = std::max(rebatiesMax, n);
+        abattues += r.AbattuesDebut;
+        mondesAbattues += r.AbattuesDebut > 0;
+        avantEpoque += r.AbattuesDebutEpoque;
+        mondesAvantEpoque += r.AbattuesDebutEpoque > 0;
         const Periode& fin = r.Periodes.back();
         invoques += fin.Invoques;
         invoquesMax = std::max(invoquesMax, fin.Invoques);
@@ -752,6 +793,11 @@ void Bilan_Croissances(const std::vector<Resultat>& resultats) {
         noms += (noms.empty() ? "" : ", ") + nom + " " + std::to_string(std::lround(q));
     std::printf("  maisons rebâties : %lld (%.0f par monde en moyenne, %d au plus), dont %lld d'un type déjà eu\n",
                 rebaties, static_cast<double>(rebaties) / mondes, rebatiesMax, retours);
+    std::printf(
+        "  maisons abattues dans les %lld premières minutes : %d dans %d mondes, dont %d avant que leur fief "
+        "change d'époque, dans %d mondes\n",
+        static_cast<long long>(TicksDebut / static_cast<std::int64_t>(60 * TicksParSeconde)), abattues, mondesAbattues,
+        avantEpoque, mondesAvantEpoque);
     std::printf("  créatures invoquées vivantes à la fin : %d (%.1f par monde, %d au plus)\n", invoques,
                 static_cast<double>(invoques) / mondes, invoquesMax);
     std::printf("  ressources au sol à la fin : %.0f par monde, %.0f au plus ; la plus présente de chaque monde : %s\n",
