@@ -532,11 +532,19 @@ void ModIA::Obtenir_Objet_Etape(std::int32_t i, std::int16_t Objet, double Quant
         }
     }
     if (IndiceDans(i, Main.Maisons.size())) {
-        const ClsJeuBatiment& H = Main.Maisons[k];
+        ClsJeuBatiment& H = Main.Maisons[k];
         if (H.Fabrique && H.Visible() && H.Definir_Stock() > 0.0) {
             for (std::int16_t s = 0; s < P.Batiment_NombreObjetsFabriques(H.TypeBatiment); ++s) {
                 if (H.Stock_Objets(s) > 0.0 && P.Batiment_ObjetFabrique(H.TypeBatiment, s) == Objet) {
-                    Envoyer_Maison(i);
+                    // At home it takes it off its own shelf, whatever its
+                    // purse: too poor to buy it, it was sent home again and
+                    // again, standing there for ever.
+                    if (perso().DansMaison) {
+                        perso().Objet_Ramasser_Maison(s, H, P, Main.Commentaires);
+                        ObjetVoulu[k] = -1;
+                    } else {
+                        Envoyer_Maison(i);
+                    }
                     return;
                 }
             }

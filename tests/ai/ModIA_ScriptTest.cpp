@@ -1026,3 +1026,20 @@ TEST_F(ExecuteurIA, UneChargePleineRemplitLeBesoin) {
     IA().Executer_IA(0);
     EXPECT_EQ(IA().RessourceVoulue[0], -1);
 }
+
+// An armourer too poor to buy a dagger, at home, a dagger on its own shelf:
+// it was sent home, where it stood, at every turn, for ever. It takes it.
+TEST_F(ExecuteurIA, ObjetDeSonEtagerePrisSansLeSou) {
+    Peupler(1);
+    ClsJeuBatiment& atelier = Batir(0, TypeOu(&ExecuteurIA::Armurerie), 300, 400);
+    atelier.Stock_Objets(0, 1);
+    Script(0, "Objet_1=1");
+    ClsJeuPerso& p = Perso(0);
+    p.Definir_Argent(0);
+    p.DansMaison = true;
+    p.Arreter();
+    IA().Executer_IA(0);
+    EXPECT_EQ(p.Objet_NombreType(Dague), 1);
+    EXPECT_EQ(atelier.Stock_Objets(0), 0.0);
+    EXPECT_EQ(p.Definir_Argent(), 0.0);
+}
