@@ -477,3 +477,17 @@ TEST_F(ScriptIA, AccesseursHorsLimites) {
     EXPECT_EQ(Liste(ia, 0), (Etapes{{3, 3, 7}}));
     EXPECT_TRUE(ia.Definir_BatimentDefini(0));
 }
+
+// An age named twice: the second list replaces the first, building mark
+// included. Kept, the mark made the executor treat the age as one whose
+// trade is fixed, while the script saved and read again had no building
+// step and acted otherwise.
+TEST_F(ScriptIA, UnAgeNommeDeuxFoisPerdSaMarqueDeBatiment) {
+    const ClsJeuIA2 ia = Charger("Age_1\nBatiment_2\nTravailler\n\nAge_1\nTravailler\n\n#Fin\n");
+    EXPECT_EQ(Liste(ia, 0), (Etapes{{3, 0, 0}}));
+    EXPECT_FALSE(ia.Definir_BatimentDefini(0));
+    ASSERT_TRUE(ia.Sauvegarder_IA(d.Chemin(), "Copie.ia", p));
+    ClsJeuIA2 relu;
+    relu.Charger_IA(d.Chemin(), "Copie.ia", p, true, "Copie.ia");
+    EXPECT_EQ(relu.Definir_BatimentDefini(0), ia.Definir_BatimentDefini(0));
+}
