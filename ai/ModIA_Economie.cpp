@@ -43,7 +43,7 @@ void ModIA::Chercher_Matiere_Premiere(std::int32_t i) {
     }
     // A purse that cannot pay for one unit at the castle's price bought
     // nothing there, and was sent back to buy at every turn, for ever.
-    if (!(p.Definir_Argent() > 1.0) || p.Definir_Argent() < P.Ressources_PrixVente(m) * P.CoefficientAchat) return;
+    if (!(p.Definir_Argent() > 1.0) || p.Definir_Argent() < Echanges::Prix_Achat(m, P)) return;
     if (Chercher_Maison_Ravitaillement(p, i, m, 0, 0, IndiceTrouve)) {
         if (IndiceTrouve >= 0) Envoyer_Batiment(i, IndiceTrouve);
         return;

@@ -252,8 +252,7 @@ void Transfert_Stock_Deposer(ClsJeuBatiment& B, double Montant, ClsJeuPerso& Per
 void Acheter(ClsJeuBatiment& B, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres, bool Tout) {
     const std::int32_t r = Parametres.Batiment_RessourceFabrique(B.TypeBatiment);
     if (!IndiceRessource(r, Parametres)) return;
-    const double unite =
-        Perso.Prix_Marchandee(Parametres.Ressources_PrixVente(r) * Parametres.CoefficientAchat, Parametres);
+    const double unite = Perso.Prix_Marchandee(Prix_Achat(r, Parametres), Parametres);
     // A price of 0 would divide the money by zero: nothing is sold for it.
     if (unite <= 0.0) return;
     if (Tout || unite * Quantite > Perso.Definir_Argent()) Quantite = Perso.Definir_Argent() / unite;
@@ -342,10 +341,14 @@ void Vendre(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso& 
     });
 }
 
+double Prix_Achat(std::int32_t Index, const ClsJeuParam& Parametres) {
+    return Parametres.Ressources_PrixVente(Index) * Parametres.CoefficientAchat;
+}
+
 void Acheter(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
              bool Tout) {
     if (Index < 0 || Index >= Fief.Nombre_Ressources()) return;
-    const double unite = Parametres.Ressources_PrixVente(Index) * Parametres.CoefficientAchat;
+    const double unite = Prix_Achat(Index, Parametres);
     // A price of 0 would divide the money by zero: nothing is sold for it.
     if (!(unite > 0.0)) return;
     if (Tout || Quantite * unite > Perso.Definir_Argent()) Quantite = Perso.Definir_Argent() / unite;

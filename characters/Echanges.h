@@ -94,8 +94,10 @@ void Restaurer_Chateau(ClsJeuFief& Fief, double Montant, ClsJeuPerso& Perso, boo
 // The character sells resource Index to the fief at its sale price.
 void Vendre(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
             bool Tout);
-// The character buys resource Index at its sale price times the purchase
-// coefficient.
+// What a unit of resource Index costs its buyer before any haggling: its
+// sale price times the purchase coefficient.
+double Prix_Achat(std::int32_t Index, const ClsJeuParam& Parametres);
+// The character buys resource Index at that price.
 void Acheter(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
              bool Tout);
 

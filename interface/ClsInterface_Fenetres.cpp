@@ -125,7 +125,7 @@ void ClsInterface::Afficher_Fenetre_Chateau(PinceauFenetre& fen, ClsJeuPerso& Pe
         for (std::int32_t j = 0; j < 3; ++j) {
             ClsIntBouton& b = f.BoutonsCommerce[static_cast<std::size_t>(3 * r + j)];
             Placer(b, 216 + 24 * j, 82 + 24 * row);
-            b.InfoBulle = "Prix : " + Nb(P.CoefficientAchat * P.Ressources_PrixVente(r));
+            b.InfoBulle = "Prix : " + Nb(Echanges::Prix_Achat(r, P));
             f.AffBoutonsCommerce.Afficher(fen.fx + b.PositionX, fen.fy + b.PositionY, j, etatVie, fen.SurfBack);
         }
     }
@@ -388,8 +388,7 @@ void ClsInterface::Afficher_Commerce(ClsIntFenetre& f, const ClsJeuPerso& Perso,
                 const std::size_t c = static_cast<std::size_t>(3 * r) + j;
                 if (r >= 0 && c < f.BoutonsCommerce.size())
                     f.BoutonsCommerce[c].InfoBulle =
-                        "Prix : " +
-                        std::to_string(Perso.Prix_Marchandee(P.Ressources_PrixVente(r) * P.CoefficientAchat, P));
+                        "Prix : " + std::to_string(Perso.Prix_Marchandee(Echanges::Prix_Achat(r, P), P));
             }
         }
     } else if (Maison.Service != 0) {

@@ -39,6 +39,17 @@ protected:
     static bool Armurerie(const ClsJeuParam& p, std::int16_t t) {
         return p.Batiment_Fabrique(t) && p.Batiment_ObjetFabrique(t, 0) == 0;
     }
+
+    // One armourer, at home, whose script wants a dagger: its armoury, with
+    // Dagues daggers on the shelf.
+    ClsJeuBatiment& Armurier_Qui_Veut_Une_Dague(double Dagues) {
+        Peupler(1);
+        ClsJeuBatiment& atelier = Batir(0, TypeOu(&ExecuteurIA::Armurerie), 300, 400);
+        atelier.Stock_Objets(0, Dagues);
+        Script(0, "Objet_1=1");
+        Perso(0).DansMaison = true;
+        return atelier;
+    }
 };
 
 constexpr std::int16_t Baies = 0, Bois = 2, Dague = 0;
@@ -952,15 +963,11 @@ TEST_F(MaisonVoulue, RelueAChaqueRessource) {
 // room, never the item it wants), and comes home to take the dagger.
 TEST_F(ExecuteurIA, UnSacPleinSeVideAuChateauPourLObjetVoulu) {
     constexpr std::int16_t Potion = 22;
-    Peupler(1);
-    ClsJeuBatiment& atelier = Batir(0, TypeOu(&ExecuteurIA::Armurerie), 300, 400);
-    atelier.Stock_Objets(0, 1);
-    Script(0, "Objet_1=1");
+    ClsJeuBatiment& atelier = Armurier_Qui_Veut_Une_Dague(1);
     ClsJeuPerso& p = Perso(0);
     p.Definir_Argent(500);
     for (std::int16_t s = 0; s < p.Nombre_Objets_Inventaire(); ++s) p.Objet_Inventaire_Charger(s, Potion, P());
     ASSERT_TRUE(p.Inventaire_Plein());
-    p.DansMaison = true;
     IA().Executer_IA(0);
     EXPECT_EQ(p.Action, Actions::RetournerChateau);
     EXPECT_EQ(p.Objet_NombreType(Dague), 0);
@@ -986,14 +993,12 @@ TEST_F(ExecuteurIA, UnSacPleinSeVideAuChateauPourLObjetVoulu) {
 // passer-by to buy. It takes down one of what its shelves hold most of,
 // and makes the dagger.
 TEST_F(ExecuteurIA, DesEtageresPleinesFontPlaceALObjetVoulu) {
-    Peupler(1);
-    ClsJeuBatiment& atelier = Batir(0, TypeOu(&ExecuteurIA::Armurerie), 300, 400);
+    ClsJeuBatiment& atelier = Armurier_Qui_Veut_Une_Dague(0);
     const std::int16_t n = P().Batiment_NombreObjetsFabriques(atelier.TypeBatiment);
     ASSERT_GE(n, 2);
     for (std::int16_t s = 1; s < n; ++s) atelier.Stock_Objets(s, 1);
     atelier.Stock_Objets(1, 3);
     atelier.MaxStock = atelier.Definir_Stock();
-    Script(0, "Objet_1=1");
     ClsJeuPerso& p = Perso(0);
     p.Definir_Argent(0);
     for (std::int32_t r = 0; r < P().NombreRessources; ++r)
@@ -1001,7 +1006,6 @@ TEST_F(ExecuteurIA, DesEtageresPleinesFontPlaceALObjetVoulu) {
     IA().ObjetVoulu[0] = Dague;
     IA().QuantiteVoulue[0] = 1;
     IA().TypeMaisonVoulue[0] = atelier.TypeBatiment;
-    p.DansMaison = true;
     const double stock = atelier.Definir_Stock();
     IA().Executer_IA(0);
     EXPECT_EQ(atelier.Definir_Stock(), stock - 1.0);
@@ -1030,13 +1034,9 @@ TEST_F(ExecuteurIA, UneChargePleineRemplitLeBesoin) {
 // An armourer too poor to buy a dagger, at home, a dagger on its own shelf:
 // it was sent home, where it stood, at every turn, for ever. It takes it.
 TEST_F(ExecuteurIA, ObjetDeSonEtagerePrisSansLeSou) {
-    Peupler(1);
-    ClsJeuBatiment& atelier = Batir(0, TypeOu(&ExecuteurIA::Armurerie), 300, 400);
-    atelier.Stock_Objets(0, 1);
-    Script(0, "Objet_1=1");
+    ClsJeuBatiment& atelier = Armurier_Qui_Veut_Une_Dague(1);
     ClsJeuPerso& p = Perso(0);
     p.Definir_Argent(0);
-    p.DansMaison = true;
     p.Arreter();
     IA().Executer_IA(0);
     EXPECT_EQ(p.Objet_NombreType(Dague), 1);

@@ -122,6 +122,20 @@ private:
     std::string images;
 };
 
+// The last step of a session: Alt + F4 ends the game and the program,
+// whatever the keys files hold.
+void Finir_Par_Alt_F4(Session& s) {
+    s.Etape("Alt + F4", [&] {
+        s.Touche(Qt::Key_F4, Qt::AltModifier);
+        return true;
+    });
+    s.Jouer();
+    EXPECT_EQ(s.echec, "") << "après : " << (s.faites.empty() ? "" : s.faites.back());
+    ASSERT_FALSE(s.faites.empty());
+    EXPECT_EQ(s.faites.back(), "Alt + F4");
+    EXPECT_TRUE(s.frm->Quitter_Programme());
+}
+
 struct Application {
     int argc = 1;
     char nom[8] = "tests";
@@ -331,15 +345,7 @@ TEST(SessionFenetre, DeuxJoueursChacunSesTouches) {
     s.Etape("le pas du second", [&] { return s.Perso(1).DestinationX == x1 && s.Perso(0).DestinationX == x0; });
     // F4 is the first player's fourth deposit key: with Alt it ends the
     // game and the program all the same.
-    s.Etape("Alt + F4", [&] {
-        s.Touche(Qt::Key_F4, Qt::AltModifier);
-        return true;
-    });
-    s.Jouer();
-    EXPECT_EQ(s.echec, "") << "après : " << (s.faites.empty() ? "" : s.faites.back());
-    ASSERT_FALSE(s.faites.empty());
-    EXPECT_EQ(s.faites.back(), "Alt + F4");
-    EXPECT_TRUE(s.frm->Quitter_Programme());
+    Finir_Par_Alt_F4(s);
 }
 
 // Ini_Touches.ini replaced by a link to a file outside the game folder: the
@@ -372,16 +378,8 @@ TEST(SessionFenetre, UnFichierDeTouchesLieVersDehorsLaisseAltF4) {
         return true;
     });
     s.Etape("pas de menu", [&] { return s.M().CompteurTrames > trame + 5 && !s.Jeu->Pause; });
-    s.Etape("Alt + F4", [&] {
-        s.Touche(Qt::Key_F4, Qt::AltModifier);
-        return true;
-    });
-    s.Jouer();
-    EXPECT_EQ(s.echec, "") << "après : " << (s.faites.empty() ? "" : s.faites.back());
-    ASSERT_FALSE(s.faites.empty());
-    EXPECT_EQ(s.faites.back(), "Alt + F4");
+    Finir_Par_Alt_F4(s);
     EXPECT_TRUE(s.Main->FinPartie);
-    EXPECT_TRUE(s.frm->Quitter_Programme());
     ASSERT_EQ(boites.erreurs.size(), 1u) << ::testing::PrintToString(boites.erreurs);
     const std::string& m = boites.erreurs[0];
     for (const char* mot :
