@@ -1,22 +1,67 @@
-# The game's C++ sources read by clang's own parser (libclang, through its
-# Python bindings), for tools/longueurs and tools/fonctions_mortes: where
-# each function begins and ends, what each declares and what each names.
+# The game's C++ sources read by clang's own parser (libclang 16, through
+# its Python bindings, python3-clang-16), for tools/longueurs and
+# tools/fonctions_mortes: where each function begins and ends, what each
+# declares, and what each function, variable and class names (the call
+# graph the dead-function check walks from the programs' entry points).
 # A source is parsed with its flags from the build's compile database
 # (build/compile_commands.json, made when configuring; a temporary one is
 # configured when there is none), so that every call is resolved to the
 # function it calls, overloads and classes told apart. What a source holds
 # is kept in build/sources_cpp/ and read again while neither it nor any of
 # the game's files it includes changed: the two tools, run one after the
-# other, parse the tree once.
+# other, parse the tree once. A source clang cannot read fails both tools,
+# naming the file and clang's error: what it holds would be unknown.
+# The parser runs as many processes as CMAKE_BUILD_PARALLEL_LEVEL says, as
+# the build does, else half the processors, four at most: the machine may
+# be shared.
+#   python3 tools/sources_cpp.py --liste   (the C++ files git tracks, one a
+#   line, for tools/format; fails naming a file of a C++ kind no tool reads)
+import ctypes
 import hashlib
 import json
 import multiprocessing
 import os
+import re
 import shlex
 import shutil
 import subprocess
 import sys
 import tempfile
+
+# The C++ files: sources compiled alone, and the headers and inline parts
+# they include, read as headers when nothing includes them. A file of a
+# kind no tool reads (a module unit) is refused, named, rather than left
+# unmeasured and unformatted.
+SOURCES = (".cpp", ".cc", ".cxx", ".c++", ".C")
+ENTETES = (".h", ".hh", ".hpp", ".hxx", ".h++", ".H", ".inl", ".ipp", ".tpp", ".tcc", ".txx")
+REFUSES = (".ixx", ".cppm", ".mpp", ".mxx", ".cxxm", ".c++m", ".ccm")
+# The tree's root: this tool's, or SOURCES_CPP_RACINE's (a tree of its
+# tests).
+RACINE = os.path.realpath(
+    os.environ.get("SOURCES_CPP_RACINE") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+)
+
+
+def _suivis_tous():
+    return subprocess.run(["git", "ls-files"], cwd=RACINE, capture_output=True, text=True, check=True).stdout.split("\n")
+
+
+def suivis():
+    """The C++ files git tracks, relative to the tree's root; leaves the
+    tool naming those of a kind no tool reads."""
+    tous = _suivis_tous()
+    refuses = [f for f in tous if f.endswith(REFUSES)]
+    if refuses:
+        for f in refuses:
+            print(f"{f} : un fichier C++ qu'aucun outil ne lit (ni mesuré ni mis en page) : "
+                  f"donnez-lui une des extensions {' '.join(SOURCES + ENTETES)}", file=sys.stderr)
+        sys.exit(2)
+    return [f for f in tous if f.endswith(SOURCES + ENTETES)]
+
+
+if __name__ == "__main__" and sys.argv[1:] == ["--liste"]:
+    print("\n".join(suivis()))
+    sys.exit(0)
 
 try:
     import clang.cindex as ci
@@ -27,15 +72,36 @@ except ImportError:
     try:
         import clang.cindex as ci
     except ImportError:
-        sys.exit("libclang introuvable pour Python : installez python3-clang-14 (./setup l'installe)")
+        sys.exit("libclang introuvable pour Python : installez python3-clang-16 (./setup l'installe)")
 
 K = ci.CursorKind
 FONCTIONS = {K.FUNCTION_DECL, K.CXX_METHOD, K.FUNCTION_TEMPLATE, K.CONSTRUCTOR, K.DESTRUCTOR, K.CONVERSION_FUNCTION}
-RENVOIS = {K.DECL_REF_EXPR, K.MEMBER_REF_EXPR, K.CALL_EXPR, K.OVERLOADED_DECL_REF}
+CLASSES = {K.STRUCT_DECL, K.CLASS_DECL, K.UNION_DECL, K.CLASS_TEMPLATE, K.CLASS_TEMPLATE_PARTIAL_SPECIALIZATION}
+RENVOIS = {K.DECL_REF_EXPR, K.MEMBER_REF_EXPR, K.CALL_EXPR, K.OVERLOADED_DECL_REF, K.TYPE_REF, K.TEMPLATE_REF}
 GABARITS = {K.CLASS_TEMPLATE, K.CLASS_TEMPLATE_PARTIAL_SPECIALIZATION, K.FUNCTION_TEMPLATE}
-RACINE = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+PORTEES = {K.TRANSLATION_UNIT, K.NAMESPACE, K.LINKAGE_SPEC} | CLASSES
+# A class named in an instance's identity: "$@N@jeu@S@Grenier" in
+# "c:@F@Inventaire<#$@N@jeu@S@Grenier>#...".
+CLASSE_DANS_USR = re.compile(r"\$((?:@(?:N|S|U)@[^@#$>]+)+)")
+
+
+def _version_clang():
+    f = ci.conf.lib.clang_getClangVersion
+    f.restype, f.errcheck = ci._CXString, ci._CXString.from_result
+    return f()
+
+
 with open(os.path.abspath(__file__), "rb") as f:
-    VERSION = hashlib.sha1(f.read() + ci.__file__.encode()).hexdigest()
+    VERSION = hashlib.sha1(f.read() + ci.__file__.encode() + _version_clang().encode()).hexdigest()
+
+
+def travailleurs():
+    """The parser's and the layout check's processes: the build's job limit
+    when set, else half the processors, four at most."""
+    n = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL", "")
+    if n.isdigit() and int(n) > 0:
+        return int(n)
+    return max(1, min(4, (os.cpu_count() or 2) // 2))
 
 
 def empreinte(chemin):
@@ -46,19 +112,15 @@ def empreinte(chemin):
         return None
 
 
-def suivis():
-    """The C++ files git tracks, relative to the tree's root."""
-    return subprocess.run(
-        ["git", "ls-files", "*.cpp", "*.h"], cwd=RACINE, capture_output=True, text=True, check=True
-    ).stdout.split()
-
-
 def suivis_absolus():
     return [os.path.join(RACINE, f) for f in suivis()]
 
 
 def base_compilation():
-    """The compile database's entries, by absolute file, and its folder."""
+    """The compile database's entries, by absolute file, and its folder;
+    none for a tree without a build (a tool's test tree)."""
+    if not os.path.exists(os.path.join(RACINE, "CMakeLists.txt")):
+        return None, None
     dossier = os.path.join(RACINE, "build")
     if not os.path.exists(os.path.join(dossier, "compile_commands.json")):
         dossier = tempfile.mkdtemp(prefix="sources_cpp")
@@ -105,9 +167,222 @@ def _gabarit(c):
     return False
 
 
+def _modele(r):
+    """The template an instance was made from (a function template, a member
+    of a class template), else None."""
+    m = ci.conf.lib.clang_getSpecializedCursorTemplate(r)
+    if m is None or m.kind.is_invalid():
+        return None
+    return m
+
+
+def _surchargees(c):
+    """The functions a virtual member overrides, one level up."""
+    lib = ci.conf.lib
+    if not hasattr(_surchargees, "pret"):
+        lib.clang_getOverriddenCursors.argtypes = [
+            ci.Cursor,
+            ctypes.POINTER(ctypes.POINTER(ci.Cursor)),
+            ctypes.POINTER(ctypes.c_uint),
+        ]
+        lib.clang_getOverriddenCursors.restype = None
+        lib.clang_disposeOverriddenCursors.argtypes = [ctypes.POINTER(ci.Cursor)]
+        lib.clang_disposeOverriddenCursors.restype = None
+        _surchargees.pret = True
+    tableau, n = ctypes.POINTER(ci.Cursor)(), ctypes.c_uint()
+    lib.clang_getOverriddenCursors(c, ctypes.byref(tableau), ctypes.byref(n))
+    bases = []
+    for i in range(n.value):
+        b = tableau[i]
+        f = b.location.file
+        bases.append((b.get_usr(), os.path.realpath(f.name) if f else None))
+    if n.value:
+        lib.clang_disposeOverriddenCursors(tableau)
+    return bases
+
+
+ALIAS = {K.TYPEDEF_DECL, K.TYPE_ALIAS_DECL, K.TYPE_ALIAS_TEMPLATE_DECL}
+
+
+def _genre(c):
+    """A cursor's kind; None for a kind clang 16 has and its Python bindings
+    do not name (a requires expression): what it holds is still read."""
+    try:
+        return c.kind
+    except ValueError:
+        return None
+
+
+def _fichier(c):
+    f = c.location.file
+    return os.path.realpath(f.name) if f else None
+
+
+def _fin_du_corps(lignes, debut):
+    """The line (from 1) that closes the first braced body written from the
+    line debut (from 1) on, in a macro's definition; None if it stays open."""
+    niveau = 0
+    for n in range(debut - 1, len(lignes)):
+        code = re.sub(r'"(\\.|[^"\\])*"|\'(\\.|[^\'\\])*\'|//.*|/\*.*?\*/', " ", lignes[n])
+        for x in code:
+            niveau += {"{": 1, "}": -1}.get(x, 0)
+            if x == "}" and niveau == 0:
+                return n + 1
+    return None
+
+
+class _Lecture:
+    """What one translation unit holds, for the files of the game: functions
+    and their lines, declarations, and the graph of what names what."""
+
+    def __init__(self, miens):
+        self.miens = miens
+        self.fonctions, self.declarations, self.surcharges = set(), {}, {}
+        self.aretes, self.contextes, self.locaux, self.dependants = {}, {}, {}, {}
+        self.classes, self.englobants, self.par_macro = {}, {}, set()
+
+    def classe(self, usr):
+        return self.classes.setdefault(usr, {"bases": set(), "membres": set()})
+
+    def declarer(self, c, ici):
+        usr = c.get_usr()
+        if not usr:
+            return None
+        parent = c.semantic_parent
+        d = self.declarations.get(usr)
+        if d is None:
+            virtuelle = c.kind == K.CXX_METHOD and c.is_virtual_method()
+            d = self.declarations[usr] = {
+                "nom": c.spelling,
+                "complet": _nom_complet(c),
+                "genre": c.kind.name,
+                "virtuelle": virtuelle,
+                "signature": c.type.spelling,
+                "gabarit": _gabarit(c),
+                "classe": parent.get_usr() if parent is not None and parent.kind in CLASSES else None,
+                "principale": c.spelling == "main" and parent is not None and parent.kind == K.TRANSLATION_UNIT,
+                "lieux": [],
+            }
+            if d["classe"]:
+                self.classe(d["classe"])["membres"].add(usr)
+            if virtuelle:
+                bases = _surchargees(c)
+                if bases:
+                    self.surcharges[usr] = {
+                        "bases": [b for b, f in bases if f in self.miens],
+                        "bibliotheque": any(f not in self.miens for _, f in bases),
+                    }
+        lieu = [ici, c.location.line, c.extent.end.line, c.extent.end.column]
+        if lieu not in d["lieux"]:
+            d["lieux"].append(lieu)
+        return usr
+
+    def relier(self, tenant, r):
+        """The edge from what holds a use to what it names, an instance
+        resolved to its template, with the classes the instance is made on."""
+        usr = r.get_usr()
+        modele = _modele(r) if r.kind in FONCTIONS or r.kind in CLASSES else None
+        if modele is not None:
+            classes = sorted({"c:" + m for m in CLASSE_DANS_USR.findall(usr)})
+            self.locaux.setdefault(tenant, set()).update(classes)
+            if _fichier(modele) in self.miens:
+                self.contextes.setdefault(tenant, set()).add((modele.get_usr(), tuple(classes)))
+        if usr and _fichier(r) in self.miens:
+            self.aretes.setdefault(tenant, set()).add(usr)
+
+    def renvoi(self, c, tenant):
+        k, r = _genre(c), c.referenced
+        if r is not None and _genre(r) is None:
+            return
+        if k == K.OVERLOADED_DECL_REF:
+            for i in range(ci.conf.lib.clang_getNumOverloadedDecls(c)):
+                self.relier(tenant, ci.conf.lib.clang_getOverloadedDecl(c, i))
+        elif r is None:
+            if k in (K.MEMBER_REF_EXPR, K.DECL_REF_EXPR):
+                # A name a template calls on the type it is given, resolved
+                # by its instances (its last word: "g.Compter", "T::Creer").
+                mots = [t.spelling for t in c.get_tokens() if t.kind == ci.TokenKind.IDENTIFIER]
+                if c.spelling or mots:
+                    self.dependants.setdefault(tenant, set()).add(c.spelling or mots[-1])
+        elif r.kind in FONCTIONS or r.kind in CLASSES or r.kind in ALIAS:
+            self.relier(tenant, r)
+        elif r.kind == K.VAR_DECL and r.semantic_parent is not None and r.semantic_parent.kind in PORTEES:
+            self.relier(tenant, r)
+
+    def entrer(self, c, tenant, dans_fonction, ici):
+        """What holds the uses under a cursor: a function, a generic lambda's
+        call operator, a variable or alias of a namespace or class, a class
+        (its fields' initializers, its bases)."""
+        k = _genre(c)
+        if k in FONCTIONS:
+            usr = self.declarer(c, ici)
+            if c.is_definition() and c.extent.end.line >= c.location.line:
+                self.fonctions.add((ici, c.location.line, c.extent.end.line, _nom_complet(c)))
+                corps = next((e for e in c.get_children() if _genre(e) == K.COMPOUND_STMT), None)
+                if corps is not None and (corps.extent.start.line, corps.extent.start.column) == (
+                    c.extent.start.line,
+                    c.extent.start.column,
+                ):
+                    # Its body and its name come from one place, a macro's
+                    # use; its first word stands where the macro writes it.
+                    mot = next(iter(c.get_tokens()), None)
+                    if mot is not None and _fichier(mot) in self.miens:
+                        self.par_macro.add((_fichier(mot), mot.location.line))
+            return usr, True
+        if k == K.LAMBDA_EXPR:
+            if not dans_fonction:
+                # A lambda of a namespace or a class: a function of its own.
+                self.fonctions.add((ici, c.extent.start.line, c.extent.end.line, "lambda"))
+            parametre = next((p for p in c.get_children() if _genre(p) == K.PARM_DECL), None)
+            operateur = parametre.semantic_parent if parametre is not None else None
+            if operateur is not None and operateur.kind == K.FUNCTION_TEMPLATE and tenant:
+                usr = operateur.get_usr()
+                self.aretes.setdefault(tenant, set()).add(usr)
+                self.englobants[usr] = tenant
+                return usr, True
+            return tenant, True
+        if k in CLASSES:
+            usr = c.get_usr()
+            self.classe(usr)
+            return usr, dans_fonction
+        if k == K.CXX_BASE_SPECIFIER and c.referenced is not None and tenant:
+            base = _modele(c.referenced) or c.referenced
+            self.classe(tenant)["bases"].add(base.get_usr())
+        if dans_fonction:
+            return tenant, True
+        if (k == K.VAR_DECL and c.semantic_parent is not None and c.semantic_parent.kind in PORTEES) or k in ALIAS:
+            return c.get_usr() or tenant, False
+        if k == K.FIELD_DECL:
+            return (c.semantic_parent.get_usr() if c.semantic_parent is not None else tenant), False
+        return tenant, dans_fonction
+
+    def macros(self):
+        """The bodies the game's macros write, counted where they are
+        written: in the macro's definition, from the line the function
+        begins on to the one closing its body."""
+        for f, debut in self.par_macro:
+            with open(f, encoding="utf-8", errors="replace") as texte:
+                fin = _fin_du_corps(texte.read().split("\n"), debut)
+            if fin is not None:
+                self.fonctions.add((f, debut, fin, "macro"))
+
+    def resultat(self):
+        return {
+            "fonctions": sorted(self.fonctions),
+            "declarations": self.declarations,
+            "surcharges": self.surcharges,
+            "aretes": {t: sorted(u) for t, u in self.aretes.items() if t},
+            "contextes": {t: sorted(map(list, u)) for t, u in self.contextes.items() if t},
+            "locaux": {t: sorted(u) for t, u in self.locaux.items() if t},
+            "dependants": {t: sorted(u) for t, u in self.dependants.items() if t},
+            "classes": {u: {"bases": sorted(c["bases"]), "membres": sorted(c["membres"])} for u, c in self.classes.items()},
+            "englobants": self.englobants,
+        }
+
+
 def _lire(travail):
     """Parses one source; returns what the files of the game it reaches
-    hold: functions, declarations, names."""
+    hold (see _Lecture), or clang's first error."""
     chemin, dossier, options, miens = travail
     miens = set(miens)
     index = ci.Index.create()
@@ -116,94 +391,29 @@ def _lire(travail):
     except ci.TranslationUnitLoadError:
         return {"source": chemin, "erreur": "clang ne peut pas le lire", "inclus": []}
     erreurs = [str(d) for d in tu.diagnostics if d.severity >= ci.Diagnostic.Error]
-    fonctions, declarations, renvois, noms, virtuelles = set(), {}, set(), set(), set()
-    vus = set()
-
-    def fichier(c):
-        f = c.location.file
-        return f.name if f else None
-
-    def instance(r):
-        """Whether a function is an instance of a template, or a member of
-        one: its uses count for the template's name."""
-        while r is not None and r.kind != K.TRANSLATION_UNIT:
-            modele = ci.conf.lib.clang_getSpecializedCursorTemplate(r)
-            if modele is not None and not modele.kind.is_invalid():
-                return True
-            r = r.semantic_parent
-        return False
-
-    def visiter(c):
-        k = c.kind
-        if k in FONCTIONS:
-            ici = os.path.realpath(fichier(c))
-            if c.is_definition() and c.extent.end.line >= c.location.line:
-                fonctions.add((ici, c.location.line, c.extent.end.line, _nom_complet(c)))
-            usr = c.get_usr()
-            if usr:
-                surcharge = any(e.kind in (K.CXX_OVERRIDE_ATTR, K.CXX_FINAL_ATTR) for e in c.get_children())
-                d = declarations.setdefault(
-                    usr,
-                    {
-                        "nom": c.spelling,
-                        "complet": _nom_complet(c),
-                        "genre": k.name,
-                        "virtuelle": k == K.CXX_METHOD and c.is_virtual_method(),
-                        "surcharge": surcharge,
-                        "signature": c.type.spelling,
-                        "gabarit": _gabarit(c),
-                        "lieux": [],
-                    },
-                )
-                lieu = [ici, c.location.line, c.extent.end.line, c.extent.end.column]
-                if lieu not in d["lieux"]:
-                    d["lieux"].append(lieu)
-                if d["virtuelle"] and surcharge:
-                    virtuelles.add((c.spelling, c.type.spelling))
-        elif k in RENVOIS:
-            r = c.referenced
-            if k == K.OVERLOADED_DECL_REF:
-                for i in range(ci.conf.lib.clang_getNumOverloadedDecls(c)):
-                    o = ci.conf.lib.clang_getOverloadedDecl(c, i)
-                    renvois.add(o.get_usr())
-                    noms.add(o.spelling)
-            elif r is not None and r.kind in FONCTIONS:
-                renvois.add(r.get_usr())
-                if instance(r):
-                    noms.add(r.spelling)
-            elif r is None and k in (K.MEMBER_REF_EXPR, K.DECL_REF_EXPR):
-                # A name a template calls on the type it is given, resolved
-                # in its instances only: any function of that name may be
-                # the one (its last word: "g.Compter", "T::Creer").
-                mots = [t.spelling for t in c.get_tokens() if t.kind == ci.TokenKind.IDENTIFIER]
-                if c.spelling or mots:
-                    noms.add(c.spelling or mots[-1])
-
+    lecture, vus = _Lecture(miens), set()
     for c in tu.cursor.get_children():
-        f = fichier(c)
-        if f is None:
+        f = _fichier(c)
+        if f not in miens:
             continue
-        f = os.path.realpath(f)
-        if f in miens:
-            vus.add(f)
-            # Depth first, without recursion: an expression may nest deeper
-            # than Python's stack.
-            pile = [c]
-            while pile:
-                d = pile.pop()
-                visiter(d)
-                pile.extend(d.get_children())
+        vus.add(f)
+        # Depth first, without recursion: an expression may nest deeper
+        # than Python's stack.
+        pile = [(c, None, False)]
+        while pile:
+            d, tenant, dans_fonction = pile.pop()
+            tenant, dans_fonction = lecture.entrer(d, tenant, dans_fonction, f)
+            if _genre(d) in RENVOIS and tenant:
+                lecture.renvoi(d, tenant)
+            pile.extend((e, tenant, dans_fonction) for e in d.get_children())
     inclus = {os.path.realpath(i.include.name) for i in tu.get_includes() if i.include is not None}
-    inclus = sorted((inclus | vus | {chemin}) & miens)
+    lecture.macros()
     return {
         "source": chemin,
         "erreur": erreurs[0] if erreurs else None,
-        "inclus": inclus,
-        "fonctions": sorted(fonctions),
-        "declarations": declarations,
-        "renvois": sorted(u for u in renvois if u),
-        "noms": sorted(noms),
-        "virtuelles": sorted(virtuelles),
+        "inclus": sorted((inclus | vus | {chemin}) & miens),
+        "etrangers": sorted(i for i in inclus if i.startswith(RACINE + os.sep) and i not in miens),
+        **lecture.resultat(),
     }
 
 
@@ -220,33 +430,42 @@ def _cache(dossier, travail):
     return os.path.join(racine, VERSION, cle + ".json")
 
 
-def lire(sources, miens, options_defaut=None):
-    """Parses each source (absolute paths; their flags from the compile
-    database, or options_defaut) in as many processes as the machine has
-    cores; returns the list of what each holds (see _lire). miens: the files
-    whose functions and uses count."""
-    entrees, dossier = base_compilation() if options_defaut is None else ({}, None)
+def _options_seules(s, options):
+    return options + (["-x", "c++-header"] if s.endswith(ENTETES) else ["-x", "c++"])
+
+
+def _travaux(sources, miens, entrees, options_defaut):
     travaux = []
     for s in sources:
-        if s in entrees:
+        if entrees and s in entrees:
             travaux.append((s, entrees[s][0], entrees[s][1], sorted(miens)))
-        elif options_defaut is not None:
-            travaux.append((s, os.path.dirname(s), options_defaut + (["-x", "c++-header"] if s.endswith(".h") else ["-x", "c++"]), sorted(miens)))
+        elif not entrees:
+            travaux.append((s, os.path.dirname(s), _options_seules(s, options_defaut), sorted(miens)))
         else:
             # A source the build does not compile (a compilation test, a
             # fuzz harness, a header no source includes): the flags of a
             # source of its folder, else of any.
             voisin = next((e for f, e in entrees.items() if os.path.dirname(f) == os.path.dirname(s)), None)
             voisin = voisin or max(entrees.values(), key=lambda e: len(e[1]))
-            options = [o for o in voisin[1]] + (["-x", "c++-header"] if s.endswith(".h") else [])
+            options = list(voisin[1]) + ([] if s.endswith(SOURCES) else ["-x", "c++-header"])
             travaux.append((s, voisin[0], options, sorted(miens)))
+    return travaux
+
+
+def lire(sources, miens, options_defaut=None):
+    """Parses each source (absolute paths; their flags from the compile
+    database, or options_defaut) in travailleurs() processes; returns the
+    list of what each holds (see _lire). miens: the files whose functions
+    and uses count. A source clang cannot read ends the tool, named with
+    clang's error."""
+    entrees, dossier = base_compilation() if options_defaut is None else (None, None)
+    travaux = _travaux(sources, miens, entrees, options_defaut or ["-std=c++20"])
     resultats, restants = [], []
     for t in travaux:
         r = None
         if dossier:
-            chemin_cache = _cache(dossier, t)
             try:
-                with open(chemin_cache, encoding="utf-8") as f:
+                with open(_cache(dossier, t), encoding="utf-8") as f:
                     r = json.load(f)
                 if any(empreinte(i) != h for i, h in r["empreintes"].items()):
                     r = None
@@ -257,7 +476,7 @@ def lire(sources, miens, options_defaut=None):
         else:
             resultats.append(r)
     if restants:
-        with multiprocessing.Pool(min(len(restants), os.cpu_count() or 1)) as p:
+        with multiprocessing.Pool(min(len(restants), travailleurs())) as p:
             for t, r in zip(restants, p.imap(_lire, restants, chunksize=1)):
                 r["empreintes"] = {i: empreinte(i) for i in r["inclus"]}
                 resultats.append(r)
@@ -266,23 +485,38 @@ def lire(sources, miens, options_defaut=None):
                     os.makedirs(os.path.dirname(chemin_cache), exist_ok=True)
                     with open(chemin_cache, "w", encoding="utf-8") as f:
                         json.dump(r, f)
-    for r in resultats:
-        if r["erreur"]:
-            print(f"{os.path.relpath(r['source'], RACINE)} : lu avec une erreur : {r['erreur']}", file=sys.stderr)
+    illisibles = sorted((r["source"], r["erreur"]) for r in resultats if r["erreur"])
+    for source, erreur in illisibles:
+        print(f"{os.path.relpath(source, RACINE)} : clang ne peut pas le lire : {erreur}", file=sys.stderr)
+    if illisibles:
+        sys.exit(2)
     return resultats
 
 
 def lire_arbre(dossiers_exclus=()):
     """Parses the tree's sources (those that git tracks, but those under
     dossiers_exclus), then the headers none of them includes; returns what
-    they hold (for every tracked file they reach) and the tracked files."""
-    fichiers = [os.path.join(RACINE, f) for f in suivis()]
+    they hold (for every tracked file they reach) and the tracked files.
+    A tracked file that a source includes but that no tool reads as C++
+    ends the tool, named."""
+    fichiers = suivis_absolus()
     lus = [f for f in fichiers if not os.path.relpath(f, RACINE).startswith(tuple(dossiers_exclus))]
-    resultats = lire([f for f in lus if f.endswith(".cpp")], fichiers)
+    resultats = lire([f for f in lus if f.endswith(SOURCES)], fichiers)
     atteints = {i for r in resultats for i in r["inclus"]}
-    orphelins = [f for f in lus if f.endswith(".h") and f not in atteints]
+    orphelins = [f for f in lus if f.endswith(ENTETES) and f not in atteints]
     if orphelins:
         resultats += lire(orphelins, fichiers)
+    tous = {os.path.join(RACINE, f) for f in _suivis_tous() if f}
+    etrangers = sorted({(e, r["source"]) for r in resultats for e in r.get("etrangers", []) if e in tous})
+    for e, source in etrangers:
+        print(
+            f"{os.path.relpath(e, RACINE)} : inclus par {os.path.relpath(source, RACINE)}, mais d'une extension "
+            f"qu'aucun outil ne lit comme C++ (ni mesuré ni mis en page) : donnez-lui une des extensions "
+            f"{' '.join(ENTETES)}",
+            file=sys.stderr,
+        )
+    if etrangers:
+        sys.exit(2)
     return resultats, fichiers
 
 
