@@ -314,6 +314,9 @@ class _Lecture:
         call operator, a variable or alias of a namespace or class, a class
         (its fields' initializers, its bases)."""
         k = _genre(c)
+        if k == K.STATIC_ASSERT:
+            # Checked at every build: what it names is used.
+            return "assertion", True
         if k in FONCTIONS:
             usr = self.declarer(c, ici)
             if c.is_definition() and c.extent.end.line >= c.location.line:
