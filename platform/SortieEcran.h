@@ -15,7 +15,5 @@ public:
     virtual void Ouvrir(std::int32_t largeur, std::int32_t hauteur, bool modeFenetre) = 0;
     // Shows this frame now.
     virtual void Presenter(const Surface& back) = 0;
-    // Lets pending window events run (during a long preparation).
-    virtual void TraiterEvenements() {}
     virtual void Fermer() = 0;
 };

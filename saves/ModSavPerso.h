@@ -119,7 +119,9 @@ public:
     // The team of the named file (0 when it has none). A value that is not
     // a team throws ErreurPerso.
     std::int32_t Lire_Equipe(const std::string& Nom) const override;
-    bool Fichier_Manquant(const std::string& Nom) const override;
+    // Nom may name a hero file and none is there (deleted since a world
+    // that holds the hero was saved).
+    bool Fichier_Manquant(const std::string& Nom) const;
     bool Sauvegarder_Equipe(const std::string& Nom, std::int32_t Equipe) const;
     // Deletes the file of Nom. True when it is gone, also when it was
     // already; false for an unusable name or a file that stays.

@@ -25,10 +25,4 @@ public:
     // taken is told in Messages.
     virtual void Recevoir_Heros_Hote(const std::vector<ChoixPartie::FichierHeros>& Fichiers,
                                      std::vector<std::string>& Messages) = 0;
-    // Nom may name a hero file and none is there (deleted since a world
-    // that holds the hero was saved).
-    virtual bool Fichier_Manquant(const std::string& Nom) const {
-        (void)Nom;
-        return false;
-    }
 };

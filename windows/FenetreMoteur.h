@@ -29,7 +29,8 @@ public:
 
     void Ouvrir(std::int32_t largeur, std::int32_t hauteur, bool modeFenetre) override;
     void Presenter(const Surface& back) override;
-    void TraiterEvenements() override;
+    // Lets pending window events run.
+    void TraiterEvenements();
     void Fermer() override;
 
     WidgetEcran* Ecran() const { return ecran_; }
