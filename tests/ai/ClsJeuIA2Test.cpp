@@ -173,6 +173,8 @@ TEST_F(ScriptIA, SautDeLigneDansUnCommentaire) {
 }
 
 TEST_F(ScriptIA, LecturesParticulieres) {
+    using enum GenreEtape;
+    const EtapeIA Travail{Travailler, 0, 0}, Ronde{Patrouiller, 0, 0};
     struct Cas {
         const char* nom;
         std::string texte;
@@ -181,23 +183,13 @@ TEST_F(ScriptIA, LecturesParticulieres) {
         std::string commentaire0;
     };
     const Cas cas[] = {
-        {"quatre lignes", "#Test\r\nAge_1\r\nTravailler\r\n#Fin\r\n", "Test", {{G::Travailler, 0, 0}}, {}, ""},
+        {"quatre lignes", "#Test\r\nAge_1\r\nTravailler\r\n#Fin\r\n", "Test", {Travail}, {}, ""},
         // The last line counts unless it is the end mark: nothing is lost.
-        {"sans #Fin",
-         "#Test\r\nAge_1\r\nTravailler\r\nPatrouiller",
-         "Test",
-         {{G::Travailler, 0, 0}, {G::Patrouiller, 0, 0}},
-         {},
-         ""},
-        {"#Fin au milieu", "#\r\nAge_1\r\n#Fin\r\nTravailler\r\n#Fin\r\n", "", {{G::Travailler, 0, 0}}, {}, "Fin"},
+        {"sans #Fin", "#Test\r\nAge_1\r\nTravailler\r\nPatrouiller", "Test", {Travail, Ronde}, {}, ""},
+        {"#Fin au milieu", "#\r\nAge_1\r\n#Fin\r\nTravailler\r\n#Fin\r\n", "", {Travail}, {}, "Fin"},
         // The end mark is the last line: followed by blank lines it is a
         // note like any other, the age's comment.
-        {"#Fin puis lignes vides",
-         "#\r\nAge_1\r\n#a\r\nTravailler\r\n#Fin\r\n\r\n  \r\n",
-         "",
-         {{G::Travailler, 0, 0}},
-         {},
-         "Fin"},
+        {"#Fin puis lignes vides", "#\r\nAge_1\r\n#a\r\nTravailler\r\n#Fin\r\n\r\n  \r\n", "", {Travail}, {}, "Fin"},
         // A keyword is compared exactly: in another case, or with a blank
         // before or after it, the line names no step and is passed over,
         // as is any line that is neither a step, an age nor a note; the
@@ -206,7 +198,7 @@ TEST_F(ScriptIA, LecturesParticulieres) {
          "#\r\nAge_1\r\nressource_3=10\r\nTravailler \r\n  Patrouiller\r\nATTAQUER ENNEMI\r\nage_2\r\n"
          "Note libre\r\nTravailler dur\r\n C:\\Jeux\\IAs\\Ouvrier.ia\r\n #pas une note\r\nObjet_1=1\r\n#Fin",
          "",
-         {{G::Objet, 0, 1}},
+         {{Objet, 0, 1}},
          {},
          ""},
         {"une seule ligne, inconnue", "C:\\Jeux\\IAs\\Ouvrier.ia\r\n", "", {}, {}, ""},
@@ -215,34 +207,34 @@ TEST_F(ScriptIA, LecturesParticulieres) {
         {"blancs après le numéro",
          "#\r\nAge_1\r\nBatiment_2  \r\nGagnerArgent_1=5 \r\n#Fin",
          "",
-         {{G::Batiment, 1, 0}, {G::GagnerArgent, 0, 5}},
+         {{Batiment, 1, 0}, {GagnerArgent, 0, 5}},
          {},
          ""},
-        {"lignes vides ignorées", "#\r\nAge_1\r\n\r\n \t\r\nPatrouiller\r\n#Fin", "", {{G::Patrouiller, 0, 0}}, {}, ""},
+        {"lignes vides ignorées", "#\r\nAge_1\r\n\r\n \t\r\nPatrouiller\r\n#Fin", "", {Ronde}, {}, ""},
         {"étapes avant le premier âge",
          "#d\r\nTravailler\r\nAge_2\r\nPatrouiller\r\n#Fin",
          "d",
-         {{G::Travailler, 0, 0}},
-         {{G::Patrouiller, 0, 0}},
+         {Travail},
+         {Ronde},
          ""},
         {"âge nommé deux fois",
          "#\r\nAge_1\r\nTravailler\r\nPatrouiller\r\nAge_2\r\nTravailler\r\nAge_1\r\n"
          "Attaquer Donjon\r\n#Fin",
          "",
-         {{G::AttaquerDonjon, 0, 0}},
-         {{G::Travailler, 0, 0}},
+         {{AttaquerDonjon, 0, 0}},
+         {Travail},
          ""},
-        {"sans description", "Age_1\r\nTravailler\r\n#Fin", "", {{G::Travailler, 0, 0}}, {}, ""},
+        {"sans description", "Age_1\r\nTravailler\r\n#Fin", "", {Travail}, {}, ""},
         {"blancs et zéros autour des nombres",
          "#\r\nAge_ 2\r\nRessource_ 05 = 20\r\nObjet_6=3.0\r\n#Fin",
          "",
          {},
-         {{G::Ressource, 4, 20}, {G::Objet, 5, 3}},
+         {{Ressource, 4, 20}, {Objet, 5, 3}},
          ""},
         {"quantités aux bornes",
          "#\r\nAge_1\r\nRessource_1=0\r\nGagnerArgent_4=32767\r\n#Fin",
          "",
-         {{G::Ressource, 0, 0}, {G::GagnerArgent, 3, 32767}},
+         {{Ressource, 0, 0}, {GagnerArgent, 3, 32767}},
          {},
          ""},
         // Quantities are numbers: negative ones are kept, decimals stored
@@ -251,18 +243,14 @@ TEST_F(ScriptIA, LecturesParticulieres) {
          "#\r\nAge_1\r\nObjet_1=-2\r\nRessource_1=2.5\r\nRessource_2=3.5\r\nGagnerArgent_1=-32768\r\n"
          "Objet_2=0,6\r\n#Fin",
          "",
-         {{G::Objet, 0, -2},
-          {G::Ressource, 0, 2},
-          {G::Ressource, 1, 4},
-          {G::GagnerArgent, 0, -32768},
-          {G::Objet, 1, 1}},
+         {{Objet, 0, -2}, {Ressource, 0, 2}, {Ressource, 1, 4}, {GagnerArgent, 0, -32768}, {Objet, 1, 1}},
          {},
          ""},
         // A mode the executor does not know is a step all the same.
         {"modes inconnus",
          "#\r\nAge_1\r\nChangerMode_3\r\nChangerMode_0\r\nChangerMode_-5\r\n#Fin",
          "",
-         {{G::ChangerMode, 2, 0}, {G::ChangerMode, -1, 0}, {G::ChangerMode, -6, 0}},
+         {{ChangerMode, 2, 0}, {ChangerMode, -1, 0}, {ChangerMode, -6, 0}},
          {},
          ""},
     };
