@@ -48,18 +48,13 @@ std::string Citer(std::string_view texte) {
 
 bool Commence(std::string_view ligne, std::string_view prefixe) { return ligne.substr(0, prefixe.size()) == prefixe; }
 
-// The step keywords, each compared exactly with the start of the line (or
-// the whole line for the four words): a keyword in another case, or with a
-// blank before or after it, names no step and the line is passed over.
-constexpr std::string_view PrefixesEtapes[] = {"Ressource_", "Batiment_", "Objet_", "ChangerMode_", "GagnerArgent_"};
-constexpr std::string_view MotsEtapes[] = {"Travailler", "Patrouiller", "Attaquer Ennemi", "Attaquer Donjon"};
-
-bool LigneEtape(std::string_view ligne) {
-    for (std::string_view p : PrefixesEtapes)
-        if (Commence(ligne, p)) return true;
-    for (std::string_view m : MotsEtapes)
-        if (ligne == m) return true;
-    return false;
+// The kind of step a line names (its row of TableEtapes), or none. The
+// table's words name one kind at most, so the order they are tried in does
+// not matter.
+const DescriptionEtape* Etape_De_La_Ligne(std::string_view ligne) {
+    for (const DescriptionEtape& d : TableEtapes)
+        if (d.Designe == DesigneEtape::Rien ? ligne == d.Mot : Commence(ligne, d.Mot)) return &d;
+    return nullptr;
 }
 
 // What one kind of step names, for the checks and the messages.
@@ -76,8 +71,8 @@ public:
     void Interpreter(std::size_t numero, const std::string& ligne) {
         numero_ = numero;
         ligne_ = &ligne;
-        if (Commence(ligne, "Age_")) {
-            const auto n = EntierStrict(std::string_view(ligne).substr(4));
+        if (Commence(ligne, MotAge)) {
+            const auto n = EntierStrict(std::string_view(ligne).substr(MotAge.size()));
             if (!n) {
                 Faute("le numéro d'époque n'est pas un nombre entier.");
             } else if (*n < 1 || *n > static_cast<std::int64_t>(epoques_.size())) {
@@ -92,30 +87,10 @@ public:
                 epoques_[age_].Etapes.clear();
                 epoques_[age_].BatimentDefini = false;
             }
-        } else if (Commence(ligne, "#")) {
-            if (age_ < epoques_.size()) epoques_[age_].Commentaire = ligne.substr(1);
-        } else if (Commence(ligne, "Ressource_")) {
-            AvecQuantite(ligne, ClsJeuIA2::CategorieRessource, 10, {"la ressource", Compte(p_.NombreRessources)});
-        } else if (Commence(ligne, "Batiment_")) {
-            const auto v = Valeur(std::string_view(ligne).substr(9), {"le bâtiment", Compte(p_.NombreTypeBatiments)});
-            if (v && Ajouter({ClsJeuIA2::CategorieBatiment, *v, 0})) epoques_[age_].BatimentDefini = true;
-        } else if (Commence(ligne, "Objet_")) {
-            AvecQuantite(ligne, ClsJeuIA2::CategorieObjet, 6, {"l'objet", Compte(p_.NombreTypesObjets)});
-        } else if (Commence(ligne, "ChangerMode_")) {
-            // Any mode number is a step; the executor acts on the two it
-            // knows and passes over the others.
-            const auto v = Valeur(std::string_view(ligne).substr(12), {"le mode", -1});
-            if (v) Ajouter({ClsJeuIA2::CategorieChangerMode, *v, 0});
-        } else if (Commence(ligne, "GagnerArgent_")) {
-            AvecQuantite(ligne, ClsJeuIA2::CategorieGagnerArgent, 13, {"le bâtiment", Compte(p_.NombreTypeBatiments)});
-        } else if (ligne == "Travailler") {
-            Ajouter({ClsJeuIA2::CategorieTravailler, 0, 0});
-        } else if (ligne == "Patrouiller") {
-            Ajouter({ClsJeuIA2::CategoriePatrouiller, 0, 0});
-        } else if (ligne == "Attaquer Ennemi") {
-            Ajouter({ClsJeuIA2::CategorieAttaquerEnnemi, 0, 0});
-        } else if (ligne == "Attaquer Donjon") {
-            Ajouter({ClsJeuIA2::CategorieAttaquerDonjon, 0, 0});
+        } else if (Commence(ligne, MotCommentaire)) {
+            if (age_ < epoques_.size()) epoques_[age_].Commentaire = ligne.substr(MotCommentaire.size());
+        } else if (const DescriptionEtape* d = Etape_De_La_Ligne(ligne)) {
+            Lire_Etape(*d, std::string_view(ligne));
         }
         // Any other line, blank or not, is passed over.
     }
@@ -151,7 +126,36 @@ private:
         return static_cast<std::int16_t>(*n - 1);
     }
 
-    void AvecQuantite(std::string_view ligne, std::int16_t categorie, std::size_t prefixe, const Table& table) {
+    // What the number of a step names: its article in the messages and how
+    // many the rules have (-1: any number that fits the field will do; a
+    // mode the executor does not know is passed over).
+    Table Table_De(DesigneEtape Designe) const {
+        switch (Designe) {
+        case DesigneEtape::Rien:  // read as its word alone, it has no number
+        case DesigneEtape::Mode: return {"le mode", -1};
+        case DesigneEtape::Ressource: return {"la ressource", Compte(p_.NombreRessources)};
+        case DesigneEtape::Batiment: return {"le bâtiment", Compte(p_.NombreTypeBatiments)};
+        case DesigneEtape::Objet: return {"l'objet", Compte(p_.NombreTypesObjets)};
+        }
+        return {"le mode", -1};
+    }
+
+    void Lire_Etape(const DescriptionEtape& d, std::string_view ligne) {
+        if (d.Designe == DesigneEtape::Rien) {
+            Ajouter({d.Genre, 0, 0});
+            return;
+        }
+        if (d.Quantite != QuantiteEtape::Aucune) {
+            AvecQuantite(ligne, d.Genre, d.Mot.size(), Table_De(d.Designe));
+            return;
+        }
+        const auto v = Valeur(ligne.substr(d.Mot.size()), Table_De(d.Designe));
+        // An age with a building line fixes its villagers' trade (the work
+        // step reads the mark).
+        if (v && Ajouter({d.Genre, *v, 0}) && d.Genre == GenreEtape::Batiment) epoques_[age_].BatimentDefini = true;
+    }
+
+    void AvecQuantite(std::string_view ligne, GenreEtape categorie, std::size_t prefixe, const Table& table) {
         const std::size_t egal = ligne.find('=', prefixe);
         if (egal == std::string_view::npos) {
             Faute("il manque « = » suivi de la quantité.");
@@ -204,20 +208,11 @@ private:
 };
 
 void EcrireEtape(std::string& t, const EtapeIA& e) {
-    const std::string v = std::to_string(static_cast<int>(e.Valeur) + 1);
-    const std::string q = std::to_string(e.Quantite);
-    switch (e.Categorie) {
-    case ClsJeuIA2::CategorieRessource: t += "Ressource_" + v + "=" + q; break;
-    case ClsJeuIA2::CategorieBatiment: t += "Batiment_" + v; break;
-    case ClsJeuIA2::CategorieObjet: t += "Objet_" + v + "=" + q; break;
-    case ClsJeuIA2::CategorieTravailler: t += "Travailler"; break;
-    case ClsJeuIA2::CategoriePatrouiller: t += "Patrouiller"; break;
-    case ClsJeuIA2::CategorieAttaquerEnnemi: t += "Attaquer Ennemi"; break;
-    case ClsJeuIA2::CategorieAttaquerDonjon: t += "Attaquer Donjon"; break;
-    case ClsJeuIA2::CategorieChangerMode: t += "ChangerMode_" + v; break;
-    case ClsJeuIA2::CategorieGagnerArgent: t += "GagnerArgent_" + v + "=" + q; break;
-    default: return;  // an unknown category has no line
-    }
+    const DescriptionEtape* d = Description_Etape(e.Categorie);
+    if (!d) return;  // a number no kind bears has no line
+    t += d->Mot;
+    if (d->Designe != DesigneEtape::Rien) t += std::to_string(static_cast<int>(e.Valeur) + 1);
+    if (d->Quantite != QuantiteEtape::Aucune) t += "=" + std::to_string(e.Quantite);
     t += "\r\n";
 }
 
@@ -249,8 +244,8 @@ void ClsJeuIA2::Charger_IA(const fs::path& CheminFichier, const std::string& Nom
 
     std::string description = Description;
     std::size_t premiere = 0;
-    if (Commence(lignes[0], "#")) {
-        description = lignes[0].substr(1);
+    if (Commence(lignes[0], MotCommentaire)) {
+        description = lignes[0].substr(MotCommentaire.size());
         premiere = 1;
     }
     // A description with nothing after it is a file cut short: no plan,
@@ -263,7 +258,7 @@ void ClsJeuIA2::Charger_IA(const fs::path& CheminFichier, const std::string& Nom
     // not read, unless it is a step: a step written on the last line of a
     // hand-made file would be lost.
     std::size_t fin = lignes.size();
-    if (fin > premiere && !LigneEtape(lignes[fin - 1])) --fin;
+    if (fin > premiere && !Etape_De_La_Ligne(lignes[fin - 1])) --fin;
 
     std::vector<EpoqueIA> epoques(static_cast<std::size_t>(Compte(Parametres.NombreEpoques)));
     ErreursFichier erreurs(nom);
@@ -278,12 +273,12 @@ void ClsJeuIA2::Charger_IA(const fs::path& CheminFichier, const std::string& Nom
 }
 
 std::string ClsJeuIA2::Texte_IA(const ClsJeuParam& Parametres) const {
-    std::string t = "#" + SurUneLigne(Description) + "\r\n\r\n";
+    std::string t = std::string(MotCommentaire) + SurUneLigne(Description) + "\r\n\r\n";
     const std::int32_t n = Compte(Parametres.NombreEpoques);
     for (std::int32_t k = 0; k < n; ++k) {
-        t += "Age_" + std::to_string(k + 1) + "\r\n";
+        t += std::string(MotAge) + std::to_string(k + 1) + "\r\n";
         const EpoqueIA* e = Epoque(k);
-        t += "#" + (e ? SurUneLigne(e->Commentaire) : std::string()) + "\r\n";
+        t += std::string(MotCommentaire) + (e ? SurUneLigne(e->Commentaire) : std::string()) + "\r\n";
         if (e)
             for (const EtapeIA& etape : e->Etapes) EcrireEtape(t, etape);
         t += "\r\n";
@@ -293,11 +288,11 @@ std::string ClsJeuIA2::Texte_IA(const ClsJeuParam& Parametres) const {
 }
 
 std::string ClsJeuIA2::Texte_IA_Vierge(const ClsJeuParam& Parametres) {
-    std::string t = "#\r\n\r\n";
-    const std::int32_t n = Compte(Parametres.NombreEpoques);
-    for (std::int32_t k = 0; k < n; ++k) t += "Age_" + std::to_string(k + 1) + "\r\n#\r\nTravailler\r\n\r\n";
-    t += std::string(FinScript) + "\r\n";
-    return t;
+    // One work step per age, with no description and no comment.
+    ClsJeuIA2 vierge;
+    vierge.Epoques.resize(static_cast<std::size_t>(Compte(Parametres.NombreEpoques)));
+    for (EpoqueIA& e : vierge.Epoques) e.Etapes.push_back({GenreEtape::Travailler, 0, 0});
+    return vierge.Texte_IA(Parametres);
 }
 
 bool ClsJeuIA2::Creer_IA_Vierge(const fs::path& CheminFichier, const std::string& NomFichier,
@@ -364,12 +359,12 @@ void ClsJeuIA2::Definir_Commentaire(std::int32_t NumeroEpoque, const std::string
     if (EpoqueIA* e = Epoque(NumeroEpoque)) e->Commentaire = Texte;
 }
 
-std::int16_t ClsJeuIA2::Definir_Categorie(std::int32_t NumeroEpoque, std::int32_t NumeroEtape) const {
+GenreEtape ClsJeuIA2::Definir_Categorie(std::int32_t NumeroEpoque, std::int32_t NumeroEtape) const {
     const EtapeIA* e = Etape(NumeroEpoque, NumeroEtape);
-    return e ? e->Categorie : 0;
+    return e ? e->Categorie : GenreEtape::Ressource;
 }
 
-void ClsJeuIA2::Definir_Categorie(std::int32_t NumeroEpoque, std::int32_t NumeroEtape, std::int16_t Valeur) {
+void ClsJeuIA2::Definir_Categorie(std::int32_t NumeroEpoque, std::int32_t NumeroEtape, GenreEtape Valeur) {
     if (EtapeIA* e = Etape(NumeroEpoque, NumeroEtape)) e->Categorie = Valeur;
 }
 

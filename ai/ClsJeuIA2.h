@@ -10,12 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "ai/EtapesIA.h"
+
 class ClsJeuParam;
 
-// One step: category 0 to 8, the 0-based index of what it names, and an
-// amount for the categories that take one (0, 2 and 8).
+// One step: its kind (TableEtapes), the 0-based index of what it names, and
+// an amount for the kinds that take one.
 struct EtapeIA {
-    std::int16_t Categorie = 0;
+    GenreEtape Categorie = GenreEtape::Ressource;
     std::int16_t Valeur = 0;
     std::int16_t Quantite = 0;
     bool operator==(const EtapeIA&) const = default;
@@ -33,16 +35,6 @@ struct EpoqueIA {
 
 class ClsJeuIA2 {
 public:
-    // Step categories, as stored in EtapeIA::Categorie.
-    static constexpr std::int16_t CategorieRessource = 0;       // Ressource_v=q
-    static constexpr std::int16_t CategorieBatiment = 1;        // Batiment_v
-    static constexpr std::int16_t CategorieObjet = 2;           // Objet_v=q
-    static constexpr std::int16_t CategorieTravailler = 3;      // Travailler
-    static constexpr std::int16_t CategoriePatrouiller = 4;     // Patrouiller
-    static constexpr std::int16_t CategorieAttaquerEnnemi = 5;  // Attaquer Ennemi
-    static constexpr std::int16_t CategorieAttaquerDonjon = 6;  // Attaquer Donjon
-    static constexpr std::int16_t CategorieChangerMode = 7;     // ChangerMode_v
-    static constexpr std::int16_t CategorieGagnerArgent = 8;    // GagnerArgent_v=q
     // Values of a mode step.
     static constexpr std::int16_t ModePacifiste = 0;
     static constexpr std::int16_t ModeCombatif = 1;
@@ -87,8 +79,8 @@ public:
     std::int32_t Definir_NombreEtapes(std::int32_t NumeroEpoque) const;
     std::string Definir_Commentaire(std::int32_t NumeroEpoque) const;
     void Definir_Commentaire(std::int32_t NumeroEpoque, const std::string& Texte);
-    std::int16_t Definir_Categorie(std::int32_t NumeroEpoque, std::int32_t NumeroEtape) const;
-    void Definir_Categorie(std::int32_t NumeroEpoque, std::int32_t NumeroEtape, std::int16_t Valeur);
+    GenreEtape Definir_Categorie(std::int32_t NumeroEpoque, std::int32_t NumeroEtape) const;
+    void Definir_Categorie(std::int32_t NumeroEpoque, std::int32_t NumeroEtape, GenreEtape Valeur);
     std::int16_t Definir_Valeur(std::int32_t NumeroEpoque, std::int32_t NumeroEtape) const;
     void Definir_Valeur(std::int32_t NumeroEpoque, std::int32_t NumeroEtape, std::int16_t Valeur);
     std::int16_t Definir_Quantite(std::int32_t NumeroEpoque, std::int32_t NumeroEtape) const;

@@ -274,22 +274,22 @@ void ModIA::Parcourir_Etapes(std::int32_t i) {
 
     const std::int32_t n = script.Definir_NombreEtapes(AgeCourant);
     for (std::int32_t etape = 0; etape < n; ++etape) {
-        const std::int16_t c = script.Definir_Categorie(AgeCourant, etape);
+        const GenreEtape c = script.Definir_Categorie(AgeCourant, etape);
         const std::int16_t v = script.Definir_Valeur(AgeCourant, etape);
         const double q = script.Definir_Quantite(AgeCourant, etape);
         switch (c) {
-        case ClsJeuIA2::CategorieRessource:
+        case GenreEtape::Ressource:
             if (v < 0 || v >= P.NombreRessources || perso().Definir_Ressources(v) >= q || Ressource_Ecartee(i, v))
                 continue;
             Collecter_Etape(i, v, q);
             // Found to have nothing to supply it: the walk goes on.
             if (Ressource_Ecartee(i, v)) continue;
             return;
-        case ClsJeuIA2::CategorieBatiment:
+        case GenreEtape::Batiment:
             if (v < 0 || v >= P.NombreTypeBatiments || TypeMaisonVoulue[k] == v || Maison_Ecartee(i, v)) continue;
             Construire_Etape(i, v);
             return;
-        case ClsJeuIA2::CategorieObjet:
+        case GenreEtape::Objet:
             if (v < 0 || v >= P.NombreTypesObjets || perso().Objet_NombreType(v) >= q) continue;
             // Not to be had now and not to be made (no workshop type makes
             // it, or its workshop's price is set aside): the step would
@@ -308,17 +308,17 @@ void ModIA::Parcourir_Etapes(std::int32_t i) {
             // Found to cost what nothing supplies: the walk goes on.
             if (ObjetVoulu[k] != v && Ingredient_Ecarte(i, v)) continue;
             return;
-        case ClsJeuIA2::CategorieTravailler: Etape_Travailler(i, script.Definir_BatimentDefini(AgeCourant)); return;
-        case ClsJeuIA2::CategoriePatrouiller:
+        case GenreEtape::Travailler: Etape_Travailler(i, script.Definir_BatimentDefini(AgeCourant)); return;
+        case GenreEtape::Patrouiller:
             for (int r = 0; r < 3; ++r) Patrouiller(i);
             return;
-        case ClsJeuIA2::CategorieAttaquerEnnemi:
-        case ClsJeuIA2::CategorieAttaquerDonjon: Etape_Attaquer(i, c == ClsJeuIA2::CategorieAttaquerDonjon); return;
-        case ClsJeuIA2::CategorieChangerMode:
+        case GenreEtape::AttaquerEnnemi:
+        case GenreEtape::AttaquerDonjon: Etape_Attaquer(i, c == GenreEtape::AttaquerDonjon); return;
+        case GenreEtape::ChangerMode:
             if (v == ClsJeuIA2::ModePacifiste) perso().IA_Pacifique = true;
             else if (v == ClsJeuIA2::ModeCombatif) perso().IA_Pacifique = false;
             continue;
-        case ClsJeuIA2::CategorieGagnerArgent: {
+        case GenreEtape::GagnerArgent: {
             if (v < 0 || v >= P.NombreTypeBatiments || perso().Definir_Argent() >= q) continue;
             const bool maison =
                 IndiceDans(i, Main.Maisons.size()) && Main.Maisons[k].Visible() && Main.Maisons[k].TypeBatiment == v;
@@ -333,8 +333,8 @@ void ModIA::Parcourir_Etapes(std::int32_t i) {
             }
             return;
         }
-        default: continue;  // a category the executor does not know
         }
+        // A number no kind bears is passed over, as the file would.
     }
 }
 

@@ -53,9 +53,6 @@ const char* const Avertissement =
 const char* const TexteModePacifiste = "Changer Mode --> Pacifiste";
 const char* const TexteModeCombatif = "Changer Mode --> Combatif";
 
-const char* const Categories[9] = {"&Collecter ressources", "Construire &batiment", "&Equiper objet",
-                                   "&Travailler",           "&Patrouiller",         "Attaquer &ennemi",
-                                   "Attaquer &donjon",      "Changer &mode",        "&Gagner x argent"};
 const char* const Presets[8] = {"1", "5", "10", "20", "4000", "2000", "1000", "250"};
 // Slider 0 holds resources and items, slider 1 money.
 constexpr int MaxQuantite[2] = {20, 4000};
@@ -233,10 +230,12 @@ QGroupBox* FrmEditeurIA::Construire_Panneau_Categories(QWidget* centre) {
     FrameCategories = Nomme(new QGroupBox(centre), "FrameCategories");
     auto* vc = new QVBoxLayout(FrameCategories);
     GroupeOptions = new QButtonGroup(this);
-    for (int i = 0; i < 9; ++i) {
-        OptionAction[i] = Nomme(new QRadioButton(Categories[i], FrameCategories), "OptionAction", i);
-        GroupeOptions->addButton(OptionAction[i], i);
-        vc->addWidget(OptionAction[i]);
+    for (const DescriptionEtape& d : TableEtapes) {
+        const int i = static_cast<int>(d.Genre);
+        OptionAction[static_cast<std::size_t>(i)] =
+            Nomme(new QRadioButton(Q(std::string(d.Bouton)), FrameCategories), "OptionAction", i);
+        GroupeOptions->addButton(OptionAction[static_cast<std::size_t>(i)], i);
+        vc->addWidget(OptionAction[static_cast<std::size_t>(i)]);
     }
     vc->addStretch();
     return FrameCategories;
@@ -516,22 +515,26 @@ void FrmEditeurIA::Afficher_Texte_Etape(std::int32_t j) {
     const std::int32_t a = Age();
     std::int16_t v = s->Definir_Valeur(a, j);
     const std::string q = std::to_string(s->Definir_Quantite(a, j));
+    // A step of a number no kind bears, or a mode the game does not know,
+    // keeps the line it had.
     std::string texte;
     bool ecrire = true;
-    switch (s->Definir_Categorie(a, j)) {
-    case ClsJeuIA2::CategorieRessource: texte = "Collecter " + q + " " + Parametres.Ressources_Nom(v); break;
-    case ClsJeuIA2::CategorieBatiment: texte = "Construire " + Parametres.Batiment_Nom(v); break;
-    case ClsJeuIA2::CategorieObjet: texte = "Equiper " + q + " " + Parametres.Objet_Nom(v); break;
-    case ClsJeuIA2::CategorieTravailler: texte = "Travailler"; break;
-    case ClsJeuIA2::CategoriePatrouiller: texte = "Patrouiller"; break;
-    case ClsJeuIA2::CategorieAttaquerEnnemi: texte = "Attaquer Ennemi"; break;
-    case ClsJeuIA2::CategorieAttaquerDonjon: texte = "Attaquer Donjon"; break;
-    case ClsJeuIA2::CategorieChangerMode:
+    const GenreEtape c = s->Definir_Categorie(a, j);
+    switch (c) {
+    case GenreEtape::Ressource: texte = "Collecter " + q + " " + Parametres.Ressources_Nom(v); break;
+    case GenreEtape::Batiment: texte = "Construire " + Parametres.Batiment_Nom(v); break;
+    case GenreEtape::Objet: texte = "Equiper " + q + " " + Parametres.Objet_Nom(v); break;
+    // The steps that name nothing show their word.
+    case GenreEtape::Travailler:
+    case GenreEtape::Patrouiller:
+    case GenreEtape::AttaquerEnnemi:
+    case GenreEtape::AttaquerDonjon: texte = std::string(Description_Etape(c)->Mot); break;
+    case GenreEtape::ChangerMode:
         if (v == ClsJeuIA2::ModePacifiste) texte = TexteModePacifiste;
         else if (v == ClsJeuIA2::ModeCombatif) texte = TexteModeCombatif;
         else ecrire = false;
         break;
-    case ClsJeuIA2::CategorieGagnerArgent:
+    case GenreEtape::GagnerArgent:
         // A building type the rules do not have becomes the first one.
         if (v < 0 || v > Parametres.NombreTypeBatiments - 1) {
             v = 0;
@@ -540,9 +543,8 @@ void FrmEditeurIA::Afficher_Texte_Etape(std::int32_t j) {
         }
         texte = "Gagner " + q + " argent (" + Parametres.Batiment_Metier(v, false) + ")";
         break;
-    default: ecrire = false; break;
     }
-    if (ecrire) ligne->setText(Q(texte));
+    if (ecrire && Genre_Connu(c)) ligne->setText(Q(texte));
     Afficher_Apercu();
 }
 
@@ -551,14 +553,14 @@ void FrmEditeurIA::Afficher_Edition_Etape() {
     const std::int32_t j = EtapeChoisie();
     const std::int32_t a = Age();
     const bool etape = s && j >= 0 && j < s->Definir_NombreEtapes(a);
-    const int c = etape ? s->Definir_Categorie(a, j) : -1;
+    const DescriptionEtape* d = etape ? Description_Etape(s->Definir_Categorie(a, j)) : nullptr;
     const std::int16_t v = etape ? s->Definir_Valeur(a, j) : 0;
     const std::int16_t q = etape ? s->Definir_Quantite(a, j) : 0;
 
-    Afficher_Categorie(c);
+    Afficher_Categorie(d);
     Afficher_Quantite(q);
-    const auto [liste, choisie] = Remplir_Valeurs(c, v, a);
-    Afficher_Panneaux(c);
+    const auto [liste, choisie] = Remplir_Valeurs(d, v, a);
+    Afficher_Panneaux(d);
 
     const std::int32_t n = s ? s->Definir_NombreEtapes(a) : 0;
     CmdDeplacer[0]->setEnabled(etape && j > 0);
@@ -570,14 +572,15 @@ void FrmEditeurIA::Afficher_Edition_Etape() {
     if (choisie >= 0) Choisir_Valeur(liste);
 }
 
-void FrmEditeurIA::Afficher_Categorie(int c) {
+void FrmEditeurIA::Afficher_Categorie(const DescriptionEtape* d) {
     const QSignalBlocker b(GroupeOptions);
     // An exclusive group keeps one button checked: lift that rule to
     // show a step of a category the editor has no button for.
     GroupeOptions->setExclusive(false);
-    for (int i = 0; i < 9; ++i) {
-        const QSignalBlocker bi(OptionAction[i]);
-        OptionAction[i]->setChecked(i == c);
+    for (const DescriptionEtape& e : TableEtapes) {
+        QRadioButton* bouton = OptionAction[static_cast<std::size_t>(e.Genre)];
+        const QSignalBlocker bi(bouton);
+        bouton->setChecked(&e == d);
     }
     GroupeOptions->setExclusive(true);
 }
@@ -592,23 +595,24 @@ void FrmEditeurIA::Afficher_Quantite(std::int16_t q) {
     LblQuantite->setText(QString::number(q));
 }
 
-std::pair<int, int> FrmEditeurIA::Remplir_Valeurs(int c, std::int16_t v, std::int32_t a) {
+std::pair<int, int> FrmEditeurIA::Remplir_Valeurs(const DescriptionEtape* d, std::int16_t v, std::int32_t a) {
     int liste = 0, choisie = -1;
     const QSignalBlocker b0(LstValeur[0]), b1(LstValeur[1]);
     LstValeur[0]->clear();
     LstValeur[1]->clear();
-    switch (c) {
-    case ClsJeuIA2::CategorieRessource:
+    // The steps that name nothing, or no step, have no list.
+    switch (d ? d->Genre : static_cast<GenreEtape>(-1)) {
+    case GenreEtape::Ressource:
         for (std::int32_t i = 0; i < Parametres.NombreRessources; ++i)
             if (Parametres.Ressources_Epoque(i) <= a) LstValeur[0]->addItem(Q(Parametres.Ressources_Nom(i)));
         for (int l = 0; l < LstValeur[0]->count() && choisie < 0; ++l)
             if (LstValeur[0]->item(l)->text() == Q(Parametres.Ressources_Nom(v))) choisie = l;
         break;
-    case ClsJeuIA2::CategorieBatiment:
+    case GenreEtape::Batiment:
         Lister_Batiments(a, false);
         if (LstValeur[0]->count() > 0) choisie = v >= 0 && v < LstValeur[0]->count() ? v : 0;
         break;
-    case ClsJeuIA2::CategorieObjet:
+    case GenreEtape::Objet:
         liste = 1;
         for (std::int32_t i = 0; i < std::max<std::int32_t>(Parametres.NombreTypesObjets, 0); ++i) {
             const std::int16_t e = Parametres.Objet_Epoque(i);
@@ -617,16 +621,19 @@ std::pair<int, int> FrmEditeurIA::Remplir_Valeurs(int c, std::int16_t v, std::in
         for (int l = 0; l < LstValeur[1]->count() && choisie < 0; ++l)
             if (LstValeur[1]->item(l)->text() == Q(Parametres.Objet_Nom(v))) choisie = l;
         break;
-    case ClsJeuIA2::CategorieChangerMode:
+    case GenreEtape::ChangerMode:
         LstValeur[0]->addItem(TexteModePacifiste);
         LstValeur[0]->addItem(TexteModeCombatif);
         choisie = v >= 0 && v < 2 ? v : 0;
         break;
-    case ClsJeuIA2::CategorieGagnerArgent:
+    case GenreEtape::GagnerArgent:
         Lister_Batiments(a, true);
         if (v >= 0 && v < LstValeur[0]->count()) choisie = v;
         break;
-    default: break;
+    case GenreEtape::Travailler:
+    case GenreEtape::Patrouiller:
+    case GenreEtape::AttaquerEnnemi:
+    case GenreEtape::AttaquerDonjon: break;
     }
     LstValeur[0]->setVisible(liste == 0);
     LstValeur[1]->setVisible(liste == 1);
@@ -657,11 +664,12 @@ void FrmEditeurIA::Lister_Batiments(std::int32_t a, bool Metier) {
     }
 }
 
-void FrmEditeurIA::Afficher_Panneaux(int c) {
-    const bool quantite = c == 0 || c == 2 || c == 8;
-    FrameDesignation->setVisible(c == 0 || c == 1 || c == 2 || c == 7 || c == 8);
-    FrameQuantite->setVisible(quantite);
-    const int curseur = c == 8 ? 1 : 0;
+void FrmEditeurIA::Afficher_Panneaux(const DescriptionEtape* d) {
+    // A step that names something shows its list, one that counts shows
+    // the slider of what it counts.
+    FrameDesignation->setVisible(d && d->Designe != DesigneEtape::Rien);
+    FrameQuantite->setVisible(d && d->Quantite != QuantiteEtape::Aucune);
+    const int curseur = d && d->Quantite == QuantiteEtape::Argent ? 1 : 0;
     for (int i = 0; i < 2; ++i) {
         SliderQuantite[i]->setVisible(i == curseur);
         for (int k = 0; k < 4; ++k) CmdQuantite[4 * i + k]->setVisible(i == curseur);
@@ -672,19 +680,20 @@ void FrmEditeurIA::Choisir_Categorie(int i) {
     ClsJeuIA2* s = Script();
     const std::int32_t j = EtapeChoisie();
     if (!s || j < 0 || j >= s->Definir_NombreEtapes(Age())) return;
-    if (s->Definir_Categorie(Age(), j) == i) return;
-    s->Definir_Categorie(Age(), j, static_cast<std::int16_t>(i));
+    const GenreEtape genre = static_cast<GenreEtape>(i);
+    const DescriptionEtape* d = Description_Etape(genre);
+    if (!d || s->Definir_Categorie(Age(), j) == genre) return;
+    s->Definir_Categorie(Age(), j, genre);
     // A value that names nothing in the new category's table (an item's
     // index kept by a resource step) would be written to the file, which
     // the reader then refuses as a whole: it becomes the table's first.
     std::int32_t taille = 1;
-    switch (i) {
-    case ClsJeuIA2::CategorieRessource: taille = Parametres.NombreRessources; break;
-    case ClsJeuIA2::CategorieBatiment:
-    case ClsJeuIA2::CategorieGagnerArgent: taille = Parametres.NombreTypeBatiments; break;
-    case ClsJeuIA2::CategorieObjet: taille = Parametres.NombreTypesObjets; break;
-    case ClsJeuIA2::CategorieChangerMode: taille = 2; break;
-    default: break;
+    switch (d->Designe) {
+    case DesigneEtape::Rien: break;
+    case DesigneEtape::Ressource: taille = Parametres.NombreRessources; break;
+    case DesigneEtape::Batiment: taille = Parametres.NombreTypeBatiments; break;
+    case DesigneEtape::Objet: taille = Parametres.NombreTypesObjets; break;
+    case DesigneEtape::Mode: taille = 2; break;
     }
     const std::int16_t v = s->Definir_Valeur(Age(), j);
     if (v < 0 || v >= taille) s->Definir_Valeur(Age(), j, 0);
@@ -701,11 +710,15 @@ void FrmEditeurIA::Choisir_Valeur(int Liste) {
     const QListWidgetItem* ligne = LstValeur[Liste]->currentItem();
     if (!s || !ligne || j < 0 || j >= s->Definir_NombreEtapes(Age())) return;
     const std::string t = ligne->text().toStdString();
+    // Resources and items are listed by era, not all of them: their line
+    // is found by its name; buildings and modes are listed from the first.
+    const DescriptionEtape* d = Description_Etape(s->Definir_Categorie(Age(), j));
+    const DesigneEtape designe = d ? d->Designe : DesigneEtape::Rien;
     std::int32_t v = -1;
-    if (OptionAction[0]->isChecked()) {
+    if (designe == DesigneEtape::Ressource) {
         for (std::int32_t r = 0; r < Parametres.NombreRessources && v < 0; ++r)
             if (Parametres.Ressources_Nom(r) == t) v = r;
-    } else if (OptionAction[2]->isChecked()) {
+    } else if (designe == DesigneEtape::Objet) {
         for (std::int32_t o = 0; o < Parametres.NombreTypesObjets && v < 0; ++o)
             if (Parametres.Objet_Nom(o) == t) v = o;
     } else {
@@ -982,7 +995,7 @@ void FrmEditeurIA::Afficher_Apercu() {
         LblApercu[cellule]->show();
         ++cellule;
         for (std::int32_t j = 0; j < s->Definir_NombreEtapes(a); ++j) {
-            if (s->Definir_Categorie(a, j) != ClsJeuIA2::CategorieObjet) continue;
+            if (s->Definir_Categorie(a, j) != GenreEtape::Objet) continue;
             const std::int16_t v = s->Definir_Valeur(a, j);
             for (std::int32_t n = 0; n < s->Definir_Quantite(a, j); ++n) {
                 if (cellule >= NombreCellules - 1) return;

@@ -30,6 +30,8 @@
 #include <utility>
 #include <vector>
 
+#include "ai/EtapesIA.h"
+
 class AvertisseurErreur;
 class ClsJeuIA2;
 class ClsJeuParam;
@@ -116,13 +118,15 @@ private:
     void Afficher_Texte_Etape(std::int32_t j);
     // The selected step's category, quantity, value list and panes.
     void Afficher_Edition_Etape();
-    void Afficher_Categorie(int c);
+    // d: the kind of the selected step; none when no step is selected or
+    // its number names no kind.
+    void Afficher_Categorie(const DescriptionEtape* d);
     void Afficher_Quantite(std::int16_t q);
-    // Fills the value list of category c for age a and selects value v:
-    // which list shows, and its selected line (-1: none).
-    std::pair<int, int> Remplir_Valeurs(int c, std::int16_t v, std::int32_t a);
+    // Fills the value list of kind d for age a and selects value v: which
+    // list shows, and its selected line (-1: none).
+    std::pair<int, int> Remplir_Valeurs(const DescriptionEtape* d, std::int16_t v, std::int32_t a);
     void Lister_Batiments(std::int32_t a, bool Metier);
-    void Afficher_Panneaux(int c);
+    void Afficher_Panneaux(const DescriptionEtape* d);
     void Choisir_Categorie(int i);
     void Choisir_Valeur(int Liste);
     void Quantite_Changee(int i, bool Forcer);
@@ -193,7 +197,8 @@ private:
     QPushButton* CmdInserer = nullptr;
     QPushButton* CmdSupprimer = nullptr;
     QGroupBox* FrameCategories = nullptr;
-    std::array<QRadioButton*, 9> OptionAction{};
+    // One button per kind of step, its id the kind's number.
+    std::array<QRadioButton*, NombreGenresEtapes> OptionAction{};
     QButtonGroup* GroupeOptions = nullptr;
     QGroupBox* FrameDesignation = nullptr;
     std::array<QListWidget*, 2> LstValeur{};

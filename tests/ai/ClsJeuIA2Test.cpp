@@ -12,6 +12,7 @@
 namespace {
 
 using Etapes = std::vector<EtapeIA>;
+using G = GenreEtape;
 
 // Rules of 3 eras, 5 resources, 4 building types and 6 item types: enough
 // to check every table a step names.
@@ -67,7 +68,7 @@ TEST_F(ScriptIA, ScriptViergeDeTroisEpoques) {
     EXPECT_EQ(ia.Description, "");
     ASSERT_EQ(ia.NombreEpoques(), 3);
     for (int age = 0; age < 3; ++age) {
-        EXPECT_EQ(Liste(ia, age), (Etapes{{3, 0, 0}})) << age;
+        EXPECT_EQ(Liste(ia, age), (Etapes{{G::Travailler, 0, 0}})) << age;
         EXPECT_EQ(ia.Definir_Commentaire(age), "");
         EXPECT_FALSE(ia.Definir_BatimentDefini(age));
     }
@@ -80,9 +81,13 @@ TEST_F(ScriptIA, FichierCanoniqueRelu) {
     EXPECT_EQ(ia.Definir_Commentaire(0), "Première époque");
     EXPECT_EQ(ia.Definir_Commentaire(1), "");
     EXPECT_EQ(ia.Definir_Commentaire(2), "Dernière : à l'assaut");
-    EXPECT_EQ(Liste(ia, 0), (Etapes{{0, 2, 15}, {1, 1, 0}, {3, 0, 0}}));
-    EXPECT_EQ(Liste(ia, 1), (Etapes{{2, 5, 2}, {7, 1, 0}, {8, 3, 250}, {4, 0, 0}, {7, 0, 0}}));
-    EXPECT_EQ(Liste(ia, 2), (Etapes{{0, 0, 0}, {5, 0, 0}, {6, 0, 0}}));
+    EXPECT_EQ(Liste(ia, 0), (Etapes{{G::Ressource, 2, 15}, {G::Batiment, 1, 0}, {G::Travailler, 0, 0}}));
+    EXPECT_EQ(Liste(ia, 1), (Etapes{{G::Objet, 5, 2},
+                                    {G::ChangerMode, 1, 0},
+                                    {G::GagnerArgent, 3, 250},
+                                    {G::Patrouiller, 0, 0},
+                                    {G::ChangerMode, 0, 0}}));
+    EXPECT_EQ(Liste(ia, 2), (Etapes{{G::Ressource, 0, 0}, {G::AttaquerEnnemi, 0, 0}, {G::AttaquerDonjon, 0, 0}}));
     EXPECT_TRUE(ia.Definir_BatimentDefini(0));
     EXPECT_FALSE(ia.Definir_BatimentDefini(1));  // earning money names a building, but builds none
 
@@ -116,17 +121,26 @@ TEST_F(ScriptIA, ModeleEcritPuisRelu) {
     ia.Description = "Plan de test";
     ia.Definir_Commentaire(0, "Début");
     ia.Definir_Commentaire(2, "Fin");  // written "#Fin" in the middle: still a comment
-    // One step of each category in age 0, with a value and a quantity even
-    // where the file keeps none.
-    for (std::int16_t c = 0; c <= 8; ++c) {
+    // One step of each kind of the table in age 0, with a value and a
+    // quantity even where the file keeps none.
+    Etapes attendues{{G::Travailler, 0, 0}};
+    for (const DescriptionEtape& e : TableEtapes) {
         const int n = ia.Definir_NombreEtapes(0);
+        const std::int16_t v = e.Designe == DesigneEtape::Mode ? ClsJeuIA2::ModeCombatif : 2;
         ia.Ajouter_Etape(0, n);
-        ia.Definir_Categorie(0, n, c);
-        ia.Definir_Valeur(0, n, c == 7 ? 1 : 2);
+        ia.Definir_Categorie(0, n, e.Genre);
+        ia.Definir_Valeur(0, n, v);
         ia.Definir_Quantite(0, n, 9);
+        // The value comes back for the kinds that name something, the
+        // quantity for those that count (collect, item, money); work,
+        // patrol and attack steps keep nothing.
+        attendues.push_back({e.Genre, e.Designe == DesigneEtape::Rien ? std::int16_t{0} : v,
+                             e.Quantite == QuantiteEtape::Aucune ? std::int16_t{0} : std::int16_t{9}});
     }
     ia.Ajouter_Etape(1, 1);
-    ia.Definir_Categorie(1, 1, 42);  // no such category: no line
+    ia.Definir_Categorie(1, 1, static_cast<GenreEtape>(42));  // no such kind: no line
+    ia.Ajouter_Etape(1, 2);
+    ia.Definir_Categorie(1, 2, static_cast<GenreEtape>(-1));
 
     ASSERT_TRUE(ia.Sauvegarder_IA(d.Chemin(), "Plan.ia", p));
     ClsJeuIA2 relu;
@@ -134,20 +148,10 @@ TEST_F(ScriptIA, ModeleEcritPuisRelu) {
     EXPECT_EQ(relu.Description, "Plan de test");
     EXPECT_EQ(relu.Definir_Commentaire(0), "Début");
     EXPECT_EQ(relu.Definir_Commentaire(2), "Fin");
-    // The quantity comes back only for collect, item and money steps;
-    // building, work, patrol, attack and mode steps keep their value or
-    // nothing.
-    EXPECT_EQ(Liste(relu, 0), (Etapes{{3, 0, 0},
-                                      {0, 2, 9},
-                                      {1, 2, 0},
-                                      {2, 2, 9},
-                                      {3, 0, 0},
-                                      {4, 0, 0},
-                                      {5, 0, 0},
-                                      {6, 0, 0},
-                                      {7, 1, 0},
-                                      {8, 2, 9}}));
-    EXPECT_EQ(Liste(relu, 1), (Etapes{{3, 0, 0}}));
+    EXPECT_EQ(Liste(relu, 0), attendues);
+    // Saved again, the same text.
+    EXPECT_EQ(relu.Texte_IA(p), ia.Texte_IA(p));
+    EXPECT_EQ(Liste(relu, 1), (Etapes{{G::Travailler, 0, 0}}));
     EXPECT_TRUE(relu.Definir_BatimentDefini(0));
     EXPECT_FALSE(relu.Definir_BatimentDefini(1));
     EXPECT_FALSE(relu.EstJoueur);
@@ -165,10 +169,12 @@ TEST_F(ScriptIA, SautDeLigneDansUnCommentaire) {
     relu.Charger_IA(d.Chemin(), "x.ia", p, true);
     EXPECT_EQ(relu.Description, "un  Age_3");
     EXPECT_EQ(relu.Definir_Commentaire(0), "deux Attaquer Donjon");
-    EXPECT_EQ(Liste(relu, 0), (Etapes{{3, 0, 0}}));
+    EXPECT_EQ(Liste(relu, 0), (Etapes{{G::Travailler, 0, 0}}));
 }
 
 TEST_F(ScriptIA, LecturesParticulieres) {
+    using enum GenreEtape;
+    const EtapeIA Travail{Travailler, 0, 0}, Ronde{Patrouiller, 0, 0};
     struct Cas {
         const char* nom;
         std::string texte;
@@ -177,13 +183,13 @@ TEST_F(ScriptIA, LecturesParticulieres) {
         std::string commentaire0;
     };
     const Cas cas[] = {
-        {"quatre lignes", "#Test\r\nAge_1\r\nTravailler\r\n#Fin\r\n", "Test", {{3, 0, 0}}, {}, ""},
+        {"quatre lignes", "#Test\r\nAge_1\r\nTravailler\r\n#Fin\r\n", "Test", {Travail}, {}, ""},
         // The last line counts unless it is the end mark: nothing is lost.
-        {"sans #Fin", "#Test\r\nAge_1\r\nTravailler\r\nPatrouiller", "Test", {{3, 0, 0}, {4, 0, 0}}, {}, ""},
-        {"#Fin au milieu", "#\r\nAge_1\r\n#Fin\r\nTravailler\r\n#Fin\r\n", "", {{3, 0, 0}}, {}, "Fin"},
+        {"sans #Fin", "#Test\r\nAge_1\r\nTravailler\r\nPatrouiller", "Test", {Travail, Ronde}, {}, ""},
+        {"#Fin au milieu", "#\r\nAge_1\r\n#Fin\r\nTravailler\r\n#Fin\r\n", "", {Travail}, {}, "Fin"},
         // The end mark is the last line: followed by blank lines it is a
         // note like any other, the age's comment.
-        {"#Fin puis lignes vides", "#\r\nAge_1\r\n#a\r\nTravailler\r\n#Fin\r\n\r\n  \r\n", "", {{3, 0, 0}}, {}, "Fin"},
+        {"#Fin puis lignes vides", "#\r\nAge_1\r\n#a\r\nTravailler\r\n#Fin\r\n\r\n  \r\n", "", {Travail}, {}, "Fin"},
         // A keyword is compared exactly: in another case, or with a blank
         // before or after it, the line names no step and is passed over,
         // as is any line that is neither a step, an age nor a note; the
@@ -192,7 +198,7 @@ TEST_F(ScriptIA, LecturesParticulieres) {
          "#\r\nAge_1\r\nressource_3=10\r\nTravailler \r\n  Patrouiller\r\nATTAQUER ENNEMI\r\nage_2\r\n"
          "Note libre\r\nTravailler dur\r\n C:\\Jeux\\IAs\\Ouvrier.ia\r\n #pas une note\r\nObjet_1=1\r\n#Fin",
          "",
-         {{2, 0, 1}},
+         {{Objet, 0, 1}},
          {},
          ""},
         {"une seule ligne, inconnue", "C:\\Jeux\\IAs\\Ouvrier.ia\r\n", "", {}, {}, ""},
@@ -201,34 +207,34 @@ TEST_F(ScriptIA, LecturesParticulieres) {
         {"blancs après le numéro",
          "#\r\nAge_1\r\nBatiment_2  \r\nGagnerArgent_1=5 \r\n#Fin",
          "",
-         {{1, 1, 0}, {8, 0, 5}},
+         {{Batiment, 1, 0}, {GagnerArgent, 0, 5}},
          {},
          ""},
-        {"lignes vides ignorées", "#\r\nAge_1\r\n\r\n \t\r\nPatrouiller\r\n#Fin", "", {{4, 0, 0}}, {}, ""},
+        {"lignes vides ignorées", "#\r\nAge_1\r\n\r\n \t\r\nPatrouiller\r\n#Fin", "", {Ronde}, {}, ""},
         {"étapes avant le premier âge",
          "#d\r\nTravailler\r\nAge_2\r\nPatrouiller\r\n#Fin",
          "d",
-         {{3, 0, 0}},
-         {{4, 0, 0}},
+         {Travail},
+         {Ronde},
          ""},
         {"âge nommé deux fois",
          "#\r\nAge_1\r\nTravailler\r\nPatrouiller\r\nAge_2\r\nTravailler\r\nAge_1\r\n"
          "Attaquer Donjon\r\n#Fin",
          "",
-         {{6, 0, 0}},
-         {{3, 0, 0}},
+         {{AttaquerDonjon, 0, 0}},
+         {Travail},
          ""},
-        {"sans description", "Age_1\r\nTravailler\r\n#Fin", "", {{3, 0, 0}}, {}, ""},
+        {"sans description", "Age_1\r\nTravailler\r\n#Fin", "", {Travail}, {}, ""},
         {"blancs et zéros autour des nombres",
          "#\r\nAge_ 2\r\nRessource_ 05 = 20\r\nObjet_6=3.0\r\n#Fin",
          "",
          {},
-         {{0, 4, 20}, {2, 5, 3}},
+         {{Ressource, 4, 20}, {Objet, 5, 3}},
          ""},
         {"quantités aux bornes",
          "#\r\nAge_1\r\nRessource_1=0\r\nGagnerArgent_4=32767\r\n#Fin",
          "",
-         {{0, 0, 0}, {8, 3, 32767}},
+         {{Ressource, 0, 0}, {GagnerArgent, 3, 32767}},
          {},
          ""},
         // Quantities are numbers: negative ones are kept, decimals stored
@@ -237,14 +243,14 @@ TEST_F(ScriptIA, LecturesParticulieres) {
          "#\r\nAge_1\r\nObjet_1=-2\r\nRessource_1=2.5\r\nRessource_2=3.5\r\nGagnerArgent_1=-32768\r\n"
          "Objet_2=0,6\r\n#Fin",
          "",
-         {{2, 0, -2}, {0, 0, 2}, {0, 1, 4}, {8, 0, -32768}, {2, 1, 1}},
+         {{Objet, 0, -2}, {Ressource, 0, 2}, {Ressource, 1, 4}, {GagnerArgent, 0, -32768}, {Objet, 1, 1}},
          {},
          ""},
         // A mode the executor does not know is a step all the same.
         {"modes inconnus",
          "#\r\nAge_1\r\nChangerMode_3\r\nChangerMode_0\r\nChangerMode_-5\r\n#Fin",
          "",
-         {{7, 2, 0}, {7, -1, 0}, {7, -6, 0}},
+         {{ChangerMode, 2, 0}, {ChangerMode, -1, 0}, {ChangerMode, -6, 0}},
          {},
          ""},
     };
@@ -385,7 +391,7 @@ TEST_F(ScriptIA, EcritureRefuseUnNomDangereux) {
 
 TEST_F(ScriptIA, OperationsSurLesEtapes) {
     ClsJeuIA2 ia = Charger("#\r\nAge_1\r\nRessource_1=1\r\nRessource_2=2\r\nRessource_3=3\r\n#Fin");
-    const EtapeIA A{0, 0, 1}, B{0, 1, 2}, C{0, 2, 3}, Z{0, 0, 0};
+    const EtapeIA A{G::Ressource, 0, 1}, B{G::Ressource, 1, 2}, C{G::Ressource, 2, 3}, Z{G::Ressource, 0, 0};
 
     // Appending: pass the count.
     ia.Ajouter_Etape(0, 3);
@@ -455,26 +461,26 @@ TEST_F(ScriptIA, AccesseursHorsLimites) {
         ia.Supprimer_Etape(age, 0);
     }
     for (int etape : {-1, 1, 100}) {
-        EXPECT_EQ(ia.Definir_Categorie(0, etape), 0);
+        EXPECT_EQ(ia.Definir_Categorie(0, etape), G::Ressource);
         EXPECT_EQ(ia.Definir_Valeur(0, etape), 0);
         EXPECT_EQ(ia.Definir_Quantite(0, etape), 0);
-        ia.Definir_Categorie(0, etape, 5);
+        ia.Definir_Categorie(0, etape, G::AttaquerEnnemi);
         ia.Definir_Valeur(0, etape, 5);
         ia.Definir_Quantite(0, etape, 5);
     }
     ia.Ajouter_Etape(0, -1);
     ia.Ajouter_Etape(0, 40000);
-    EXPECT_EQ(Liste(ia, 0), (Etapes{{1, 1, 0}}));
+    EXPECT_EQ(Liste(ia, 0), (Etapes{{G::Batiment, 1, 0}}));
     EXPECT_EQ(ia.Definir_Commentaire(0), "c");
     EXPECT_TRUE(ia.Definir_BatimentDefini(0));
     EXPECT_EQ(ia.NombreEpoques(), 3);
 
     // Setting fields of a step that exists works; nothing clears the
     // building flag.
-    ia.Definir_Categorie(0, 0, ClsJeuIA2::CategorieTravailler);
+    ia.Definir_Categorie(0, 0, G::Travailler);
     ia.Definir_Valeur(0, 0, 3);
     ia.Definir_Quantite(0, 0, 7);
-    EXPECT_EQ(Liste(ia, 0), (Etapes{{3, 3, 7}}));
+    EXPECT_EQ(Liste(ia, 0), (Etapes{{G::Travailler, 3, 7}}));
     EXPECT_TRUE(ia.Definir_BatimentDefini(0));
 }
 
@@ -484,7 +490,7 @@ TEST_F(ScriptIA, AccesseursHorsLimites) {
 // step and acted otherwise.
 TEST_F(ScriptIA, UnAgeNommeDeuxFoisPerdSaMarqueDeBatiment) {
     const ClsJeuIA2 ia = Charger("Age_1\nBatiment_2\nTravailler\n\nAge_1\nTravailler\n\n#Fin\n");
-    EXPECT_EQ(Liste(ia, 0), (Etapes{{3, 0, 0}}));
+    EXPECT_EQ(Liste(ia, 0), (Etapes{{G::Travailler, 0, 0}}));
     EXPECT_FALSE(ia.Definir_BatimentDefini(0));
     ASSERT_TRUE(ia.Sauvegarder_IA(d.Chemin(), "Copie.ia", p));
     ClsJeuIA2 relu;

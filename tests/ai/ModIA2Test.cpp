@@ -348,13 +348,14 @@ TEST(ScriptsDuJeu, LesVillagesNeDemandentRienQuiSUse) {
         const ClsJeuIA2& ia = ia2.AIs[static_cast<std::size_t>(n)];
         for (std::int32_t age = 0; age < ia.NombreEpoques(); ++age)
             for (std::int32_t k = 0; k < ia.Definir_NombreEtapes(age); ++k) {
-                const std::int16_t c = ia.Definir_Categorie(age, k), v = ia.Definir_Valeur(age, k);
+                const GenreEtape c = ia.Definir_Categorie(age, k);
+                const std::int16_t v = ia.Definir_Valeur(age, k);
                 SCOPED_TRACE(ia.NomFichier + ", époque " + std::to_string(age + 1) + ", étape " +
                              std::to_string(k + 1));
-                if (c == ClsJeuIA2::CategorieObjet && v >= 0 && v < p.NombreTypesObjets) {
+                if (c == GenreEtape::Objet && v >= 0 && v < p.NombreTypesObjets) {
                     EXPECT_FALSE(p.Objet_UtilisationUnique(v) && !ia.Definir_BatimentDefini(age)) << p.Objet_Nom(v);
                 }
-                if (c == ClsJeuIA2::CategorieRessource && v >= 0 && v < p.NombreRessources) {
+                if (c == GenreEtape::Ressource && v >= 0 && v < p.NombreRessources) {
                     EXPECT_FALSE(p.Ressources_Mangeable(v) && !p.Ressources_Recoltable(v)) << p.Ressources_Nom(v);
                 }
             }

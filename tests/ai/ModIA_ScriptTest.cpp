@@ -352,12 +352,12 @@ TEST_F(ExecuteurIA, ValeursHorsDesTables) {
     ia.Ajouter_Etape(0, 3);
     // Before the good step: bad resource, building, item and category.
     ia.Intervertir_Etapes(0, 0, 3);
-    ia.Definir_Categorie(0, 0, 0);
+    ia.Definir_Categorie(0, 0, GenreEtape::Ressource);
     ia.Definir_Valeur(0, 0, 999);
     ia.Definir_Quantite(0, 0, 5);
-    ia.Definir_Categorie(0, 1, 1);
+    ia.Definir_Categorie(0, 1, GenreEtape::Batiment);
     ia.Definir_Valeur(0, 1, -3);
-    ia.Definir_Categorie(0, 2, 42);
+    ia.Definir_Categorie(0, 2, static_cast<GenreEtape>(42));
     IA().RessourceVoulue[0] = 777;
     IA().ObjetVoulu[0] = 999;
     IA().TypeMaisonVoulue[0] = 555;

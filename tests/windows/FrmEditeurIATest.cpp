@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -236,6 +237,14 @@ TEST_F(EditeurIA, OuvertureListeEtTexteDesEtapes) {
     EXPECT_EQ(Lignes("LstActions"), attendu);
     EXPECT_EQ(Liste("LstActions")->currentRow(), 0);
     EXPECT_TRUE(W<QRadioButton>("OptionAction_0")->isChecked());
+    // One button per kind of step, its number in its name.
+    const char* const boutons[] = {"&Collecter ressources", "Construire &batiment", "&Equiper objet",
+                                   "&Travailler",           "&Patrouiller",         "Attaquer &ennemi",
+                                   "Attaquer &donjon",      "Changer &mode",        "&Gagner x argent"};
+    for (int i = 0; i < static_cast<int>(std::size(boutons)); ++i)
+        EXPECT_EQ(W<QRadioButton>(QString("OptionAction_%1").arg(i))->text().toStdString(), boutons[i]);
+    EXPECT_EQ(frm->findChildren<QRadioButton*>(QRegularExpression("^OptionAction_")).size(),
+              static_cast<qsizetype>(NombreGenresEtapes));
     // Looking is no edit: closing asks nothing.
     EXPECT_FALSE(frm->Modifie());
 
@@ -252,22 +261,31 @@ TEST_F(EditeurIA, OuvertureListeEtTexteDesEtapes) {
 // The panes each category shows: value list, which quantity slider and
 // which presets.
 TEST_F(EditeurIA, PanneauxDeChaqueCategorie) {
+    using G = GenreEtape;
     struct Cas {
-        int categorie;
+        GenreEtape categorie;
         bool designation, quantite, curseur0, curseur1;
         int liste;  // the value list shown, -1 for none
     };
     const Cas cas[] = {
-        {0, true, true, true, false, 0},     {1, true, false, false, false, 0},   {2, true, true, true, false, 1},
-        {3, false, false, false, false, -1}, {4, false, false, false, false, -1}, {5, false, false, false, false, -1},
-        {6, false, false, false, false, -1}, {7, true, false, false, false, 0},   {8, true, true, false, true, 0},
+        {G::Ressource, true, true, true, false, 0},
+        {G::Batiment, true, false, false, false, 0},
+        {G::Objet, true, true, true, false, 1},
+        {G::Travailler, false, false, false, false, -1},
+        {G::Patrouiller, false, false, false, false, -1},
+        {G::AttaquerEnnemi, false, false, false, false, -1},
+        {G::AttaquerDonjon, false, false, false, false, -1},
+        {G::ChangerMode, true, false, false, false, 0},
+        {G::GagnerArgent, true, true, false, true, 0},
     };
+    // A kind of step added to the game says here what the editor shows of it.
+    ASSERT_EQ(std::size(cas), NombreGenresEtapes);
     Ouvrir();
     Fichier("Tout.ia");
     CliquerLigne(Liste("LstActions"), 3);  // Travailler
     for (const Cas& c : cas) {
-        Option(c.categorie);
-        SCOPED_TRACE(c.categorie);
+        Option(static_cast<int>(c.categorie));
+        SCOPED_TRACE(static_cast<int>(c.categorie));
         EXPECT_EQ(Main->IA2.AIs[static_cast<std::size_t>(frm->NoIA())].Definir_Categorie(0, 3), c.categorie);
         EXPECT_EQ(Visible("FrameDesignation"), c.designation);
         EXPECT_EQ(Visible("FrameQuantite"), c.quantite);
