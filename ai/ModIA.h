@@ -279,6 +279,9 @@ public:
     // finished shop of its fief has some in stock or its fief holds that
     // much behind a standing castle.
     bool Fournisseur(std::int32_t i, std::int16_t Ressource, double Quantite) const;
+    // Someone of i's side sells r: a finished shop of its fief has some in
+    // stock, or its fief holds Quantite behind a standing castle.
+    bool Vendeur(std::int32_t i, std::int16_t Ressource, double Quantite) const;
     // The collect steps of r are passed over for a while (see
     // RessourcesEcartees), or are again.
     bool Ressource_Ecartee(std::int32_t i, std::int16_t Ressource) const;
@@ -305,6 +308,10 @@ private:
     bool Chateau_Debout(std::int32_t e) const;
     std::int32_t Matiere_Du_Produit(std::int32_t i) const;
     bool Peut_Produire(std::int32_t i) const;
+    // Whether i's purse pays for raw material m at its castle's price (see
+    // ModIA_Economie.cpp): the one judgement of the work cycle and of the
+    // raw-material errand.
+    bool Paie_Matiere(std::int32_t i, std::int16_t m) const;
     void Faire_Place(std::int32_t i, std::int16_t Garde);
     void Faire_Place_Atelier(std::int32_t i, std::int16_t Voulu);
     bool A_Vendre(std::int32_t i) const;

@@ -25,12 +25,16 @@ void ModIA::Chercher_Matiere_Premiere(std::int32_t i) {
     // A workshop's item may cost several units of it: carrying one or two,
     // the owner could make nothing, yet neither fetched nor bought more, and
     // walked between its house and its castle for ever. It fetches until it
-    // carries what the costliest of its items needs.
+    // carries what the costliest of its items needs, or as much as it can
+    // carry when that is less: asking for more than it can carry, it was
+    // sent out at every turn with a full bag and never went home to make
+    // what that bag pays for.
     double besoin = 1.0;
     if (maison.Fabrique)
         for (std::int32_t j = 0; j < P.Batiment_NombreObjetsFabriques(maison.TypeBatiment); ++j)
-            besoin =
-                std::max<double>(besoin, P.Objet_PrixRessources(P.Batiment_ObjetFabrique(maison.TypeBatiment, j), m));
+            besoin = std::max<double>(
+                besoin, std::min<double>(P.Objet_PrixRessources(P.Batiment_ObjetFabrique(maison.TypeBatiment, j), m),
+                                         p.Definir_MaxRessources(m)));
     if (!(p.Definir_Ressources(m) < besoin) || !(p.Action == Actions::RetournerChateau || p.Inactif()) ||
         p.DansMaisonCible)
         return;
@@ -43,7 +47,7 @@ void ModIA::Chercher_Matiere_Premiere(std::int32_t i) {
     }
     // A purse that cannot pay for one unit at the castle's price bought
     // nothing there, and was sent back to buy at every turn, for ever.
-    if (!(p.Definir_Argent() > 1.0) || p.Definir_Argent() < Echanges::Prix_Achat(m, P)) return;
+    if (!Paie_Matiere(i, m)) return;
     if (Chercher_Maison_Ravitaillement(p, i, m, 0, 0, IndiceTrouve)) {
         if (IndiceTrouve >= 0) Envoyer_Batiment(i, IndiceTrouve);
         return;
@@ -53,6 +57,16 @@ void ModIA::Chercher_Matiere_Premiere(std::int32_t i) {
     if (Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(m) > 1.0 && CourseFaite[k] &&
         p.Action != Actions::Entrer && Main.Chateaux[static_cast<std::size_t>(e)].Visible())
         Envoyer_Chateau(i);
+}
+
+// The castle's price of one unit of m, and more than a coin (a market sells
+// no fraction). Whether its house can produce and whether it goes to buy
+// its raw material are both judged by it: judged by two prices, a purse
+// between them was sent home to produce, could not buy, and was sent home
+// again, for ever.
+bool ModIA::Paie_Matiere(std::int32_t i, std::int16_t m) const {
+    const double argent = Main.Persos[static_cast<std::size_t>(i)].Definir_Argent();
+    return argent > 1.0 && argent >= Echanges::Prix_Achat(m, Main.Parametres);
 }
 
 void ModIA::Acheter_Matieres_Fief(std::int32_t i) {

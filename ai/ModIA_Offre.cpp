@@ -24,8 +24,14 @@ bool ModIA::Fournisseur(std::int32_t i, std::int16_t Ressource, double Quantite)
     if (Ressource < 0 || Ressource >= P.NombreRessources) return false;
     const ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(i)];
     // The money test of the collect step.
-    if (!(p.Definir_Argent() >= P.Ressources_PrixVente(Ressource) * Quantite)) return false;
-    const std::int32_t e = p.Equipe;
+    return p.Definir_Argent() >= P.Ressources_PrixVente(Ressource) * Quantite && Vendeur(i, Ressource, Quantite);
+}
+
+bool ModIA::Vendeur(std::int32_t i, std::int16_t Ressource, double Quantite) const {
+    if (!PersoValide(i)) return false;
+    const ClsJeuParam& P = Main.Parametres;
+    if (Ressource < 0 || Ressource >= P.NombreRessources) return false;
+    const std::int32_t e = Main.Persos[static_cast<std::size_t>(i)].Equipe;
     if (IndiceDans(e, Main.Fiefs.size()) && IndiceDans(e, Main.Chateaux.size()) &&
         Main.Chateaux[static_cast<std::size_t>(e)].Visible() &&
         Main.Fiefs[static_cast<std::size_t>(e)].Definir_Ressources(Ressource) >= Quantite)

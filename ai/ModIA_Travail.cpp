@@ -74,9 +74,9 @@ std::int32_t ModIA::Matiere_Du_Produit(std::int32_t i) const {
 }
 
 // Whether its own house can make its product from what the character
-// carries or can buy: a unit's raw material in hand, or the price of it and
-// a seller of it on its side (its castle or a shop). A purse with no seller
-// buys nothing.
+// carries or can buy: a unit's raw material in hand, or the price of it (as
+// the raw-material errand judges it) and a seller of it on its side (its
+// castle or a shop). A purse with no seller buys nothing.
 bool ModIA::Peut_Produire(std::int32_t i) const {
     const ClsJeuParam& P = Main.Parametres;
     const auto k = static_cast<std::size_t>(i);
@@ -85,7 +85,8 @@ bool ModIA::Peut_Produire(std::int32_t i) const {
     if (m < 0 || Recoltable(static_cast<std::int16_t>(m))) return true;
     const double besoin =
         P.Ressources_QuantiteMatierePremiere(P.Batiment_RessourceFabrique(Main.Maisons[k].TypeBatiment));
-    return p.Definir_Ressources(m) >= besoin || Fournisseur(i, static_cast<std::int16_t>(m), besoin);
+    const auto matiere = static_cast<std::int16_t>(m);
+    return p.Definir_Ressources(m) >= besoin || (Paie_Matiere(i, matiere) && Vendeur(i, matiere, besoin));
 }
 
 // A villager who can neither make its product nor pay for its raw material
@@ -164,15 +165,15 @@ void ModIA::Gestion_Travail(std::int32_t i) {
         if (perso().Inactif() && H.Argent > 0.0) Envoyer_Maison(i);
         return;
     }
-    // A shop whose raw material it neither carries, nor can harvest, nor
-    // buy on its side makes nothing at home: sent there to produce, a baker
-    // of a fief without farms rested there for good. It sells what it has
-    // and earns its raw material's price while short of money, and keeps
-    // watch over its fief otherwise, until a seller turns up.
-    if (H.Magasin && !H.Fabrique && !Peut_Produire(i)) {
-        const bool pauvre = Manque_Argent(i);
-        if (pauvre && Chateau_Debout(perso().Equipe) && A_Vendre(i)) Envoyer_Chateau(i);
-        else if (!pauvre || !Gagner_Matiere(i)) Patrouiller(i);
+    // A shopkeeper short of money that can neither make its product nor
+    // buy its raw material on its side makes nothing at home: sent there to
+    // produce at every turn, it rested there for good. It sells what it has
+    // at its castle, or earns its raw material's price by the chain it is
+    // made of. One with money to spare goes home as any other: its raw
+    // material errand takes it to its castle once the castle has some.
+    if (H.Magasin && !H.Fabrique && Manque_Argent(i) && !Peut_Produire(i)) {
+        if (Chateau_Debout(perso().Equipe) && A_Vendre(i)) Envoyer_Chateau(i);
+        else if (!Gagner_Matiere(i)) Patrouiller(i);
         return;
     }
     if ((produit >= 0 || H.Service > 0 || H.Fabrique) && H.Definir_Stock() <= H.MaxStock &&
@@ -247,12 +248,13 @@ void ModIA::Fabriquer_Objet(std::int32_t i) {
     }
     if (H.Magasin) {
         const std::int32_t produit = P.Batiment_RessourceFabrique(H.TypeBatiment);
-        // Short of money, with goods on its shelves or nothing to make them
-        // from, it takes what it has to its castle's market, as a
-        // workshop's owner does its items. Left at home it could buy no raw
-        // material, make nothing, and be sent home to make more at every
-        // turn, unless a passer-by happened to buy.
-        const bool bloque = Manque_Argent(i) && (H.Definir_Stock() > 1.0 || !Peut_Produire(i));
+        // Short of money with nothing to make its goods from, it takes what
+        // it has to its castle's market, as a workshop's owner does its
+        // items. Left at home it could buy no raw material, make nothing,
+        // and be sent home to make more at every turn, unless a passer-by
+        // happened to buy. With its raw material in hand or in reach it
+        // makes and sells its goods, its shelves left as they are.
+        const bool bloque = Manque_Argent(i) && !Peut_Produire(i);
         if (!bloque || !Chateau_Debout(p.Equipe)) {
             if (!(Manque_Argent(i) && H.Definir_Stock() > 1.0))
                 // Half of what it carries of the product goes on sale.

@@ -2,6 +2,8 @@
 // the equipment passes, raw materials and fief purchases, the building
 // choice and site, and the work cycle.
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "tests/ai/MondeIA.h"
@@ -10,6 +12,10 @@ namespace {
 
 class EconomieIA : public MondeIA {
 protected:
+    EconomieIA() = default;
+    // The rules of another folder (a copy of the data with a change).
+    explicit EconomieIA(const std::filesystem::path& Donnees) : MondeIA(Donnees) {}
+
     // Item types of the default rules.
     static constexpr std::int16_t Dague = 0, EpeeCourte = 1, CasqueDeFer = 15, PotionDeSoin = 22, PlumeDePhenix = 27;
     static constexpr std::int16_t Bois = 2, Ble = 4;
@@ -274,6 +280,45 @@ TEST_F(EconomieIA, AtelierVaChercherCeQueCouteSonObjet) {
     EXPECT_EQ(p.CibleRessource, prairie);
 }
 
+// An enchanter who can carry 10 measures of herbs, its bag full of them:
+// the costliest of its items asks for 15, which it can never carry. Asked
+// for, it was sent to gather at every turn with a full bag and never went
+// home; it goes home and makes what its herbs pay for. With room for more,
+// it still fetches them.
+TEST_F(EconomieIA, AtelierNeChercheQueCeQuIlPeutPorter) {
+    constexpr std::int16_t Herbes = 8, Tour = 10;
+    constexpr std::int32_t Prairie = 6;
+    struct Cas {
+        double limite;
+        Actions::Genre action;
+    };
+    for (const Cas c : {Cas{10.0, Actions::RentrerMaison}, Cas{30.0, Actions::AllerA}}) {
+        SCOPED_TRACE(c.limite);
+        Peupler(1);
+        Gisement(Prairie, 900, 100);
+        Batir(0, Tour, 300, 400);
+        Fief(0).Epoque = 2;
+        ClsJeuPerso& p = Perso(0);
+        for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0.0);
+        p.Definir_MaxRessources(Herbes, c.limite);
+        p.Definir_Ressources(Herbes, 10);
+        ASSERT_EQ(p.Definir_MaxRessources(Herbes), c.limite);
+        p.Definir_Argent(100000);
+        IA().CourseFaite[0] = true;
+        // Herbs are drawn after nine resource and item pairs (see above).
+        Tirages({0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.9f});
+        IA().Chercher_Matiere_Premiere(0);
+        IA().Gestion_Travail(0);
+        EXPECT_EQ(p.Action, c.action);
+        if (c.action != Actions::RentrerMaison) continue;
+        p.Arreter();
+        p.DansMaison = true;
+        IA().CourseFaite[0] = false;
+        IA().Gestion_Travail(0);
+        EXPECT_EQ(p.Action, Actions::Fabriquer);
+    }
+}
+
 // A workshop whose every item belongs to a later era: the redraw is
 // bounded, and the owner, with nothing to make, goes to the castle.
 TEST_F(EconomieIA, FabriquerObjetTiragesBornes) {
@@ -385,11 +430,10 @@ TEST_F(EconomieIA, BoutiquierSansRienGagneSaMatiere) {
     EXPECT_EQ(p.CibleRessource, argiliere);
 }
 
-// A baker with no wheat, its errand at home done, in a fief where no one
-// sells wheat: it was sent home to bake at every turn, and rested there for
-// good, rich or poor. Rich, it keeps watch over its fief; poor, it takes its
-// loaves to the castle, or gathers the clay its wheat grows from. With
-// wheat at its castle it still goes home to bake.
+// A poor baker with no wheat, its errand at home done, in a fief where no
+// one sells wheat: it was sent home to bake at every turn, and rested there
+// for good. It takes its loaves to the castle, or gathers the clay its
+// wheat grows from. With wheat at its castle it still goes home to bake.
 TEST_F(EconomieIA, BoulangerSansBleAVendreNeRentrePasCuire) {
     constexpr std::int16_t Pain = 5;
     constexpr std::int32_t Argiliere = 4;
@@ -399,7 +443,6 @@ TEST_F(EconomieIA, BoulangerSansBleAVendreNeRentrePasCuire) {
         Actions::Genre action;
     };
     const Cas cas[] = {
-        {"rich, no wheat for sale", 100000.0, 0.0, 0.0, Actions::Deplacer},
         {"poor, loaves to sell", 0.0, 3.0, 0.0, Actions::RetournerChateau},
         {"poor, nothing to sell", 0.0, 0.0, 0.0, Actions::AllerA},
         {"wheat at the castle", 100000.0, 0.0, 100.0, Actions::RentrerMaison},
@@ -422,6 +465,75 @@ TEST_F(EconomieIA, BoulangerSansBleAVendreNeRentrePasCuire) {
         EXPECT_EQ(p.Action, c.action);
         if (c.argent == 0.0 && c.pains == 0.0) EXPECT_EQ(p.CibleRessource, argiliere);
     }
+}
+
+// A baker with money to spare and no wheat anywhere goes home to bake, as
+// any shopkeeper does; the day wheat reaches its castle, its raw-material
+// errand sends it there to buy some.
+TEST_F(EconomieIA, BoulangerAiseSansBleRentreEtVaAuChateauQuandLeBleArrive) {
+    Peupler(1);
+    Gisement(4, 900, 100);  // clay, which its wheat grows from
+    Batir(0, TypeOu(&EconomieIA::Boulangerie), 300, 400);
+    ClsJeuPerso& p = Perso(0);
+    for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0.0);
+    p.Definir_Argent(100000);
+    p.IA_Pacifique = true;
+    p.DansMaison = true;
+    IA().DistanceRecherche[0] = 2000;
+    IA().CourseFaite[0] = true;
+    IA().Chercher_Matiere_Premiere(0);
+    IA().Gestion_Travail(0);
+    EXPECT_EQ(p.Action, Actions::RentrerMaison);
+
+    Fief(0).Definir_Ressources(Ble, 100);
+    p.Arreter();
+    IA().CourseFaite[0] = true;
+    IA().Chercher_Matiere_Premiere(0);
+    EXPECT_EQ(p.Action, Actions::RetournerChateau);
+    p.Arreter();
+    p.DansMaison = false;
+    p.DansChateau = true;
+    IA().Gestion_Travail(0);
+    EXPECT_GE(p.Definir_Ressources(Ble), P().Ressources_QuantiteMatierePremiere(5));
+}
+
+// A poor baker carrying its wheat with loaves on its shelves leaves them
+// there: it bakes at home and sells its bread at its castle. Emptying its
+// shelves to the castle, it sold at the market what passers-by would have
+// bought, and was sent home to bake with nothing to show for it.
+TEST_F(EconomieIA, BoulangerPauvreAvecSonBleCuitEtVendSansViderSesEtageres) {
+    constexpr std::int16_t Pain = 5;
+    Peupler(1);
+    ClsJeuBatiment& h = Batir(0, TypeOu(&EconomieIA::Boulangerie), 300, 400);
+    ClsJeuPerso& p = Perso(0);
+    for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0.0);
+    p.Definir_Ressources(Ble, 10);
+    p.Definir_Argent(0);
+    h.Ecrire_Stock(3);
+    p.DansMaison = true;
+    IA().CourseFaite[0] = false;
+    IA().Gestion_Travail(0);
+    EXPECT_EQ(h.Definir_Stock(), 3.0);
+    EXPECT_NE(p.Action, Actions::RetournerChateau);
+    EXPECT_TRUE(IA().CourseFaite[0]);
+    // Its errand at home done, it is sent to bake.
+    p.Arreter();
+    IA().Gestion_Travail(0);
+    EXPECT_EQ(p.Action, Actions::RentrerMaison);
+    // With bread baked, to its castle, where it sells it.
+    p.Arreter();
+    p.Definir_Ressources(Pain, 4);
+    p.Definir_Ressources(Ble, 2);
+    IA().CourseFaite[0] = true;
+    IA().Gestion_Travail(0);
+    EXPECT_EQ(p.Action, Actions::RetournerChateau);
+    p.Arreter();
+    p.DansMaison = false;
+    p.DansChateau = true;
+    IA().Gestion_Travail(0);
+    EXPECT_EQ(p.Definir_Ressources(Pain), 0.0);
+    EXPECT_GT(p.Definir_Argent(), 0.0);
+    EXPECT_EQ(h.Definir_Stock(), 3.0);
 }
 
 // A baker in its castle, its errand there done, whose purse cannot pay for
@@ -633,3 +745,58 @@ TEST_F(EconomieIA, EmplacementRetrouveApresUneLongueAttente) {
 }
 
 }  // namespace
+
+namespace {
+
+// The default data, where a loaf is baked of one measure of wheat (two in
+// the shipped data): less than the 1.2 that the castle asks for one measure
+// of wheat at the price of one.
+struct DonneesPainDUneMesure {
+    DossierTemporaire d;
+    DonneesPainDUneMesure() {
+        d.CopierDonnees();
+        std::string r = d.Lire("Ini_Parametres_Ressources.ini");
+        const std::string quantite = "QuantiteMatierePremiere=";
+        const std::size_t m = r.find(quantite, r.find("Nom=Pain"));
+        if (m != std::string::npos) r.replace(m, r.find('\n', m) - m, quantite + "1");
+        d.Ecrire("Ini_Parametres_Ressources.ini", r);
+    }
+};
+
+class PainDUneMesure : DonneesPainDUneMesure, public EconomieIA {
+protected:
+    PainDUneMesure() : EconomieIA(d.Chemin()) {}
+};
+
+}  // namespace
+
+// A baker without wheat, its errand at home done, with wheat at its castle:
+// whether its house can produce and whether it goes to buy its wheat are
+// judged by one purse. Judged able to produce by the price of the measure a
+// loaf needs (1) and unable to buy by the castle's price of a measure
+// (1.2), a purse between them was sent home to bake with no wheat, at
+// every turn, for ever. Now it buys when it can; otherwise it earns.
+TEST_F(PainDUneMesure, UneBourseJugeeDeMemePourProduireEtAcheter) {
+    constexpr std::int16_t Pain = 5;
+    constexpr std::int32_t Argiliere = 4;
+    ASSERT_EQ(P().Ressources_QuantiteMatierePremiere(Pain), 1.0);
+    const double unite = Echanges::Prix_Achat(Ble, P());
+    ASSERT_GT(unite, P().Ressources_PrixVente(Ble));
+    for (const double argent : {(P().Ressources_PrixVente(Ble) + unite) / 2.0, unite, 5.0}) {
+        SCOPED_TRACE(argent);
+        Peupler(1);
+        Gisement(Argiliere, 900, 100);
+        Batir(0, TypeOu(&EconomieIA::Boulangerie), 300, 400);
+        ClsJeuPerso& p = Perso(0);
+        for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 0.0);
+        p.Definir_Argent(argent);
+        Fief(0).Definir_Ressources(Ble, 100);
+        p.DansMaison = true;
+        IA().DistanceRecherche[0] = 2000;
+        IA().CourseFaite[0] = true;
+        // The work step: its raw material first, then the work cycle.
+        IA().Chercher_Matiere_Premiere(0);
+        IA().Gestion_Travail(0);
+        EXPECT_EQ(p.Action, argent >= unite ? Actions::RetournerChateau : Actions::AllerA);
+    }
+}

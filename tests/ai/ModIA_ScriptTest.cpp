@@ -521,6 +521,33 @@ TEST_F(ExecuteurIA, EtapeEcarteeReprendQuandLeMondeLOffre) {
     EXPECT_TRUE(auChateau) << "the stone step was taken up again";
 }
 
+// In a world with no wood deposit, a villager of the first era without a
+// house, whose script's orchard was set aside for want of wood to be had,
+// chose at its work step another house of the same cost and raised it once
+// it had the wood; when the set-aside lapsed the building step pulled it
+// down for the orchard. It chooses no house whose price is set aside: the
+// first house it raises is its script's.
+TEST_F(ExecuteurIA, AucuneMaisonChoisieDontLePrixEstEcarte) {
+    constexpr std::int16_t Verger = 2;
+    Peupler(1);
+    Script(0, "Batiment_3\nTravailler");
+    ClsJeuPerso& p = Perso(0);
+    for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 30);
+    ASSERT_GT(P().Batiment_Prix(Verger, Bois), 0.0);
+    IA().Ecarter_Ressource(0, Bois);
+    std::int16_t premiere = -1;
+    for (int t = 0; t < 200 && premiere < 0; ++t) {
+        p.Arreter();
+        IA().Executer_IA(0);
+        if (Maison(0).Visible()) premiere = Maison(0).TypeBatiment;
+        if (IA().Ressource_Ecartee(0, Bois)) {
+            const std::int16_t voulue = IA().TypeMaisonVoulue[0];
+            EXPECT_TRUE(voulue < 0 || !(P().Batiment_Prix(voulue, Bois) > 0.0)) << t;
+        }
+    }
+    EXPECT_EQ(premiere, Verger);
+}
+
 // No goal that can neither be met nor dropped: a villager whose script
 // asks for bread, in a fief with none, no shop and no money, played turn
 // after turn with the world moving: its pending goals change or end, and
