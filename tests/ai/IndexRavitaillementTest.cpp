@@ -370,7 +370,9 @@ TEST(IndexRavitaillementPartie, ChaqueRechercheVerifiee) {
             choix.Armees[1] = {10, 2, true, {}};
         } else {
             choix.LargeurCarte = choix.HauteurCarte = 96;
-            choix.Fiefs = {{0, 0, 16}, {1, 1, 16}, {2, 0, 12}, {3, 2, 6}};
+            // The horde's wolves bite only in return in the hamlet era;
+            // the marsh's spectres and spiders patrol for prey from it on.
+            choix.Fiefs = {{0, 0, 16}, {1, 1, 16}, {2, 0, 12}, {3, 2, 6}, {4, 3, 6}};
         }
         choix.Reseau = true;
         Main.Creer_Partie(choix);
@@ -441,7 +443,8 @@ TEST(IndexRavitaillementPartie, UnePartieApresLAutre) {
 
     ChoixPartie villages;
     villages.LargeurCarte = villages.HauteurCarte = 96;
-    villages.Fiefs = {{0, 0, 40}, {1, 1, 40}, {2, 0, 30}, {3, 2, 20}};
+    // The marsh's creatures patrol for prey in the hamlet era.
+    villages.Fiefs = {{0, 0, 40}, {1, 1, 40}, {2, 0, 30}, {3, 2, 20}, {4, 3, 20}};
     villages.Reseau = true;
     jouer(villages, 800, 5);
     const std::size_t habitants = Main.Persos.size();

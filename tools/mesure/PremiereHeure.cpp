@@ -21,7 +21,9 @@
 // --f9 gives it the attack-the-nearest-enemy order after 30 s instead.
 // --trouver sends it, from 30 s on and whenever it stands idle, to the
 // nearest deposit with the find key of that deposit's kind, as a newcomer
-// learning to harvest; --duel sets it, from 30 s on, on the nearest
+// learning to harvest; when it can carry nothing more it goes back to its
+// castle (Origine) and sells all it carries there (the sell-all row's last
+// button), then harvests again; --duel sets it, from 30 s on, on the nearest
 // villager of a rival fief that stands alone (no other character within
 // DuelIsolement) and counts the fights it wins; a world stops at the end
 // of its fight.
@@ -73,7 +75,8 @@ constexpr const char* Aide =
     "  --sans-ordre        le héros sans ordre (mode automatique éteint)\n"
     "  --f9                le héros reçoit l'ordre d'attaquer l'ennemi le plus proche après 30 s\n"
     "  --trouver           dès 30 s, chaque fois qu'il attend, le héros va au gisement le plus proche\n"
-    "                      qu'il peut encore porter (la touche de recherche de son genre)\n"
+    "                      qu'il peut encore porter (la touche de recherche de son genre) ; quand il ne\n"
+    "                      peut plus rien porter, il rentre au château (Origine) et y vend tout\n"
     "  --duel              dès 30 s, le héros attaque le villageois rival isolé le plus proche ;\n"
     "                      la part des combats gagnés par difficulté\n"
     "  --help              cette aide\n";
@@ -185,8 +188,12 @@ struct Resultat {
     // The attack on a lone villager: not begun, or its outcome.
     enum { SansDuel, DuelEnCours, Gagne, Perdu } Duel = SansDuel;
     std::int32_t Adversaire = -1;
-    // Find keys pressed, and the hero's harvest at the end.
+    // Find keys pressed, the hero's sales at its castle, and its harvest at
+    // the end.
     int Recherches = 0;
+    int Ventes = 0;
+    // On its way back to sell: Origine was pressed.
+    bool Rentre = false;
     std::string Detail;
 };
 
@@ -284,14 +291,15 @@ void Suivre_Villages(const PartieFichiers& M, std::size_t h, const std::vector<s
 double Distance(const ClsJeuPerso& a, double x, double y) { return std::hypot(a.PositionX - x, a.PositionY - y); }
 
 // The find key of the kind of the deposit nearest to the hero h, among
-// those whose resource it can still carry.
-void Trouver_Ressource(PartieFichiers& M, std::size_t h) {
+// those whose resource it can still carry; false when there is none.
+bool Trouver_Ressource(PartieFichiers& M, std::size_t h) {
+    const ClsJeuPerso& heros = M.Persos[h];
     std::int32_t genre = -1;
     double plusPres = INFINITY;
     for (const ClsJeuRessources& g : M.Ressources) {
         if (!g.Visible() || g.TypeTerrainRessource < 0 ||
             g.TypeTerrainRessource >= ModCommandes::RessourceProche::NombreGenres ||
-            M.Persos[h].Definir_Ressources(g.TypeRessource) >= M.Parametres.PersosMaxRessources)
+            heros.Definir_Ressources(g.TypeRessource) >= heros.Definir_MaxRessources(g.TypeRessource))
             continue;
         const double d = Distance(M.Persos[h], g.X, g.Y);
         if (d < plusPres) {
@@ -299,12 +307,31 @@ void Trouver_Ressource(PartieFichiers& M, std::size_t h) {
             genre = g.TypeTerrainRessource;
         }
     }
-    if (genre >= 0) ModCommandes::Commande(M, static_cast<std::int32_t>(h), ModCommandes::RessourceProche{genre});
+    return genre >= 0 &&
+           ModCommandes::Commande(M, static_cast<std::int32_t>(h), ModCommandes::RessourceProche{genre}).Accepte();
 }
 
-// What the hero h carries, resource by resource, with the find keys pressed.
-std::string Recolte(const PartieFichiers& M, std::size_t h, int recherches) {
-    std::string s = " ; " + std::to_string(recherches) + " recherches, porte";
+// A newcomer's round, whenever the hero h idles: back in its castle from a
+// full pack, it sells all it carries; otherwise the find key of the nearest
+// deposit it can still carry; with nothing left to carry, Origine.
+void Recolter_Et_Vendre(PartieFichiers& M, std::size_t h, Resultat& r) {
+    namespace C = ModCommandes;
+    const ClsJeuPerso& heros = M.Persos[h];
+    const auto no = static_cast<std::int32_t>(h);
+    if (r.Rentre && heros.DansChateau) {
+        r.Rentre = false;
+        if (C::Commande(M, no, C::VendreTout{C::VendreTout::Tout}).Accepte()) ++r.Ventes;
+    }
+    ++r.Recherches;
+    if (Trouver_Ressource(M, h) || heros.DansChateau) return;
+    r.Rentre = C::Commande(M, no, C::RentrerChateau{heros.Equipe}).Accepte();
+}
+
+// What the hero h carries, resource by resource, with the find keys pressed
+// and its sales at the castle.
+std::string Recolte(const PartieFichiers& M, std::size_t h, const Resultat& r) {
+    std::string s =
+        " ; " + std::to_string(r.Recherches) + " recherches, " + std::to_string(r.Ventes) + " ventes, porte";
     for (std::int32_t k = 0; k < M.Parametres.NombreRessources; ++k)
         if (M.Persos[h].Definir_Ressources(k) > 0)
             s += " " + M.Parametres.Ressources_Nom(k) + " " +
@@ -351,10 +378,8 @@ void Ordres_Joueur(PartieFichiers& M, std::size_t h, const std::vector<std::size
     if (t < static_cast<std::int64_t>(PremierOrdre * TicksParSeconde) ||
         t % static_cast<std::int64_t>(TicksParSeconde) != 0 || !heros.Vivant())
         return;
-    if (R.Trouver && (heros.Action == Actions::Attente || Actions::ALaMaison(heros.Action))) {
-        Trouver_Ressource(M, h);
-        ++r.Recherches;
-    }
+    if (R.Trouver && (heros.Action == Actions::Attente || Actions::ALaMaison(heros.Action)))
+        Recolter_Et_Vendre(M, h, r);
     if (R.Duel && r.Duel == Resultat::SansDuel) {
         const std::int32_t k = Villageois_Isole(M, h, villages);
         if (k < 0) return;
@@ -453,7 +478,7 @@ Resultat Jouer(const fs::path& dossier, const Monde& monde, const std::string& h
     std::string peuples;
     for (const ClsJeuFief& f : M.Fiefs) peuples += (peuples.empty() ? "" : "/") + P.Peuples_Nom(f.Peuple);
     r.Detail = P.Race_Nom(M.Persos[h].Race) + " ; " + peuples + " ;" + cibleF9 + r.Detail;
-    if (R.Trouver) r.Detail += Recolte(M, h, r.Recherches);
+    if (R.Trouver) r.Detail += Recolte(M, h, r);
     return r;
 }
 
@@ -488,6 +513,26 @@ void Imprimer_Duels(const Monde& monde, const std::vector<Tache>& taches, const 
         std::printf("%-10s | %7d %7d %8d %14d | %.0f %%\n", monde.Difficultes[k].first.c_str(), n[Resultat::Gagne],
                     n[Resultat::Perdu], n[Resultat::DuelEnCours], n[Resultat::SansDuel],
                     livres > 0 ? 100.0 * n[Resultat::Gagne] / livres : 0.0);
+    }
+}
+
+// Per difficulty, the newcomer's rounds of --trouver: the heroes alive at
+// the end and how many of them sold at their castle, the median number of
+// sales over every world.
+void Imprimer_Ventes(const Monde& monde, const std::vector<Tache>& taches, const std::vector<Resultat>& resultats) {
+    std::printf("\n%-10s | %8s %19s | %s\n", "difficulté", "vivants", "vivants ayant vendu", "ventes (méd)");
+    for (std::size_t k = 0; k < monde.Difficultes.size(); ++k) {
+        int vivants = 0, vendeurs = 0;
+        std::vector<double> ventes;
+        for (std::size_t i = 0; i < taches.size(); ++i) {
+            if (taches[i].Difficulte != k) continue;
+            ventes.push_back(resultats[i].Ventes);
+            if (std::isfinite(resultats[i].MortHeros)) continue;
+            ++vivants;
+            if (resultats[i].Ventes > 0) ++vendeurs;
+        }
+        std::printf("%-10s | %8d %19d | %.1f\n", monde.Difficultes[k].first.c_str(), vivants, vendeurs,
+                    Quantile(ventes, 0.5));
     }
 }
 
@@ -588,6 +633,7 @@ int main(int argc, char** argv) {
         std::printf("%-10s %6d | %-26s | %-26s\n", monde.Difficultes[k].first.c_str(), monde.Difficultes[k].second,
                     ligne(mort).c_str(), ligne(village).c_str());
     }
+    if (R.Trouver) Imprimer_Ventes(monde, taches, resultats);
     if (R.Duel) Imprimer_Duels(monde, taches, resultats);
     fs::remove_all(dossier, ec);
     return 0;
