@@ -10,6 +10,7 @@
 #include "engine/ClsJeu.h"
 #include "engine/ClsMoteur.h"
 #include "engine/Horloge.h"
+#include "engine/InterfaceJoueur.h"
 #include "engine/ModMain.h"
 #include "engine/ModesCurseur.h"
 #include "interface/ClsIntMessage.h"
@@ -250,6 +251,16 @@ std::vector<LigneTexte> ClsMoteur::Disposition_Commentaires(std::int16_t p) cons
         std::int32_t Gauche, Haut, Droite, Bas;
     };
     std::vector<Boite> prises;
+    // The player's feed is drawn over the map, its lines moving up as new
+    // ones come: a line goes elsewhere than the feed's whole room.
+    if (const auto* joueur = dynamic_cast<const InterfaceJoueur*>(j.Interface.get())) {
+        const ClsJeuMessages& fil = joueur->Messages;
+        if (fil.Definir_Afficher() && fil.NombreMaxMessages() > 0) {
+            const std::int32_t fin = fil.Colonnes() > 0 ? fil.PositionX + fil.Colonnes() * L : droite;
+            prises.push_back({fil.PositionX, fil.PositionY, fin,
+                              fil.PositionY + fil.NombreMaxMessages() * std::max<std::int32_t>(H, fil.DecalageY)});
+        }
+    }
     // The first box already taken that b would cover.
     auto sous = [&](const Boite& b) {
         return std::find_if(prises.begin(), prises.end(), [&](const Boite& o) {
@@ -280,21 +291,28 @@ std::vector<LigneTexte> ClsMoteur::Disposition_Commentaires(std::int16_t p) cons
         const auto hauteur = static_cast<std::int32_t>(parts.size()) * H;
         // A line stays inside its view: in a split screen the other half
         // is the other player's. One that starts or ends in the view is
-        // moved in whole; one wholly outside is not shown.
+        // moved in whole, below its top; one wholly outside is not shown.
         std::int32_t x = C.DecalageX - j.VueX + gauche + c.PositionX;
         const std::int32_t y = C.DecalageY - j.VueY + VueCourante.DecalageVueY + c.PositionY + H - hauteur;
         if (x >= droite || x + largeur <= gauche) continue;
         x = std::clamp(x, gauche, std::max(gauche, droite - largeur));
         // Characters standing together (a castle's door at the start)
         // each have their line read: one that would cover another's goes
-        // above it.
-        Boite b{x, y, x + largeur, y + hauteur};
-        for (std::size_t n = 0; n <= prises.size(); ++n) {
-            const auto o = sous(b);
-            if (o == prises.end()) break;
-            b.Bas = o->Haut;
-            b.Haut = b.Bas - hauteur;
-        }
+        // above it, or below them when above would leave the view.
+        const std::int32_t haut = std::max(y, VueCourante.DecalageVueY);
+        const Boite depart{x, haut, x + largeur, haut + hauteur};
+        auto placer = [&](bool haut) {
+            Boite b = depart;
+            for (std::size_t n = 0; n <= prises.size(); ++n) {
+                const auto o = sous(b);
+                if (o == prises.end()) break;
+                b.Haut = haut ? o->Haut - hauteur : o->Bas;
+                b.Bas = b.Haut + hauteur;
+            }
+            return b;
+        };
+        Boite b = placer(true);
+        if (b.Haut < VueCourante.DecalageVueY) b = placer(false);
         prises.push_back(b);
         for (std::size_t k = 0; k < parts.size(); ++k)
             lignes.push_back({x, b.Haut + static_cast<std::int32_t>(k) * H, std::move(parts[k]),

@@ -323,8 +323,8 @@ TEST_F(Passes, EnEcranSepareChaqueParoleResteDansSaMoitie) {
 
 // At 1024 x 768, alone and in a split screen: the lines of characters
 // standing together, as at a castle's door when a game starts, are each
-// drawn whole, inside their view, none over another; one wider than a half
-// goes on below, broken between two words.
+// drawn whole, inside their view (near its top too), none over another;
+// one wider than a half goes on below, broken between two words.
 TEST_F(Passes, LesParolesDePersonnagesSerresSeLisentToutesEntieres) {
     const std::string longue =
         "Une réplique plus longue qu'une moitié d'écran n'en montre sur une ligne se lit encore, coupée entre deux "
@@ -342,8 +342,10 @@ TEST_F(Passes, LesParolesDePersonnagesSerresSeLisentToutesEntieres) {
             ClsJeuPerso& c = Main->Persos[k];
             c.Definir_Commentaires("", 0.0);
             if (!c.Vivant()) continue;
+            // Alone mid-screen; two players near the top, where the lines
+            // cannot all go above.
             c.PositionX = 300;
-            c.PositionY = 300;
+            c.PositionY = joueurs == 1 ? 300 : 20;
             c.Definir_Commentaires(dites.empty() ? longue : Main->Commentaires.Message(Replique::MaisonAttaquee, c),
                                    0.0);
             if (!c.Definir_Commentaires().empty()) dites[k] = c.Definir_Commentaires();
@@ -378,6 +380,7 @@ TEST_F(Passes, LesParolesDePersonnagesSerresSeLisentToutesEntieres) {
             for (std::size_t a = 0; a < vues.size(); ++a) {
                 const auto la = static_cast<std::int32_t>(LongueurCaracteres(vues[a].Texte)) * 7;
                 EXPECT_GE(vues[a].X, v * part) << vues[a].Texte;
+                EXPECT_GE(vues[a].Y, 0) << vues[a].Texte;
                 EXPECT_LE(vues[a].X + la, (v + 1) * part) << vues[a].Texte;
                 for (std::size_t b = a + 1; b < vues.size(); ++b) {
                     const auto lb = static_cast<std::int32_t>(LongueurCaracteres(vues[b].Texte)) * 7;
