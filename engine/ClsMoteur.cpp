@@ -32,43 +32,11 @@ ClsMoteur::ClsMoteur(ModMain& Main, ClsJeu& Jeu, Horloge& Horloge, Peripheriques
 
 ClsMoteur::~ClsMoteur() { Main.Ordre_Refuse = nullptr; }
 
-namespace {
-// A long message cut at spaces into lines of the feed ("#" starts a line);
-// its own line breaks start one too.
-std::string Lignes_Fil(const std::string& Message) {
-    // The feed starts left of the top buttons: at 800 pixels wide, about
-    // 46 characters fit between them.
-    constexpr std::size_t Largeur = 46;
-    std::string r;
-    std::size_t ligne = 0;
-    std::size_t debut = 0;
-    while (debut < Message.size()) {
-        std::size_t fin = Message.find_first_of(" \n", debut);
-        if (fin == std::string::npos) fin = Message.size();
-        std::string mot = Message.substr(debut, fin - debut);
-        if (!mot.empty() && mot.back() == '\r') mot.pop_back();
-        if (ligne > 0 && ligne + 1 + mot.size() > Largeur) {
-            r += '#';
-            ligne = 0;
-        } else if (ligne > 0) {
-            r += ' ';
-            ++ligne;
-        }
-        r += mot;
-        ligne += mot.size();
-        if (fin < Message.size() && Message[fin] == '\n') {
-            r += '#';
-            ligne = 0;
-        }
-        debut = fin + 1;
-    }
-    return r;
-}
-}  // namespace
-
 void ClsMoteur::Signaler(const std::string& Message) {
+    // The feed breaks a long message between words at the end of its
+    // player's part of the screen, and its own line breaks.
     if (PartieLancee && !Main.FinPartie && !Joueurs.empty() && Joueurs[0].Interface) {
-        Joueurs[0].Interface->Ajouter_Message(Lignes_Fil(Message));
+        Joueurs[0].Interface->Ajouter_Message(Message);
         return;
     }
     Main.MessagesPartie.push_back(Message);
@@ -147,7 +115,7 @@ void ClsMoteur::Preparer_Joueurs(const ChoixPartie& Choix, Graphique* dd, std::i
     Main.Ordre_Refuse = [this](std::int32_t NoPerso, ModCommandes::Refus Raison) {
         for (std::size_t j = 0; j < Joueurs.size() && j < Main.NoPersoParJoueur.size(); ++j)
             if (Main.NoPersoParJoueur[j] == NoPerso && Joueurs[j].Interface)
-                Joueurs[j].Interface->Ajouter_Message(Lignes_Fil(ModCommandes::Texte_Refus(Raison)));
+                Joueurs[j].Interface->Ajouter_Message(ModCommandes::Texte_Refus(Raison));
     };
     // Cursors in the middle of the screen, or of each player's half.
     for (std::int16_t i = 0; i < NombreJoueursLocaux; ++i) {

@@ -31,6 +31,7 @@
 #include "engine/InterfaceMoteur.h"
 #include "engine/PeripheriquesMoteur.h"
 #include "engine/ZoomBlocs.h"
+#include "interface/ClsIntMessage.h"
 #include "platform/Surface.h"
 #include "simulation/ChoixPartie.h"
 
@@ -208,6 +209,10 @@ public:
     void Afficher_Rectangle_Selection(std::int16_t p);
     void Afficher_Progression(std::int32_t NoPerso, std::int16_t p);
     void Afficher_Commentaires(std::int16_t p);
+    // The speech lines of view p as Afficher_Commentaires draws them: each
+    // inside the view, broken between words when wider than it, none
+    // covering another.
+    std::vector<LigneTexte> Disposition_Commentaires(std::int16_t p) const;
     void Afficher_Infos_Survol(std::int32_t X, std::int32_t Y, std::int16_t p);
     void Afficher_Emplacement_Construction(std::int32_t X, std::int32_t Y, std::int16_t t, bool Verdict);
     // The placement ghost's box: the house's W x H footprint centred on

@@ -10,8 +10,10 @@
 #include "engine/ClsJeu.h"
 #include "engine/ClsMoteur.h"
 #include "engine/Horloge.h"
+#include "engine/InterfaceJoueur.h"
 #include "engine/ModMain.h"
 #include "engine/ModesCurseur.h"
+#include "interface/ClsIntMessage.h"
 #include "platform/CacheGlyphes.h"
 #include "platform/Nombres.h"
 #include "platform/SortieEcran.h"
@@ -238,27 +240,97 @@ void ClsMoteur::Afficher_Progression(std::int32_t NoPerso, std::int16_t p) {
         barre(H.Definir_Stock(), H.MaxStock, H.X + H.Largeur - j.VueX, H.Y - j.VueY, 5, H.Hauteur, true);
 }
 
+std::vector<LigneTexte> ClsMoteur::Disposition_Commentaires(std::int16_t p) const {
+    std::vector<LigneTexte> lignes;
+    const ClsJeuCommentaires& C = Main.Commentaires;
+    if (!C.Definir_Afficher()) return lignes;
+    const JoueurLocal& j = Joueurs[static_cast<std::size_t>(p)];
+    constexpr std::int32_t L = CacheGlyphes::LargeurCellule, H = CacheGlyphes::HauteurCellule;
+    const std::int32_t gauche = VueCourante.DecalageVueX, droite = gauche + VueCourante.LargeurVue;
+    struct Boite {
+        std::int32_t Gauche, Haut, Droite, Bas;
+    };
+    std::vector<Boite> prises;
+    // The player's feed is drawn over the map, its lines moving up as new
+    // ones come: a line goes elsewhere than the feed's whole room.
+    if (const auto* joueur = dynamic_cast<const InterfaceJoueur*>(j.Interface.get())) {
+        const ClsJeuMessages& fil = joueur->Messages;
+        if (fil.Definir_Afficher() && fil.NombreMaxMessages() > 0) {
+            const std::int32_t fin = fil.Colonnes() > 0 ? fil.PositionX + fil.Colonnes() * L : droite;
+            prises.push_back({fil.PositionX, fil.PositionY, fin,
+                              fil.PositionY + fil.NombreMaxMessages() * std::max<std::int32_t>(H, fil.DecalageY)});
+        }
+    }
+    // The first box already taken that b would cover.
+    auto sous = [&](const Boite& b) {
+        return std::find_if(prises.begin(), prises.end(), [&](const Boite& o) {
+            return b.Gauche < o.Droite && o.Gauche < b.Droite && b.Haut < o.Bas && o.Haut < b.Bas;
+        });
+    };
+    // The player's own character speaks first: its line stays over its head.
+    std::vector<std::size_t> ordre;
+    const std::int32_t sien = Main.NoPersoParJoueur[static_cast<std::size_t>(p)];
+    if (PersoValide(sien)) ordre.push_back(static_cast<std::size_t>(sien));
+    for (std::size_t i = 0; i < Main.Persos.size(); ++i)
+        if (static_cast<std::int32_t>(i) != sien) ordre.push_back(i);
+    for (std::size_t i : ordre) {
+        const ClsJeuPerso& c = Main.Persos[i];
+        const std::string& ligne = c.Definir_Commentaires();
+        if (ligne.empty() || !c.Vivant()) continue;
+        // A line wider than the view goes on below, broken between words.
+        std::vector<std::string> parts;
+        std::int32_t largeur = 0;
+        const std::string replie = ClsIntMessage::Replier(ligne, std::max(1, VueCourante.LargeurVue / L));
+        for (std::size_t debut = 0;;) {
+            const std::size_t fin = replie.find(ClsIntMessage::Caractere_RetourLigne(), debut);
+            parts.push_back(replie.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut));
+            largeur = std::max(largeur, static_cast<std::int32_t>(LongueurCaracteres(parts.back())) * L);
+            if (fin == std::string::npos) break;
+            debut = fin + 1;
+        }
+        const auto hauteur = static_cast<std::int32_t>(parts.size()) * H;
+        // A line stays inside its view: in a split screen the other half
+        // is the other player's. One that starts or ends in the view is
+        // moved in whole, below its top; one wholly outside is not shown.
+        std::int32_t x = C.DecalageX - j.VueX + gauche + c.PositionX;
+        const std::int32_t y = C.DecalageY - j.VueY + VueCourante.DecalageVueY + c.PositionY + H - hauteur;
+        if (x >= droite || x + largeur <= gauche) continue;
+        x = std::clamp(x, gauche, std::max(gauche, droite - largeur));
+        // Characters standing together (a castle's door at the start)
+        // each have their line read: one that would cover another's goes
+        // above it, or below them when above would leave the view.
+        const std::int32_t haut = std::max(y, VueCourante.DecalageVueY);
+        const Boite depart{x, haut, x + largeur, haut + hauteur};
+        auto placer = [&](bool haut) {
+            Boite b = depart;
+            for (std::size_t n = 0; n <= prises.size(); ++n) {
+                const auto o = sous(b);
+                if (o == prises.end()) break;
+                b.Haut = haut ? o->Haut - hauteur : o->Bas;
+                b.Bas = b.Haut + hauteur;
+            }
+            return b;
+        };
+        Boite b = placer(true);
+        if (b.Haut < VueCourante.DecalageVueY) b = placer(false);
+        prises.push_back(b);
+        for (std::size_t k = 0; k < parts.size(); ++k)
+            lignes.push_back({x, b.Haut + static_cast<std::int32_t>(k) * H, std::move(parts[k]),
+                              static_cast<std::uint32_t>(C.Couleur)});
+    }
+    return lignes;
+}
+
 void ClsMoteur::Afficher_Commentaires(std::int16_t p) {
     const ClsJeuCommentaires& C = Main.Commentaires;
     if (!C.Definir_Afficher()) return;
-    const JoueurLocal& j = Joueur(p);
+    for (const LigneTexte& l : Disposition_Commentaires(p))
+        if (!l.Texte.empty()) SurfBack.Texte(l.X, l.Y, l.Texte, l.Couleur);
+    // A line lives as many Duree as it has characters (strict test), shown
+    // or not.
     for (ClsJeuPerso& c : Main.Persos) {
         const std::string& ligne = c.Definir_Commentaires();
         if (ligne.empty()) continue;
-        if (c.Vivant()) {
-            // A line stays inside its view: in a split screen the other
-            // half is the other player's. One that starts or ends in the
-            // view is moved in whole; one wholly outside is not shown.
-            const std::int32_t gauche = VueCourante.DecalageVueX, droite = gauche + VueCourante.LargeurVue;
-            const auto largeur = static_cast<std::int32_t>(LongueurCaracteres(ligne)) * CacheGlyphes::LargeurCellule;
-            std::int32_t x = C.DecalageX - j.VueX + gauche + c.PositionX;
-            const std::int32_t y = C.DecalageY - j.VueY + VueCourante.DecalageVueY + c.PositionY;
-            if (x < droite && x + largeur > gauche)
-                SurfBack.Texte(std::clamp(x, gauche, std::max(gauche, droite - largeur)), y, ligne,
-                               static_cast<std::uint32_t>(C.Couleur));
-        }
-        // A line lives as many Duree as it has characters (strict test),
-        // shown or not.
         const double longueur = static_cast<double>(LongueurCaracteres(ligne));
         if (longueur * C.Duree < std::abs(TempsActuel - c.HeureCommentaire)) c.Definir_Commentaires("");
     }

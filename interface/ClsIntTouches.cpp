@@ -266,7 +266,11 @@ void ClsIntTouches::Ordre(const LiaisonTouche& l, Appui& a) {
         if (chateau) C::Commande(Main, no, C::RentrerChateau{perso.Equipe});
         break;
     case A::RetourMaison:
-        if (maison && (vivant || maison->Service == 1)) C::Commande(Main, no, C::RentrerMaison{no});
+        // Without a house standing the order is refused and says so; a dead
+        // character only goes to a house that raises the dead.
+        if (!maison || !maison->Visible() || vivant || maison->Service == 1)
+            C::Commande(Main, no, C::RentrerMaison{no});
+        else C::Vivant_Sinon_Refuser(Main, no);
         break;
     case A::TrouverRessource:
         if (C::Vivant_Sinon_Refuser(Main, no)) C::Commande(Main, no, C::RessourceProche{l.Parametre});

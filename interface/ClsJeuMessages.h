@@ -44,6 +44,9 @@ public:
     // the player's half, where the other player's interface starts), 0 for
     // none; a longer line goes on below.
     void Init(const ClsJeuParam& Parametres, std::int16_t DeltaX = 0, std::int16_t DeltaY = 0, std::int32_t Droite = 0);
+    // The characters a line of the feed holds before it goes on below (0:
+    // no bound), as Init measured them.
+    std::int32_t Colonnes() const { return colonnes_; }
     // Watches the character, posts what changed and draws the feed.
     void Afficher_Messages(const ClsJeuPerso& Perso, const ClsInterface* Interface, const ClsJeuParam& Parametres,
                            Surface& SurfBack);

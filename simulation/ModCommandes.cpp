@@ -172,6 +172,7 @@ const char* Texte_Refus(Refus r) {
     case Refus::AucunChateau: return "Ordre refusé : aucun château ennemi debout.";
     case Refus::AucunTresor: return "Ordre refusé : aucun trésor sur la carte.";
     case Refus::Mort: return "Ordre refusé : votre personnage est mort.";
+    case Refus::SansMaison: return "Ordre refusé : vous n'avez pas de maison.";
     }
     return "Ordre refusé.";
 }

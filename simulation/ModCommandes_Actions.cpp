@@ -119,6 +119,8 @@ Refus ConstruireMaison::Executer(Contexte& c) const {
 Refus RentrerMaison::Executer(Contexte& c) const {
     ClsJeuBatiment* m = Element(c.Main.Maisons, NoMaison);
     if (!m) return Refus::CibleInconnue;
+    // A house not built, or pulled down, has no door to walk to.
+    if (!m->Visible()) return Refus::SansMaison;
     c.Perso.Rentrer_Maison(*m);
     return Refus::Aucun;
 }

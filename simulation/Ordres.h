@@ -106,6 +106,9 @@ enum class Refus : std::uint8_t {
     AucunTresor,
     // An order for the living, given by a dead character.
     Mort,
+    // Going home without a house standing (none built yet, or pulled
+    // down).
+    SansMaison,
 };
 
 // What became of an order: acted (or sent), or refused and why.

@@ -4,6 +4,8 @@
 // written through them.
 #include "windows/FrmParam.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -254,9 +256,21 @@ void FrmParam::Actualiser_Bouton_Commencer() {
                       Duo->NombreJoueursLocaux() == 2 ? QString::fromUtf8(" à deux joueurs") : QString());
     else if (!refus.empty()) ou = QString::fromStdString(refus);
     else if (session && mode == ChoixPartie::ChargerMonde) ou = QString::fromUtf8(RefusMondeEnReseau);
+    else if (!session && !duo && Duo->NombreJoueursLocaux() == 2) ou = Note_Deux_Joueurs();
     LblCommencer->setText(ou);
     CmdCommencer->setToolTip(ou);
     Principale_.MenuPartieCommencer->setToolTip(ou);
+}
+
+// The two-player switch outlives the game and the program: a game tab says
+// it is on, for whom, and where it goes off.
+QString FrmParam::Note_Deux_Joueurs() const {
+    return QString::fromUtf8(
+               "La partie s'ouvrira à deux joueurs sur un écran partagé : « %1 » au clavier (à "
+               "gauche), « %2 » à la souris (à droite). Pour jouer seul, décochez « %3 » sur "
+               "l'onglet « %4 ».")
+        .arg(Duo->ComboNomJoueur[0]->currentText(), Duo->ComboNomJoueur[1]->currentText(), Duo->CheckJouera2->text(),
+             TabStripMonde->tabText(4));
 }
 
 // ---- Start ----

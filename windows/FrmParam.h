@@ -88,7 +88,8 @@ public:
     PanneauPersonnages* Personnages = nullptr;
     PanneauReseau* Reseau = nullptr;
     QPushButton* CmdCommencer = nullptr;
-    // Beside it: where to start when it cannot start here.
+    // Beside it: where to start when it cannot start here, or that the
+    // game starts with two players.
     QLabel* LblCommencer = nullptr;
 
     static constexpr const auto& ClesMonde = ChoixPartie::Onglets;
@@ -104,6 +105,9 @@ private:
     // The choices as the controls show them, the armies only once their
     // page was built.
     ChoixPartie Choix_Controles() const;
+    // Beside the start of a game tab while two players are on: who plays
+    // how, and where to go back to one player.
+    QString Note_Deux_Joueurs() const;
 
     MDIFrmMain& Principale_;
     // The menu item's start rule: the button's, and the two-player tab.

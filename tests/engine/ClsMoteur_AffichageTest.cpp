@@ -2,8 +2,12 @@
 // (views, split screen, selection marks, speech, tooltips, the message feed).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
 
 #include "characters/ClsJeuCommentaires.h"
 #include "display/ClsPerEcran.h"
@@ -57,17 +61,17 @@ struct Trame : ::testing::Test {
 
     // Interfaces: each player gets the game's own, with its pictures, and
     // the back buffer glyphs that ink their whole cell.
-    void Demarrer(int joueurs, bool Interfaces = false) {
+    void Demarrer(int joueurs, bool Interfaces = false, std::int32_t Largeur = 800, std::int32_t Hauteur = 600) {
         Main.Charger_Parametres();
         M = std::make_unique<ClsMoteur>(Main, Jeu, horloge, peripheriques);
         if (Interfaces) {
-            ecran.Width(800);
-            ecran.Height(600);
+            ecran.Width(static_cast<std::int16_t>(Largeur));
+            ecran.Height(static_cast<std::int16_t>(Hauteur));
             M->CreerInterface = [this](std::int16_t joueur, std::int16_t nombre) -> std::unique_ptr<InterfaceMoteur> {
                 return std::make_unique<InterfaceCompteuse>(Main, ecran, &dd, joueur, nombre);
             };
         }
-        ASSERT_TRUE(M->Demarrer(MoteurSansEcran::Choix(joueurs), &dd, 800, 600));
+        ASSERT_TRUE(M->Demarrer(MoteurSansEcran::Choix(joueurs), &dd, Largeur, Hauteur));
         ASSERT_TRUE(M->AffichageCharge);
         if (Interfaces) {
             M->SurfBack.DefinirGlyphes(GlyphesPleins());
@@ -317,6 +321,78 @@ TEST_F(Passes, EnEcranSepareChaqueParoleResteDansSaMoitie) {
     EXPECT_EQ(Encre(308, 400, 800), 70) << "the whole line, in the right half";
 }
 
+// At 1024 x 768, alone and in a split screen: the lines of characters
+// standing together, as at a castle's door when a game starts, are each
+// drawn whole, inside their view (near its top too), none over another;
+// one wider than a half goes on below, broken between two words.
+TEST_F(Passes, LesParolesDePersonnagesSerresSeLisentToutesEntieres) {
+    const std::string longue =
+        "Une réplique plus longue qu'une moitié d'écran n'en montre sur une ligne se lit encore, coupée entre deux "
+        "mots.";
+    ASSERT_GT(LongueurCaracteres(longue) * CacheGlyphes::LargeurCellule, 512u);
+    for (int joueurs : {1, 2}) {
+        SCOPED_TRACE(joueurs);
+        M = std::make_unique<ClsMoteur>(*Main, *Jeu, horloge, peripheriques);
+        ASSERT_TRUE(M->Demarrer(Choix(joueurs, 2, 6), nullptr, 1024, 768));
+        M->EcranSepare = joueurs == 2;
+        for (auto& j : M->Joueurs) j.VueX = j.VueY = 0;
+        // Six speakers on one spot, the first with the long line.
+        std::map<std::size_t, std::string> dites;
+        for (std::size_t k = 0; k < Main->Persos.size() && dites.size() < 6; ++k) {
+            ClsJeuPerso& c = Main->Persos[k];
+            c.Definir_Commentaires("", 0.0);
+            if (!c.Vivant()) continue;
+            // Alone mid-screen; two players near the top, where the lines
+            // cannot all go above.
+            c.PositionX = 300;
+            c.PositionY = joueurs == 1 ? 300 : 20;
+            c.Definir_Commentaires(dites.empty() ? longue : Main->Commentaires.Message(Replique::MaisonAttaquee, c),
+                                   0.0);
+            if (!c.Definir_Commentaires().empty()) dites[k] = c.Definir_Commentaires();
+        }
+        ASSERT_EQ(dites.size(), 6u);
+        std::vector<Surface::TexteEcrit> journal;
+        M->SurfBack.Journaliser(&journal);
+        M->TempsActuel = 0;
+        M->Trame();
+        M->SurfBack.Journaliser(nullptr);
+        const std::int32_t part = 1024 / joueurs;
+        for (std::int32_t v = 0; v < joueurs; ++v) {
+            // The view's lines, top to bottom, and what they say together.
+            std::vector<Surface::TexteEcrit> vues;
+            auto dit = [&](const std::string& t) {
+                return std::any_of(dites.begin(), dites.end(),
+                                   [&](const auto& d) { return d.second.find(t) != std::string::npos; });
+            };
+            for (const auto& t : journal)
+                if (t.X >= v * part && t.X < (v + 1) * part && !t.Texte.empty() && dit(t.Texte)) vues.push_back(t);
+            std::size_t trouvees = 0;
+            for (const auto& [k, ligne] : dites) {
+                std::string reste = ligne;
+                for (const auto& t : vues)
+                    if (!t.Texte.empty() && reste.rfind(t.Texte, 0) == 0) {
+                        reste.erase(0, t.Texte.size());
+                        if (!reste.empty() && reste.front() == ' ') reste.erase(0, 1);
+                    }
+                trouvees += reste.empty();
+            }
+            EXPECT_EQ(trouvees, dites.size()) << "vue " << v;
+            for (std::size_t a = 0; a < vues.size(); ++a) {
+                const auto la = static_cast<std::int32_t>(LongueurCaracteres(vues[a].Texte)) * 7;
+                EXPECT_GE(vues[a].X, v * part) << vues[a].Texte;
+                EXPECT_GE(vues[a].Y, 0) << vues[a].Texte;
+                EXPECT_LE(vues[a].X + la, (v + 1) * part) << vues[a].Texte;
+                for (std::size_t b = a + 1; b < vues.size(); ++b) {
+                    const auto lb = static_cast<std::int32_t>(LongueurCaracteres(vues[b].Texte)) * 7;
+                    const bool chevauche = vues[a].X < vues[b].X + lb && vues[b].X < vues[a].X + la &&
+                                           vues[a].Y < vues[b].Y + 16 && vues[b].Y < vues[a].Y + 16;
+                    EXPECT_FALSE(chevauche) << vues[a].Texte << " / " << vues[b].Texte;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Passes, TexteDeLInfoBulle) {
     ASSERT_TRUE(Demarrer());
     JoueurLocal& j = M->Joueurs[0];
@@ -413,6 +489,48 @@ TEST_F(Trame, LeFilDeMessagesPasseSurLesFenetresOuvertes) {
         }
     }
     EXPECT_GT(couvertes, 0) << "the layout puts windows under the feed";
+}
+
+// At 1024 x 768, alone and in a split screen, every tip of the shipped file
+// fills the lines of its player's feed, broken between words only where
+// the next word would not fit before the end of that player's part.
+TEST_F(Trame, ChaqueConseilSeReplieEntreDeuxMotsDansLaPartDuJoueur) {
+    std::size_t conseils = 0;
+    std::istringstream fichier(*LireFichier(std::filesystem::path(MORVAINE_GAME_DIR) / "Info_Conseils.txt"));
+    for (std::string l; std::getline(fichier, l);) conseils += l.rfind('-', 0) == 0;
+    ASSERT_GT(conseils, 10u);
+    for (int joueurs : {1, 2}) {
+        SCOPED_TRACE(joueurs);
+        Demarrer(joueurs, true, 1024, 768);
+        for (int v = 0; v < joueurs; ++v) {
+            ClsJeuMessages& fil = Joueur(static_cast<std::size_t>(v)).Messages;
+            const std::int32_t colonnes = fil.Colonnes();
+            ASSERT_GT(colonnes, 20);
+            EXPECT_LE(fil.PositionX + colonnes * 7, (v + 1) * (1024 / joueurs));
+            // The tips are drawn at random: enough draws see each.
+            std::set<std::string> vus;
+            for (int k = 0; k < 1500; ++k) {
+                fil.Effacer();
+                fil.Afficher_Conseil();
+                // Shown whole: the feed keeps the tip and the lines below it.
+                EXPECT_LE(fil.ListeMessages.size(), static_cast<std::size_t>(fil.NombreMaxMessages()));
+                vus.insert(fil.ListeMessages.front());
+            }
+            EXPECT_EQ(vus.size(), conseils);
+            for (const std::string& conseil : vus) {
+                std::vector<std::string> lignes;
+                std::istringstream morceaux(conseil);
+                for (std::string l; std::getline(morceaux, l, '#');) lignes.push_back(l);
+                for (std::size_t k = 0; k < lignes.size(); ++k) {
+                    EXPECT_LE(static_cast<std::int32_t>(LongueurCaracteres(lignes[k])), colonnes) << lignes[k];
+                    if (k + 1 == lignes.size()) break;
+                    const std::string mot = lignes[k + 1].substr(0, lignes[k + 1].find(' '));
+                    EXPECT_GT(static_cast<std::int32_t>(LongueurCaracteres(lignes[k] + " " + mot)), colonnes)
+                        << "« " << mot << " » tenait encore sur « " << lignes[k] << " »";
+                }
+            }
+        }
+    }
 }
 
 // An enemy under the cursor gets its tooltip over the map only: over a

@@ -351,15 +351,20 @@ TEST_F(Touches, DirectionsEtModeAuto) {
     EXPECT_TRUE(p.IA_Active);
 }
 
+// A dead character stays where it is, told why; alive it goes home.
 TEST_F(Touches, RetourMaisonDUnMortSansResurrection) {
+    std::vector<ModCommandes::Refus> dits;
+    M.W.M().Ordre_Refuse = [&](std::int32_t, ModCommandes::Refus r) { dits.push_back(r); };
     M.W.Maison(M.Joueur, BatimentCombat::Cabane, 600, 600);
     M.Pj().Vie = 0.0;
     M.Pj().Action = Actions::Attente;
     M.Presser(T().ToucheRetourMaison);
     EXPECT_EQ(M.Pj().Action, Actions::Attente);
+    EXPECT_EQ(dits, std::vector<ModCommandes::Refus>{ModCommandes::Refus::Mort});
     M.Pj().Vie = 10.0;
     M.Presser(T().ToucheRetourMaison);
     EXPECT_EQ(M.Pj().Action, Actions::RentrerMaison);
+    EXPECT_EQ(dits.size(), 1u);
 }
 
 TEST_F(Touches, ToucheDeSoldatSansCtrlPasseALaTableOrdinaire) {
@@ -910,10 +915,11 @@ TEST(ClsIntTouchesFichier, ChaqueFichierDeJoueurDonneToutesLesTouchesDeLaTable) 
 }  // namespace
 
 // A new world as a game starts it: every character, the player's among
-// them, waits in its castle. Each find or attack key either sends the
-// player's character out, or leaves it where it is and tells why.
+// them, waits in its castle, and none has a house yet. Each find, attack
+// or home key either sends the player's character out, or leaves it where
+// it is and tells why.
 TEST(ToucheDansLeChateau, ChaqueOrdreSortOuDitPourquoi) {
-    const std::int32_t F1 = 59, F8 = 66, F9 = 67, F11 = 87, F12 = 88;
+    const std::int32_t F1 = 59, F8 = 66, F9 = 67, F11 = 87, F12 = 88, Fin = 207;
     struct Cas {
         const char* nom;
         std::int16_t touche;
@@ -925,7 +931,9 @@ TEST(ToucheDansLeChateau, ChaqueOrdreSortOuDitPourquoi) {
                {"F8 : un genre de gisement que les règles n'ont pas", F8, false, ModCommandes::Refus::AucunGisement},
                {"F9 : tous les ennemis sont dans leurs châteaux", F9, false, ModCommandes::Refus::AucunEnnemi},
                {"F12 : aucun trésor", F12, false, ModCommandes::Refus::AucunTresor},
-               {"F1 d'un mort qui attend dans son château", F1, true, ModCommandes::Refus::Mort}};
+               {"F1 d'un mort qui attend dans son château", F1, true, ModCommandes::Refus::Mort},
+               {"Fin : pas encore de maison", Fin, false, ModCommandes::Refus::SansMaison},
+               {"Fin d'un mort sans maison", Fin, true, ModCommandes::Refus::SansMaison}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         MondeInterface M;

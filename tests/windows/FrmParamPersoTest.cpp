@@ -30,8 +30,10 @@
 #include <string>
 #include <vector>
 
+#include "characters/ClsJeuCommentaires.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsMoteur.h"
+#include "engine/InterfaceJoueur.h"
 #include "engine/ModMain.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
@@ -39,6 +41,7 @@
 #include "platform/qt/WidgetEcran.h"
 #include "rules/ClsFicINI.h"
 #include "saves/ModSAVMonde.h"
+#include "simulation/ModCommandes.h"
 #include "tests/windows/ProgrammeEssai.h"
 #include "windows/FenetreMoteur.h"
 #include "windows/FrmMoteur2D.h"
@@ -877,6 +880,122 @@ TEST(FrmParamPerso, DeuxJoueursDeuxHerosEcranPartage) {
     EXPECT_TRUE(prog.P().Duo->CheckJouera2->isChecked());
     EXPECT_EQ(prog.P().Duo->ComboNomJoueur[0]->currentText(), "Aldric");
     EXPECT_EQ(prog.P().Duo->ComboNomJoueur[1]->currentText(), "Brunhilde");
+    prog.F().MenuPartieQuitter->trigger();
+}
+
+// Two players left on by an earlier run: every tab that starts a game says
+// so beside its "Commencer", with who plays how and where to turn it off;
+// turned off there, the note goes.
+TEST(FrmParamPerso, LeModeDeuxJoueursDUnePartieAnterieureSeLitPresDeCommencer) {
+    Application a;
+    Dossier dossier(true);
+    std::string jeu = dossier.d.Lire("Ini_Jeu.ini");
+    jeu.replace(jeu.find("Mode2Joueurs=0"), 14, "Mode2Joueurs=1");
+    dossier.d.Ecrire("Ini_Jeu.ini", jeu);
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    FrmParam& p = prog.P();
+    Choisir(p, {"Aldric", "Brunhilde"});
+    ASSERT_TRUE(p.Duo->CheckJouera2->isChecked());
+    const std::string note =
+        "La partie s'ouvrira à deux joueurs sur un écran partagé : « Aldric » au clavier (à gauche), « Brunhilde » "
+        "à la souris (à droite). Pour jouer seul, décochez « Jouer à 2 sur le même ordinateur. » sur l'onglet "
+        "« Mode 2 joueurs ».";
+    for (int onglet = 0; onglet < 4; ++onglet) {
+        SCOPED_TRACE(p.TabStripMonde->tabText(onglet).toStdString());
+        Onglet(p.TabStripMonde, onglet);
+        EXPECT_TRUE(p.LblCommencer->isVisible());
+        EXPECT_EQ(p.LblCommencer->text().toStdString(), note);
+        EXPECT_FALSE(p.LblCommencer->visibleRegion().isEmpty());
+    }
+    Onglet(p.TabStripMonde, 0);
+    essai::Photographier(prog.F(), "deux_joueurs_rappel.png");
+    // The same hero for both: one player, and no note.
+    Onglet(p.TabStripMonde, 4);
+    p.Duo->ComboNomJoueur[1]->setFocus();
+    QTest::keyClick(p.Duo->ComboNomJoueur[1], Qt::Key_Up);
+    Onglet(p.TabStripMonde, 0);
+    EXPECT_EQ(p.LblCommencer->text(), "");
+    Onglet(p.TabStripMonde, 4);
+    QTest::keyClick(p.Duo->ComboNomJoueur[1], Qt::Key_Down);
+    // Off on the two-player tab: the game tab says nothing more.
+    QTest::mouseClick(p.Duo->CheckJouera2, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(6, p.Duo->CheckJouera2->height() / 2));
+    ASSERT_FALSE(p.Duo->CheckJouera2->isChecked());
+    Onglet(p.TabStripMonde, 0);
+    EXPECT_EQ(p.LblCommencer->text(), "");
+    EXPECT_EQ(p.Choix().NombreJoueursLocaux, 1);
+    prog.F().MenuPartieQuitter->trigger();
+}
+
+// A newcomer's two-player game at 1024 x 768, split screen, started from
+// the custom world's tab whose note says so: each player's home key with
+// no house yet tells that player, in that player's own feed, why nothing
+// happens; a tip asked for and the lines of heroes speaking together are
+// read whole in each half (a picture shows it by hand under Xvfb).
+TEST(FrmParamPerso, UnePartieADeuxEn1024x768DitPourquoiEtSeLit) {
+    Application a;
+    Dossier dossier(true);
+    dossier.d.Ecrire(
+        "Ini_Ecran.ini",
+        "[Ecran]\nModeFenetre=1\nNombreResolution=1\nResolution=1\n\n[Resolution_1]\nLargeur=1024\nHauteur=768\n");
+    std::string jeu = dossier.d.Lire("Ini_Jeu.ini");
+    jeu.replace(jeu.find("Mode2Joueurs=0"), 14, "Mode2Joueurs=1");
+    jeu.replace(jeu.find("Mode2JoueursEcranSepares=0"), 26, "Mode2JoueursEcranSepares=1");
+    dossier.d.Ecrire("Ini_Jeu.ini", jeu);
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    FrmParam& p = prog.P();
+    Choisir(p, {"Aldric", "Brunhilde"});
+    Onglet(p.TabStripMonde, 0);
+    ASSERT_TRUE(p.CmdCommencer->isEnabled());
+    EXPECT_NE(p.LblCommencer->text().indexOf(QString::fromUtf8("deux joueurs")), -1);
+    essai::Photographier(prog.F(), "nouveau_venu_deux_joueurs_reglages.png");
+    auto moteur = [&]() -> ClsMoteur& { return prog.F().Partie()->Moteur(); };
+    auto M = [&]() -> ModMain& { return *prog.p.Jeu_Monde; };
+    auto zone = [&]() -> QWidget* { return prog.F().Partie()->Fenetre().Ecran(); };
+    auto fil = [&](std::size_t j) {
+        auto* joueur = dynamic_cast<InterfaceJoueur*>(moteur().Joueurs[j].Interface.get());
+        return joueur ? std::vector<std::string>(joueur->Messages.ListeMessages.begin(),
+                                                 joueur->Messages.ListeMessages.end())
+                      : std::vector<std::string>{};
+    };
+    const std::string refus = ModCommandes::Texte_Refus(ModCommandes::Refus::SansMaison);
+    // The feed may break the line between words: read as one.
+    auto dit = [&](std::size_t j) {
+        auto f = fil(j);
+        for (std::string& l : f) std::replace(l.begin(), l.end(), '#', ' ');
+        return std::find(f.begin(), f.end(), refus) != f.end();
+    };
+    std::vector<std::pair<std::string, std::function<bool()>>> etapes;
+    etapes.push_back({"deux joueurs, l'écran coupé", [&] {
+                          prog.F().Partie()->Entrees().Definir_Recentrer(false);
+                          return moteur().Joueurs.size() == 2 && moteur().EcranSepare;
+                      }});
+    etapes.push_back({"le joueur 1 rentre chez lui (U)", [&] {
+                          zone()->setFocus();
+                          QTest::keyClick(zone(), Qt::Key_U);
+                          return true;
+                      }});
+    etapes.push_back({"on le lui dit, à lui seul", [&] { return dit(0) && !dit(1); }});
+    etapes.push_back({"le joueur 2 rentre chez lui (Fin)", [&] {
+                          QTest::keyClick(zone(), Qt::Key_End);
+                          return true;
+                      }});
+    etapes.push_back({"on le lui dit aussi", [&] { return dit(1); }});
+    etapes.push_back({"un conseil (L) et des héros qui parlent ensemble", [&] {
+                          QTest::keyClick(zone(), Qt::Key_L);
+                          for (std::size_t k = 0; k < M().Persos.size(); ++k)
+                              M().Persos[k].Definir_Commentaires(
+                                  M().Commentaires.Message(Replique::MaisonAttaquee, M().Persos[k]),
+                                  moteur().TempsActuel);
+                          return true;
+                      }});
+    etapes.push_back({"une image", [&] {
+                          essai::Photographier(prog.F().Partie()->Fenetre(), "nouveau_venu_deux_joueurs.png");
+                          return true;
+                      }});
+    essai::JouerPartie(prog.p, etapes);
     prog.F().MenuPartieQuitter->trigger();
 }
 
