@@ -8,22 +8,10 @@
 
 namespace {
 
-constexpr std::array<const char*, ClsAffBouton::NombreTypes> NomsImages{
-    "Construire", "Infos",      "Action", "Deplacement", "Commerce",
-    "Transfert",  "Defilement", "Menu",   "Defilement",  "Defilement"};
-constexpr std::array<const char*, ClsAffBouton::NombreTypes> NomsTailles{
-    "BoutonConstruire", "BoutonInfos",      "BoutonAction", "BoutonDeplacement",     "BoutonCommerce",
-    "BoutonTransfert",  "BoutonDefilement", "BoutonMenu",   "BoutonBarreDefilement", "BoutonCarreDefilement"};
-
 // The whole back buffer: HUD coordinates are screen coordinates.
 Vue VueSurface(const Surface& s) { return Vue{s.Largeur(), s.Hauteur(), 0, 0}; }
 
 }  // namespace
-
-std::string ClsAffBouton::Nom_Image(std::int16_t TypeBouton) {
-    if (TypeBouton < 0 || TypeBouton >= NombreTypes) return {};
-    return NomsImages[static_cast<std::size_t>(TypeBouton)];
-}
 
 ClsAffBouton::Tailles ClsAffBouton::Tailles::Lire(DossierJeu& Dossier) {
     ClsFicINI ini(Dossier);
@@ -31,25 +19,24 @@ ClsAffBouton::Tailles ClsAffBouton::Tailles::Lire(DossierJeu& Dossier) {
     ini.Section = "Boutons";
     ErreursFichier erreurs("Ini_Boutons.ini");
     Tailles t;
-    for (std::size_t k = 0; k < NombreTypes; ++k) {
-        t.Largeur[k] = LectureIni::Entier16(ini, std::string("Largeur") + NomsTailles[k], erreurs);
-        t.Hauteur[k] = LectureIni::Entier16(ini, std::string("Hauteur") + NomsTailles[k], erreurs);
+    for (std::size_t k = 0; k < NombreGenresBoutons; ++k) {
+        const std::string taille(DescriptionsBoutons[k].Taille);
+        t.Cellules[k].Largeur = LectureIni::Entier16(ini, "Largeur" + taille, erreurs);
+        t.Cellules[k].Hauteur = LectureIni::Entier16(ini, "Hauteur" + taille, erreurs);
     }
     erreurs.Verifier();
     return t;
 }
 
-void ClsAffBouton::Charger(Graphique& dd, std::int16_t TypeBouton) {
+void ClsAffBouton::Charger(Graphique& dd, GenreBouton Genre) {
     const Tailles t = Tailles::Lire(dd.Dossier());
-    Charger(TypeBouton, t, dd.Charger("\\Images\\Boutons\\" + Nom_Image(TypeBouton) + ".bmp"));
+    const std::string image(DescriptionsBoutons[static_cast<std::size_t>(Genre)].Image);
+    Charger(Genre, t, dd.Charger("\\Images\\Boutons\\" + image + ".bmp"));
 }
 
-void ClsAffBouton::Charger(std::int16_t TypeBouton, const Tailles& tailles, Surface Image) {
-    type_ = TypeBouton;
-    if (TypeBouton >= 0 && TypeBouton < NombreTypes) {
-        Largeur = tailles.Largeur[static_cast<std::size_t>(TypeBouton)];
-        Hauteur = tailles.Hauteur[static_cast<std::size_t>(TypeBouton)];
-    }
+void ClsAffBouton::Charger(GenreBouton Genre, const Tailles& tailles, Surface Image) {
+    Largeur = tailles[Genre].Largeur;
+    Hauteur = tailles[Genre].Hauteur;
     if (!Image.Vide()) sprite_.Charger(std::move(Image));
 }
 

@@ -5,26 +5,88 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "display/ClsAffSprite.h"
+#include "platform/ValeurNommee.h"
 
 class DossierJeu;
 class Graphique;
 
+// The kinds of button sheet. A kind is its row of DescriptionsBoutons
+// below, whose build checks stop a kind added without its row; nothing
+// stores their numbers.
+enum class GenreBouton : std::uint8_t {
+    Construire,
+    Infos,
+    Action,
+    Deplacement,
+    Commerce,
+    Transfert,
+    Defilement,
+    Menu,
+    BarreDefilement,
+    CarreDefilement,
+};
+
+// What a kind of sheet loads: its picture, "Images\Boutons\<Image>.bmp"
+// (the three scroll kinds cut one picture into cells of three sizes), and
+// its cell size, the keys "Largeur<Taille>" and "Hauteur<Taille>" of
+// Ini_Boutons.
+struct DescriptionBouton {
+    GenreBouton Genre;
+    std::string_view Image;
+    std::string_view Taille;
+};
+
+// Entry i describes kind i, with a picture and size keys of its own.
+template <std::size_t N>
+constexpr bool Boutons_Conformes(const std::array<DescriptionBouton, N>& t) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (t[i].Genre != static_cast<GenreBouton>(i) || t[i].Image.empty() || t[i].Taille.empty()) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (t[j].Taille == t[i].Taille) return false;
+    }
+    return true;
+}
+
+// The kinds stop where the table stops: a kind past its last entry is
+// one without its row.
+template <std::size_t N>
+constexpr bool Boutons_Complets(const std::array<DescriptionBouton, N>&) {
+    return !Valeur_Nommee<static_cast<GenreBouton>(N)>();
+}
+
+// Every kind of sheet, in the order of the kinds: the only list of them.
+inline constexpr std::array DescriptionsBoutons{
+    DescriptionBouton{GenreBouton::Construire, "Construire", "BoutonConstruire"},
+    DescriptionBouton{GenreBouton::Infos, "Infos", "BoutonInfos"},
+    DescriptionBouton{GenreBouton::Action, "Action", "BoutonAction"},
+    DescriptionBouton{GenreBouton::Deplacement, "Deplacement", "BoutonDeplacement"},
+    DescriptionBouton{GenreBouton::Commerce, "Commerce", "BoutonCommerce"},
+    DescriptionBouton{GenreBouton::Transfert, "Transfert", "BoutonTransfert"},
+    DescriptionBouton{GenreBouton::Defilement, "Defilement", "BoutonDefilement"},
+    DescriptionBouton{GenreBouton::Menu, "Menu", "BoutonMenu"},
+    DescriptionBouton{GenreBouton::BarreDefilement, "Defilement", "BoutonBarreDefilement"},
+    DescriptionBouton{GenreBouton::CarreDefilement, "Defilement", "BoutonCarreDefilement"},
+};
+static_assert(Boutons_Conformes(DescriptionsBoutons), "entry i of the table describes kind i of GenreBouton");
+static_assert(Boutons_Complets(DescriptionsBoutons), "one description for every kind of GenreBouton");
+inline constexpr std::size_t NombreGenresBoutons = DescriptionsBoutons.size();
+
 class ClsAffBouton {
 public:
-    // The ten kinds of sheet: 0 Construire, 1 Infos, 2 Action, 3
-    // Deplacement, 4 Commerce, 5 Transfert, 6 Defilement, 7 Menu, 8 and 9
-    // the same scroll picture cut into bar and square cells.
-    static constexpr std::int16_t NombreTypes = 10;
-    static std::string Nom_Image(std::int16_t TypeBouton);
-
     // Cell sizes of every kind, from Ini_Boutons (section "Boutons").
     struct Tailles {
-        std::array<std::int16_t, NombreTypes> Largeur{};
-        std::array<std::int16_t, NombreTypes> Hauteur{};
+        struct Cellule {
+            std::int16_t Largeur = 0;
+            std::int16_t Hauteur = 0;
+        };
+        std::array<Cellule, NombreGenresBoutons> Cellules{};
+        const Cellule& operator[](GenreBouton Genre) const { return Cellules[static_cast<std::size_t>(Genre)]; }
         // Throws ErreurFichier naming the keys that are not numbers.
         static Tailles Lire(DossierJeu& Dossier);
     };
@@ -34,16 +96,16 @@ public:
 
     // Takes the kind's cell size and loads its picture (ErreurImage when
     // the picture is missing).
-    void Charger(Graphique& dd, std::int16_t TypeBouton);
+    void Charger(Graphique& dd, GenreBouton Genre);
     // The same with sizes and picture at hand (tests, tools).
-    void Charger(std::int16_t TypeBouton, const Tailles& tailles, Surface Image);
-    // Cell (TypeBouton, Etat) at (X, Y) of the back buffer.
+    void Charger(GenreBouton Genre, const Tailles& tailles, Surface Image);
+    // Cell (TypeBouton, Etat) at (X, Y) of the back buffer: TypeBouton is
+    // the button's number in its family, Etat its state.
     void Afficher(std::int32_t X, std::int32_t Y, std::int32_t TypeBouton, std::int16_t Etat, Surface& SurfBack,
                   bool Transparent = false);
 
 private:
     ClsAffSprite sprite_;
-    std::int16_t type_ = 0;
 };
 
 class ClsAffFenetre {

@@ -19,25 +19,24 @@ ClsIntBouton Bouton(const StyleInfoBulle& Style, std::int32_t X, std::int32_t Y,
 
 }  // namespace
 
+std::array<std::pair<ClsAffBouton*, GenreBouton>, 6> ClsIntFenetre::Feuilles() {
+    return {{{&AffBoutonsCommerce, GenreBouton::Commerce},
+             {&AffBoutonsTransfert, GenreBouton::Transfert},
+             {&AffBoutonsDefilement, GenreBouton::Defilement},
+             {&AffBarreDefilement, GenreBouton::BarreDefilement},
+             {&AffCarreDefilement, GenreBouton::CarreDefilement},
+             {&AffBoutonsAction, GenreBouton::Action}}};
+}
+
 void ClsIntFenetre::Init(Graphique& dd, const ClsJeuParam& Parametres, const StyleInfoBulle& Style) {
     Creer_Boutons(Parametres, Style);
-    AffBoutonsCommerce.Charger(dd, 4);
-    AffBoutonsTransfert.Charger(dd, 5);
-    AffBoutonsDefilement.Charger(dd, 6);
-    AffBarreDefilement.Charger(dd, 8);
-    AffCarreDefilement.Charger(dd, 9);
-    AffBoutonsAction.Charger(dd, 2);
+    for (const auto& [feuille, genre] : Feuilles()) feuille->Charger(dd, genre);
 }
 
 void ClsIntFenetre::Init(const ClsJeuParam& Parametres, const StyleInfoBulle& Style,
                          const ClsAffBouton::Tailles& Tailles) {
     Creer_Boutons(Parametres, Style);
-    AffBoutonsCommerce.Charger(4, Tailles, Surface());
-    AffBoutonsTransfert.Charger(5, Tailles, Surface());
-    AffBoutonsDefilement.Charger(6, Tailles, Surface());
-    AffBarreDefilement.Charger(8, Tailles, Surface());
-    AffCarreDefilement.Charger(9, Tailles, Surface());
-    AffBoutonsAction.Charger(2, Tailles, Surface());
+    for (const auto& [feuille, genre] : Feuilles()) feuille->Charger(genre, Tailles, Surface());
 }
 
 void ClsIntFenetre::Creer_Boutons(const ClsJeuParam& Parametres, const StyleInfoBulle& Style) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interface/ClsAffBouton.h"
@@ -88,4 +89,6 @@ public:
 
 private:
     void Creer_Boutons(const ClsJeuParam& Parametres, const StyleInfoBulle& Style);
+    // The window's sheets, each with the kind it loads.
+    std::array<std::pair<ClsAffBouton*, GenreBouton>, 6> Feuilles();
 };

@@ -218,7 +218,7 @@ void ClsIntTouches::Agir(const LiaisonTouche& l, Appui& a) {
     case A::DemolirMaison:
     case A::Direction: Ordre(l, a); break;
     case A::Conseil: Afficher_Conseil(a.Messages0); break;
-    case A::Menu: a.Interface.Actionner_Boutons_Infos(6); break;
+    case A::Menu: a.Interface.Actionner_Boutons_Infos(BoutonInfosPause); break;
     case A::CaptureEcran:
         if (moteur.Capture_Ecran) moteur.Capture_Ecran();
         break;

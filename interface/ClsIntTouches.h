@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ai/ModDialogue.h"
+#include "rules/ClsJeuParam.h"
 
 class ClsInterface;
 class ClsJeuMessages;
@@ -25,7 +26,7 @@ struct TouchesJeu {
                  ToucheFenetreBatiment = 0, ToucheFenetrePersonnage = 0, ToucheFenetreRessources = 0,
                  ToucheFenetreCompetences = 0, ToucheFenetreInventaire = 0, ToucheFenetreBestiaire = 0,
                  ToucheFenetresFermer = 0, ToucheRetourChateau = 0, ToucheRetourMaison = 0;
-    std::array<std::int16_t, 8> ToucheTrouverRessource{};
+    std::array<std::int16_t, ClsJeuParam::NombreGisementsAtteignables> ToucheTrouverRessource{};
     std::int16_t ToucheTrouverAttaquerPerso = 0, ToucheTrouverAttaquerMaison = 0, ToucheTrouverAttaquerChateau = 0,
                  ToucheTrouverTresor = 0, ToucheModeAuto = 0, ToucheAide = 0, ToucheArret = 0, ToucheChargez = 0,
                  ToucheDefinirAttitude = 0, ToucheDefinirFormation = 0, ToucheArgentDeposer = 0,
@@ -120,8 +121,8 @@ template <std::size_t N>
 constexpr bool Liaisons_Conformes(const std::array<LiaisonTouche, N>& t) {
     for (std::size_t i = 0; i < N; ++i) {
         const bool champ = t[i].Champ != nullptr;
-        const bool ressource =
-            t[i].Action == ActionTouche::TrouverRessource && t[i].Parametre >= 0 && t[i].Parametre < 8;
+        const bool ressource = t[i].Action == ActionTouche::TrouverRessource && t[i].Parametre >= 0 &&
+                               t[i].Parametre < ClsJeuParam::NombreGisementsAtteignables;
         if (champ == ressource || t[i].Nom.empty() || t[i].Action >= ActionTouche::Nombre) return false;
         for (std::size_t j = 0; j < i; ++j) {
             if (t[j].Nom == t[i].Nom) return false;

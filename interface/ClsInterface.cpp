@@ -227,10 +227,7 @@ void ClsInterface::Init2(Graphique& dd, const ClsPerEcran& Ecran, const ClsJeuPa
     ecran_ = &Ecran;
     const ClsAffBouton::Tailles tailles = ClsAffBouton::Tailles::Lire(main_->Dossier);
     AffObjets.Charger(dd, Parametres);
-    AffBoutonsConstruire.Charger(dd, 0);
-    AffBoutonsInfos.Charger(dd, 1);
-    AffBoutonsMenu.Charger(dd, 7);
-    AffBoutonsDeplacement.Charger(dd, 3);
+    for (const auto& [feuille, genre] : Feuilles()) feuille->Charger(dd, genre);
     if (AfficherCadre) {
         AffCadre.Charger(dd, "Cadre");
         AffCadre.Largeur = Ecran.Width();
@@ -250,13 +247,7 @@ void ClsInterface::Init2(Graphique& dd, const ClsPerEcran& Ecran, const ClsJeuPa
 void ClsInterface::Init2(const ClsPerEcran& Ecran, const ClsJeuParam& Parametres) {
     ecran_ = &Ecran;
     const ClsAffBouton::Tailles tailles = ClsAffBouton::Tailles::Lire(main_->Dossier);
-    for (std::int16_t k : {std::int16_t{0}, std::int16_t{1}, std::int16_t{7}, std::int16_t{3}}) {
-        ClsAffBouton& a = k == 0   ? AffBoutonsConstruire
-                          : k == 1 ? AffBoutonsInfos
-                          : k == 7 ? AffBoutonsMenu
-                                   : AffBoutonsDeplacement;
-        a.Charger(k, tailles, Surface());
-    }
+    for (const auto& [feuille, genre] : Feuilles()) feuille->Charger(genre, tailles, Surface());
     if (AfficherCadre) {
         AffCadre.Largeur = Ecran.Width();
         AffCadre.Hauteur = Ecran.Height();
@@ -268,6 +259,13 @@ void ClsInterface::Init2(const ClsPerEcran& Ecran, const ClsJeuParam& Parametres
         f.PositionX = x;
         f.PositionY = y;
     }
+}
+
+std::array<std::pair<ClsAffBouton*, GenreBouton>, 4> ClsInterface::Feuilles() {
+    return {{{&AffBoutonsConstruire, GenreBouton::Construire},
+             {&AffBoutonsInfos, GenreBouton::Infos},
+             {&AffBoutonsMenu, GenreBouton::Menu},
+             {&AffBoutonsDeplacement, GenreBouton::Deplacement}}};
 }
 
 void ClsInterface::Init2_Boutons(const ClsJeuParam& Parametres, const ClsAffBouton::Tailles&) {

@@ -54,6 +54,8 @@ inline constexpr std::int16_t FenetrePersonnage = 2;
 inline constexpr std::int16_t FenetreCompetences = 3;
 inline constexpr std::int16_t FenetreInventaire = 4;
 inline constexpr std::int16_t FenetreBestiaire = 5;
+// The info buttons: one per window kind, in their order, then the pause.
+inline constexpr std::int16_t BoutonInfosPause = FenetreBestiaire + 1;
 // The windows that hold a list, which the wheel scrolls.
 inline constexpr std::array<std::int16_t, 4> FenetresAListe{FenetreBatiment, FenetreRessources, FenetreCompetences,
                                                             FenetreBestiaire};
@@ -173,7 +175,8 @@ public:
     bool MenuPause = true;
     // The menu buttons are drawn and answer: the player's own pause holds.
     bool Menu_Visible() const {
-        return AfficherBoutonsMenu && MenuPause && boutonsInfos_.size() > 6 && boutonsInfos_[6].Actif;
+        return AfficherBoutonsMenu && MenuPause && boutonsInfos_.size() > BoutonInfosPause &&
+               boutonsInfos_[BoutonInfosPause].Actif;
     }
     void Fermer_Toutes_les_fenetres();
     bool AutoRecuperation_Carac(std::int16_t Index) const { return Options.AutoRecuperation_Carac(Index); }
@@ -324,7 +327,9 @@ private:
     void Lire_Disposition_Infos_Menu(LectureDisposition& L);
     void Lire_Disposition_Deplacement(LectureDisposition& L);
     void Lire_Disposition_Messages(LectureDisposition& L);
-    // Set-up steps shared by both Init2.
+    // Set-up steps shared by both Init2: the HUD's sheets, each with the
+    // kind it loads, and the buttons.
+    std::array<std::pair<ClsAffBouton*, GenreBouton>, 4> Feuilles();
     void Init2_Boutons(const ClsJeuParam& Parametres, const ClsAffBouton::Tailles& Tailles);
     void Ecrire_Option(const char* Cle, bool Valeur);
     bool ImagesChargees_ = false;

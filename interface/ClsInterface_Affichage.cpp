@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "characters/ClsJeuPerso.h"
+#include "interface/BoutonsInterface.h"
 #include "interface/ClsInterface.h"
 #include "platform/ElementBorne.h"
 #include "platform/Nombres.h"
@@ -14,6 +15,42 @@
 #include "simulation/Partie.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
+
+namespace {
+
+// How the HUD draws an order button for the character: shown or not, and
+// the row of its sheet (its state).
+struct EtatBoutonOrdre {
+    bool Montre = true;
+    std::int16_t Ligne = 0;
+};
+
+EtatBoutonOrdre Etat_Bouton_Ordre(std::size_t k, const ClsJeuPerso& Perso, const ClsJeuParam& P, bool ChateauDebout,
+                                  bool MaisonDebout) {
+    // A layout's button past those the game knows is drawn and does nothing.
+    const std::optional<PlaceBoutonOrdre> place = Place_Bouton_Ordre(k);
+    if (!place) return {};
+    const bool invocations = Perso.NombreInvocations > 0;
+    switch (place->Genre) {
+    case BoutonOrdre::RentrerChateau: return {ChateauDebout, static_cast<std::int16_t>(Perso.Vivant() ? 0 : 1)};
+    case BoutonOrdre::RentrerMaison: return {MaisonDebout, 0};
+    // The rules may have fewer deposit kinds than the keys reach: a button
+    // with no kind behind it is not shown.
+    case BoutonOrdre::Gisement: return {place->Rang < P.NombreTerrainRessource, 0};
+    case BoutonOrdre::Attaquer:
+    case BoutonOrdre::Tresor:
+    case BoutonOrdre::Aide:
+    case BoutonOrdre::Arret: return {};
+    case BoutonOrdre::ModeAuto: return {true, static_cast<std::int16_t>(Perso.IA_Active ? 1 : 0)};
+    // The summoned creatures' orders, while some live.
+    case BoutonOrdre::Charger: return {invocations, 0};
+    case BoutonOrdre::Attitude: return {invocations, static_cast<std::int16_t>(Perso.Attitude == 1 ? 1 : 0)};
+    case BoutonOrdre::Formation: return {invocations, Perso.Formation};
+    }
+    return {};
+}
+
+}  // namespace
 
 std::uint32_t ClsInterface::Couleur_Barre(double Ratio) {
     if (Ratio < 0.1) return 128;
@@ -144,20 +181,11 @@ void ClsInterface::Afficher_Boutons_Deplacement(const ClsJeuPerso& Perso, Surfac
     const bool maisonDebout = maison && maison->Visible();
     for (std::size_t k = 0; k < boutonsDeplacement_.size(); ++k) {
         ClsIntBouton& b = boutonsDeplacement_[k];
-        // Buttons 2 to 9 go to deposit kinds 0 to 7; the rules may have
-        // fewer kinds, and a button with no kind behind it is not shown.
-        const bool sansGisement =
-            k >= 2 && k <= 9 && static_cast<std::int32_t>(k) - 2 >= m.Parametres.NombreTerrainRessource;
-        if ((k == 0 && !chateauDebout) || (k == 1 && !maisonDebout) || (k >= 17 && Perso.NombreInvocations <= 0) ||
-            sansGisement) {
-            b.Visible = false;
-            continue;
-        }
-        std::int16_t ligne = 0;
-        if ((k == 18 && Perso.Attitude == 1) || (k == 0 && !Perso.Vivant()) || (k == 14 && Perso.IA_Active)) ligne = 1;
-        if (k == 19) ligne = Perso.Formation;
-        AffBoutonsDeplacement.Afficher(b.PositionX, b.PositionY, static_cast<std::int32_t>(k), ligne, SurfBack, false);
-        b.Visible = true;
+        const EtatBoutonOrdre etat = Etat_Bouton_Ordre(k, Perso, m.Parametres, chateauDebout, maisonDebout);
+        b.Visible = etat.Montre;
+        if (etat.Montre)
+            AffBoutonsDeplacement.Afficher(b.PositionX, b.PositionY, static_cast<std::int32_t>(k), etat.Ligne, SurfBack,
+                                           false);
     }
     if (Perso.NombreInvocations > 0 && !boutonsDeplacement_.empty()) {
         const ClsIntBouton& dernier = boutonsDeplacement_.back();
@@ -176,10 +204,10 @@ void ClsInterface::Afficher_Boutons_Construire(const ClsJeuPerso& Perso, const C
     for (std::size_t i = 0; i < boutonsConstruire_.size(); ++i) {
         ClsIntBouton& b = boutonsConstruire_[i];
         std::int16_t etat = 0;
-        if (i == 0) {
+        if (i == BoutonDemolir) {
             etat = SaMaison && SaMaison->Visible() && Perso.Vivant() ? 1 : 0;
         } else {
-            const auto t = static_cast<std::int32_t>(i - 1);
+            const std::int32_t t = Type_Bouton_Construire(i);
             b.Visible = true;
             if (epoque < P.Batiment_NoEpoque(t) - 1) etat = 2;
             else if (Perso.Vivant() && Perso.PeutConstruire_Maison(t, P)) etat = 1;

@@ -6,6 +6,7 @@
 // buttons, and its tooltips land over the whole frame, feed included.
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
+#include "interface/BoutonsInterface.h"
 #include "interface/ClsInterface.h"
 #include "platform/ElementBorne.h"
 #include "platform/Nombres.h"
@@ -18,7 +19,13 @@
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 
-namespace {}  // namespace
+namespace {
+
+// The status bars that eat for their characteristic when clicked, in the
+// order of the characteristics.
+constexpr std::size_t NombreBarresRecuperation = ModCommandes::Recuperer::Moral + 1;
+
+}  // namespace
 
 bool ClsInterface::Interieur_Rectangle(std::int32_t X, std::int32_t Y, std::int32_t Gauche, std::int32_t Haut,
                                        std::int32_t Largeur, std::int32_t Hauteur) {
@@ -35,11 +42,11 @@ bool ClsInterface::Couvre(std::int32_t X, std::int32_t Y) const {
 std::string ClsInterface::Info_Bulle_Construire(std::int16_t i, const ClsJeuPerso& Perso) const {
     const Partie& m = *main_;
     const ClsJeuParam& P = m.Parametres;
-    if (i == 0) {
-        const bool actif = !boutonsConstruire_.empty() && boutonsConstruire_[0].Actif;
+    if (i == BoutonDemolir) {
+        const bool actif = !boutonsConstruire_.empty() && boutonsConstruire_[BoutonDemolir].Actif;
         return (actif ? "&" : "") + BoutonDemolirEtiquette;
     }
-    const std::int32_t t = i - 1;
+    const std::int32_t t = Type_Bouton_Construire(static_cast<std::size_t>(i));
     std::string texte = P.Batiment_Nom(t) + " :";
     const ClsJeuFief* fief = Perso.Equipe >= 0 && static_cast<std::size_t>(Perso.Equipe) < m.Fiefs.size()
                                  ? &m.Fiefs[static_cast<std::size_t>(Perso.Equipe)]
@@ -121,9 +128,9 @@ bool ClsInterface::Interieur_Boutons_Menu(PasseBoutons& Passe) {
         if (!Passe.Clic()) {
             Passe.Bulle(b);
             b.Actif = true;
-        } else if (k == 0) {
+        } else if (k == BoutonMenuSauvegarder) {
             if (Moteur.Sauvegarder_Monde) Moteur.Sauvegarder_Monde();
-        } else if (k == 1) {
+        } else if (k == BoutonMenuQuitter) {
             main_->FinPartie = true;
         }
         return Passe.Traitee();
@@ -151,7 +158,7 @@ bool ClsInterface::Interieur_Boutons_Fermer(PasseBoutons& Passe) {
 // Money taken at the cursor, from the resources and inventory windows.
 bool ClsInterface::Interieur_Argent_Main(PasseBoutons& Passe) {
     const EntreeInterface& E = Passe.E;
-    for (std::size_t k : {std::size_t{1}, std::size_t{4}}) {
+    for (std::size_t k : {std::size_t{FenetreRessources}, std::size_t{FenetreInventaire}}) {
         if (k >= fenetres_.size() || !fenetres_[k].Visible) continue;
         const ClsIntFenetre& f = fenetres_[k];
         if (!Interieur_Rectangle(E.X, E.Y, f.BoutonArgentBoutonsPrendre_PositionX(),
@@ -166,8 +173,8 @@ bool ClsInterface::Interieur_Argent_Main(PasseBoutons& Passe) {
     return false;
 }
 
-// Build buttons: button 0 demolishes the player's house, button i chooses
-// house type i - 1 for the next click on the map.
+// Build buttons: the first demolishes the player's house, the others
+// choose a house type for the next click on the map.
 bool ClsInterface::Interieur_Boutons_Construire(PasseBoutons& Passe, std::int16_t& BoutonConstruire) {
     const EntreeInterface& E = Passe.E;
     boutonsConstruireSortis_ = false;
@@ -176,20 +183,20 @@ bool ClsInterface::Interieur_Boutons_Construire(PasseBoutons& Passe, std::int16_
         if (!b.Visible || !Passe.Dessus(b, AffBoutonsConstruire.Largeur, AffBoutonsConstruire.Hauteur)) continue;
         boutonsConstruireSortis_ = true;
         const bool disponible = b.Actif;
-        if (disponible && i >= 1 && E.ClicGauche) {
+        const bool demolir = i == BoutonDemolir;
+        if (disponible && !demolir && E.ClicGauche) {
             Passe.CodeAction = static_cast<std::int16_t>(i);
             BoutonConstruire = static_cast<std::int16_t>(i);
-        } else if (i == 0 || !disponible) {
+        } else if (demolir || !disponible) {
             Passe.CodeAction = ActionInterface_Traitee;
         }
-        if (E.ClicGauche && disponible && i == 0) {
+        if (E.ClicGauche && disponible && demolir) {
             if (Element(main_->Maisons, Passe.NoPerso))
                 ModCommandes::Commande(*main_, Passe.NoPerso, ModCommandes::Demolir{});
         } else if (E.ClicDroit) {
             // The demolish button stands for no house type.
-            if (i >= 1)
-                ModCommandes::Commande(*main_, Passe.NoPerso,
-                                       ModCommandes::MaisonSuivante{static_cast<std::int32_t>(i - 1)});
+            if (!demolir)
+                ModCommandes::Commande(*main_, Passe.NoPerso, ModCommandes::MaisonSuivante{Type_Bouton_Construire(i)});
         } else {
             // Hovered or clicked, the button says what it costs (a
             // click on an unavailable one, what it lacks).
@@ -241,7 +248,7 @@ bool ClsInterface::Interieur_Barres_Statut(PasseBoutons& Passe) {
             AutoRecuperation_Carac(kk, !AutoRecuperation_Carac(kk));
         } else if (E.ClicGauche) {
             // Eats when the characteristic is below its maximum.
-            if (Passe.Vivant && k < 4)
+            if (Passe.Vivant && k < NombreBarresRecuperation)
                 ModCommandes::Commande(*main_, Passe.NoPerso, ModCommandes::Recuperer{static_cast<std::int32_t>(k)});
         } else {
             Passe.Bulle(b);
@@ -251,6 +258,8 @@ bool ClsInterface::Interieur_Barres_Statut(PasseBoutons& Passe) {
     return false;
 }
 
+// What order button i does: the kind of button, and its rank among those
+// of its kind (the deposit kind, the kind of target).
 void ClsInterface::Action_Bouton_Deplacement(std::int16_t i, const EntreeInterface& E, std::int16_t& CodeAction,
                                              ClsJeuPerso& Perso, std::int32_t NoPerso, bool& SelectionActive,
                                              ModDialogue::Groupe& Selection) {
@@ -259,41 +268,54 @@ void ClsInterface::Action_Bouton_Deplacement(std::int16_t i, const EntreeInterfa
     const bool clic = E.ClicGauche || E.ClicDroit;
     const bool groupe = E.ClicDroit || E.Ctrl || E.Shift || E.Alt;
     CodeAction = ActionInterface_Traitee;
-    if (i == 0) {
-        CodeAction = ActionInterface_RentrerChateau;
-    } else if (i == 1) {
+    // A layout's button past those the game knows does nothing.
+    const std::optional<PlaceBoutonOrdre> place = Place_Bouton_Ordre(static_cast<std::size_t>(i));
+    if (!place) return;
+    const std::int32_t rang = place->Rang;
+    switch (place->Genre) {
+    case BoutonOrdre::RentrerChateau: CodeAction = ActionInterface_RentrerChateau; break;
+    case BoutonOrdre::RentrerMaison: {
         const ClsJeuBatiment* maison = Element(m.Maisons, NoPerso);
         if (vivant || (maison && maison->Service == 1)) CodeAction = ActionInterface_RentrerMaison;
-    } else if (i >= 2 && i <= 9) {
+        break;
+    }
+    case BoutonOrdre::Gisement:
         if (E.ClicGauche && ModCommandes::Vivant_Sinon_Refuser(m, NoPerso))
-            ModCommandes::Commande(m, NoPerso, ModCommandes::RessourceProche{i - 2});
-    } else if (i >= 10 && i <= 12) {
+            ModCommandes::Commande(m, NoPerso, ModCommandes::RessourceProche{rang});
+        break;
+    case BoutonOrdre::Attaquer:
         if (clic && ModCommandes::Vivant_Sinon_Refuser(m, NoPerso)) {
-            if (SelectionActive) ModCommandes::Commande_Groupe_Attaquer(m, NoPerso, Selection, i - 10);
-            else
-                ModCommandes::Commande(m, NoPerso,
-                                       ModCommandes::AttaquerProche{i - 10, groupe, E.Ctrl, E.Shift, E.Alt});
+            if (SelectionActive) ModCommandes::Commande_Groupe_Attaquer(m, NoPerso, Selection, rang);
+            else ModCommandes::Commande(m, NoPerso, ModCommandes::AttaquerProche{rang, groupe, E.Ctrl, E.Shift, E.Alt});
         }
-    } else if (i == 13) {
+        break;
+    case BoutonOrdre::Tresor:
         if (clic && ModCommandes::Vivant_Sinon_Refuser(m, NoPerso))
             ModCommandes::Commande(m, NoPerso, ModCommandes::TresorProche{});
-    } else if (i == 14) {
+        break;
+    case BoutonOrdre::ModeAuto:
         if (clic) ModCommandes::Commande(m, NoPerso, ModCommandes::ModeAuto{});
-    } else if (i == 15) {
+        break;
+    case BoutonOrdre::Aide:
         if (clic && vivant) ModCommandes::Commande(m, NoPerso, ModCommandes::Aide{});
-    } else if (i == 16) {
+        break;
+    case BoutonOrdre::Arret:
         if (E.ClicGauche) {
             if (vivant && SelectionActive) ModCommandes::Commande(m, NoPerso, ModCommandes::GroupeArreter{Selection});
             else ModCommandes::Commande(m, NoPerso, ModCommandes::Arreter{});
         } else if (E.ClicDroit && vivant) {
             ModCommandes::Commande(m, NoPerso, ModCommandes::ArreterSuite{});
         }
-    } else if (i == 17) {
+        break;
+    case BoutonOrdre::Charger:
         if (clic && vivant)
             ModCommandes::Commande(m, NoPerso, ModCommandes::Charger{ModDialogue::CibleActuelle, -1, E.Ctrl, E.Shift});
-    } else if (i == 18) {
+        break;
+    case BoutonOrdre::Attitude:
         if (clic) ModCommandes::Commande(m, NoPerso, ModCommandes::Attitude{});
-    } else if (i == 19) {
+        break;
+    case BoutonOrdre::Formation:
         if (clic) ModCommandes::Commande(m, NoPerso, ModCommandes::Formation{.Suivante = !E.ClicGauche});
+        break;
     }
 }

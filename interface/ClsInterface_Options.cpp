@@ -29,18 +29,18 @@ bool ClsInterface::Fenetres_Visible(std::int16_t Index) const {
 void ClsInterface::Actionner_Boutons_Infos(std::int16_t Index) {
     if (Index < 0 || static_cast<std::size_t>(Index) >= boutonsInfos_.size()) {
         // Without its button (a set-up that did not run), the pause key still pauses.
-        if (Index == 6 && Moteur.Basculer_Pause) Moteur.Basculer_Pause();
+        if (Index == BoutonInfosPause && Moteur.Basculer_Pause) Moteur.Basculer_Pause();
         return;
     }
     ClsIntBouton& b = boutonsInfos_[static_cast<std::size_t>(Index)];
     const bool actif = b.Actif;
     if (static_cast<std::size_t>(Index) < fenetres_.size()) fenetres_[static_cast<std::size_t>(Index)].Visible = !actif;
-    else if (Index == 6 && Moteur.Basculer_Pause) Moteur.Basculer_Pause();
+    else if (Index == BoutonInfosPause && Moteur.Basculer_Pause) Moteur.Basculer_Pause();
     b.Actif = !actif;
 }
 
 void ClsInterface::Definir_Bouton_Pause(bool Valeur) {
-    if (boutonsInfos_.size() > 6) boutonsInfos_[6].Actif = Valeur;
+    if (boutonsInfos_.size() > BoutonInfosPause) boutonsInfos_[BoutonInfosPause].Actif = Valeur;
 }
 
 void ClsInterface::Fermer_Toutes_les_fenetres() {

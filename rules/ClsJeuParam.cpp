@@ -356,6 +356,46 @@ void ClsJeuParam::Charger_Ressources() {
         ListeRessources[static_cast<std::size_t>(r)].TypeTerrainRessource = static_cast<std::int16_t>(t);
     }
     f.Verifier();
+    Signaler_Gisements_Inatteignables(f.Fichier());
+}
+
+// A deposit kind past those the keys and the order buttons reach is
+// played all the same (the map holds it, a click harvests it), but no key
+// nor button sends a character to it: its author learns which kinds.
+void ClsJeuParam::Signaler_Gisements_Inatteignables(const std::string& Fichier) {
+    std::erase_if(Avertissements, [&](const AvertissementFichier& a) { return a.Fichier == Fichier; });
+    if (NombreTerrainRessource <= NombreGisementsAtteignables) return;
+    const std::string n = std::to_string(NombreGisementsAtteignables);
+    AvertissementFichier a{Fichier,
+                           "Le fichier " + Echapper(Fichier) + " donne " + std::to_string(NombreTerrainRessource) +
+                               " sortes de gisement ; les touches de gisement (F1 à F" + n +
+                               " par défaut) et les boutons d'ordre n'atteignent que les " + n +
+                               " premières. Le jeu continue : les autres se récoltent d'un clic sur la carte.",
+                           {},
+                           0};
+    for (std::int32_t t = NombreGisementsAtteignables; t < NombreTerrainRessource; ++t) {
+        if (a.Details.size() == ErreurFichier::MaxDetails) {
+            a.Autres = static_cast<std::size_t>(NombreTerrainRessource - t);
+            break;
+        }
+        const std::string section = "TerrainRessource_" + std::to_string(t + 1);
+        a.Details.push_back(regles::LieuValeur{section, 0, "Nom"}.Texte() + " : « " +
+                            Echapper(ListeTerrainRessources[static_cast<std::size_t>(t)].Nom) +
+                            " » n'a ni touche ni bouton d'ordre.");
+    }
+    Avertissements.push_back(std::move(a));
+}
+
+std::string ClsJeuParam::Avertissement() const {
+    std::string texte;
+    for (const AvertissementFichier& a : Avertissements) {
+        texte += (texte.empty() ? "" : "\n\n") + a.Entete;
+        for (const std::string& d : a.Details) texte += "\n" + d;
+        if (a.Autres > 0)
+            texte += "\n... et " + std::to_string(a.Autres) +
+                     (a.Autres > 1 ? " autres sortes de gisement." : " autre sorte de gisement.");
+    }
+    return texte;
 }
 
 void ClsJeuParam::Charger_Batiments() {

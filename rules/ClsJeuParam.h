@@ -49,6 +49,11 @@ public:
     std::int16_t NombreCompetencesSpeciales = 0;
     std::int16_t NombreRessources = 0;
     std::int16_t NombreTerrainRessource = 0;
+    // The deposit kinds a player reaches by key (F1 to F8 by default) and
+    // by the order buttons, the first ones of the rules. The rules may
+    // hold more: they load and lie on the map, where only a click reaches
+    // them, and loading tells the rules' author (Avertissement).
+    static constexpr std::int16_t NombreGisementsAtteignables = 8;
     std::int16_t NombreTypeBatiments = 0;
     std::int16_t NombreBatimentsConstructibles = 0;
     std::int16_t NombrePeuples = 0;
@@ -72,6 +77,12 @@ public:
     // nothing. A bad or missing file throws ErreurFichier naming the file and
     // every fault found in it.
     void Init(std::int16_t Etape);
+    // What the rules files hold that the game plays, though not wholly (a
+    // deposit kind no key nor order button reaches): one French message per
+    // file, naming it, each section and key and what is not reached; ""
+    // when there is nothing to tell. The program shows it in a box as it
+    // starts, and goes on.
+    std::string Avertissement() const;
 
     // ---- Eras (Ini_Parametres_Fiefs) ----
     std::string Epoque_Nom(std::int32_t Index) const;
@@ -595,6 +606,16 @@ private:
     };
     std::vector<ReferenceDifferee> ReferencesDifferees;
     void Verifier_References(Cible Table);
+    // What Avertissement tells, by file: its first places (at most
+    // ErreurFichier::MaxDetails) and how many more there are.
+    struct AvertissementFichier {
+        std::string Fichier;
+        std::string Entete;
+        std::vector<std::string> Details;
+        std::size_t Autres = 0;
+    };
+    std::vector<AvertissementFichier> Avertissements;
+    void Signaler_Gisements_Inatteignables(const std::string& Fichier);
 
     class LecteurINI;
     struct EtatAnalyse;

@@ -17,6 +17,9 @@
 #include <variant>
 #include <vector>
 
+#include "platform/ValeurNommee.h"
+#include "rules/ClsJeuParam.h"
+
 namespace ModCommandes {
 
 // The kinds of order, in the order of the table below.
@@ -468,11 +471,12 @@ struct Recuperer {
     Refus Executer(Contexte& c) const;
 };
 
-// Go and harvest the nearest deposit of a kind (0 to 7).
+// Go and harvest the nearest deposit of a kind, one of those the keys and
+// the order buttons reach.
 struct RessourceProche {
     static constexpr Ordre Genre = Ordre::RessourceProche;
     static constexpr const char* Code = "PRX";
-    static constexpr std::int32_t NombreGenres = 8;
+    static constexpr std::int32_t NombreGenres = ClsJeuParam::NombreGisementsAtteignables;
     std::int32_t GenreRessource = 0;
     static constexpr auto Champs() { return std::tuple{&RessourceProche::GenreRessource}; }
     static constexpr auto Indices() {
@@ -743,14 +747,6 @@ constexpr Definition Definir() {
     return {T::Genre, T::Code, Est_Selection<T>};
 }
 
-// Whether K names a kind of Ordre: the compiler spells a named value by
-// its name in a template's signature, any other value as a number.
-template <Ordre K>
-constexpr bool Genre_Nomme() {
-    const std::string_view signature = __PRETTY_FUNCTION__;
-    return signature.find("(ModCommandes::Ordre)") == std::string_view::npos;
-}
-
 // Entry i is kind i and every code is three capitals found once: what the
 // network reads back is the order that was sent.
 template <std::size_t N>
@@ -773,7 +769,7 @@ template <class... T>
 struct ListeOrdres {
     static constexpr std::array<Definition, sizeof...(T)> Table{Definir<T>()...};
     // One entry per kind: the kinds stop where the table stops.
-    static_assert(!Genre_Nomme<static_cast<Ordre>(sizeof...(T))>(), "one definition for every kind of Ordre");
+    static_assert(!Valeur_Nommee<static_cast<Ordre>(sizeof...(T))>(), "one definition for every kind of Ordre");
     static_assert(Table_Conforme(std::array<Definition, sizeof...(T)>{Definir<T>()...}),
                   "entry i of the table is kind i of Ordre, each code once");
     using Valeur = std::variant<T...>;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "platform/Texte.h"
@@ -58,6 +59,14 @@ std::string DossierTemporaire::Lire(std::string_view relatif) const {
 
 void DossierTemporaire::CopierDonnees() const {
     fs::copy(DonneesSource(), chemin_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+void DossierTemporaire::DonnerNeufGisements() const {
+    const std::string nom = "Ini_Parametres_Ressources.ini";
+    const std::string regles = Lire(nom);
+    const std::size_t gisements = regles.find("[Terrain_Ressources]");
+    if (gisements == std::string::npos) throw std::runtime_error(nom + " sans [Terrain_Ressources]");
+    Ecrire(nom, regles.substr(0, gisements) + *LireFichier(Fixtures() / "neuf_gisements" / "Terrain_Ressources.ini"));
 }
 
 fs::path DonneesSource() { return fs::path(MORVAINE_SOURCE_DATA); }

@@ -22,6 +22,9 @@ public:
     std::string Lire(std::string_view relatif) const;
     // Copies the default data set in, for tests that write settings.
     void CopierDonnees() const;
+    // Gives the rules copied in the deposit kinds of
+    // tests/fixtures/neuf_gisements: one more than the keys reach.
+    void DonnerNeufGisements() const;
 
 private:
     std::filesystem::path chemin_;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "interface/BoutonsInterface.h"
 #include "interface/ClsAffBouton.h"
 #include "interface/PlaqueCadre.h"
 #include "platform/DossierJeu.h"
@@ -99,7 +100,7 @@ void Fleche(QPainter& p, QRectF r, bool haut, const QColor& c) {
 }
 
 int Construire(const DonneesRegles& d, const ClsAffBouton::Tailles& t, const fs::path& dossier) {
-    const int L = t.Largeur[0], H = t.Hauteur[0];
+    const int L = t[GenreBouton::Construire].Largeur, H = t[GenreBouton::Construire].Hauteur;
     int n = 1;
     for (const auto& b : d.Batiments)
         if (b.NoEpoque <= d.NombreEpoques) ++n;
@@ -129,7 +130,7 @@ int Construire(const DonneesRegles& d, const ClsAffBouton::Tailles& t, const fs:
 }
 
 int Infos(const ClsAffBouton::Tailles& t, const fs::path& dossier) {
-    const int L = t.Largeur[1], H = t.Hauteur[1], n = 7;
+    const int L = t[GenreBouton::Infos].Largeur, H = t[GenreBouton::Infos].Hauteur, n = 7;
     QImage image = Toile(L * n, H * 2);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -155,7 +156,7 @@ int Infos(const ClsAffBouton::Tailles& t, const fs::path& dossier) {
 }
 
 int Menu(const ClsAffBouton::Tailles& t, const fs::path& dossier) {
-    const int L = t.Largeur[7], H = t.Hauteur[7];
+    const int L = t[GenreBouton::Menu].Largeur, H = t[GenreBouton::Menu].Hauteur;
     const char* textes[2] = {"Sauvegarder", "Quitter"};
     QImage image = Toile(L * 2, H * 2);
     QPainter p(&image);
@@ -170,74 +171,85 @@ int Menu(const ClsAffBouton::Tailles& t, const fs::path& dossier) {
     return Enregistrer(image, dossier / "Menu.bmp") ? 1 : 0;
 }
 
+// One order button's picture in row e of its sheet, by its kind and its
+// rank among the buttons of its kind (the deposit kind, the kind of
+// target).
+void Bouton_Ordre(QPainter& p, const QRectF& r, PlaceBoutonOrdre place, int e, const DonneesRegles& d) {
+    const QRectF c = r.adjusted(4, 4, -4, -4);
+    // Row 1 is the pressed look; the formation button has a row per formation.
+    Plaque(p, r, place.Genre != BoutonOrdre::Formation && e == 1 ? 1 : 0, QColor(92, 104, 84));
+    switch (place.Genre) {
+    case BoutonOrdre::RentrerChateau: Chateau(p, c, e == 1 ? QColor(150, 150, 150) : QColor(200, 196, 186)); break;
+    case BoutonOrdre::RentrerMaison: Maison(p, c, Parchemin); break;
+    case BoutonOrdre::Gisement: {
+        const auto k = static_cast<std::size_t>(place.Rang);
+        const std::string nom = k < d.Depots.size() ? d.Depots[k].Nom : "?";
+        Ellipse(p, c.x() + 2, c.y() + 2, c.width() - 4, c.height() - 4, TeinteNom(nom, 120, 200));
+        Lettre(p, r, Initiale(nom), Encre, 13);
+        break;
+    }
+    case BoutonOrdre::Attaquer:
+        if (place.Rang == ModDialogue::CiblePerso) Personnage(p, c, QColor(170, 60, 60));
+        if (place.Rang == ModDialogue::CibleMaison) Maison(p, c, QColor(200, 140, 140));
+        if (place.Rang == ModDialogue::CibleChateau) Chateau(p, c, QColor(200, 140, 140));
+        Epee(p, c);
+        break;
+    case BoutonOrdre::Tresor:
+        Rect(p, c.x() + 2, c.y() + 8, c.width() - 4, c.height() - 10, QColor(150, 100, 50));
+        Rect(p, c.x() + 2, c.y() + 6, c.width() - 4, 5, Or);
+        break;
+    case BoutonOrdre::ModeAuto: Lettre(p, r, "A", e == 1 ? Or : Parchemin, 18); break;
+    case BoutonOrdre::Aide: Lettre(p, r, "!", QColor(250, 220, 120), 20); break;
+    case BoutonOrdre::Arret: Rect(p, c.x() + 4, c.y() + 4, c.width() - 8, c.height() - 8, QColor(190, 60, 50)); break;
+    case BoutonOrdre::Charger:
+        Fleche(p, c.adjusted(0, -4, 0, -4), true, QColor(220, 90, 60));
+        Fleche(p, c.adjusted(0, 4, 0, 4), true, QColor(220, 90, 60));
+        break;
+    case BoutonOrdre::Attitude: {
+        QPainterPath bouclier;
+        bouclier.moveTo(c.x() + 3, c.y() + 2);
+        bouclier.lineTo(c.right() - 3, c.y() + 2);
+        bouclier.lineTo(c.right() - 3, c.center().y());
+        bouclier.lineTo(c.center().x(), c.bottom() - 1);
+        bouclier.lineTo(c.x() + 3, c.center().y());
+        bouclier.closeSubpath();
+        Forme(p, bouclier, e == 1 ? QColor(200, 70, 60) : QColor(80, 120, 190));
+        break;
+    }
+    case BoutonOrdre::Formation:
+        // One dot pattern per formation: square, line, column, wedge, ring.
+        for (int k = 0; k < 9; ++k) {
+            double px = 0, py = 0;
+            switch (e) {
+            case 0: px = k % 3, py = k / 3; break;
+            case 1: px = k * 0.25, py = 1; break;
+            case 2: px = 1, py = k * 0.25; break;
+            case 3: px = 1 + (k % 2 ? 1 : -1) * (k / 2) * 0.25, py = (k / 2) * 0.5; break;
+            default: px = 1 + std::cos(k * 0.7), py = 1 + std::sin(k * 0.7); break;
+            }
+            Ellipse(p, c.x() + 2 + px * 7, c.y() + 2 + py * 7, 4, 4, Parchemin);
+        }
+        break;
+    }
+}
+
 int Deplacement(const DonneesRegles& d, const ClsAffBouton::Tailles& t, const fs::path& dossier) {
-    const int L = t.Largeur[3], H = t.Hauteur[3], n = 20, lignes = 5;
+    const int L = t[GenreBouton::Deplacement].Largeur, H = t[GenreBouton::Deplacement].Hauteur;
+    const int n = NombreBoutonsOrdre, lignes = 5;
     QImage image = Toile(L * n, H * lignes);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (int e = 0; e < lignes; ++e)
-        for (int i = 0; i < n; ++i) {
-            const QRectF r(i * L, e * H, L, H), c = r.adjusted(4, 4, -4, -4);
-            // Row 1 is the pressed look; the formation button has a row per formation.
-            Plaque(p, r, i == 19 ? 0 : (e == 1 ? 1 : 0), QColor(92, 104, 84));
-            if (i == 0) {
-                Chateau(p, c, e == 1 ? QColor(150, 150, 150) : QColor(200, 196, 186));
-            } else if (i == 1) {
-                Maison(p, c, Parchemin);
-            } else if (i <= 9) {
-                const std::size_t k = static_cast<std::size_t>(i - 2);
-                const std::string nom = k < d.Depots.size() ? d.Depots[k].Nom : "?";
-                Ellipse(p, c.x() + 2, c.y() + 2, c.width() - 4, c.height() - 4, TeinteNom(nom, 120, 200));
-                Lettre(p, r, Initiale(nom), Encre, 13);
-            } else if (i <= 12) {
-                if (i == 10) Personnage(p, c, QColor(170, 60, 60));
-                if (i == 11) Maison(p, c, QColor(200, 140, 140));
-                if (i == 12) Chateau(p, c, QColor(200, 140, 140));
-                Epee(p, c);
-            } else if (i == 13) {
-                Rect(p, c.x() + 2, c.y() + 8, c.width() - 4, c.height() - 10, QColor(150, 100, 50));
-                Rect(p, c.x() + 2, c.y() + 6, c.width() - 4, 5, Or);
-            } else if (i == 14) {
-                Lettre(p, r, "A", e == 1 ? Or : Parchemin, 18);
-            } else if (i == 15) {
-                Lettre(p, r, "!", QColor(250, 220, 120), 20);
-            } else if (i == 16) {
-                Rect(p, c.x() + 4, c.y() + 4, c.width() - 8, c.height() - 8, QColor(190, 60, 50));
-            } else if (i == 17) {
-                Fleche(p, c.adjusted(0, -4, 0, -4), true, QColor(220, 90, 60));
-                Fleche(p, c.adjusted(0, 4, 0, 4), true, QColor(220, 90, 60));
-            } else if (i == 18) {
-                QPainterPath bouclier;
-                bouclier.moveTo(c.x() + 3, c.y() + 2);
-                bouclier.lineTo(c.right() - 3, c.y() + 2);
-                bouclier.lineTo(c.right() - 3, c.center().y());
-                bouclier.lineTo(c.center().x(), c.bottom() - 1);
-                bouclier.lineTo(c.x() + 3, c.center().y());
-                bouclier.closeSubpath();
-                Forme(p, bouclier, e == 1 ? QColor(200, 70, 60) : QColor(80, 120, 190));
-            } else {
-                // One dot pattern per formation: square, line, column, wedge, ring.
-                for (int k = 0; k < 9; ++k) {
-                    double px = 0, py = 0;
-                    switch (e) {
-                    case 0: px = k % 3, py = k / 3; break;
-                    case 1: px = k * 0.25, py = 1; break;
-                    case 2: px = 1, py = k * 0.25; break;
-                    case 3: px = 1 + (k % 2 ? 1 : -1) * (k / 2) * 0.25, py = (k / 2) * 0.5; break;
-                    default: px = 1 + std::cos(k * 0.7), py = 1 + std::sin(k * 0.7); break;
-                    }
-                    Ellipse(p, c.x() + 2 + px * 7, c.y() + 2 + py * 7, 4, 4, Parchemin);
-                }
-            }
-        }
+        for (int i = 0; i < n; ++i)
+            Bouton_Ordre(p, QRectF(i * L, e * H, L, H), *Place_Bouton_Ordre(static_cast<std::size_t>(i)), e, d);
     p.end();
     return Enregistrer(image, dossier / "Deplacement.bmp") ? 1 : 0;
 }
 
 // Small square buttons of the windows: a plate and a mark per column.
-int Petits(const ClsAffBouton::Tailles& t, std::int16_t type, const fs::path& chemin,
+int Petits(const ClsAffBouton::Tailles& t, GenreBouton type, const fs::path& chemin,
            const std::vector<QString>& marques, const QColor& teinte, int lignes) {
-    const int L = t.Largeur[static_cast<std::size_t>(type)], H = t.Hauteur[static_cast<std::size_t>(type)];
+    const int L = t[type].Largeur, H = t[type].Hauteur;
     const int n = static_cast<int>(marques.size());
     QImage image = Toile(L * n, H * lignes);
     QPainter p(&image);
@@ -253,10 +265,11 @@ int Petits(const ClsAffBouton::Tailles& t, std::int16_t type, const fs::path& ch
 }
 
 int Defilement(const ClsAffBouton::Tailles& t, const fs::path& dossier) {
-    // One picture cut three ways: arrows (kind 6), bar (8) and square (9),
+    // One picture cut three ways: the arrows, the bar and the square,
     // each at its own column index in cells of its own width.
-    const int la = t.Largeur[6], ha = t.Hauteur[6], lb = t.Largeur[8], hb = t.Hauteur[8], lc = t.Largeur[9],
-              hc = t.Hauteur[9];
+    const int la = t[GenreBouton::Defilement].Largeur, ha = t[GenreBouton::Defilement].Hauteur,
+              lb = t[GenreBouton::BarreDefilement].Largeur, hb = t[GenreBouton::BarreDefilement].Hauteur,
+              lc = t[GenreBouton::CarreDefilement].Largeur, hc = t[GenreBouton::CarreDefilement].Hauteur;
     const int largeur = std::max({2 * la, 3 * lb, 4 * lc}), hauteur = std::max({ha, hb, hc});
     QImage image = Toile(largeur, hauteur);
     QPainter p(&image);
@@ -330,10 +343,12 @@ int DessinerInterface(const DonneesRegles& d, DossierJeu& dossier, const fs::pat
     n += Infos(t, boutons);
     n += Menu(t, boutons);
     n += Deplacement(d, t, boutons);
-    n += Petits(t, 2, boutons / "Action.bmp", {"M", "F", "+1", "+10", "++", "S", "X", "A", "P", "V"},
+    n += Petits(t, GenreBouton::Action, boutons / "Action.bmp", {"M", "F", "+1", "+10", "++", "S", "X", "A", "P", "V"},
                 QColor(110, 90, 60), 3);
-    n += Petits(t, 4, boutons / "Commerce.bmp", {"1", "5", "T", "1", "5", "T", "T", "I", "S"}, QColor(150, 120, 40), 2);
-    n += Petits(t, 5, boutons / "Transfert.bmp", {"1", "5", "T", "1", "5", "T"}, QColor(70, 100, 130), 1);
+    n += Petits(t, GenreBouton::Commerce, boutons / "Commerce.bmp", {"1", "5", "T", "1", "5", "T", "T", "I", "S"},
+                QColor(150, 120, 40), 2);
+    n += Petits(t, GenreBouton::Transfert, boutons / "Transfert.bmp", {"1", "5", "T", "1", "5", "T"},
+                QColor(70, 100, 130), 1);
     n += Defilement(t, boutons);
     // The bag shows as many slots as the rules give a character.
     ClsFicINI persos(dossier);

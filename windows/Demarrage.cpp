@@ -275,6 +275,10 @@ void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legen
     Ecarter_Reglages_Lies("Ini_Documents.ini", "des documents et des statistiques");
     Jeu_Monde->Documents.Charger_Parametres_Documents();
     Jeu_Monde->Charger_Parametres(legende);
+    // Rules the game plays, though not wholly (a deposit kind no key
+    // reaches): their author is told, and the game goes on.
+    if (const std::string a = Jeu_Monde->Parametres.Avertissement(); !a.empty())
+        Dialogues().Message(a, "Attention", ::Dialogues::Icone::Attention);
     legende(" - chargement combats");
     Jeu_Monde->Combat.Charger_Parametres_Combat();
     legende(" - chargement sauvegardes");

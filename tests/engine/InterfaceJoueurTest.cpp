@@ -99,18 +99,22 @@ TEST(InterfacesDeuxJoueurs, ChaqueInterfaceDansSaMoitieSansChevauchement) {
             zones.push_back({"statistiques", N("StastistiquesPositionX"), haut,
                              N("StastistiquesPositionX") + (PlusLong(peuples) + 20) * Colonne,
                              N("StastistiquesPositionY") + Ligne});
-            zones.push_back(Boutons("boutons d'information", I.BoutonsInfos(), tailles.Largeur[1], tailles.Hauteur[1]));
-            zones.push_back(Boutons("boutons du menu", I.BoutonsMenu(), tailles.Largeur[7], tailles.Hauteur[7]));
+            zones.push_back(Boutons("boutons d'information", I.BoutonsInfos(), tailles[GenreBouton::Infos].Largeur,
+                                    tailles[GenreBouton::Infos].Hauteur));
+            zones.push_back(Boutons("boutons du menu", I.BoutonsMenu(), tailles[GenreBouton::Menu].Largeur,
+                                    tailles[GenreBouton::Menu].Hauteur));
             // The order buttons and, one step right of the last, "Nb:" and
             // the count of summoned creatures.
-            Zone ordres = Boutons("boutons d'ordre", I.BoutonsDeplacement(), tailles.Largeur[3], tailles.Hauteur[3]);
+            Zone ordres = Boutons("boutons d'ordre", I.BoutonsDeplacement(), tailles[GenreBouton::Deplacement].Largeur,
+                                  tailles[GenreBouton::Deplacement].Hauteur);
             const ClsIntBouton& dernier = I.BoutonsDeplacement().back();
             const std::int32_t nb = dernier.PositionX + N("BoutonDeplacementColonneIntervalX");
             ordres.droite = std::max(ordres.droite, nb + 4 * Colonne);
             ordres.bas = std::max(ordres.bas, dernier.PositionY + 2 * Ligne);
             zones.push_back(ordres);
-            zones.push_back(
-                Boutons("boutons de construction", I.BoutonsConstruire(), tailles.Largeur[0], tailles.Hauteur[0]));
+            zones.push_back(Boutons("boutons de construction", I.BoutonsConstruire(),
+                                    tailles[GenreBouton::Construire].Largeur,
+                                    tailles[GenreBouton::Construire].Hauteur));
             const ClsJeuMessages& f = ij.Messages;
             zones.push_back({"fil de messages", f.PositionX, f.PositionY, (joueur + 1) * e.l / 2 - 8,
                              f.PositionY + f.NombreMaxMessages() * f.DecalageY});

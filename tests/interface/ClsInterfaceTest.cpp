@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "interface/BoutonsInterface.h"
 #include "interface/ClsAffBouton.h"
 #include "platform/CacheGlyphes.h"
 #include "platform/ErreurFichier.h"
@@ -36,13 +37,15 @@ void VerifierDansZone(const ClsInterface& I, const ClsAffBouton::Tailles& t, std
         EXPECT_LE(b.PositionY + h, hauteur) << nom << " " << famille << " " << k;
     };
     for (std::size_t k = 0; k < I.BoutonsConstruire().size(); ++k)
-        dans(I.BoutonsConstruire()[k], t.Largeur[0], t.Hauteur[0], "construire", k);
+        dans(I.BoutonsConstruire()[k], t[GenreBouton::Construire].Largeur, t[GenreBouton::Construire].Hauteur,
+             "construire", k);
     for (std::size_t k = 0; k < I.BoutonsInfos().size(); ++k)
-        dans(I.BoutonsInfos()[k], t.Largeur[1], t.Hauteur[1], "infos", k);
+        dans(I.BoutonsInfos()[k], t[GenreBouton::Infos].Largeur, t[GenreBouton::Infos].Hauteur, "infos", k);
     for (std::size_t k = 0; k < I.BoutonsMenu().size(); ++k)
-        dans(I.BoutonsMenu()[k], t.Largeur[7], t.Hauteur[7], "menu", k);
+        dans(I.BoutonsMenu()[k], t[GenreBouton::Menu].Largeur, t[GenreBouton::Menu].Hauteur, "menu", k);
     for (std::size_t k = 0; k < I.BoutonsDeplacement().size(); ++k)
-        dans(I.BoutonsDeplacement()[k], t.Largeur[3], t.Hauteur[3], "ordres", k);
+        dans(I.BoutonsDeplacement()[k], t[GenreBouton::Deplacement].Largeur, t[GenreBouton::Deplacement].Hauteur,
+             "ordres", k);
     for (std::size_t k = 0; k < I.BoutonsBarresStatut().size(); ++k)
         dans(I.BoutonsBarresStatut()[k], 120, 10, "barres", k);
     for (std::size_t k = 0; k < I.Fenetres().size(); ++k) {
@@ -117,6 +120,23 @@ TEST_P(Dispositions, LePanneauDEtatTientDansSonCadre) {
     verifier(0, 1);
     verifier(0, 2);
     verifier(1, 2);
+}
+
+// Each layout, for one player and for each of two, places every order
+// button the game knows and gives it its tooltip: a kind of order button
+// added to the game and to no layout fails here.
+TEST_P(Dispositions, ChaqueOrdreASonBoutonEtSaBulle) {
+    const auto [L, H] = GetParam();
+    MondeInterface M(L, H);
+    for (const auto& [joueur, joueurs] : {std::pair<std::int16_t, std::int16_t>{0, 1}, {0, 2}, {1, 2}}) {
+        ClsInterface I(M.W.M(), *M.Ecran);
+        I.Init1(joueur, joueurs);
+        I.Init2(*M.Ecran, M.W.P());
+        SCOPED_TRACE(I.FichierInterface());
+        ASSERT_EQ(I.BoutonsDeplacement().size(), static_cast<std::size_t>(NombreBoutonsOrdre));
+        for (std::size_t k = 0; k < I.BoutonsDeplacement().size(); ++k)
+            EXPECT_FALSE(I.BoutonsDeplacement()[k].InfoBulle.empty()) << "bouton d'ordre " << k;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, Dispositions,
@@ -511,11 +531,11 @@ Surface FeuilleColonnes(std::int32_t l, std::int32_t h, const std::vector<std::u
 TEST(InterfaceHUD, IconesDesBoutonsToutVendre) {
     MondeInterface M;
     const ClsAffBouton::Tailles t = ClsAffBouton::Tailles::Lire(M.W.M().Dossier);
-    const std::int32_t l = t.Largeur[4], h = t.Hauteur[4];
+    const std::int32_t l = t[GenreBouton::Commerce].Largeur, h = t[GenreBouton::Commerce].Hauteur;
     std::vector<std::uint32_t> couleurs;
     for (std::uint32_t k = 1; k <= 9; ++k) couleurs.push_back(k * 0x1C1C1C);
     ClsIntFenetre& f = M.Interface->Fenetres()[1];
-    f.AffBoutonsCommerce.Charger(4, t, FeuilleColonnes(l, h, couleurs));
+    f.AffBoutonsCommerce.Charger(GenreBouton::Commerce, t, FeuilleColonnes(l, h, couleurs));
     M.Pj().DansChateau = true;
     M.Interface->Actionner_Boutons_Infos(1);
     Surface S(1024, 768);
@@ -542,7 +562,7 @@ TEST(InterfaceHUD, IconesDesBoutonsToutVendre) {
 TEST(InterfaceHUD, NombreDInvocationsACoteDuDernierBouton) {
     MondeInterface M;
     const ClsAffBouton::Tailles t = ClsAffBouton::Tailles::Lire(M.W.M().Dossier);
-    const std::int32_t l = t.Largeur[3], h = t.Hauteur[3];
+    const std::int32_t l = t[GenreBouton::Deplacement].Largeur, h = t[GenreBouton::Deplacement].Hauteur;
     M.Pj().NombreInvocations = 3;
     Surface S(1024, 768);
     S.DefinirGlyphes(GlyphesPleins());
@@ -580,12 +600,38 @@ TEST(InterfaceHUD, BoutonsDeGisementSansGisementCaches) {
     for (std::size_t k = 2; k <= 9; ++k) EXPECT_EQ(b[k].Visible, k < 4) << k;
     const ClsAffBouton::Tailles t = ClsAffBouton::Tailles::Lire(M.W.M().Dossier);
     EntreeInterface e;
-    e.X = b[9].PositionX + t.Largeur[3] / 2;
-    e.Y = b[9].PositionY + t.Hauteur[3] / 2;
+    e.X = b[9].PositionX + t[GenreBouton::Deplacement].Largeur / 2;
+    e.Y = b[9].PositionY + t[GenreBouton::Deplacement].Hauteur / 2;
     e.ClicGauche = true;
     std::int16_t code = ActionInterface_Aucune, construire = 0, touche = 0;
     M.Interface->Interieur_Boutons(e, code, construire, M.Joueur, 0, touche, M.SelectionActive, M.Selection, S);
     EXPECT_EQ(code, ActionInterface_Aucune);
+}
+
+// Rules with more deposit kinds than the keys reach: a deposit button
+// stands for each kind they reach, and the buttons after them keep their
+// orders (the first attack button attacks).
+TEST(InterfaceHUD, PlusDeGisementsQueDeBoutons) {
+    MondeInterface M;
+    M.W.M().Parametres.NombreTerrainRessource = ClsJeuParam::NombreGisementsAtteignables + 1;
+    M.W.Perso(RaceCombat::Loup, 1, 1100, 1000);
+    Surface S(1024, 768);
+    M.Interface->Afficher(M.Joueur, -1, S);
+    const auto& b = M.Interface->BoutonsDeplacement();
+    const std::size_t premier = Premier_Bouton_Ordre(BoutonOrdre::Gisement);
+    for (std::size_t k = premier; k < premier + ClsJeuParam::NombreGisementsAtteignables; ++k)
+        EXPECT_TRUE(b[k].Visible) << k;
+    const ClsAffBouton::Tailles t = ClsAffBouton::Tailles::Lire(M.W.M().Dossier);
+    const ClsIntBouton& attaquer = b[Premier_Bouton_Ordre(BoutonOrdre::Attaquer)];
+    ASSERT_EQ(attaquer.PositionX, b[premier + ClsJeuParam::NombreGisementsAtteignables].PositionX);
+    EntreeInterface e;
+    e.X = attaquer.PositionX + t[GenreBouton::Deplacement].Largeur / 2;
+    e.Y = attaquer.PositionY + t[GenreBouton::Deplacement].Hauteur / 2;
+    e.ClicGauche = true;
+    std::int16_t code = ActionInterface_Aucune, construire = 0, touche = 0;
+    M.Interface->Interieur_Boutons(e, code, construire, M.Joueur, 0, touche, M.SelectionActive, M.Selection, S);
+    EXPECT_EQ(code, ActionInterface_Traitee);
+    EXPECT_EQ(M.Pj().Action, Actions::Attaquer);
 }
 
 // An item skill is in use (its name drawn in the highlight colour 128)

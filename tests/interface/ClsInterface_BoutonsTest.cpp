@@ -26,10 +26,10 @@ protected:
                                               M.Selection, S);
     }
     // Middle of a button of the given sheet kind.
-    std::pair<std::int32_t, std::int32_t> Centre(const ClsIntBouton& b, std::size_t type) const {
-        return {b.PositionX + Tailles.Largeur[type] / 2, b.PositionY + Tailles.Hauteur[type] / 2};
+    std::pair<std::int32_t, std::int32_t> Centre(const ClsIntBouton& b, GenreBouton type) const {
+        return {b.PositionX + Tailles[type].Largeur / 2, b.PositionY + Tailles[type].Hauteur / 2};
     }
-    bool Sur(const ClsIntBouton& b, std::size_t type, bool Gauche = false, bool Droit = false) {
+    bool Sur(const ClsIntBouton& b, GenreBouton type, bool Gauche = false, bool Droit = false) {
         const auto [x, y] = Centre(b, type);
         return Passe(x, y, Gauche, Droit);
     }
@@ -62,13 +62,13 @@ TEST_F(HitTest, RetourAuChateauEtALaMaisonSansClic) {
     M.W.Maison(M.Joueur, BatimentCombat::Cabane, 600, 600);
     Passe(0, 0);  // the first pass draws, which shows the buttons that apply
     const auto& o = M.Interface->BoutonsDeplacement();
-    EXPECT_TRUE(Sur(o[0], 3));
+    EXPECT_TRUE(Sur(o[0], GenreBouton::Deplacement));
     EXPECT_EQ(Code, ActionInterface_RentrerChateau);
-    EXPECT_TRUE(Sur(o[1], 3));
+    EXPECT_TRUE(Sur(o[1], GenreBouton::Deplacement));
     EXPECT_EQ(Code, ActionInterface_RentrerMaison);
     // Dead, and the house offers no resurrection: nothing to go home for.
     M.Pj().Vie = 0.0;
-    EXPECT_TRUE(Sur(o[1], 3));
+    EXPECT_TRUE(Sur(o[1], GenreBouton::Deplacement));
     EXPECT_EQ(Code, ActionInterface_Traitee);
 }
 
@@ -76,7 +76,7 @@ TEST_F(HitTest, BordsDuBoutonCompris) {
     // Button 15 (call for help) sits inside the grid, 2 pixels from its
     // neighbours: its four edges are inside, one pixel beyond is the gap.
     const ClsIntBouton& b = M.Interface->BoutonsDeplacement()[15];
-    const std::int32_t l = Tailles.Largeur[3], h = Tailles.Hauteur[3];
+    const std::int32_t l = Tailles[GenreBouton::Deplacement].Largeur, h = Tailles[GenreBouton::Deplacement].Hauteur;
     const std::int32_t x = b.PositionX, y = b.PositionY;
     struct Cas {
         std::int32_t x, y;
@@ -97,23 +97,23 @@ TEST_F(HitTest, BordsDuBoutonCompris) {
 
 TEST_F(HitTest, ModeAutoEtAttitude) {
     const auto& o = M.Interface->BoutonsDeplacement();
-    Sur(o[14], 3, true);
+    Sur(o[14], GenreBouton::Deplacement, true);
     EXPECT_TRUE(M.Pj().IA_Active);
     // Buttons 17 to 19 show only with summoned creatures.
-    Sur(o[18], 3, false, true);
+    Sur(o[18], GenreBouton::Deplacement, false, true);
     EXPECT_EQ(M.Pj().Attitude, 0);
     M.Pj().NombreInvocations = 1;
     Passe(0, 0);
-    Sur(o[18], 3, false, true);
+    Sur(o[18], GenreBouton::Deplacement, false, true);
     EXPECT_EQ(M.Pj().Attitude, 1);
     EXPECT_EQ(Code, ActionInterface_Traitee);
 }
 
 TEST_F(HitTest, BoutonInfoOuvreLaFenetre) {
     const ClsIntBouton& b = M.Interface->BoutonsInfos()[2];
-    EXPECT_TRUE(Sur(b, 1));
+    EXPECT_TRUE(Sur(b, GenreBouton::Infos));
     EXPECT_FALSE(M.Interface->Fenetres_Visible(2)) << "le survol seul n'ouvre rien";
-    EXPECT_TRUE(Sur(b, 1, true));
+    EXPECT_TRUE(Sur(b, GenreBouton::Infos, true));
     EXPECT_TRUE(M.Interface->Fenetres_Visible(2));
     EXPECT_EQ(Code, ActionInterface_Traitee);
 }
@@ -124,21 +124,21 @@ TEST_F(HitTest, BoutonsConstruire) {
     const auto& c = M.Interface->BoutonsConstruire();
     // Hover over an available button: the code is left as it was.
     Code = 0;
-    EXPECT_TRUE(Sur(c[libre], 0));
+    EXPECT_TRUE(Sur(c[libre], GenreBouton::Construire));
     EXPECT_EQ(Code, 0);
-    EXPECT_TRUE(Sur(c[libre], 0, true));
+    EXPECT_TRUE(Sur(c[libre], GenreBouton::Construire, true));
     EXPECT_EQ(Code, static_cast<std::int16_t>(libre));
     EXPECT_EQ(Construire, static_cast<std::int16_t>(libre));
     // Too poor now: the same click only shows the tooltip, costs in red.
     for (std::int32_t r = 0; r < M.W.P().NombreRessources; ++r) M.Pj().Definir_Ressources(r, 0.0);
     Passe(0, 0);
-    EXPECT_TRUE(Sur(c[libre], 0, true));
+    EXPECT_TRUE(Sur(c[libre], GenreBouton::Construire, true));
     EXPECT_EQ(Code, ActionInterface_Traitee);
     EXPECT_EQ(Construire, static_cast<std::int16_t>(libre)) << "rien de nouveau choisi";
     EXPECT_NE(c[libre].InfoBulle.find("\r&("), std::string::npos) << c[libre].InfoBulle;
     // An era to come is named in red.
     M.W.M().Fiefs[0].Epoque = -1;
-    Sur(c[libre], 0);
+    Sur(c[libre], GenreBouton::Construire);
     EXPECT_NE(
         c[libre].InfoBulle.find(
             "\r&(" + M.W.P().Epoque_Nom(M.W.P().Batiment_NoEpoque(static_cast<std::int32_t>(libre - 1)) - 1) + ")"),
@@ -155,7 +155,7 @@ TEST_F(HitTest, UnClicSurUnBoutonConstruireDisponibleMontreSaBulle) {
     const std::string nom = M.W.P().Batiment_Nom(static_cast<std::int32_t>(libre - 1));
     const std::uint16_t fond = Surface::Couleur565(0x123456);
     S.Remplir(0x123456);
-    const auto [x, y] = Centre(b, 0);
+    const auto [x, y] = Centre(b, GenreBouton::Construire);
     EXPECT_TRUE(Passe(x, y, true));
     EXPECT_EQ(Code, static_cast<std::int16_t>(libre));
     EXPECT_EQ(b.InfoBulle.rfind(nom + " :", 0), 0u) << b.InfoBulle;
@@ -212,10 +212,10 @@ TEST_F(HitTest, InfoBulleDesCouts) {
     M.Pj().Definir_Ressources(r, cout);
     Passe(0, 0);
     const ClsIntBouton& b = M.Interface->BoutonsConstruire()[1];
-    Sur(b, 0);
+    Sur(b, GenreBouton::Construire);
     EXPECT_NE(b.InfoBulle.find("\r(" + std::to_string(cout) + " "), std::string::npos) << b.InfoBulle;
     M.Pj().Definir_Ressources(r, cout - 1);
-    Sur(b, 0);
+    Sur(b, GenreBouton::Construire);
     EXPECT_NE(b.InfoBulle.find("\r&(" + std::to_string(cout - 1) + " / " + std::to_string(cout) + " "),
               std::string::npos)
         << b.InfoBulle;
@@ -223,14 +223,14 @@ TEST_F(HitTest, InfoBulleDesCouts) {
 
 TEST_F(HitTest, MenuSeulementEnPause) {
     const ClsIntBouton& quitter = M.Interface->BoutonsMenu()[1];
-    EXPECT_FALSE(Sur(quitter, 7, true));
+    EXPECT_FALSE(Sur(quitter, GenreBouton::Menu, true));
     EXPECT_FALSE(M.W.M().FinPartie);
     M.Interface->Actionner_Boutons_Infos(6);
-    EXPECT_TRUE(Sur(quitter, 7, true));
+    EXPECT_TRUE(Sur(quitter, GenreBouton::Menu, true));
     EXPECT_TRUE(M.W.M().FinPartie);
     bool sauve = false;
     M.Interface->Moteur.Sauvegarder_Monde = [&] { sauve = true; };
-    Sur(M.Interface->BoutonsMenu()[0], 7, false, true);
+    Sur(M.Interface->BoutonsMenu()[0], GenreBouton::Menu, false, true);
     EXPECT_TRUE(sauve);
 }
 
@@ -243,14 +243,14 @@ TEST_F(HitTest, LaPauseDUnAutreJoueurNOffrePasSonMenu) {
     bool sauve = false;
     M.Interface->Moteur.Sauvegarder_Monde = [&] { sauve = true; };
     for (const ClsIntBouton& b : M.Interface->BoutonsMenu()) {
-        Sur(b, 7, true);
-        Sur(b, 7, false, true);
+        Sur(b, GenreBouton::Menu, true);
+        Sur(b, GenreBouton::Menu, false, true);
     }
     EXPECT_FALSE(sauve);
     EXPECT_FALSE(M.W.M().FinPartie);
     // The player's own pause keeps its menu.
     M.Interface->MenuPause = true;
-    EXPECT_TRUE(Sur(M.Interface->BoutonsMenu()[1], 7, true));
+    EXPECT_TRUE(Sur(M.Interface->BoutonsMenu()[1], GenreBouton::Menu, true));
     EXPECT_TRUE(M.W.M().FinPartie);
 }
 
@@ -266,7 +266,7 @@ TEST_F(HitTest, BarresDEtat) {
 // A right click on an info button opens no window and does not pause.
 TEST_F(HitTest, UnClicDroitSurUnBoutonInfoNeFaitQueLaBulle) {
     for (std::size_t i : {std::size_t{3}, std::size_t{6}}) {
-        EXPECT_TRUE(Sur(M.Interface->BoutonsInfos()[i], 1, false, true)) << i;
+        EXPECT_TRUE(Sur(M.Interface->BoutonsInfos()[i], GenreBouton::Infos, false, true)) << i;
         EXPECT_FALSE(M.Interface->BoutonsInfos()[i].Actif) << i;
     }
     EXPECT_FALSE(M.Interface->Fenetres_Visible(3));

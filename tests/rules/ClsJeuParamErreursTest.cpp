@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/DossierJeu.h"
@@ -292,4 +294,61 @@ TEST(JeuParamErreurs, UnFichierTronqueSeNommeLuiMeme) {
     // file is named as the one to look at.
     EXPECT_NE(std::string(e->what()).find("Ini_Parametres_Objets.ini n'en décrit que "), std::string::npos)
         << e->what();
+}
+
+// Rules with more deposit kinds than the keys and the order buttons reach
+// load whole (the map holds every kind, a click harvests it), and the
+// rules' author is told, by file, section and key, each kind that no key
+// reaches: at most ten by name, the others counted. The shipped rules
+// tell nothing.
+TEST(JeuParamAvertissements, LesGisementsQuAucuneToucheNAtteintSontDits) {
+    const std::string entete =
+        "Le fichier Ini_Parametres_Ressources.ini donne %n sortes de gisement ; les touches de gisement (F1 à F8 par "
+        "défaut) et les boutons d'ordre n'atteignent que les 8 premières. Le jeu continue : les autres se récoltent "
+        "d'un clic sur la carte.";
+    auto Entete = [&](int n) {
+        std::string e = entete;
+        return e.replace(e.find("%n"), 2, std::to_string(n));
+    };
+    auto Ligne = [](int t, const std::string& nom) {
+        return "\nSection [TerrainRessource_" + std::to_string(t) + "], clé Nom : « " + nom +
+               " » n'a ni touche ni bouton d'ordre.";
+    };
+    // The hand-written rules with n deposit kinds, "Gisement k" each.
+    auto Gisements = [](const DossierTemporaire& d, int n) {
+        std::string texte = d.Lire("Ini_Parametres_Ressources.ini");
+        texte.erase(texte.find("[Terrain_Ressources]"));
+        texte += "[Terrain_Ressources]\nNombreTerrainRessource=" + std::to_string(n) + "\n";
+        for (int t = 1; t <= n; ++t)
+            texte += "[TerrainRessource_" + std::to_string(t) + "]\nNom=Gisement " + std::to_string(t) +
+                     "\nTypeRessource=3\nQuantite=10\n";
+        d.Ecrire("Ini_Parametres_Ressources.ini", texte);
+    };
+    std::string vingt = Entete(20);
+    for (int t = 9; t <= 18; ++t) vingt += Ligne(t, "Gisement " + std::to_string(t));
+    vingt += "\n... et 2 autres sortes de gisement.";
+    struct Cas {
+        const char* quoi;
+        std::function<void(const DossierTemporaire&)> preparer;
+        std::int16_t gisements;
+        std::string attendu;
+    };
+    const Cas cas[] = {
+        {"règles livrées", [](const DossierTemporaire&) {}, 7, ""},
+        {"une sorte de plus que les touches", [](const DossierTemporaire& d) { d.DonnerNeufGisements(); }, 9,
+         Entete(9) + Ligne(9, "Saulaie")},
+        {"autant que les touches", [&](const DossierTemporaire& d) { Gisements(d, 8); }, 8, ""},
+        {"douze de plus", [&](const DossierTemporaire& d) { Gisements(d, 20); }, 20, vingt},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        DossierTemporaire d;
+        d.CopierDonnees();
+        c.preparer(d);
+        DossierJeu dossier(d.Chemin());
+        ClsJeuParam p(dossier);
+        for (std::int16_t etape = 0; etape <= 7; ++etape) ASSERT_NO_THROW(p.Init(etape));
+        EXPECT_EQ(p.NombreTerrainRessource, c.gisements);
+        EXPECT_EQ(p.Avertissement(), c.attendu);
+    }
 }

@@ -343,6 +343,30 @@ TEST(Demarrage, UneDispositionCasseeEstDiteAuJoueur) {
     prog.F().MenuPartieQuitter->trigger();
 }
 
+// Rules with a deposit kind past those the keys and the order buttons
+// reach: the program tells it in a box as it starts (the rules file, the
+// section and key, the kind's name), as a warning, and plays on: the
+// setup window opens and a game runs.
+TEST(Demarrage, UnGisementQuAucuneToucheNAtteintEstDitEtLaPartieSeJoue) {
+    Application a;
+    Dossier dossier(true);
+    dossier.d.DonnerNeufGisements();
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main()) << (prog.dialogues.erreurs.empty() ? "" : prog.dialogues.erreurs[0]);
+    EXPECT_TRUE(prog.dialogues.erreurs.empty()) << prog.dialogues.erreurs[0];
+    ASSERT_EQ(prog.dialogues.messages.size(), 1u);
+    const std::string& dit = prog.dialogues.messages[0];
+    for (const char* attendu :
+         {"Ini_Parametres_Ressources.ini", "Section [TerrainRessource_9], clé Nom : « Saulaie »", "Le jeu continue"})
+        EXPECT_NE(dit.find(attendu), std::string::npos) << dit;
+    EXPECT_EQ(dit.find("Lit de galets"), std::string::npos) << "F8 atteint la huitième sorte : " << dit;
+    EXPECT_EQ(prog.p.Jeu_Monde->Parametres.NombreTerrainRessource, 9);
+    const Monde m = Jouer(prog, [&] { QTest::mouseClick(prog.P().CmdCommencer, Qt::LeftButton); });
+    EXPECT_GT(m.depots, 0);
+    EXPECT_EQ(prog.dialogues.messages.size(), 1u) << "dit une fois, au démarrage";
+    prog.F().MenuPartieQuitter->trigger();
+}
+
 TEST(Demarrage, UnePartieQuiNePeutSeChargerRameneAuxParametres) {
     Application a;
     Dossier dossier(true);

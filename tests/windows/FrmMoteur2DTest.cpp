@@ -16,7 +16,9 @@
 
 #include "display/ClsPerEcran.h"
 #include "engine/ClsJeu.h"
+#include "engine/InterfaceJoueur.h"
 #include "engine/ModMain.h"
+#include "interface/BoutonsInterface.h"
 #include "platform/Dialogues.h"
 #include "platform/Graphique.h"
 #include "platform/Texte.h"
@@ -102,6 +104,96 @@ TEST(FrmMoteur2D, UnePartieJoueeAuClicEtQuitteeParEchap) {
     EXPECT_FALSE(Main.Persos.empty());
     EXPECT_EQ(etape, 3);
     EXPECT_LT(frm.Moteur().CompteurTours, tours + 20) << "Escape ended the game at once";
+}
+
+// The head-up display's buttons clicked in the real engine window at
+// 1024 x 768: the first deposit button sends the character to the nearest
+// deposit of the first kind, the second info button opens the resources
+// window. Under Xvfb, MORVAINE_SESSION_IMAGES=<a scratch folder> keeps a
+// picture of the window after the clicks.
+TEST(FrmMoteur2D, LesBoutonsDuHUDAgissentAuClic) {
+    int argc = 1;
+    char nom[] = "tests";
+    char* argv[] = {nom, nullptr};
+    ApplicationJeu app(argc, argv);
+    DossierJeu dossier{std::filesystem::path(MORVAINE_GAME_DIR)};
+    ModMain Main(dossier);
+    Main.Charger_Parametres();
+    ClsJeu Jeu(dossier);
+    ClsPerEcran ecran(dossier);
+    ecran.Width(1024);
+    ecran.Height(768);
+    DecodeurImageQt decodeur;
+    Graphique dd(dossier, decodeur, CreerGlyphesQt());
+    FrmMoteur2D frm(Main, Jeu, ecran, dd);
+    const ClsAffBouton::Tailles tailles = ClsAffBouton::Tailles::Lire(dossier);
+
+    ChoixPartie choix;
+    choix.LargeurCarte = choix.HauteurCarte = 40;
+    // Enough deposits that every kind has some (one kind in seven left out of
+    // 80 draws: once in a quarter of a million games).
+    choix.NombreRessources = 80;
+    choix.Fiefs = {{0, 0, 3}, {1, 1, 3}};
+
+    QWidget* zone = frm.Fenetre().Ecran();
+    auto cliquer = [&](QEvent::Type type) {
+        const QPointF p(zone->width() / 2.0, zone->height() / 2.0);
+        QMouseEvent e(type, p, zone->mapToGlobal(p), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(zone, &e);
+    };
+    // The game's cursor over the middle of a button of a sheet kind.
+    auto viser = [&](JoueurLocal& j, const ClsIntBouton& b, GenreBouton genre) {
+        j.SourisX = b.PositionX + tailles[genre].Largeur / 2;
+        j.SourisY = b.PositionY + tailles[genre].Hauteur / 2;
+    };
+    std::optional<std::int32_t> genreGisement;
+    bool ressourcesOuvertes = false;
+    int etape = 0, tourEtape = 0;
+    QTimer script;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        ClsMoteur& m = frm.Moteur();
+        if (Main.FinPartie || m.CompteurTours < 3 || m.CompteurTours < tourEtape + 2) return;
+        ClsJeuPerso& p = Main.Persos[static_cast<std::size_t>(Main.NoPersoParJoueur[0])];
+        ClsInterface& I = static_cast<InterfaceJoueur&>(*m.Joueurs[0].Interface).Interface;
+        tourEtape = m.CompteurTours;
+        switch (etape++) {
+        case 0:
+            p.DansChateau = p.DansChateauCible = p.DansMaison = p.DansMaisonCible = false;
+            p.Vie = std::max(p.Vie, 10.0);
+            p.CibleRessource = -1;
+            viser(m.Joueurs[0], I.BoutonsDeplacement()[Premier_Bouton_Ordre(BoutonOrdre::Gisement)],
+                  GenreBouton::Deplacement);
+            cliquer(QEvent::MouseButtonPress);
+            break;
+        case 1: cliquer(QEvent::MouseButtonRelease); break;
+        case 2:
+            if (p.CibleRessource >= 0 && static_cast<std::size_t>(p.CibleRessource) < Main.Ressources.size())
+                genreGisement = Main.Ressources[static_cast<std::size_t>(p.CibleRessource)].TypeTerrainRessource;
+            viser(m.Joueurs[0], I.BoutonsInfos()[FenetreRessources], GenreBouton::Infos);
+            cliquer(QEvent::MouseButtonPress);
+            break;
+        case 3: cliquer(QEvent::MouseButtonRelease); break;
+        case 4: {
+            ressourcesOuvertes = I.Fenetres_Visible(FenetreRessources);
+            if (const char* images = std::getenv("MORVAINE_SESSION_IMAGES"))
+                frm.Fenetre().grab().save(
+                    QString::fromStdString((std::filesystem::path(images) / "hud-1024x768.png").string()));
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), false, 1);
+            QApplication::sendEvent(zone, &e);
+            break;
+        }
+        default: break;
+        }
+    });
+    script.start(20);
+    QTimer::singleShot(120000, [&] { Main.FinPartie = true; });
+    frm.MoteurJeu(choix);
+
+    EXPECT_EQ(etape, 5);
+    ASSERT_TRUE(genreGisement.has_value()) << "le bouton de gisement a envoyé le personnage";
+    EXPECT_EQ(*genreGisement, 0);
+    EXPECT_TRUE(ressourcesOuvertes);
 }
 
 // Without a sound device the engine window says so once, in French, and
