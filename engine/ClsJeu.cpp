@@ -12,53 +12,45 @@
 // In the order the settings file lists them, which is the order they are
 // read in. The lowest speed and frame rate are 1: 0 would stop the clock.
 const std::array<ClsJeu::Cle, 10> ClsJeu::Cles = {{
-    {"AffichageRapide", &ClsJeu::AffichageRapide, 0, 0, 1},
-    {"FPS", &ClsJeu::FPS, 30, 1, 32767},
-    {"FPSMin", &ClsJeu::FPSMin, 10, 1, 32767},
-    {"FPSMax", &ClsJeu::FPSMax, 60, 1, 32767},
-    {"Vitesse", &ClsJeu::Vitesse, 20, 1, 32767},
-    {"VitesseMin", &ClsJeu::VitesseMin, 5, 1, 32767},
-    {"VitesseMax", &ClsJeu::VitesseMax, 50, 1, 32767},
-    {"AfficherFantomesPNJ", &ClsJeu::AfficherFantomesPNJ, 1, 0, 1},
-    {"Mode2Joueurs", &ClsJeu::Mode2Joueurs, 0, 0, 1},
-    {"Mode2JoueursEcranSepares", &ClsJeu::Mode2JoueursEcranSepares, 0, 0, 1},
+    {"AffichageRapide", nullptr, &ClsJeu::AffichageRapide, 0, 0, 1},
+    {"FPS", &ClsJeu::FPS, nullptr, 30, 1, 32767},
+    {"FPSMin", &ClsJeu::FPSMin, nullptr, 10, 1, 32767},
+    {"FPSMax", &ClsJeu::FPSMax, nullptr, 60, 1, 32767},
+    {"Vitesse", &ClsJeu::Vitesse, nullptr, 20, 1, 32767},
+    {"VitesseMin", &ClsJeu::VitesseMin, nullptr, 5, 1, 32767},
+    {"VitesseMax", &ClsJeu::VitesseMax, nullptr, 50, 1, 32767},
+    {"AfficherFantomesPNJ", nullptr, &ClsJeu::AfficherFantomesPNJ, 1, 0, 1},
+    {"Mode2Joueurs", nullptr, &ClsJeu::Mode2Joueurs, 0, 0, 1},
+    {"Mode2JoueursEcranSepares", nullptr, &ClsJeu::Mode2JoueursEcranSepares, 0, 0, 1},
 }};
 
-namespace {
-
-template <typename Champ>
-const ClsJeu::Cle& Trouver(Champ champ) {
-    return *std::find_if(ClsJeu::Cles.begin(), ClsJeu::Cles.end(), [champ](const ClsJeu::Cle& c) {
-        const Champ* p = std::get_if<Champ>(&c.Champ);
-        return p && *p == champ;
-    });
+const ClsJeu::Cle& ClsJeu::Cle_De(std::int16_t ClsJeu::*Champ) {
+    return *std::find_if(Cles.begin(), Cles.end(), [Champ](const Cle& c) { return c.Entier == Champ; });
 }
 
-}  // namespace
-
-const ClsJeu::Cle& ClsJeu::Cle_De(std::int16_t ClsJeu::*Champ) { return Trouver(Champ); }
-const ClsJeu::Cle& ClsJeu::Cle_De(bool ClsJeu::*Champ) { return Trouver(Champ); }
+const ClsJeu::Cle& ClsJeu::Cle_De(bool ClsJeu::*Champ) {
+    return *std::find_if(Cles.begin(), Cles.end(), [Champ](const Cle& c) { return c.OuiNon == Champ; });
+}
 
 std::int16_t ClsJeu::Valeur(const Cle& C) const {
-    if (const auto* entier = std::get_if<std::int16_t ClsJeu::*>(&C.Champ)) return this->**entier;
-    return this->*std::get<bool ClsJeu::*>(C.Champ) ? 1 : 0;
+    if (C.Entier) return this->*C.Entier;
+    return this->*C.OuiNon ? 1 : 0;
 }
 
 ClsJeu::ClsJeu(DossierJeu& dossier) : dossier_(&dossier) {
     LectureReglages l(dossier, FichierIni, SectionIni);
     for (const Cle& c : Cles) {
-        if (const auto* entier = std::get_if<std::int16_t ClsJeu::*>(&c.Champ)) {
+        if (c.Entier) {
             // Lenient in what it keeps (halves to even), strict in what it
             // takes: a value that is no number, or 0, is the shipped one.
-            this->** entier = static_cast<std::int16_t>(l.Nombre(c.Nom, c.Min, c.Max).value_or(c.Livre));
+            this->*c.Entier = static_cast<std::int16_t>(l.Nombre(c.Nom, c.Min, c.Max).value_or(c.Livre));
         } else {
             // A switch is on for any number but 0; a text that is no number
             // at all is a switch the file lost.
             const std::string texte = l.Texte(c.Nom);
             const bool lisible = Rogner(texte).empty() || TexteCommenceParUnNombre(texte);
             if (!lisible) l.Faute(c.Nom, "« " + std::string(PremiersCaracteres(texte, 40)) + " » n'est pas un nombre.");
-            this->*std::get<bool ClsJeu::*>(c.Champ) =
-                lisible && !Rogner(texte).empty() ? VersBooleen(texte) : c.Livre != 0;
+            this->*c.OuiNon = lisible && !Rogner(texte).empty() ? VersBooleen(texte) : c.Livre != 0;
         }
     }
     // A range upside down would offer no value: both ends are the shipped
@@ -86,12 +78,12 @@ void ClsJeu::Ecrire(const char* cle, const std::string& valeur) {
 }
 
 void ClsJeu::Definir_Valeur(const Cle& C, std::int16_t Valeur) {
-    if (const auto* entier = std::get_if<std::int16_t ClsJeu::*>(&C.Champ)) {
-        this->** entier = Valeur;
+    if (C.Entier) {
+        this->*C.Entier = Valeur;
         Ecrire(C.Nom, std::to_string(Valeur));
         return;
     }
-    this->*std::get<bool ClsJeu::*>(C.Champ) = Valeur != 0;
+    this->*C.OuiNon = Valeur != 0;
     Ecrire(C.Nom, Valeur != 0 ? "1" : "0");
 }
 

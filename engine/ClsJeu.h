@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <variant>
 
 class DossierJeu;
 
@@ -61,7 +60,9 @@ public:
     // any number, not 0 being on. Livre: the shipped file's value.
     struct Cle {
         const char* Nom;
-        std::variant<std::int16_t ClsJeu::*, bool ClsJeu::*> Champ;
+        // One of the two: a number's field, or a switch's.
+        std::int16_t ClsJeu::*Entier;
+        bool ClsJeu::*OuiNon;
         std::int16_t Livre, Min, Max;
     };
     static const std::array<Cle, 10> Cles;

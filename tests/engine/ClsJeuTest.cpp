@@ -3,8 +3,6 @@
 // written and read back under its name.
 #include <gtest/gtest.h>
 
-#include <variant>
-
 #include "engine/ClsJeu.h"
 #include "platform/DossierJeu.h"
 #include "tests/Outils.h"
@@ -69,7 +67,7 @@ TEST(ClsJeu, ChaqueCleDecriteSurvitUneEcritureEtUneRelecture) {
     std::vector<std::int16_t> ecrites;
     for (const ClsJeu::Cle& c : ClsJeu::Cles) {
         // Within the key's bounds and the ranges' order: another value.
-        const bool oui = std::holds_alternative<bool ClsJeu::*>(c.Champ);
+        const bool oui = c.OuiNon != nullptr;
         const std::int16_t v = oui ? static_cast<std::int16_t>(c.Livre == 0) : static_cast<std::int16_t>(c.Livre + 3);
         jeu.Definir_Valeur(c, v);
         ecrites.push_back(v);

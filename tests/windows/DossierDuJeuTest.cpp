@@ -171,13 +171,17 @@ TEST(DossierDuJeu, DesReglagesHorsDuDossierSontRefuses) {
         FauxDialogues dialogues;
         FauxLanceur lanceur;
         {
+            // The key costs itself, at its shipped value, not the program.
             Demarrage p(jeu, &dialogues, &lanceur);
-            EXPECT_FALSE(p.Main());
+            EXPECT_TRUE(p.Main());
+            EXPECT_EQ(p.SavMonde->CheminSavMonde, "\\Sauvegardes\\Mondes\\");
+            EXPECT_EQ(p.SavMonde->ExtensionFichiersTexte, ".txt");
+            p.FenetrePrincipale->MenuPartieQuitter->trigger();
         }
         EXPECT_EQ(Contenus(victime), appats);
         ASSERT_EQ(dialogues.erreurs.size(), 1u);
         EXPECT_NE(dialogues.erreurs[0].find("Ini_SavMonde.ini"), std::string::npos) << dialogues.erreurs[0];
-        EXPECT_NE(dialogues.erreurs[0].find("clé " + c.cle + " : "), std::string::npos) << dialogues.erreurs[0];
+        EXPECT_NE(dialogues.erreurs[0].find("[SavMonde] " + c.cle + " : "), std::string::npos) << dialogues.erreurs[0];
     }
 }
 
@@ -815,6 +819,11 @@ TEST(DossierDuJeu, UnLienALaPlaceDesHerosOuDesMondesNEstPasSuivi) {
             QTest::mouseClick(P.Personnages->CmdCreerPerso, Qt::LeftButton);
             ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
             EXPECT_NE(prog.dialogues.erreurs[0].find(refus), std::string::npos) << prog.dialogues.erreurs[0];
+            EXPECT_EQ(P.Personnages->LstPerso->count(), 0);
+            // Ten heroes asked at once fail for the same cause: one box.
+            QTest::mouseClick(P.Personnages->CmdGenererPersos[1], Qt::LeftButton);
+            ASSERT_EQ(prog.dialogues.erreurs.size(), 2u) << ::testing::PrintToString(prog.dialogues.erreurs);
+            EXPECT_NE(prog.dialogues.erreurs[1].find(refus), std::string::npos) << prog.dialogues.erreurs[1];
             EXPECT_EQ(P.Personnages->LstPerso->count(), 0);
         } else {
             // The heroes are there and a world is made; no saved world is
