@@ -193,8 +193,10 @@ std::string ModDocuments::Charger_Parametres_Documents() {
     EnregistrerStastistiques = oui("EnregistrerStastistiques");
     AfficherStastistiquesEnQuittant = oui("AfficherStastistiquesEnQuittant");
     for (const CleTexte& c : ClesTextes) {
+        // A fragment may be empty; a key missing is the shipped one.
+        const std::size_t absentes = l.Absentes().size();
         std::string v = l.Texte(c.Cle, c.Sorte == SorteTexte::Fragment);
-        if (c.Sorte != SorteTexte::Fragment && Rogner(v).empty()) {
+        if (l.Absentes().size() > absentes) {
             v = c.Livre;
         } else if (const auto defaut = DefautTexte(c, v)) {
             l.Faute(c.Cle, *defaut);

@@ -174,8 +174,8 @@ TEST(DossierDuJeu, DesReglagesHorsDuDossierSontRefuses) {
             // The key costs itself, at its shipped value, not the program.
             Demarrage p(jeu, &dialogues, &lanceur);
             EXPECT_TRUE(p.Main());
-            EXPECT_EQ(p.SavMonde->CheminSavMonde, "\\Sauvegardes\\Mondes\\");
-            EXPECT_EQ(p.SavMonde->ExtensionFichiersTexte, ".txt");
+            if (c.cle == "CheminSavMonde") EXPECT_EQ(p.SavMonde->CheminSavMonde, "\\Sauvegardes\\Mondes\\");
+            else EXPECT_EQ(p.SavMonde->ExtensionFichiersTexte, ".txt");
             p.FenetrePrincipale->MenuPartieQuitter->trigger();
         }
         EXPECT_EQ(Contenus(victime), appats);
