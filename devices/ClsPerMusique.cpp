@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/CheminConfine.h"
+#include "platform/CopieAbimee.h"
 #include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
 #include "platform/Nombres.h"
@@ -36,6 +37,11 @@ bool Accepte(const std::string& nom, const std::array<std::string, 3>& extension
 
 ClsPerMusique::ClsPerMusique(DossierJeu& dossier, GenerateurLocal& generateur, SortieMusique* sortie)
     : dossier_(&dossier), generateur_(&generateur), sortie_(sortie) {
+    // A link out of the game folder in the file's place is moved aside as
+    // it is, never followed, as for every settings file: it costs the
+    // musiques, as the same file damaged does.
+    if (const auto lien = Ecarter_Lien(dossier, FichierIni + std::string(".ini")))
+        throw ErreurLien(FichierIni + std::string(".ini"), lien->Refus + " " + lien->Garde);
     ClsFicINI ini(dossier);
     ini.NomFichier = FichierIni;
     ini.Section = SectionIni;

@@ -4,6 +4,7 @@
 // modes, and the pause flag of the running game (never stored).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -11,7 +12,10 @@ class DossierJeu;
 
 class ClsJeu {
 public:
-    // Reads Ini_Jeu; a missing file or key reads 0 / false.
+    // Reads Ini_Jeu. A key the file cannot give (missing, no number, out
+    // of its bounds) takes its shipped value: a speed or frame rate of 0
+    // would run one tick and one picture a second, with sliders that
+    // cannot move. Avertissement() then names the file and the keys lost.
     explicit ClsJeu(DossierJeu& dossier);
 
     std::int16_t FPSMin = 0;
@@ -24,29 +28,65 @@ public:
     // Each setter stores the value unchanged (the ranges bind only the
     // options window's sliders) and writes its key at once.
     std::int16_t Definir_FPS() const { return FPS; }
-    void Definir_FPS(std::int16_t Valeur);
+    void Definir_FPS(std::int16_t Valeur) { Definir_Valeur(Cle_De(&ClsJeu::FPS), Valeur); }
     std::int16_t Definir_Vitesse() const { return Vitesse; }
-    void Definir_Vitesse(std::int16_t Valeur);
+    void Definir_Vitesse(std::int16_t Valeur) { Definir_Valeur(Cle_De(&ClsJeu::Vitesse), Valeur); }
     bool Definir_AffichageRapide() const { return AffichageRapide; }
-    void Definir_AffichageRapide(bool Valeur);
+    void Definir_AffichageRapide(bool Valeur) { Definir_Valeur(Cle_De(&ClsJeu::AffichageRapide), Valeur); }
     bool Definir_AfficherFantomesPNJ() const { return AfficherFantomesPNJ; }
-    void Definir_AfficherFantomesPNJ(bool Valeur);
+    void Definir_AfficherFantomesPNJ(bool Valeur) { Definir_Valeur(Cle_De(&ClsJeu::AfficherFantomesPNJ), Valeur); }
     bool Definir_Mode2Joueurs() const { return Mode2Joueurs; }
-    void Definir_Mode2Joueurs(bool Valeur);
+    void Definir_Mode2Joueurs(bool Valeur) { Definir_Valeur(Cle_De(&ClsJeu::Mode2Joueurs), Valeur); }
     bool Definir_Mode2JoueursEcranSepares() const { return Mode2JoueursEcranSepares; }
-    void Definir_Mode2JoueursEcranSepares(bool Valeur);
+    void Definir_Mode2JoueursEcranSepares(bool Valeur) {
+        Definir_Valeur(Cle_De(&ClsJeu::Mode2JoueursEcranSepares), Valeur);
+    }
 
     // The seconds between two ticks and between two frames. A speed or a
-    // frame rate of 0 or less (a broken or missing file) would mean an
-    // infinite wait or a division by zero: it counts as 1 per second.
+    // frame rate of 0 or less would mean an infinite wait or a division
+    // by zero: it counts as 1 per second.
     double IntervalleTour() const;
     double IntervalleTrame() const;
+
+    // What the file cost at the start ("" when every key was read).
+    const std::string& Avertissement() const { return avertissement_; }
 
     static constexpr const char* FichierIni = "Ini_Jeu";
     static constexpr const char* SectionIni = "Vitesse";
 
+    // Every key of the file, described once: the constructor reads them,
+    // the setters write them and the options window offers them from this
+    // list. A number lies within [Min, Max] or is not read; a switch reads
+    // any number, not 0 being on. Livre: the shipped file's value.
+    struct Cle {
+        const char* Nom;
+        // One of the two: a number's field, or a switch's.
+        std::int16_t ClsJeu::*Entier;
+        bool ClsJeu::*OuiNon;
+        std::int16_t Livre, Min, Max;
+    };
+    static const std::array<Cle, 10> Cles;
+    // The key whose value is Champ (a field of the table).
+    static const Cle& Cle_De(std::int16_t ClsJeu::*Champ);
+    static const Cle& Cle_De(bool ClsJeu::*Champ);
+    // The value of a key of the table, as a number (a switch 0 or 1).
+    std::int16_t Valeur(const Cle& C) const;
+    // Stores the value of a key of the table (a switch: on for any number
+    // but 0) and writes it at once, a switch as "1" or "0".
+    void Definir_Valeur(const Cle& C, std::int16_t Valeur);
+
+    // What the options window's speed and frame-rate sliders offer: the
+    // file's range, never below the lowest value a key may hold, and
+    // widened to the value that runs so that the slider shows it.
+    struct Curseur {
+        std::int16_t Min, Max, Valeur;
+    };
+    Curseur Curseur_Vitesse() const;
+    Curseur Curseur_FPS() const;
+
 private:
     void Ecrire(const char* cle, const std::string& valeur);
+    Curseur Curseur_De(std::int16_t ClsJeu::*Min, std::int16_t ClsJeu::*Max, std::int16_t ClsJeu::*Valeur) const;
 
     DossierJeu* dossier_;
     bool AffichageRapide = false;
@@ -54,4 +94,5 @@ private:
     std::int16_t Vitesse = 0;
     bool Mode2Joueurs = false;
     bool Mode2JoueursEcranSepares = false;
+    std::string avertissement_;
 };

@@ -13,6 +13,7 @@
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
+#include "rules/LectureReglages.h"
 #include "saves/ModSavPerso.h"
 #include "simulation/CanalOrdres.h"
 #include "simulation/ModCombat.h"
@@ -85,15 +86,24 @@ ClsIntTouches::ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier) : Fi
         Touche(k) = static_cast<std::int16_t>(v);
     }
     if (!absentes.empty()) {
-        std::string ligne = "[Touches] absente" + std::string(absentes.size() > 1 ? "s" : "") + " : ";
-        for (std::size_t i = 0; i < absentes.size(); ++i) ligne += (i ? ", " : "") + absentes[i];
-        ligne += ".";
+        // The first names only: a file that lost every key still makes a
+        // box that fits the screen.
+        const std::string ligne =
+            "[Touches] absente" + std::string(absentes.size() > 1 ? "s" : "") + " : " + ListeBornee(absentes) + ".";
         Details_.insert(Details_.begin(), ligne);
         Illisibles_.insert(Illisibles_.begin(), absentes.begin(), absentes.end());
     }
     // A line the reader passes over may be a key the player meant to set.
-    if (Lien_.empty())
-        for (const auto& [numero, texte] : Dossier.Lignes_Sans_Cle(Fichier_))
+    // A few are quoted; more are a file of another kind (random bytes),
+    // told in one line.
+    const auto sansCle =
+        Lien_.empty() ? Dossier.Lignes_Sans_Cle(Fichier_) : std::vector<std::pair<std::size_t, std::string>>{};
+    if (sansCle.size() > 3)
+        Details_.push_back(std::to_string(sansCle.size()) +
+                           " lignes ne sont pas des lignes clé=valeur (la première : ligne " +
+                           std::to_string(sansCle.front().first) + ").");
+    else
+        for (const auto& [numero, texte] : sansCle)
             Details_.push_back("Ligne " + std::to_string(numero) + " : « " +
                                std::string(PremiersCaracteres(Rogner(texte), 40)) +
                                " » n'est pas une ligne clé=valeur.");

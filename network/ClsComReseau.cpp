@@ -19,6 +19,7 @@
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
+#include "rules/LectureReglages.h"
 #include "simulation/ModCommandes.h"
 
 using Protocole::Genre;
@@ -57,65 +58,9 @@ const char* NomPartieEtat(std::size_t i) {
     return i < NombrePartiesEtat ? Noms[i] : "";
 }
 
-namespace {
-
-// Reads the keys of Ini_Reseau and notes each one missing, cut or out of
-// its bounds: the player is told which, and the game goes on with their
-// defaults.
-class LectureReseau {
-public:
-    explicit LectureReseau(ClsFicINI& ini) : ini_(ini) { ini_.RefuserNombresTronques = false; }
-    std::vector<std::string> Absentes, Fautes;
-
-    // A file the game may not read (too large, or a link out of the game
-    // folder left in place) costs its keys, as a damaged one does: each
-    // reads as missing, and the refusal is told once.
-    std::string Texte(const char* cle) {
-        std::string v;
-        try {
-            v = ini_.Parametre(cle);
-        } catch (const ErreurFichier& e) {
-            if (Refus.empty()) Refus = e.what();
-        }
-        if (Rogner(v).empty()) Absentes.emplace_back(cle);
-        return v;
-    }
-    std::string Refus;
-    // The number the value begins with, rounded, when it lies within
-    // [min, max]; nothing when the key is missing or wrong.
-    std::optional<double> Nombre(const char* cle, double min, double max) {
-        const std::string v = Texte(cle);
-        if (Rogner(v).empty()) return std::nullopt;
-        const double x = Arrondi(Val(v));
-        if (ini_.Tronquee() || !TexteCommenceParUnNombre(v)) {
-            Fautes.push_back("[" + std::string(Section) + "] " + cle + " : « " + v.substr(0, 40) +
-                             " » n'est pas un nombre.");
-            return std::nullopt;
-        }
-        if (!(x >= min && x <= max)) {
-            Fautes.push_back("[" + std::string(Section) + "] " + cle + " : « " + v.substr(0, 40) +
-                             " » est hors des bornes (" + TexteChiffresFrancais(min) + " à " +
-                             TexteChiffresFrancais(max) + ").");
-            return std::nullopt;
-        }
-        return x;
-    }
-
-private:
-    ClsFicINI& ini_;
-};
-
-}  // namespace
-
 ClsComReseau::ClsComReseau(DossierJeu& Dossier, FabriqueTransport Fabrique)
     : dossier_(Dossier), fabrique_(std::move(Fabrique)) {
-    // A link out of the game folder costs the network settings, as a
-    // damaged file does: moved aside, the file reads as missing.
-    const std::optional<LienEcarte> lien = Ecarter_Lien(dossier_, FichierIni);
-    ClsFicINI ini(dossier_);
-    ini.NomFichier = "Ini_Reseau";
-    ini.Section = Section;
-    LectureReseau l(ini);
+    LectureReglages l(dossier_, "Ini_Reseau", Section);
     // A key missing reads as 0: no provider, network play off.
     ServiceProvider = static_cast<std::int16_t>(l.Nombre("ServiceProvider", -32768, 32767).value_or(0));
     NomJoueur = Protocole::Borner(l.Texte("NomJoueur"));
@@ -134,53 +79,12 @@ ClsComReseau::ClsComReseau(DossierJeu& Dossier, FabriqueTransport Fabrique)
     // One provider: a number that names none leaves network play off
     // until a valid one is chosen and the program restarted.
     disponible_ = ServiceProvider >= 1 && ServiceProvider <= NombreServiceProviders && static_cast<bool>(fabrique_);
-    if (!l.Refus.empty() && !lien) l.Fautes.insert(l.Fautes.begin(), l.Refus);
-    Noter_Reglages_Abimes(lien, l.Absentes, l.Fautes);
-    Noter_Raison_Indisponible(lien, l.Absentes);
-}
-
-void ClsComReseau::Noter_Reglages_Abimes(const std::optional<LienEcarte>& Lien,
-                                         const std::vector<std::string>& Absentes,
-                                         const std::vector<std::string>& Fautes) {
-    if (Absentes.empty() && Fautes.empty()) return;
-    const std::string nom = FichierIni;
-    std::error_code ec;
-    // A link and a damaged file cost the same settings and say the same
-    // lines; only the first and the line of what was kept differ.
-    const std::string perte = "ces réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.";
-    if (Lien) {
-        avertissement_ = Lien->Refus + " C" + perte.substr(1);
-    } else if (!std::filesystem::exists(std::filesystem::symlink_status(dossier_.Chemin(nom), ec))) {
-        avertissement_ = "Le fichier « " + nom +
-                         " » est introuvable dans le dossier du jeu : le jeu prend les réglages du réseau par "
-                         "défaut.";
-    } else {
-        avertissement_ = "Le fichier " + nom + " est invalide : " + perte;
-    }
-    if (Lien || std::filesystem::exists(std::filesystem::symlink_status(dossier_.Chemin(nom), ec))) {
-        std::vector<std::string> lignes;
-        if (!Absentes.empty()) {
-            std::string ligne = "[" + std::string(Section) + "] absente" + (Absentes.size() > 1 ? "s" : "") + " : ";
-            for (std::size_t i = 0; i < Absentes.size(); ++i) ligne += (i ? ", " : "") + Absentes[i];
-            lignes.push_back(ligne + ".");
-        }
-        lignes.insert(lignes.end(), Fautes.begin(), Fautes.end());
-        for (const std::string& ligne : lignes) avertissement_ += "\n" + Echapper(ligne, true);
-        if (Lien) {
-            avertissement_ += "\n" + Lien->Garde;
-        } else {
-            // The game writes the file again as the player changes a
-            // setting: the values the player wrote stay in a copy.
-            std::string cause;
-            if (const auto copie = Garder_Abime(dossier_, nom, false, cause))
-                avertissement_ += "\nLe fichier abîmé est gardé sous « " + dossier_.Nom_Affiche(*copie) + " ».";
-            else avertissement_ += "\nLe fichier n'a pas pu être mis de côté : " + cause + ".";
-        }
-    }
-    if (!disponible_ && static_cast<bool>(fabrique_))
+    avertissement_ = l.Avertissement("du réseau");
+    if (!avertissement_.empty() && !disponible_ && static_cast<bool>(fabrique_))
         avertissement_ +=
             "\nSans service, le jeu en réseau n'est pas disponible : choisissez-en un dans la fenêtre de départ, "
             "puis relancez le jeu.";
+    Noter_Raison_Indisponible(l.Lien(), l.Absentes());
 }
 
 void ClsComReseau::Noter_Raison_Indisponible(const std::optional<LienEcarte>& Lien,

@@ -553,8 +553,6 @@ private:
     std::unique_ptr<TransportReseau> transport_;
     bool disponible_ = false;
     std::string avertissement_, raisonIndisponible_;
-    void Noter_Reglages_Abimes(const std::optional<LienEcarte>& Lien, const std::vector<std::string>& Absentes,
-                               const std::vector<std::string>& Fautes);
     void Noter_Raison_Indisponible(const std::optional<LienEcarte>& Lien, const std::vector<std::string>& Absentes);
     std::int32_t IDJoueur = 0;
     std::unique_ptr<EnPartie> partie_ = std::make_unique<EnPartie>();

@@ -61,3 +61,13 @@ bool NomFichierSur(std::string_view nom) {
     if (nom.front() == ' ' || nom.back() == ' ' || nom.back() == '.') return false;
     return true;
 }
+
+std::string CheminAffiche(std::string_view relatif) {
+    std::string nom;
+    for (const char c : relatif) {
+        const char s = c == '\\' ? '/' : c;
+        if (s == '/' && (nom.empty() || nom.back() == '/')) continue;
+        nom += s;
+    }
+    return nom;
+}

@@ -20,6 +20,7 @@
 #include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
 #include "rules/ClsJeuParam.h"
+#include "rules/LectureReglages.h"
 #include "saves/ClsJeuStastistiques.h"
 
 namespace fs = std::filesystem;
@@ -123,33 +124,95 @@ std::string ModDocuments::EchapperHTML(std::string_view Texte) {
 // ---------------------------------------------------------------------------
 // Settings
 
-void ModDocuments::Charger_Parametres_Documents() {
-    ClsFicINI ini(Dossier);
-    ini.NomFichier = FichierReglages;
-    ini.Section = SectionReglages;
-    // A link out of the game folder costs these settings, as a damaged
-    // file does: each reads as missing.
-    ini.LienCommeAbsent = true;
-    EnregistrerStastistiques = VersBooleen(ini.Parametre("EnregistrerStastistiques"));
-    AfficherStastistiquesEnQuittant = VersBooleen(ini.Parametre("AfficherStastistiquesEnQuittant"));
-    MessageFichierManquantTexte = ini.Parametre("MessageFichierManquantTexte");
-    MessageFichierManquantTitre = ini.Parametre("MessageFichierManquantTitre");
-    FichierDocumentChemin = ini.Parametre("FichierDocumentChemin");
-    FichierDocumentExtension = ini.Parametre("FichierDocumentExtension");
-    FichierDocumentBatiments = ini.Parametre("FichierDocumentBatiments");
-    FichierDocumentBestiaire = ini.Parametre("FichierDocumentBestiaire");
-    FichierDocumentObjets = ini.Parametre("FichierDocumentObjets");
-    FichierDocumentRessources = ini.Parametre("FichierDocumentRessources");
-    FichierDocumentPeuples = ini.Parametre("FichierDocumentPeuples");
-    FichierDocumentStastistiques = ini.Parametre("FichierDocumentStastistiques");
-    PageDebut = ini.Parametre("PageDebut");
-    PageFin = ini.Parametre("PageFin");
-    LigneDebut = ini.Parametre("LigneDebut");
-    LigneFin = ini.Parametre("LigneFin");
-    TexteGrasDebut = ini.Parametre("TexteGrasDebut");
-    TexteGrasFin = ini.Parametre("TexteGrasFin");
-    RetourLigne = ini.Parametre("RetourLigne");
-    Separateur = ini.Parametre("Separateur");
+namespace {
+
+// A text key of the file and the shipped file's value, which stands in for
+// one the file cannot give. Nom: a page's name, which must make a file
+// name; Fragment: HTML written as it stands, which the file may leave
+// empty.
+enum class SorteTexte { Texte, Nom, Fragment };
+struct CleTexte {
+    const char* Cle;
+    std::string ModDocuments::*Champ;
+    const char* Livre;
+    SorteTexte Sorte;
+};
+
+const CleTexte ClesTextes[] = {
+    {"MessageFichierManquantTexte", &ModDocuments::MessageFichierManquantTexte,
+     "Aucune page de statistiques n'a encore été écrite : terminez une partie avec l'enregistrement des "
+     "statistiques activé dans les options.",
+     SorteTexte::Texte},
+    {"MessageFichierManquantTitre", &ModDocuments::MessageFichierManquantTitre, "Statistiques introuvables",
+     SorteTexte::Texte},
+    {"FichierDocumentChemin", &ModDocuments::FichierDocumentChemin, "\\Documents\\", SorteTexte::Texte},
+    {"FichierDocumentExtension", &ModDocuments::FichierDocumentExtension, ".html", SorteTexte::Texte},
+    {"FichierDocumentBatiments", &ModDocuments::FichierDocumentBatiments, "Batiments", SorteTexte::Nom},
+    {"FichierDocumentBestiaire", &ModDocuments::FichierDocumentBestiaire, "Bestiaire", SorteTexte::Nom},
+    {"FichierDocumentObjets", &ModDocuments::FichierDocumentObjets, "Objets", SorteTexte::Nom},
+    {"FichierDocumentRessources", &ModDocuments::FichierDocumentRessources, "Ressources", SorteTexte::Nom},
+    {"FichierDocumentPeuples", &ModDocuments::FichierDocumentPeuples, "Peuples", SorteTexte::Nom},
+    {"FichierDocumentStastistiques", &ModDocuments::FichierDocumentStastistiques, "Statistiques", SorteTexte::Nom},
+    {"PageDebut", &ModDocuments::PageDebut,
+     "<!DOCTYPE html><html lang=\"fr\"><head><meta charset=\"utf-8\"><title>Morvaine</title><style>body{font:14px "
+     "sans-serif;background:#f6f0e2;color:#2a1f14}table{border-collapse:collapse}td{padding:3px "
+     "6px}tr:first-child{background:#d9c59a}</style></head><body>",
+     SorteTexte::Fragment},
+    {"PageFin", &ModDocuments::PageFin, "</table></body></html>", SorteTexte::Fragment},
+    {"LigneDebut", &ModDocuments::LigneDebut, "<tr>", SorteTexte::Fragment},
+    {"LigneFin", &ModDocuments::LigneFin, "</tr>", SorteTexte::Fragment},
+    {"TexteGrasDebut", &ModDocuments::TexteGrasDebut, "<b>", SorteTexte::Fragment},
+    {"TexteGrasFin", &ModDocuments::TexteGrasFin, "</b>", SorteTexte::Fragment},
+    {"RetourLigne", &ModDocuments::RetourLigne, "<br>", SorteTexte::Fragment},
+    {"Separateur", &ModDocuments::Separateur, ", ", SorteTexte::Fragment},
+};
+
+// Why a value cannot be what its key holds, or nothing when it can.
+std::optional<std::string> DefautTexte(const CleTexte& c, const std::string& v) {
+    const std::string cle = c.Cle;
+    if (c.Sorte == SorteTexte::Nom && !NomFichierSur(v)) return "« " + v + " » n'est pas un nom de fichier.";
+    if (cle == "FichierDocumentChemin") return DefautChemin(v);
+    if (cle == "FichierDocumentExtension" && (v.size() < 2 || v.front() != '.' || !NomFichierSur("x" + v)))
+        return "« " + v + " » n'est pas une extension (un point suivi de lettres).";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string ModDocuments::Charger_Parametres_Documents() {
+    LectureReglages l(Dossier, FichierReglages, SectionReglages);
+    // A switch the file cannot give (missing, no number) is the shipped one:
+    // statistics recorded and shown.
+    auto oui = [&l](const char* cle) {
+        const std::string texte = l.Texte(cle);
+        if (Rogner(texte).empty()) return true;
+        if (TexteCommenceParUnNombre(texte)) return VersBooleen(texte);
+        l.Faute(cle, "« " + std::string(PremiersCaracteres(texte, 40)) + " » n'est pas un nombre.");
+        return true;
+    };
+    EnregistrerStastistiques = oui("EnregistrerStastistiques");
+    AfficherStastistiquesEnQuittant = oui("AfficherStastistiquesEnQuittant");
+    for (const CleTexte& c : ClesTextes) {
+        // A fragment may be empty; a key missing is the shipped one.
+        const std::size_t absentes = l.Absentes().size();
+        std::string v = l.Texte(c.Cle, c.Sorte == SorteTexte::Fragment);
+        if (l.Absentes().size() > absentes) {
+            v = c.Livre;
+        } else if (const auto defaut = DefautTexte(c, v)) {
+            l.Faute(c.Cle, *defaut);
+            v = c.Livre;
+        }
+        this->*c.Champ = v;
+    }
+    LectureReglages::Valeurs enUsage = {
+        {"EnregistrerStastistiques", EnregistrerStastistiques ? "1" : "0"},
+        {"AfficherStastistiquesEnQuittant", AfficherStastistiquesEnQuittant ? "1" : "0"}};
+    // A fragment's own blanks (", ") stay between quotes.
+    for (const CleTexte& c : ClesTextes) {
+        const std::string& v = this->*c.Champ;
+        enUsage.emplace_back(c.Cle, Rogner(v).size() == v.size() ? v : "\"" + v + "\"");
+    }
+    return l.Avertissement("des documents et des statistiques", enUsage);
 }
 
 bool ModDocuments::Definir_EnregistrerStastistiques(bool Valeur) {
@@ -251,7 +314,8 @@ std::string ModDocuments::Fin_Page(const std::string& NomFichier) {
     contenu.swap(Page);
     const fs::path chemin = Chemin_Document(NomFichier);
     if (chemin.empty())
-        return "Impossible d'écrire la page « " + FichierDocumentChemin + NomFichier + FichierDocumentExtension +
+        return "Impossible d'écrire la page « " +
+               CheminAffiche(FichierDocumentChemin + NomFichier + FichierDocumentExtension) +
                " » : " + RefusDocument(Dossier, FichierDocumentChemin + NomFichier + FichierDocumentExtension);
     // The documents folder is the game's own: made when missing.
     std::error_code ec;
@@ -650,10 +714,11 @@ void ModDocuments::Afficher_Document_Stastistiques(LanceurExterne& Lanceur, Aver
     if (!lisible) {
         // Without its text in the settings, the message still says what
         // is missing.
-        const std::string texte = MessageFichierManquantTexte.empty()
-                                      ? "La page des statistiques est introuvable : " +
-                                            (chemin.empty() ? FichierDocumentStastistiques : chemin.string()) + "."
-                                      : MessageFichierManquantTexte;
+        const std::string texte =
+            MessageFichierManquantTexte.empty()
+                ? "La page des statistiques est introuvable : " +
+                      (chemin.empty() ? CheminAffiche(FichierDocumentStastistiques) : Dossier.Nom_Affiche(chemin)) + "."
+                : MessageFichierManquantTexte;
         Avertisseur.Erreur_Titre(texte, MessageFichierManquantTitre);
         return;
     }

@@ -35,7 +35,7 @@ public:
     ModDocuments(DossierJeu& Dossier, const ClsJeuParam& Parametres, const ClsJeuStastistiques& Statistiques);
 
     // ---- Settings (Ini_Documents.ini, section Documents) ----
-    // A missing key (or file) is an empty text and a false flag.
+    // A missing key (or file) takes the shipped file's value.
     std::string MessageFichierManquantTexte;
     std::string MessageFichierManquantTitre;
     std::string FichierDocumentChemin;
@@ -55,8 +55,11 @@ public:
     std::string RetourLigne;
     std::string Separateur;
 
-    // Reads the twenty settings; called once at start-up.
-    void Charger_Parametres_Documents();
+    // Reads the twenty settings; called once at start-up. A key the file
+    // cannot give (missing, no number, no file name) takes the shipped
+    // value; what the file cost is returned for the player ("" when
+    // nothing).
+    std::string Charger_Parametres_Documents();
     bool Definir_EnregistrerStastistiques() const { return EnregistrerStastistiques; }
     bool Definir_AfficherStastistiquesEnQuittant() const { return AfficherStastistiquesEnQuittant; }
     // Each stores its flag at once and writes its own key ("1" or "0");

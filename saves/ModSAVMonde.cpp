@@ -17,6 +17,7 @@
 #include "platform/Surface.h"
 #include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
+#include "rules/LectureReglages.h"
 #include "saves/FichierMonde.h"
 #include "simulation/Partie.h"
 
@@ -24,58 +25,66 @@ namespace fs = std::filesystem;
 
 ModSAVMonde::ModSAVMonde(DossierJeu& Dossier) : dossier_(Dossier) {}
 
-void ModSAVMonde::Charger_Parametres_SavMonde() {
-    ClsFicINI ini(dossier_);
-    ini.NomFichier = "Ini_SavMonde";
-    ini.Section = "SavMonde";
-    // A link out of the game folder costs these settings, as a damaged
-    // file does: each reads as missing.
-    ini.LienCommeAbsent = true;
-    ErreursFichier erreurs("Ini_SavMonde.ini");
-    auto faute = [&](const char* cle, const std::string& quoi) {
-        erreurs.Ajouter(std::string("Section [SavMonde], clé ") + cle + " : " + quoi);
+std::string ModSAVMonde::Charger_Parametres_SavMonde() {
+    LectureReglages l(dossier_, "Ini_SavMonde", "SavMonde");
+    // Each key the file cannot give, or gives a value it cannot hold,
+    // keeps the shipped one: that key is lost, never the program.
+    const ModSAVMonde livre(dossier_);
+    const std::string enQuittant = l.Texte("SavMondeEnQuittant");
+    if (!Rogner(enQuittant).empty() && !TexteCommenceParUnNombre(enQuittant))
+        l.Faute("SavMondeEnQuittant",
+                "« " + std::string(PremiersCaracteres(enQuittant, 40)) + " » n'est pas un nombre.");
+    SavMondeEnQuittant = TexteCommenceParUnNombre(enQuittant) && VersBooleen(enQuittant);
+    auto lire = [&](const char* cle, std::string ModSAVMonde::*champ, auto defaut) {
+        std::string v = l.Texte(cle);
+        if (Rogner(v).empty()) {
+            v = livre.*champ;
+        } else if (const std::optional<std::string> faute = defaut(v)) {
+            l.Faute(cle, *faute);
+            v = livre.*champ;
+        }
+        this->*champ = v;
     };
-    auto lire = [&](const char* cle, std::string& champ) {
-        const std::string v = ini.Parametre(cle);
-        if (!v.empty()) champ = v;
-    };
-    const bool enQuittant = VersBooleen(ini.Parametre("SavMondeEnQuittant"));
-    std::string enQuittantNom = SavMondeEnQuittantNom, vierge = FichierVierge, chemin = CheminSavMonde,
-                monde = ExtensionFichiersMonde, apercu = ExtensionFichiersApercu, texte = ExtensionFichiersTexte;
-    lire("SavMondeEnQuittantNom", enQuittantNom);
-    lire("FichierVierge", vierge);
-    lire("CheminSavMonde", chemin);
-    lire("ExtensionFichiersMonde", monde);
-    lire("ExtensionFichiersAperçu", apercu);
-    lire("ExtensionFichiersTexte", texte);
+    auto toujours = [](const std::string&) { return std::optional<std::string>(); };
+    lire("SavMondeEnQuittantNom", &ModSAVMonde::SavMondeEnQuittantNom, toujours);
     // The saves' folder is listed, written and cleaned: it is named in the
     // game folder, as any name the data turns into a path. A link on the
     // disk that leads it out is no fault of this file: each use refuses the
     // folder then (Refus_Dossier), and the game goes on without saves.
-    if (const auto defaut = DefautChemin(chemin)) faute("CheminSavMonde", *defaut);
-    if (const auto defaut = DefautChemin(vierge)) faute("FichierVierge", *defaut);
+    lire("FichierVierge", &ModSAVMonde::FichierVierge, DefautChemin);
+    lire("CheminSavMonde", &ModSAVMonde::CheminSavMonde, DefautChemin);
     // Each extension names one kind of the save's files: a world is told
     // from its summary and preview by it alone, and a scenario by ".snr".
-    const std::pair<const char*, const std::string*> extensions[] = {
-        {"ExtensionFichiersMonde", &monde}, {"ExtensionFichiersAperçu", &apercu}, {"ExtensionFichiersTexte", &texte}};
+    const std::pair<const char*, std::string ModSAVMonde::*> extensions[] = {
+        {"ExtensionFichiersMonde", &ModSAVMonde::ExtensionFichiersMonde},
+        {"ExtensionFichiersAperçu", &ModSAVMonde::ExtensionFichiersApercu},
+        {"ExtensionFichiersTexte", &ModSAVMonde::ExtensionFichiersTexte}};
     for (std::size_t i = 0; i < std::size(extensions); ++i) {
-        const auto& [cle, ext] = extensions[i];
-        if (ext->size() < 2 || ext->front() != '.' || ext->find('.', 1) != std::string::npos ||
-            !NomFichierSur("x" + *ext))
-            faute(cle, "« " + *ext + " » n'est pas une extension (un point suivi de lettres).");
-        else if (EgalSansCasse(*ext, ".snr")) faute(cle, "« .snr » est l'extension des scénarios.");
-        for (std::size_t j = 0; j < i; ++j)
-            if (EgalSansCasse(*ext, *extensions[j].second))
-                faute(cle, "« " + *ext + " » est déjà l'extension de " + extensions[j].first + ".");
+        lire(extensions[i].first, extensions[i].second, [&](const std::string& ext) -> std::optional<std::string> {
+            if (ext.size() < 2 || ext.front() != '.' || ext.find('.', 1) != std::string::npos ||
+                !NomFichierSur("x" + ext))
+                return "« " + ext + " » n'est pas une extension (un point suivi de lettres).";
+            if (EgalSansCasse(ext, ".snr")) return std::string("« .snr » est l'extension des scénarios.");
+            for (std::size_t j = 0; j < i; ++j)
+                if (EgalSansCasse(ext, this->*extensions[j].second))
+                    return "« " + ext + " » est déjà l'extension de " + extensions[j].first + ".";
+            return std::nullopt;
+        });
     }
-    erreurs.Verifier();
-    SavMondeEnQuittant = enQuittant;
-    SavMondeEnQuittantNom = enQuittantNom;
-    FichierVierge = vierge;
-    CheminSavMonde = chemin;
-    ExtensionFichiersMonde = monde;
-    ExtensionFichiersApercu = apercu;
-    ExtensionFichiersTexte = texte;
+    LectureReglages::Valeurs enUsage = {{"SavMondeEnQuittant", SavMondeEnQuittant ? "1" : "0"},
+                                        {"SavMondeEnQuittantNom", SavMondeEnQuittantNom},
+                                        {"FichierVierge", FichierVierge},
+                                        {"CheminSavMonde", CheminSavMonde}};
+    for (const auto& [cle, champ] : extensions) enUsage.emplace_back(cle, this->*champ);
+    return l.Avertissement("des sauvegardes des mondes", enUsage);
+}
+
+void ModSAVMonde::Relire_SavMondeEnQuittant() {
+    ClsFicINI ini(dossier_);
+    ini.NomFichier = "Ini_SavMonde";
+    ini.Section = "SavMonde";
+    ini.LienCommeAbsent = true;
+    SavMondeEnQuittant = VersBooleen(ini.Parametre("SavMondeEnQuittant"));
 }
 
 fs::path ModSAVMonde::Dossier_Mondes(bool EstScenario) const {

@@ -22,20 +22,23 @@ public:
 
     // ---- Settings (Ini_SavMonde.ini, section SavMonde) ----
     bool SavMondeEnQuittant = false;
-    std::string SavMondeEnQuittantNom;
-    std::string FichierVierge;
+    std::string SavMondeEnQuittantNom = "Sauvegarde automatique";
+    std::string FichierVierge = "\\Sauvegardes\\Vierge.txt";
     std::string CheminSavMonde = "\\Sauvegardes\\Mondes\\";
     std::string ExtensionFichiersMonde = ".sav";
     std::string ExtensionFichiersApercu = ".gif";
     std::string ExtensionFichiersTexte = ".txt";
     static constexpr const char* CheminScenarios = "\\Sauvegardes\\Scenarios\\";
 
-    // Reads the settings; a missing key keeps the delivered value, so a
-    // missing file still leaves usable folders and extensions. A folder
-    // that leads out of the game folder, or an extension that is not one
-    // (or names two kinds of files), throws ErreurFichier naming the key,
-    // and the settings stay as they were.
-    void Charger_Parametres_SavMonde();
+    // Reads the settings. A key missing, or holding what it cannot hold (a
+    // folder that leads out of the game folder, an extension that is not
+    // one or names two kinds of files), takes the shipped value above, so
+    // that a damaged file still leaves usable folders and extensions. What
+    // the file cost is returned for the player ("" when nothing).
+    std::string Charger_Parametres_SavMonde();
+    // Reads the automatic save on leaving again, which the options window
+    // writes into the file alone (the other keys stay as read).
+    void Relire_SavMondeEnQuittant();
 
     // The folder of the saved worlds, or of the scenarios, as named below
     // the game folder.

@@ -233,12 +233,8 @@ bool Demarrage::Main() {
     return true;
 }
 
-void Demarrage::Ecarter_Reglages_Lies(const char* Nom, const char* Reglages) {
-    const std::optional<LienEcarte> lien = Ecarter_Lien(Dossier, Nom);
-    if (!lien) return;
-    Dialogues().Message(lien->Refus + " Les réglages " + Reglages +
-                            " n'ont pas pu être lus, le jeu prend leur valeur par défaut.\n" + lien->Garde,
-                        "Erreur", ::Dialogues::Icone::Critique);
+void Demarrage::Avertir(const std::string& Texte) {
+    if (!Texte.empty()) Dialogues().Message(Texte, "Erreur", ::Dialogues::Icone::Critique);
 }
 
 void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legende) {
@@ -252,8 +248,10 @@ void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legen
         Dialogues().Message(a, "Erreur", ::Dialogues::Icone::Critique);
     Jeu_Monde->Definir_Session(Reseau.get());
     legende(" - chargement jeu");
-    Ecarter_Reglages_Lies("Ini_Jeu.ini", "de la vitesse et de l'affichage");
     Jeu = std::make_unique<ClsJeu>(Dossier);
+    // A damaged or linked file costs its own settings: the shipped pace
+    // stands in, and the player is told which keys.
+    Avertir(Jeu->Avertissement());
     legende(" - chargement messages");
     Messages = std::make_unique<ClsJeuMessages>(*Jeu_Monde);
     legende(" - chargement affichage");
@@ -262,18 +260,19 @@ void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legen
     Ecran = std::make_unique<ClsPerEcran>(Dossier);
     legende(" - chargement interface");
     // A broken bindings file costs the keys it could not give, not the
-    // game: the player is told which (each game says so again when it
-    // reads them).
+    // game: the player is told which, once a run (a game that reads the
+    // same faults again says nothing more).
     try {
         Touches = std::make_unique<ClsIntTouches>(Dossier);
-        if (const std::string a = Touches->Avertissement(); !a.empty())
+        if (const std::string a = Touches->Avertissement(); !a.empty()) {
             Dialogues().Message(a, "Erreur", ::Dialogues::Icone::Critique);
+            AvertissementsDits.insert(a);
+        }
     } catch (const ErreurFichier& e) {
         Dialogues().Message(e.what(), "Erreur", ::Dialogues::Icone::Critique);
     }
     legende(" - chargement documents");
-    Ecarter_Reglages_Lies("Ini_Documents.ini", "des documents et des statistiques");
-    Jeu_Monde->Documents.Charger_Parametres_Documents();
+    Avertir(Jeu_Monde->Documents.Charger_Parametres_Documents());
     Jeu_Monde->Charger_Parametres(legende);
     // Rules the game plays, though not wholly (a deposit kind no key
     // reaches): their author is told, and the game goes on.
@@ -284,8 +283,7 @@ void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legen
     legende(" - chargement sauvegardes");
     Jeu_Monde->SavPerso.Charger_Parametres_SavPerso();
     SavMonde = std::make_unique<ModSAVMonde>(Dossier);
-    Ecarter_Reglages_Lies("Ini_SavMonde.ini", "des sauvegardes des mondes");
-    SavMonde->Charger_Parametres_SavMonde();
+    Avertir(SavMonde->Charger_Parametres_SavMonde());
     // A link that leads a folder of the saves out of the game folder costs
     // that folder, not the game.
     if (const auto refus = Jeu_Monde->SavPerso.Refus_Dossier())

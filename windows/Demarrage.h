@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/ClsJeu.h"
@@ -68,6 +69,9 @@ public:
     // The network session (network play stays off when its settings name
     // no service provider).
     std::unique_ptr<ClsComReseau> Reseau;
+    // The warnings about damaged files told this run: a game that meets
+    // the same one again does not tell it a second time.
+    std::set<std::string> AvertissementsDits;
 
     ::Dialogues& Dialogues() { return *dialogues_; }
     // The desktop's programs, then the game's own viewer.
@@ -80,11 +84,9 @@ private:
     // game state, the session, the settings, the rules, the saves' folders
     // and the scripts, then the setup window. A bad file throws.
     void Charger_Jeu(const std::function<void(const std::string&)>& legende);
-    // A settings file that a link leads out of the game folder costs its
-    // settings (Reglages, "la vitesse et l'affichage"), as the same file
-    // damaged does: the link is moved aside before anything reads the file,
-    // and one box names it, where it was kept and what is lost.
-    void Ecarter_Reglages_Lies(const char* Nom, const char* Reglages);
+    // What a damaged or linked settings file cost, told in one box (nothing
+    // when Texte is empty).
+    void Avertir(const std::string& Texte);
     // Scripts that could not be loaded, told in a message box.
     void Signaler_Erreurs_IA();
     // The setup window, from Ini_Partie.ini; a missing or damaged file is

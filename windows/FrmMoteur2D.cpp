@@ -76,7 +76,8 @@ void FrmMoteur2D::Brancher_Interface(ClsJeu& Jeu) {
         try {
             auto& touches = touches_[static_cast<std::size_t>(joueur)];
             touches = std::make_unique<ClsIntTouches>(Main_.Dossier, ClsIntTouches::Fichier_Joueur(joueur, nombre));
-            if (const std::string a = touches->Avertissement(); !a.empty()) Avertir(a);
+            if (const std::string a = touches->Avertissement(); !a.empty() && (!dits_ || dits_->insert(a).second))
+                Avertir(a);
         } catch (const ErreurFichier& e) {
             Avertir(e.what());
         }

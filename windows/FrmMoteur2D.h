@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "devices/ClsPerClavier.h"
@@ -56,7 +57,12 @@ public:
     // Where the player is told that the screen, an interface layout or a
     // bindings file could not be read as they should (the game goes on);
     // without boxes, the error output.
-    void Definir_Dialogues(Dialogues* boites) { boites_ = boites; }
+    // Dits: what the program has told already this run (a damaged key file
+    // is told once a run, not at every game's start); none: told each time.
+    void Definir_Dialogues(Dialogues* boites, std::set<std::string>* dits = nullptr) {
+        boites_ = boites;
+        dits_ = dits;
+    }
 
     // AttenteEvenements
     void Attendre(double Secondes) override;
@@ -86,6 +92,7 @@ private:
     std::vector<std::unique_ptr<ClsIntTouches>> touches_;
     bool quitterProgramme_ = false;
     Dialogues* boites_ = nullptr;
+    std::set<std::string>* dits_ = nullptr;
     // One fault told in a box, or on the error output without boxes.
     void Avertir(const std::string& Texte) const;
     PressePapiersQt pressePapiers_;

@@ -369,7 +369,7 @@ void MDIFrmMain::Commencer_Partie(const ChoixPartie& choix) {
         FrmMoteur2D moteur(*Programme_.Jeu_Monde, *Programme_.Jeu, *Programme_.Ecran, *Programme_.dd,
                            {Programme_.SortieSon.get(), Programme_.Son.get(), Programme_.Musique.get()});
         partie_ = &moteur;
-        moteur.Definir_Dialogues(&Programme_.Dialogues());
+        moteur.Definir_Dialogues(&Programme_.Dialogues(), &Programme_.AvertissementsDits);
         Brancher_Sauvegarde(moteur);
         QCoreApplication::processEvents();
         moteur.MoteurJeu(choix);
@@ -407,7 +407,7 @@ void MDIFrmMain::Brancher_Sauvegarde(FrmMoteur2D& Partie) {
     ModSAVMonde* sav = Programme_.SavMonde.get();
     if (!sav) return;
     // The options window may have changed the automatic save since.
-    sav->Charger_Parametres_SavMonde();
+    sav->Relire_SavMondeEnQuittant();
     ClsMoteur& m = Partie.Moteur();
     m.SavMondeEnQuittant = sav->SavMondeEnQuittant;
     m.SavMondeEnQuittantNom = sav->SavMondeEnQuittantNom;

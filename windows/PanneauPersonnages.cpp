@@ -450,12 +450,12 @@ void PanneauPersonnages::CmdInfoRace_Click() { fenetre_.Principale().MenuAideRac
 
 // ---- Creating ----
 
-void PanneauPersonnages::CmdCreerPerso_Click() {
+bool PanneauPersonnages::CmdCreerPerso_Click(std::string* Refus) {
     const std::string nom = TxtNomPerso->text().trimmed().toStdString();
     const QListWidgetItem* race = LstRaces->currentItem();
     // The button's state comes from the check; the check runs again here
     // for the generation and the return key, which do not look at it.
-    if (!Verifier_Nom(nom).empty() || !race) return;
+    if (!Verifier_Nom(nom).empty() || !race) return false;
     ModMain& M = *fenetre_.Principale().Programme().Jeu_Monde;
     ClsJeuPerso& perso = Perso_Affiche();
     perso.Init(M.NoPersoJoueur(), M.Parametres, M.GenerateurPoste);
@@ -466,12 +466,12 @@ void PanneauPersonnages::CmdCreerPerso_Click() {
     perso.IA = true;
     perso.FichierIA = "_Defaut";
     if (std::string erreur; !M.SavPerso.Sauvegarder_Perso(perso, &erreur)) {
-        fenetre_.Principale().Programme().Dialogues().Message(
-            !erreur.empty() ? erreur
-                            : "Le personnage " + nom + " n'a pas pu être enregistré dans " +
-                                  M.SavPerso.Chemin_Perso(nom).string() + ".",
-            "Erreur", Dialogues::Icone::Critique);
-        return;
+        if (erreur.empty())
+            erreur = "Le personnage " + nom + " n'a pas pu être enregistré dans « " +
+                     M.Dossier.Nom_Affiche(M.SavPerso.Chemin_Perso(nom)) + " ».";
+        if (Refus) *Refus = erreur;
+        else fenetre_.Principale().Programme().Dialogues().Message(erreur, "Erreur", Dialogues::Icone::Critique);
+        return false;
     }
     Actualiser_Liste_Persos();
     for (int i = 0; i < LstPerso->count(); ++i) {
@@ -506,6 +506,7 @@ void PanneauPersonnages::CmdCreerPerso_Click() {
     TxtNomPerso->clear();
     TabStripPersonnage->setCurrentIndex(1);
     CmdSupprimerPerso->setEnabled(true);
+    return true;
 }
 
 void PanneauPersonnages::CmdGenererPersos_Click(int Index) {
@@ -520,6 +521,7 @@ void PanneauPersonnages::CmdGenererPersos_Click(int Index) {
         if (LstPerso->item(i)->isSelected()) choisis.push_back(LstPerso->item(i)->text());
     const QString courant = LstPerso->currentItem() ? LstPerso->currentItem()->text() : QString();
     fenetre_.Principale().Sablier(true);
+    std::string refus;
     try {
         const std::vector<std::string> hommes = Lire_Noms(prog.Dossier.Chemin("\\Ini_NomsM.ini"));
         const std::vector<std::string> femmes = Lire_Noms(prog.Dossier.Chemin("\\Ini_NomsF.ini"));
@@ -538,7 +540,9 @@ void PanneauPersonnages::CmdGenererPersos_Click(int Index) {
                 TxtNomPerso->setText(Q(noms[static_cast<std::size_t>(i)]));
                 TxtNomPerso_Change();
                 if (CmdCreerPerso->isEnabled()) {
-                    CmdCreerPerso_Click();
+                    // A hero that cannot be saved tells why once: the next
+                    // would fail for the same cause.
+                    if (!CmdCreerPerso_Click(&refus)) break;
                     for (QListWidget* liste : {FileApparence, FileIA}) {
                         const int k = Position(hasard.Suivant(), liste->count());
                         if (k >= 0) {
@@ -568,6 +572,7 @@ void PanneauPersonnages::CmdGenererPersos_Click(int Index) {
         LstPerso_Click();
     }
     fenetre_.Principale().Sablier(false);
+    if (!refus.empty()) prog.Dialogues().Message(refus, "Erreur", Dialogues::Icone::Critique);
 }
 
 // ---- Deleting ----

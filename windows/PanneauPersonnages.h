@@ -61,7 +61,9 @@ public:
     void Afficher_Bestiaire();
     void Actualiser_Fortune();
     void TxtNomPerso_Change();
-    void CmdCreerPerso_Click();
+    // Refus: where a hero that cannot be saved says why, instead of a box
+    // (the generation tells one box for all); false then.
+    bool CmdCreerPerso_Click(std::string* Refus = nullptr);
     void CmdGenererPersos_Click(int Index);
     void CmdSupprimerPerso_Click();
     void LstRaces_Click();

@@ -458,17 +458,16 @@ void frmOptions::Remplir_Messages() {
 }
 
 void frmOptions::Remplir_Vitesse() {
-    // A speed or a frame rate of 0 would stop the game's clock (ticks and
-    // frames are counted per second): the sliders start at 1.
+    // The sliders offer the file's ranges from at least 1 (0 would stop the
+    // game's clock) and always hold the value that runs.
     const ClsJeu& J = P_.Jeu;
-    auto regler = [](QSlider* s, int min, int max, int valeur) {
-        min = std::max(min, 1);
-        s->setRange(min, std::max(min, max));
-        s->setValue(valeur);
+    auto regler = [](QSlider* s, const ClsJeu::Curseur& c) {
+        s->setRange(c.Min, c.Max);
+        s->setValue(c.Valeur);
     };
-    regler(SliderVitesse, J.VitesseMin, J.VitesseMax, J.Definir_Vitesse());
+    regler(SliderVitesse, J.Curseur_Vitesse());
     SliderVitesse_Change();
-    regler(SliderFPS, J.FPSMin, J.FPSMax, J.Definir_FPS());
+    regler(SliderFPS, J.Curseur_FPS());
     SliderFPS_Change();
     CheckAffichageRapide->setChecked(J.Definir_AffichageRapide());
     CheckAffichageRapide_Click();

@@ -19,6 +19,26 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // its start and its end (a path keeps its file name).
 constexpr int LongueurMotMax = 80;
 
+// Lines a box shows, counting a long line as the lines it wraps into: a
+// box of these fits a 1024 x 768 screen with its title and buttons.
+constexpr int LignesMax = 30;
+constexpr int ColonnesLigne = 90;
+
+// The text's first lines, then how many more: a list that no reader cut
+// (a path per line, a fault per line) still makes a box that fits.
+QString Borne(const QString& s) {
+    const QStringList lignes = s.split('\n');
+    int vues = 0;
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        vues += 1 + static_cast<int>(lignes[i].size() / ColonnesLigne);
+        if (vues <= LignesMax - 1 || (i + 1 == lignes.size() && vues <= LignesMax)) continue;
+        const qsizetype autres = lignes.size() - i;
+        return QStringList(lignes.mid(0, i)).join('\n') + "\n" +
+               QString::fromUtf8("… et %1 %2 de plus.").arg(autres).arg(autres > 1 ? "lignes" : "ligne");
+    }
+    return s;
+}
+
 QString Lisible(const std::string& texte) {
     QString s = Q(texte);
     static const QRegularExpression motLong(QString("\\S{%1,}").arg(LongueurMotMax + 1));
@@ -30,7 +50,7 @@ QString Lisible(const std::string& texte) {
         s.replace(m.capturedStart(0), mot.size(), court);
         debut = m.capturedStart(0) + court.size();
     }
-    return s;
+    return Borne(s);
 }
 
 // The width a box needs for the window manager to show its whole title

@@ -255,7 +255,8 @@ TEST(Documents, SansFragmentsUnePageNEstQueSaStructure) {
     Pages p([](const DossierTemporaire& d) {
         d.Ecrire("Ini_Documents.ini",
                  "[Documents]\nFichierDocumentChemin=\\Documents\\\nFichierDocumentExtension=.html\n"
-                 "FichierDocumentBatiments=Batiments\n");
+                 "FichierDocumentBatiments=Batiments\nPageDebut=\nPageFin=\nLigneDebut=\nLigneFin=\n"
+                 "TexteGrasDebut=\nTexteGrasFin=\nRetourLigne=\nSeparateur=\n");
     });
     ASSERT_EQ(p.Docs().Ecrire_Document_Batiments(), "");
     const std::vector<std::string> lignes = DecouperLignes(p.Lire("Batiments"));
@@ -270,6 +271,34 @@ TEST(Documents, SansFragmentsUnePageNEstQueSaStructure) {
     EXPECT_EQ(lignes[4], "<td align=center>NOM</td>");
     EXPECT_EQ(lignes[11], "");
     EXPECT_EQ(lignes.back(), "");
+}
+
+// A damaged file: each key it cannot give takes the shipped value (the
+// statistics recorded and shown, the shipped page names), told once.
+TEST(Documents, UnFichierAbimeCouteSesClesQuiPrennentLaValeurLivree) {
+    Pages p;
+    p.Dossier().Ecrire("Ini_Documents.ini",
+                       "[Documents]\nEnregistrerStastistiques=oui\nFichierDocumentBatiments=../Batiments\n"
+                       "FichierDocumentExtension=html\nPageDebut=\n");
+    ModDocuments& d = p.Docs();
+    const std::string a = d.Charger_Parametres_Documents();
+    EXPECT_TRUE(d.Definir_EnregistrerStastistiques());
+    EXPECT_TRUE(d.Definir_AfficherStastistiquesEnQuittant());
+    EXPECT_EQ(d.FichierDocumentBatiments, "Batiments");
+    EXPECT_EQ(d.FichierDocumentStastistiques, "Statistiques");
+    EXPECT_EQ(d.FichierDocumentExtension, ".html");
+    EXPECT_EQ(d.FichierDocumentChemin, "\\Documents\\");
+    EXPECT_EQ(d.PageDebut, "");  // present and empty: the player's choice
+    EXPECT_EQ(d.RetourLigne, "<br>");
+    for (const char* ligne : {"[Documents] EnregistrerStastistiques : « oui » n'est pas un nombre.",
+                              "[Documents] FichierDocumentBatiments : « ../Batiments » n'est pas un nom de fichier.",
+                              "[Documents] FichierDocumentExtension : « html » n'est pas une extension",
+                              "Le fichier abîmé est gardé sous « Ini_Documents.abime.ini »."})
+        EXPECT_NE(a.find(ligne), std::string::npos) << ligne << "\n" << a;
+    EXPECT_EQ(a.find("PageDebut"), std::string::npos) << a;
+    // Written again as it runs: the next start reads it whole.
+    EXPECT_EQ(d.Charger_Parametres_Documents(), "");
+    EXPECT_EQ(d.Ecrire_Document_Batiments(), "");
 }
 
 TEST(Documents, StatistiquesEnregistrementCoupeEtPartieSansHeros) {
@@ -322,6 +351,12 @@ TEST(Documents, UnePageQuiNePeutEtreEcriteEstSignaleeEtNonOuverte) {
     EXPECT_FALSE(fs::exists(p.Dossier().Chemin().parent_path() / "Peuples.html"));
     p.Docs().FichierDocumentChemin = p.Docs().FichierDocumentExtension = p.Docs().FichierDocumentPeuples = "";
     EXPECT_NE(p.Docs().Ecrire_Document_Peuples(), "");
+    // The page is named the player's way, "/" between names.
+    p.Docs().FichierDocumentChemin = "\\Documents\\..\\..\\";
+    p.Docs().FichierDocumentExtension = ".html";
+    const std::string refus = p.Docs().Creer_Document_Stastistiques();
+    EXPECT_NE(refus.find("« Documents/../../Statistiques.html »"), std::string::npos) << refus;
+    EXPECT_EQ(refus.find('\\'), std::string::npos) << refus;
 }
 
 // The documents folder a link to a folder outside the game: no page is

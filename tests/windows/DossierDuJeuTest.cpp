@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabBar>
 
 #include <sys/inotify.h>
@@ -170,13 +171,17 @@ TEST(DossierDuJeu, DesReglagesHorsDuDossierSontRefuses) {
         FauxDialogues dialogues;
         FauxLanceur lanceur;
         {
+            // The key costs itself, at its shipped value, not the program.
             Demarrage p(jeu, &dialogues, &lanceur);
-            EXPECT_FALSE(p.Main());
+            EXPECT_TRUE(p.Main());
+            if (c.cle == "CheminSavMonde") EXPECT_EQ(p.SavMonde->CheminSavMonde, "\\Sauvegardes\\Mondes\\");
+            else EXPECT_EQ(p.SavMonde->ExtensionFichiersTexte, ".txt");
+            p.FenetrePrincipale->MenuPartieQuitter->trigger();
         }
         EXPECT_EQ(Contenus(victime), appats);
         ASSERT_EQ(dialogues.erreurs.size(), 1u);
         EXPECT_NE(dialogues.erreurs[0].find("Ini_SavMonde.ini"), std::string::npos) << dialogues.erreurs[0];
-        EXPECT_NE(dialogues.erreurs[0].find("clé " + c.cle + " : "), std::string::npos) << dialogues.erreurs[0];
+        EXPECT_NE(dialogues.erreurs[0].find("[SavMonde] " + c.cle + " : "), std::string::npos) << dialogues.erreurs[0];
     }
 }
 
@@ -421,15 +426,11 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
         bool ecarte;                    // the link moved to <name>.abime.ini
         // What the game made of the file's settings.
         std::function<std::string(Programme&, const Dossier&)> etat;
-        // Whether the damaged file is told: a file whose keys all have a
-        // value of their own when missing is taken silently. The link is
-        // told always, so that the player knows why the settings went.
-        bool ditAbime = true;
         // A setting the player changes then, which the game writes into a
         // file of the folder (the link's place).
         std::function<void(Programme&)> changer = {};
     };
-    const std::string perte = " n'ont pas pu être lus, le jeu prend leur valeur par défaut.\n";
+    const std::string perte = "es réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.\n";
     const std::string toutesReseau =
         "[Reseau] absentes : ServiceProvider, NomJoueur, NomSession, NombreJoueurs, NombreJoueursMin, "
         "NombreJoueursMax, Adresse, Port.";
@@ -464,14 +465,14 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
          }},
         {"Ini_Sons.ini",
          {"\n\nLe jeu continue sans bruitages."},
-         false,
+         true,
          [](Programme& prog, const Dossier&) { return std::to_string(prog.p.Son != nullptr); }},
         {"Ini_Musiques.ini",
          {"\n\nLe jeu continue sans musique."},
-         false,
+         true,
          [](Programme& prog, const Dossier&) { return std::to_string(prog.p.Musique != nullptr); }},
         {"Ini_Jeu.ini",
-         {"Les réglages de la vitesse et de l'affichage" + perte},
+         {perte + "[Vitesse] absentes : AffichageRapide, FPS, FPSMin, "},
          true,
          [](Programme& prog, const Dossier&) {
              const ClsJeu& j = *prog.p.Jeu;
@@ -481,10 +482,9 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
                     std::to_string(j.AfficherFantomesPNJ) + std::to_string(j.Definir_Mode2Joueurs()) +
                     std::to_string(j.Definir_Mode2JoueursEcranSepares());
          },
-         false,
          [](Programme& prog) { prog.p.Jeu->Definir_AffichageRapide(true); }},
         {"Ini_Documents.ini",
-         {"Les réglages des documents et des statistiques" + perte},
+         {perte + "[Documents] absentes : EnregistrerStastistiques, AfficherStastistiquesEnQuittant, "},
          true,
          [](Programme& prog, const Dossier&) {
              const ModDocuments& d = prog.p.Jeu_Monde->Documents;
@@ -493,10 +493,9 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
                     d.FichierDocumentExtension + "|" + d.FichierDocumentStastistiques + "|" + d.PageDebut + "|" +
                     d.Separateur;
          },
-         false,
          [](Programme& prog) { prog.p.Jeu_Monde->Documents.Definir_EnregistrerStastistiques(true); }},
         {"Ini_SavMonde.ini",
-         {"Les réglages des sauvegardes des mondes" + perte},
+         {perte + "[SavMonde] absentes : SavMondeEnQuittant, SavMondeEnQuittantNom, "},
          true,
          [](Programme& prog, const Dossier&) {
              const ModSAVMonde& m = *prog.p.SavMonde;
@@ -504,7 +503,6 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
                     m.CheminSavMonde + "|" + m.ExtensionFichiersMonde + "|" + m.ExtensionFichiersApercu + "|" +
                     m.ExtensionFichiersTexte;
          },
-         false,
          [](Programme& prog) {
              ReglageOuiNon::Cle(prog.p.Dossier, "Ini_SavMonde", "SavMonde", "SavMondeEnQuittant").Ecrire(true);
          }},
@@ -528,12 +526,9 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
             {
                 Programme prog(dossier);
                 ASSERT_TRUE(prog.p.Main()) << ::testing::PrintToString(prog.dialogues.erreurs);
-                const bool dit = lie || c.ditAbime;
-                ASSERT_EQ(prog.dialogues.erreurs.size(), dit ? 1u : 0u)
-                    << ::testing::PrintToString(prog.dialogues.erreurs);
-                if (dit) boites[lie] = prog.dialogues.erreurs[0];
-                for (const std::string& mot : dit ? c.mots : std::vector<std::string>{})
-                    EXPECT_NE(boites[lie].find(mot), std::string::npos) << mot;
+                ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
+                boites[lie] = prog.dialogues.erreurs[0];
+                for (const std::string& mot : c.mots) EXPECT_NE(boites[lie].find(mot), std::string::npos) << mot;
                 etats[lie] = c.etat(prog, dossier);
                 const std::string abime = fs::path(c.fichier).stem().string() + ".abime.ini";
                 if (lie) {
@@ -570,6 +565,131 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
             EXPECT_EQ(Contenus(dehors.Chemin()), appats);
         }
         EXPECT_EQ(etats[1], etats[0]);
+    }
+}
+
+namespace {
+
+// A settings file damaged the ways a disk or a hand damages one.
+std::string Abimer(const std::string& livre, const std::string& facon) {
+    if (facon == "vidé") return "";
+    if (facon == "coupé à 40 %") return livre.substr(0, livre.size() * 2 / 5);
+    if (facon == "lettres") {
+        std::string t = livre;
+        for (char& c : t)
+            if (c >= '0' && c <= '9') c = static_cast<char>('a' + (c - '0'));
+        return t;
+    }
+    std::string hasard(3000, '\0');
+    std::uint32_t x = 2026;
+    for (char& c : hasard) {
+        x = x * 1664525u + 1013904223u;
+        c = static_cast<char>(x >> 24);
+    }
+    return hasard;
+}
+
+}  // namespace
+
+// Each settings file whose literal reading of a damaged copy left the game
+// unplayable (one tick and one picture a second, sliders stuck at 1),
+// without its statistics pages, or stopped (an extension without its
+// dot): emptied, random, cut, its numbers made letters or linked out of
+// the folder, it costs its own keys, which take the shipped values; one
+// box names the file and the keys, the damaged copy or the link is kept
+// aside, and the options window offers the whole speed range again.
+TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    Application a;
+    struct Fichier {
+        const char* nom;
+        const char* section;
+        std::function<std::string(Programme&)> etat;
+    };
+    const Fichier fichiers[] = {
+        {"Ini_Jeu.ini", "[Vitesse]",
+         [](Programme& prog) {
+             std::string t;
+             for (const ClsJeu::Cle& c : ClsJeu::Cles) t += std::to_string(prog.p.Jeu->Valeur(c)) + " ";
+             return t;
+         }},
+        {"Ini_Documents.ini", "[Documents]",
+         [](Programme& prog) {
+             const ModDocuments& d = prog.p.Jeu_Monde->Documents;
+             return std::to_string(d.Definir_EnregistrerStastistiques()) +
+                    std::to_string(d.Definir_AfficherStastistiquesEnQuittant()) + "|" + d.FichierDocumentChemin + "|" +
+                    d.FichierDocumentExtension + "|" + d.FichierDocumentBatiments + "|" +
+                    d.FichierDocumentStastistiques + "|" + d.MessageFichierManquantTitre;
+         }},
+        {"Ini_SavMonde.ini", "[SavMonde]",
+         [](Programme& prog) {
+             const ModSAVMonde& m = *prog.p.SavMonde;
+             return std::to_string(m.SavMondeEnQuittant) + "|" + m.SavMondeEnQuittantNom + "|" + m.FichierVierge + "|" +
+                    m.CheminSavMonde + "|" + m.ExtensionFichiersMonde + "|" + m.ExtensionFichiersApercu + "|" +
+                    m.ExtensionFichiersTexte;
+         }},
+    };
+    for (const Fichier& f : fichiers) {
+        SCOPED_TRACE(f.nom);
+        std::string intact;
+        {
+            Dossier dossier(false);
+            Programme prog(dossier);
+            ASSERT_TRUE(prog.p.Main());
+            ASSERT_EQ(prog.dialogues.erreurs, std::vector<std::string>{});
+            intact = f.etat(prog);
+            prog.F().MenuPartieQuitter->trigger();
+        }
+        for (const std::string facon : {"vidé", "octets au hasard", "coupé à 40 %", "lettres", "lien"}) {
+            SCOPED_TRACE(facon);
+            Dossier dossier(false);
+            DossierTemporaire dehors;
+            const fs::path chemin = dossier.d.Chemin() / f.nom;
+            const std::string livre = dossier.d.Lire(f.nom), abime = Abimer(livre, facon);
+            const std::string copie = fs::path(f.nom).stem().string() + ".abime.ini";
+            if (facon == "lien") {
+                fs::rename(chemin, dehors.Chemin() / f.nom);
+                fs::create_symlink(dehors.Chemin() / f.nom, chemin);
+            } else {
+                dossier.d.Ecrire(f.nom, abime);
+            }
+            Programme prog(dossier);
+            ASSERT_TRUE(prog.p.Main()) << ::testing::PrintToString(prog.dialogues.erreurs);
+            ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
+            const std::string& m = prog.dialogues.erreurs[0];
+            EXPECT_NE(m.find(f.nom), std::string::npos) << m;
+            EXPECT_NE(m.find("réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.\n" +
+                             std::string(f.section)),
+                      std::string::npos)
+                << m;
+            EXPECT_LE(std::count(m.begin(), m.end(), '\n'), 14) << m;
+            EXPECT_EQ(f.etat(prog), intact);
+            if (facon == "lien") {
+                EXPECT_NE(m.find("Le lien est gardé sous « " + copie + " »."), std::string::npos) << m;
+                EXPECT_TRUE(fs::is_symlink(dossier.d.Chemin() / copie));
+            } else {
+                EXPECT_NE(m.find("Le fichier abîmé est gardé sous « " + copie + " »."), std::string::npos) << m;
+                EXPECT_EQ(dossier.d.Lire(copie), abime);
+            }
+            // The options window offers every speed of the range, the top
+            // one included, and shows the speed that runs.
+            prog.F().MenuOptionParametres->trigger();
+            QCoreApplication::processEvents();
+            frmOptions* options = prog.F().findChild<frmOptions*>();
+            ASSERT_NE(options, nullptr);
+            auto* vitesse = options->findChild<QSlider*>("SliderVitesse");
+            auto* fps = options->findChild<QSlider*>("SliderFPS");
+            ASSERT_TRUE(vitesse && fps);
+            EXPECT_EQ(vitesse->value(), prog.p.Jeu->Definir_Vitesse());
+            EXPECT_EQ(vitesse->maximum(), 50);
+            EXPECT_EQ(fps->maximum(), 60);
+            vitesse->setFocus();
+            QTest::keyClick(vitesse, Qt::Key_End);
+            QTest::mouseClick(options->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+            EXPECT_EQ(prog.p.Jeu->Definir_Vitesse(), 50);
+            // A second start reads the file the game wrote, and says nothing.
+            prog.F().MenuPartieQuitter->trigger();
+        }
     }
 }
 
@@ -699,6 +819,11 @@ TEST(DossierDuJeu, UnLienALaPlaceDesHerosOuDesMondesNEstPasSuivi) {
             QTest::mouseClick(P.Personnages->CmdCreerPerso, Qt::LeftButton);
             ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
             EXPECT_NE(prog.dialogues.erreurs[0].find(refus), std::string::npos) << prog.dialogues.erreurs[0];
+            EXPECT_EQ(P.Personnages->LstPerso->count(), 0);
+            // Ten heroes asked at once fail for the same cause: one box.
+            QTest::mouseClick(P.Personnages->CmdGenererPersos[1], Qt::LeftButton);
+            ASSERT_EQ(prog.dialogues.erreurs.size(), 2u) << ::testing::PrintToString(prog.dialogues.erreurs);
+            EXPECT_NE(prog.dialogues.erreurs[1].find(refus), std::string::npos) << prog.dialogues.erreurs[1];
             EXPECT_EQ(P.Personnages->LstPerso->count(), 0);
         } else {
             // The heroes are there and a world is made; no saved world is

@@ -2,7 +2,8 @@
 // the options window's speed slider pushed to its highest value with a
 // key, the setup window's custom world at its middle size started with
 // "Commencer". The game then runs faster than at the normal speed, and its
-// villagers walk and harvest within a few minutes of game.
+// villagers walk and harvest within a few minutes of game, with the shipped
+// settings and with an emptied Ini_Jeu.ini alike.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -75,26 +76,42 @@ Vu Jouer(essai::Programme& prog) {
 
 }  // namespace
 
+// Also on an emptied Ini_Jeu.ini, which read every key 0: one tick and one
+// picture a second, a slider stuck at 1. It now costs its keys, at their
+// shipped values, told in one box; the key file, damaged too, is told once
+// a run, not again when the game reads it.
 TEST(PartieVitesseMax, UnMondeMoyenVaPlusViteQuALaVitesseNormaleEtSesVillageoisTravaillent) {
     essai::Application a;
-    essai::Dossier dossier(true);
-    essai::Programme prog(dossier);
-    ASSERT_TRUE(prog.p.Main());
-    const int normale = prog.p.Jeu->Definir_Vitesse();
-    std::string compte;
-    ASSERT_TRUE(conduite::Vitesse_Au_Plus(prog.p, compte)) << compte;
-    ASSERT_GT(prog.p.Jeu->Definir_Vitesse(), normale) << compte;
-    ASSERT_TRUE(conduite::Monde_Moyen(prog.P(), compte)) << compte;
+    for (const bool abime : {false, true}) {
+        SCOPED_TRACE(abime ? "Ini_Jeu.ini vidé, Ini_Touches.ini coupé" : "fichiers livrés");
+        essai::Dossier dossier(true);
+        if (abime) {
+            dossier.d.Ecrire("Ini_Jeu.ini", "");
+            const std::string touches = dossier.d.Lire("Ini_Touches.ini");
+            dossier.d.Ecrire("Ini_Touches.ini", touches.substr(0, touches.size() * 2 / 5));
+        }
+        essai::Programme prog(dossier);
+        ASSERT_TRUE(prog.p.Main());
+        ASSERT_EQ(prog.dialogues.erreurs.size(), abime ? 2u : 0u) << ::testing::PrintToString(prog.dialogues.erreurs);
+        const int normale = prog.p.Jeu->Definir_Vitesse();
+        EXPECT_EQ(normale, 20);
+        std::string compte;
+        ASSERT_TRUE(conduite::Vitesse_Au_Plus(prog.p, compte)) << compte;
+        ASSERT_EQ(prog.p.Jeu->Definir_Vitesse(), 50) << compte;
+        ASSERT_TRUE(conduite::Monde_Moyen(prog.P(), compte)) << compte;
 
-    const Vu vu = Jouer(prog);
-    EXPECT_EQ(vu.LargeurCarte, 64) << compte;
-    EXPECT_EQ(vu.HauteurCarte, 64) << compte;
-    EXPECT_TRUE(vu.Marche) << "aucun villageois ne marche";
-    EXPECT_GT(vu.Recolte, 0) << "rien n'est récolté en " << vu.Tours / 20 << " s de jeu";
-    ASSERT_GT(vu.Secondes, 0);
-    // Half as fast again at least: more than a count at the normal speed
-    // can show by a tick's rounding.
-    EXPECT_GT(vu.Tours / vu.Secondes, 1.5 * normale)
-        << vu.Tours << " tours en " << vu.Secondes << " s à la vitesse " << prog.p.Jeu->Definir_Vitesse();
-    prog.F().MenuPartieQuitter->trigger();
+        const Vu vu = Jouer(prog);
+        EXPECT_EQ(vu.LargeurCarte, 64) << compte;
+        EXPECT_EQ(vu.HauteurCarte, 64) << compte;
+        EXPECT_TRUE(vu.Marche) << "aucun villageois ne marche";
+        EXPECT_GT(vu.Recolte, 0) << "rien n'est récolté en " << vu.Tours / 20 << " s de jeu";
+        ASSERT_GT(vu.Secondes, 0);
+        // Half as fast again at least: more than a count at the normal speed
+        // can show by a tick's rounding.
+        EXPECT_GT(vu.Tours / vu.Secondes, 1.5 * normale)
+            << vu.Tours << " tours en " << vu.Secondes << " s à la vitesse " << prog.p.Jeu->Definir_Vitesse();
+        // Nothing more was told once the game began.
+        EXPECT_EQ(prog.dialogues.erreurs.size(), abime ? 2u : 0u) << ::testing::PrintToString(prog.dialogues.erreurs);
+        prog.F().MenuPartieQuitter->trigger();
+    }
 }

@@ -11,7 +11,7 @@
 // harvested or traded.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" ./build/essai_heure_village IMAGES
-//            [--minutes 60] [--periode 10] [--dossier GAME_FOLDER]
+//            [--minutes 60] [--periode 10] [--dossier GAME_FOLDER] [--vider FILE]...
 //
 // IMAGES is the folder that receives the pictures (heure-010.png ...).
 #include <QApplication>
@@ -29,12 +29,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "engine/ClsMoteur.h"
 #include "engine/ModMain.h"
+#include "platform/Chemins.h"
 #include "platform/DialoguesConsole.h"
 #include "platform/ModVisionneurs.h"
 #include "platform/qt/WidgetEcran.h"
@@ -59,6 +61,9 @@ struct Reglages {
     fs::path Dossier = MORVAINE_GAME_DIR;
     double Minutes = 60;
     double Periode = 10;
+    // Settings files emptied in the scratch copy before the start: the
+    // hour played on what a damaged file leaves (--vider Ini_Jeu.ini).
+    std::vector<std::string> Vider;
 };
 
 
@@ -256,6 +261,7 @@ Reglages Lire_Reglages(int argc, char** argv) {
         if (a == "--minutes") R.Minutes = std::max(1.0, std::atof(Valeur_Option(argc, argv, i).c_str()));
         else if (a == "--periode") R.Periode = std::max(1.0, std::atof(Valeur_Option(argc, argv, i).c_str()));
         else if (a == "--dossier") R.Dossier = Valeur_Option(argc, argv, i);
+        else if (a == "--vider") R.Vider.push_back(Valeur_Option(argc, argv, i));
         else if (!a.empty() && a[0] != '-' && R.Images.empty()) R.Images = a;
         else {
             std::fprintf(stderr, "Option inconnue : %s\n", a.c_str());
@@ -264,7 +270,8 @@ Reglages Lire_Reglages(int argc, char** argv) {
     }
     if (R.Images.empty()) {
         std::fprintf(stderr,
-                     "Usage : essai_heure_village DOSSIER_IMAGES [--minutes 60] [--periode 10] [--dossier JEU]\n");
+                     "Usage : essai_heure_village DOSSIER_IMAGES [--minutes 60] [--periode 10] [--dossier JEU] "
+                     "[--vider FICHIER]...\n");
         std::exit(2);
     }
     return R;
@@ -292,6 +299,13 @@ int main(int argc, char** argv) {
     QTemporaryDir brouillon;
     const fs::path dossier = fs::path(brouillon.path().toStdString()) / "jeu";
     fs::copy(R.Dossier, dossier, fs::copy_options::recursive);
+    for (const std::string& nom : R.Vider) {
+        if (!NomFichierSur(nom)) {
+            std::fprintf(stderr, "--vider : « %s » n'est pas un fichier du dossier du jeu.\n", nom.c_str());
+            return 2;
+        }
+        std::ofstream(dossier / nom, std::ios::trunc);
+    }
     DialoguesConsole dialogues("réponse");
     LanceurNote lanceur;
     Demarrage p(dossier, &dialogues, &lanceur);

@@ -1,0 +1,121 @@
+// A settings file read key by key, every key it could not give noted, and
+// the one box that tells the player what the file cost.
+#include "rules/LectureReglages.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/DossierJeu.h"
+#include "platform/ErreurFichier.h"
+#include "platform/Nombres.h"
+#include "platform/Texte.h"
+
+LectureReglages::LectureReglages(DossierJeu& Dossier, std::string Fichier, std::string Section)
+    : dossier_(Dossier), nom_(Fichier + ".ini"), section_(std::move(Section)), ini_(Dossier) {
+    // A link out of the game folder costs the settings, as a damaged file
+    // does: moved aside, the file reads as missing.
+    lien_ = Ecarter_Lien(dossier_, nom_);
+    ini_.NomFichier = std::move(Fichier);
+    ini_.Section = section_;
+    ini_.RefuserNombresTronques = false;
+    // A link that could not be moved aside reads as missing and is never
+    // written through.
+    ini_.LienCommeAbsent = true;
+    if (lien_) return;
+    try {
+        presentes_ = dossier_.Cles(nom_, section_);
+    } catch (const ErreurFichier&) {
+        // Too large to read: each key reads as missing.
+    }
+}
+
+std::string LectureReglages::Texte(const char* Cle, bool Facultative) {
+    std::string v;
+    // A file the game may not read (too large) costs its keys, as a
+    // damaged one does: each reads as missing, and the refusal is told once.
+    try {
+        v = ini_.Parametre(Cle);
+    } catch (const ErreurFichier& e) {
+        if (refus_.empty()) {
+            refus_ = e.what();
+            if (!lien_) fautes_.insert(fautes_.begin(), refus_);
+        }
+    }
+    if (Rogner(v).empty() &&
+        (!Facultative || std::find(presentes_.begin(), presentes_.end(), EnMinuscules(Cle)) == presentes_.end()))
+        absentes_.emplace_back(Cle);
+    return v;
+}
+
+std::optional<double> LectureReglages::Nombre(const char* Cle, double Min, double Max) {
+    const std::string v = Texte(Cle);
+    if (Rogner(v).empty()) return std::nullopt;
+    const double x = Arrondi(Val(v));
+    if (ini_.Tronquee() || !TexteCommenceParUnNombre(v)) {
+        Faute(Cle, "« " + std::string(PremiersCaracteres(v, 40)) + " » n'est pas un nombre.");
+        return std::nullopt;
+    }
+    if (!(x >= Min && x <= Max)) {
+        Faute(Cle, "« " + std::string(PremiersCaracteres(v, 40)) + " » est hors des bornes (" +
+                       TexteChiffresFrancais(Min) + " à " + TexteChiffresFrancais(Max) + ").");
+        return std::nullopt;
+    }
+    return x;
+}
+
+void LectureReglages::Faute(std::string_view Cle, const std::string& Quoi) {
+    fautes_.push_back("[" + section_ + "] " + std::string(Cle) + " : " + Quoi);
+}
+
+std::string ListeBornee(const std::vector<std::string>& Noms, std::size_t Max) {
+    std::string ligne;
+    const std::size_t n = std::min(Noms.size(), Max);
+    for (std::size_t i = 0; i < n; ++i) ligne += (i ? ", " : "") + Noms[i];
+    if (Noms.size() > n) {
+        const std::size_t autres = Noms.size() - n;
+        ligne += " et " + std::to_string(autres) + (autres > 1 ? " autres" : " autre");
+    }
+    return ligne;
+}
+
+std::string LectureReglages::Avertissement(std::string_view Reglages, const Valeurs& EnUsage) {
+    if (!Perte()) return "";
+    // The file as the game runs it, in place of what could not be read.
+    auto reecrire = [&]() -> std::string {
+        if (EnUsage.empty()) return "";
+        std::string texte = "[" + section_ + "]\n";
+        for (const auto& [cle, valeur] : EnUsage) texte += cle + "=" + valeur + "\n";
+        if (dossier_.Remplacer_Fichier(nom_, texte)) return "\nLe fichier est réécrit avec les valeurs en usage.";
+        return "\nLe fichier n'a pas pu être réécrit : " + dossier_.Cause_Ecriture() + ".";
+    };
+    std::error_code ec;
+    const bool present = std::filesystem::exists(std::filesystem::symlink_status(dossier_.Chemin(nom_), ec));
+    if (!lien_ && !present)
+        return "Le fichier « " + nom_ + " » est introuvable dans le dossier du jeu : le jeu prend les réglages " +
+               std::string(Reglages) + " par défaut." + reecrire();
+    // A link and a damaged file cost the same settings and say the same
+    // lines; only the first and the line of what was kept differ.
+    const std::string perte = "ces réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.";
+    std::string texte =
+        lien_ ? lien_->Refus + " C" + perte.substr(1) : "Le fichier " + nom_ + " est invalide : " + perte;
+    std::vector<std::string> lignes;
+    if (!absentes_.empty())
+        lignes.push_back("[" + section_ + "] absente" + (absentes_.size() > 1 ? "s" : "") + " : " +
+                         ListeBornee(absentes_) + ".");
+    lignes.insert(lignes.end(), fautes_.begin(), fautes_.end());
+    const std::size_t n = std::min(lignes.size(), ErreurFichier::MaxDetails);
+    for (std::size_t i = 0; i < n; ++i) texte += "\n" + Echapper(lignes[i], true);
+    if (lignes.size() > n) texte += "\n" + ErreurFichier::Suite(lignes.size() - n);
+    if (lien_) {
+        // A link left in place is never written through.
+        const bool ecarte = !std::filesystem::is_symlink(dossier_.Chemin(nom_), ec);
+        return texte + "\n" + lien_->Garde + (ecarte ? reecrire() : "");
+    }
+    // The game writes the file again as the player changes a setting: the
+    // values the player wrote stay in a copy.
+    std::string cause;
+    if (const auto copie = Garder_Abime(dossier_, nom_, false, cause))
+        return texte + "\nLe fichier abîmé est gardé sous « " + dossier_.Nom_Affiche(*copie) + " »." + reecrire();
+    return texte + "\nLe fichier n'a pas pu être mis de côté : " + cause + ".";
+}

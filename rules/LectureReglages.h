@@ -1,0 +1,71 @@
+// Reading a settings file of the game folder whose loss costs its own
+// settings and no more: a link out of the folder in its place is moved
+// aside and never followed, each key that cannot be read (missing, no
+// number, out of its bounds) is noted and takes the value the caller gives
+// it, and one box names the file and the keys lost, with where the damaged
+// copy was kept before the game writes the file again.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/CopieAbimee.h"
+#include "rules/ClsFicINI.h"
+
+class DossierJeu;
+
+class LectureReglages {
+public:
+    // Fichier without its extension ("Ini_Jeu"), the section its keys
+    // stand in. Moves a link in the file's place aside first.
+    LectureReglages(DossierJeu& Dossier, std::string Fichier, std::string Section);
+
+    // The key's text; a blank or missing one is noted among the absent
+    // keys (Facultative: a text the file may leave empty, noted only when
+    // the key is missing).
+    std::string Texte(const char* Cle, bool Facultative = false);
+    // The number the value begins with, rounded, when it lies within
+    // [Min, Max]; nothing (and a line saying why) when the key is missing
+    // or wrong.
+    std::optional<double> Nombre(const char* Cle, double Min, double Max);
+    // A fault of the caller's own about a key ("« sav » n'est pas une
+    // extension").
+    void Faute(std::string_view Cle, const std::string& Quoi);
+
+    const std::optional<LienEcarte>& Lien() const { return lien_; }
+    const std::vector<std::string>& Absentes() const { return absentes_; }
+    const std::vector<std::string>& Fautes() const { return fautes_; }
+    // Whether anything was lost: a key, or the whole file to a link.
+    bool Perte() const { return lien_ || !absentes_.empty() || !fautes_.empty(); }
+
+    // What the player is told, or "" when every key was read. Reglages
+    // names the settings for a missing file ("du réseau": "le jeu prend
+    // les réglages du réseau par défaut"). A damaged file is kept aside
+    // (Garder_Abime) before the game writes it again: call once.
+    // EnUsage: every key of the file with the value the game took; when
+    // given, the file is written again from them once the damaged one is
+    // safe (kept aside, or a link moved aside), so that the next start
+    // reads what this one runs and says nothing.
+    using Valeurs = std::vector<std::pair<std::string, std::string>>;
+    std::string Avertissement(std::string_view Reglages, const Valeurs& EnUsage = {});
+
+    // The file's name with its extension ("Ini_Jeu.ini").
+    const std::string& NomComplet() const { return nom_; }
+
+private:
+    DossierJeu& dossier_;
+    std::string nom_, section_;
+    ClsFicINI ini_;
+    std::optional<LienEcarte> lien_;
+    std::string refus_;
+    std::vector<std::string> absentes_, fautes_;
+    // The keys the section holds, folded to lower case.
+    std::vector<std::string> presentes_;
+};
+
+// Names in a line of a box: the first Max, then how many more, so that a
+// file that lost every key still makes a box that fits the screen.
+std::string ListeBornee(const std::vector<std::string>& Noms, std::size_t Max = 12);
