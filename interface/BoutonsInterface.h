@@ -62,8 +62,7 @@ constexpr bool Groupes_Complets(const std::array<GroupeBoutonsOrdre, N>&) {
 inline constexpr std::array GroupesBoutonsOrdre{
     GroupeBoutonsOrdre{BoutonOrdre::RentrerChateau, 1, ActionTouche::RetourChateau},
     GroupeBoutonsOrdre{BoutonOrdre::RentrerMaison, 1, ActionTouche::RetourMaison},
-    GroupeBoutonsOrdre{BoutonOrdre::Gisement, ClsJeuParam::NombreGisementsAtteignables,
-                       ActionTouche::TrouverRessource},
+    GroupeBoutonsOrdre{BoutonOrdre::Gisement, ClsJeuParam::NombreGisementsAtteignables, ActionTouche::TrouverRessource},
     GroupeBoutonsOrdre{BoutonOrdre::Attaquer, ModDialogue::CibleChateau + 1, ActionTouche::AttaquerProche},
     GroupeBoutonsOrdre{BoutonOrdre::Tresor, 1, ActionTouche::TrouverTresor},
     GroupeBoutonsOrdre{BoutonOrdre::ModeAuto, 1, ActionTouche::ModeAuto},
