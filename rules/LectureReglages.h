@@ -37,7 +37,6 @@ public:
 
     const std::optional<LienEcarte>& Lien() const { return lien_; }
     const std::vector<std::string>& Absentes() const { return absentes_; }
-    const std::vector<std::string>& Fautes() const { return fautes_; }
     // Whether anything was lost: a key, or the whole file to a link.
     bool Perte() const { return lien_ || !absentes_.empty() || !fautes_.empty(); }
 
@@ -52,8 +51,6 @@ public:
     using Valeurs = std::vector<std::pair<std::string, std::string>>;
     std::string Avertissement(std::string_view Reglages, const Valeurs& EnUsage = {});
 
-    // The file's name with its extension ("Ini_Jeu.ini").
-    const std::string& NomComplet() const { return nom_; }
 
 private:
     DossierJeu& dossier_;

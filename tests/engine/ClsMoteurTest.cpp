@@ -214,12 +214,13 @@ TEST_F(Moteur, EchapTermineLaPartieSansDispatcheur) {
     EXPECT_TRUE(Main->FinPartie);
 }
 
+// A speed and frame rate of 0 would wait a whole second a tick: the shipped
+// pace stands in, so the game runs as a fresh folder's does.
 TEST_F(Moteur, VitesseEtFPSNulsNeDivisentPasParZero) {
     MoteurSansEcran zero(0, 0);
     ASSERT_TRUE(zero.Demarrer());
+    EXPECT_GT(zero.Jeu->Definir_Vitesse(), 0);
     zero.horloge.Temps = 0.5;
-    EXPECT_FALSE(zero.M->Passe());
-    zero.horloge.Temps = 1.01;
     EXPECT_TRUE(zero.M->Passe());
     EXPECT_EQ(zero.M->CompteurTours, 1);
 }

@@ -245,7 +245,7 @@ TEST(FrmMoteur2D, UnFichierDeTouchesAbimeEstDitDansUneBoite) {
     std::string uneCle = *LireFichier(std::filesystem::path(MORVAINE_GAME_DIR) / "Ini_Touches.ini");
     uneCle.replace(uneCle.find("ToucheAide=35"), 13, "ToucheAide=H");
     const std::pair<std::string, std::vector<std::string>> cas[] = {
-        {octets, {"ToucheQuitter", "ToucheFenetreBatiment", "ToucheSoldatsSupprimer"}}, {uneCle, {"ToucheAide"}}};
+        {octets, {"ToucheQuitter", "ToucheFenetreBatiment", " autres."}}, {uneCle, {"ToucheAide"}}};
     for (const auto& [contenu, cles] : cas) {
         DossierTemporaire d;
         std::filesystem::copy(std::filesystem::path(MORVAINE_GAME_DIR), d.Chemin(),

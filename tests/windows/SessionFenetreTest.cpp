@@ -385,7 +385,7 @@ TEST(SessionFenetre, UnFichierDeTouchesLieVersDehorsLaisseAltF4) {
     for (const char* mot :
          {"« Ini_Touches.ini » est un lien qui mène hors du dossier du jeu : le jeu ne le lit pas et ne l'écrit pas.",
           "Le lien est gardé sous « Ini_Touches.abime.ini ».", "Aucune touche n'a pu être lue",
-          "Alt+F4 la termine et ferme le jeu.", "ToucheQuitter, ", "ToucheMenu, "})
+          "Alt+F4 la termine et ferme le jeu.", "ToucheQuitter, ", " autres."})
         EXPECT_NE(m.find(mot), std::string::npos) << mot << "\n" << m;
     EXPECT_EQ(Contenus(dehors.Chemin()), appats);
 }
