@@ -5,59 +5,58 @@
 #include <algorithm>
 #include <new>
 
-#include "platform/ErreurFichier.h"
 #include "platform/Graphique.h"
 #include "platform/Nombres.h"
 #include "platform/SortieEcran.h"
 #include "rules/ClsFicINI.h"
+#include "rules/LectureReglages.h"
 
 namespace {
 
 // Screens smaller than this cannot hold the interface; larger ones are no
 // screen at all but a typing error.
 constexpr double TailleMin = 320, TailleMax = 8192;
+// The shipped file's table and choice, for a file that cannot give its own.
+constexpr std::int16_t LargeursLivrees[] = {800, 1024, 1280}, HauteursLivrees[] = {600, 768, 1024};
+constexpr double ResolutionLivree = 2;
 
 }  // namespace
 
 ClsPerEcran::ClsPerEcran(DossierJeu& dossier) : dossier_(&dossier) {
-    ClsFicINI ini(dossier);
-    ini.NomFichier = FichierIni;
-    ini.Section = SectionIni;
-    ErreursFichier erreurs(FichierIni + ini.Extension);
-
-    ModeFenetre = VersBooleen(ini.Parametre("ModeFenetre"));
-    const double nombre = Arrondi(Val(ini.Parametre("NombreResolution")));
-    const double choisie = Arrondi(Val(ini.Parametre("Resolution")));
-    // A count outside the table is the one fault told: the sections it
-    // would ask for are not read, nor told missing one by one.
-    const bool nombreValide = nombre >= 1 && nombre <= 64;
-    if (!nombreValide) erreurs.Ajouter("[Ecran] NombreResolution : il faut entre 1 et 64 résolutions.");
-    const int n = nombreValide ? static_cast<int>(nombre) : 0;
-    for (int k = 1; k <= n; ++k) {
-        ini.Section = "Resolution_" + std::to_string(k);
-        auto lire = [&](const char* cle) -> std::int16_t {
-            auto v = ValeurStricte(ini.Parametre(cle));
-            if (!v || *v != Entier(*v)) {
-                erreurs.Ajouter("[" + ini.Section + "] " + cle + " : un nombre entier de pixels est attendu.");
-                return 0;
-            }
-            if (*v < TailleMin || *v > TailleMax) {
-                erreurs.Ajouter("[" + ini.Section + "] " + cle + " : la taille doit être comprise entre 320 et 8192.");
-                return 0;
-            }
-            return static_cast<std::int16_t>(*v);
-        };
-        std::int16_t l = lire("Largeur");
-        std::int16_t h = lire("Hauteur");
-        LargeursResolution.push_back(l);
-        HauteursResolution.push_back(h);
+    LectureReglages l(dossier, FichierIni, SectionIni);
+    ModeFenetre = l.OuiNon("ModeFenetre").value_or(true);
+    const auto nombre = l.Nombre("NombreResolution", 1, 64);
+    const auto choisie = l.Nombre("Resolution", -32768, 32767);
+    // The table is one setting: a count the file cannot give, or an entry
+    // it cannot, costs the whole table, and the shipped one stands in (the
+    // sections a lost count would ask for are not read, nor told missing).
+    bool table = nombre.has_value();
+    for (int k = 1; table && k <= *nombre; ++k) {
+        l.Section("Resolution_" + std::to_string(k));
+        const auto largeur = l.Nombre("Largeur", TailleMin, TailleMax);
+        const auto hauteur = l.Nombre("Hauteur", TailleMin, TailleMax);
+        LargeursResolution.push_back(static_cast<std::int16_t>(largeur.value_or(0)));
+        HauteursResolution.push_back(static_cast<std::int16_t>(hauteur.value_or(0)));
+        table = largeur && hauteur;
     }
-    erreurs.Verifier();
-
+    if (!table) {
+        LargeursResolution.assign(std::begin(LargeursLivrees), std::end(LargeursLivrees));
+        HauteursResolution.assign(std::begin(HauteursLivrees), std::end(HauteursLivrees));
+    }
     // A chosen entry outside the table falls back to the first one.
-    NoResolution = (choisie >= 1 && choisie <= n) ? static_cast<std::int16_t>(choisie - 1) : 0;
+    const double no = choisie.value_or(ResolutionLivree);
+    NoResolution = (no >= 1 && no <= Nombre_Resolutions()) ? static_cast<std::int16_t>(no - 1) : 0;
     largeur_ = LargeursResolution[static_cast<std::size_t>(NoResolution)];
     hauteur_ = HauteursResolution[static_cast<std::size_t>(NoResolution)];
+    LectureReglages::Valeurs enUsage = {{"ModeFenetre", ModeFenetre ? "1" : "0"},
+                                        {"NombreResolution", std::to_string(Nombre_Resolutions())},
+                                        {"Resolution", std::to_string(NoResolution + 1)}};
+    for (std::size_t k = 0; k < LargeursResolution.size(); ++k) {
+        enUsage.emplace_back("", "Resolution_" + std::to_string(k + 1));
+        enUsage.emplace_back("Largeur", std::to_string(LargeursResolution[k]));
+        enUsage.emplace_back("Hauteur", std::to_string(HauteursResolution[k]));
+    }
+    avertissement_ = l.Avertissement("de l'écran", enUsage);
 }
 
 std::int32_t ClsPerEcran::Definir_ResolutionX(std::int32_t Valeur) const {
@@ -76,6 +75,8 @@ bool ClsPerEcran::Definir_Resolution(std::int32_t Valeur) {
     ClsFicINI ini(*dossier_);
     ini.NomFichier = FichierIni;
     ini.Section = SectionIni;
+    // A link in the file's place is never written through.
+    ini.LienCommeAbsent = true;
     return ini.Parametre("Resolution", std::to_string(Valeur + 1));
 }
 

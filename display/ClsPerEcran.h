@@ -16,9 +16,11 @@ class SortieEcran;
 
 class ClsPerEcran {
 public:
-    // Reads Ini_Ecran; throws ErreurFichier when a resolution's width or
-    // height is not a number, or when no usable resolution is listed.
+    // Reads Ini_Ecran. A key the file cannot give takes the shipped value
+    // (the whole table of resolutions for a count or an entry it cannot
+    // give); Avertissement() then names the file and the keys lost.
     explicit ClsPerEcran(DossierJeu& dossier);
+    const std::string& Avertissement() const { return avertissement_; }
 
     std::string FichierIni = "Ini_Ecran";
     std::string SectionIni = "Ecran";
@@ -62,6 +64,7 @@ public:
 
 private:
     DossierJeu* dossier_;
+    std::string avertissement_;
     std::int32_t largeur_ = 0;
     std::int32_t hauteur_ = 0;
 };

@@ -47,10 +47,7 @@ ClsJeu::ClsJeu(DossierJeu& dossier) : dossier_(&dossier) {
         } else {
             // A switch is on for any number but 0; a text that is no number
             // at all is a switch the file lost.
-            const std::string texte = l.Texte(c.Nom);
-            const bool lisible = Rogner(texte).empty() || TexteCommenceParUnNombre(texte);
-            if (!lisible) l.Faute(c.Nom, "« " + std::string(PremiersCaracteres(texte, 40)) + " » n'est pas un nombre.");
-            this->*c.OuiNon = lisible && !Rogner(texte).empty() ? VersBooleen(texte) : c.Livre != 0;
+            this->*c.OuiNon = l.OuiNon(c.Nom).value_or(c.Livre != 0);
         }
     }
     // A range upside down would offer no value: both ends are the shipped

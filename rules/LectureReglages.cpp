@@ -12,7 +12,7 @@
 #include "platform/Texte.h"
 
 LectureReglages::LectureReglages(DossierJeu& Dossier, std::string Fichier, std::string Section)
-    : dossier_(Dossier), nom_(Fichier + ".ini"), section_(std::move(Section)), ini_(Dossier) {
+    : dossier_(Dossier), nom_(Fichier + ".ini"), section_(std::move(Section)), premiere_(section_), ini_(Dossier) {
     // A link out of the game folder costs the settings, as a damaged file
     // does: moved aside, the file reads as missing.
     lien_ = Ecarter_Lien(dossier_, nom_);
@@ -22,6 +22,11 @@ LectureReglages::LectureReglages(DossierJeu& Dossier, std::string Fichier, std::
     // A link that could not be moved aside reads as missing and is never
     // written through.
     ini_.LienCommeAbsent = true;
+    Lire_Presentes();
+}
+
+void LectureReglages::Lire_Presentes() {
+    presentes_.clear();
     if (lien_) return;
     try {
         presentes_ = dossier_.Cles(nom_, section_);
@@ -64,6 +69,28 @@ std::optional<double> LectureReglages::Nombre(const char* Cle, double Min, doubl
     return x;
 }
 
+std::optional<bool> LectureReglages::OuiNon(const char* Cle) {
+    const std::string v = Texte(Cle);
+    if (Rogner(v).empty()) return std::nullopt;
+    if (!TexteCommenceParUnNombre(v)) {
+        Faute(Cle, "« " + std::string(PremiersCaracteres(v, 40)) + " » n'est pas un nombre.");
+        return std::nullopt;
+    }
+    return VersBooleen(v);
+}
+
+void LectureReglages::Section(std::string Nom) {
+    if (!absentes_.empty()) fautes_.push_back(LigneAbsentes());
+    absentes_.clear();
+    section_ = std::move(Nom);
+    ini_.Section = section_;
+    Lire_Presentes();
+}
+
+std::string LectureReglages::LigneAbsentes() const {
+    return "[" + section_ + "] absente" + (absentes_.size() > 1 ? "s" : "") + " : " + ListeBornee(absentes_) + ".";
+}
+
 void LectureReglages::Faute(std::string_view Cle, const std::string& Quoi) {
     fautes_.push_back("[" + section_ + "] " + std::string(Cle) + " : " + Quoi);
 }
@@ -84,8 +111,9 @@ std::string LectureReglages::Avertissement(std::string_view Reglages, const Vale
     // The file as the game runs it, in place of what could not be read.
     auto reecrire = [&]() -> std::string {
         if (EnUsage.empty()) return "";
-        std::string texte = "[" + section_ + "]\n";
-        for (const auto& [cle, valeur] : EnUsage) texte += cle + "=" + valeur + "\n";
+        std::string texte = "[" + premiere_ + "]\n";
+        for (const auto& [cle, valeur] : EnUsage)
+            texte += cle.empty() ? "\n[" + valeur + "]\n" : cle + "=" + valeur + "\n";
         if (dossier_.Remplacer_Fichier(nom_, texte)) return "\nLe fichier est réécrit avec les valeurs en usage.";
         return "\nLe fichier n'a pas pu être réécrit : " + dossier_.Cause_Ecriture() + ".";
     };
@@ -100,10 +128,10 @@ std::string LectureReglages::Avertissement(std::string_view Reglages, const Vale
     std::string texte =
         lien_ ? lien_->Refus + " C" + perte.substr(1) : "Le fichier " + nom_ + " est invalide : " + perte;
     std::vector<std::string> lignes;
-    if (!absentes_.empty())
-        lignes.push_back("[" + section_ + "] absente" + (absentes_.size() > 1 ? "s" : "") + " : " +
-                         ListeBornee(absentes_) + ".");
+    // The first section's lost keys first, as a file of one section
+    // tells them.
     lignes.insert(lignes.end(), fautes_.begin(), fautes_.end());
+    if (!absentes_.empty()) lignes.insert(section_ == premiere_ ? lignes.begin() : lignes.end(), LigneAbsentes());
     const std::size_t n = std::min(lignes.size(), ErreurFichier::MaxDetails);
     for (std::size_t i = 0; i < n; ++i) texte += "\n" + Echapper(lignes[i], true);
     if (lignes.size() > n) texte += "\n" + ErreurFichier::Suite(lignes.size() - n);

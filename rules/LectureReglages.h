@@ -31,6 +31,12 @@ public:
     // [Min, Max]; nothing (and a line saying why) when the key is missing
     // or wrong.
     std::optional<double> Nombre(const char* Cle, double Min, double Max);
+    // A switch: on for any number but 0; nothing when the key is missing
+    // or no number at all.
+    std::optional<bool> OuiNon(const char* Cle);
+    // The keys read next stand in section Nom; the keys the previous one
+    // lost are told on a line of their own.
+    void Section(std::string Nom);
     // A fault of the caller's own about a key ("« sav » n'est pas une
     // extension").
     void Faute(std::string_view Cle, const std::string& Quoi);
@@ -47,20 +53,23 @@ public:
     // EnUsage: every key of the file with the value the game took; when
     // given, the file is written again from them once the damaged one is
     // safe (kept aside, or a link moved aside), so that the next start
-    // reads what this one runs and says nothing.
+    // reads what this one runs and says nothing. An entry with no key is
+    // the heading of the section its next entries stand in.
     using Valeurs = std::vector<std::pair<std::string, std::string>>;
     std::string Avertissement(std::string_view Reglages, const Valeurs& EnUsage = {});
 
 
 private:
     DossierJeu& dossier_;
-    std::string nom_, section_;
+    std::string nom_, section_, premiere_;
     ClsFicINI ini_;
     std::optional<LienEcarte> lien_;
     std::string refus_;
     std::vector<std::string> absentes_, fautes_;
     // The keys the section holds, folded to lower case.
     std::vector<std::string> presentes_;
+    void Lire_Presentes();
+    std::string LigneAbsentes() const;
 };
 
 // Names in a line of a box: the first Max, then how many more, so that a

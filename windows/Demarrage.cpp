@@ -258,6 +258,7 @@ void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legen
     dd = std::make_unique<Graphique>(Dossier, Decodeur, Graphique::FabriqueGlyphes(CreerGlyphesQt));
     legende(" - chargement périphériques");
     Ecran = std::make_unique<ClsPerEcran>(Dossier);
+    Avertir(Ecran->Avertissement());
     legende(" - chargement interface");
     // A broken bindings file costs the keys it could not give, not the
     // game: the player is told which, once a run (a game that reads the

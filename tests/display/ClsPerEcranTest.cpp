@@ -2,9 +2,10 @@
 // buffer, a bad settings file and the game's own settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "display/ClsPerEcran.h"
 #include "platform/DossierJeu.h"
-#include "platform/ErreurFichier.h"
 #include "platform/Graphique.h"
 #include "platform/ImageBMP.h"
 #include "platform/SortieEcran.h"
@@ -39,10 +40,12 @@ TEST(ClsPerEcran, ResolutionChoisie) {
     const Cas cas[] = {
         {"ModeFenetre=1\nNombreResolution=2\nResolution=2", 1, 1024, 768, true},
         {"ModeFenetre=0\nNombreResolution=2\nResolution=1", 0, 800, 600, false},
-        {"NombreResolution=2\nResolution=3", 0, 800, 600, false},  // outside the table: the first
-        {"NombreResolution=2\nResolution=0", 0, 800, 600, false},
-        {"NombreResolution=2\nResolution=-4", 0, 800, 600, false},
-        {"NombreResolution=2", 0, 800, 600, false},
+        // Outside the table: the first; a switch or a choice the file
+        // leaves out, the shipped one (windowed, the second).
+        {"ModeFenetre=0\nNombreResolution=2\nResolution=3", 0, 800, 600, false},
+        {"NombreResolution=2\nResolution=0", 0, 800, 600, true},
+        {"ModeFenetre=0\nNombreResolution=2\nResolution=-4", 0, 800, 600, false},
+        {"NombreResolution=2", 1, 1024, 768, true},
     };
     for (const auto& c : cas) {
         DossierTemporaire d;
@@ -74,38 +77,48 @@ TEST(ClsPerEcran, ChangementDeResolution) {
     EXPECT_EQ(ecran.Definir_Resolution(), 1);
 }
 
+// A table of resolutions the file cannot give costs that table, not the
+// game: the shipped one stands in, and the box names the fault.
 TEST(ClsPerEcran, FichierInvalide) {
     struct Cas {
         std::string texte;
         std::string detail;
     };
     const Cas cas[] = {
-        {Ecran("NombreResolution=2",
+        {Ecran("NombreResolution=2\nResolution=1",
                "[Resolution_1]\nLargeur=huit cents\nHauteur=600\n[Resolution_2]\nLargeur=1024\nHauteur=768\n"),
          "[Resolution_1] Largeur"},
-        {Ecran("NombreResolution=2", "[Resolution_1]\nLargeur=800\nHauteur=600\n"), "[Resolution_2] Largeur"},
-        {Ecran("NombreResolution=1", "[Resolution_1]\nLargeur=800\nHauteur=60\n"), "[Resolution_1] Hauteur"},
-        {Ecran("NombreResolution=0", ""), "[Ecran] NombreResolution"},
-        {Ecran("", ""), "[Ecran] NombreResolution"},
-        {Ecran("NombreResolution=2147483647", DeuxResolutions), "[Ecran] NombreResolution"},
-        {Ecran("NombreResolution=65", DeuxResolutions), "[Ecran] NombreResolution"},
+        {Ecran("NombreResolution=2\nResolution=1", "[Resolution_1]\nLargeur=800\nHauteur=600\n"),
+         "[Resolution_2] absentes : Largeur, Hauteur"},
+        {Ecran("NombreResolution=1\nResolution=1", "[Resolution_1]\nLargeur=800\nHauteur=60\n"),
+         "[Resolution_1] Hauteur"},
+        {Ecran("NombreResolution=0\nResolution=1", ""), "[Ecran] NombreResolution"},
+        {Ecran("Resolution=1", ""), "[Ecran] absentes : ModeFenetre, NombreResolution"},
+        {Ecran("NombreResolution=2147483647\nResolution=1", DeuxResolutions), "[Ecran] NombreResolution"},
+        {Ecran("NombreResolution=65\nResolution=1", DeuxResolutions), "[Ecran] NombreResolution"},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
         DossierTemporaire d;
         d.Ecrire("Ini_Ecran.ini", c.texte);
         DossierJeu dossier(d.Chemin());
-        try {
-            ClsPerEcran ecran(dossier);
-            ADD_FAILURE() << c.texte;
-        } catch (const ErreurFichier& e) {
-            EXPECT_EQ(e.Fichier(), "Ini_Ecran.ini");
-            const std::string m = e.what();
-            EXPECT_EQ(m.rfind("Le fichier Ini_Ecran.ini est invalide.", 0), 0u) << m;
-            EXPECT_NE(m.find(c.detail), std::string::npos) << m;
-            // A wrong count is the fault told, not the missing sections
-            // it would ask for.
-            EXPECT_LE(e.Details().size(), 3u) << m;
-        }
+        ClsPerEcran ecran(dossier);
+        const std::string& m = ecran.Avertissement();
+        EXPECT_EQ(m.rfind("Le fichier Ini_Ecran.ini est invalide", 0), 0u) << m;
+        EXPECT_NE(m.find(c.detail), std::string::npos) << m;
+        // A wrong count is the fault told, not the missing sections it
+        // would ask for.
+        EXPECT_LE(std::count(m.begin(), m.end(), '\n'), 4) << m;
+        EXPECT_EQ(ecran.LargeursResolution, (std::vector<std::int16_t>{800, 1024, 1280}));
+        EXPECT_EQ(ecran.HauteursResolution, (std::vector<std::int16_t>{600, 768, 1024}));
+        EXPECT_EQ(ecran.Width(), 800);
+        // The damaged file is kept, and the next start reads the one the
+        // game wrote in its place and says nothing.
+        EXPECT_EQ(d.Lire("Ini_Ecran.abime.ini"), c.texte);
+        ClsPerEcran ensuite(dossier);
+        EXPECT_EQ(ensuite.Avertissement(), "");
+        EXPECT_EQ(ensuite.LargeursResolution, ecran.LargeursResolution);
+        EXPECT_EQ(ensuite.Width(), 800);
     }
 }
 

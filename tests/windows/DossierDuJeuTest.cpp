@@ -29,6 +29,7 @@
 #include <optional>
 #include <sstream>
 
+#include "display/ClsPerEcran.h"
 #include "engine/ClsJeu.h"
 #include "engine/ModMain.h"
 #include "interface/ClsIntTouches.h"
@@ -628,12 +629,26 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
                     m.CheminSavMonde + "|" + m.ExtensionFichiersMonde + "|" + m.ExtensionFichiersApercu + "|" +
                     m.ExtensionFichiersTexte;
          }},
+        // A cut file may lose a resolution's section before any key of
+        // [Ecran].
+        {"Ini_Ecran.ini", "[",
+         [](Programme& prog) {
+             const ClsPerEcran& e = *prog.p.Ecran;
+             std::string t = std::to_string(e.ModeFenetre) + " " + std::to_string(e.NoResolution);
+             for (int k = 0; k < e.Nombre_Resolutions(); ++k)
+                 t += " " + std::to_string(e.Definir_ResolutionX(k)) + "x" + std::to_string(e.Definir_ResolutionY(k));
+             return t;
+         }},
     };
     for (const Fichier& f : fichiers) {
         SCOPED_TRACE(f.nom);
+        // The shipped file, which the test folder may replace (the screen's).
+        std::ifstream entree(fs::path(MORVAINE_GAME_DIR) / f.nom, std::ios::binary);
+        const std::string livre{std::istreambuf_iterator<char>(entree), {}};
         std::string intact;
         {
             Dossier dossier(false);
+            dossier.d.Ecrire(f.nom, livre);
             Programme prog(dossier);
             ASSERT_TRUE(prog.p.Main());
             ASSERT_EQ(prog.dialogues.erreurs, std::vector<std::string>{});
@@ -645,7 +660,8 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
             Dossier dossier(false);
             DossierTemporaire dehors;
             const fs::path chemin = dossier.d.Chemin() / f.nom;
-            const std::string livre = dossier.d.Lire(f.nom), abime = Abimer(livre, facon);
+            dossier.d.Ecrire(f.nom, livre);
+            const std::string abime = Abimer(livre, facon);
             const std::string copie = fs::path(f.nom).stem().string() + ".abime.ini";
             if (facon == "lien") {
                 fs::rename(chemin, dehors.Chemin() / f.nom);
