@@ -353,11 +353,15 @@ void Acheter(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso&
     if (!(unite > 0.0)) return;
     if (Tout || Quantite * unite > Perso.Definir_Argent()) Quantite = Perso.Definir_Argent() / unite;
     if (Quantite > Fief.Definir_Ressources(Index)) Quantite = Fief.Definir_Ressources(Index);
-    // Whole units that really fit: a fraction carried must not let a unit
-    // be paid for and then cut off by the carrying capacity.
-    const double place = Entier(Perso.Definir_MaxRessources(Index) - Perso.Definir_Ressources(Index));
-    if (place < Quantite) Quantite = place;
+    // Whole units, then cut to the room really left, a fraction included:
+    // paid for exactly what fits, a unit is never cut off by the carrying
+    // capacity. Cut to whole units of room, a load carrying a fraction
+    // (a house's refund is one) could never reach a price equal to the
+    // carrying capacity, and the builder bought nothing at its castle, for
+    // ever.
     Quantite = Entier(Quantite);
+    const double place = Perso.Definir_MaxRessources(Index) - Perso.Definir_Ressources(Index);
+    if (place < Quantite) Quantite = place;
     if (Quantite <= 0.0) return;
     Perso.Definir_Ressources(Index, Perso.Definir_Ressources(Index) + Quantite);
     Fief.Definir_Ressources(Index, Fief.Definir_Ressources(Index) - Quantite);

@@ -175,7 +175,9 @@ TEST(ClsJeuFief, BuyingFromTheMarket) {
     const Cas cas[] = {
         {"all the money pays for", 1, 100, 50, 0, 0, true, 11, 49.5},
         {"limited by the stock", 1, 2.5, 50, 0, 5, false, 2, 9},
-        {"limited by whole units of room", 1, 100, 500, 27.5, 10, false, 2, 9},
+        {"limited by the room left, a fraction included", 1, 100, 500, 27.5, 10, false, 2.5, 11.25},
+        {"the fraction that fills the load", 1, 100, 500, 29.5, 10, false, 0.5, 2.25},
+        {"whole units of the stock", 1, 2.5, 500, 29.5, 10, false, 0.5, 2.25},
         {"price of 0: nothing sold", 4, 100, 50, 0, 10, true, 0, 0},
     };
     for (const Cas& c : cas) {
