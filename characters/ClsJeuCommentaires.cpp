@@ -19,14 +19,16 @@ namespace {
 const char* const NomFichier = "Ini_Commentaires";
 const char* const NomFichierComplet = "Ini_Commentaires.ini";
 
-// Lenient whole-number read; a value the field cannot hold is a fault of
-// the file, reported with the others.
+// A whole number; no number, or one the field cannot hold, is a fault of
+// the file, reported with the others (read as 0, a count of speech types
+// or lines silences every character).
 std::int32_t LireEntier(ClsFicINI& ini, const char* cle, double minimum, double maximum, ErreursFichier& erreurs) {
-    double v = Arrondi(Val(ini.Parametre(cle)));
-    if (ini.Tronquee()) {
-        erreurs.Ajouter("Section [" + ini.Section + "], clé " + cle + " : valeur trop longue, ce n'est pas un nombre.");
+    const auto lu = ValeurStricte(ini.Parametre(cle));
+    if (ini.Tronquee() || !lu) {
+        erreurs.Ajouter("Section [" + ini.Section + "], clé " + cle + " : nombre entier attendu.");
         return 0;
     }
+    const double v = Arrondi(*lu);
     if (v < minimum || v > maximum) {
         erreurs.Ajouter("Section [" + ini.Section + "], clé " + cle + " : valeur hors limites.");
         return 0;
@@ -50,9 +52,14 @@ ClsJeuCommentaires::ClsJeuCommentaires(DossierJeu& Dossier, GenerateurLocal& Gen
     else erreurs.Ajouter("Section [Commentaires], clé Afficher : 1 ou 0 attendu.");
     if (auto duree = ValeurStricte(ini.Parametre("Duree")); duree && *duree >= 0.0) Duree = static_cast<float>(*duree);
     else erreurs.Ajouter("Section [Commentaires], clé Duree : nombre positif attendu.");
-    DureeMin = static_cast<float>(Val(ini.Parametre("DureeMin")));
-    DureeMax = static_cast<float>(Val(ini.Parametre("DureeMax")));
-    DureeIntervale = static_cast<float>(Val(ini.Parametre("DureeIntervale")));
+    auto duree = [&](const char* cle) {
+        const auto v = ValeurStricte(ini.Parametre(cle));
+        if (!v) erreurs.Ajouter(std::string("Section [Commentaires], clé ") + cle + " : nombre attendu.");
+        return v ? static_cast<float>(*v) : 0.0f;
+    };
+    DureeMin = duree("DureeMin");
+    DureeMax = duree("DureeMax");
+    DureeIntervale = duree("DureeIntervale");
     Couleur = LireEntier(ini, "Couleur", -2147483648.0, 2147483647.0, erreurs);
     DecalageX = static_cast<std::int16_t>(LireEntier(ini, "DecalageX", -32768.0, 32767.0, erreurs));
     DecalageY = static_cast<std::int16_t>(LireEntier(ini, "DecalageY", -32768.0, 32767.0, erreurs));
@@ -77,7 +84,7 @@ ClsJeuCommentaires::ClsJeuCommentaires(DossierJeu& Dossier, GenerateurLocal& Gen
     for (std::int16_t t = 0; t < NombreTypeMessages; ++t) {
         if (!presents[static_cast<std::size_t>(t) + 1]) continue;  // no lines of this type
         ini.Section = "Commentaires_" + std::to_string(t + 1);
-        double nombre = Val(ini.Parametre("NombreMessages"));
+        const double nombre = LireEntier(ini, "NombreMessages", 0.0, 32767.0, erreurs);
         // The draw scales by this count: a count beyond the lines the file
         // may hold would pick lines that do not exist.
         if (nombre < 0.0 || nombre > NombreMaxMessagesParType) {

@@ -2,18 +2,27 @@
 // of what lies under it.
 #include "display/ClsAffSouris.h"
 
+#include "platform/ErreurFichier.h"
 #include "platform/Graphique.h"
-#include "platform/Nombres.h"
 #include "rules/ClsFicINI.h"
+#include "rules/LectureIni.h"
 
 ClsAffSouris::ClsAffSouris(DossierJeu& dossier) {
     ClsFicINI ini(dossier);
     ini.NomFichier = "Ini_Souris";
     ini.Section = "Souris";
+    ErreursFichier erreurs("Ini_Souris.ini");
     Chemin = ini.Parametre("Chemin");
-    NombreCurseurs = Sature16(Val(ini.Parametre("NombreCurseurs")));
-    LargeurImage = Sature16(Val(ini.Parametre("LargeurImage")));
-    HauteurImage = Sature16(Val(ini.Parametre("HauteurImage")));
+    // A cell of no size draws no cursor: the player would play blind.
+    auto taille = [&](const char* cle) {
+        const std::int16_t n = LectureIni::Entier16(ini, cle, erreurs);
+        if (n <= 0) erreurs.Ajouter(std::string("[Souris] ") + cle + " : un nombre plus grand que 0 attendu.");
+        return n;
+    };
+    NombreCurseurs = taille("NombreCurseurs");
+    LargeurImage = taille("LargeurImage");
+    HauteurImage = taille("HauteurImage");
+    erreurs.Verifier();
 }
 
 void ClsAffSouris::Charger(Graphique& dd) {

@@ -16,6 +16,7 @@
 #include "rules/ClsFicINI.h"
 #include "rules/ClsJeuParam.h"
 #include "rules/LectureIni.h"
+#include "rules/ReglagesLivres.h"
 #include "simulation/ModCommandes.h"
 #include "simulation/Partie.h"
 #include "world/ClsJeuBatiment.h"
@@ -53,7 +54,21 @@ void ClsInterface::Init1(std::int16_t NumeroJoueur, std::int16_t NombreJoueurs) 
     numeroJoueur_ = NumeroJoueur;
     nombreJoueurs_ = std::max<std::int16_t>(NombreJoueurs, 1);
     sectionInterface_ = "Interface";
+    // A damaged or linked layout costs its own keys: the shipped ones stand
+    // in, and the player is told which.
+    avertissement_ = Lire_Ou_Retablir(main_->Dossier, fichierInterface_ + ".ini", [this] { Lire_Disposition(); });
 
+    FileFabricationObjets.clear();
+    affichageSauvegarde_ = {
+        AfficherCadre,        AfficherEpoques,           AfficherFPS,          AfficherAction,
+        AfficherBarresStatut, AfficherBoutonsConstruire, AfficherBoutonsInfos, AfficherBoutonsDeplacement,
+        AfficherStastistiques};
+    pleinEcran_ = false;
+    Options.NombreBoutonsBarresStatut = NombreBoutonsBarresStatut;
+    Options.AutoRecuperation.assign(static_cast<std::size_t>(NombreBoutonsBarresStatut), false);
+}
+
+void ClsInterface::Lire_Disposition() {
     ClsFicINI ini(main_->Dossier);
     ini.NomFichier = fichierInterface_;
     ini.Section = sectionInterface_;
@@ -73,15 +88,6 @@ void ClsInterface::Init1(std::int16_t NumeroJoueur, std::int16_t NombreJoueurs) 
     Lire_Disposition_Deplacement(L);
     Lire_Disposition_Messages(L);
     e.Verifier();
-
-    FileFabricationObjets.clear();
-    affichageSauvegarde_ = {
-        AfficherCadre,        AfficherEpoques,           AfficherFPS,          AfficherAction,
-        AfficherBarresStatut, AfficherBoutonsConstruire, AfficherBoutonsInfos, AfficherBoutonsDeplacement,
-        AfficherStastistiques};
-    pleinEcran_ = false;
-    Options.NombreBoutonsBarresStatut = NombreBoutonsBarresStatut;
-    Options.AutoRecuperation.assign(static_cast<std::size_t>(NombreBoutonsBarresStatut), false);
 }
 
 // The selection rectangle, the frame, the borders and the windows.
@@ -143,6 +149,10 @@ void ClsInterface::Lire_Disposition_Barres(LectureDisposition& L) {
     BarresStatutContourEpaisseur = L.N("BarresStatutContourEpaisseur");
     BarresStatutContourCouleur = L.C("BarresStatutContourCouleur");
     BarresStatutFormatCarac = L.S("BarresStatutFormatCarac");
+    // A format with no digit placeholder would show its own text in place
+    // of the bars' values.
+    if (BarresStatutFormatCarac.find_first_of("0#") == std::string::npos)
+        L.Erreur("[Interface] BarresStatutFormatCarac : un format de nombre attendu (avec 0 ou #).");
 }
 
 // The build buttons and their slide.

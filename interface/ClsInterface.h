@@ -95,9 +95,10 @@ public:
     // ---- Set-up (ClsInterface.cpp) ----
     // The two-player layout of the screen's width exists.
     static bool ModeDuoPossible(DossierJeu& Dossier, const ClsPerEcran& Ecran);
-    // Chooses and reads the layout file. Throws ErreurFichier (every fault
-    // of the file listed) when a switch is missing or a number is out of
-    // range.
+    // Chooses and reads the layout file. A damaged one of a width the game
+    // ships is mended (Avertissement says what it cost); for another width
+    // it throws ErreurFichier (every fault of the file listed) when a
+    // switch is missing or a number is out of range.
     void Init1(std::int16_t NumeroJoueur, std::int16_t NombreJoueurs);
     // Pictures, buttons and windows.
     void Init2(Graphique& dd, const ClsPerEcran& Ecran, const ClsJeuParam& Parametres);
@@ -105,6 +106,9 @@ public:
     // cell sizes of Ini_Boutons and draw nothing.
     void Init2(const ClsPerEcran& Ecran, const ClsJeuParam& Parametres);
     const std::string& FichierInterface() const { return fichierInterface_; }
+    // What the player is told of a damaged layout file Init1 mended (its
+    // lost keys took the shipped values), "" when it was read whole.
+    const std::string& Avertissement() const { return avertissement_; }
 
     // ---- Drawing (ClsInterface_Affichage.cpp) ----
     // The whole HUD of the player for one frame. NoPerso: the player's
@@ -284,6 +288,7 @@ private:
     Partie* main_;
     const ClsPerEcran* ecran_;
     std::string fichierInterface_;
+    std::string avertissement_;
     std::string sectionInterface_ = "Interface";
     bool pleinEcran_ = false;
     // The nine display flags as set-up read them, restored by full view off.
@@ -320,6 +325,7 @@ private:
     void texte_Stastistiques(const std::string& Texte, std::int32_t Lignes);
     // The parts of the layout file Init1 reads, in the file's order.
     struct LectureDisposition;
+    void Lire_Disposition();
     void Lire_Disposition_Ecran(LectureDisposition& L);
     void Lire_Disposition_Textes(LectureDisposition& L);
     void Lire_Disposition_Barres(LectureDisposition& L);

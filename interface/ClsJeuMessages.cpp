@@ -42,8 +42,9 @@ void ClsJeuMessages::Lire_Parametres() {
     ini.Section = "Messages";
     ErreursFichier e("Ini_Messages.ini");
     auto B = [&](const char* cle) { return LectureIni::Booleen(ini, cle, e); };
-    // Numbers are read leniently: an empty or odd value reads 0.
-    auto N16 = [&](const char* cle) { return Sature16(Arrondi(Val(ini.Parametre(cle)))); };
+    // A number that is no number is a fault: read as 0, it would hide the
+    // feed (no line kept, none lasting).
+    auto N16 = [&](const char* cle) { return LectureIni::Entier16(ini, cle, e); };
     auto S = [&](const char* cle) { return ini.Parametre(cle); };
     afficher_ = B("Afficher");
     nombreMaxMessages_ = N16("NombreMaxMessages");
@@ -55,8 +56,9 @@ void ClsJeuMessages::Lire_Parametres() {
     afficherObjets_ = B("AfficherObjets");
     afficherSoldats_ = B("AfficherSoldats");
     afficherExperience_ = B("AfficherExperience");
-    Duree = Val(ini.Parametre("Duree"));
-    Couleur = static_cast<std::uint32_t>(std::clamp(Arrondi(Val(ini.Parametre("Couleur"))), 0.0, 16777215.0));
+    Duree = LectureIni::Reel(ini, "Duree", e);
+    if (Duree < 0.0) e.Ajouter("[Messages] Duree : un nombre de secondes positif attendu.");
+    Couleur = LectureIni::Couleur(ini, "Couleur", e);
     PositionX = N16("PositionX");
     PositionY = N16("PositionY");
     DecalageX = N16("DecalageX");

@@ -8,9 +8,14 @@
 
 #include <iostream>
 
+#include "characters/ClsJeuCommentaires.h"
 #include "devices/ClsPerMusique.h"
 #include "devices/ClsPerSon.h"
+#include "display/ClsAffSouris.h"
 #include "display/ClsPerEcran.h"
+#include "interface/ClsAffBouton.h"
+#include "interface/ClsIntBouton.h"
+#include "interface/ClsJeuMessages.h"
 #include "network/ClsComReseau.h"
 #include "platform/CheminConfine.h"
 #include "platform/CopieAbimee.h"
@@ -20,6 +25,8 @@
 #include "platform/enet/TransportENet.h"
 #include "platform/qt/DialoguesQt.h"
 #include "platform/sdl/SonSDL.h"
+#include "rules/ModRandom.h"
+#include "rules/ReglagesLivres.h"
 #include "saves/ModScenario.h"
 #include "windows/FrmParam.h"
 #include "windows/IniPartieLivre.h"
@@ -181,16 +188,23 @@ bool Demarrage::Main() {
     SortieSon = std::make_unique<SonSDL>();
     // A refused sound or music setting costs that alone, and the player
     // hears why the game is silent.
+    // A damaged or linked file costs its own keys, which take the shipped
+    // values; one the game cannot mend (a read-only folder) costs the sound.
     std::string silence;
+    auto dire = [&silence](const std::string& texte) {
+        if (!texte.empty()) silence += (silence.empty() ? "" : "\n\n") + texte;
+    };
     try {
-        Son = std::make_unique<ClsPerSon>(Dossier);
+        dire(Lire_Ou_Retablir(Dossier, "Ini_Sons.ini", [this] { Son = std::make_unique<ClsPerSon>(Dossier); }));
     } catch (const ErreurFichier& e) {
-        silence += std::string(e.what()) + "\n\nLe jeu continue sans bruitages.";
+        dire(std::string(e.what()) + "\n\nLe jeu continue sans bruitages.");
     }
     try {
-        Musique = std::make_unique<ClsPerMusique>(Dossier, GenerateurMusique, SortieSon.get());
+        dire(Lire_Ou_Retablir(Dossier, "Ini_Musiques.ini", [this] {
+            Musique = std::make_unique<ClsPerMusique>(Dossier, GenerateurMusique, SortieSon.get());
+        }));
     } catch (const ErreurFichier& e) {
-        silence += (silence.empty() ? "" : "\n\n") + std::string(e.what()) + "\n\nLe jeu continue sans musique.";
+        dire(std::string(e.what()) + "\n\nLe jeu continue sans musique.");
     }
     FenetrePrincipale = std::make_unique<MDIFrmMain>(*this);
     MDIFrmMain& f = *FenetrePrincipale;
@@ -237,8 +251,24 @@ void Demarrage::Avertir(const std::string& Texte) {
     if (!Texte.empty()) Dialogues().Message(Texte, "Erreur", ::Dialogues::Icone::Critique);
 }
 
+void Demarrage::Mettre_En_Etat_Reglages() {
+    GenerateurLocal generateur;
+    const double horloge = 0.0;
+    Avertir(Lire_Ou_Retablir(Dossier, "Ini_Messages.ini", [&] { ClsJeuMessages lu(Dossier, generateur, horloge); }));
+    Avertir(Lire_Ou_Retablir(Dossier, "Ini_Commentaires.ini", [&] { ClsJeuCommentaires lu(Dossier, generateur); }));
+    Avertir(Lire_Ou_Retablir(Dossier, "Ini_Boutons.ini", [this] {
+        ClsAffBouton::Tailles::Lire(Dossier);
+        StyleInfoBulle::Lire(Dossier);
+    }));
+    Avertir(Lire_Ou_Retablir(Dossier, "Ini_Souris.ini", [this] { ClsAffSouris lu(Dossier); }));
+}
+
 void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legende) {
     legende(" - chargement");
+    // A damaged or linked file of the feed, the speech lines, the buttons or
+    // the cursor costs its own keys, which take the shipped values: each is
+    // read once here, mended if need be, before the game reads it for good.
+    Mettre_En_Etat_Reglages();
     // The world, the speech lines, the message feed and the statistics
     // live in the game state; its constructor reads their files.
     Jeu_Monde = std::make_unique<ModMain>(Dossier);
@@ -282,7 +312,8 @@ void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legen
     legende(" - chargement combats");
     Jeu_Monde->Combat.Charger_Parametres_Combat();
     legende(" - chargement sauvegardes");
-    Jeu_Monde->SavPerso.Charger_Parametres_SavPerso();
+    Avertir(
+        Lire_Ou_Retablir(Dossier, "Ini_SavPerso.ini", [this] { Jeu_Monde->SavPerso.Charger_Parametres_SavPerso(); }));
     SavMonde = std::make_unique<ModSAVMonde>(Dossier);
     Avertir(SavMonde->Charger_Parametres_SavMonde());
     // A link that leads a folder of the saves out of the game folder costs

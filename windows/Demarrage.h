@@ -84,6 +84,9 @@ private:
     // game state, the session, the settings, the rules, the saves' folders
     // and the scripts, then the setup window. A bad file throws.
     void Charger_Jeu(const std::function<void(const std::string&)>& legende);
+    // Reads the files of the feed, the speech lines, the buttons and the
+    // cursor once, mending a damaged one from its shipped copy.
+    void Mettre_En_Etat_Reglages();
     // What a damaged or linked settings file cost, told in one box (nothing
     // when Texte is empty).
     void Avertir(const std::string& Texte);

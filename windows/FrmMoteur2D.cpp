@@ -91,6 +91,8 @@ void FrmMoteur2D::Brancher_Interface(ClsJeu& Jeu) {
                 std::cerr << e.what() << "\n";
                 i = std::make_unique<InterfaceJoueur>(Main_, Ecran_, nullptr, joueur, nombre);
             }
+            if (const std::string& a = i->Interface.Avertissement(); !a.empty() && (!dits_ || dits_->insert(a).second))
+                Avertir(a);
             i->Interface.Moteur.Basculer_Pause = [&Jeu] { Jeu.Pause = !Jeu.Pause; };
             i->Interface.Moteur.Selectionner_Soldats = [this](std::int16_t j, bool ajouter, bool retirer, bool& plein) {
                 moteur_.Selectionner_Soldats(j, ajouter, retirer, plein);

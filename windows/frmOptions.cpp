@@ -372,6 +372,7 @@ void frmOptions::Lire_Proprietaires() {
             [this] {
                 auto i = std::make_unique<ClsInterface>(Main_, P_.Ecran);
                 i->Init1(0, P_.JoueursLocaux);
+                if (!i->Avertissement().empty()) P_.Avertisseur.Erreur(i->Avertissement());
                 interfacePropre_ = std::move(i);
                 interface_ = interfacePropre_.get();
             },

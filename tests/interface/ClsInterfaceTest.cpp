@@ -146,30 +146,61 @@ TEST(InterfaceDisposition, DuoImpossibleSansLeFichierDuPremierJoueur) {
     MondeInterface M;
     std::filesystem::remove(M.W.M().Dossier.Racine() / "Ini_Interface1024_J1.ini");
     EXPECT_FALSE(ClsInterface::ModeDuoPossible(M.W.M().Dossier, *M.Ecran));
+    // A game that asks for it all the same gets the shipped layout back.
     ClsInterface i(M.W.M(), *M.Ecran);
-    EXPECT_THROW(i.Init1(0, 2), ErreurFichier);
+    i.Init1(0, 2);
+    EXPECT_NE(i.Avertissement().find("Ini_Interface1024_J1.ini » est introuvable"), std::string::npos)
+        << i.Avertissement();
+    EXPECT_TRUE(ClsInterface::ModeDuoPossible(M.W.M().Dossier, *M.Ecran));
 }
 
+// A layout of a width the game does not ship is refused with each of its
+// faults; in a shipped one, the faulty keys take their shipped values and
+// the player is told which.
 TEST(InterfaceDisposition, FichierFautifRefuseAvecChaqueFaute) {
-    MondeInterface M;
-    ClsFicINI ini(M.W.M().Dossier);
-    ini.NomFichier = "Ini_Interface1024";
-    ini.Section = "Interface";
-    ini.Parametre("AfficherFPS", "");
-    ini.Parametre("AfficherAction", "oui");
-    ini.Parametre("ViePositionX", "40000");
-    ini.Parametre("NombreBoutonsInfos", "5");
-    ClsInterface i(M.W.M(), *M.Ecran);
-    try {
-        i.Init1(0, 1);
-        FAIL();
-    } catch (const ErreurFichier& e) {
-        EXPECT_EQ(e.Fichier(), "Ini_Interface1024.ini");
-        ASSERT_EQ(e.Details().size(), 4u);
-        EXPECT_NE(e.Details()[0].find("AfficherFPS"), std::string::npos);
-        EXPECT_NE(e.Details()[1].find("AfficherAction"), std::string::npos);
-        EXPECT_NE(e.Details()[2].find("ViePositionX"), std::string::npos);
-        EXPECT_NE(e.Details()[3].find("NombreBoutonsInfos"), std::string::npos);
+    for (const bool livre : {false, true}) {
+        SCOPED_TRACE(livre ? "livré" : "d'une autre largeur");
+        MondeInterface M;
+        DossierJeu& d = M.W.M().Dossier;
+        if (!livre) {
+            M.Ecran->Width(1600);
+            std::filesystem::copy_file(d.Chemin("Ini_Interface1024.ini"), d.Chemin("Ini_Interface1600.ini"));
+        }
+        const std::string nom = livre ? "Ini_Interface1024" : "Ini_Interface1600";
+        ClsFicINI ini(d);
+        ini.NomFichier = nom;
+        ini.Section = "Interface";
+        ini.Parametre("AfficherFPS", "");
+        ini.Parametre("AfficherAction", "oui");
+        ini.Parametre("ViePositionX", "40000");
+        ini.Parametre("NombreBoutonsInfos", "5");
+        ClsInterface i(M.W.M(), *M.Ecran);
+        if (livre) {
+            i.Init1(0, 1);
+            EXPECT_NE(i.Avertissement().find("[Interface] AfficherFPS, AfficherAction, ViePositionX, "
+                                             "NombreBoutonsInfos.\nLe fichier abîmé est gardé sous « "
+                                             "Ini_Interface1024.abime.ini »."),
+                      std::string::npos)
+                << i.Avertissement();
+            EXPECT_EQ(d.LireCle("Ini_Interface1024.ini", "Interface", "ViePositionX"), "8");
+            EXPECT_EQ(d.LireCle("Ini_Interface1024.ini", "Interface", "NombreBoutonsInfos"), "7");
+            // The next game reads the mended file and says nothing.
+            ClsInterface suivante(M.W.M(), *M.Ecran);
+            suivante.Init1(0, 1);
+            EXPECT_EQ(suivante.Avertissement(), "");
+            continue;
+        }
+        try {
+            i.Init1(0, 1);
+            FAIL();
+        } catch (const ErreurFichier& e) {
+            EXPECT_EQ(e.Fichier(), nom + ".ini");
+            ASSERT_EQ(e.Details().size(), 4u);
+            EXPECT_NE(e.Details()[0].find("AfficherFPS"), std::string::npos);
+            EXPECT_NE(e.Details()[1].find("AfficherAction"), std::string::npos);
+            EXPECT_NE(e.Details()[2].find("ViePositionX"), std::string::npos);
+            EXPECT_NE(e.Details()[3].find("NombreBoutonsInfos"), std::string::npos);
+        }
     }
 }
 

@@ -35,8 +35,10 @@
 #include "interface/ClsIntTouches.h"
 #include "network/ClsComReseau.h"
 #include "platform/ErreurFichier.h"
+#include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "platform/VerrouDossier.h"
+#include "rules/ReglagesLivres.h"
 #include "saves/ModSAVMonde.h"
 #include "tests/windows/ProgrammeEssai.h"
 #include "windows/IniPartieLivre.h"
@@ -465,13 +467,17 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
              return codes + ::testing::PrintToString(prog.p.Touches->Touches_Illisibles());
          }},
         {"Ini_Sons.ini",
-         {"\n\nLe jeu continue sans bruitages."},
+         {perte + "[Sons] Jouer, Chemin."},
          true,
-         [](Programme& prog, const Dossier&) { return std::to_string(prog.p.Son != nullptr); }},
+         [](Programme& prog, const Dossier&) {
+             return std::to_string(prog.p.Son && prog.p.Son->Definir_Jouer()) + prog.p.Son->Chemin;
+         }},
         {"Ini_Musiques.ini",
-         {"\n\nLe jeu continue sans musique."},
+         {perte + "[Musiques] Jouer, Chemin, ExtensionMusiques1, "},
          true,
-         [](Programme& prog, const Dossier&) { return std::to_string(prog.p.Musique != nullptr); }},
+         [](Programme& prog, const Dossier&) {
+             return std::to_string(prog.p.Musique && prog.p.Musique->Definir_JouerMusique()) + prog.p.Musique->Chemin;
+         }},
         {"Ini_Jeu.ini",
          {perte + "[Vitesse] absentes : AffichageRapide, FPS, FPSMin, "},
          true,
@@ -603,10 +609,25 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     Application a;
     struct Fichier {
-        const char* nom;
+        std::string nom;
         const char* section;
         std::function<std::string(Programme&)> etat;
+        // Read at a game's start (the layout of the screen's width), not
+        // at the program's.
+        bool partie = false;
     };
+    // A file the program carries whole: each of its numbers as the game
+    // keeps it (the player's texts that hold a digit stay theirs).
+    auto nombres = [](std::string nom) {
+        return [nom](Programme& prog) {
+            std::string t;
+            for (const CleLivree& c : Cles_Livrees(*Texte_Livre(nom)))
+                if (ValeurStricte(c.Valeur)) t += prog.p.Dossier.LireCle(nom, c.Section, c.Cle) + " ";
+            return t;
+        };
+    };
+    // The layout of the test folder's screen, 800 pixels wide.
+    const std::string disposition = "Ini_Interface800.ini";
     const Fichier fichiers[] = {
         {"Ini_Jeu.ini", "[Vitesse]",
          [](Programme& prog) {
@@ -639,6 +660,14 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
                  t += " " + std::to_string(e.Definir_ResolutionX(k)) + "x" + std::to_string(e.Definir_ResolutionY(k));
              return t;
          }},
+        {"Ini_Messages.ini", "[Messages] ", nombres("Ini_Messages.ini")},
+        {"Ini_Commentaires.ini", "[Commentaires", nombres("Ini_Commentaires.ini")},
+        {"Ini_SavPerso.ini", "[SavPerso] ", nombres("Ini_SavPerso.ini")},
+        {"Ini_Boutons.ini", "[Boutons] ", nombres("Ini_Boutons.ini")},
+        {"Ini_Souris.ini", "[Souris] ", nombres("Ini_Souris.ini")},
+        {"Ini_Sons.ini", "[Sons] ", nombres("Ini_Sons.ini")},
+        {"Ini_Musiques.ini", "[Musiques] ", nombres("Ini_Musiques.ini")},
+        {disposition, "[Interface] ", nombres(disposition), true},
     };
     for (const Fichier& f : fichiers) {
         SCOPED_TRACE(f.nom);
@@ -657,7 +686,7 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
         }
         for (const std::string facon : {"vidé", "octets au hasard", "coupé à 40 %", "lettres", "lien"}) {
             SCOPED_TRACE(facon);
-            Dossier dossier(false);
+            Dossier dossier(f.partie);
             DossierTemporaire dehors;
             const fs::path chemin = dossier.d.Chemin() / f.nom;
             dossier.d.Ecrire(f.nom, livre);
@@ -671,6 +700,15 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
             }
             Programme prog(dossier);
             ASSERT_TRUE(prog.p.Main()) << ::testing::PrintToString(prog.dialogues.erreurs);
+            if (f.partie) {
+                // Told at the first game, which has its whole interface;
+                // the second reads the file the first one wrote.
+                for (int partie = 0; partie < 2; ++partie)
+                    JouerPartie(prog.p, {{"l'interface", [&] {
+                                              FrmMoteur2D* jeu = prog.F().Partie();
+                                              return jeu && jeu->Moteur().Joueurs[0].Interface != nullptr;
+                                          }}});
+            }
             ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
             const std::string& m = prog.dialogues.erreurs[0];
             EXPECT_NE(m.find(f.nom), std::string::npos) << m;
@@ -903,20 +941,43 @@ TEST(DossierDuJeu, DesSonsRefusesSontDitsDansUneFenetre) {
         const char* cle;  // the line replaced
         const char* valeur;
         bool lien;  // the value names a link to a folder outside
-        std::string attendu;
+        std::vector<std::string> attendus;
         bool son, musique;  // what still plays
     };
     const Cas cas[] = {
-        {"bruitages au-dessus", "Ini_Sons.ini", "Chemin", "\\..\\Sons\\", false,
-         "[Sons] Chemin : le chemin « \\..\\Sons\\ » sort du dossier du jeu (« .. »).", false, true},
-        {"bruitages par un lien", "Ini_Sons.ini", "Chemin", "\\Lien\\", true,
-         "Le dossier des bruitages « Lien » (Ini_Sons.ini, section [Sons], clé Chemin) mène hors du dossier du jeu "
-         "par un lien : le jeu ne le lit pas.",
-         false, true},
-        {"musiques par un lien", "Ini_Musiques.ini", "Chemin", "\\Lien\\", true,
-         "Le dossier des musiques « Lien » (Ini_Musiques.ini, section [Musiques], clé Chemin) mène hors du dossier du "
-         "jeu par un lien : le jeu ne le lit pas.",
-         true, false},
+        // A path the key cannot hold costs the key: the shipped folder
+        // stands in, the player's file is kept aside.
+        {"bruitages au-dessus",
+         "Ini_Sons.ini",
+         "Chemin",
+         "\\..\\Sons\\",
+         false,
+         {"Le fichier Ini_Sons.ini est invalide : ces réglages n'ont pas pu être lus, le jeu prend leur valeur par "
+          "défaut.\n[Sons] Chemin.\nLe fichier abîmé est gardé sous « Ini_Sons.abime.ini »."},
+         true,
+         true},
+        // A folder the disk leads away is no fault of the file: the sound
+        // it names is lost.
+        {"bruitages par un lien",
+         "Ini_Sons.ini",
+         "Chemin",
+         "\\Lien\\",
+         true,
+         {"Le dossier des bruitages « Lien » (Ini_Sons.ini, section [Sons], clé Chemin) mène hors du dossier du jeu "
+          "par un lien : le jeu ne le lit pas.",
+          "sans bruitages."},
+         false,
+         true},
+        {"musiques par un lien",
+         "Ini_Musiques.ini",
+         "Chemin",
+         "\\Lien\\",
+         true,
+         {"Le dossier des musiques « Lien » (Ini_Musiques.ini, section [Musiques], clé Chemin) mène hors du dossier du "
+          "jeu par un lien : le jeu ne le lit pas.",
+          "sans musique."},
+         true,
+         false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -932,9 +993,8 @@ TEST(DossierDuJeu, DesSonsRefusesSontDitsDansUneFenetre) {
         Programme prog(dossier);
         ASSERT_TRUE(prog.p.Main());
         ASSERT_EQ(prog.dialogues.erreurs.size(), 1u);
-        EXPECT_NE(prog.dialogues.erreurs[0].find(c.attendu), std::string::npos) << prog.dialogues.erreurs[0];
-        EXPECT_NE(prog.dialogues.erreurs[0].find(c.son ? "sans musique." : "sans bruitages."), std::string::npos)
-            << prog.dialogues.erreurs[0];
+        for (const std::string& attendu : c.attendus)
+            EXPECT_NE(prog.dialogues.erreurs[0].find(attendu), std::string::npos) << prog.dialogues.erreurs[0];
         EXPECT_EQ(prog.p.Son != nullptr, c.son);
         EXPECT_EQ(prog.p.Musique != nullptr, c.musique);
         prog.F().MenuPartieQuitter->trigger();

@@ -429,17 +429,28 @@ TEST_F(FrmOptions, DeuxJoueursLaDispositionDuJoueur1) {
 }
 
 // A layout file that cannot be read: the window says so, locks the
-// interface settings, and OK still writes every other setting.
+// interface settings, and OK still writes every other setting. One the
+// game ships is put back instead, and said so.
 TEST_F(FrmOptions, FichierInterfaceIlliseVerrouilleSesCases) {
-    fs::remove(d.Chemin() / "Ini_Interface1024.ini");
-    Ouvrir();
-    ASSERT_EQ(avertisseur.Messages.size(), 1u);
-    EXPECT_NE(avertisseur.Messages[0].find("Ini_Interface1024"), std::string::npos);
-    EXPECT_FALSE(Controle<QGroupBox>("FrameInterface")->isEnabled());
-    EXPECT_FALSE(Controle<QCheckBox>("CheckAfficherStastistiques")->isEnabled());
-    Cliquer("CheckTerrainAnime");
-    Cliquer("cmdOK");
-    Attendre_Fermeture();
-    EXPECT_FALSE(fs::exists(d.Chemin() / "Ini_Interface1024.ini"));
-    EXPECT_EQ(Lire({"", "Ini_Terrain.ini", "Terrains", "TerrainAnime"}), "0");
+    const std::string ecranLivre = d.Lire("Ini_Ecran.ini");
+    for (const int largeur : {1600, 1024}) {
+        SCOPED_TRACE(largeur);
+        const std::string nom = "Ini_Interface" + std::to_string(largeur) + ".ini";
+        d.Ecrire("Ini_Ecran.ini", largeur == 1024 ? ecranLivre
+                                                  : "[Ecran]\nModeFenetre=1\nNombreResolution=1\nResolution=1\n\n"
+                                                    "[Resolution_1]\nLargeur=1600\nHauteur=1200\n");
+        fs::remove(d.Chemin() / nom);
+        avertisseur.Messages.clear();
+        Ouvrir();
+        ASSERT_EQ(avertisseur.Messages.size(), 1u);
+        EXPECT_NE(avertisseur.Messages[0].find(nom), std::string::npos) << avertisseur.Messages[0];
+        const bool livre = largeur == 1024;
+        EXPECT_EQ(Controle<QGroupBox>("FrameInterface")->isEnabled(), livre);
+        EXPECT_EQ(Controle<QCheckBox>("CheckAfficherStastistiques")->isEnabled(), livre);
+        Cliquer("CheckTerrainAnime");
+        Cliquer("cmdOK");
+        Attendre_Fermeture();
+        EXPECT_EQ(fs::exists(d.Chemin() / nom), livre);
+        EXPECT_EQ(Lire({"", "Ini_Terrain.ini", "Terrains", "TerrainAnime"}), livre ? "1" : "0");
+    }
 }
