@@ -24,7 +24,8 @@ std::vector<CleLivree> Cles_Livrees(std::string_view Texte) {
         if (ligne.empty() || ligne.front() == ';') continue;
         if (ligne.front() == '[' && ligne.back() == ']') section = Rogner(ligne.substr(1, ligne.size() - 2));
         else if (const std::size_t egal = ligne.find('='); egal != std::string_view::npos)
-            cles.push_back({section, std::string(Rogner(ligne.substr(0, egal))), std::string(Rogner(ligne.substr(egal + 1)))});
+            cles.push_back(
+                {section, std::string(Rogner(ligne.substr(0, egal))), std::string(Rogner(ligne.substr(egal + 1)))});
     }
     return cles;
 }
@@ -104,8 +105,8 @@ std::string Lire_Ou_Retablir(DossierJeu& Dossier, const std::string& Nom, const 
     const bool present = !lien && std::filesystem::exists(Dossier.Chemin(Nom), ec);
     std::optional<ErreurFichier> refus;
     if (present) {
-        const bool complet = std::all_of(livrees.begin(), livrees.end(),
-                                         [&](const CleLivree& c) { return Presente(Dossier, Nom, c); });
+        const bool complet =
+            std::all_of(livrees.begin(), livrees.end(), [&](const CleLivree& c) { return Presente(Dossier, Nom, c); });
         try {
             Lire();
             if (complet) return "";
@@ -127,7 +128,8 @@ std::string Lire_Ou_Retablir(DossierJeu& Dossier, const std::string& Nom, const 
     }
     if (!Dossier.Remplacer_Fichier(Nom, *livre)) {
         if (refus) throw *refus;
-        throw ErreurFichier(Nom, "Le fichier livré n'a pas pu être remis à sa place : " + Dossier.Cause_Ecriture() + ".");
+        throw ErreurFichier(Nom,
+                            "Le fichier livré n'a pas pu être remis à sa place : " + Dossier.Cause_Ecriture() + ".");
     }
     const std::vector<CleLivree> perdues = Remettre(Dossier, Nom, copie, livrees, Lire);
     const std::string perte = "ces réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.";

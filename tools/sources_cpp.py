@@ -422,8 +422,10 @@ def _lire(travail):
 
 def _cache(dossier, travail):
     """Where what a source holds is kept: in a folder of this version of the
-    reading, the folders of other versions removed."""
-    cle = hashlib.sha1(json.dumps([travail[0], travail[2]]).encode()).hexdigest()
+    reading, the folders of other versions removed. The tracked files are
+    part of the key: which of its includes are the tree's own changes with
+    them (a header just added to git is no stranger)."""
+    cle = hashlib.sha1(json.dumps([travail[0], travail[2], travail[3]]).encode()).hexdigest()
     racine = os.path.join(dossier, "sources_cpp")
     if os.path.isdir(racine):
         for autre in os.listdir(racine):
