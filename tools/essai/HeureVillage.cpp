@@ -320,6 +320,11 @@ int main(int argc, char** argv) {
     std::cout << compte << std::endl;
     Veille veille(p, R);
     const Bilan b = veille.Jouer();
+    // Back at the setup window, the game's statistics page is shown, then
+    // asked for again from the menu "?" as a player would.
+    QTest::qWaitFor([&] { return p.FenetrePrincipale->NombreParties() > 0; }, 10000);
+    std::cout << "Menu ? > Statistiques" << std::endl;
+    p.FenetrePrincipale->MenuAideStastistiques->trigger();
     const bool bon = Resumer(b, R, dialogues.Erreurs);
     p.FenetrePrincipale->MenuPartieQuitter->trigger();
     return bon ? 0 : 1;
