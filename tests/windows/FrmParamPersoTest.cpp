@@ -769,6 +769,15 @@ TEST(FrmParamPerso, DeuxJoueursDeuxHerosEcranPartage) {
     Choisir(p, {"Aldric", "Brunhilde"});
     EXPECT_TRUE(p.Duo->CheckJouera2->isEnabled());
 
+    // Each player's layout damaged: each costs its own keys, told once,
+    // and both players have their whole interface.
+    dossier.d.Ecrire("Ini_Interface800_J1.ini", "");
+    std::string j2 = dossier.d.Lire("Ini_Interface800_J2.ini");
+    for (char& c : j2)
+        if (c >= '0' && c <= '9') c = 'x';
+    dossier.d.Ecrire("Ini_Interface800_J2.ini", j2);
+    const std::size_t boites = prog.dialogues.erreurs.size();
+
     // The game: two players, each on their hero, with their own device.
     Onglet(p.TabStripMonde, 0);
     ASSERT_TRUE(p.CmdCommencer->isEnabled());
@@ -789,6 +798,8 @@ TEST(FrmParamPerso, DeuxJoueursDeuxHerosEcranPartage) {
     etapes.push_back({"deux joueurs", [&] {
                           prog.F().Partie()->Entrees().Definir_Recentrer(false);
                           if (moteur().Joueurs.size() != 2 || !moteur().EcranSepare) return false;
+                          EXPECT_NE(moteur().Joueurs[0].Interface, nullptr);
+                          EXPECT_NE(moteur().Joueurs[1].Interface, nullptr);
                           EXPECT_EQ(perso(0).Nom, "Aldric");
                           EXPECT_EQ(perso(1).Nom, "Brunhilde");
                           for (int j : {0, 1}) {
@@ -875,6 +886,13 @@ TEST(FrmParamPerso, DeuxJoueursDeuxHerosEcranPartage) {
     EXPECT_EQ(echec, "");
     EXPECT_EQ(n, etapes.size());
     EXPECT_EQ(prog.F().Partie(), nullptr);
+    ASSERT_EQ(prog.dialogues.erreurs.size(), boites + 2) << ::testing::PrintToString(prog.dialogues.erreurs);
+    for (const std::size_t k : {boites, boites + 1}) {
+        const std::string& m = prog.dialogues.erreurs[k];
+        EXPECT_NE(m.find("Ini_Interface800_J" + std::to_string(k - boites + 1) + ".ini est invalide : ces réglages"),
+                  std::string::npos)
+            << m;
+    }
     // Back in the setup window, rebuilt: the two-player switch is still on.
     QTest::qWait(50);
     EXPECT_TRUE(prog.P().Duo->CheckJouera2->isChecked());
