@@ -211,17 +211,21 @@ TABLEAUX = {ci.TypeKind.CONSTANTARRAY, ci.TypeKind.INCOMPLETEARRAY, ci.TypeKind.
 
 def _types_arguments(x):
     """The types an instance is made on: a function's template arguments
-    (those of a pack as its parameters take them, deduced), a class's."""
+    (those of a pack, or all of a member function template's, which
+    libclang does not give, as its parameters take them, deduced), a
+    class's."""
     types = []
     if x.kind in FONCTIONS:
-        paquet = False
-        for i in range(max(0, ci.conf.lib.clang_Cursor_getNumTemplateArguments(x))):
+        n = ci.conf.lib.clang_Cursor_getNumTemplateArguments(x)
+        modele = _modele(x) if n < 0 and x.kind != K.FUNCTION_TEMPLATE else None
+        deduits = modele is not None and modele.kind == K.FUNCTION_TEMPLATE
+        for i in range(max(0, n)):
             genre = _genre_argument(x, i)
             if genre == ARGUMENT_TYPE:
                 types.append(ci.conf.lib.clang_Cursor_getTemplateArgumentType(x, i))
-            paquet = paquet or genre == ARGUMENT_PAQUET
-        if paquet and x.type.kind == ci.TypeKind.FUNCTIONPROTO:
-            types += list(x.type.argument_types())
+            deduits = deduits or genre == ARGUMENT_PAQUET
+        if deduits and x.type.kind == ci.TypeKind.FUNCTIONPROTO:
+            types += [x.type.get_result(), *x.type.argument_types()]
     elif x.kind in CLASSES:
         types += [x.type.get_template_argument_type(i) for i in range(max(0, x.type.get_num_template_arguments()))]
     return types
@@ -263,6 +267,7 @@ class _Lecture:
         self.fonctions, self.declarations, self.surcharges = set(), {}, {}
         self.aretes, self.contextes, self.locaux, self.dependants = {}, {}, {}, {}
         self.classes, self.englobants, self.par_macro = {}, {}, set()
+        self.lambdas, self.confiees = {}, set()
 
     def classe(self, usr):
         return self.classes.setdefault(usr, {"bases": set(), "membres": set()})
@@ -343,6 +348,10 @@ class _Lecture:
             self.locaux.setdefault(tenant, set()).update(classes)
             if _fichier(modele) in self.miens:
                 self.contextes.setdefault(tenant, set()).add((modele.get_usr(), tuple(classes)))
+            else:
+                # Handed to a library's template (std::visit, a
+                # std::function): what it does there is out of sight.
+                self.confiees.update(classes)
         if usr and _fichier(r) in self.miens:
             self.aretes.setdefault(tenant, set()).add(usr)
 
@@ -398,6 +407,7 @@ class _Lecture:
                 usr = operateur.get_usr()
                 self.aretes.setdefault(tenant, set()).add(usr)
                 self.englobants[usr] = tenant
+                self.lambdas[operateur.semantic_parent.get_usr()] = usr
                 return usr, True
             return tenant, True
         if k in CLASSES:
@@ -436,6 +446,8 @@ class _Lecture:
             "dependants": {t: sorted(u) for t, u in self.dependants.items() if t},
             "classes": {u: {"bases": sorted(c["bases"]), "membres": sorted(c["membres"])} for u, c in self.classes.items()},
             "englobants": self.englobants,
+            "lambdas": self.lambdas,
+            "confiees": sorted(self.confiees),
         }
 
 
