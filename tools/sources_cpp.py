@@ -80,9 +80,6 @@ CLASSES = {K.STRUCT_DECL, K.CLASS_DECL, K.UNION_DECL, K.CLASS_TEMPLATE, K.CLASS_
 RENVOIS = {K.DECL_REF_EXPR, K.MEMBER_REF_EXPR, K.CALL_EXPR, K.OVERLOADED_DECL_REF, K.TYPE_REF, K.TEMPLATE_REF}
 GABARITS = {K.CLASS_TEMPLATE, K.CLASS_TEMPLATE_PARTIAL_SPECIALIZATION, K.FUNCTION_TEMPLATE}
 PORTEES = {K.TRANSLATION_UNIT, K.NAMESPACE, K.LINKAGE_SPEC} | CLASSES
-# A class named in an instance's identity: "$@N@jeu@S@Grenier" in
-# "c:@F@Inventaire<#$@N@jeu@S@Grenier>#...".
-CLASSE_DANS_USR = re.compile(r"\$((?:@(?:N|S|U)@[^@#$>]+)+)")
 
 
 def _version_clang():
@@ -202,6 +199,36 @@ def _surchargees(c):
 
 
 ALIAS = {K.TYPEDEF_DECL, K.TYPE_ALIAS_DECL, K.TYPE_ALIAS_TEMPLATE_DECL}
+# A template argument's kind as libclang numbers it: a type, a pack (which
+# the Python bindings do not name).
+ARGUMENT_TYPE, ARGUMENT_PAQUET = 1, 8
+_genre_argument = ctypes.CFUNCTYPE(ctypes.c_int, ci.Cursor, ctypes.c_uint)(
+    ("clang_Cursor_getTemplateArgumentKind", ci.conf.lib)
+)
+ENVELOPPES = {ci.TypeKind.LVALUEREFERENCE, ci.TypeKind.RVALUEREFERENCE, ci.TypeKind.POINTER, ci.TypeKind.MEMBERPOINTER}
+TABLEAUX = {ci.TypeKind.CONSTANTARRAY, ci.TypeKind.INCOMPLETEARRAY, ci.TypeKind.VARIABLEARRAY}
+
+
+def _types_arguments(x):
+    """The types an instance is made on: a function's template arguments
+    (those of a pack, or all of a member function template's, which
+    libclang does not give, as its parameters take them, deduced), a
+    class's."""
+    types = []
+    if x.kind in FONCTIONS:
+        n = ci.conf.lib.clang_Cursor_getNumTemplateArguments(x)
+        modele = _modele(x) if n < 0 and x.kind != K.FUNCTION_TEMPLATE else None
+        deduits = modele is not None and modele.kind == K.FUNCTION_TEMPLATE
+        for i in range(max(0, n)):
+            genre = _genre_argument(x, i)
+            if genre == ARGUMENT_TYPE:
+                types.append(ci.conf.lib.clang_Cursor_getTemplateArgumentType(x, i))
+            deduits = deduits or genre == ARGUMENT_PAQUET
+        if deduits and x.type.kind == ci.TypeKind.FUNCTIONPROTO:
+            types += [x.type.get_result(), *x.type.argument_types()]
+    elif x.kind in CLASSES:
+        types += [x.type.get_template_argument_type(i) for i in range(max(0, x.type.get_num_template_arguments()))]
+    return types
 
 
 def _genre(c):
@@ -240,6 +267,7 @@ class _Lecture:
         self.fonctions, self.declarations, self.surcharges = set(), {}, {}
         self.aretes, self.contextes, self.locaux, self.dependants = {}, {}, {}, {}
         self.classes, self.englobants, self.par_macro = {}, {}, set()
+        self.lambdas, self.confiees = {}, set()
 
     def classe(self, usr):
         return self.classes.setdefault(usr, {"bases": set(), "membres": set()})
@@ -277,16 +305,53 @@ class _Lecture:
             d["lieux"].append(lieu)
         return usr
 
+    def classes_du_type(self, t, classes, profondeur=0):
+        """The game's classes a type is or is made of: through references,
+        pointers and arrays, a class template's instance and its arguments
+        (a std::vector of granaries is the granary's), a function's
+        parameters and result."""
+        t = t.get_canonical()
+        while t.kind in ENVELOPPES or t.kind in TABLEAUX:
+            t = t.get_pointee() if t.kind in ENVELOPPES else t.element_type
+        if profondeur > 8:
+            return
+        if t.kind == ci.TypeKind.RECORD:
+            d = t.get_declaration()
+            d = _modele(d) or d
+            if _fichier(d) in self.miens:
+                classes.add(d.get_usr())
+            for i in range(max(0, t.get_num_template_arguments())):
+                self.classes_du_type(t.get_template_argument_type(i), classes, profondeur + 1)
+        elif t.kind == ci.TypeKind.FUNCTIONPROTO:
+            for a in [t.get_result(), *t.argument_types()]:
+                self.classes_du_type(a, classes, profondeur + 1)
+
+    def classes_instance(self, r):
+        """The game's classes an instance is made on, as clang deduced them:
+        those of its template arguments and of its classes' (a member of
+        Reserve<Grenier> works on the granary); a class of an unnamed
+        namespace included, which the instance's identity cannot name."""
+        classes, x = set(), r
+        while x is not None and (_genre(x) in FONCTIONS or _genre(x) in CLASSES):
+            for t in _types_arguments(x):
+                self.classes_du_type(t, classes)
+            x = x.semantic_parent
+        return classes
+
     def relier(self, tenant, r):
         """The edge from what holds a use to what it names, an instance
         resolved to its template, with the classes the instance is made on."""
         usr = r.get_usr()
         modele = _modele(r) if r.kind in FONCTIONS or r.kind in CLASSES else None
         if modele is not None:
-            classes = sorted({"c:" + m for m in CLASSE_DANS_USR.findall(usr)})
+            classes = sorted(self.classes_instance(r))
             self.locaux.setdefault(tenant, set()).update(classes)
             if _fichier(modele) in self.miens:
                 self.contextes.setdefault(tenant, set()).add((modele.get_usr(), tuple(classes)))
+            else:
+                # Handed to a library's template (std::visit, a
+                # std::function): what it does there is out of sight.
+                self.confiees.update(classes)
         if usr and _fichier(r) in self.miens:
             self.aretes.setdefault(tenant, set()).add(usr)
 
@@ -342,6 +407,7 @@ class _Lecture:
                 usr = operateur.get_usr()
                 self.aretes.setdefault(tenant, set()).add(usr)
                 self.englobants[usr] = tenant
+                self.lambdas[operateur.semantic_parent.get_usr()] = usr
                 return usr, True
             return tenant, True
         if k in CLASSES:
@@ -380,6 +446,8 @@ class _Lecture:
             "dependants": {t: sorted(u) for t, u in self.dependants.items() if t},
             "classes": {u: {"bases": sorted(c["bases"]), "membres": sorted(c["membres"])} for u, c in self.classes.items()},
             "englobants": self.englobants,
+            "lambdas": self.lambdas,
+            "confiees": sorted(self.confiees),
         }
 
 
