@@ -82,6 +82,13 @@ void FrmMoteur2D::Brancher_Interface(ClsJeu& Jeu) {
             Avertir(e.what());
         }
         try {
+            // The layout is read, and mended if need be, before the pictures
+            // are: a game that goes on without them still tells what a
+            // damaged layout cost.
+            ClsInterface disposition(Main_, Ecran_);
+            disposition.Init1(joueur, nombre);
+            if (const std::string& a = disposition.Avertissement(); !a.empty() && (!dits_ || dits_->insert(a).second))
+                Avertir(a);
             std::unique_ptr<InterfaceJoueur> i;
             try {
                 i = std::make_unique<InterfaceJoueur>(Main_, Ecran_, &dd_, joueur, nombre);
@@ -91,8 +98,6 @@ void FrmMoteur2D::Brancher_Interface(ClsJeu& Jeu) {
                 std::cerr << e.what() << "\n";
                 i = std::make_unique<InterfaceJoueur>(Main_, Ecran_, nullptr, joueur, nombre);
             }
-            if (const std::string& a = i->Interface.Avertissement(); !a.empty() && (!dits_ || dits_->insert(a).second))
-                Avertir(a);
             i->Interface.Moteur.Basculer_Pause = [&Jeu] { Jeu.Pause = !Jeu.Pause; };
             i->Interface.Moteur.Selectionner_Soldats = [this](std::int16_t j, bool ajouter, bool retirer, bool& plein) {
                 moteur_.Selectionner_Soldats(j, ajouter, retirer, plein);

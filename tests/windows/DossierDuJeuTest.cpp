@@ -747,6 +747,23 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
     }
 }
 
+// A game without its button pictures goes on with its interface, and still
+// tells what a damaged layout cost.
+TEST(DossierDuJeu, UneDispositionAbimeeSansLesImagesDesBoutonsEstDite) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    Application a;
+    Dossier dossier(true);
+    dossier.d.Ecrire("Ini_Interface800.ini", "");
+    fs::remove_all(dossier.d.Chemin() / "Images" / "Boutons");
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    JouerPartie(prog.p, {{"l'interface", [&] { return prog.F().Partie()->Moteur().Joueurs[0].Interface != nullptr; }}});
+    ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
+    EXPECT_NE(prog.dialogues.erreurs[0].find("Ini_Interface800.ini est invalide : ces réglages"), std::string::npos)
+        << prog.dialogues.erreurs[0];
+    prog.F().MenuPartieQuitter->trigger();
+}
+
 namespace {
 
 // Clicks a tab of the setup window, then a line of its world list.
