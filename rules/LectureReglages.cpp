@@ -95,6 +95,22 @@ void LectureReglages::Faute(std::string_view Cle, const std::string& Quoi) {
     fautes_.push_back("[" + section_ + "] " + std::string(Cle) + " : " + Quoi);
 }
 
+std::string EnTete_Perte(const std::string& Nom, const std::optional<LienEcarte>& Lien) {
+    const std::string perte = "ces réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.";
+    return Lien ? Lien->Refus + " C" + perte.substr(1) : "Le fichier " + Nom + " est invalide : " + perte;
+}
+
+std::string Lignes_Boite(const std::vector<std::string>& Lignes, std::string_view Quoi) {
+    std::string texte;
+    const std::size_t n = std::min(Lignes.size(), ErreurFichier::MaxDetails);
+    for (std::size_t i = 0; i < n; ++i) texte += "\n" + Echapper(Lignes[i], true);
+    if (Lignes.size() <= n) return texte;
+    const std::size_t autres = Lignes.size() - n;
+    if (Quoi.empty()) return texte + "\n" + ErreurFichier::Suite(autres);
+    return texte + "\n... et " + std::to_string(autres) + (autres > 1 ? " autres " : " autre ") + std::string(Quoi) +
+           (autres > 1 ? "s." : ".");
+}
+
 std::string ListeBornee(const std::vector<std::string>& Noms, std::size_t Max) {
     std::string ligne;
     const std::size_t n = std::min(Noms.size(), Max);
@@ -124,17 +140,13 @@ std::string LectureReglages::Avertissement(std::string_view Reglages, const Vale
                std::string(Reglages) + " par défaut." + reecrire();
     // A link and a damaged file cost the same settings and say the same
     // lines; only the first and the line of what was kept differ.
-    const std::string perte = "ces réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.";
-    std::string texte =
-        lien_ ? lien_->Refus + " C" + perte.substr(1) : "Le fichier " + nom_ + " est invalide : " + perte;
+    std::string texte = EnTete_Perte(nom_, lien_);
     std::vector<std::string> lignes;
     // The first section's lost keys first, as a file of one section
     // tells them.
     lignes.insert(lignes.end(), fautes_.begin(), fautes_.end());
     if (!absentes_.empty()) lignes.insert(section_ == premiere_ ? lignes.begin() : lignes.end(), LigneAbsentes());
-    const std::size_t n = std::min(lignes.size(), ErreurFichier::MaxDetails);
-    for (std::size_t i = 0; i < n; ++i) texte += "\n" + Echapper(lignes[i], true);
-    if (lignes.size() > n) texte += "\n" + ErreurFichier::Suite(lignes.size() - n);
+    texte += Lignes_Boite(lignes);
     if (lien_) {
         // A link left in place is never written through.
         const bool ecarte = !std::filesystem::is_symlink(dossier_.Chemin(nom_), ec);

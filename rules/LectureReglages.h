@@ -72,6 +72,15 @@ private:
     std::string LigneAbsentes() const;
 };
 
+// The opening of the box of a settings file whose keys took their shipped
+// values: the link's refusal when a link stood in its place, else that the
+// file is invalid; then that the keys listed next take the shipped value.
+std::string EnTete_Perte(const std::string& Nom, const std::optional<LienEcarte>& Lien);
+// Lines of a box, each on a line of its own, cut after
+// ErreurFichier::MaxDetails with how many more there were: more faults,
+// or more of what Quoi names ("section", made plural with an s).
+std::string Lignes_Boite(const std::vector<std::string>& Lignes, std::string_view Quoi = {});
+
 // Names in a line of a box: the first Max, then how many more, so that a
 // file that lost every key still makes a box that fits the screen.
 std::string ListeBornee(const std::vector<std::string>& Noms, std::size_t Max = 12);

@@ -58,11 +58,7 @@ std::string Lignes_Perdues(const std::vector<CleLivree>& Perdues) {
         for (; i < Perdues.size() && Perdues[i].Section == section; ++i) noms.push_back(Perdues[i].Cle);
         lignes.push_back("[" + section + "] " + ListeBornee(noms) + ".");
     }
-    std::string texte;
-    const std::size_t n = std::min(lignes.size(), ErreurFichier::MaxDetails);
-    for (std::size_t i = 0; i < n; ++i) texte += "\n" + Echapper(lignes[i], true);
-    if (lignes.size() > n) texte += "\n" + ErreurFichier::Suite(lignes.size() - n);
-    return texte;
+    return Lignes_Boite(lignes, "section");
 }
 
 // Puts back each of the player's values that Lire takes, from the copy
@@ -132,13 +128,12 @@ std::string Lire_Ou_Retablir(DossierJeu& Dossier, const std::string& Nom, const 
                             "Le fichier livré n'a pas pu être remis à sa place : " + Dossier.Cause_Ecriture() + ".");
     }
     const std::vector<CleLivree> perdues = Remettre(Dossier, Nom, copie, livrees, Lire);
-    const std::string perte = "ces réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.";
     std::string texte;
-    if (lien) texte = lien->Refus + " C" + perte.substr(1) + Lignes_Perdues(perdues) + "\n" + lien->Garde;
+    if (lien) texte = EnTete_Perte(Nom, lien) + Lignes_Perdues(perdues) + "\n" + lien->Garde;
     else if (!present)
         texte = "Le fichier « " + Nom + " » est introuvable dans le dossier du jeu : le jeu prend les réglages livrés.";
     else
-        texte = "Le fichier " + Nom + " est invalide : " + perte + Lignes_Perdues(perdues) +
-                "\nLe fichier abîmé est gardé sous « " + copie + " ».";
+        texte =
+            EnTete_Perte(Nom, lien) + Lignes_Perdues(perdues) + "\nLe fichier abîmé est gardé sous « " + copie + " ».";
     return texte + "\nLe fichier est réécrit avec les valeurs en usage.";
 }

@@ -29,7 +29,6 @@
 #include "rules/ReglagesLivres.h"
 #include "saves/ModScenario.h"
 #include "windows/FrmParam.h"
-#include "windows/IniPartieLivre.h"
 #include "windows/LanceurQt.h"
 #include "windows/MDIFrmMain.h"
 
@@ -134,7 +133,7 @@ void Demarrage::Charger_FrmParam() {
                                                          : " Le fichier abîmé est gardé sous « ") +
                 Dossier.Nom_Affiche(*abime) + " ».";
     }
-    if (!Dossier.Remplacer_Fichier(nom, IniPartieLivre()))
+    if (!Dossier.Remplacer_Fichier(nom, *Texte_Livre(nom)))
         throw ErreurFichier(nom, faute + " Le fichier livré avec le jeu n'a pas pu être remis : " +
                                      Dossier.Cause_Ecriture() + "." + garde);
     f.Charger_FrmParam();
@@ -186,10 +185,10 @@ bool Demarrage::Main() {
     // on the way to the setup window: a machine without a card would wait
     // for it there.
     SortieSon = std::make_unique<SonSDL>();
-    // A refused sound or music setting costs that alone, and the player
-    // hears why the game is silent.
-    // A damaged or linked file costs its own keys, which take the shipped
-    // values; one the game cannot mend (a read-only folder) costs the sound.
+    // A damaged or linked sound or music file costs its own keys, which take
+    // the shipped values; one the game cannot mend (a read-only folder, a
+    // folder a link leads away) costs that sound, and the player hears why
+    // the game is silent.
     std::string silence;
     auto dire = [&silence](const std::string& texte) {
         if (!texte.empty()) silence += (silence.empty() ? "" : "\n\n") + texte;

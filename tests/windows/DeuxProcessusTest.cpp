@@ -370,8 +370,34 @@ void Jouer_Deux_Joueurs(const char* roleHote, const char* roleClient, const fs::
     dc.d.Ecrire("Sauvegardes/Personnages/Isaure.per", Heros(dc.d.Chemin(), "Brunhilde", 1, 0));
     Coches(dh, 4, {0, 2, 3}, 3);
     Coches(dc, 5, {1, 4}, 4);
+    // The client's player brings a folder with a history of its own: speech
+    // lines a disk garbled and a layout whose numbers a hand made letters.
+    std::string garbe(3000, '\0');
+    for (std::size_t k = 0; k < garbe.size(); ++k) garbe[k] = static_cast<char>((k * 2654435761u) >> 13);
+    dc.d.Ecrire("Ini_Commentaires.ini", garbe);
+    std::string disposition = dc.d.Lire("Ini_Interface800.ini");
+    for (char& c : disposition)
+        if (c >= '0' && c <= '9') c = static_cast<char>('a' + (c - '0'));
+    dc.d.Ecrire("Ini_Interface800.ini", disposition);
     Jouer(dh, dc, roleHote, roleClient, rh, rc);
 }
+
+// The first line of each box a program's report tells.
+std::vector<std::string> Boites(const std::string& rapport) {
+    std::vector<std::string> boites;
+    std::istringstream lignes(rapport);
+    for (std::string l; std::getline(lignes, l);)
+        if (l.rfind("message ", 0) == 0) boites.push_back(l.substr(8));
+    return boites;
+}
+
+// The client's damaged files each cost their own keys, told once in the
+// whole evening (the layout at its first game), and nothing else is said.
+const std::vector<std::string> BoitesClient = {
+    "Le fichier Ini_Commentaires.ini est invalide : ces réglages n'ont pas pu être lus, le jeu prend leur valeur par "
+    "défaut.",
+    "Le fichier Ini_Interface800.ini est invalide : ces réglages n'ont pas pu être lus, le jeu prend leur valeur par "
+    "défaut."};
 
 }  // namespace
 
@@ -477,7 +503,7 @@ TEST(DeuxProcessus, DeuxProgrammesJouentAuPas) {
         EXPECT_EQ(h[cle], c[cle]) << cle;
     }
     for (const auto& [cle, v] : h) EXPECT_NE(cle, "message") << "hôte : " << v;
-    for (const auto& [cle, v] : c) EXPECT_NE(cle, "message") << "client : " << v;
+    EXPECT_EQ(Boites(sorties.Lire("client.txt")), BoitesClient);
     if (HasFailure())
         std::cout << "--- hôte\n" << sorties.Lire("hote.txt") << "--- client\n" << sorties.Lire("client.txt");
 }
@@ -555,7 +581,7 @@ TEST(DeuxProcessus, UneSoireeDeTroisPartiesDansLaMemeSession) {
     EXPECT_EQ(c["p3_dit"], "1");
     EXPECT_EQ(c["p3_client"], "1");
     for (const auto& [cle, v] : h) EXPECT_NE(cle, "message") << "hôte : " << v;
-    for (const auto& [cle, v] : c) EXPECT_NE(cle, "message") << "client : " << v;
+    EXPECT_EQ(Boites(sorties.Lire("client.txt")), BoitesClient);
     if (HasFailure())
         std::cout << "--- hôte\n" << sorties.Lire("hote.txt") << "--- client\n" << sorties.Lire("client.txt");
 }

@@ -41,7 +41,6 @@
 #include "rules/ReglagesLivres.h"
 #include "saves/ModSAVMonde.h"
 #include "tests/windows/ProgrammeEssai.h"
-#include "windows/IniPartieLivre.h"
 #include "windows/PanneauChargement.h"
 #include "windows/PanneauPersonnages.h"
 #include "windows/PanneauReseau.h"
@@ -202,7 +201,8 @@ TEST(DossierDuJeu, IniPartieManquantOuAbimeRemplaceParLeFichierLivre) {
     const Cas cas[] = {
         {"absent", std::nullopt, "Le fichier « Ini_Partie.ini » est introuvable dans le dossier du jeu."},
         {"vide", "", "Ini_Partie.ini : section [Monde], clé NombreTailles : valeur absente."},
-        {"tronqué", std::string(IniPartieLivre().substr(0, 600)), "Ini_Partie.ini : section [Monde], clé "},
+        {"tronqué", std::string(Texte_Livre("Ini_Partie.ini")->substr(0, 600)),
+         "Ini_Partie.ini : section [Monde], clé "},
         {"octets", std::string("[Monde]\nNombreTailles=\0\x01z\n", 26),
          "section [Monde], clé NombreTailles : « \\x00\\x01z » n'est pas un nombre entier."},
     };
@@ -222,7 +222,7 @@ TEST(DossierDuJeu, IniPartieManquantOuAbimeRemplaceParLeFichierLivre) {
             EXPECT_EQ(dossier.d.Lire("Ini_Partie.abime.ini"), *c.texte);
         }
         // The shipped tables and choices are offered.
-        EXPECT_EQ(dossier.d.Lire("Ini_Partie.ini"), std::string(IniPartieLivre()));
+        EXPECT_EQ(dossier.d.Lire("Ini_Partie.ini"), std::string(*Texte_Livre("Ini_Partie.ini")));
         EXPECT_GT(prog.P().Monde->ComboTaille->count(), 1);
         EXPECT_TRUE(prog.P().CmdCommencer->isEnabled());
         prog.F().MenuPartieQuitter->trigger();
@@ -404,7 +404,7 @@ TEST(DossierDuJeu, UnFichierLienVersDehorsEstRefuse) {
             // A program that stops says so.
             EXPECT_EQ(m.ends_with("\n\nLe jeu s'arrête."), !c.demarre) << m;
             if (c.demarre) {
-                EXPECT_EQ(dossier.d.Lire("Ini_Partie.ini"), std::string(IniPartieLivre()));
+                EXPECT_EQ(dossier.d.Lire("Ini_Partie.ini"), std::string(*Texte_Livre("Ini_Partie.ini")));
                 EXPECT_TRUE(fs::is_symlink(dossier.d.Chemin() / "Ini_Partie.abime.ini"));
                 prog.F().MenuPartieQuitter->trigger();
             }
