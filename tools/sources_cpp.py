@@ -503,14 +503,21 @@ def _lignes_gcc(compilateur, chemin, dossier, options, miens):
     """What the build's compiler's preprocessor keeps of the game's files,
     reading the directives alone: {file: {line: whether it holds text}},
     a dropped line blank; None with the compiler's error when it fails."""
+    # __COUNTER__ cannot be read in a directive so (GCC stops there, as in
+    # the benchmark library's header): left undefined, which no condition
+    # of the game's files reads.
     try:
         r = subprocess.run(
-            [compilateur, *options, "-E", "-fdirectives-only", chemin], cwd=dossier, capture_output=True, check=False
+            [compilateur, *options, "-U__COUNTER__", "-E", "-fdirectives-only", chemin],
+            cwd=dossier,
+            capture_output=True,
+            check=False,
         )
     except OSError as e:
         return None, f"{compilateur} : {e}"
     if r.returncode:
-        return None, r.stderr.decode(errors="replace").strip().split("\n")[0]
+        lignes = r.stderr.decode(errors="replace").strip().split("\n")
+        return None, next((l for l in lignes if "error" in l), lignes[0])
     lignes, fichier, n = {}, None, 0
     marque = re.compile(rb'^# (\d+) "((?:\\.|[^"\\])*)"')
     for texte in r.stdout.split(b"\n"):
@@ -597,11 +604,10 @@ def _lire(travail):
     inclus = {os.path.realpath(i.include.name) for i in tu.get_includes() if i.include is not None}
     lecture.macros()
     gcc, erreur_gcc = _lignes_gcc(compilateur, chemin, dossier, options, miens)
-    if erreur_gcc and not erreurs:
-        erreurs.append(f"le préprocesseur de la construction ne peut pas le lire : {erreur_gcc}")
     return {
         "source": chemin,
-        "erreur": erreurs[0] if erreurs else None,
+        "erreur": erreurs[0] if erreurs else erreur_gcc,
+        "lecteur": "clang" if erreurs or not erreur_gcc else "le préprocesseur du compilateur de la construction",
         "inclus": sorted((inclus | vus | {chemin}) & miens),
         "etrangers": sorted(i for i in inclus if i.startswith(RACINE + os.sep) and i not in miens),
         "controles": {f: sorted(n) for f, n in controles.items() if f in miens},
@@ -699,9 +705,9 @@ def lire(sources, miens, options_defaut=None):
                     os.makedirs(os.path.dirname(chemin_cache), exist_ok=True)
                     with open(chemin_cache, "w", encoding="utf-8") as f:
                         json.dump(r, f)
-    illisibles = sorted((r["source"], r["erreur"]) for r in resultats if r["erreur"])
-    for source, erreur in illisibles:
-        print(f"{os.path.relpath(source, RACINE)} : clang ne peut pas le lire : {erreur}", file=sys.stderr)
+    illisibles = sorted((r["source"], r.get("lecteur", "clang"), r["erreur"]) for r in resultats if r["erreur"])
+    for source, lecteur, erreur in illisibles:
+        print(f"{os.path.relpath(source, RACINE)} : {lecteur} ne peut pas le lire : {erreur}", file=sys.stderr)
     ecarts = sorted({tuple(e) for r in resultats for e in r.get("ecarts", [])})
     for f, debut, fin, qui in ecarts:
         lignes = f"{debut}" if debut == fin else f"{debut} à {fin}"
