@@ -397,8 +397,9 @@ void MDIFrmMain::Commencer_Partie(const ChoixPartie& choix) {
     // it can be mended, not over an empty screen.
     if (!messages.empty()) show();
     QCoreApplication::processEvents();
-    // A program that ends leaves its session: nobody waits for its boxes.
-    if (quitter || finDemandee_) reseau.reset();
+    // A program that ends leaves its session, and a game that never opened
+    // here holds no turn: nobody waits for their boxes.
+    if (quitter || finDemandee_ || !partieJouee_) reseau.reset();
     for (const std::string& m : messages) Dire_Erreur(m);
     if (quitter || finDemandee_) {
         // Alt + F4 during the game ends the program; the choices are kept.

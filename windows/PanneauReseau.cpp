@@ -522,9 +522,6 @@ std::string PanneauReseau::Refus_Scenario_Client(const ChoixPartie& Choix) const
 void PanneauReseau::Commencer_Client() {
     ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
     if (!r || !r->Reseau_Actif || !r->Reseau_Client || r->Reseau_EnJeu) return;
-    // The host's game has started: what this start says goes to the
-    // session's notices, never into a box the others would wait for.
-    const MDIFrmMain::EnPartieReseau reseau(fenetre_.Principale());
     std::string erreur;
     std::optional<ChoixPartie> choix = ChoixReseau::Lire(r->ChoixHote, &erreur);
     if (!choix) {

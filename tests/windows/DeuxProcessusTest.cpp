@@ -485,16 +485,12 @@ TEST(DeuxProcessus, Programme) {
                     Heros(racine, "Elowen", 0, 0))
                 << "\n";
     }
-    for (const std::string& m : prog.p.Jeu_Monde->MessagesPartie) rapport << "message " << m << "\n";
     for (const std::string& m : prog.dialogues.erreurs) rapport << "message " << m << "\n";
     for (const std::string& m : enPartie) rapport << "boite_en_partie " << m << "\n";
     // What the setup window's list says of the folder's files.
     if (prog.F().Param())
         for (std::string l : Textes(prog.P().Reseau->LstMessages))
-            if (l.rfind("Le fichier ", 0) == 0) {
-                std::replace(l.begin(), l.end(), '\n', ' ');
-                rapport << "avis " << l << "\n";
-            }
+            if (l.rfind("Le fichier ", 0) == 0) rapport << "avis " << l.substr(0, l.find('\n')) << "\n";
     Ecrire_Rapport(rapport.str());
     prog.F().MenuPartieQuitter->trigger();
 }

@@ -789,8 +789,8 @@ TEST(FrmParamReseau, UnClientAuDossierAbimeNOuvreAucuneBoiteEnPartie) {
         hote.p.Jeu_Monde->FinPartie = true;
     });
     QTest::mouseClick(hote.P().CmdCommencer, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return client.F().NombreParties() == 1 && hote.F().NombreParties() == 1; },
-                                60000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return client.F().NombreParties() == 1 && hote.F().NombreParties() == 1; }, 60000));
     veille.stop();
     // Nobody saw a box from the start to the setup window back.
     EXPECT_EQ(Boites(client), avantClient) << ::testing::PrintToString(client.dialogues.erreurs);

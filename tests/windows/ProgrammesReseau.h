@@ -161,7 +161,8 @@ inline ::testing::AssertionResult Heberger_A_Deux(FrmParam& P, const ClsComResea
 // lines joined.
 inline void Tenir_Boites_En_Partie(ProgrammeJoueur& prog, std::vector<std::string>& EnPartie) {
     prog.dialogues.Ouverte = [&prog, &EnPartie](const std::string& texte) {
-        if (!prog.F().Partie() && !(prog.p.Reseau && prog.p.Reseau->Reseau_EnJeu)) return;
+        const ClsComReseau* r = prog.p.Reseau.get();
+        if (!r || !r->Reseau_Actif || (!prog.F().Partie() && !r->Reseau_EnJeu)) return;
         std::string ligne = texte;
         std::replace(ligne.begin(), ligne.end(), '\n', ' ');
         EnPartie.push_back(ligne);
@@ -191,7 +192,8 @@ inline void Jouer_Role(const std::function<void(ProgrammeJoueur&, std::ostream&)
     }
     prog.dialogues.erreurs.clear();
     Role(prog, rapport);
-    for (const std::string& m : prog.p.Jeu_Monde->MessagesPartie) rapport << "message " << m << "\n";
+    // What a game's end met is told with the boxes (or, in a network game,
+    // in the setup window's list).
     for (const std::string& m : prog.dialogues.erreurs) rapport << "message " << m << "\n";
     for (const std::string& m : enPartie) rapport << "boite_en_partie " << m << "\n";
     std::ofstream(Env(VarSortie)) << rapport.str();
