@@ -417,9 +417,14 @@ bool MDIFrmMain::Partie_Reseau() const {
 }
 
 void MDIFrmMain::Dire_Partie_Reseau(const std::string& Texte) {
-    // The feed's line goes after a while; the setup window's list keeps it
-    // to be read again once the game is over.
-    if (partie_) partie_->Moteur().Dire_Dans_Le_Fil(Texte);
+    // The feed holds a few lines, for a while: it shows the text's first
+    // line (a file's fault says what it cost there, its details below);
+    // the setup window's list keeps the whole text, to be read once the
+    // game is over.
+    const auto fin = Texte.find('\n');
+    if (partie_)
+        partie_->Moteur().Dire_Dans_Le_Fil(
+            fin == std::string::npos ? Texte : Texte.substr(0, fin) + " (la suite dans la liste des messages)");
     if (ClsComReseau* r = Programme_.Reseau.get()) r->Annonces.push_back(Texte);
 }
 

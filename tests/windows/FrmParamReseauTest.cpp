@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "characters/ClsJeuPerso.h"
@@ -765,6 +766,7 @@ TEST(FrmParamReseau, UnClientAuDossierAbimeNOuvreAucuneBoiteEnPartie) {
     const std::size_t avantHote = Boites(hote), avantClient = Boites(client);
 
     std::string capture;
+    std::set<std::string> fil;
     bool capturee = false;
     QTimer veille;
     QObject::connect(&veille, &QTimer::timeout, [&] {
@@ -776,8 +778,10 @@ TEST(FrmParamReseau, UnClientAuDossierAbimeNOuvreAucuneBoiteEnPartie) {
             mc->Moteur().Capture_Ecran();
         }
         if (auto* j = dynamic_cast<InterfaceJoueur*>(mc->Moteur().Joueurs[0].Interface.get()))
-            for (const std::string& l : j->Messages.ListeMessages)
+            for (const std::string& l : j->Messages.ListeMessages) {
                 if (l.find("Capture000.bmp") != std::string::npos) capture = l;
+                if (!l.empty()) fil.insert(l);
+            }
         if (!capture.empty()) {
             client.p.Jeu_Monde->FinPartie = true;
             hote.p.Jeu_Monde->FinPartie = true;
@@ -795,6 +799,10 @@ TEST(FrmParamReseau, UnClientAuDossierAbimeNOuvreAucuneBoiteEnPartie) {
     // Nobody saw a box from the start to the setup window back.
     EXPECT_EQ(Boites(client), avantClient) << ::testing::PrintToString(client.dialogues.erreurs);
     EXPECT_EQ(Boites(hote), avantHote) << ::testing::PrintToString(hote.dialogues.erreurs);
+    // Whatever the feed told fits in it whole: a text too long for it
+    // would push itself out before it is drawn.
+    for (const std::string& l : fil)
+        EXPECT_LT(std::count(l.begin(), l.end(), '#') + 1, client.p.Messages->NombreMaxMessages()) << l;
     // The capture's failure, in the feed as it happened.
     std::replace(capture.begin(), capture.end(), '#', ' ');
     EXPECT_EQ(capture.rfind("Impossible d'enregistrer la capture dans « Capture000.bmp » : ", 0), 0u) << capture;

@@ -432,6 +432,10 @@ TEST(SoireeReseau, LesJoueursVontEtViennent) {
         for (auto* r : {&h, &a, &b}) {
             EXPECT_EQ((*r)[p + "joueurs"], "3") << partie;
             EXPECT_LT(std::stoi((*r)[p + "attente_max"].empty() ? "99" : (*r)[p + "attente_max"]), 10) << partie;
+            // The start: the host's "Commencer" starts every machine's game
+            // with no wait but the worlds' building (a box standing on one
+            // held the others until the host removed it, 30 s).
+            EXPECT_LT(std::stoi((*r)[p + "attente_debut"].empty() ? "99" : (*r)[p + "attente_debut"]), 10) << partie;
         }
     }
     // Alice's pause: her menu, the others' notice.
@@ -452,7 +456,9 @@ TEST(SoireeReseau, LesJoueursVontEtViennent) {
             EXPECT_NE(cle, "message") << v;
             EXPECT_NE(cle, "boite_en_partie") << v;
         }
-    if (HasFailure())
+    // By hand, MORVAINE_SOIREE_RAPPORTS=1 prints the three reports (the
+    // waits measured) when all went well too.
+    if (HasFailure() || !Env("MORVAINE_SOIREE_RAPPORTS").empty())
         std::cout << "--- hôte\n"
                   << sorties.Lire("hote.txt") << "--- alice\n"
                   << sorties.Lire("alice.txt") << "--- bruno\n"
