@@ -42,6 +42,12 @@ void ClsMoteur::Signaler(const std::string& Message) {
     Main.MessagesPartie.push_back(Message);
 }
 
+void ClsMoteur::Dire_Dans_Le_Fil(const std::string& Message) {
+    if (!PartieLancee) avantOuverture_.push_back(Message);
+    else if (!Main.FinPartie && !Joueurs.empty() && Joueurs[0].Interface)
+        Joueurs[0].Interface->Ajouter_Message(Message);
+}
+
 bool ClsMoteur::PersoValide(std::int32_t i) const { return i >= 0 && static_cast<std::size_t>(i) < Main.Persos.size(); }
 
 void ClsMoteur::Jouer(std::int32_t Situation, bool Garder) {
@@ -191,6 +197,10 @@ void ClsMoteur::Ouvrir_Partie(const ChoixPartie& Choix) {
         Joueurs[0].Interface->Ajouter_Message("Vous jouez « " + joue.Nom + " » (équipe " + std::to_string(joue.Camp) +
                                               ")");
     }
+    // Then what the start met.
+    if (!Joueurs.empty() && Joueurs[0].Interface)
+        for (const std::string& m : avantOuverture_) Joueurs[0].Interface->Ajouter_Message(m);
+    avantOuverture_.clear();
 }
 
 void ClsMoteur::Heros_Sans_Fichier(const ChoixPartie& Choix) {

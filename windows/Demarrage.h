@@ -15,6 +15,7 @@
 #include "interface/ClsIntTouches.h"
 #include "interface/ClsJeuMessages.h"
 #include "platform/Dialogues.h"
+#include "platform/DialoguesReseau.h"
 #include "platform/DossierJeu.h"
 #include "platform/Graphique.h"
 #include "platform/ModVisionneurs.h"
@@ -73,6 +74,8 @@ public:
     // the same one again does not tell it a second time.
     std::set<std::string> AvertissementsDits;
 
+    // The boxes of every window, which step aside for the game's feed while
+    // a network game starts or runs here.
     ::Dialogues& Dialogues() { return *dialogues_; }
     // The desktop's programs, then the game's own viewer.
     LanceurExterne& Lanceur() { return lanceurs_.Lanceur(); }
@@ -97,7 +100,7 @@ private:
     void Charger_FrmParam();
 
     std::unique_ptr<::Dialogues> dialoguesQt_;
+    std::unique_ptr<DialoguesReseau> dialogues_;
     std::unique_ptr<AvertisseurErreur> avertisseur_;
-    ::Dialogues* dialogues_;
     LanceurJeu lanceurs_;
 };
