@@ -148,6 +148,9 @@ TEST(ClsPerSouris, SansSourisRienNeBouge) {
     souris.Positions(X, Y, Z, 0, 100, 0, 100);
     EXPECT_EQ(X, 3);
     EXPECT_FALSE(souris.Clique(0));
+    ClsPerSouris::Centrer_curseur(X, Y, 1024, 768);
+    EXPECT_EQ(X, 512);
+    EXPECT_EQ(Y, 384);
 }
 
 TEST(ClsPerSouris, FermerRendLaSourisEtOublieLaSource) {
