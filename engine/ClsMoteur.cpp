@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "devices/ClsPerSouris.h"
 #include "engine/ClsJeu.h"
 #include "engine/Horloge.h"
 #include "engine/ModMain.h"
@@ -126,8 +127,11 @@ void ClsMoteur::Preparer_Joueurs(const ChoixPartie& Choix, Graphique* dd, std::i
     // Cursors in the middle of the screen, or of each player's half.
     for (std::int16_t i = 0; i < NombreJoueursLocaux; ++i) {
         const double largeur = NombreJoueursLocaux == 1 ? LargeurEcran : Arrondi(LargeurEcran * (i == 0 ? 0.5 : 1.5));
-        Joueur(i).SourisX = largeur / 2;
-        Joueur(i).SourisY = HauteurEcran / 2.0;
+        float x = 0, y = 0;
+        ClsPerSouris::Centrer_curseur(x, y, static_cast<std::int16_t>(largeur),
+                                      static_cast<std::int16_t>(HauteurEcran));
+        Joueur(i).SourisX = x;
+        Joueur(i).SourisY = y;
         Joueur(i).DebutSelectionX = Joueur(i).SourisX;
         Joueur(i).DebutSelectionY = Joueur(i).SourisY;
     }
