@@ -865,6 +865,34 @@ TEST_F(ExecuteurIA, CollecteDansUneBoutiqueNAcheteQueSaRessource) {
     EXPECT_EQ(IA().RessourceVoulue[0], -1);
 }
 
+// A script asking a full load of bread, the villager inside a bakery with
+// half a loaf's room left and money to spare: cut to the whole units of
+// room left, its purchase was none, the goal was dropped and asked again,
+// and it stood there, for ever. It buys the half it has room for and the
+// step is met.
+TEST_F(ExecuteurIA, UnePleineChargeAcheteeEnBoutiqueMalgreUneFraction) {
+    const auto boulangerie = TypeOu([](const ClsJeuParam& p, std::int16_t t) {
+        const std::int32_t r = p.Batiment_RessourceFabrique(t);
+        return p.Batiment_Magasin(t) && r >= 0 && p.Ressources_Nom(r) == "Pain";
+    });
+    ASSERT_GE(boulangerie, 0);
+    const std::int32_t pain = P().Batiment_RessourceFabrique(boulangerie);
+    Peupler(2);
+    ClsJeuBatiment& boutique = Batir(1, boulangerie, 500, 400, 30);
+    ClsJeuPerso& p = Perso(0);
+    const double plein = p.Definir_MaxRessources(pain);
+    Script(0, "Ressource_" + std::to_string(pain + 1) + "=" + std::to_string(static_cast<int>(plein)));
+    p.Definir_Argent(100000);
+    p.Definir_Ressources(pain, plein - 0.5);
+    p.CibleMaison = 1;
+    p.DansMaisonCible = true;
+    p.Action = Actions::Attente;
+    for (int tour = 0; tour < 500 && p.Definir_Ressources(pain) < plein; ++tour) IA().Executer_IA(0);
+    EXPECT_DOUBLE_EQ(p.Definir_Ressources(pain), plein);
+    EXPECT_DOUBLE_EQ(boutique.Definir_Stock(), 29.5);
+    EXPECT_LT(p.Definir_Argent(), 100000.0) << "the half loaf is paid for";
+}
+
 // No site anywhere for the new house it can pay for: it searches again at
 // its next turn, the margin widening further.
 TEST_F(ExecuteurIA, SansSiteIlChercheAChaqueTour) {
