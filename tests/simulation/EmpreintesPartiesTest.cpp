@@ -10,8 +10,10 @@
 // when its soldiers got a script of their own, and the villages', pinned
 // again whole when the villagers' scripts came to want the workshops'
 // items; all of them pinned again whole when the villagers became peaceful
-// and the battle's armies came from the militia peoples. A test that fails
-// prints every value as it now stands.
+// and the battle's armies came from the militia peoples; the battle's when
+// the building choice came to weigh every type whatever resource is set
+// aside, and the villages' when the cities' workers became enchanters. A
+// test that fails prints every value as it now stands.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -126,25 +128,25 @@ void Villages_Apres(std::vector<Empreinte>& e, std::int32_t Tours) {
 TEST(EmpreintesParties, VillagesVingtMilleTours) {
     std::vector<Empreinte> e = {
         {"graine 11",
-         0xc14e2d1880dd78d1ULL,
-         {0x46ea6194a8d44d9cULL, 0x551d7d0d35c163d0ULL, 0x2df98e4bc69468cbULL, 0x813f0174a2367c13ULL,
-          0xef0a73fa4ec0b3a5ULL}},
+         0x9773de3badb74ff7ULL,
+         {0x06b062282b75c9c6ULL, 0x17ed1326bd1c61e9ULL, 0xba2481e2ae970910ULL, 0x3b5ffc1e6c6ca4d9ULL,
+          0x468a899c8e0adf87ULL}},
         {"graine 2024",
-         0xeed8613cc97efcb9ULL,
-         {0xa721c60fe3ca941fULL, 0x13c3663a2332ead5ULL, 0x23f517fb5f3055e9ULL, 0x813f0174a2367c13ULL,
-          0x5e90edacd3b09961ULL}},
+         0x868658fd9c880fcdULL,
+         {0xd15610d657f02618ULL, 0x7409de45544fb9fbULL, 0x92c756d71c0a87aaULL, 0x813f0174a2367c13ULL,
+          0x7c5603a2869392bdULL}},
         {"graine 77777",
-         0x9ee44f0805fc79abULL,
-         {0x086ffc4af0a461deULL, 0x0e4f2fee4315c958ULL, 0xe5f1cb3ed7905a11ULL, 0x813f0174a2367c13ULL,
-          0x0d47d06e694451e2ULL}},
+         0xa39a9ed84414b435ULL,
+         {0x5f02eeb00399a206ULL, 0x3a20e6f1a431f02bULL, 0xd6d9df1583d25d6dULL, 0x18996fd76d82419aULL,
+          0x655ec27069103bafULL}},
         {"graine 5",
-         0x6a029460f1731b7bULL,
-         {0xb6763cb5c8383916ULL, 0x4ada52c7f8229d7bULL, 0xf74b8672ced8ddbfULL, 0x813f0174a2367c13ULL,
-          0x3f51d972adf1225cULL}},
+         0x4e546d5ac0ec6b09ULL,
+         {0xfac5b4bb3406f525ULL, 0x98a6b900e72f02daULL, 0x11ba2379ea427afcULL, 0x813f0174a2367c13ULL,
+          0xd1c608a2c6e80e3dULL}},
         {"graine 31337",
-         0x199723ebf3794d4aULL,
-         {0xb7be9865ca198d79ULL, 0x824e1f6607cc4592ULL, 0x063b895c25431439ULL, 0x813f0174a2367c13ULL,
-          0xabf0eac8ace4e7d5ULL}},
+         0x291edff6c40147caULL,
+         {0x32025015ba99db12ULL, 0xcc022324379f1abeULL, 0xba587237c8fc28b3ULL, 0x0c5b8be94e9af754ULL,
+          0xb0aeca43b9a5cd39ULL}},
     };
     Villages_Apres(e, 20000);
 }
@@ -157,9 +159,9 @@ TEST(EmpreintesParties, VillagesVingtMilleTours) {
 TEST(EmpreintesParties, BatailleEtMondesNeufs) {
     std::vector<Empreinte> e = {
         {"bataille",
-         0x5bf092cf620e7b2aULL,
-         {0x0572f443963c8cf2ULL, 0xfbc5163b0b809af6ULL, 0xad05e1da2161520aULL, 0xcf98fbde31643625ULL,
-          0x9aecba2c31f91900ULL}},
+         0xe3421df8df3f12eeULL,
+         {0xa2533aa229d8ea51ULL, 0x9d245ab53b43b4a8ULL, 0xad05e1da2161520aULL, 0xcf98fbde31643625ULL,
+          0x63765bf097fca407ULL}},
         {"monde 64",
          0x05c6f120ae1e7e1eULL,
          {0xded411e0f2964d48ULL, 0xe75496e06975760eULL, 0x98976ef698bef364ULL, 0x813f0174a2367c13ULL,
