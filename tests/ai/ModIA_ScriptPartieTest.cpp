@@ -206,15 +206,14 @@ public:
 }  // namespace
 
 // Measured over eight seeds (the three below and 1, 5, 99, 31337, 424242):
-// 38 to 42 building sites (2 to 8 of them more than 15 cells from the
-// castle, as the search widens), 35 to 40 finished, 7 to 10 types,
-// 46,000 to 53,000 villager-ticks harvesting and 84,000 to 97,000
-// producing, 118 to 203 items made, 72 to 122 sold at the castle, 17 to 41
-// purchases in shops and 13 to 25 at the castles, 265 to 388 points of
-// castle life paid for, 1 to 104 items put on, four era changes. The
-// city's workers raise an enchanter's tower, dearer than the bakery they
-// raised before, when the same seeds opened 41 to 44 sites and finished
-// 39 to 42. Every
+// 39 to 43 building sites (5 to 9 of them more than 15 cells from the
+// castle, as the search widens), 35 to 41 finished, 7 to 10 types,
+// 44,000 to 53,000 villager-ticks harvesting and 84,000 to 97,000
+// producing, 124 to 205 items made, 72 to 122 sold at the castle, 17 to 41
+// purchases in shops and 13 to 25 at the castles, 264 to 388 points of
+// castle life paid for, 1 to 106 items put on, four era changes. The
+// city's workers keep an apothecary's shop, where they kept a bakery when
+// the same seeds opened 41 to 44 sites and finished 39 to 42. Every
 // villager raises the house of its first trade at once: while the default
 // script's villagers raised a cottage first, pulled down for that trade
 // minutes later, the same seeds opened 50 or 51 sites. Earlier data gave
