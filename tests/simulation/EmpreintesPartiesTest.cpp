@@ -12,7 +12,7 @@
 // items; all of them pinned again whole when the villagers became peaceful
 // and the battle's armies came from the militia peoples; the battle's when
 // the building choice came to weigh every type whatever resource is set
-// aside, and the villages' when the cities' workers became enchanters. A
+// aside, and the villages' when the cities' workers became apothecaries. A
 // test that fails prints every value as it now stands.
 #include <gtest/gtest.h>
 
@@ -128,25 +128,25 @@ void Villages_Apres(std::vector<Empreinte>& e, std::int32_t Tours) {
 TEST(EmpreintesParties, VillagesVingtMilleTours) {
     std::vector<Empreinte> e = {
         {"graine 11",
-         0x9773de3badb74ff7ULL,
-         {0x06b062282b75c9c6ULL, 0x17ed1326bd1c61e9ULL, 0xba2481e2ae970910ULL, 0x3b5ffc1e6c6ca4d9ULL,
-          0x468a899c8e0adf87ULL}},
+         0x8640a93cb59db235ULL,
+         {0x59ef1b8555c74a64ULL, 0xa8a7b3f6686057cdULL, 0x97c1d8f340e4f0bbULL, 0xfdc6318f839338ddULL,
+          0x2aa86c3ab02f4965ULL}},
         {"graine 2024",
-         0x868658fd9c880fcdULL,
-         {0xd15610d657f02618ULL, 0x7409de45544fb9fbULL, 0x92c756d71c0a87aaULL, 0x813f0174a2367c13ULL,
-          0x7c5603a2869392bdULL}},
+         0x0eb856c5e661f285ULL,
+         {0x755c16fc9aaeea23ULL, 0x9a26ef64c67af133ULL, 0xc3e6dd3df323bdf9ULL, 0x813f0174a2367c13ULL,
+          0xf52a58aaa6add3b2ULL}},
         {"graine 77777",
-         0xb027fb2ce174fa93ULL,
-         {0x40d21ca3893b90d5ULL, 0xb31e733d006ccfe8ULL, 0x0bc91785a72129f3ULL, 0x18996fd76d82419aULL,
-          0xacb6282bc3314d36ULL}},
+         0x194ec67ee0a82abeULL,
+         {0xfd38841e06c35885ULL, 0x1d0f12b862b218e0ULL, 0x2f5a18df2c8ee2feULL, 0xb8d3b06d8c5d0eacULL,
+          0x3dbb0ad94b8841a5ULL}},
         {"graine 5",
-         0x4e546d5ac0ec6b09ULL,
-         {0xfac5b4bb3406f525ULL, 0x98a6b900e72f02daULL, 0x11ba2379ea427afcULL, 0x813f0174a2367c13ULL,
-          0xd1c608a2c6e80e3dULL}},
+         0x9cf5c29bb667e6fcULL,
+         {0x1366e6766ef1cbe4ULL, 0x0ff4dae714bb1033ULL, 0x601e0c89091e3036ULL, 0x813f0174a2367c13ULL,
+          0x5e9f226da2f2ef6eULL}},
         {"graine 31337",
-         0x291edff6c40147caULL,
-         {0x32025015ba99db12ULL, 0xcc022324379f1abeULL, 0xba587237c8fc28b3ULL, 0x0c5b8be94e9af754ULL,
-          0xb0aeca43b9a5cd39ULL}},
+         0xe245056176d312ecULL,
+         {0xb3a2e103423f8bb7ULL, 0xe77b6a6ec9cc2936ULL, 0x4ff037f7bf7a7ca8ULL, 0x813f0174a2367c13ULL,
+          0x2f7e8e96be5b6f73ULL}},
     };
     Villages_Apres(e, 20000);
 }
