@@ -521,31 +521,35 @@ TEST_F(ExecuteurIA, EtapeEcarteeReprendQuandLeMondeLOffre) {
     EXPECT_TRUE(auChateau) << "the stone step was taken up again";
 }
 
-// In a world with no wood deposit, a villager of the first era without a
-// house, whose script's orchard was set aside for want of wood to be had,
-// chose at its work step another house of the same cost and raised it once
-// it had the wood; when the set-aside lapsed the building step pulled it
-// down for the orchard. It chooses no house whose price is set aside: the
-// first house it raises is its script's.
-TEST_F(ExecuteurIA, AucuneMaisonChoisieDontLePrixEstEcarte) {
-    constexpr std::int16_t Verger = 2;
+// A villager of the first era without a house, carrying 30 of every
+// resource, whose script asks for the orchard while the wood is set aside
+// for want of any supply: it raises a house at its first turns, the one
+// the building choice gives whatever is set aside, and keeps it standing
+// turn after turn. Holding the choice back from every type priced in wood
+// left it with no house for some twenty turns.
+TEST_F(ExecuteurIA, MaisonLeveeDesLesPremiersToursMalgreUnPrixEcarte) {
     Peupler(1);
     Script(0, "Batiment_3\nTravailler");
     ClsJeuPerso& p = Perso(0);
     for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 30);
-    ASSERT_GT(P().Batiment_Prix(Verger, Bois), 0.0);
+    ASSERT_GT(P().Batiment_Prix(2, Bois), 0.0);
     IA().Ecarter_Ressource(0, Bois);
-    std::int16_t premiere = -1;
-    for (int t = 0; t < 200 && premiere < 0; ++t) {
+    std::int32_t levee = -1;
+    std::int16_t type = -1;
+    for (int t = 0; t < 200; ++t) {
         p.Arreter();
         IA().Executer_IA(0);
-        if (Maison(0).Visible()) premiere = Maison(0).TypeBatiment;
-        if (IA().Ressource_Ecartee(0, Bois)) {
-            const std::int16_t voulue = IA().TypeMaisonVoulue[0];
-            EXPECT_TRUE(voulue < 0 || !(P().Batiment_Prix(voulue, Bois) > 0.0)) << t;
+        if (levee < 0 && Maison(0).Visible()) {
+            levee = t;
+            type = Maison(0).TypeBatiment;
+        }
+        if (levee >= 0) {
+            ASSERT_TRUE(Maison(0).Visible()) << "pulled down at turn " << t;
+            ASSERT_EQ(Maison(0).TypeBatiment, type) << t;
         }
     }
-    EXPECT_EQ(premiere, Verger);
+    EXPECT_GE(levee, 0);
+    EXPECT_LE(levee, 3);
 }
 
 // No goal that can neither be met nor dropped: a villager whose script
