@@ -223,7 +223,7 @@ void Client(ProgrammeJoueur& prog, std::ostream& rapport) {
                 return false;
             },
             30000);
-    QTest::qWait(500);
+    (void)Mise_En_Page_Posee(prog.F());
     Photographier(prog.F(), ("lent-" + suivi.cas + "-client-fin.png").c_str());
     suivi.Ecrire(rapport);
     for (const std::string& l : Textes(prog.P().Reseau->LstMessages)) rapport << "ligne " << l << "\n";
