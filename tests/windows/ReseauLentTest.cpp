@@ -394,9 +394,10 @@ TEST(ReseauLent, UnClientTueEstDitPerdu) {
     });
     ASSERT_GT(mort, 0);
     ASSERT_GT(Nombre(r.h, "retrait"), 0);
-    // At the limit, give or take the host's own stops on a loaded machine.
+    // At the limit, give or take the host's own stops on a loaded machine
+    // (three whole suites at once hold it up to 6 s more).
     EXPECT_GE(Nombre(r.h, "retrait") - mort, 14500);
-    EXPECT_LT(Nombre(r.h, "retrait") - mort, 20000);
+    EXPECT_LT(Nombre(r.h, "retrait") - mort, 30000);
     EXPECT_GT(Nombre(r.h, "dernier"), TourIncident + 20);
     if (HasFailure()) r.Montrer();
 }
