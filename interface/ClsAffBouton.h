@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "display/ClsAffSprite.h"
 #include "platform/ValeurNommee.h"
@@ -32,21 +33,29 @@ enum class GenreBouton : std::uint8_t {
     CarreDefilement,
 };
 
+// Who loads a kind's sheet: the head-up display, or each of its windows.
+// No kind goes without one (a row that names none is refused).
+enum class ChargeurBouton : std::uint8_t { Interface = 1, Fenetres };
+
 // What a kind of sheet loads: its picture, "Images\Boutons\<Image>.bmp"
-// (the three scroll kinds cut one picture into cells of three sizes), and
-// its cell size, the keys "Largeur<Taille>" and "Hauteur<Taille>" of
-// Ini_Boutons.
+// (the three scroll kinds cut one picture into cells of three sizes), its
+// cell size, the keys "Largeur<Taille>" and "Hauteur<Taille>" of
+// Ini_Boutons, and who loads it.
 struct DescriptionBouton {
     GenreBouton Genre;
     std::string_view Image;
     std::string_view Taille;
+    ChargeurBouton Chargeur;
 };
 
-// Entry i describes kind i, with a picture and size keys of its own.
+// Entry i describes kind i, with a picture and size keys of its own, and
+// names who loads it.
 template <std::size_t N>
 constexpr bool Boutons_Conformes(const std::array<DescriptionBouton, N>& t) {
     for (std::size_t i = 0; i < N; ++i) {
-        if (t[i].Genre != static_cast<GenreBouton>(i) || t[i].Image.empty() || t[i].Taille.empty()) return false;
+        if (t[i].Genre != static_cast<GenreBouton>(i) || t[i].Image.empty() || t[i].Taille.empty() ||
+            (t[i].Chargeur != ChargeurBouton::Interface && t[i].Chargeur != ChargeurBouton::Fenetres))
+            return false;
         for (std::size_t j = 0; j < i; ++j)
             if (t[j].Taille == t[i].Taille) return false;
     }
@@ -62,20 +71,46 @@ constexpr bool Boutons_Complets(const std::array<DescriptionBouton, N>&) {
 
 // Every kind of sheet, in the order of the kinds: the only list of them.
 inline constexpr std::array DescriptionsBoutons{
-    DescriptionBouton{GenreBouton::Construire, "Construire", "BoutonConstruire"},
-    DescriptionBouton{GenreBouton::Infos, "Infos", "BoutonInfos"},
-    DescriptionBouton{GenreBouton::Action, "Action", "BoutonAction"},
-    DescriptionBouton{GenreBouton::Deplacement, "Deplacement", "BoutonDeplacement"},
-    DescriptionBouton{GenreBouton::Commerce, "Commerce", "BoutonCommerce"},
-    DescriptionBouton{GenreBouton::Transfert, "Transfert", "BoutonTransfert"},
-    DescriptionBouton{GenreBouton::Defilement, "Defilement", "BoutonDefilement"},
-    DescriptionBouton{GenreBouton::Menu, "Menu", "BoutonMenu"},
-    DescriptionBouton{GenreBouton::BarreDefilement, "Defilement", "BoutonBarreDefilement"},
-    DescriptionBouton{GenreBouton::CarreDefilement, "Defilement", "BoutonCarreDefilement"},
+    DescriptionBouton{GenreBouton::Construire, "Construire", "BoutonConstruire", ChargeurBouton::Interface},
+    DescriptionBouton{GenreBouton::Infos, "Infos", "BoutonInfos", ChargeurBouton::Interface},
+    DescriptionBouton{GenreBouton::Action, "Action", "BoutonAction", ChargeurBouton::Fenetres},
+    DescriptionBouton{GenreBouton::Deplacement, "Deplacement", "BoutonDeplacement", ChargeurBouton::Interface},
+    DescriptionBouton{GenreBouton::Commerce, "Commerce", "BoutonCommerce", ChargeurBouton::Fenetres},
+    DescriptionBouton{GenreBouton::Transfert, "Transfert", "BoutonTransfert", ChargeurBouton::Fenetres},
+    DescriptionBouton{GenreBouton::Defilement, "Defilement", "BoutonDefilement", ChargeurBouton::Fenetres},
+    DescriptionBouton{GenreBouton::Menu, "Menu", "BoutonMenu", ChargeurBouton::Interface},
+    DescriptionBouton{GenreBouton::BarreDefilement, "Defilement", "BoutonBarreDefilement", ChargeurBouton::Fenetres},
+    DescriptionBouton{GenreBouton::CarreDefilement, "Defilement", "BoutonCarreDefilement", ChargeurBouton::Fenetres},
 };
 static_assert(Boutons_Conformes(DescriptionsBoutons), "entry i of the table describes kind i of GenreBouton");
 static_assert(Boutons_Complets(DescriptionsBoutons), "one description for every kind of GenreBouton");
 inline constexpr std::size_t NombreGenresBoutons = DescriptionsBoutons.size();
+
+// Stops the build, naming the kind, when a kind is not loaded once by the
+// owner its row names: Fois counts it in that owner's sheets, plus one in
+// another's (a kind on no list, or on two, shows a count other than 1).
+template <GenreBouton Genre, std::size_t Fois>
+struct FeuilleChargeeUneFois {
+    static_assert(Fois == 1,
+                  "each kind of button sheet is loaded once, by the owner its row of DescriptionsBoutons names");
+    static constexpr bool Oui = true;
+};
+
+// Whether an owner's sheets, pairs (member, kind), are the kinds whose row
+// names that owner, each once, and no other.
+template <ChargeurBouton Chargeur, const auto& Feuilles, std::size_t... I>
+constexpr bool Feuilles_Du_Chargeur(std::index_sequence<I...>) {
+    constexpr auto fois = [](std::size_t k) {
+        std::size_t n = 0;
+        for (const auto& f : Feuilles) n += f.second == static_cast<GenreBouton>(k) ? 1 : 0;
+        return DescriptionsBoutons[k].Chargeur == Chargeur ? n : n + 1;
+    };
+    return (FeuilleChargeeUneFois<static_cast<GenreBouton>(I), fois(I)>::Oui && ...);
+}
+template <ChargeurBouton Chargeur, const auto& Feuilles>
+constexpr bool Feuilles_Du_Chargeur() {
+    return Feuilles_Du_Chargeur<Chargeur, Feuilles>(std::make_index_sequence<NombreGenresBoutons>{});
+}
 
 class ClsAffBouton {
 public:

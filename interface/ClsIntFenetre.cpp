@@ -19,24 +19,15 @@ ClsIntBouton Bouton(const StyleInfoBulle& Style, std::int32_t X, std::int32_t Y,
 
 }  // namespace
 
-std::array<std::pair<ClsAffBouton*, GenreBouton>, 6> ClsIntFenetre::Feuilles() {
-    return {{{&AffBoutonsCommerce, GenreBouton::Commerce},
-             {&AffBoutonsTransfert, GenreBouton::Transfert},
-             {&AffBoutonsDefilement, GenreBouton::Defilement},
-             {&AffBarreDefilement, GenreBouton::BarreDefilement},
-             {&AffCarreDefilement, GenreBouton::CarreDefilement},
-             {&AffBoutonsAction, GenreBouton::Action}}};
-}
-
 void ClsIntFenetre::Init(Graphique& dd, const ClsJeuParam& Parametres, const StyleInfoBulle& Style) {
     Creer_Boutons(Parametres, Style);
-    for (const auto& [feuille, genre] : Feuilles()) feuille->Charger(dd, genre);
+    for (const auto& [feuille, genre] : FeuillesBoutons) (this->*feuille).Charger(dd, genre);
 }
 
 void ClsIntFenetre::Init(const ClsJeuParam& Parametres, const StyleInfoBulle& Style,
                          const ClsAffBouton::Tailles& Tailles) {
     Creer_Boutons(Parametres, Style);
-    for (const auto& [feuille, genre] : Feuilles()) feuille->Charger(genre, Tailles, Surface());
+    for (const auto& [feuille, genre] : FeuillesBoutons) (this->*feuille).Charger(genre, Tailles, Surface());
 }
 
 void ClsIntFenetre::Creer_Boutons(const ClsJeuParam& Parametres, const StyleInfoBulle& Style) {

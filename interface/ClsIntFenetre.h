@@ -89,6 +89,14 @@ public:
 
 private:
     void Creer_Boutons(const ClsJeuParam& Parametres, const StyleInfoBulle& Style);
-    // The window's sheets, each with the kind it loads.
-    std::array<std::pair<ClsAffBouton*, GenreBouton>, 6> Feuilles();
+    // The window's sheets, each with the kind it loads: the kinds whose
+    // row says the windows load them.
+    static constexpr std::array FeuillesBoutons{
+        std::pair{&ClsIntFenetre::AffBoutonsCommerce, GenreBouton::Commerce},
+        std::pair{&ClsIntFenetre::AffBoutonsTransfert, GenreBouton::Transfert},
+        std::pair{&ClsIntFenetre::AffBoutonsDefilement, GenreBouton::Defilement},
+        std::pair{&ClsIntFenetre::AffBarreDefilement, GenreBouton::BarreDefilement},
+        std::pair{&ClsIntFenetre::AffCarreDefilement, GenreBouton::CarreDefilement},
+        std::pair{&ClsIntFenetre::AffBoutonsAction, GenreBouton::Action}};
+    static_assert(Feuilles_Du_Chargeur<ChargeurBouton::Fenetres, FeuillesBoutons>());
 };

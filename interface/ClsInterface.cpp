@@ -237,7 +237,7 @@ void ClsInterface::Init2(Graphique& dd, const ClsPerEcran& Ecran, const ClsJeuPa
     ecran_ = &Ecran;
     const ClsAffBouton::Tailles tailles = ClsAffBouton::Tailles::Lire(main_->Dossier);
     AffObjets.Charger(dd, Parametres);
-    for (const auto& [feuille, genre] : Feuilles()) feuille->Charger(dd, genre);
+    for (const auto& [feuille, genre] : FeuillesBoutons) (this->*feuille).Charger(dd, genre);
     if (AfficherCadre) {
         AffCadre.Charger(dd, "Cadre");
         AffCadre.Largeur = Ecran.Width();
@@ -257,7 +257,7 @@ void ClsInterface::Init2(Graphique& dd, const ClsPerEcran& Ecran, const ClsJeuPa
 void ClsInterface::Init2(const ClsPerEcran& Ecran, const ClsJeuParam& Parametres) {
     ecran_ = &Ecran;
     const ClsAffBouton::Tailles tailles = ClsAffBouton::Tailles::Lire(main_->Dossier);
-    for (const auto& [feuille, genre] : Feuilles()) feuille->Charger(genre, tailles, Surface());
+    for (const auto& [feuille, genre] : FeuillesBoutons) (this->*feuille).Charger(genre, tailles, Surface());
     if (AfficherCadre) {
         AffCadre.Largeur = Ecran.Width();
         AffCadre.Hauteur = Ecran.Height();
@@ -269,13 +269,6 @@ void ClsInterface::Init2(const ClsPerEcran& Ecran, const ClsJeuParam& Parametres
         f.PositionX = x;
         f.PositionY = y;
     }
-}
-
-std::array<std::pair<ClsAffBouton*, GenreBouton>, 4> ClsInterface::Feuilles() {
-    return {{{&AffBoutonsConstruire, GenreBouton::Construire},
-             {&AffBoutonsInfos, GenreBouton::Infos},
-             {&AffBoutonsMenu, GenreBouton::Menu},
-             {&AffBoutonsDeplacement, GenreBouton::Deplacement}}};
 }
 
 void ClsInterface::Init2_Boutons(const ClsJeuParam& Parametres, const ClsAffBouton::Tailles&) {

@@ -333,9 +333,15 @@ private:
     void Lire_Disposition_Infos_Menu(LectureDisposition& L);
     void Lire_Disposition_Deplacement(LectureDisposition& L);
     void Lire_Disposition_Messages(LectureDisposition& L);
-    // Set-up steps shared by both Init2: the HUD's sheets, each with the
-    // kind it loads, and the buttons.
-    std::array<std::pair<ClsAffBouton*, GenreBouton>, 4> Feuilles();
+    // The HUD's sheets, each with the kind it loads: the kinds whose row
+    // says the interface loads them.
+    static constexpr std::array FeuillesBoutons{
+        std::pair{&ClsInterface::AffBoutonsConstruire, GenreBouton::Construire},
+        std::pair{&ClsInterface::AffBoutonsInfos, GenreBouton::Infos},
+        std::pair{&ClsInterface::AffBoutonsMenu, GenreBouton::Menu},
+        std::pair{&ClsInterface::AffBoutonsDeplacement, GenreBouton::Deplacement}};
+    static_assert(Feuilles_Du_Chargeur<ChargeurBouton::Interface, FeuillesBoutons>());
+    // Set-up step shared by both Init2: the buttons.
     void Init2_Boutons(const ClsJeuParam& Parametres, const ClsAffBouton::Tailles& Tailles);
     void Ecrire_Option(const char* Cle, bool Valeur);
     bool ImagesChargees_ = false;

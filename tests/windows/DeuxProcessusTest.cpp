@@ -98,10 +98,11 @@ void Partie_Solo(ProgrammeJoueur& prog) {
     veille.start(5);
     QTimer::singleShot(60000, [&] { prog.p.Jeu_Monde->FinPartie = true; });
     prog.P().TabStripMonde->setCurrentIndex(0);
+    const int parties = prog.F().NombreParties();
     QTest::mouseClick(prog.P().CmdCommencer, Qt::LeftButton);
     veille.stop();
     // The setup window comes back once the game's event has returned.
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prog.F().NombreParties() == parties + 1; }, 30000));
 }
 
 // Plays the network game once it runs: the fingerprints of every tenth
@@ -272,7 +273,9 @@ void Soiree_Hote(ProgrammeJoueur& prog, std::ostringstream& rapport) {
         SuiviSoiree suivi(prog, true, partie, rapport);
         QTest::mouseClick(P.CmdCommencer, Qt::LeftButton);
         ASSERT_TRUE(Retour_Setup(prog));
-        QTest::qWait(300);
+        // The window made anew lists the session's players from its poll.
+        (void)QTest::qWaitFor([&] { return Noms(prog.P().Reseau->LstJoueurs).size() == 2; }, 30000);
+        (void)Mise_En_Page_Posee(prog.F());
         Photographier(prog.F(), ("soiree-hote-fin" + std::to_string(partie) + ".png").c_str());
         rapport << "p" << partie << "_fin " << suivi.dernier << "\n";
         rapport << "p" << partie << "_joueurs " << Noms(prog.P().Reseau->LstJoueurs).size() << "\n";
@@ -313,7 +316,8 @@ void Soiree_Client(ProgrammeJoueur& prog, std::ostringstream& rapport) {
         const auto fin = SuiviSoiree::Horloge::now();
         // Told in the setup window, still in the session.
         const bool dit = QTest::qWaitFor([&] { return Contient(prog.P().Reseau->LstMessages, finHote); }, 30000);
-        QTest::qWait(300);
+        (void)QTest::qWaitFor([&] { return Noms(prog.P().Reseau->LstJoueurs).size() == 2; }, 30000);
+        (void)Mise_En_Page_Posee(prog.F());
         Photographier(prog.F(), ("soiree-client-fin" + std::to_string(partie) + ".png").c_str());
         rapport << "p" << partie << "_fin " << suivi.dernier << "\n";
         rapport << "p" << partie << "_dit " << dit << "\n";
@@ -444,7 +448,8 @@ TEST(DeuxProcessus, Programme) {
         ASSERT_TRUE(prog.p.Reseau->Reseau_Serveur) << prog.p.Reseau->DerniereErreur;
         // Until the other has tried and given up.
         EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(Env(VarAutre)); }, 120000));
-        QTest::qWait(200);
+        // The one who gave up leaves the list once its going is read.
+        (void)QTest::qWaitFor([&] { return Noms(P.Reseau->LstJoueurs).size() == 1; }, 30000);
         rapport << "joueurs " << Noms(P.Reseau->LstJoueurs).size() << "\n";
         rapport << "partie " << (prog.F().Partie() != nullptr || prog.p.Reseau->Reseau_EnJeu) << "\n";
     } else if (refus) {
@@ -772,7 +777,10 @@ void Client(ProgrammeJoueur& prog, std::ostream& rapport, bool alice) {
         QTest::mouseClick(P.CmdCommencer, Qt::LeftButton);
         prog.F().activateWindow();
         QTest::keyClick(&prog.F(), Qt::Key_F5);
-        QTest::qWait(300);
+        // What these left behind (a start put off to the next round of
+        // events) has run; one that went to the host shows in the count of
+        // games below, once the host's own has been played.
+        (void)Mise_En_Page_Posee(prog.F());
         rapport << "partie_seule " << (prog.F().Partie() != nullptr || prog.F().NombreParties() > 0) << "\n";
         // Three lines said as fast as Enter can be pressed.
         suivi = std::make_unique<Suivi>(prog, false);
@@ -792,6 +800,9 @@ void Client(ProgrammeJoueur& prog, std::ostream& rapport, bool alice) {
     // The host's start runs the game here; once it is over, the report.
     ASSERT_TRUE(QTest::qWaitFor([&] { return suivi->dernier >= 0 && !prog.F().Partie(); }, 120000));
     rapport << suivi->Rapport();
+    // Back in the setup window: the host's game was the only one here.
+    (void)QTest::qWaitFor([&] { return prog.F().NombreParties() >= 1; }, 30000);
+    rapport << "parties " << prog.F().NombreParties() << "\n";
 }
 
 }  // namespace trio
@@ -842,6 +853,8 @@ TEST(TroisProcessus, SeulLHoteCommenceChacunSaitQuiIlJoue) {
     EXPECT_EQ(a["menu"], "0");
     EXPECT_NE(a["bulle"].find("Seul l'hôte"), std::string::npos) << a["bulle"];
     EXPECT_EQ(a["partie_seule"], "0");
+    EXPECT_EQ(a["parties"], "1");
+    EXPECT_EQ(b["parties"], "1");
     // Alice's three lines, on both other machines, in the order said.
     const std::string chat = "3 <Alice> un <Alice> deux <Alice> trois";
     EXPECT_EQ(h["chat"], chat);

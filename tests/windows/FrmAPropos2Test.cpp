@@ -69,6 +69,6 @@ TEST(FrmAPropos2, LisezMoiEtLiensParLeVisionneur) {
     EXPECT_EQ(avertisseur.Messages, std::vector<std::string>{"Logiciel Notepad introuvable.\n" + lisezMoi.string()});
 
     QTest::mouseClick(f->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
-    for (int k = 0; k < 20 && f; ++k) QTest::qWait(5);
-    EXPECT_TRUE(f.isNull());
+    // Closed, then deleted once the event loop hands out its deferred delete.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.isNull(); }, 10000));
 }

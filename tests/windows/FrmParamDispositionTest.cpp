@@ -106,7 +106,7 @@ Hauteurs Relever(QWidget* racine) {
 void Verifier(MDIFrmMain& f, FrmParam& p, const Hauteurs& avant, const char* quand) {
     SCOPED_TRACE(quand);
     // The layout settles (it is redone from posted events).
-    QTest::qWait(100);
+    ASSERT_TRUE(Mise_En_Page_Posee(f));
     for (const char* nom : {"DefilementPage", "DefilementHeros"}) {
         auto* colonne = p.findChild<QScrollArea*>(nom);
         ASSERT_NE(colonne, nullptr) << nom;
@@ -173,7 +173,8 @@ TEST_P(FrmParamDisposition, UneLigneRougeEtUnHerosCreeNeDerangentRien) {
     ASSERT_TRUE(prog.p.Main());
     MDIFrmMain& f = prog.F();
     FrmParam& p = prog.P();
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Mise_En_Page_Posee(f));
     // The window as opened: on the screen, its frame included.
     const QRect fenetre = f.frameGeometry();
     EXPECT_TRUE(libre.contains(fenetre)) << fenetre.x() << "," << fenetre.y() << " " << fenetre.width() << "x"
@@ -188,7 +189,7 @@ TEST_P(FrmParamDisposition, UneLigneRougeEtUnHerosCreeNeDerangentRien) {
     Photographier_Ecran(f, "disposition-" + suffixe + "-debut.png");
     for (int onglet : {1, 0}) {
         QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier, p.TabStripMonde->tabRect(onglet).center());
-        QTest::qWait(100);
+        ASSERT_TRUE(Mise_En_Page_Posee(f));
         SCOPED_TRACE(onglet);
         Reseau_En_Vue(f, p);
     }
@@ -321,16 +322,23 @@ TEST(FrmParamDisposition, ToutEstEnVueOuDerriereUneBarreA1024Sur768) {
     ASSERT_TRUE(prog.p.Main());
     MDIFrmMain& f = prog.F();
     FrmParam& p = prog.P();
-    QTest::qWait(100);
+    // Shown, then fitted to the screen once its pages are in.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Mise_En_Page_Posee(f));
     EXPECT_EQ(f.frameGeometry(), libre) << f.frameGeometry().x() << "," << f.frameGeometry().y() << " "
                                         << f.frameGeometry().width() << "x" << f.frameGeometry().height();
+    // The hints blink from the window's tick, hidden half the time: held
+    // shown, so that no blink hides a text between its lookup and its
+    // measure (a loaded machine spends seconds measuring a page).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.Personnages->LblErreurNom->isHidden(); }, 10000));
+    p.Personnages->TimerApparence->stop();
     for (int page = 0; page < p.Personnages->TabStripPersonnage->count(); ++page) {
         QTest::mouseClick(p.Personnages->TabStripPersonnage, Qt::LeftButton, Qt::NoModifier,
                           p.Personnages->TabStripPersonnage->tabRect(page).center());
         for (int onglet = 0; onglet < p.TabStripMonde->count(); ++onglet) {
             QTest::mouseClick(p.TabStripMonde, Qt::LeftButton, Qt::NoModifier,
                               p.TabStripMonde->tabRect(onglet).center());
-            QTest::qWait(50);
+            ASSERT_TRUE(Mise_En_Page_Posee(f));
             SCOPED_TRACE(p.TabStripMonde->tabText(onglet).toStdString() + " / " +
                          p.Personnages->TabStripPersonnage->tabText(page).toStdString());
             Photographier_Ecran(f, "vue-" + std::to_string(page) + "-" + std::to_string(onglet) + ".png");

@@ -881,6 +881,7 @@ TEST(FrmParamPerso, DeuxJoueursDeuxHerosEcranPartage) {
         if (echec.empty()) echec = "la partie n'a pas fini";
         if (prog.F().Partie()) M().FinPartie = true;
     });
+    const int parties = prog.F().NombreParties();
     QTest::mouseClick(p.CmdCommencer, Qt::LeftButton);
     script.stop();
     EXPECT_EQ(echec, "");
@@ -894,7 +895,7 @@ TEST(FrmParamPerso, DeuxJoueursDeuxHerosEcranPartage) {
             << m;
     }
     // Back in the setup window, rebuilt: the two-player switch is still on.
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prog.F().NombreParties() == parties + 1; }, 30000));
     EXPECT_TRUE(prog.P().Duo->CheckJouera2->isChecked());
     EXPECT_EQ(prog.P().Duo->ComboNomJoueur[0]->currentText(), "Aldric");
     EXPECT_EQ(prog.P().Duo->ComboNomJoueur[1]->currentText(), "Brunhilde");
@@ -1059,13 +1060,14 @@ TEST(FrmParamPerso, LOngletDeuxJoueursCommenceParLeMenuEtLeDit) {
     QTimer::singleShot(60000, [&] {
         if (prog.F().Partie()) prog.p.Jeu_Monde->FinPartie = true;
     });
+    const int parties = prog.F().NombreParties();
     prog.F().MenuPartieCommencer->trigger();
     script.stop();
     EXPECT_EQ(joueurs, 2u);
     // A battle's two sides, not the three fiefs of the custom world.
     EXPECT_EQ(fiefs, 2u);
-    // Back on the two-player tab, as left.
-    QTest::qWait(50);
+    // Back on the two-player tab, as left, in the setup window rebuilt.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prog.F().NombreParties() == parties + 1; }, 30000));
     EXPECT_EQ(prog.P().TabStripMonde->currentIndex(), 4);
     prog.F().MenuPartieQuitter->trigger();
 }
@@ -1101,11 +1103,19 @@ TEST(FrmParamPerso, LeTicAnimeClignoteEtInterrogeLeReseau) {
     QApplication::processEvents();
     EXPECT_EQ(Places(p), places);
     EXPECT_TRUE(QTest::qWaitFor([&] { return p.Personnages->CmdCreerPerso->styleSheet().isEmpty(); }, 3000));
-    // A refused name: the button stays plain.
+    // A refused name: the button stays plain over a whole cycle of ticks,
+    // the one where it would light up included.
     Taper(p, "Aldric");
     ASSERT_FALSE(p.Personnages->CmdCreerPerso->isEnabled());
-    QTest::qWait(1100);
-    EXPECT_TRUE(p.Personnages->CmdCreerPerso->styleSheet().isEmpty());
+    const int tics = sondages;
+    bool allume = false;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            allume = allume || !p.Personnages->CmdCreerPerso->styleSheet().isEmpty();
+            return sondages >= tics + 5;
+        },
+        10000));
+    EXPECT_FALSE(allume);
     EXPECT_EQ(Places(p), places);
     EXPECT_GE(sondages, 8);
     EXPECT_GE(p.Personnages->EtapeApparence, 0);

@@ -58,6 +58,17 @@ void Taper(QLineEdit* boite, const QString& texte) {
     QTest::keyClicks(boite, texte);
 }
 
+// Everything `qui` sent before has been read by the others: a line it says
+// now reaches each of them after it, as the session keeps its messages in
+// order (the host passes a joined player's lines on).
+void Lu_Par_Les_Autres(Programme& qui, std::initializer_list<Programme*> autres, const std::string& ligne) {
+    Taper(qui.P().Reseau->TxtMessage, QString::fromStdString(ligne));
+    QTest::keyClick(qui.P().Reseau->TxtMessage, Qt::Key_Return);
+    const std::string lue = "<" + qui.p.Reseau->NomJoueur + "> " + ligne;
+    for (Programme* p : autres)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Contient(p->P().Reseau->LstMessages, lue); }, 20000)) << lue;
+}
+
 }  // namespace
 
 TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtBatissentLeMemeMonde) {
@@ -362,7 +373,10 @@ TEST(FrmParamReseau, SeulLHoteCommenceEtChaqueLigneArrivePartout) {
     QTest::keyClick(&alice.F(), Qt::Key_F5);
     alice.F().MenuPartieCommencer->trigger();
     alice.P().CmdCommencer_Click();
-    QTest::qWait(300);
+    // Whatever these sent has reached the host, and whatever it answered
+    // has come back.
+    Lu_Par_Les_Autres(alice, {&hote, &bruno}, "je tente");
+    Lu_Par_Les_Autres(hote, {&alice, &bruno}, "rien ne part");
     for (Programme* p : {&hote, &alice, &bruno}) {
         EXPECT_EQ(p->F().Partie(), nullptr);
         EXPECT_FALSE(p->p.Reseau->Reseau_EnJeu);
@@ -383,7 +397,7 @@ TEST(FrmParamReseau, SeulLHoteCommenceEtChaqueLigneArrivePartout) {
     EXPECT_EQ(hote.dialogues.erreurs[0],
               "La partie n'aurait que 2 personnages pour les 3 joueurs de la session, qui en "
               "jouent chacun un : donnez plus de villageois aux fiefs.");
-    QTest::qWait(300);
+    Lu_Par_Les_Autres(hote, {&alice, &bruno}, "toujours rien");
     for (Programme* p : {&hote, &alice, &bruno}) EXPECT_EQ(p->F().NombreParties(), 0);
 
     // Enough said before for the lists to scroll.
@@ -679,7 +693,10 @@ TEST(FrmParamReseau, UnScenarioTropPetitPourLaSessionNeCommencePas) {
     Cliquer_Ligne(h.Chargement->LstMonde, "Duel");
     hote.dialogues.messages.clear();
     QTest::mouseClick(h.CmdCommencer, Qt::LeftButton);
-    QTest::qWait(300);
+    // Whatever the host sent has been read, and what the others answered
+    // has come back.
+    Lu_Par_Les_Autres(hote, {&alice, &bruno}, "on essaie");
+    Lu_Par_Les_Autres(bruno, {&hote, &alice}, "vu");
     std::vector<std::string> dit = hote.dialogues.messages;
     dit.insert(dit.end(), hote.dialogues.erreurs.begin(), hote.dialogues.erreurs.end());
     EXPECT_EQ(dit, std::vector<std::string>{"Le scénario « Duel.snr » n'a que 2 personnages pour les 3 joueurs de la "

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -239,6 +240,38 @@ inline void JouerPartie(Demarrage& p, const std::vector<std::pair<std::string, s
     EXPECT_EQ(n, etapes.size());
     // The setup window is rebuilt once the game is over.
     EXPECT_TRUE(QTest::qWaitFor([&] { return p.FenetrePrincipale->NombreParties() == avant + 1; }, 10000));
+}
+
+// Runs the events until the window is laid out for good: the layout
+// requests, resizes and zero-delay timers that a click, a tab or a window
+// shown leave behind have all been handed out when the place and size of
+// every widget, whether it shows, and the range and position of every
+// scroll bar stay the same over two further rounds of events. It waits for
+// that, never for a time: a loaded machine takes as many rounds as it needs.
+// False when the window still moves after DelaiMs.
+inline bool Mise_En_Page_Posee(QWidget& Fenetre, int DelaiMs = 60000) {
+    auto releve = [&] {
+        std::vector<int> v;
+        auto noter = [&](const QWidget* w) {
+            const QRect g = w->geometry();
+            v.insert(v.end(), {g.x(), g.y(), g.width(), g.height(), w->isVisible() ? 1 : 0});
+            if (const auto* b = qobject_cast<const QAbstractSlider*>(w))
+                v.insert(v.end(), {b->minimum(), b->maximum(), b->value()});
+        };
+        noter(&Fenetre);
+        for (const QWidget* w : Fenetre.findChildren<QWidget*>()) noter(w);
+        return v;
+    };
+    std::vector<int> avant;
+    int inchange = 0;
+    return QTest::qWaitFor(
+        [&] {
+            std::vector<int> maintenant = releve();
+            inchange = maintenant == avant ? inchange + 1 : 0;
+            avant = std::move(maintenant);
+            return inchange >= 2;
+        },
+        DelaiMs);
 }
 
 // By hand under Xvfb, MORVAINE_SESSION_IMAGES=<a scratch folder> keeps a

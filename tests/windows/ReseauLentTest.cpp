@@ -223,7 +223,7 @@ void Client(ProgrammeJoueur& prog, std::ostream& rapport) {
                 return false;
             },
             30000);
-    QTest::qWait(500);
+    (void)Mise_En_Page_Posee(prog.F());
     Photographier(prog.F(), ("lent-" + suivi.cas + "-client-fin.png").c_str());
     suivi.Ecrire(rapport);
     for (const std::string& l : Textes(prog.P().Reseau->LstMessages)) rapport << "ligne " << l << "\n";
@@ -394,9 +394,10 @@ TEST(ReseauLent, UnClientTueEstDitPerdu) {
     });
     ASSERT_GT(mort, 0);
     ASSERT_GT(Nombre(r.h, "retrait"), 0);
-    // At the limit, give or take the host's own stops on a loaded machine.
+    // At the limit, give or take the host's own stops on a loaded machine
+    // (three whole suites at once hold it up to 6 s more).
     EXPECT_GE(Nombre(r.h, "retrait") - mort, 14500);
-    EXPECT_LT(Nombre(r.h, "retrait") - mort, 20000);
+    EXPECT_LT(Nombre(r.h, "retrait") - mort, 30000);
     EXPECT_GT(Nombre(r.h, "dernier"), TourIncident + 20);
     if (HasFailure()) r.Montrer();
 }

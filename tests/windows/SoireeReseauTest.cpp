@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -309,11 +310,21 @@ void Client(ProgrammeJoueur& prog, std::ostringstream& rapport, const std::strin
         std::string minuscule = nom;
         minuscule[0] = static_cast<char>(minuscule[0] - 'A' + 'a');
         if (partie == PartieScenario) {
-            // Typed fast, as a player chats while the others get ready.
+            // Typed fast, as a player chats while the others get ready: a
+            // line between two polls of the session.
+            FrmParam& P = prog.P();
+            int sondages = 0;
+            const std::function<void()> sonder = P.Sondage_Reseau;
+            P.Sondage_Reseau = [&] {
+                sonder();
+                ++sondages;
+            };
             for (int k = 1; k <= LignesDiscussion; ++k) {
-                Dire(prog.P(), QString::fromStdString(nom + " " + std::to_string(k)));
-                QTest::qWait(300);
+                Dire(P, QString::fromStdString(nom + " " + std::to_string(k)));
+                const int avant = sondages;
+                ASSERT_TRUE(QTest::qWaitFor([&] { return sondages > avant; }, 30000));
             }
+            P.Sondage_Reseau = sonder;
             Discussion_Lue(prog, minuscule, rapport);
             // The host has chosen the scenario by now: the list says so.
             const std::string attendu = nom + " — jouera un personnage du scénario";

@@ -169,8 +169,7 @@ protected:
     }
     // Closes through the event loop and lets the deferred delete run.
     void Attendre_Fermeture() {
-        for (int k = 0; k < 20 && fenetre; ++k) QTest::qWait(5);
-        EXPECT_TRUE(fenetre.isNull());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.isNull(); }, 10000));
     }
 };
 
