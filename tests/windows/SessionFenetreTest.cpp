@@ -330,12 +330,25 @@ TEST(SessionFenetre, DeuxJoueursChacunSesTouches) {
     });
     s.Etape("le second aussi",
             [&] { return s.Perso(1).Action == Actions::RetournerChateau || s.Perso(1).DansChateau; });
-    s.Etape("flèche gauche : le joueur 2 fait un pas", [&] {
+    s.Etape("les deux dehors, arrêtés", [&] {
         for (int j : {0, 1}) {
             ClsJeuPerso& p = s.Perso(j);
             p.DansChateau = p.DansChateauCible = false;
             p.Arreter();
         }
+        return true;
+    });
+    // On a loaded machine a pass may still move a character the step above
+    // stopped: the key is pressed once the second one stands where it is
+    // going, seen so on two passes in a row.
+    std::int32_t vu = -1;
+    s.Etape("le second immobile", [&] {
+        const ClsJeuPerso& p = s.Perso(1);
+        const bool immobile = p.PositionX == p.DestinationX && p.PositionX == vu;
+        vu = p.PositionX;
+        return immobile;
+    });
+    s.Etape("flèche gauche : le joueur 2 fait un pas", [&] {
         x1 = s.Perso(1).PositionX - s.Perso(1).LongueurPas;
         x0 = s.Perso(0).DestinationX;
         s.Touche(Qt::Key_Left);
