@@ -2,6 +2,7 @@
 #include "interface/ClsIntTouches.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "interface/ClsInterface.h"
@@ -135,6 +136,11 @@ std::string ClsIntTouches::Mettre_En_Etat(DossierJeu& Dossier, std::string_view 
     // A mended key whose shipped code is one of the player's own keys would
     // act as that key, or steal it: it stays unbound.
     const ClsIntTouches t(Dossier, Fichier);
+    // The codes the shipped file gives: two keys it gives one code share it
+    // on purpose (a soldiers' key and another).
+    std::map<std::string, std::int16_t, std::less<>> livres;
+    if (const auto texte = Texte_Livre(nom))
+        for (const CleLivree& c : Cles_Livrees(*texte)) livres[c.Cle] = Sature16(Arrondi(Val(c.Valeur)));
     std::vector<std::string> sansTouche;
     {
         DossierJeu::LotEcriture lot(Dossier);
@@ -147,7 +153,14 @@ std::string ClsIntTouches::Mettre_En_Etat(DossierJeu& Dossier, std::string_view 
                 const std::string_view autre = Noms()[static_cast<std::size_t>(j)];
                 const bool perdue =
                     std::any_of(r.Perdues.begin(), r.Perdues.end(), [&](const CleLivree& p) { return p.Cle == autre; });
-                if (autre == c.Cle || perdue || autre == "NombreTouchesObjets" || t.Touche(j) != code) continue;
+                const auto l = livres.find(autre);
+                const bool partage = l != livres.end() && l->second == code;
+                // A soldiers' key acts with Ctrl only: it shares no code with the others.
+                const bool memeSorte = LiaisonsTouches[static_cast<std::size_t>(j)].Soldats ==
+                                       LiaisonsTouches[static_cast<std::size_t>(k - Noms().begin())].Soldats;
+                if (autre == c.Cle || perdue || partage || !memeSorte || autre == "NombreTouchesObjets" ||
+                    t.Touche(j) != code)
+                    continue;
                 Dossier.EcrireCle(nom, "Touches", c.Cle, "0");
                 sansTouche.push_back(c.Cle + " reste sans touche : son code livré " + std::to_string(code) +
                                      " est déjà celui de " + std::string(autre) + ".");

@@ -92,7 +92,8 @@ TEST(PartieVitesseMax, UnMondeMoyenVaPlusViteQuALaVitesseNormaleEtSesVillageoisT
         }
         essai::Programme prog(dossier);
         ASSERT_TRUE(prog.p.Main());
-        ASSERT_EQ(prog.dialogues.erreurs.size(), abime ? 2u : 0u) << ::testing::PrintToString(prog.dialogues.erreurs);
+        // Both told in one box as the program starts.
+        ASSERT_EQ(prog.dialogues.erreurs.size(), abime ? 1u : 0u) << ::testing::PrintToString(prog.dialogues.erreurs);
         const int normale = prog.p.Jeu->Definir_Vitesse();
         EXPECT_EQ(normale, 20);
         std::string compte;
@@ -111,7 +112,7 @@ TEST(PartieVitesseMax, UnMondeMoyenVaPlusViteQuALaVitesseNormaleEtSesVillageoisT
         EXPECT_GT(vu.Tours / vu.Secondes, 1.5 * normale)
             << vu.Tours << " tours en " << vu.Secondes << " s à la vitesse " << prog.p.Jeu->Definir_Vitesse();
         // Nothing more was told once the game began.
-        EXPECT_EQ(prog.dialogues.erreurs.size(), abime ? 2u : 0u) << ::testing::PrintToString(prog.dialogues.erreurs);
+        EXPECT_EQ(prog.dialogues.erreurs.size(), abime ? 1u : 0u) << ::testing::PrintToString(prog.dialogues.erreurs);
         prog.F().MenuPartieQuitter->trigger();
     }
 }
