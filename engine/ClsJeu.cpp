@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/DossierJeu.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
@@ -49,9 +48,7 @@ bool ClsJeu::Ecrire(const char* cle, const std::string& valeur) {
     ini.NomFichier = FichierIni;
     ini.Section = SectionIni;
     ini.LienCommeAbsent = true;
-    const bool ecrit = ini.Parametre(cle, valeur);
-    causeEcriture_ = ecrit ? "" : dossier_->Cause_Ecriture();
-    return ecrit;
+    return ini.Parametre(cle, valeur);
 }
 
 bool ClsJeu::Definir_Valeur(const Cle& C, std::int16_t Valeur) {

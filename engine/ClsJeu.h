@@ -27,22 +27,18 @@ public:
 
     // Each setter stores the value unchanged (the ranges bind only the
     // options window's sliders) and writes its key at once: false when the
-    // file could not be written (Cause_Ecriture says why).
+    // file could not be written (the folder's Cause_Ecriture says why).
     std::int16_t Definir_FPS() const { return FPS; }
     bool Definir_FPS(std::int16_t Valeur);
     std::int16_t Definir_Vitesse() const { return Vitesse; }
     bool Definir_Vitesse(std::int16_t Valeur);
     bool Definir_AffichageRapide() const { return AffichageRapide; }
     bool Definir_AffichageRapide(bool Valeur);
-    bool Definir_AfficherFantomesPNJ() const { return AfficherFantomesPNJ; }
     bool Definir_AfficherFantomesPNJ(bool Valeur);
     bool Definir_Mode2Joueurs() const { return Mode2Joueurs; }
     bool Definir_Mode2Joueurs(bool Valeur);
     bool Definir_Mode2JoueursEcranSepares() const { return Mode2JoueursEcranSepares; }
     bool Definir_Mode2JoueursEcranSepares(bool Valeur);
-    // Why the last write failed (the system's reason), "" after a write
-    // that reached the disk.
-    const std::string& Cause_Ecriture() const { return causeEcriture_; }
 
     // The seconds between two ticks and between two frames. A speed or a
     // frame rate of 0 or less would mean an infinite wait or a division
@@ -103,7 +99,7 @@ private:
     std::int16_t Vitesse = 0;
     bool Mode2Joueurs = false;
     bool Mode2JoueursEcranSepares = false;
-    std::string avertissement_, causeEcriture_;
+    std::string avertissement_;
 };
 
 // In the order the settings file lists them, which is the order they are
