@@ -63,10 +63,6 @@ std::int16_t ModIA::Choisir_Batiment_Borne(std::int32_t i, std::int32_t Fief, st
     const bool maison = k < Main.Maisons.size();
     const std::int16_t t0 = maison ? Main.Maisons[k].TypeBatiment : -1;
     const bool maisonDebout = maison && Main.Maisons[k].Visible();
-    // A type whose price holds a resource set aside for want of any supply
-    // is never chosen: raised once the resource turned up for a while, it
-    // was pulled down for the script's own house when the set-aside lapsed.
-    auto permis = [&](std::int16_t t) { return !Maison_Ecartee(i, t); };
     std::int16_t resultat = -1;
 
     if (Niveau == -1) {
@@ -88,7 +84,7 @@ std::int16_t ModIA::Choisir_Batiment_Borne(std::int32_t i, std::int32_t Fief, st
     // whether one exists matters: the scan stops at the first.
     if (!Fief_A_Maison_Type(t0, Fief)) {
         for (std::int16_t t = 0; t < P.NombreTypeBatiments; ++t) {
-            if (P.Batiment_Niveau(t) < P.Batiment_Niveau(t0) && !Fief_A_Maison_Type(t, Fief) && permis(t)) {
+            if (P.Batiment_Niveau(t) < P.Batiment_Niveau(t0) && !Fief_A_Maison_Type(t, Fief)) {
                 resultat = t;
                 break;
             }
@@ -98,12 +94,12 @@ std::int16_t ModIA::Choisir_Batiment_Borne(std::int32_t i, std::int32_t Fief, st
     if (resultat == -1) {
         std::int32_t compte = 0;
         for (std::int16_t t = 0; t < P.NombreTypeBatiments; ++t)
-            if (P.Batiment_Niveau(t) == Niveau && permis(t)) ++compte;
+            if (P.Batiment_Niveau(t) == Niveau) ++compte;
         const auto rang =
             static_cast<std::int32_t>(Entier(static_cast<double>(Main.Aleatoire.Nombre_Aleatoire()) * compte));
         std::int32_t vu = 0;
         for (std::int16_t t = 0; t < P.NombreTypeBatiments; ++t) {
-            if (P.Batiment_Niveau(t) != Niveau || !permis(t)) continue;
+            if (P.Batiment_Niveau(t) != Niveau) continue;
             if (vu++ == rang) {
                 resultat = t;
                 break;

@@ -59,8 +59,9 @@ void ModIA::Chercher_Matiere_Premiere(std::int32_t i) {
         Envoyer_Chateau(i);
 }
 
-// The castle's price of one unit of m, and more than a coin (a market sells
-// no fraction). Whether its house can produce and whether it goes to buy
+// The castle's price of one unit of m, and more than a coin: a market
+// sells the whole units a purse pays for (a fraction only where the load's
+// room cuts them), so a purse short of one unit buys nothing. Whether its house can produce and whether it goes to buy
 // its raw material are both judged by it: judged by two prices, a purse
 // between them was sent home to produce, could not buy, and was sent home
 // again, for ever.

@@ -705,7 +705,8 @@ bool ModIA::Stock_A_Prendre(const ClsJeuPerso& p, const ClsJeuBatiment& H) const
     if (H.Magasin) {
         const std::int32_t r = P.Batiment_RessourceFabrique(H.TypeBatiment);
         if (r < 0 || r >= P.NombreRessources) return false;
-        // Whole units, as the transfer takes them.
+        // A whole unit of stock and of room at least: it is not sent home
+        // for a crumb.
         return Entier(std::min(H.Definir_Stock(), p.Definir_MaxRessources(r) - p.Definir_Ressources(r))) >= 1.0;
     }
     if (H.Fabrique && !p.Inventaire_Plein())

@@ -34,6 +34,17 @@ bool IndiceRessource(std::int32_t r, const ClsJeuParam& Parametres) {
     return r >= 0 && r < Parametres.NombreRessources;
 }
 
+// The room really left in a load, a fraction included. What is bought or
+// taken is whole units cut to it: paid for exactly what fits, no unit is
+// cut off by the carrying capacity. Cut to whole units of room, a load
+// carrying a fraction (a house's refund is one, a meal another) within one
+// unit of the capacity took nothing at all: a builder whose house costs
+// the capacity, or a script asking a full load, stood in its castle or
+// its shop buying nothing, for ever.
+double Place(const ClsJeuPerso& Perso, std::int32_t r) {
+    return Perso.Definir_MaxRessources(r) - Perso.Definir_Ressources(r);
+}
+
 // Demolition hand-out; Surplus: refunded resources the owner could not
 // carry, which join the treasure.
 void Rendre_Contenu(ClsJeuBatiment& B, ClsJeuPerso& O, const ClsJeuParam& Parametres,
@@ -227,11 +238,8 @@ void Transfert_Stock_Prendre(ClsJeuBatiment& B, double Montant, ClsJeuPerso& Per
     const std::int32_t r = Parametres.Batiment_RessourceFabrique(B.TypeBatiment);
     if (!IndiceRessource(r, Parametres)) return;
     if (Tout || Montant > B.Definir_Stock()) Montant = B.Definir_Stock();
-    // Whole units that really fit: a fraction carried must not let a unit
-    // be paid for and then cut off by the carrying capacity.
-    const double place = Entier(Perso.Definir_MaxRessources(r) - Perso.Definir_Ressources(r));
-    if (place < Montant) Montant = place;
-    Montant = Entier(Montant);
+    // Whole units, then cut to the room really left, as a purchase is.
+    Montant = std::min(Entier(Montant), Place(Perso, r));
     if (Montant <= 0.0) return;
     Perso.Definir_Ressources(r, Perso.Definir_Ressources(r) + Montant);
     B.Ecrire_Stock(B.Definir_Stock() - Montant);
@@ -257,11 +265,8 @@ void Acheter(ClsJeuBatiment& B, double Quantite, ClsJeuPerso& Perso, const ClsJe
     if (unite <= 0.0) return;
     if (Tout || unite * Quantite > Perso.Definir_Argent()) Quantite = Perso.Definir_Argent() / unite;
     if (Quantite > B.Definir_Stock()) Quantite = B.Definir_Stock();
-    // Whole units that really fit: a fraction carried must not let a unit
-    // be paid for and then cut off by the carrying capacity.
-    const double place = Entier(Perso.Definir_MaxRessources(r) - Perso.Definir_Ressources(r));
-    if (place < Quantite) Quantite = place;
-    Quantite = Entier(Quantite);
+    // Whole units, then cut to the room really left, as at the castle.
+    Quantite = std::min(Entier(Quantite), Place(Perso, r));
     if (Quantite <= 0.0) return;
     Perso.Definir_Ressources(r, Perso.Definir_Ressources(r) + Quantite);
     B.Ecrire_Stock(B.Definir_Stock() - Quantite);
@@ -353,15 +358,7 @@ void Acheter(ClsJeuFief& Fief, std::int32_t Index, double Quantite, ClsJeuPerso&
     if (!(unite > 0.0)) return;
     if (Tout || Quantite * unite > Perso.Definir_Argent()) Quantite = Perso.Definir_Argent() / unite;
     if (Quantite > Fief.Definir_Ressources(Index)) Quantite = Fief.Definir_Ressources(Index);
-    // Whole units, then cut to the room really left, a fraction included:
-    // paid for exactly what fits, a unit is never cut off by the carrying
-    // capacity. Cut to whole units of room, a load carrying a fraction
-    // (a house's refund is one) could never reach a price equal to the
-    // carrying capacity, and the builder bought nothing at its castle, for
-    // ever.
-    Quantite = Entier(Quantite);
-    const double place = Perso.Definir_MaxRessources(Index) - Perso.Definir_Ressources(Index);
-    if (place < Quantite) Quantite = place;
+    Quantite = std::min(Entier(Quantite), Place(Perso, Index));
     if (Quantite <= 0.0) return;
     Perso.Definir_Ressources(Index, Perso.Definir_Ressources(Index) + Quantite);
     Fief.Definir_Ressources(Index, Fief.Definir_Ressources(Index) - Quantite);

@@ -64,7 +64,7 @@ bool ClsPerSouris::Bouton_Relache(std::int16_t NumeroBouton) const {
     return EtatRelache[static_cast<std::size_t>(NumeroBouton)];
 }
 
-void ClsPerSouris::Centrer_curseur(float& X, float& Y, std::int16_t Largeur, std::int16_t Hauteur) const {
+void ClsPerSouris::Centrer_curseur(float& X, float& Y, std::int16_t Largeur, std::int16_t Hauteur) {
     X = static_cast<float>(Largeur) / 2.0f;
     Y = static_cast<float>(Hauteur) / 2.0f;
 }

@@ -45,8 +45,9 @@ public:
     // Up now after being down, as found by the last Clique of that button.
     bool Bouton_Relache(std::int16_t NumeroBouton) const;
 
-    // The cursor in the middle of a width x height screen.
-    void Centrer_curseur(float& X, float& Y, std::int16_t Largeur, std::int16_t Hauteur) const;
+    // The cursor in the middle of a width x height screen: where the engine
+    // starts each player's cursor.
+    static void Centrer_curseur(float& X, float& Y, std::int16_t Largeur, std::int16_t Hauteur);
 
     static constexpr int NombreBoutons = 3;
 

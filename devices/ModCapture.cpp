@@ -7,6 +7,7 @@
 
 #include "display/ClsAffTerrain.h"
 #include "display/Vue.h"
+#include "platform/ErreurFichier.h"
 #include "platform/ImageBMP.h"
 #include "platform/PressePapiers.h"
 #include "platform/Surface.h"
@@ -25,7 +26,7 @@ std::string NomCapture(std::int32_t n) {
 
 std::int32_t GigaCapture(const std::filesystem::path& dossierJeu, const ClsJeuMonde& Monde,
                          const ClsAffTerrain& AffTerrain, Surface& SurfBack, std::int32_t& VueX, std::int32_t& VueY,
-                         const CoucheCapture& couches) {
+                         const CoucheCapture& couches, std::string* Erreur) {
     const std::int64_t largeurEcran = SurfBack.Largeur(), hauteurEcran = SurfBack.Hauteur();
     const std::int64_t largeurCarte = static_cast<std::int64_t>(Monde.LargeurCarte) * AffTerrain.LargeurCase;
     const std::int64_t hauteurCarte = static_cast<std::int64_t>(Monde.HauteurCarte) * AffTerrain.HauteurCase;
@@ -52,7 +53,11 @@ std::int32_t GigaCapture(const std::filesystem::path& dossierJeu, const ClsJeuMo
             if (couches.DessinerCouches) couches.DessinerCouches(ecran);
             if (couches.Presenter) couches.Presenter();
             if (couches.VersPressePapiers) CopierEcranPressePapiers(SurfBack, *couches.VersPressePapiers);
-            if (!EcrireBMP(SurfBack, dossierJeu / NomCapture(compteur))) return compteur;
+            std::string cause;
+            if (!EcrireBMP(SurfBack, dossierJeu / NomCapture(compteur), &cause)) {
+                if (Erreur) *Erreur = ErreurEcriture::Message("la capture", NomCapture(compteur), cause);
+                return compteur;
+            }
             ++compteur;
         }
     }

@@ -36,11 +36,11 @@ struct CoucheCapture {
 // at the map's edge (a map smaller than the screen gives one tile whose
 // origin is negative). Player 0's view origin (VueX, VueY) is set for each
 // tile and stays on the last one. Files are numbered from 000 at every
-// call. Stops without a message at the first file that cannot be written;
-// returns the number of files written.
+// call. Stops at the first file that cannot be written, Erreur (when
+// given) then saying which and why; returns the number of files written.
 std::int32_t GigaCapture(const std::filesystem::path& dossierJeu, const ClsJeuMonde& Monde,
                          const ClsAffTerrain& AffTerrain, Surface& SurfBack, std::int32_t& VueX, std::int32_t& VueY,
-                         const CoucheCapture& couches);
+                         const CoucheCapture& couches, std::string* Erreur = nullptr);
 
 // The name of capture number n ("Capture007.bmp").
 std::string NomCapture(std::int32_t n);

@@ -65,16 +65,6 @@ void ClsAffTerrain::Charger(Surface feuille) {
     Liberer_Blocs();
 }
 
-void ClsAffTerrain::Afficher(std::int32_t X, std::int32_t Y, std::int32_t ApparenceTerrain, std::int32_t TypeTerrain,
-                             Surface& SurfBack) const {
-    if (!feuille_) return;
-    const Rectangle r{ApparenceTerrain * LargeurCase, TypeTerrain * HauteurCase, (ApparenceTerrain + 1) * LargeurCase,
-                      (TypeTerrain + 1) * HauteurCase};
-    // A cell beyond the sheet draws nothing.
-    if (r.Gauche < 0 || r.Haut < 0 || r.Droite > feuille_->Largeur() || r.Bas > feuille_->Hauteur()) return;
-    SurfBack.Copier(X, Y, *feuille_, r, true);
-}
-
 void ClsAffTerrain::Animation_Suivante(const ClsJeuMonde& Monde, std::int32_t Vitesse) {
     if (!Monde.TerrainAnime) return;
     const std::int16_t n = Monde.NombreEtapesAnimation;

@@ -30,11 +30,6 @@ public:
     void Charger(Graphique& dd, std::string_view TerrainZone);
     void Charger(Surface feuille);
 
-    // One tile (column ApparenceTerrain, row TypeTerrain of the sheet) at
-    // (X, Y) of the back buffer, colour-keyed, not moved by any view.
-    void Afficher(std::int32_t X, std::int32_t Y, std::int32_t ApparenceTerrain, std::int32_t TypeTerrain,
-                  Surface& SurfBack) const;
-
     // Once per simulation tick: the frame of animated terrain goes up and
     // down (0, 1, .., n - 1, n - 2, .., 0) once every Vitesse + 1 ticks.
     void Animation_Suivante(const ClsJeuMonde& Monde, std::int32_t Vitesse);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "devices/ClsPerSouris.h"
 #include "engine/ClsJeu.h"
 #include "engine/Horloge.h"
 #include "engine/ModMain.h"
@@ -40,6 +41,12 @@ void ClsMoteur::Signaler(const std::string& Message) {
         return;
     }
     Main.MessagesPartie.push_back(Message);
+}
+
+void ClsMoteur::Dire_Dans_Le_Fil(const std::string& Message) {
+    if (!PartieLancee) avantOuverture_.push_back(Message);
+    else if (!Main.FinPartie && !Joueurs.empty() && Joueurs[0].Interface)
+        Joueurs[0].Interface->Ajouter_Message(Message);
 }
 
 bool ClsMoteur::PersoValide(std::int32_t i) const { return i >= 0 && static_cast<std::size_t>(i) < Main.Persos.size(); }
@@ -120,8 +127,11 @@ void ClsMoteur::Preparer_Joueurs(const ChoixPartie& Choix, Graphique* dd, std::i
     // Cursors in the middle of the screen, or of each player's half.
     for (std::int16_t i = 0; i < NombreJoueursLocaux; ++i) {
         const double largeur = NombreJoueursLocaux == 1 ? LargeurEcran : Arrondi(LargeurEcran * (i == 0 ? 0.5 : 1.5));
-        Joueur(i).SourisX = largeur / 2;
-        Joueur(i).SourisY = HauteurEcran / 2.0;
+        float x = 0, y = 0;
+        ClsPerSouris::Centrer_curseur(x, y, static_cast<std::int16_t>(largeur),
+                                      static_cast<std::int16_t>(HauteurEcran));
+        Joueur(i).SourisX = x;
+        Joueur(i).SourisY = y;
         Joueur(i).DebutSelectionX = Joueur(i).SourisX;
         Joueur(i).DebutSelectionY = Joueur(i).SourisY;
     }
@@ -191,6 +201,10 @@ void ClsMoteur::Ouvrir_Partie(const ChoixPartie& Choix) {
         Joueurs[0].Interface->Ajouter_Message("Vous jouez « " + joue.Nom + " » (équipe " + std::to_string(joue.Camp) +
                                               ")");
     }
+    // Then what the start met.
+    if (!Joueurs.empty() && Joueurs[0].Interface)
+        for (const std::string& m : avantOuverture_) Joueurs[0].Interface->Ajouter_Message(m);
+    avantOuverture_.clear();
 }
 
 void ClsMoteur::Heros_Sans_Fichier(const ChoixPartie& Choix) {

@@ -125,6 +125,10 @@ public:
     // happens: in player 0's feed while the game runs, else with the
     // messages shown once the game is over.
     void Signaler(const std::string& Message);
+    // Tells the player a line in player 0's feed: at once while the game
+    // runs, as it opens while it loads (what its start met); nothing once
+    // it is over.
+    void Dire_Dans_Le_Fil(const std::string& Message);
 
     // ---- Start and end of a game ----
     // Sets up one game: players, views, the world from the setup choices,
@@ -414,4 +418,6 @@ private:
     double InstantChargementMontre_ = 0;
     // Heroes whose periodic save failed in this game: told once.
     std::set<std::string> herosNonEcrits_;
+    // What the game's start met, for the feed once the game opens.
+    std::vector<std::string> avantOuverture_;
 };

@@ -193,9 +193,12 @@ std::int32_t ClsMoteur::Capture_Ecran() {
     };
     couches.Presenter = [this] { Afficher_Ecran(); };
     couches.VersPressePapiers = PressePapiersJeu;
-    const std::int32_t n =
-        GigaCapture(Main.Dossier.Racine(), Main.Monde, AffTerrain, SurfBack, Joueurs[0].VueX, Joueurs[0].VueY, couches);
+    std::string erreur;
+    const std::int32_t n = GigaCapture(Main.Dossier.Racine(), Main.Monde, AffTerrain, SurfBack, Joueurs[0].VueX,
+                                       Joueurs[0].VueY, couches, &erreur);
     VueCourante = gardee;
+    // The pictures written are kept; the player learns where it stopped.
+    if (!erreur.empty()) Signaler(erreur);
     // The screen shows the capture's last piece: the next frame is drawn.
     EtatDessine_.reset();
     return n;

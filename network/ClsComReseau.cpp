@@ -381,9 +381,3 @@ void ClsComReseau::Etats_Joueurs() {
         j.Fini = it != partie_->Joueurs.end() && it->second.Prets.count(partie_->Tour);
     }
 }
-
-std::string ClsComReseau::Joueur_Nom(std::int32_t Index) const {
-    return Index >= 1 && static_cast<std::size_t>(Index) <= Joueurs.size()
-               ? Joueurs[static_cast<std::size_t>(Index - 1)].Nom
-               : "";
-}

@@ -373,7 +373,6 @@ public:
 
     std::string ServiceProvider_Nom(std::int32_t Index) const;
     std::string Partie_Nom(std::int32_t Index) const;
-    std::string Joueur_Nom(std::int32_t Index) const;
     void Definir_ServiceProvider(std::int16_t Valeur);
     void Definir_NomJoueur(const std::string& Valeur);
     void Definir_NomSession(const std::string& Valeur);

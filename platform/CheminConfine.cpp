@@ -36,13 +36,6 @@ bool Dessous(const fs::path& base, const fs::path& chemin) {
     return true;
 }
 
-std::optional<fs::path> Resoudre(const fs::path& racine) {
-    std::error_code ec;
-    fs::path base = fs::weakly_canonical(racine, ec);
-    if (ec) return std::nullopt;
-    return base;
-}
-
 std::optional<fs::path> Confiner(const fs::path& racine, const std::optional<fs::path>& base,
                                  std::string_view relatif) {
     if (DefautChemin(relatif)) return std::nullopt;
@@ -98,10 +91,6 @@ std::optional<std::string_view> NomsSousDossier(const fs::path& racine, const fs
     return std::string_view(c).substr(debut);
 }
 
-std::optional<fs::path> CheminDansDossier(const fs::path& racine, std::string_view relatif) {
-    return Confiner(racine, Resoudre(racine), relatif);
-}
-
 std::optional<fs::path> CheminDansDossier(const DossierJeu& dossier, std::string_view relatif) {
     return Confiner(dossier.Racine(), dossier.RacineResolue(), relatif);
 }
@@ -125,14 +114,4 @@ void RefuserLien(const DossierJeu& dossier, const fs::path& chemin, const std::s
 std::optional<std::string> FauteChemin(std::string_view relatif, std::string_view lieu) {
     if (auto defaut = DefautChemin(relatif)) return std::string(lieu) + " : " + *defaut;
     return std::nullopt;
-}
-
-fs::path CheminConfine(const fs::path& racine, std::string_view relatif, const std::string& fichier,
-                       std::string_view lieu) {
-    if (auto faute = FauteChemin(relatif, lieu)) throw ErreurFichier(fichier, *faute);
-    auto chemin = CheminDansDossier(racine, relatif);
-    if (!chemin)
-        throw ErreurFichier(
-            fichier, std::string(lieu) + " : le chemin " + Cite(relatif) + " mène hors du dossier du jeu par un lien.");
-    return *chemin;
 }

@@ -18,12 +18,10 @@ class DossierJeu;
 // when it can. Checks the text alone: for a name read now, opened later.
 std::optional<std::string> DefautChemin(std::string_view relatif);
 
-// The path below `racine` (letter case found as CheminJeu finds it), or
-// nothing when DefautChemin refuses it or when it leads out of `racine`
-// through a link.
-std::optional<std::filesystem::path> CheminDansDossier(const std::filesystem::path& racine, std::string_view relatif);
-// The same verdict below the game folder, whose links are resolved once for
-// all its names (sounds, music, looks, pictures) instead of at each name.
+// The path below the game folder (letter case found as CheminJeu finds it),
+// or nothing when DefautChemin refuses it or when it leads out of the folder
+// through a link. The folder's links are resolved once for all its names
+// (sounds, music, looks, pictures) instead of at each name.
 std::optional<std::filesystem::path> CheminDansDossier(const DossierJeu& dossier, std::string_view relatif);
 
 // Whether `chemin`, a path below the game folder (as DossierJeu::Chemin
@@ -54,11 +52,6 @@ void RefuserLien(const DossierJeu& dossier, const std::filesystem::path& chemin,
 // name instead of resolving whole paths.
 std::optional<std::string_view> NomsSousDossier(const std::filesystem::path& racine,
                                                 const std::filesystem::path& chemin);
-
-// As CheminDansDossier, but a refusal throws ErreurFichier naming
-// `fichier` and `lieu` (a section and key: "Section [Sons], clé Chemin").
-std::filesystem::path CheminConfine(const std::filesystem::path& racine, std::string_view relatif,
-                                    const std::string& fichier, std::string_view lieu);
 
 // The fault line for a refused path read at `lieu`, or nothing when the
 // path is fine: for loaders that collect every fault of a file.

@@ -65,6 +65,12 @@ struct ValeurCle {
     std::int32_t E32() const { return conv.Souple32(valeur); }
     bool B() const { return VersBooleen(valeur); }
     std::string Chemin() const { return CheminSur(conv, valeur); }
+    // Entry `indice` of a list whose first key index is `premier` takes the
+    // value Lire reads, read only when the entry exists (see Position).
+    template <typename T, typename F>
+    void Poser(std::vector<T>& liste, std::int32_t premier, F Lire) const {
+        if (T* e = Position(liste, indice, premier, conv)) *e = Lire();
+    }
 };
 
 }  // namespace
@@ -249,10 +255,7 @@ ClsJeuParam::AffecteurObjet ClsJeuParam::Affecteur_Objet(std::string_view Cle) {
              a.o.Competence =
                  Reference(a.conv, a.valeur, a.p.NombreCompetencesObjets, true, "aucune compétence d'objet");
          }},
-        {"PrixRessources",
-         [](A& a) {
-             if (auto* e = Position(a.o.PrixRessources, a.indice, 1, a.conv)) *e = a.E16();
-         }},
+        {"PrixRessources", [](A& a) { a.Poser(a.o.PrixRessources, 1, [&] { return a.E16(); }); }},
         {"Epoque", [](A& a) { a.o.Epoque = a.E16(); }},
         {"DureeFabrication", [](A& a) { a.o.DureeFabrication = a.E16(); }},
         {"PrixVente", [](A& a) { a.o.PrixVente = a.E16(); }},
@@ -272,23 +275,15 @@ ClsJeuParam::AffecteurObjet ClsJeuParam::Affecteur_Objet(std::string_view Cle) {
         {"SurfaceAttaque", [](A& a) { a.o.SurfaceAttaque = a.E16(); }},
         {"BonusDefense", [](A& a) { a.o.BonusDefense = a.E16(); }},
         {"BonusDeplacement", [](A& a) { a.o.BonusDeplacement = a.E16(); }},
-        {"BonusCompetencesSpeciales",
-         [](A& a) {
-             if (auto* e = Position(a.o.BonusCompetencesSpeciales, a.indice, 1, a.conv)) *e = a.E16();
-         }},
+        {"BonusCompetencesSpeciales", [](A& a) { a.Poser(a.o.BonusCompetencesSpeciales, 1, [&] { return a.E16(); }); }},
         {"BonusCompetencesRessources",
-         [](A& a) {
-             if (auto* e = Position(a.o.BonusCompetencesRessources, a.indice, 1, a.conv)) *e = a.E16();
-         }},
+         [](A& a) { a.Poser(a.o.BonusCompetencesRessources, 1, [&] { return a.E16(); }); }},
         {"BonusCompetencesServices",
          [](A& a) {
              // Key 2 is the competence of service row 1, at position 0.
-             if (auto* e = Position(a.o.BonusCompetencesServices, a.indice, 2, a.conv)) *e = a.E16();
+             a.Poser(a.o.BonusCompetencesServices, 2, [&] { return a.E16(); });
          }},
-        {"BonusCompetencesObjets",
-         [](A& a) {
-             if (auto* e = Position(a.o.BonusCompetencesObjets, a.indice, 1, a.conv)) *e = a.E16();
-         }},
+        {"BonusCompetencesObjets", [](A& a) { a.Poser(a.o.BonusCompetencesObjets, 1, [&] { return a.E16(); }); }},
         {"BonusArmure", [](A& a) { a.o.BonusArmure = a.E16(); }},
         {"BonusMaxRessources", [](A& a) { a.o.BonusMaxRessources = a.E16(); }},
         {"BonusVitesseRegenerationVie", [](A& a) { a.o.BonusVitesseRegenerationVie = Simple(a.valeur); }},
@@ -324,10 +319,7 @@ ClsJeuParam::AffecteurObjet ClsJeuParam::Affecteur_Objet(std::string_view Cle) {
         {"GainMagie", [](A& a) { a.o.GainMagie = Val(a.valeur); }},
         {"GainMoral", [](A& a) { a.o.GainMoral = Val(a.valeur); }},
         {"GainArgent", [](A& a) { a.o.GainArgent = Simple(a.valeur); }},
-        {"GainRessource",
-         [](A& a) {
-             if (auto* e = Position(a.o.GainRessource, a.indice, 1, a.conv)) *e = Simple(a.valeur);
-         }},
+        {"GainRessource", [](A& a) { a.Poser(a.o.GainRessource, 1, [&] { return Simple(a.valeur); }); }},
         {"Resurrection", [](A& a) { a.o.Resurrection = a.E32(); }},
         {"SelfResurrection", [](A& a) { a.o.SelfResurrection = a.B(); }},
         {"PrixTalents", [](A& a) { a.o.PrixTalents = a.E16(); }},
@@ -426,22 +418,10 @@ ClsJeuParam::AffecteurRace ClsJeuParam::Affecteur_Race(std::string_view Cle) {
         {"Parole", [](A& a) { a.r.Parole = a.B(); }},
         {"Experience", [](A& a) { a.r.Experience = a.B(); }},
         {"Equiper", [](A& a) { a.r.Equiper = a.B(); }},
-        {"CoefCompSpeciale",
-         [](A& a) {
-             if (auto* e = Position(a.r.CoefCompSpeciale, a.indice, 1, a.conv)) *e = Simple(a.valeur);
-         }},
-        {"CoefCompRessource",
-         [](A& a) {
-             if (auto* e = Position(a.r.CoefCompRessource, a.indice, 1, a.conv)) *e = Simple(a.valeur);
-         }},
-        {"CoefCompService",
-         [](A& a) {
-             if (auto* e = Position(a.r.CoefCompService, a.indice, 1, a.conv)) *e = Simple(a.valeur);
-         }},
-        {"CoefCompObjet",
-         [](A& a) {
-             if (auto* e = Position(a.r.CoefCompObjet, a.indice, 1, a.conv)) *e = Simple(a.valeur);
-         }},
+        {"CoefCompSpeciale", [](A& a) { a.Poser(a.r.CoefCompSpeciale, 1, [&] { return Simple(a.valeur); }); }},
+        {"CoefCompRessource", [](A& a) { a.Poser(a.r.CoefCompRessource, 1, [&] { return Simple(a.valeur); }); }},
+        {"CoefCompService", [](A& a) { a.Poser(a.r.CoefCompService, 1, [&] { return Simple(a.valeur); }); }},
+        {"CoefCompObjet", [](A& a) { a.Poser(a.r.CoefCompObjet, 1, [&] { return Simple(a.valeur); }); }},
         {"Volant", [](A& a) { a.r.Volant = a.B(); }},
         {"CommentairesSpecifique",
          [](A& a) { a.r.CommentairesSpecifique = Reference(a.conv, a.valeur, 32767, true, "aucun type de paroles"); }},
@@ -461,10 +441,7 @@ ClsJeuParam::AffecteurRace ClsJeuParam::Affecteur_Race(std::string_view Cle) {
         {"Kamikaze", [](A& a) { a.r.Kamikaze = a.B(); }},
         {"RestaurationComplete", [](A& a) { a.r.RestaurationComplete = a.B(); }},
         {"Argent", [](A& a) { a.r.Argent = Val(a.valeur); }},
-        {"Ressources",
-         [](A& a) {
-             if (auto* e = Position(a.r.Ressources, a.indice, 1, a.conv)) *e = Val(a.valeur);
-         }},
+        {"Ressources", [](A& a) { a.Poser(a.r.Ressources, 1, [&] { return Val(a.valeur); }); }},
         {"DepartSansRessources", [](A& a) { a.r.DepartSansRessources = a.B(); }},
         {"NombreObjets", [](A& a) { a.r.NombreObjets = a.Nombre(a.r.Objet); }},
         {"Objet", [](A& a) { a.Entree(a.r.Objet, "NombreObjets"); }},

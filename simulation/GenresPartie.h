@@ -2,8 +2,9 @@
 // game state (EtatJeu, Partie) and the objects it holds beyond the world's
 // records (the random source, the treasures' and scenery's lists, combat,
 // the AI's tables). The records themselves declare theirs beside their
-// field lists (GenresMonde, GenresPerso); the tests read each class's
-// header and fail on a member declared nowhere.
+// field lists (GenresMonde, GenresPerso); the tests read each class as
+// the compiler does (clang's parser) and fail on a member declared
+// nowhere, a static constant that is no memo, and a static that can change.
 //
 // Each is listed by name: several of these classes keep private members,
 // and the AI's header is left alone by this list.
@@ -150,5 +151,7 @@ struct GenresPartie {
         N{"GrillePersosAJour", M},
         N{"Main", M},
         N{"IA2", M},
+        // How many AI turns a resource is passed over: a constant.
+        N{"ToursEcartement", M},
     };
 };

@@ -40,9 +40,7 @@ void Deplacer_Persos(Partie& Main) {
 
 void Animer_Maisons(Partie& Main) {
     const ClsJeuParam& P = Main.Parametres;
-    for (ClsJeuBatiment& maison : Main.Maisons)
-        maison.Actualiser_NumeroAnimation(
-            static_cast<std::int32_t>(P.Batiment_NombreEtapeAnimation(maison.TypeBatiment)));
+    for (ClsJeuBatiment& maison : Main.Maisons) maison.Actualiser_NumeroAnimation(P);
 }
 
 void Animer_Decors(Partie& Main) {

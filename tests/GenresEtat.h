@@ -1,22 +1,27 @@
 // The kinds of state checked against the code: the members a class
-// declares, read from its header, must each have a kind in the record's
+// declares, read by clang's parser as the compiler reads its header
+// (tools/membres_classes), must each have a kind in the record's
 // declaration (champs::Genre), and each kind must hold in a real world:
 // changing a saved member changes the save and the hash, a derived one
-// only the hash, a memo neither, a local one not the hash.
+// only the hash, a memo neither, a local one not the hash. A static that
+// can change is refused outright: every world of the program shares it,
+// and neither the save nor the hash sees it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "characters/ClsJeuObjet.h"
@@ -30,304 +35,93 @@
 
 namespace genres {
 
-// The last identifier of a declarator ("std::vector<double> Stock" gives
-// "Stock"), "" when it has none.
-inline std::string DernierNom(const std::string& s) {
-    std::string nom, courant;
-    for (char c : s + " ") {
-        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') courant += c;
-        else {
-            if (!courant.empty() && !std::isdigit(static_cast<unsigned char>(courant[0]))) nom = courant;
-            courant.clear();
-        }
-    }
-    return nom;
-}
+// One data member as clang reads it: its name, its sort ("donnee",
+// "statique" for static data that can change, "constante") and the game's
+// classes its type names.
+struct MembreLu {
+    std::string Nom, Sorte;
+    std::vector<std::string> Classes;
+};
+struct ClasseLue {
+    std::vector<MembreLu> Membres;
+    // The game's classes it derives from.
+    std::vector<std::string> Bases;
+    // What the parser said when it could not read the class.
+    std::string Erreur;
+};
 
-// A statement cut at its commas outside brackets.
-inline std::vector<std::string> Elements(const std::string& s) {
-    std::vector<std::string> r(1);
-    int profondeur = 0;
-    for (char c : s) {
-        if (c == '<' || c == '(' || c == '{' || c == '[') ++profondeur;
-        if (c == '>' || c == ')' || c == '}' || c == ']') --profondeur;
-        if (c == ',' && profondeur == 0) r.emplace_back();
-        else r.back() += c;
-    }
-    return r;
-}
-
-// s without the blanks and line ends around it.
-inline std::string Nu(const std::string& s) {
-    const auto debut = s.find_first_not_of(" \t\r\n");
-    if (debut == std::string::npos) return {};
-    return s.substr(debut, s.find_last_not_of(" \t\r\n") - debut + 1);
-}
-
-inline std::string AvantInitialisation(const std::string& s) { return s.substr(0, s.find_first_of("={")); }
-
-// Whether s holds a "(" outside template arguments and attributes: a
-// function's parameters, not those of std::function<void(int)>.
-inline bool Parenthese_Libre(const std::string& s) {
-    int chevrons = 0, crochets = 0;
-    for (char c : s) {
-        if (c == '<') ++chevrons;
-        if (c == '>') --chevrons;
-        if (c == '[') ++crochets;
-        if (c == ']') --crochets;
-        if (c == '(' && chevrons == 0 && crochets == 0) return true;
-    }
-    return false;
-}
-
-inline bool CommencePar(const std::string& s, std::initializer_list<const char*> mots) {
-    for (const char* m : mots) {
-        const std::string mot = m;
-        if (s.rfind(mot, 0) == 0 &&
-            (s.size() == mot.size() || !std::isalnum(static_cast<unsigned char>(s[mot.size()]))))
-            return true;
-    }
-    return false;
-}
-
-// s without its attributes ([[...]]) and the words that do not change what
-// a declaration is (inline, mutable, constexpr...), at its start.
-inline std::string Sans_Prefixes(std::string s) {
-    for (bool encore = true; encore;) {
-        s = Nu(s);
-        encore = false;
-        if (s.rfind("[[", 0) == 0) {
-            const auto fin = s.find("]]");
-            s = fin == std::string::npos ? std::string() : s.substr(fin + 2);
-            encore = true;
-        } else {
-            for (const char* mot : {"inline", "mutable", "constexpr", "constinit", "volatile"})
-                if (CommencePar(s, {mot})) {
-                    s = s.substr(std::string(mot).size());
-                    encore = true;
-                }
-        }
-    }
-    return s;
-}
-
-// The data members of one statement at class scope, none for a function,
-// a type, a friend, a static or a using.
-inline void Declaration(const std::string& instruction, std::vector<std::string>& membres,
-                        std::vector<std::string>* textes = nullptr) {
-    const std::string s = Sans_Prefixes(instruction);
-    if (s.empty() || CommencePar(s, {"using", "friend", "static", "typedef", "template", "enum", "struct", "class",
-                                     "union", "static_assert", "explicit", "virtual", "operator", "~"}))
-        return;
-    if (s[0] == '~') return;
-    // An operator's declaration, whose name holds the "<" of a template.
-    for (std::size_t k = s.find("operator"); k != std::string::npos; k = s.find("operator", k + 1))
-        if ((k == 0 || !std::isalnum(static_cast<unsigned char>(s[k - 1]))) &&
-            (k + 8 >= s.size() || !std::isalnum(static_cast<unsigned char>(s[k + 8])) && s[k + 8] != '_'))
-            return;
-    const std::vector<std::string> morceaux = Elements(s);
-    if (Parenthese_Libre(AvantInitialisation(morceaux[0]))) return;
-    for (const std::string& m : morceaux)
-        if (const std::string nom = DernierNom(AvantInitialisation(m)); !nom.empty()) {
-            membres.push_back(nom);
-            if (textes) textes->push_back(AvantInitialisation(morceaux[0]));
-        }
-}
-
-// The text of a header as the compiler sees its declarations: comments
-// and preprocessor lines removed, and the text of string and character
-// literals emptied, so that a brace, a semicolon or "//" inside one counts
-// for nothing.
-inline std::string Sans_Commentaires(const std::string& t) {
-    std::string r;
-    r.reserve(t.size());
-    bool debutLigne = true;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c == '\n') debutLigne = true;
-        else if (c != ' ' && c != '\t' && c != '\r') {
-            if (c == '#' && debutLigne) {
-                // A directive, with its continued lines.
-                while (i < t.size() && t[i] != '\n') i += t[i] == '\\' ? 2 : 1;
-                r += '\n';
-                continue;
-            }
-            debutLigne = false;
-        }
-        if (c == '/' && i + 1 < t.size() && t[i + 1] == '/') {
-            while (i < t.size() && t[i] != '\n') ++i;
-            r += '\n';
-            debutLigne = true;
-        } else if (c == '/' && i + 1 < t.size() && t[i + 1] == '*') {
-            const auto fin = t.find("*/", i + 2);
-            i = fin == std::string::npos ? t.size() : fin + 1;
-            r += ' ';
-        } else if (c == '"' || c == '\'') {
-            r += c;
-            for (++i; i < t.size() && t[i] != c; ++i)
-                if (t[i] == '\\') ++i;
-            r += c;
-        } else {
-            r += c;
-        }
-    }
-    return r;
-}
-
-// Where the body of class (or struct) Classe begins in texte, npos when it
-// is not defined there, however its head is laid out: over several lines,
-// with attributes, alignas, final or base classes.
-inline std::size_t Debut_Classe(const std::string& texte, const std::string& Classe) {
-    for (std::size_t k = 0; k < texte.size();) {
-        const std::size_t mot = texte.find(Classe, k);
-        if (mot == std::string::npos) return mot;
-        k = mot + Classe.size();
-        auto lettre = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-        if ((mot > 0 && lettre(texte[mot - 1])) || (k < texte.size() && lettre(texte[k]))) continue;
-        // The words before it, back to the last statement's end, open with
-        // class or struct (template <...> and attributes may stand first).
-        const std::size_t avant = texte.find_last_of(";{}", mot == 0 ? 0 : mot - 1);
-        std::string tete = texte.substr(avant == std::string::npos ? 0 : avant + 1,
-                                        mot - (avant == std::string::npos ? 0 : avant + 1));
-        if (CommencePar(Nu(tete), {"template"})) {
-            int chevrons = 0;
-            std::size_t j = Nu(tete).find('<');
-            const std::string t = Nu(tete);
-            for (; j < t.size(); ++j) {
-                chevrons += t[j] == '<' ? 1 : t[j] == '>' ? -1 : 0;
-                if (chevrons == 0) break;
-            }
-            tete = j < t.size() ? t.substr(j + 1) : std::string();
-        }
-        tete = Nu(tete);
-        if (!CommencePar(tete, {"class", "struct"})) continue;
-        if (tete.find_first_of("(<=") != std::string::npos && !CommencePar(tete, {"class alignas", "struct alignas"}) &&
-            tete.find("[[") == std::string::npos)
-            continue;
-        // Then final or base classes, and the body.
-        const std::size_t corps = texte.find_first_of(";{", k);
-        if (corps == std::string::npos || texte[corps] != '{') continue;
-        const std::string suite = Nu(texte.substr(k, corps - k));
-        if (!suite.empty() && suite[0] != ':' && !CommencePar(suite, {"final"})) continue;
-        return corps + 1;
-    }
-    return std::string::npos;
-}
-
-// The data members class Classe declares in the header text, in their
-// order: comments, literals and bodies of functions and nested types are
-// skipped, whatever the layout.
-// With Textes, each member's declaration too (its type and its name).
-inline std::vector<std::string> Membres_Texte(const std::string& Texte, const std::string& Classe,
-                                              std::vector<std::string>* Textes = nullptr) {
-    const std::string texte = Sans_Commentaires(Texte);
-    std::size_t i = Debut_Classe(texte, Classe);
-    std::vector<std::string> membres;
-    if (i == std::string::npos) return membres;
-    std::string instruction;
-    while (i < texte.size() && texte[i] != '}') {
-        const char c = texte[i++];
-        if (c == '{') {
-            const std::string tete = Sans_Prefixes(instruction);
-            const auto ouvertes = std::count(tete.begin(), tete.end(), '(') - std::count(tete.begin(), tete.end(), ')');
-            // A default argument's braces, inside the parameters, open no body.
-            if (ouvertes == 0 && (Parenthese_Libre(AvantInitialisation(tete + "=")) ||
-                                  CommencePar(tete, {"struct", "enum", "class", "union", "namespace"}))) {
-                // A body: skipped whole, with the ";" that may close it.
-                for (int profondeur = 1; i < texte.size() && profondeur > 0; ++i)
-                    profondeur += texte[i] == '{' ? 1 : texte[i] == '}' ? -1 : 0;
-                instruction.clear();
-                continue;
-            }
-            // A brace initialiser: kept with its statement.
-            instruction += c;
-            for (int profondeur = 1; i < texte.size() && profondeur > 0; ++i) {
-                profondeur += texte[i] == '{' ? 1 : texte[i] == '}' ? -1 : 0;
-                instruction += texte[i];
-            }
-            continue;
-        }
-        if (c == ':' && i < texte.size() && texte[i] != ':' && (i < 2 || texte[i - 2] != ':') &&
-            (Nu(instruction) == "public" || Nu(instruction) == "private" || Nu(instruction) == "protected")) {
-            instruction.clear();
-            continue;
-        }
-        if (c == ';') {
-            Declaration(instruction, membres, Textes);
-            instruction.clear();
-            continue;
-        }
-        instruction += c;
-    }
-    return membres;
-}
-
-// The data members class Classe declares in its header.
-inline std::vector<std::string> Membres_Declares(const std::filesystem::path& Entete, const std::string& Classe,
-                                                 std::vector<std::string>* Textes = nullptr) {
-    return Membres_Texte(LireFichier(Entete).value_or(""), Classe, Textes);
-}
-
-// The names of the classes and structures header text Texte defines
-// (nested ones included), whatever their layout.
-inline std::vector<std::string> Classes_Definies(const std::string& Texte) {
-    const std::string texte = Sans_Commentaires(Texte);
-    std::vector<std::string> classes;
-    auto lettre = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    for (const char* mot : {"class", "struct"})
-        for (std::size_t k = texte.find(mot); k != std::string::npos; k = texte.find(mot, k + 1)) {
-            const std::size_t fin = k + std::string(mot).size();
-            if ((k > 0 && lettre(texte[k - 1])) || fin >= texte.size() || lettre(texte[fin])) continue;
-            // Not "enum class", "friend class" or a template's parameter.
-            const std::string avant = Nu(texte.substr(k >= 8 ? k - 8 : 0, k >= 8 ? 8 : k));
-            if (avant.size() >= 4 && (avant.substr(avant.size() - 4) == "enum" ||
-                                      (avant.size() >= 6 && avant.substr(avant.size() - 6) == "friend")))
-                continue;
-            const std::size_t corps = texte.find_first_of(";{", fin);
-            if (corps == std::string::npos || texte[corps] != '{') continue;
-            std::string tete = texte.substr(fin, corps - fin);
-            // Its bases, alignas and attributes left out.
-            for (std::size_t d = 0; d < tete.size(); ++d)
-                if (tete[d] == ':' && (d + 1 >= tete.size() || tete[d + 1] != ':') && (d == 0 || tete[d - 1] != ':')) {
-                    tete.erase(d);
-                    break;
-                }
-            if (const auto al = tete.find("alignas"); al != std::string::npos)
-                tete.erase(al,
-                           tete.find(')', al) == std::string::npos ? std::string::npos : tete.find(')', al) - al + 1);
-            while (tete.find("[[") != std::string::npos)
-                tete.erase(tete.find("[["), tete.find("]]") == std::string::npos
-                                                ? std::string::npos
-                                                : tete.find("]]") - tete.find("[[") + 2);
-            if (tete.find_first_of("()<>,=") != std::string::npos) continue;
-            std::string nom = DernierNom(tete);
-            if (nom == "final") nom = DernierNom(tete.substr(0, tete.rfind("final")));
-            if (!nom.empty()) classes.push_back(nom);
-        }
+// The classes whose members declare their kinds, with their headers: read
+// together, once a test program, by one run of the parser.
+inline const std::vector<std::pair<std::string, std::string>>& Classes_De_L_Etat() {
+    static const std::vector<std::pair<std::string, std::string>> classes = {
+        {"state/EtatJeu.h", "EtatJeu"},
+        {"simulation/Partie.h", "Partie"},
+        {"rules/ModRandom.h", "ModRandom"},
+        {"world/ModTresors.h", "ModTresors"},
+        {"world/ModDecors.h", "ModDecors"},
+        {"simulation/ModCombat.h", "ModCombat"},
+        {"ai/ModIA.h", "ModIA"},
+        {"world/ClsJeuMonde.h", "ClsJeuMonde"},
+        {"world/ClsJeuEffet.h", "ClsJeuEffet"},
+        {"world/ClsJeuFief.h", "ClsJeuFief"},
+        {"world/ClsJeuBatiment.h", "ClsJeuBatiment"},
+        {"world/ClsJeuRessources.h", "ClsJeuRessources"},
+        {"world/ClsJeuDecors.h", "ClsJeuDecors"},
+        {"world/ClsJeuTresors.h", "ClsJeuTresors"},
+        {"characters/ClsJeuPerso.h", "ClsJeuPerso"},
+        {"characters/ClsJeuObjet.h", "ClsJeuObjet"},
+    };
     return classes;
 }
 
-// The identifiers of a declaration, a type alias of the header replaced by
-// what it names.
-inline std::set<std::string> Identifiants(const std::string& Declaration, const std::string& TexteEntete) {
-    std::set<std::string> r;
-    std::string courant;
-    for (char c : Declaration + " ") {
-        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') courant += c;
-        else {
-            if (!courant.empty() && !std::isdigit(static_cast<unsigned char>(courant[0]))) r.insert(courant);
-            courant.clear();
-        }
+// The command that runs tools/membres_classes with the build's flags for
+// the tests (tests/state/LectureMembres.cpp).
+std::string Commande_Membres();
+
+// Each class of Demandes (header from the tree's root, or absolute; class),
+// read by the parser; every class gets the parser's error when it fails.
+inline std::map<std::string, ClasseLue> Lire_Classes(const std::vector<std::pair<std::string, std::string>>& Demandes) {
+    std::string commande = Commande_Membres();
+    for (const auto& [entete, classe] : Demandes) commande += " '" + entete + ":" + classe + "'";
+    std::string sortie;
+    int code = -1;
+    if (FILE* f = popen((commande + " 2>&1").c_str(), "r")) {
+        char bloc[4096];
+        for (std::size_t n; (n = std::fread(bloc, 1, sizeof bloc, f)) > 0;) sortie.append(bloc, n);
+        code = pclose(f);
     }
-    const std::string texte = Sans_Commentaires(TexteEntete);
-    for (const std::string& mot : std::set<std::string>(r)) {
-        const std::string alias = "using " + mot + " =";
-        if (const auto k = texte.find(alias); k != std::string::npos) {
-            const std::string cible = texte.substr(k + alias.size(), texte.find(';', k) - k - alias.size());
-            for (const std::string& m : Identifiants(cible, "")) r.insert(m);
-        }
+    std::map<std::string, ClasseLue> lues;
+    for (const auto& d : Demandes) lues[d.second];
+    if (code != 0) {
+        for (auto& [classe, lue] : lues) lue.Erreur = commande + " :\n" + sortie;
+        return lues;
     }
-    return r;
+    std::size_t debut = 0;
+    for (std::size_t fin; (fin = sortie.find('\n', debut)) != std::string::npos; debut = fin + 1) {
+        std::vector<std::string> champs(1);
+        for (char c : sortie.substr(debut, fin - debut)) {
+            if (c == '\t') champs.emplace_back();
+            else champs.back() += c;
+        }
+        if (champs[0] == "base" && champs.size() == 3) lues[champs[1]].Bases.push_back(champs[2]);
+        if (champs[0] != "membre" || champs.size() != 5) continue;
+        MembreLu m{champs[2], champs[3], {}};
+        std::string classe;
+        for (char c : champs[4] + " ") {
+            if (c != ' ') classe += c;
+            else if (!classe.empty()) m.Classes.push_back(std::exchange(classe, {}));
+        }
+        lues[champs[1]].Membres.push_back(m);
+    }
+    return lues;
+}
+
+// Class Classe of header Entete as the parser reads it: the state's classes
+// are read all at once, the first time one is asked for.
+inline const ClasseLue& Classe_Lue(const std::string& Entete, const std::string& Classe) {
+    static std::map<std::string, ClasseLue> lues = Lire_Classes(Classes_De_L_Etat());
+    if (!lues.count(Classe)) lues.merge(Lire_Classes({{Entete, Classe}}));
+    return lues.at(Classe);
 }
 
 // ---- Changing a member whatever its type ----
@@ -401,21 +195,66 @@ inline const char* Nom_Genre(champs::Genre g) {
     return "?";
 }
 
-// Every member the header of Classe declares has exactly one kind in
-// Membres, and Membres names no member the header lacks.
+// Every data member of Classe, as clang reads its header, has exactly one
+// kind in Membres, and Membres names no member the class lacks; a static
+// that can change is refused, and a constant is a memo.
 template <class Tuple>
 void Verifier_Declarations(const Tuple& Membres, const std::string& Entete, const std::string& Classe) {
-    std::vector<std::string> declares;
-    std::apply([&](const auto&... m) { (declares.push_back(m.Nom), ...); }, Membres);
-    const std::vector<std::string> membres = Membres_Declares(DonneesSource().parent_path() / Entete, Classe);
-    ASSERT_FALSE(membres.empty()) << Entete << " : " << Classe << " introuvable";
-    const std::set<std::string> ensemble(declares.begin(), declares.end());
-    EXPECT_EQ(ensemble.size(), declares.size()) << Classe << " : un membre a deux genres";
-    for (const std::string& m : membres)
-        EXPECT_TRUE(ensemble.count(m)) << Classe << "::" << m
-                                       << " n'a pas de genre : ni sauvé, ni dérivé, ni mémo, ni local";
-    const std::set<std::string> reels(membres.begin(), membres.end());
-    for (const std::string& d : declares) EXPECT_TRUE(reels.count(d)) << Classe << "::" << d << " n'est pas un membre";
+    std::map<std::string, champs::Genre> genres;
+    std::size_t declares = 0;
+    std::apply([&](const auto&... m) { ((genres.emplace(m.Nom, m.Sorte), ++declares), ...); }, Membres);
+    const ClasseLue& lue = Classe_Lue(Entete, Classe);
+    ASSERT_TRUE(lue.Erreur.empty()) << lue.Erreur;
+    ASSERT_FALSE(lue.Membres.empty()) << Entete << " : " << Classe << " n'a aucun membre";
+    EXPECT_EQ(genres.size(), declares) << Classe << " : un membre a deux genres";
+    std::set<std::string> reels;
+    for (const MembreLu& m : lue.Membres) {
+        reels.insert(m.Nom);
+        if (m.Sorte == "statique") {
+            ADD_FAILURE() << Classe << "::" << m.Nom
+                          << " est une donnée statique modifiable : tous les mondes du programme la partagent, "
+                             "ni la sauvegarde ni l'empreinte ne la voient, et deux machines d'une partie en réseau "
+                             "divergeraient sans que rien ne le montre ; faites-en un membre ou une constante";
+            continue;
+        }
+        const auto g = genres.find(m.Nom);
+        if (g == genres.end()) {
+            ADD_FAILURE() << Classe << "::" << m.Nom << " n'a pas de genre : ni sauvé, ni dérivé, ni mémo, ni local";
+            continue;
+        }
+        if (m.Sorte == "constante")
+            EXPECT_EQ(g->second, champs::Genre::Memo)
+                << Classe << "::" << m.Nom << " est une constante : ni sauvée ni hachée, un mémo";
+    }
+    for (const auto& [nom, genre] : genres)
+        EXPECT_TRUE(reels.count(nom)) << Classe << "::" << nom << " n'est pas un membre";
+}
+
+// Member m of Fiche, changed in place inside Main's world, acts on the save
+// (texte) and the hash (empreinte) as its kind says; it is then put back.
+template <class T, class M>
+void Verifier_Effet(Partie& Main, T& Fiche, const M& m, const std::string& Classe, const std::string& texte,
+                    std::uint64_t empreinte) {
+    auto& champ = Fiche.*(m.Pointeur);
+    using Type = std::remove_reference_t<decltype(champ)>;
+    if constexpr (std::is_pointer_v<Type>) {
+        EXPECT_EQ(m.Sorte, champs::Genre::Memo) << Classe << "::" << m.Nom << " est un lien : un mémo";
+        return;
+    } else {
+        const Type ancien = champ;
+        Changer(champ, Main.Parametres);
+        const bool sauve = Ecrire_Texte_Monde(Main) != texte;
+        const bool hache = Hacher_Etat(Main) != empreinte;
+        champ = ancien;
+        const bool attendu_sauve = m.Sorte == champs::Genre::Sauve;
+        const bool attendu_hache = m.Sorte == champs::Genre::Sauve || m.Sorte == champs::Genre::Derive;
+        if (m.Sorte != champs::Genre::Local) {
+            EXPECT_EQ(sauve, attendu_sauve) << Classe << "::" << m.Nom << " (" << Nom_Genre(m.Sorte) << ") "
+                                            << (sauve ? "est sauvé" : "n'est pas sauvé");
+        }
+        EXPECT_EQ(hache, attendu_hache) << Classe << "::" << m.Nom << " (" << Nom_Genre(m.Sorte) << ") "
+                                        << (hache ? "est haché" : "n'est pas haché");
+    }
 }
 
 // Each member of Fiche, changed in place inside Main's world, acts on the
@@ -425,26 +264,7 @@ void Verifier_Effets(Partie& Main, T& Fiche, const Tuple& Membres, const std::st
     const std::string texte = Ecrire_Texte_Monde(Main);
     const std::uint64_t empreinte = Hacher_Etat(Main);
     auto un = [&](const auto& m) {
-        auto& champ = Fiche.*(m.Pointeur);
-        using Type = std::remove_reference_t<decltype(champ)>;
-        if constexpr (std::is_pointer_v<Type>) {
-            EXPECT_EQ(m.Sorte, champs::Genre::Memo) << Classe << "::" << m.Nom << " est un lien : un mémo";
-            return;
-        } else {
-            const Type ancien = champ;
-            Changer(champ, Main.Parametres);
-            const bool sauve = Ecrire_Texte_Monde(Main) != texte;
-            const bool hache = Hacher_Etat(Main) != empreinte;
-            champ = ancien;
-            const bool attendu_sauve = m.Sorte == champs::Genre::Sauve;
-            const bool attendu_hache = m.Sorte == champs::Genre::Sauve || m.Sorte == champs::Genre::Derive;
-            if (m.Sorte != champs::Genre::Local) {
-                EXPECT_EQ(sauve, attendu_sauve) << Classe << "::" << m.Nom << " (" << Nom_Genre(m.Sorte) << ") "
-                                                << (sauve ? "est sauvé" : "n'est pas sauvé");
-            }
-            EXPECT_EQ(hache, attendu_hache) << Classe << "::" << m.Nom << " (" << Nom_Genre(m.Sorte) << ") "
-                                            << (hache ? "est haché" : "n'est pas haché");
-        }
+        if constexpr (requires { m.Pointeur; }) Verifier_Effet(Main, Fiche, m, Classe, texte, empreinte);
     };
     std::apply([&](const auto&... m) { (un(m), ...); }, Membres);
     EXPECT_EQ(Ecrire_Texte_Monde(Main), texte) << Classe << " : un membre n'a pas été remis";

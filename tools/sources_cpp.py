@@ -14,6 +14,13 @@
 # The parser runs as many processes as CMAKE_BUILD_PARALLEL_LEVEL says, as
 # the build does, else half the processors, four at most: the machine may
 # be shared.
+# clang is not the compiler that builds the game: the two define other
+# macros (__clang__, __GNUC__'s value, their features), so a condition of
+# the preprocessor may keep for one what the other drops. Each source is
+# therefore also read by the build's compiler's preprocessor (its
+# directives alone, -fdirectives-only, with the source's own flags), and a
+# line of the game's files one keeps and the other drops fails both tools,
+# named: the tools would measure and follow other code than the build's.
 #   python3 tools/sources_cpp.py --liste   (the C++ files git tracks, one a
 #   line, for tools/format; fails naming a file of a C++ kind no tool reads)
 import ctypes
@@ -80,6 +87,21 @@ CLASSES = {K.STRUCT_DECL, K.CLASS_DECL, K.UNION_DECL, K.CLASS_TEMPLATE, K.CLASS_
 RENVOIS = {K.DECL_REF_EXPR, K.MEMBER_REF_EXPR, K.CALL_EXPR, K.OVERLOADED_DECL_REF, K.TYPE_REF, K.TEMPLATE_REF}
 GABARITS = {K.CLASS_TEMPLATE, K.CLASS_TEMPLATE_PARTIAL_SPECIALIZATION, K.FUNCTION_TEMPLATE}
 PORTEES = {K.TRANSLATION_UNIT, K.NAMESPACE, K.LINKAGE_SPEC} | CLASSES
+# What branches or loops: a table's entries hold none (tools/longueurs).
+CONTROLES = {
+    K.IF_STMT,
+    K.FOR_STMT,
+    K.CXX_FOR_RANGE_STMT,
+    K.WHILE_STMT,
+    K.DO_STMT,
+    K.SWITCH_STMT,
+    K.CONDITIONAL_OPERATOR,
+    K.CXX_TRY_STMT,
+    K.GOTO_STMT,
+    K.INDIRECT_GOTO_STMT,
+}
+# What the preprocessing record adds beside the declarations: not walked.
+PREPROCESSEUR = {K.MACRO_DEFINITION, K.MACRO_INSTANTIATION, K.INCLUSION_DIRECTIVE}
 
 
 def _version_clang():
@@ -113,12 +135,13 @@ def suivis_absolus():
     return [os.path.join(RACINE, f) for f in suivis()]
 
 
-def base_compilation():
-    """The compile database's entries, by absolute file, and its folder;
+def base_compilation(dossier=None):
+    """The compile database's entries, by absolute file: (folder, flags,
+    compiler); and its folder (dossier, a build's, else the tree's build/);
     none for a tree without a build (a tool's test tree)."""
-    if not os.path.exists(os.path.join(RACINE, "CMakeLists.txt")):
+    if dossier is None and not os.path.exists(os.path.join(RACINE, "CMakeLists.txt")):
         return None, None
-    dossier = os.path.join(RACINE, "build")
+    dossier = dossier or os.path.join(RACINE, "build")
     if not os.path.exists(os.path.join(dossier, "compile_commands.json")):
         dossier = tempfile.mkdtemp(prefix="sources_cpp")
         r = subprocess.run(
@@ -141,7 +164,7 @@ def base_compilation():
                     sauter = True
                 elif m != "-c" and os.path.realpath(os.path.join(e["directory"], m)) != chemin:
                     options.append(m)
-            entrees.setdefault(chemin, (e["directory"], options))
+            entrees.setdefault(chemin, (e["directory"], options, mots[0]))
     return entrees, dossier
 
 
@@ -451,19 +474,117 @@ class _Lecture:
         }
 
 
+class _Intervalles(ctypes.Structure):
+    _fields_ = [("count", ctypes.c_uint), ("ranges", ctypes.POINTER(ci.SourceRange))]
+
+
+def _lignes_sautees_clang(tu, miens):
+    """The lines of the game's files clang's preprocessor dropped (those
+    between a condition that failed and the directive ending it)."""
+    lib = ci.conf.lib
+    if not hasattr(_lignes_sautees_clang, "pret"):
+        lib.clang_getAllSkippedRanges.argtypes = [ci.TranslationUnit]
+        lib.clang_getAllSkippedRanges.restype = ctypes.POINTER(_Intervalles)
+        lib.clang_disposeSourceRangeList.argtypes = [ctypes.POINTER(_Intervalles)]
+        lib.clang_disposeSourceRangeList.restype = None
+        _lignes_sautees_clang.pret = True
+    liste, sautees = lib.clang_getAllSkippedRanges(tu), {}
+    for i in range(liste.contents.count):
+        r = liste.contents.ranges[i]
+        f = r.start.file
+        f = os.path.realpath(f.name) if f else None
+        if f in miens:
+            sautees.setdefault(f, set()).update(range(r.start.line + 1, r.end.line))
+    lib.clang_disposeSourceRangeList(liste)
+    return sautees
+
+
+def _lignes_gcc(compilateur, chemin, dossier, options, miens):
+    """What the build's compiler's preprocessor keeps of the game's files,
+    reading the directives alone: {file: {line: whether it holds text}},
+    a dropped line blank; None with the compiler's error when it fails."""
+    # __COUNTER__ cannot be read in a directive so (GCC stops there, as in
+    # the benchmark library's header): left undefined, which no condition
+    # of the game's files reads.
+    try:
+        r = subprocess.run(
+            [compilateur, *options, "-U__COUNTER__", "-E", "-fdirectives-only", chemin],
+            cwd=dossier,
+            capture_output=True,
+            check=False,
+        )
+    except OSError as e:
+        return None, f"{compilateur} : {e}"
+    if r.returncode:
+        lignes = r.stderr.decode(errors="replace").strip().split("\n")
+        return None, next((l for l in lignes if "error" in l), lignes[0])
+    lignes, fichier, n = {}, None, 0
+    marque = re.compile(rb'^# (\d+) "((?:\\.|[^"\\])*)"')
+    for texte in r.stdout.split(b"\n"):
+        m = marque.match(texte)
+        if m:
+            nom = m.group(2).decode(errors="replace")
+            f = os.path.realpath(os.path.join(dossier, nom)) if not nom.startswith("<") else None
+            fichier, n = (f if f in miens else None), int(m.group(1))
+            continue
+        if fichier is not None:
+            vue = lignes.setdefault(fichier, {})
+            vue[n] = vue.get(n, False) or bool(texte.strip())
+        n += 1
+    return lignes, None
+
+
+def _lignes_de_code(chemin):
+    """The lines of a file that hold something other than a directive (its
+    continued lines included) or blanks."""
+    try:
+        with open(chemin, encoding="utf-8", errors="replace") as f:
+            texte = f.read().split("\n")
+    except OSError:
+        return set()
+    code, directive = set(), False
+    for n, l in enumerate(texte, 1):
+        nue = l.strip()
+        if directive or nue.startswith("#"):
+            directive = nue.endswith("\\")
+        elif nue:
+            code.add(n)
+    return code
+
+
+def _ecarts_gcc(sautees, gcc):
+    """The lines of the game's files that clang and the build's compiler
+    read otherwise: [file, first line, last line, who keeps them], a run of
+    lines one."""
+    ecarts = []
+    for f, vue in gcc.items():
+        code, clang = _lignes_de_code(f), sautees.get(f, set())
+        differentes = sorted(
+            (n, "gcc" if n in clang else "clang") for n in code if (n in clang) == bool(vue.get(n, False))
+        )
+        for n, qui in differentes:
+            if ecarts and ecarts[-1][0] == f and ecarts[-1][3] == qui and ecarts[-1][2] >= n - 20:
+                ecarts[-1][2] = n
+            else:
+                ecarts.append([f, n, n, qui])
+    return ecarts
+
+
 def _lire(travail):
     """Parses one source; returns what the files of the game it reaches
     hold (see _Lecture), or clang's first error."""
-    chemin, dossier, options, miens = travail
+    chemin, dossier, options, miens, compilateur = travail
     miens = set(miens)
     index = ci.Index.create()
     try:
-        tu = index.parse(chemin, args=options, options=0)
+        tu = index.parse(chemin, args=options, options=ci.TranslationUnit.PARSE_DETAILED_PROCESSING_RECORD)
     except ci.TranslationUnitLoadError:
         return {"source": chemin, "erreur": "clang ne peut pas le lire", "inclus": []}
     erreurs = [str(d) for d in tu.diagnostics if d.severity >= ci.Diagnostic.Error]
-    lecture, vus = _Lecture(miens), set()
+    lecture, vus, controles = _Lecture(miens), set(), {}
     for c in tu.cursor.get_children():
+        if _genre(c) in PREPROCESSEUR:
+            continue
         f = _fichier(c)
         if f not in miens:
             continue
@@ -474,16 +595,23 @@ def _lire(travail):
         while pile:
             d, tenant, dans_fonction = pile.pop()
             tenant, dans_fonction = lecture.entrer(d, tenant, dans_fonction, f)
-            if _genre(d) in RENVOIS and tenant:
+            genre = _genre(d)
+            if genre in RENVOIS and tenant:
                 lecture.renvoi(d, tenant)
+            elif genre in CONTROLES:
+                controles.setdefault(_fichier(d) or f, set()).add(d.location.line)
             pile.extend((e, tenant, dans_fonction) for e in d.get_children())
     inclus = {os.path.realpath(i.include.name) for i in tu.get_includes() if i.include is not None}
     lecture.macros()
+    gcc, erreur_gcc = _lignes_gcc(compilateur, chemin, dossier, options, miens)
     return {
         "source": chemin,
-        "erreur": erreurs[0] if erreurs else None,
+        "erreur": erreurs[0] if erreurs else erreur_gcc,
+        "lecteur": "clang" if erreurs or not erreur_gcc else "le préprocesseur du compilateur de la construction",
         "inclus": sorted((inclus | vus | {chemin}) & miens),
         "etrangers": sorted(i for i in inclus if i.startswith(RACINE + os.sep) and i not in miens),
+        "controles": {f: sorted(n) for f, n in controles.items() if f in miens},
+        "ecarts": _ecarts_gcc(_lignes_sautees_clang(tu, miens), gcc or {}),
         **lecture.resultat(),
     }
 
@@ -493,7 +621,7 @@ def _cache(dossier, travail):
     reading, the folders of other versions removed. The tracked files are
     part of the key: which of its includes are the tree's own changes with
     them (a header just added to git is no stranger)."""
-    cle = hashlib.sha1(json.dumps([travail[0], travail[2], travail[3]]).encode()).hexdigest()
+    cle = hashlib.sha1(json.dumps([travail[0], travail[2], travail[3], travail[4]]).encode()).hexdigest()
     racine = os.path.join(dossier, "sources_cpp")
     if os.path.isdir(racine):
         for autre in os.listdir(racine):
@@ -507,13 +635,18 @@ def _options_seules(s, options):
     return options + (["-x", "c++-header"] if s.endswith(ENTETES) else ["-x", "c++"])
 
 
+# The compiler of named files read alone: the system's, as a build without
+# a compile database would take it.
+COMPILATEUR = os.environ.get("CXX") or "c++"
+
+
 def _travaux(sources, miens, entrees, options_defaut):
     travaux = []
     for s in sources:
         if entrees and s in entrees:
-            travaux.append((s, entrees[s][0], entrees[s][1], sorted(miens)))
+            travaux.append((s, entrees[s][0], entrees[s][1], sorted(miens), entrees[s][2]))
         elif not entrees:
-            travaux.append((s, os.path.dirname(s), _options_seules(s, options_defaut), sorted(miens)))
+            travaux.append((s, os.path.dirname(s), _options_seules(s, options_defaut), sorted(miens), COMPILATEUR))
         else:
             # A source the build does not compile (a compilation test, a
             # fuzz harness, a header no source includes): the flags of a
@@ -521,8 +654,22 @@ def _travaux(sources, miens, entrees, options_defaut):
             voisin = next((e for f, e in entrees.items() if os.path.dirname(f) == os.path.dirname(s)), None)
             voisin = voisin or max(entrees.values(), key=lambda e: len(e[1]))
             options = list(voisin[1]) + ([] if s.endswith(SOURCES) else ["-x", "c++-header"])
-            travaux.append((s, voisin[0], options, sorted(miens)))
+            travaux.append((s, voisin[0], options, sorted(miens), voisin[2]))
     return travaux
+
+
+def _condition(chemin, ligne):
+    """The condition of the preprocessor a line stands under, as written
+    (« #if ... » (ligne n), then a space), or the words for one."""
+    try:
+        with open(chemin, encoding="utf-8", errors="replace") as f:
+            lignes = f.read().split("\n")[: ligne - 1]
+    except OSError:
+        lignes = []
+    for n in range(len(lignes) - 1, -1, -1):
+        if re.match(r"\s*#\s*(if|ifdef|ifndef|elif|elifdef|elifndef|else)\b", lignes[n]):
+            return f"sous « {lignes[n].strip()} » (ligne {n + 1}) "
+    return "sous une condition du préprocesseur "
 
 
 def lire(sources, miens, options_defaut=None):
@@ -553,15 +700,25 @@ def lire(sources, miens, options_defaut=None):
             for t, r in zip(restants, p.imap(_lire, restants, chunksize=1)):
                 r["empreintes"] = {i: empreinte(i) for i in r["inclus"]}
                 resultats.append(r)
-                if dossier and not r["erreur"]:
+                if dossier and not r["erreur"] and not r["ecarts"]:
                     chemin_cache = _cache(dossier, t)
                     os.makedirs(os.path.dirname(chemin_cache), exist_ok=True)
                     with open(chemin_cache, "w", encoding="utf-8") as f:
                         json.dump(r, f)
-    illisibles = sorted((r["source"], r["erreur"]) for r in resultats if r["erreur"])
-    for source, erreur in illisibles:
-        print(f"{os.path.relpath(source, RACINE)} : clang ne peut pas le lire : {erreur}", file=sys.stderr)
-    if illisibles:
+    illisibles = sorted((r["source"], r.get("lecteur", "clang"), r["erreur"]) for r in resultats if r["erreur"])
+    for source, lecteur, erreur in illisibles:
+        print(f"{os.path.relpath(source, RACINE)} : {lecteur} ne peut pas le lire : {erreur}", file=sys.stderr)
+    ecarts = sorted({tuple(e) for r in resultats for e in r.get("ecarts", [])})
+    for f, debut, fin, qui in ecarts:
+        lignes = f"{debut}" if debut == fin else f"{debut} à {fin}"
+        lu, saute = ("le compilateur de la construction", "clang") if qui == "gcc" else ("clang", "le compilateur")
+        print(
+            f"{os.path.relpath(f, RACINE)}:{debut}: lignes {lignes} : {lu} les lit, {saute} les saute, "
+            f"{_condition(f, debut)}qu'ils voient autrement (un compilateur nommé, ses macros) : les outils ne "
+            f"liraient pas ce que la construction compile",
+            file=sys.stderr,
+        )
+    if illisibles or ecarts:
         sys.exit(2)
     return resultats
 

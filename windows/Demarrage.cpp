@@ -31,19 +31,22 @@
 namespace {
 
 // The viewers' and pages' errors go to the same boxes as the windows'
-// questions: boxes handed in by a caller (a test) answer both.
+// questions (a test's, when it hands its own), titled as given or with
+// the default title.
 class AvertisseurBoites : public AvertisseurErreur {
 public:
-    explicit AvertisseurBoites(Dialogues& Boites) : boites_(Boites) {}
+    AvertisseurBoites(Dialogues& Boites, std::string TitreDefaut)
+        : boites_(Boites), titreDefaut_(std::move(TitreDefaut)) {}
     void Erreur(const std::string& Message) override {
-        boites_.Message(Message, "Erreur", ::Dialogues::Icone::Critique);
+        boites_.Message(Message, titreDefaut_, ::Dialogues::Icone::Critique);
     }
     void Erreur_Titre(const std::string& Message, const std::string& Titre) override {
-        boites_.Message(Message, Titre.empty() ? "Erreur" : Titre, Dialogues::Icone::Critique);
+        boites_.Message(Message, Titre.empty() ? titreDefaut_ : Titre, Dialogues::Icone::Critique);
     }
 
 private:
     Dialogues& boites_;
+    std::string titreDefaut_;
 };
 
 }  // namespace
@@ -51,10 +54,15 @@ private:
 Demarrage::Demarrage(std::filesystem::path Dossier_, ::Dialogues* Dialogues_, LanceurExterne* Lanceur_)
     : Dossier(std::move(Dossier_)),
       dialoguesQt_(Dialogues_ ? nullptr : std::make_unique<DialoguesQt>()),
-      avertisseur_(Dialogues_ ? std::unique_ptr<AvertisseurErreur>(std::make_unique<AvertisseurBoites>(*Dialogues_))
-                              : std::unique_ptr<AvertisseurErreur>(std::make_unique<AvertisseurQt>())),
-      dialogues_(Dialogues_ ? Dialogues_ : dialoguesQt_.get()),
-      lanceurs_(Lanceur_) {}
+      dialogues_(std::make_unique<DialoguesReseau>(Dialogues_ ? *Dialogues_ : *dialoguesQt_)),
+      avertisseur_(std::make_unique<AvertisseurBoites>(*dialogues_, Dialogues_ ? "Erreur" : MDIFrmMain::Titre)),
+      lanceurs_(Lanceur_) {
+    // A box would hold this machine's turn and every other machine with it.
+    dialogues_->EnPartieReseau = [this] { return FenetrePrincipale && FenetrePrincipale->Partie_Reseau(); };
+    dialogues_->Fil = [this](const std::string& Texte) {
+        if (FenetrePrincipale) FenetrePrincipale->Dire_Partie_Reseau(Texte);
+    };
+}
 
 Demarrage::~Demarrage() {
     // The windows go first: they point into the objects below.

@@ -15,6 +15,7 @@
 #include "interface/ClsIntTouches.h"
 #include "interface/ClsJeuMessages.h"
 #include "platform/Dialogues.h"
+#include "platform/DialoguesReseau.h"
 #include "platform/DossierJeu.h"
 #include "platform/Graphique.h"
 #include "platform/ModVisionneurs.h"
@@ -70,6 +71,8 @@ public:
     // The network session (network play stays off when its settings name
     // no service provider).
     std::unique_ptr<ClsComReseau> Reseau;
+    // The boxes of every window, which step aside for the game's feed while
+    // a network game starts or runs here.
     ::Dialogues& Dialogues() { return *dialogues_; }
     // The desktop's programs, then the game's own viewer.
     LanceurExterne& Lanceur() { return lanceurs_.Lanceur(); }
@@ -96,7 +99,7 @@ private:
     // Scripts that could not be loaded, told in a message box.
     void Signaler_Erreurs_IA();
     std::unique_ptr<::Dialogues> dialoguesQt_;
+    std::unique_ptr<DialoguesReseau> dialogues_;
     std::unique_ptr<AvertisseurErreur> avertisseur_;
-    ::Dialogues* dialogues_;
     LanceurJeu lanceurs_;
 };

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <iostream>
+#include <memory>
 
 #include "devices/ClsPerMusique.h"
 #include "devices/ModCapture.h"
@@ -357,6 +358,10 @@ void MDIFrmMain::Decharger_FrmParam() {
 
 void MDIFrmMain::Commencer_Partie(const ChoixPartie& choix) {
     if (!param_ || partie_) return;
+    // A network game tells in its feed, not in a box, from its start to the
+    // end of what its end tells (the next setup window's included).
+    std::shared_ptr<EnPartieReseau> reseau;
+    if (choix.Reseau) reseau = std::make_shared<EnPartieReseau>(*this);
     // A game that starts without the player (a network host's start)
     // closes the options unsaved: they are only written between games.
     if (options_) options_->close();
@@ -392,6 +397,9 @@ void MDIFrmMain::Commencer_Partie(const ChoixPartie& choix) {
     // it can be mended, not over an empty screen.
     if (!messages.empty()) show();
     QCoreApplication::processEvents();
+    // A program that ends leaves its session, and a game that never opened
+    // here holds no turn: nobody waits for their boxes.
+    if (quitter || finDemandee_ || !partieJouee_) reseau.reset();
     for (const std::string& m : messages) Dire_Erreur(m);
     if (quitter || finDemandee_) {
         // Alt + F4 during the game ends the program; the choices are kept.
@@ -400,7 +408,24 @@ void MDIFrmMain::Commencer_Partie(const ChoixPartie& choix) {
     }
     // The setup window is rebuilt once this start event has returned: the
     // window whose button started the game must not go away under it.
-    QTimer::singleShot(0, this, [this] { Fin_Partie(); });
+    QTimer::singleShot(0, this, [this, reseau] { Fin_Partie(); });
+}
+
+bool MDIFrmMain::Partie_Reseau() const {
+    const ClsComReseau* r = Programme_.Reseau.get();
+    return r && r->Reseau_Actif && (partiesReseau_ > 0 || r->Reseau_EnJeu);
+}
+
+void MDIFrmMain::Dire_Partie_Reseau(const std::string& Texte) {
+    // The feed holds a few lines, for a while: it shows the text's first
+    // line (a file's fault says what it cost there, its details below);
+    // the setup window's list keeps the whole text, to be read once the
+    // game is over.
+    const auto fin = Texte.find('\n');
+    if (partie_)
+        partie_->Moteur().Dire_Dans_Le_Fil(
+            fin == std::string::npos ? Texte : Texte.substr(0, fin) + " (la suite dans la liste des messages)");
+    if (ClsComReseau* r = Programme_.Reseau.get()) r->Annonces.push_back(Texte);
 }
 
 void MDIFrmMain::Brancher_Sauvegarde(FrmMoteur2D& Partie) {

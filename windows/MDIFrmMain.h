@@ -58,6 +58,26 @@ public:
     // Counts finished games (the setup window is rebuilt after each).
     int NombreParties() const { return parties_; }
 
+    // Held while this machine starts a network game, plays it and tells
+    // what its end met: no box may stand then, every other machine would
+    // wait for it.
+    class EnPartieReseau {
+    public:
+        explicit EnPartieReseau(MDIFrmMain& Fenetre) : f_(Fenetre) { ++f_.partiesReseau_; }
+        ~EnPartieReseau() { --f_.partiesReseau_; }
+        EnPartieReseau(const EnPartieReseau&) = delete;
+        EnPartieReseau& operator=(const EnPartieReseau&) = delete;
+
+    private:
+        MDIFrmMain& f_;
+    };
+    // A network game starts or runs here, its session open.
+    bool Partie_Reseau() const;
+    // What a box would have said while a network game starts or runs: in
+    // the game's feed, and among the session's notices for the setup
+    // window's list.
+    void Dire_Partie_Reseau(const std::string& Texte);
+
     // ---- Menu handlers ----
     void MenuPartieMonde_Click(int Index);
     void MenuPartieQuitter_Click();
@@ -137,6 +157,7 @@ private:
     QPointer<frmOptions> options_;
     FrmMoteur2D* partie_ = nullptr;
     int parties_ = 0;
+    int partiesReseau_ = 0;
     bool quitte_ = false;
     // The window took the setup window's size once.
     bool tailleAjustee_ = false;

@@ -461,12 +461,11 @@ void PanneauReseau::CmdEnvoyerMessage_Click() {
     if (TxtMessage->text().trimmed().isEmpty()) return;
     // Listed as the others will read it: cut to the bound of a message.
     const std::string ligne = Protocole::Borner("<" + r->NomJoueur + "> " + TxtMessage->text().toStdString());
-    if (r->Discussion_Envoyer(r->Joueur_Local, ligne)) {
-        LstMessages->addItem(Q(ligne));
-        TxtMessage->clear();
-    }
-    // A line that went nowhere is not listed as said: the notice says so
-    // at once, and the line stays in the box to be sent again.
+    if (r->Discussion_Envoyer(r->Joueur_Local, ligne)) LstMessages->addItem(Q(ligne));
+    // Said or not, the box is empty for the next line: a line that went
+    // nowhere is not listed as said, the notice quotes it at once, and what
+    // is typed next is a line of its own.
+    TxtMessage->clear();
     for (; !r->Annonces.empty(); r->Annonces.pop_front()) LstMessages->addItem(Q(r->Annonces.front()));
     LstMessages->scrollToBottom();
 }

@@ -152,8 +152,9 @@ template <class T, class M>
 Membre(M T::*, const char*, Genre) -> Membre<T, M>;
 
 // A member known by its name alone: the kinds of a class whose members
-// this list cannot reach (private ones), checked against its header by
-// name. Membre is preferred: the compiler then checks the name too.
+// this list cannot reach (private ones), or a static constant, checked
+// against the class by name. Membre is preferred: the compiler then checks
+// the name too.
 struct Nomme {
     const char* Nom;
     Genre Sorte;
@@ -369,7 +370,9 @@ void Champs_Effet(A& a, E& e, const ClsJeuParam& P, const ComptesMonde& n) {
 }
 
 // The kinds of the world records' members (see champs::Genre), in their
-// classes' order. A castle and a house share their class: a member the
+// classes' order; a static constant of a class is a memo (by its name: a
+// static has no pointer to member), and a static that can change is
+// refused by the tests. A castle and a house share their class: a member the
 // house saves is saved.
 struct GenresMonde {
     static constexpr auto S = champs::Genre::Sauve;
@@ -417,6 +420,9 @@ struct GenresMonde {
         champs::Membre{&ClsJeuRessources::TypeRessource, "TypeRessource", S},
         champs::Membre{&ClsJeuRessources::Quantite, "Quantite", S},
         champs::Membre{&ClsJeuRessources::QuantiteInitiale, "QuantiteInitiale", S},
+        // The size every deposit has: constants of the code.
+        champs::Nomme{"Largeur", M},
+        champs::Nomme{"Hauteur", M},
     };
     static constexpr auto Decor = std::tuple{
         champs::Membre{&ClsJeuDecors::Categorie, "Categorie", S},
@@ -438,6 +444,9 @@ struct GenresMonde {
         champs::Membre{&ClsJeuTresors::Ressources, "Ressources", S},
         champs::Membre{&ClsJeuTresors::Objets, "Objets", S},
         champs::Membre{&ClsJeuTresors::Parametres_, "Parametres_", M},
+        // The size every treasure has: constants of the code.
+        champs::Nomme{"Largeur", M},
+        champs::Nomme{"Hauteur", M},
     };
     static constexpr auto L = champs::Genre::Local;
     // The map: its size and cells are saved; the cell size comes with the
@@ -462,6 +471,8 @@ struct GenresMonde {
         champs::Nomme{"TerrainApparence_", S},
         champs::Nomme{"SolChange_", M},
         champs::Nomme{"EmpreinteSol_", M},
+        // The largest grid a map may have: a constant of the code.
+        champs::Nomme{"MaxCellules", M},
     };
     // A visual effect of a character or a house (a blow's, a service's, a
     // fall's): what this machine shows. The save keeps the running ones, so

@@ -206,12 +206,14 @@ public:
 }  // namespace
 
 // Measured over eight seeds (the three below and 1, 5, 99, 31337, 424242):
-// 39 to 44 building sites (2 to 8 of them more than 15 cells from the
-// castle, as the search widens), 39 to 43 finished, 8 to 10 types,
-// 35,000 to 45,000 villager-ticks harvesting and 89,000 to 122,000
-// producing, 104 to 231 items made, 59 to 133 sold at the castle, 12 to 36
-// purchases in shops and 2 to 41 at the castles, 297 to 382 points of
-// castle life paid for, 0 to 91 items put on, four era changes. Every
+// 39 to 43 building sites (5 to 9 of them more than 15 cells from the
+// castle, as the search widens), 35 to 41 finished, 7 to 10 types,
+// 44,000 to 53,000 villager-ticks harvesting and 84,000 to 97,000
+// producing, 124 to 205 items made, 72 to 122 sold at the castle, 17 to 41
+// purchases in shops and 13 to 25 at the castles, 264 to 388 points of
+// castle life paid for, 1 to 106 items put on, four era changes. The
+// city's workers keep an apothecary's shop, where they kept a bakery when
+// the same seeds opened 41 to 44 sites and finished 39 to 42. Every
 // villager raises the house of its first trade at once: while the default
 // script's villagers raised a cottage first, pulled down for that trade
 // minutes later, the same seeds opened 50 or 51 sites. Earlier data gave
@@ -248,7 +250,7 @@ TEST(PartieScriptee, VingtMilleTours) {
         EXPECT_EQ(b.Bouges, static_cast<std::int32_t>(partie.Main.Persos.size()) - 1);
         // Houses rise, mostly near their castle, of many types.
         EXPECT_GE(b.MaisonsPosees, 36);
-        EXPECT_GE(b.MaisonsAchevees, 36);
+        EXPECT_GE(b.MaisonsAchevees, 33);
         EXPECT_LE(b.MaisonsLoinChateau * 2, b.MaisonsPosees);
         EXPECT_GE(b.TypesAcheves.size(), 6u);
         // Villagers harvest, produce and make items.

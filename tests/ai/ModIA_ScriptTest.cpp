@@ -521,31 +521,35 @@ TEST_F(ExecuteurIA, EtapeEcarteeReprendQuandLeMondeLOffre) {
     EXPECT_TRUE(auChateau) << "the stone step was taken up again";
 }
 
-// In a world with no wood deposit, a villager of the first era without a
-// house, whose script's orchard was set aside for want of wood to be had,
-// chose at its work step another house of the same cost and raised it once
-// it had the wood; when the set-aside lapsed the building step pulled it
-// down for the orchard. It chooses no house whose price is set aside: the
-// first house it raises is its script's.
-TEST_F(ExecuteurIA, AucuneMaisonChoisieDontLePrixEstEcarte) {
-    constexpr std::int16_t Verger = 2;
+// A villager of the first era without a house, carrying 30 of every
+// resource, whose script asks for the orchard while the wood is set aside
+// for want of any supply: it raises a house at its first turns, the one
+// the building choice gives whatever is set aside, and keeps it standing
+// turn after turn. Holding the choice back from every type priced in wood
+// left it with no house for some twenty turns.
+TEST_F(ExecuteurIA, MaisonLeveeDesLesPremiersToursMalgreUnPrixEcarte) {
     Peupler(1);
     Script(0, "Batiment_3\nTravailler");
     ClsJeuPerso& p = Perso(0);
     for (std::int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_Ressources(r, 30);
-    ASSERT_GT(P().Batiment_Prix(Verger, Bois), 0.0);
+    ASSERT_GT(P().Batiment_Prix(2, Bois), 0.0);
     IA().Ecarter_Ressource(0, Bois);
-    std::int16_t premiere = -1;
-    for (int t = 0; t < 200 && premiere < 0; ++t) {
+    std::int32_t levee = -1;
+    std::int16_t type = -1;
+    for (int t = 0; t < 200; ++t) {
         p.Arreter();
         IA().Executer_IA(0);
-        if (Maison(0).Visible()) premiere = Maison(0).TypeBatiment;
-        if (IA().Ressource_Ecartee(0, Bois)) {
-            const std::int16_t voulue = IA().TypeMaisonVoulue[0];
-            EXPECT_TRUE(voulue < 0 || !(P().Batiment_Prix(voulue, Bois) > 0.0)) << t;
+        if (levee < 0 && Maison(0).Visible()) {
+            levee = t;
+            type = Maison(0).TypeBatiment;
+        }
+        if (levee >= 0) {
+            ASSERT_TRUE(Maison(0).Visible()) << "pulled down at turn " << t;
+            ASSERT_EQ(Maison(0).TypeBatiment, type) << t;
         }
     }
-    EXPECT_EQ(premiere, Verger);
+    EXPECT_GE(levee, 0);
+    EXPECT_LE(levee, 3);
 }
 
 // No goal that can neither be met nor dropped: a villager whose script
@@ -863,6 +867,34 @@ TEST_F(ExecuteurIA, CollecteDansUneBoutiqueNAcheteQueSaRessource) {
     IA().Collecter_Etape(0, static_cast<std::int16_t>(poisson), 5);
     EXPECT_EQ(Perso(0).Definir_Ressources(poisson), 5.0);
     EXPECT_EQ(IA().RessourceVoulue[0], -1);
+}
+
+// A script asking a full load of bread, the villager inside a bakery with
+// half a loaf's room left and money to spare: cut to the whole units of
+// room left, its purchase was none, the goal was dropped and asked again,
+// and it stood there, for ever. It buys the half it has room for and the
+// step is met.
+TEST_F(ExecuteurIA, UnePleineChargeAcheteeEnBoutiqueMalgreUneFraction) {
+    const auto boulangerie = TypeOu([](const ClsJeuParam& p, std::int16_t t) {
+        const std::int32_t r = p.Batiment_RessourceFabrique(t);
+        return p.Batiment_Magasin(t) && r >= 0 && p.Ressources_Nom(r) == "Pain";
+    });
+    ASSERT_GE(boulangerie, 0);
+    const std::int32_t pain = P().Batiment_RessourceFabrique(boulangerie);
+    Peupler(2);
+    ClsJeuBatiment& boutique = Batir(1, boulangerie, 500, 400, 30);
+    ClsJeuPerso& p = Perso(0);
+    const double plein = p.Definir_MaxRessources(pain);
+    Script(0, "Ressource_" + std::to_string(pain + 1) + "=" + std::to_string(static_cast<int>(plein)));
+    p.Definir_Argent(100000);
+    p.Definir_Ressources(pain, plein - 0.5);
+    p.CibleMaison = 1;
+    p.DansMaisonCible = true;
+    p.Action = Actions::Attente;
+    for (int tour = 0; tour < 500 && p.Definir_Ressources(pain) < plein; ++tour) IA().Executer_IA(0);
+    EXPECT_DOUBLE_EQ(p.Definir_Ressources(pain), plein);
+    EXPECT_DOUBLE_EQ(boutique.Definir_Stock(), 29.5);
+    EXPECT_LT(p.Definir_Argent(), 100000.0) << "the half loaf is paid for";
 }
 
 // No site anywhere for the new house it can pay for: it searches again at

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "devices/ClsPerClavier.h"
-#include "devices/PeripheriqueScripte.h"
+#include "tests/devices/PeripheriqueScripte.h"
 
 namespace {
 

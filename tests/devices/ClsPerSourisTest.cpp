@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "devices/ClsPerSouris.h"
-#include "devices/PeripheriqueScripte.h"
+#include "tests/devices/PeripheriqueScripte.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ TEST(ClsPerSouris, SansSourisRienNeBouge) {
     souris.Positions(X, Y, Z, 0, 100, 0, 100);
     EXPECT_EQ(X, 3);
     EXPECT_FALSE(souris.Clique(0));
-    souris.Centrer_curseur(X, Y, 1024, 768);
+    ClsPerSouris::Centrer_curseur(X, Y, 1024, 768);
     EXPECT_EQ(X, 512);
     EXPECT_EQ(Y, 384);
 }

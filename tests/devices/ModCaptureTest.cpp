@@ -138,9 +138,11 @@ TEST_F(Captures, DossierIllisibleEtEcranVide) {
     Surface back(100, 100);
     std::int32_t vueX = 0, vueY = 0;
     // A game folder that is a file: the first write fails and the capture
-    // stops there.
+    // stops there, saying which file and why.
     d.Ecrire("bloque", "x");
-    EXPECT_EQ(GigaCapture(d.Chemin() / "bloque", *monde, terrain, back, vueX, vueY, {}), 0);
+    std::string erreur;
+    EXPECT_EQ(GigaCapture(d.Chemin() / "bloque", *monde, terrain, back, vueX, vueY, {}, &erreur), 0);
+    EXPECT_EQ(erreur.rfind("Impossible d'enregistrer la capture dans « Capture000.bmp » : ", 0), 0u) << erreur;
     Surface vide;
     EXPECT_EQ(GigaCapture(d.Chemin(), *monde, terrain, vide, vueX, vueY, {}), 0);
 }

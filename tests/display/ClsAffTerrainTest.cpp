@@ -34,6 +34,7 @@ struct Terrains : ::testing::Test {
     std::unique_ptr<DossierJeu> dossier;
     std::unique_ptr<ClsJeuMonde> monde;
     ClsAffTerrain aff;
+    Surface feuille;
 
     void SetUp() override {
         d.Ecrire("Ini_Terrain.ini", Terrain);
@@ -53,7 +54,14 @@ struct Terrains : ::testing::Test {
         }
         aff.LargeurCase = l;
         aff.HauteurCase = hc;
-        aff.Charger(FeuilleDistincte(16 * l, ClsAffTerrain::NombreLignesFeuille(*monde) * hc));
+        feuille = FeuilleDistincte(16 * l, ClsAffTerrain::NombreLignesFeuille(*monde) * hc);
+        aff.Charger(feuille);
+    }
+    // One tile of the sheet (its column and row) at (x, y) of `back`,
+    // colour-keyed: what the map's drawing is compared with.
+    void Tuile(int x, int y, int colonne, int ligne, Surface& back) const {
+        const int l = aff.LargeurCase, h = aff.HauteurCase;
+        back.Copier(x, y, feuille, Rectangle{colonne * l, ligne * h, (colonne + 1) * l, (ligne + 1) * h}, true);
     }
 };
 
@@ -97,7 +105,7 @@ TEST_F(Terrains, DefilementDeDixPixels) {
     // Cell 0 (type 0, appearance 0) loses its 10 leftmost columns and
     // starts at the view's left edge.
     Surface attendu(100, 100);
-    aff.Afficher(-10, 0, 0, 0, attendu);
+    Tuile(-10, 0, 0, 0, attendu);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 22; ++x) ASSERT_EQ(back.Pixel(x, y), attendu.Pixel(x, y));
 }
@@ -116,7 +124,7 @@ TEST_F(Terrains, CasesDe32Sur16) {
                     const int i = (my / 16) * 20 + mx / 32;
                     const int ligne = ClsAffTerrain::LigneFeuille(*monde, monde->Param_TerrainCategorie(i), 0);
                     Surface tuile(32, 16);
-                    aff.Afficher(0, 0, monde->Param_TerrainApparence(i), ligne, tuile);
+                    Tuile(0, 0, monde->Param_TerrainApparence(i), ligne, tuile);
                     ASSERT_EQ(back.Pixel(x, y), tuile.Pixel(mx % 32, my % 16))
                         << dx << "," << dy << " " << x << "," << y;
                 }

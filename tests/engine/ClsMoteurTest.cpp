@@ -519,6 +519,10 @@ TEST_F(Moteur, UnClicSurLInterfaceNAgitPasSurLaCarte) {
 
 TEST_F(Moteur, LaSourisDuJoueur2ResteDansSaMoitieEnEcranSepare) {
     ASSERT_TRUE(Demarrer(2));
+    // Each player's cursor starts in the middle of its half.
+    EXPECT_EQ(M->Joueurs[0].SourisX, 200);
+    EXPECT_EQ(M->Joueurs[1].SourisX, 600);
+    EXPECT_EQ(M->Joueurs[1].SourisY, 300);
     Jeu->Definir_Mode2JoueursEcranSepares(true);
     peripheriques.DX = -5000;
     peripheriques.DY = 5000;

@@ -39,7 +39,7 @@ TEST(ClsComReseau, TwoThreeAndFourMachinesJoinAndChat) {
             EXPECT_EQ(m[i].Reseau_Client, i != 0);
             EXPECT_EQ(m[i].Joueur_Local, i);
             EXPECT_EQ(Ids(m[i]), Ids(m[0]));
-            for (int k = 1; k <= n; ++k) EXPECT_EQ(m[i].Joueur_Nom(k), "J" + std::to_string(k - 1));
+            for (int k = 1; k <= n; ++k) EXPECT_EQ(m[i].Joueurs.at(k - 1).Nom, "J" + std::to_string(k - 1));
         }
         // Every machine says something; every other machine reads it once.
         std::vector<std::vector<std::string>> lus(static_cast<std::size_t>(n));

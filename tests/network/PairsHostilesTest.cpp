@@ -397,7 +397,7 @@ TEST_F(PairsHostiles, IdleConnectionsAreClosedAndANewcomerStillListsAndJoins) {
     ASSERT_TRUE(Jusqua([&] {
         return h().NombreJoueursConnectes == 3 && c().NombreJoueursConnectes == 3 && n.NombreJoueursConnectes == 3;
     }));
-    EXPECT_EQ(n.Joueur_Nom(3), "Nouveau");
+    EXPECT_EQ(n.Joueurs.at(2).Nom, "Nouveau");
     // Every idle connection let in was closed by the host (a connection
     // started again at once on the same peer may also end before it is
     // let in).

@@ -55,16 +55,15 @@ TEST(CheminConfine, DansLeDossierDuJeuOuRefuse) {
         {"sons\\dedans\\objets", true},
     };
     for (const fs::path& racine : {d.Chemin(), autre.Chemin() / "jeu"}) {
-        // The folder's own object resolves its links once for all names:
-        // it must say what the path alone says.
+        // The folder's object resolves its links once for all names,
+        // through a link to the folder too.
         const DossierJeu dossier(racine);
         for (const auto& c : cas) {
-            const auto chemin = CheminDansDossier(racine, c.relatif);
+            const auto chemin = CheminDansDossier(dossier, c.relatif);
             EXPECT_EQ(chemin.has_value(), c.accepte) << racine << " " << c.relatif;
             if (chemin) {
                 EXPECT_EQ(chemin->string().rfind(racine.string(), 0), 0u) << c.relatif;
             }
-            EXPECT_EQ(CheminDansDossier(dossier, c.relatif), chemin) << racine << " " << c.relatif;
             // A path already made below the folder: only its links can
             // lead it out, and the verdict is the same.
             if (!DefautChemin(c.relatif)) {
@@ -85,17 +84,12 @@ TEST(CheminConfine, DansLeDossierDuJeuOuRefuse) {
     EXPECT_FALSE(NomsSousDossier(r, r / "Images" / ".." / "Sons"));
     EXPECT_FALSE(NomsSousDossier(r, fs::path(r.string() + "x") / "y"));  // a folder whose name goes on
 
-    try {
-        CheminConfine(d.Chemin(), "../../../../etc/passwd", "Ini_Sons.ini", "Section [Sons], clé Chemin");
-        FAIL() << "accepté";
-    } catch (const ErreurFichier& e) {
-        EXPECT_EQ(e.Fichier(), "Ini_Sons.ini");
-        EXPECT_NE(std::string(e.what()).find("Section [Sons], clé Chemin : le chemin « ../../../../etc/passwd » sort "
-                                             "du dossier du jeu"),
-                  std::string::npos)
-            << e.what();
-    }
-    EXPECT_THROW(CheminConfine(d.Chemin(), "\\Sons\\Dehors\\passwd", "Ini_Sons.ini", "[Sons] Chemin"), ErreurFichier);
+    // A refused path's fault line names where it was read.
+    const auto faute = FauteChemin("../../../../etc/passwd", "Section [Sons], clé Chemin");
+    ASSERT_TRUE(faute);
+    EXPECT_NE(faute->find("Section [Sons], clé Chemin : le chemin « ../../../../etc/passwd » sort du dossier du jeu"),
+              std::string::npos)
+        << *faute;
 }
 
 // A picture named outside the folder is never opened: the message says why.

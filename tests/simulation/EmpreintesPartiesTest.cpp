@@ -10,8 +10,10 @@
 // when its soldiers got a script of their own, and the villages', pinned
 // again whole when the villagers' scripts came to want the workshops'
 // items; all of them pinned again whole when the villagers became peaceful
-// and the battle's armies came from the militia peoples. A test that fails
-// prints every value as it now stands.
+// and the battle's armies came from the militia peoples; the battle's when
+// the building choice came to weigh every type whatever resource is set
+// aside, and the villages' when the cities' workers became apothecaries. A
+// test that fails prints every value as it now stands.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -126,25 +128,25 @@ void Villages_Apres(std::vector<Empreinte>& e, std::int32_t Tours) {
 TEST(EmpreintesParties, VillagesVingtMilleTours) {
     std::vector<Empreinte> e = {
         {"graine 11",
-         0xc14e2d1880dd78d1ULL,
-         {0x46ea6194a8d44d9cULL, 0x551d7d0d35c163d0ULL, 0x2df98e4bc69468cbULL, 0x813f0174a2367c13ULL,
-          0xef0a73fa4ec0b3a5ULL}},
+         0x8640a93cb59db235ULL,
+         {0x59ef1b8555c74a64ULL, 0xa8a7b3f6686057cdULL, 0x97c1d8f340e4f0bbULL, 0xfdc6318f839338ddULL,
+          0x2aa86c3ab02f4965ULL}},
         {"graine 2024",
-         0xeed8613cc97efcb9ULL,
-         {0xa721c60fe3ca941fULL, 0x13c3663a2332ead5ULL, 0x23f517fb5f3055e9ULL, 0x813f0174a2367c13ULL,
-          0x5e90edacd3b09961ULL}},
+         0x0eb856c5e661f285ULL,
+         {0x755c16fc9aaeea23ULL, 0x9a26ef64c67af133ULL, 0xc3e6dd3df323bdf9ULL, 0x813f0174a2367c13ULL,
+          0xf52a58aaa6add3b2ULL}},
         {"graine 77777",
-         0x9ee44f0805fc79abULL,
-         {0x086ffc4af0a461deULL, 0x0e4f2fee4315c958ULL, 0xe5f1cb3ed7905a11ULL, 0x813f0174a2367c13ULL,
-          0x0d47d06e694451e2ULL}},
+         0x194ec67ee0a82abeULL,
+         {0xfd38841e06c35885ULL, 0x1d0f12b862b218e0ULL, 0x2f5a18df2c8ee2feULL, 0xb8d3b06d8c5d0eacULL,
+          0x3dbb0ad94b8841a5ULL}},
         {"graine 5",
-         0x6a029460f1731b7bULL,
-         {0xb6763cb5c8383916ULL, 0x4ada52c7f8229d7bULL, 0xf74b8672ced8ddbfULL, 0x813f0174a2367c13ULL,
-          0x3f51d972adf1225cULL}},
+         0x9cf5c29bb667e6fcULL,
+         {0x1366e6766ef1cbe4ULL, 0x0ff4dae714bb1033ULL, 0x601e0c89091e3036ULL, 0x813f0174a2367c13ULL,
+          0x5e9f226da2f2ef6eULL}},
         {"graine 31337",
-         0x199723ebf3794d4aULL,
-         {0xb7be9865ca198d79ULL, 0x824e1f6607cc4592ULL, 0x063b895c25431439ULL, 0x813f0174a2367c13ULL,
-          0xabf0eac8ace4e7d5ULL}},
+         0xe245056176d312ecULL,
+         {0xb3a2e103423f8bb7ULL, 0xe77b6a6ec9cc2936ULL, 0x4ff037f7bf7a7ca8ULL, 0x813f0174a2367c13ULL,
+          0x2f7e8e96be5b6f73ULL}},
     };
     Villages_Apres(e, 20000);
 }
@@ -157,9 +159,9 @@ TEST(EmpreintesParties, VillagesVingtMilleTours) {
 TEST(EmpreintesParties, BatailleEtMondesNeufs) {
     std::vector<Empreinte> e = {
         {"bataille",
-         0x5bf092cf620e7b2aULL,
-         {0x0572f443963c8cf2ULL, 0xfbc5163b0b809af6ULL, 0xad05e1da2161520aULL, 0xcf98fbde31643625ULL,
-          0x9aecba2c31f91900ULL}},
+         0xe3421df8df3f12eeULL,
+         {0xa2533aa229d8ea51ULL, 0x9d245ab53b43b4a8ULL, 0xad05e1da2161520aULL, 0xcf98fbde31643625ULL,
+          0x63765bf097fca407ULL}},
         {"monde 64",
          0x05c6f120ae1e7e1eULL,
          {0xded411e0f2964d48ULL, 0xe75496e06975760eULL, 0x98976ef698bef364ULL, 0x813f0174a2367c13ULL,

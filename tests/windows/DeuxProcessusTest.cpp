@@ -382,13 +382,27 @@ void Jouer_Deux_Joueurs(const char* roleHote, const char* roleClient, const fs::
     Jouer(dh, dc, roleHote, roleClient, rh, rc);
 }
 
-// The first line of each box a program's report tells.
-std::vector<std::string> Boites(const std::string& rapport) {
-    std::vector<std::string> boites;
+// What a program's report tells under a key, in order.
+std::vector<std::string> Lignes(const std::string& rapport, const std::string& cle) {
+    std::vector<std::string> r;
     std::istringstream lignes(rapport);
     for (std::string l; std::getline(lignes, l);)
-        if (l.rfind("message ", 0) == 0) boites.push_back(l.substr(8));
-    return boites;
+        if (l.rfind(cle + " ", 0) == 0) r.push_back(l.substr(cle.size() + 1));
+    return r;
+}
+
+// The client's damaged files each cost their own keys and are told once in
+// the whole evening: in a box before any game, or, met as a network game
+// starts, in its feed and the setup window's list; nothing else is said,
+// and no box opens while a game starts or runs.
+void Dit_Une_Fois(const std::string& rapport, const std::vector<std::string>& textes) {
+    std::vector<std::string> dits = Lignes(rapport, "message");
+    for (const std::string& a : Lignes(rapport, "avis")) dits.push_back(a);
+    std::sort(dits.begin(), dits.end());
+    std::vector<std::string> attendus = textes;
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(dits, attendus);
+    EXPECT_EQ(Lignes(rapport, "boite_en_partie"), std::vector<std::string>{});
 }
 
 // The client's damaged files each cost their own keys, told once in the
@@ -410,6 +424,8 @@ TEST(DeuxProcessus, Programme) {
     const bool soiree = role == "hote_soiree" || role == "client_soiree";
     Application a;
     ProgrammeJoueur prog;
+    std::vector<std::string> enPartie;
+    Tenir_Boites_En_Partie(prog, enPartie);
     ASSERT_TRUE(prog.p.Main());
     const fs::path racine = DossierJeu::Trouver();
 
@@ -470,8 +486,12 @@ TEST(DeuxProcessus, Programme) {
                     Heros(racine, "Elowen", 0, 0))
                 << "\n";
     }
-    for (const std::string& m : prog.p.Jeu_Monde->MessagesPartie) rapport << "message " << m << "\n";
     for (const std::string& m : prog.dialogues.erreurs) rapport << "message " << m << "\n";
+    for (const std::string& m : enPartie) rapport << "boite_en_partie " << m << "\n";
+    // What the setup window's list says of the folder's files.
+    if (prog.F().Param())
+        for (std::string l : Textes(prog.P().Reseau->LstMessages))
+            if (l.rfind("Le fichier ", 0) == 0) rapport << "avis " << l.substr(0, l.find('\n')) << "\n";
     Ecrire_Rapport(rapport.str());
     prog.F().MenuPartieQuitter->trigger();
 }
@@ -502,7 +522,7 @@ TEST(DeuxProcessus, DeuxProgrammesJouentAuPas) {
         EXPECT_EQ(h[cle], c[cle]) << cle;
     }
     for (const auto& [cle, v] : h) EXPECT_NE(cle, "message") << "hôte : " << v;
-    EXPECT_EQ(Boites(sorties.Lire("client.txt")), BoitesClient);
+    Dit_Une_Fois(sorties.Lire("client.txt"), BoitesClient);
     if (HasFailure())
         std::cout << "--- hôte\n" << sorties.Lire("hote.txt") << "--- client\n" << sorties.Lire("client.txt");
 }
@@ -580,7 +600,7 @@ TEST(DeuxProcessus, UneSoireeDeTroisPartiesDansLaMemeSession) {
     EXPECT_EQ(c["p3_dit"], "1");
     EXPECT_EQ(c["p3_client"], "1");
     for (const auto& [cle, v] : h) EXPECT_NE(cle, "message") << "hôte : " << v;
-    EXPECT_EQ(Boites(sorties.Lire("client.txt")), BoitesClient);
+    Dit_Une_Fois(sorties.Lire("client.txt"), BoitesClient);
     if (HasFailure())
         std::cout << "--- hôte\n" << sorties.Lire("hote.txt") << "--- client\n" << sorties.Lire("client.txt");
 }

@@ -15,8 +15,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "characters/ClsJeuPerso.h"
@@ -30,6 +34,7 @@
 #include "windows/FrmMoteur2D.h"
 
 using namespace essai;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -478,8 +483,10 @@ void Ouvrir_Session(std::initializer_list<Programme*> programmes) {
 }  // namespace
 
 // A client's chat line that cannot even wait for its turn (more lines wait
-// than may) is not listed as said on its sender's list: the notice names
-// it and the line stays in the box. The lines that wait are listed, and go.
+// than may) is not listed as said on its sender's list: the notice quotes
+// it, and the box is empty, so that what the player types next is a line
+// of its own, never glued to the refused one. The lines that wait are
+// listed, and go, each as typed.
 TEST(FrmParamReseau, UneLigneQuiNePartPasNEstPasListeeCommeDite) {
     Application a;
     const std::uint16_t port = PortLibre();
@@ -490,20 +497,30 @@ TEST(FrmParamReseau, UneLigneQuiNePartPasNEstPasListeeCommeDite) {
     Ouvrir_Session({&hote, &client});
     FrmParam& h = hote.P();
     FrmParam& c = client.P();
-    // One line at once, then one a minute; two may wait.
+    // One line at once, then one every two seconds; two may wait.
     client.p.Reseau->Limites.RafaleChat = 1;
-    client.p.Reseau->Limites.IntervalleChatMs = 60000;
+    client.p.Reseau->Limites.IntervalleChatMs = 2000;
     client.p.Reseau->Limites.ChatEnAttenteMax = 2;
-    for (const char* l : {"un", "deux", "trois", "quatre"}) {
-        Taper(c.Reseau->TxtMessage, l);
+    // Typed as a player types: into the box as Enter left it.
+    auto dire = [&](const char* l) {
+        c.Reseau->TxtMessage->setFocus();
+        QTest::keyClicks(c.Reseau->TxtMessage, l);
         QTest::keyClick(c.Reseau->TxtMessage, Qt::Key_Return);
-    }
+    };
+    for (const char* l : {"un", "deux", "trois", "quatre", "cinq"}) dire(l);
     EXPECT_EQ(Textes(c.Reseau->LstMessages),
               (std::vector<std::string>{"<Client> un", "<Client> deux", "<Client> trois",
-                                        "Non envoyé (déjà 2 lignes en attente) : « <Client> quatre »"}));
-    EXPECT_EQ(c.Reseau->TxtMessage->text(), "quatre");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Contient(h.Reseau->LstMessages, "<Client> un"); }, 5000));
-    EXPECT_FALSE(Contient(h.Reseau->LstMessages, "<Client> quatre"));
+                                        "Non envoyé (déjà 2 lignes en attente) : « <Client> quatre »",
+                                        "Non envoyé (déjà 2 lignes en attente) : « <Client> cinq »"}));
+    EXPECT_EQ(c.Reseau->TxtMessage->text(), "");
+    // Once a line has gone, the next one typed waits and goes as it was.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(h.Reseau->LstMessages, "<Client> deux"); }, 10000));
+    dire("six");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Contient(h.Reseau->LstMessages, "<Client> six"); }, 15000));
+    for (const std::string& l : Textes(h.Reseau->LstMessages)) {
+        EXPECT_EQ(l.find("quatre"), std::string::npos) << l;
+        EXPECT_EQ(l.find("cinq"), std::string::npos) << l;
+    }
 }
 
 // Before the start, every machine's player list says which character each
@@ -717,5 +734,109 @@ TEST(FrmParamReseau, UnScenarioChangeDepuisLArriveeLaissePartirLesAutres) {
                                        "(il a changé depuis votre arrivée dans la session) : la partie se joue sans "
                                        "vous."});
     EXPECT_TRUE(client.p.Reseau->Reseau_Client);
+    for (Programme* p : {&client, &hote}) p->F().MenuPartieQuitter->trigger();
+}
+
+namespace {
+
+// Every box a program's player has seen, questions included.
+std::size_t Boites(const Programme& p) {
+    return p.dialogues.erreurs.size() + p.dialogues.messages.size() + p.dialogues.questions.size();
+}
+
+}  // namespace
+
+// While a network game starts or runs, no machine opens a box: a client
+// that brings a damaged folder is told in its feed what its start met and
+// what failed as it played (a capture), and in its setup window's list
+// what the game's end met (the world it saves on leaving); nobody is
+// removed. The same folder alone keeps its boxes. (Both programs share
+// this process, so one's game runs inside the other's: the turns in step
+// and the waits are the tests of real programs'.)
+TEST(FrmParamReseau, UnClientAuDossierAbimeNOuvreAucuneBoiteEnPartie) {
+    Application a;
+    const std::uint16_t port = PortLibre();
+    Dossier dh(true), dc(true);
+    DossierTemporaire dehors;
+    Reseau(dh, "1", "Hote", port);
+    Reseau(dc, "1", "Client", port);
+    Abimer_Dossier(dc, dehors.Chemin());
+    Programme hote(dh), client(dc);
+    ASSERT_NO_FATAL_FAILURE(Ouvrir_Session({&hote, &client}));
+    const std::size_t avantHote = Boites(hote), avantClient = Boites(client);
+
+    std::string capture;
+    std::set<std::string> fil;
+    bool capturee = false;
+    QTimer veille;
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        FrmMoteur2D* mc = client.F().Partie();
+        if (!mc || !mc->Moteur().PartieLancee || mc->Moteur().Joueurs.empty()) return;
+        if (mc->Moteur().CompteurTrames > 5 && !capturee) {
+            // The client's player photographs the map, as its key does.
+            capturee = true;
+            mc->Moteur().Capture_Ecran();
+        }
+        if (auto* j = dynamic_cast<InterfaceJoueur*>(mc->Moteur().Joueurs[0].Interface.get()))
+            for (const std::string& l : j->Messages.ListeMessages) {
+                if (l.find("Capture000.bmp") != std::string::npos) capture = l;
+                if (!l.empty()) fil.insert(l);
+            }
+        if (!capture.empty()) {
+            client.p.Jeu_Monde->FinPartie = true;
+            hote.p.Jeu_Monde->FinPartie = true;
+        }
+    });
+    veille.start(2);
+    QTimer::singleShot(60000, [&] {
+        client.p.Jeu_Monde->FinPartie = true;
+        hote.p.Jeu_Monde->FinPartie = true;
+    });
+    QTest::mouseClick(hote.P().CmdCommencer, Qt::LeftButton);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return client.F().NombreParties() == 1 && hote.F().NombreParties() == 1; }, 60000));
+    veille.stop();
+    // Nobody saw a box from the start to the setup window back.
+    EXPECT_EQ(Boites(client), avantClient) << ::testing::PrintToString(client.dialogues.erreurs);
+    EXPECT_EQ(Boites(hote), avantHote) << ::testing::PrintToString(hote.dialogues.erreurs);
+    // Whatever the feed told fits in it whole: a text too long for it
+    // would push itself out before it is drawn.
+    for (const std::string& l : fil)
+        EXPECT_LT(std::count(l.begin(), l.end(), '#') + 1, client.p.Messages->NombreMaxMessages()) << l;
+    // The capture's failure, in the feed as it happened.
+    std::replace(capture.begin(), capture.end(), '#', ' ');
+    EXPECT_EQ(capture.rfind("Impossible d'enregistrer la capture dans « Capture000.bmp » : ", 0), 0u) << capture;
+    // The refused save on leaving, in the client's list once back; nobody
+    // was removed, and the client is still in the session.
+    const std::string monde = "Impossible d'enregistrer le monde";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const std::string& l : Textes(client.P().Reseau->LstMessages))
+                if (l.rfind(monde, 0) == 0) return true;
+            return false;
+        },
+        10000))
+        << ::testing::PrintToString(Textes(client.P().Reseau->LstMessages));
+    EXPECT_TRUE(client.p.Reseau->Reseau_Client);
+    for (Programme* p : {&hote, &client})
+        for (const std::string& l : Textes(p->P().Reseau->LstMessages))
+            EXPECT_EQ(l.find("retiré"), std::string::npos) << l;
+
+    // Alone, the same client's player sees the save refused in a box.
+    QTest::mouseClick(client.P().Reseau->CmdDeconnecter, Qt::LeftButton);
+    ASSERT_FALSE(client.p.Reseau->Reseau_Actif);
+    client.dialogues.erreurs.clear();
+    QTimer fin;
+    QObject::connect(&fin, &QTimer::timeout, [&] {
+        FrmMoteur2D* m = client.F().Partie();
+        if (m && m->Moteur().PartieLancee && m->Moteur().CompteurTours > 5) client.p.Jeu_Monde->FinPartie = true;
+    });
+    fin.start(5);
+    QTest::mouseClick(client.P().CmdCommencer, Qt::LeftButton);
+    fin.stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.F().NombreParties() == 2; }, 20000));
+    EXPECT_TRUE(std::any_of(client.dialogues.erreurs.begin(), client.dialogues.erreurs.end(),
+                            [&](const std::string& e) { return e.rfind(monde, 0) == 0; }))
+        << ::testing::PrintToString(client.dialogues.erreurs);
     for (Programme* p : {&client, &hote}) p->F().MenuPartieQuitter->trigger();
 }

@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -68,25 +69,33 @@ inline std::vector<std::string> Noms(QListWidget* l) {
 class FauxDialogues : public Dialogues {
 public:
     bool Confirmer(const std::string& Texte, const std::string&) override {
+        Ouverte(Texte);
         questions.push_back(Texte);
         return oui;
     }
     bool Question(const std::string& Texte, const std::string&) override {
+        Ouverte(Texte);
         questions.push_back(Texte);
         return oui;
     }
     Reponse QuestionAnnulable(const std::string& Texte, const std::string&) override {
+        Ouverte(Texte);
         questions.push_back(Texte);
         return oui ? Reponse::Oui : Reponse::Non;
     }
     std::optional<std::string> Saisie(const std::string& Invite, const std::string&, const std::string&) override {
+        Ouverte(Invite);
         questions.push_back(Invite);
         return reponse;
     }
     // Every message is kept; the critical ones are the errors a test looks at.
     void Message(const std::string& Texte, const std::string&, Icone icone) override {
+        Ouverte(Texte);
         (icone == Icone::Critique ? erreurs : messages).push_back(Texte);
     }
+    // Run as each box opens, before it is answered: a test may hold it
+    // there as long as a player reading it would.
+    std::function<void(const std::string&)> Ouverte = [](const std::string&) {};
     bool oui = true;
     std::optional<std::string> reponse;
     std::vector<std::string> questions, erreurs, messages;
@@ -143,6 +152,29 @@ struct Dossier {
     }
     DossierTemporaire d;
 };
+
+// A client's folder with a history of its own: a layout whose numbers a
+// hand made letters, a key file that is a link out of the folder, speech
+// lines a disk garbled; and where nothing the game writes may go: its
+// screen captures and the world it saves on leaving each find a folder in
+// their file's place.
+inline void Abimer_Dossier(const Dossier& d, const std::filesystem::path& dehors) {
+    std::string disposition = d.d.Lire("Ini_Interface800.ini");
+    for (char& c : disposition)
+        if (c >= '0' && c <= '9') c = static_cast<char>('a' + (c - '0'));
+    d.d.Ecrire("Ini_Interface800.ini", disposition);
+    std::ofstream(dehors / "touches.ini") << "[Touches]\nToucheQuitter=1\n";
+    std::filesystem::remove(d.d.Chemin() / "Ini_Touches.ini");
+    std::filesystem::create_symlink(dehors / "touches.ini", d.d.Chemin() / "Ini_Touches.ini");
+    std::string garbe(3000, '\0');
+    for (std::size_t k = 0; k < garbe.size(); ++k) garbe[k] = static_cast<char>((k * 2654435761u) >> 13);
+    d.d.Ecrire("Ini_Commentaires.ini", garbe);
+    std::filesystem::create_directories(d.d.Chemin() / "Capture000.bmp");
+    std::string sav = d.d.Lire("Ini_SavMonde.ini");
+    sav.replace(sav.find("SavMondeEnQuittant=0"), 20, "SavMondeEnQuittant=1");
+    d.d.Ecrire("Ini_SavMonde.ini", sav);
+    std::filesystem::create_directories(d.d.Chemin() / "Sauvegardes" / "Mondes" / "Sauvegarde automatique.sav");
+}
 
 struct Application {
     int argc = 1;

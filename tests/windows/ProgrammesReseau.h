@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -153,19 +155,47 @@ inline ::testing::AssertionResult Heberger_A_Deux(FrmParam& P, const ClsComResea
     return ::testing::AssertionSuccess();
 }
 
+// A box that opens while a network game starts or runs stands as long as a
+// player reading it at length would keep it: longer than the host waits
+// for a turn (30 s) before it removes the machine. Each is noted, its
+// lines joined.
+inline void Tenir_Boites_En_Partie(ProgrammeJoueur& prog, std::vector<std::string>& EnPartie) {
+    prog.dialogues.Ouverte = [&prog, &EnPartie](const std::string& texte) {
+        const ClsComReseau* r = prog.p.Reseau.get();
+        if (!r || !r->Reseau_Actif || (!prog.F().Partie() && !r->Reseau_EnJeu)) return;
+        std::string ligne = texte;
+        std::replace(ligne.begin(), ligne.end(), '\n', ' ');
+        EnPartie.push_back(ligne);
+        QEventLoop lecture;
+        QTimer::singleShot(40000, &lecture, &QEventLoop::quit);
+        lecture.exec();
+    };
+}
+
 // One program of a test, in the role its parent gave: the program as main
 // starts it, on the custom world's tab, playing Role; what it reports, with
-// any message it showed, goes to the report file, then it quits.
+// what its folder cost at start ("au_demarrage"), any message it showed
+// after and any box opened in a network game, goes to the report file,
+// then it quits.
 inline void Jouer_Role(const std::function<void(ProgrammeJoueur&, std::ostream&)>& Role) {
     Application a;
     ProgrammeJoueur prog;
+    std::vector<std::string> enPartie;
+    Tenir_Boites_En_Partie(prog, enPartie);
     ASSERT_TRUE(prog.p.Main());
     ASSERT_TRUE(QTest::qWaitFor([&] { return prog.F().Param() && prog.F().Param()->isVisible(); }, 20000));
     prog.P().TabStripMonde->setCurrentIndex(0);
     std::ostringstream rapport;
+    for (std::string m : prog.dialogues.erreurs) {
+        std::replace(m.begin(), m.end(), '\n', ' ');
+        rapport << "au_demarrage " << m << "\n";
+    }
+    prog.dialogues.erreurs.clear();
     Role(prog, rapport);
-    for (const std::string& m : prog.p.Jeu_Monde->MessagesPartie) rapport << "message " << m << "\n";
+    // What a game's end met is told with the boxes (or, in a network game,
+    // in the setup window's list).
     for (const std::string& m : prog.dialogues.erreurs) rapport << "message " << m << "\n";
+    for (const std::string& m : enPartie) rapport << "boite_en_partie " << m << "\n";
     std::ofstream(Env(VarSortie)) << rapport.str();
     prog.F().MenuPartieQuitter->trigger();
 }

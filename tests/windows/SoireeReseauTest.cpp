@@ -1,7 +1,10 @@
 // An evening of three real programs where players come and go between
 // games, each client reaching the host through a relay on 127.0.0.1 that
-// delays every datagram by 50 ms each way (10 % jitter) and loses 1 % of
-// them. In game 1 Alice pauses: the pause's menu is hers alone, the others
+// delays every datagram by 50 ms (Alice) or 100 ms (Bruno) each way (10 %
+// jitter) and loses 1 % of them. Bruno's folder has a history of its own
+// (damaged settings, a key file linked out of it, captures and a save on
+// leaving it cannot write): no machine opens a box while a game starts or
+// runs. In game 1 Alice pauses: the pause's menu is hers alone, the others
 // are told who paused. After game 1 Alice leaves the session and joins
 // again, Bruno's machine stops dead for 20 s, is removed by the host, reads
 // why once back and joins again. Before game 3 both clients type twenty
@@ -80,8 +83,8 @@ struct Suivi {
     int partie;
     std::ostringstream& rapport;
     std::int32_t dernier = -1, tourTous = -1;
-    int secondesMax = 0;
-    bool branche = false, fini = false, photo = false;
+    int secondesMax = 0, debut = 0;
+    bool branche = false, fini = false, photo = false, photoAttente = false;
     // The pause of game PartiePause: asked (Alice), seen, pictured, lifted.
     bool pauseDemandee = false, pauseVue = false, pausePhoto = false, relachee = false, presentsVus = false;
     std::chrono::steady_clock::time_point vue;
@@ -105,9 +108,16 @@ struct Suivi {
             fs::exists(Fichier("bruno.d" + n)))
             tourTous = dernier;
         const std::string avis = m->Moteur().Avis_Reseau();
-        if (tourTous >= 0 && dernier > tourTous && avis.rfind("En attente de ", 0) == 0) {
+        if (avis.rfind("En attente de ", 0) == 0) {
             const auto s = avis.rfind("… ");
-            if (s != std::string::npos) secondesMax = std::max(secondesMax, std::atoi(avis.c_str() + s + 4));
+            const int secondes = s == std::string::npos ? 0 : std::atoi(avis.c_str() + s + 4);
+            if (tourTous >= 0 && dernier > tourTous) secondesMax = std::max(secondesMax, secondes);
+            // Before: while the others build their worlds.
+            else debut = std::max(debut, secondes);
+            if (!photoAttente) {
+                photoAttente = true;
+                Photographier(m->Fenetre(), ("soiree-" + nom + "-attente" + std::to_string(partie) + ".png").c_str());
+            }
         }
         if (dernier >= 10 && !photo) {
             photo = true;
@@ -185,7 +195,10 @@ struct Suivi {
         rapport << "\n";
     }
 
-    void Ecrire() { rapport << "p" << partie << "_attente_max " << secondesMax << "\n"; }
+    void Ecrire() {
+        rapport << "p" << partie << "_attente_max " << secondesMax << "\n";
+        rapport << "p" << partie << "_attente_debut " << debut << "\n";
+    }
 };
 
 // Waits until this machine lists both clients' chat lines, then reports
@@ -335,10 +348,11 @@ TEST(SoireeReseau, LesJoueursVontEtViennent) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     const std::uint16_t port = PortLibre();
     std::vector<std::unique_ptr<RelaisUDP>> relais;
+    // Alice 50 ms from the host each way, Bruno 100 ms.
     for (std::uint64_t graine : {1, 2}) {
         ReglagesRelais l;
         l.PortHote = port;
-        l.DelaiMs = 50;
+        l.DelaiMs = 50.0 * static_cast<double>(graine);
         l.Gigue = 0.1;
         l.Perte = 0.01;
         l.DureeMaxS = 900;
@@ -346,6 +360,10 @@ TEST(SoireeReseau, LesJoueursVontEtViennent) {
         relais.push_back(std::make_unique<RelaisUDP>(l));
     }
     Dossier dh(true), da(true), db(true);
+    // Bruno brings a folder with a history: damaged settings, a key file
+    // linked out of it, captures and a save on leaving it cannot write.
+    DossierTemporaire dehors;
+    Abimer_Dossier(db, dehors.Chemin());
     Reseau(dh, "Hote", port);
     Reseau(da, "Alice", relais[0]->Port());
     Reseau(db, "Bruno", relais[1]->Port());
@@ -414,6 +432,10 @@ TEST(SoireeReseau, LesJoueursVontEtViennent) {
         for (auto* r : {&h, &a, &b}) {
             EXPECT_EQ((*r)[p + "joueurs"], "3") << partie;
             EXPECT_LT(std::stoi((*r)[p + "attente_max"].empty() ? "99" : (*r)[p + "attente_max"]), 10) << partie;
+            // The start: the host's "Commencer" starts every machine's game
+            // with no wait but the worlds' building (a box standing on one
+            // held the others until the host removed it, 30 s).
+            EXPECT_LT(std::stoi((*r)[p + "attente_debut"].empty() ? "99" : (*r)[p + "attente_debut"]), 10) << partie;
         }
     }
     // Alice's pause: her menu, the others' notice.
@@ -427,9 +449,16 @@ TEST(SoireeReseau, LesJoueursVontEtViennent) {
         for (const std::string qui : {"Alice", "Bruno"})
             EXPECT_EQ((*r)["discussion_" + qui], std::to_string(LignesDiscussion) + " 1") << qui;
     for (auto* r : {&a, &b}) EXPECT_EQ((*r)["p3_liste"], "1");
+    // No machine opened a box while a game started or ran: Bruno's folder
+    // was told as his program started, and then in his feed and list.
     for (auto* r : {&h, &a, &b})
-        for (const auto& [cle, v] : *r) EXPECT_NE(cle, "message") << v;
-    if (HasFailure())
+        for (const auto& [cle, v] : *r) {
+            EXPECT_NE(cle, "message") << v;
+            EXPECT_NE(cle, "boite_en_partie") << v;
+        }
+    // By hand, MORVAINE_SOIREE_RAPPORTS=1 prints the three reports (the
+    // waits measured) when all went well too.
+    if (HasFailure() || !Env("MORVAINE_SOIREE_RAPPORTS").empty())
         std::cout << "--- hôte\n"
                   << sorties.Lire("hote.txt") << "--- alice\n"
                   << sorties.Lire("alice.txt") << "--- bruno\n"

@@ -214,12 +214,19 @@ TEST_F(ClsJeuBatimentTest, StockTransfersMoveWholeUnitsWithinRoom) {
     Echanges::Transfert_Stock_Prendre(scierie, 10.7, perso, P(), false);
     EXPECT_DOUBLE_EQ(perso.Definir_Ressources(2), 10.0);
     EXPECT_DOUBLE_EQ(scierie.Definir_Stock(), 10.0);
+    // Whole units asked, cut to the room really left: a load of 25.5 takes
+    // 4.5 and is full, nothing cut off by the carrying capacity.
     perso.Definir_Ressources(2, 25.5);
-    Echanges::Transfert_Stock_Prendre(scierie, 0, perso, P(), true);  // four whole units fit
-    EXPECT_DOUBLE_EQ(perso.Definir_Ressources(2), 29.5);
-    EXPECT_DOUBLE_EQ(scierie.Definir_Stock(), 6.0);
-    Echanges::Transfert_Stock_Deposer(scierie, 0, perso, P(), true);  // room in the house: 14
-    EXPECT_DOUBLE_EQ(perso.Definir_Ressources(2), 15.5);
+    Echanges::Transfert_Stock_Prendre(scierie, 0, perso, P(), true);
+    EXPECT_DOUBLE_EQ(perso.Definir_Ressources(2), 30.0);
+    EXPECT_DOUBLE_EQ(scierie.Definir_Stock(), 5.5);
+    // A load of 29.5 still takes the half unit it has room for.
+    perso.Definir_Ressources(2, 29.5);
+    Echanges::Transfert_Stock_Prendre(scierie, 3, perso, P(), false);
+    EXPECT_DOUBLE_EQ(perso.Definir_Ressources(2), 30.0);
+    EXPECT_DOUBLE_EQ(scierie.Definir_Stock(), 5.0);
+    Echanges::Transfert_Stock_Deposer(scierie, 0, perso, P(), true);  // room in the house: 15
+    EXPECT_DOUBLE_EQ(perso.Definir_Ressources(2), 15.0);
     EXPECT_DOUBLE_EQ(scierie.Definir_Stock(), 20.0);
     Echanges::Transfert_Stock_Prendre(scierie, -5, perso, P(), false);
     EXPECT_DOUBLE_EQ(scierie.Definir_Stock(), 20.0);
@@ -253,7 +260,9 @@ TEST_F(ClsJeuBatimentTest, BuyingTheProduct) {
     const Cas cas[] = {
         {"all the money pays for", TypeScierie, 20, 100, 0, 0, true, 8, 96},
         {"limited by the stock", TypeScierie, 3, 1000, 0, 10, false, 3, 36},
-        {"limited by whole units of room", TypeScierie, 20, 1000, 28.5, 10, false, 1, 12},
+        {"limited by the room left, a fraction included", TypeScierie, 20, 1000, 28.5, 10, false, 1.5, 18},
+        {"the fraction that fills the load", TypeScierie, 20, 1000, 29.5, 10, false, 0.5, 6},
+        {"whole units of the stock", TypeScierie, 2.5, 1000, 27.5, 10, false, 2, 24},
         {"more than the money", TypeScierie, 20, 50, 0, 10, false, 4, 48},
         {"price of 0: nothing sold", TypePuits, 10, 100, 0, 5, true, 0, 0},
         {"a total beyond 16 bits", TypeMine, 40, 100000, 0, 20, false, 20, 60000},

@@ -1,4 +1,4 @@
-// A mouse and keyboard driven by hand: tests (and a headless engine) say
+// A mouse and keyboard driven by hand: tests say
 // which keys and buttons are held and how far the mouse moved, and the
 // device classes read that as they would read the engine window.
 #pragma once

@@ -1,6 +1,6 @@
 // The scripted mouse and keyboard's state: what a test sets (moves, held
 // buttons and keys) is what the device classes read next.
-#include "devices/PeripheriqueScripte.h"
+#include "tests/devices/PeripheriqueScripte.h"
 
 void PeripheriqueScripte::Deplacer(std::int32_t dx, std::int32_t dy, std::int32_t dz) {
     souris_.attente.DeplacementX += dx;
