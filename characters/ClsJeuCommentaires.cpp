@@ -19,11 +19,11 @@ namespace {
 const char* const NomFichier = "Ini_Commentaires";
 const char* const NomFichierComplet = "Ini_Commentaires.ini";
 
-// A whole number; no number, or one the field cannot hold, is a fault of
-// the file, reported with the others (read as 0, a count of speech types
+// A whole number, the one the value begins with; no number, or one the
+// field cannot hold, is a fault of the file, reported with the others (read as 0, a count of speech types
 // or lines silences every character).
 std::int32_t LireEntier(ClsFicINI& ini, const char* cle, double minimum, double maximum, ErreursFichier& erreurs) {
-    const auto lu = ValeurStricte(ini.Parametre(cle));
+    const auto lu = ValeurEnTete(ini.Parametre(cle));
     if (ini.Tronquee() || !lu) {
         erreurs.Ajouter("Section [" + ini.Section + "], clé " + cle + " : nombre entier attendu.");
         return 0;
@@ -46,14 +46,14 @@ ClsJeuCommentaires::ClsJeuCommentaires(DossierJeu& Dossier, GenerateurLocal& Gen
     ini.RefuserNombresTronques = false;  // LireEntier reports cut numbers with the other faults
     ErreursFichier erreurs(NomFichierComplet);
 
-    // Afficher and Duree are the two keys the options window writes back:
-    // they are read strictly, as they are written.
-    if (auto afficher = ValeurStricte(ini.Parametre("Afficher"))) Afficher = *afficher != 0.0;
+    // Each number is the one its value begins with ("3 lignes" reads 3);
+    // a value that begins with none is a fault.
+    if (auto afficher = ValeurEnTete(ini.Parametre("Afficher"))) Afficher = *afficher != 0.0;
     else erreurs.Ajouter("Section [Commentaires], clé Afficher : 1 ou 0 attendu.");
-    if (auto duree = ValeurStricte(ini.Parametre("Duree")); duree && *duree >= 0.0) Duree = static_cast<float>(*duree);
+    if (auto duree = ValeurEnTete(ini.Parametre("Duree")); duree && *duree >= 0.0) Duree = static_cast<float>(*duree);
     else erreurs.Ajouter("Section [Commentaires], clé Duree : nombre positif attendu.");
     auto duree = [&](const char* cle) {
-        const auto v = ValeurStricte(ini.Parametre(cle));
+        const auto v = ValeurEnTete(ini.Parametre(cle));
         if (!v) erreurs.Ajouter(std::string("Section [Commentaires], clé ") + cle + " : nombre attendu.");
         return v ? static_cast<float>(*v) : 0.0f;
     };

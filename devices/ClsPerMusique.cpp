@@ -47,7 +47,7 @@ ClsPerMusique::ClsPerMusique(DossierJeu& dossier, GenerateurLocal& generateur, S
     ini.Section = SectionIni;
     ErreursFichier erreurs(FichierIni + ini.Extension);
 
-    const auto jouer = ValeurStricte(ini.Parametre("Jouer"));
+    const auto jouer = ValeurEnTete(ini.Parametre("Jouer"));
     if (!jouer) erreurs.Ajouter("[Musiques] Jouer : 1 (musique) ou 0 (silence) est attendu.");
     else Jouer = *jouer != 0.0;
     for (std::size_t k = 0; k < ExtensionsMusiques.size(); ++k)
@@ -62,7 +62,7 @@ ClsPerMusique::ClsPerMusique(DossierJeu& dossier, GenerateurLocal& generateur, S
     }
     // A whole number of seconds (a fraction is rounded); a negative one
     // would change the track at every pass.
-    const auto intervalle = ValeurStricte(ini.Parametre("IntervalMusiques"));
+    const auto intervalle = ValeurEnTete(ini.Parametre("IntervalMusiques"));
     if (!intervalle || Arrondi(*intervalle) < 0 || Arrondi(*intervalle) > 2147483647.0)
         erreurs.Ajouter("[Musiques] IntervalMusiques : un nombre de secondes positif ou nul est attendu.");
     else IntervalMusiques = static_cast<std::int32_t>(Arrondi(*intervalle));

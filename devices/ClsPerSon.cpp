@@ -22,7 +22,7 @@ ClsPerSon::ClsPerSon(DossierJeu& dossier) : dossier_(&dossier) {
     ini.NomFichier = FichierIni;
     ini.Section = SectionIni;
     ErreursFichier erreurs(FichierIni + ini.Extension);
-    const auto jouer = ValeurStricte(ini.Parametre("Jouer"));
+    const auto jouer = ValeurEnTete(ini.Parametre("Jouer"));
     if (!jouer) erreurs.Ajouter("[Sons] Jouer : 1 (bruitages) ou 0 (silence) est attendu.");
     const std::string chemin = ini.Parametre("Chemin");
     if (auto faute = FauteChemin(chemin, "[Sons] Chemin")) erreurs.Ajouter(*faute);

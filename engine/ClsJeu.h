@@ -26,21 +26,19 @@ public:
     bool AfficherFantomesPNJ = false;
 
     // Each setter stores the value unchanged (the ranges bind only the
-    // options window's sliders) and writes its key at once.
+    // options window's sliders) and writes its key at once: false when the
+    // file could not be written (the folder's Cause_Ecriture says why).
     std::int16_t Definir_FPS() const { return FPS; }
-    void Definir_FPS(std::int16_t Valeur) { Definir_Valeur(Cle_De(&ClsJeu::FPS), Valeur); }
+    bool Definir_FPS(std::int16_t Valeur);
     std::int16_t Definir_Vitesse() const { return Vitesse; }
-    void Definir_Vitesse(std::int16_t Valeur) { Definir_Valeur(Cle_De(&ClsJeu::Vitesse), Valeur); }
+    bool Definir_Vitesse(std::int16_t Valeur);
     bool Definir_AffichageRapide() const { return AffichageRapide; }
-    void Definir_AffichageRapide(bool Valeur) { Definir_Valeur(Cle_De(&ClsJeu::AffichageRapide), Valeur); }
-    bool Definir_AfficherFantomesPNJ() const { return AfficherFantomesPNJ; }
-    void Definir_AfficherFantomesPNJ(bool Valeur) { Definir_Valeur(Cle_De(&ClsJeu::AfficherFantomesPNJ), Valeur); }
+    bool Definir_AffichageRapide(bool Valeur);
+    bool Definir_AfficherFantomesPNJ(bool Valeur);
     bool Definir_Mode2Joueurs() const { return Mode2Joueurs; }
-    void Definir_Mode2Joueurs(bool Valeur) { Definir_Valeur(Cle_De(&ClsJeu::Mode2Joueurs), Valeur); }
+    bool Definir_Mode2Joueurs(bool Valeur);
     bool Definir_Mode2JoueursEcranSepares() const { return Mode2JoueursEcranSepares; }
-    void Definir_Mode2JoueursEcranSepares(bool Valeur) {
-        Definir_Valeur(Cle_De(&ClsJeu::Mode2JoueursEcranSepares), Valeur);
-    }
+    bool Definir_Mode2JoueursEcranSepares(bool Valeur);
 
     // The seconds between two ticks and between two frames. A speed or a
     // frame rate of 0 or less would mean an infinite wait or a division
@@ -58,22 +56,29 @@ public:
     // the setters write them and the options window offers them from this
     // list. A number lies within [Min, Max] or is not read; a switch reads
     // any number, not 0 being on. Livre: the shipped file's value.
+    // Options: the name of the options window's control that offers it
+    // (a slider for a number, a check box for a switch); none for a key
+    // that window does not offer (the ranges are the file's, the
+    // two-player modes the setup window's).
     struct Cle {
         const char* Nom;
         // One of the two: a number's field, or a switch's.
         std::int16_t ClsJeu::*Entier;
         bool ClsJeu::*OuiNon;
         std::int16_t Livre, Min, Max;
+        const char* Options;
     };
     static const std::array<Cle, 10> Cles;
-    // The key whose value is Champ (a field of the table).
-    static const Cle& Cle_De(std::int16_t ClsJeu::*Champ);
-    static const Cle& Cle_De(bool ClsJeu::*Champ);
+    // The key whose value is Champ: a field with no row in the table
+    // stops the build where it is looked up.
+    static consteval const Cle& Cle_De(std::int16_t ClsJeu::*Champ);
+    static consteval const Cle& Cle_De(bool ClsJeu::*Champ);
     // The value of a key of the table, as a number (a switch 0 or 1).
     std::int16_t Valeur(const Cle& C) const;
     // Stores the value of a key of the table (a switch: on for any number
-    // but 0) and writes it at once, a switch as "1" or "0".
-    void Definir_Valeur(const Cle& C, std::int16_t Valeur);
+    // but 0) and writes it at once, a switch as "1" or "0": false when the
+    // file could not be written.
+    bool Definir_Valeur(const Cle& C, std::int16_t Valeur);
 
     // What the options window's speed and frame-rate sliders offer: the
     // file's range, never below the lowest value a key may hold, and
@@ -85,8 +90,8 @@ public:
     Curseur Curseur_FPS() const;
 
 private:
-    void Ecrire(const char* cle, const std::string& valeur);
-    Curseur Curseur_De(std::int16_t ClsJeu::*Min, std::int16_t ClsJeu::*Max, std::int16_t ClsJeu::*Valeur) const;
+    bool Ecrire(const char* cle, const std::string& valeur);
+    Curseur Curseur_De(const Cle& Min, const Cle& Max, const Cle& Valeur) const;
 
     DossierJeu* dossier_;
     bool AffichageRapide = false;
@@ -96,3 +101,45 @@ private:
     bool Mode2JoueursEcranSepares = false;
     std::string avertissement_;
 };
+
+// In the order the settings file lists them, which is the order they are
+// read in. The lowest speed and frame rate are 1: 0 would stop the clock.
+inline constexpr std::array<ClsJeu::Cle, 10> ClsJeu::Cles = {{
+    {"AffichageRapide", nullptr, &ClsJeu::AffichageRapide, 0, 0, 1, "CheckAffichageRapide"},
+    {"FPS", &ClsJeu::FPS, nullptr, 30, 1, 32767, "SliderFPS"},
+    {"FPSMin", &ClsJeu::FPSMin, nullptr, 10, 1, 32767, nullptr},
+    {"FPSMax", &ClsJeu::FPSMax, nullptr, 60, 1, 32767, nullptr},
+    {"Vitesse", &ClsJeu::Vitesse, nullptr, 20, 1, 32767, "SliderVitesse"},
+    {"VitesseMin", &ClsJeu::VitesseMin, nullptr, 5, 1, 32767, nullptr},
+    {"VitesseMax", &ClsJeu::VitesseMax, nullptr, 50, 1, 32767, nullptr},
+    {"AfficherFantomesPNJ", nullptr, &ClsJeu::AfficherFantomesPNJ, 1, 0, 1, "CheckAfficherFantomes"},
+    {"Mode2Joueurs", nullptr, &ClsJeu::Mode2Joueurs, 0, 0, 1, nullptr},
+    {"Mode2JoueursEcranSepares", nullptr, &ClsJeu::Mode2JoueursEcranSepares, 0, 0, 1, nullptr},
+}};
+
+// A field with no row throws, which no constant expression may: the build
+// stops at the look-up.
+consteval const ClsJeu::Cle& ClsJeu::Cle_De(std::int16_t ClsJeu::*Champ) {
+    for (const Cle& c : Cles)
+        if (c.Entier == Champ) return c;
+    throw "a field of ClsJeu without its row in ClsJeu::Cles";
+}
+
+consteval const ClsJeu::Cle& ClsJeu::Cle_De(bool ClsJeu::*Champ) {
+    for (const Cle& c : Cles)
+        if (c.OuiNon == Champ) return c;
+    throw "a field of ClsJeu without its row in ClsJeu::Cles";
+}
+
+inline bool ClsJeu::Definir_FPS(std::int16_t Valeur) { return Definir_Valeur(Cle_De(&ClsJeu::FPS), Valeur); }
+inline bool ClsJeu::Definir_Vitesse(std::int16_t Valeur) { return Definir_Valeur(Cle_De(&ClsJeu::Vitesse), Valeur); }
+inline bool ClsJeu::Definir_AffichageRapide(bool Valeur) {
+    return Definir_Valeur(Cle_De(&ClsJeu::AffichageRapide), Valeur);
+}
+inline bool ClsJeu::Definir_AfficherFantomesPNJ(bool Valeur) {
+    return Definir_Valeur(Cle_De(&ClsJeu::AfficherFantomesPNJ), Valeur);
+}
+inline bool ClsJeu::Definir_Mode2Joueurs(bool Valeur) { return Definir_Valeur(Cle_De(&ClsJeu::Mode2Joueurs), Valeur); }
+inline bool ClsJeu::Definir_Mode2JoueursEcranSepares(bool Valeur) {
+    return Definir_Valeur(Cle_De(&ClsJeu::Mode2JoueursEcranSepares), Valeur);
+}

@@ -2,6 +2,7 @@
 #include "interface/ClsIntTouches.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "interface/ClsInterface.h"
@@ -14,6 +15,7 @@
 #include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
 #include "rules/LectureReglages.h"
+#include "rules/ReglagesLivres.h"
 #include "saves/ModSavPerso.h"
 #include "simulation/CanalOrdres.h"
 #include "simulation/ModCombat.h"
@@ -107,6 +109,70 @@ ClsIntTouches::ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier) : Fi
             Details_.push_back("Ligne " + std::to_string(numero) + " : « " +
                                std::string(PremiersCaracteres(Rogner(texte), 40)) +
                                " » n'est pas une ligne clé=valeur.");
+}
+
+std::string ClsIntTouches::Mettre_En_Etat(DossierJeu& Dossier, std::string_view Fichier) {
+    const std::string nom = std::string(Fichier) + ".ini";
+    // Only a value that gives no code is the file's fault here: a key
+    // missing is one the shipped file gives.
+    auto lire = [&] {
+        const ClsIntTouches t(Dossier, Fichier);
+        std::vector<std::string> fautes;
+        for (const std::string& d : t.Details_)
+            if (d.rfind("[Touches] ", 0) == 0 && d.find(" n'est pas un code de touche.") != std::string::npos)
+                fautes.push_back(d);
+        if (!fautes.empty()) throw ErreurFichier(nom, fautes);
+    };
+    Retablissement r;
+    try {
+        r = Retablir(Dossier, nom, lire);
+    } catch (const ErreurFichier& e) {
+        if (e.Fichier() != nom) throw;
+        // Neither kept aside nor replaced: the keys as they read, told.
+        const std::string a = ClsIntTouches(Dossier, Fichier).Avertissement();
+        return a.empty() ? std::string(e.what()) : a;
+    }
+    if (r.Texte.empty()) return "";
+    // A mended key whose shipped code is one of the player's own keys would
+    // act as that key, or steal it: it stays unbound.
+    const ClsIntTouches t(Dossier, Fichier);
+    // The codes the shipped file gives: two keys it gives one code share it
+    // on purpose (a soldiers' key and another).
+    std::map<std::string, std::int16_t, std::less<>> livres;
+    if (const auto texte = Texte_Livre(nom))
+        for (const CleLivree& c : Cles_Livrees(*texte)) livres[c.Cle] = Sature16(Arrondi(Val(c.Valeur)));
+    std::vector<std::string> sansTouche;
+    {
+        DossierJeu::LotEcriture lot(Dossier);
+        for (const CleLivree& c : r.Perdues) {
+            const auto k = std::find(Noms().begin(), Noms().end(), c.Cle);
+            if (k == Noms().end() || c.Cle == "NombreTouchesObjets") continue;
+            const std::int16_t code = t.Touche(static_cast<std::int16_t>(k - Noms().begin()));
+            if (code == 0) continue;
+            for (std::int16_t j = 0; j < NombreTouches; ++j) {
+                const std::string_view autre = Noms()[static_cast<std::size_t>(j)];
+                const bool perdue =
+                    std::any_of(r.Perdues.begin(), r.Perdues.end(), [&](const CleLivree& p) { return p.Cle == autre; });
+                const auto l = livres.find(autre);
+                const bool partage = l != livres.end() && l->second == code;
+                // A soldiers' key acts with Ctrl only: it shares no code with the others.
+                const bool memeSorte = LiaisonsTouches[static_cast<std::size_t>(j)].Soldats ==
+                                       LiaisonsTouches[static_cast<std::size_t>(k - Noms().begin())].Soldats;
+                if (autre == c.Cle || perdue || partage || !memeSorte || autre == "NombreTouchesObjets" ||
+                    t.Touche(j) != code)
+                    continue;
+                Dossier.EcrireCle(nom, "Touches", c.Cle, "0");
+                sansTouche.push_back(c.Cle + " reste sans touche : son code livré " + std::to_string(code) +
+                                     " est déjà celui de " + std::string(autre) + ".");
+                break;
+            }
+        }
+        lot.Ecrire();
+    }
+    if (sansTouche.empty()) return r.Texte;
+    // Said before where the damaged copy went.
+    const std::size_t fin = r.Texte.rfind("\nLe ", r.Texte.rfind("\nLe ") - 1);
+    return r.Texte.substr(0, fin) + Lignes_Boite(sansTouche) + r.Texte.substr(fin);
 }
 
 std::string ClsIntTouches::Avertissement() const {

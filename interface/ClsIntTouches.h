@@ -241,6 +241,15 @@ public:
     // is missing, as in a file emptied. Two players sharing the keyboard
     // each have their own file.
     explicit ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier = "Ini_Touches");
+    // Reads the bindings file Fichier ("Ini_Touches_J1") and mends it from
+    // the shipped one when it is damaged, emptied or a link: each key it
+    // cannot give takes its shipped code, the player's own keys that read
+    // are kept, the damaged copy is kept aside and the file written again.
+    // A mended key whose shipped code one of the player's own keys already
+    // holds stays unbound (0), and the text says so. Returns what the
+    // player is told, "" when the file was read whole; throws ErreurFichier
+    // when it can be neither read nor mended (a read-only folder).
+    static std::string Mettre_En_Etat(DossierJeu& Dossier, std::string_view Fichier);
     // The bindings file of local player Joueur (from 0) of Nombre:
     // Ini_Touches alone, Ini_Touches_J1 and Ini_Touches_J2 for two.
     static std::string Fichier_Joueur(std::int16_t Joueur, std::int16_t Nombre);

@@ -68,6 +68,12 @@ void ClsInterface::Init1(std::int16_t NumeroJoueur, std::int16_t NombreJoueurs) 
     Options.AutoRecuperation.assign(static_cast<std::size_t>(NombreBoutonsBarresStatut), false);
 }
 
+std::string ClsInterface::Mettre_En_Etat(const std::string& Fichier) {
+    fichierInterface_ = std::filesystem::path(Fichier).stem().string();
+    sectionInterface_ = "Interface";
+    return Lire_Ou_Retablir(main_->Dossier, Fichier, [this] { Lire_Disposition(); });
+}
+
 void ClsInterface::Lire_Disposition() {
     ClsFicINI ini(main_->Dossier);
     ini.NomFichier = fichierInterface_;

@@ -100,6 +100,10 @@ public:
     // it throws ErreurFichier (every fault of the file listed) when a
     // switch is missing or a number is out of range.
     void Init1(std::int16_t NumeroJoueur, std::int16_t NombreJoueurs);
+    // Reads the layout file Fichier ("Ini_Interface1024_J1.ini") of a width
+    // the game ships, mending it if need be, as the program starts: what
+    // the player is told of it, "" when it was read whole.
+    std::string Mettre_En_Etat(const std::string& Fichier);
     // Pictures, buttons and windows.
     void Init2(Graphique& dd, const ClsPerEcran& Ecran, const ClsJeuParam& Parametres);
     // The same without pictures (headless tests and tools): sheets take the

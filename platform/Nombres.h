@@ -24,6 +24,12 @@ bool TexteCommenceParUnNombre(std::string_view texte);
 // players. Returns nothing when the text is not a number.
 std::optional<double> ValeurStricte(std::string_view texte);
 
+// A setting's number as the game reads it: the number the value begins
+// with ("3 lignes" reads 3, "12abc" 12), the whole value when it is a
+// number with a "," ("0,5" as a French player types it); nothing when the
+// value begins with no number ("abc", "").
+std::optional<double> ValeurEnTete(std::string_view texte);
+
 // Nearest whole number, halves to the even neighbour. Inline, as the two
 // below and the saturating stores: every step of every character rounds a
 // few values. Adding and taking off 2^52 rounds in the default rounding

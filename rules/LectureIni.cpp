@@ -23,7 +23,8 @@ std::string Lire(ClsFicINI& Ini, std::string_view Cle) {
 
 std::string Place(const ClsFicINI& Ini, std::string_view Cle) { return "[" + Ini.Section + "] " + std::string(Cle); }
 
-// Empty reads 0; otherwise the whole value must be a number.
+// The number the value begins with ("3 lignes" reads 3); a value that
+// begins with none, an empty one included, is a fault.
 std::optional<double> Nombre(ClsFicINI& Ini, std::string_view Cle, ErreursFichier& Erreurs) {
     const std::string texte(Rogner(Lire(Ini, Cle)));
     if (Ini.Tronquee()) {
@@ -31,10 +32,10 @@ std::optional<double> Nombre(ClsFicINI& Ini, std::string_view Cle, ErreursFichie
                         " caractères) : ce n'est pas un nombre.");
         return std::nullopt;
     }
-    if (texte.empty()) return 0.0;
-    const auto v = ValeurStricte(texte);
-    if (!v || !std::isfinite(*v)) {
-        Erreurs.Ajouter(Place(Ini, Cle) + " : « " + texte + " » n'est pas un nombre.");
+    const auto v = ValeurEnTete(texte);
+    if (!v) {
+        Erreurs.Ajouter(Place(Ini, Cle) + (texte.empty() ? " : valeur manquante (un nombre attendu)."
+                                                         : " : « " + texte + " » n'est pas un nombre."));
         return std::nullopt;
     }
     return v;
@@ -73,7 +74,7 @@ bool Booleen(ClsFicINI& Ini, std::string_view Cle, ErreursFichier& Erreurs) {
     }
     if (EgalSansCasse(texte, "True") || EgalSansCasse(texte, "Vrai")) return true;
     if (EgalSansCasse(texte, "False") || EgalSansCasse(texte, "Faux")) return false;
-    const auto v = ValeurStricte(texte);
+    const auto v = ValeurEnTete(texte);
     if (texte.empty() || !v) {
         Erreurs.Ajouter(Place(Ini, Cle) + (texte.empty() ? " : valeur manquante (0 ou 1 attendu)."
                                                          : " : « " + texte + " » n'est pas 0 ou 1."));

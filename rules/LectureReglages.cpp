@@ -111,6 +111,76 @@ std::string Lignes_Boite(const std::vector<std::string>& Lignes, std::string_vie
            (autres > 1 ? "s." : ".");
 }
 
+namespace {
+
+// The lines a line of text takes in a box about 90 characters wide.
+std::size_t Lignes_Vues(std::string_view Ligne) {
+    std::size_t caracteres = 0;
+    for (const char c : Ligne) caracteres += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return 1 + caracteres / 90;
+}
+
+// A file's text made short under the box's common opening: its name, then
+// what it lost, without what the opening says for every file.
+std::vector<std::string> Lignes_Resumees(const std::string& Texte) {
+    std::vector<std::string> lignes;
+    for (std::size_t debut = 0; debut <= Texte.size();) {
+        const std::size_t fin = std::min(Texte.find('\n', debut), Texte.size());
+        std::string ligne = Texte.substr(debut, fin - debut);
+        debut = fin + 1;
+        if (ligne.empty() || ligne == "Le fichier est réécrit avec les valeurs en usage.") continue;
+        // Where the damaged copy went, when the opening says it.
+        const std::string garde = "Le fichier abîmé est gardé sous « ", suite = ".abime.ini ».";
+        if (ligne.rfind(garde, 0) == 0 && ligne.size() >= garde.size() + suite.size() &&
+            ligne.compare(ligne.size() - suite.size(), suite.size(), suite) == 0)
+            continue;
+        const std::string invalide =
+            " est invalide : ces réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.";
+        if (lignes.empty() && ligne.rfind("Le fichier ", 0) == 0 && ligne.size() > invalide.size() &&
+            ligne.compare(ligne.size() - invalide.size(), invalide.size(), invalide) == 0)
+            ligne = ligne.substr(11, ligne.size() - invalide.size() - 11) + " :";
+        else if (!lignes.empty()) ligne = "    " + ligne;
+        lignes.push_back(std::move(ligne));
+    }
+    return lignes;
+}
+
+}  // namespace
+
+std::string Boite_Reglages(const std::vector<std::string>& Textes) {
+    if (Textes.size() <= 1) return Textes.empty() ? "" : Textes.front();
+    // Lines a box shows whole on a 1024 x 768 screen, its title and OK aside.
+    constexpr std::size_t Budget = 27;
+    std::string texte = std::to_string(Textes.size()) +
+                        " fichiers de réglages étaient abîmés : chacun ne coûte que ses réglages, qui prennent leur "
+                        "valeur par défaut. Les copies abîmées sont gardées sous « <nom>.abime.ini » et les fichiers "
+                        "réécrits avec les valeurs en usage.";
+    std::vector<std::vector<std::string>> fichiers;
+    for (const std::string& t : Textes) fichiers.push_back(Lignes_Resumees(t));
+    // Every file is named; the lines left are shared out in the files' order.
+    std::size_t reste = Budget - std::min(Budget, Lignes_Vues(texte) + fichiers.size());
+    for (std::size_t i = 0; i < fichiers.size(); ++i) {
+        const std::vector<std::string>& l = fichiers[i];
+        if (l.empty()) continue;
+        const std::size_t part = reste / (fichiers.size() - i);
+        // A file cut after some of its lines says how many more on a line
+        // of its own.
+        std::size_t vues = 0, n = 1;
+        while (n < l.size() && vues + Lignes_Vues(l[n]) + (n + 1 < l.size() ? 1 : 0) <= part)
+            vues += Lignes_Vues(l[n++]);
+        if (n > 1 && n < l.size()) ++vues;
+        reste -= std::min(reste, vues);
+        texte += "\n" + l[0];
+        for (std::size_t k = 1; k < n; ++k) texte += "\n" + l[k];
+        if (n < l.size()) {
+            const std::size_t autres = l.size() - n;
+            texte += (n == 1 ? " " : "\n    ") + std::string("… et ") + std::to_string(autres) +
+                     (autres > 1 ? " lignes de plus." : " ligne de plus.");
+        }
+    }
+    return texte;
+}
+
 std::string ListeBornee(const std::vector<std::string>& Noms, std::size_t Max) {
     std::string ligne;
     const std::size_t n = std::min(Noms.size(), Max);

@@ -90,10 +90,14 @@ std::vector<CleLivree> Remettre(DossierJeu& Dossier, const std::string& Nom, con
 }  // namespace
 
 std::string Lire_Ou_Retablir(DossierJeu& Dossier, const std::string& Nom, const std::function<void()>& Lire) {
+    return Retablir(Dossier, Nom, Lire).Texte;
+}
+
+Retablissement Retablir(DossierJeu& Dossier, const std::string& Nom, const std::function<void()>& Lire) {
     const std::optional<std::string_view> livre = Texte_Livre(Nom);
     if (!livre) {
         Lire();
-        return "";
+        return {};
     }
     const std::vector<CleLivree> livrees = Cles_Livrees(*livre);
     const std::optional<LienEcarte> lien = Ecarter_Lien(Dossier, Nom);
@@ -105,7 +109,7 @@ std::string Lire_Ou_Retablir(DossierJeu& Dossier, const std::string& Nom, const 
             std::all_of(livrees.begin(), livrees.end(), [&](const CleLivree& c) { return Presente(Dossier, Nom, c); });
         try {
             Lire();
-            if (complet) return "";
+            if (complet) return {};
         } catch (const ErreurFichier& e) {
             if (e.Fichier() != Nom) throw;
             refus = e;
@@ -118,7 +122,7 @@ std::string Lire_Ou_Retablir(DossierJeu& Dossier, const std::string& Nom, const 
         const auto garde = Garder_Abime(Dossier, Nom, false, cause);
         if (!garde) {
             if (refus) throw *refus;
-            return "";
+            return {};
         }
         copie = garde->filename().string();
     }
@@ -135,5 +139,5 @@ std::string Lire_Ou_Retablir(DossierJeu& Dossier, const std::string& Nom, const 
     else
         texte =
             EnTete_Perte(Nom, lien) + Lignes_Perdues(perdues) + "\nLe fichier abîmé est gardé sous « " + copie + " ».";
-    return texte + "\nLe fichier est réécrit avec les valeurs en usage.";
+    return {texte + "\nLe fichier est réécrit avec les valeurs en usage.", perdues};
 }

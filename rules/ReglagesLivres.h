@@ -31,3 +31,10 @@ std::vector<CleLivree> Cles_Livrees(std::string_view Texte);
 // file was read whole. Throws the first refusal again when the file can be
 // neither kept aside nor replaced (a read-only folder).
 std::string Lire_Ou_Retablir(DossierJeu& Dossier, const std::string& Nom, const std::function<void()>& Lire);
+// The same, with the keys lost (those that took their shipped value) for a
+// caller that says more of them.
+struct Retablissement {
+    std::string Texte;
+    std::vector<CleLivree> Perdues;
+};
+Retablissement Retablir(DossierJeu& Dossier, const std::string& Nom, const std::function<void()>& Lire);

@@ -211,10 +211,10 @@ void ModSavPerso::Charger_Parametres_SavPerso() {
         faute("ExtensionFichiersPerso", "« " + extension + " » n'est pas une extension (un point suivi de lettres).");
 
     bool periodique = false;
-    if (auto v = ValeurStricte(ini.Parametre("SauvegardePeriodique"))) periodique = *v != 0.0;
+    if (auto v = ValeurEnTete(ini.Parametre("SauvegardePeriodique"))) periodique = *v != 0.0;
     else faute("SauvegardePeriodique", "1 ou 0 attendu.");
     std::int16_t periode = 0;
-    auto p = ValeurStricte(ini.Parametre("PeriodeSauvegarde"));
+    auto p = ValeurEnTete(ini.Parametre("PeriodeSauvegarde"));
     if (!p || Arrondi(*p) < 0.0 || Arrondi(*p) > 32767.0)
         faute("PeriodeSauvegarde", "un nombre de secondes de 0 à 32767 attendu.");
     else periode = static_cast<std::int16_t>(Arrondi(*p));

@@ -197,7 +197,7 @@ public:
 
 private:
     std::optional<std::int32_t> Strict(const std::string& cle) {
-        const auto v = ValeurStricte(ini_.Parametre(cle));
+        const auto v = ValeurEnTete(ini_.Parametre(cle));
         if (!v || !(*v >= std::numeric_limits<std::int32_t>::min() && *v <= std::numeric_limits<std::int32_t>::max()))
             return std::nullopt;
         return VersEntier32(*v);

@@ -8,13 +8,9 @@
 
 #include <iostream>
 
-#include "characters/ClsJeuCommentaires.h"
 #include "devices/ClsPerMusique.h"
 #include "devices/ClsPerSon.h"
-#include "display/ClsAffSouris.h"
 #include "display/ClsPerEcran.h"
-#include "interface/ClsAffBouton.h"
-#include "interface/ClsIntBouton.h"
 #include "interface/ClsJeuMessages.h"
 #include "network/ClsComReseau.h"
 #include "platform/CheminConfine.h"
@@ -22,9 +18,9 @@
 #include "platform/ErreurFichier.h"
 #include "platform/Temporaires.h"
 #include "platform/Texte.h"
-#include "platform/enet/TransportENet.h"
 #include "platform/qt/DialoguesQt.h"
 #include "platform/sdl/SonSDL.h"
+#include "rules/LectureReglages.h"
 #include "rules/ModRandom.h"
 #include "rules/ReglagesLivres.h"
 #include "saves/ModScenario.h"
@@ -105,7 +101,7 @@ void Demarrage::Signaler_Erreurs_IA() {
     Dialogues().Message(texte, "Erreur", ::Dialogues::Icone::Critique);
 }
 
-void Demarrage::Charger_FrmParam() {
+std::string Demarrage::Charger_FrmParam() {
     MDIFrmMain& f = *FenetrePrincipale;
     const std::string nom = std::string(FrmParam::FichierIni) + ".ini";
     const std::filesystem::path chemin = Dossier.Chemin(nom);
@@ -117,7 +113,7 @@ void Demarrage::Charger_FrmParam() {
     } else {
         try {
             f.Charger_FrmParam();
-            return;
+            return "";
         } catch (const ErreurChargementPartie& e) {
             faute = e.what();
         } catch (const ErreurFichier& e) {
@@ -145,8 +141,7 @@ void Demarrage::Charger_FrmParam() {
         throw ErreurFichier(nom, faute + " Le fichier livré avec le jeu n'a pas pu être remis : " +
                                      Dossier.Cause_Ecriture() + "." + garde);
     f.Charger_FrmParam();
-    Dialogues().Message(faute + "\n\nLe jeu démarre avec les choix par défaut." + garde, "Erreur",
-                        ::Dialogues::Icone::Critique);
+    return faute + "\n\nLe jeu démarre avec les choix par défaut." + garde;
 }
 
 namespace {
@@ -193,32 +188,12 @@ bool Demarrage::Main() {
     // on the way to the setup window: a machine without a card would wait
     // for it there.
     SortieSon = std::make_unique<SonSDL>();
-    // A damaged or linked sound or music file costs its own keys, which take
-    // the shipped values; one the game cannot mend (a read-only folder, a
-    // folder a link leads away) costs that sound, and the player hears why
-    // the game is silent.
-    std::string silence;
-    auto dire = [&silence](const std::string& texte) {
-        if (!texte.empty()) silence += (silence.empty() ? "" : "\n\n") + texte;
-    };
-    try {
-        dire(Lire_Ou_Retablir(Dossier, "Ini_Sons.ini", [this] { Son = std::make_unique<ClsPerSon>(Dossier); }));
-    } catch (const ErreurFichier& e) {
-        dire(std::string(e.what()) + "\n\nLe jeu continue sans bruitages.");
-    }
-    try {
-        dire(Lire_Ou_Retablir(Dossier, "Ini_Musiques.ini", [this] {
-            Musique = std::make_unique<ClsPerMusique>(Dossier, GenerateurMusique, SortieSon.get());
-        }));
-    } catch (const ErreurFichier& e) {
-        dire(std::string(e.what()) + "\n\nLe jeu continue sans musique.");
-    }
+    Lire_Reglages(EtapeReglages::Sons);
     FenetrePrincipale = std::make_unique<MDIFrmMain>(*this);
     MDIFrmMain& f = *FenetrePrincipale;
     // Each caption is shown while its step loads: the window is up from the
     // first step so that the player sees them.
     f.MDIForm_Load();
-    if (!silence.empty()) Dialogues().Message(silence, "Erreur", ::Dialogues::Icone::Critique);
     f.Sablier(true);
     auto legende = [&f](const std::string& suite) {
         f.Legende(suite);
@@ -244,6 +219,7 @@ bool Demarrage::Main() {
     f.Legende("");
     QCoreApplication::processEvents();
     f.Sablier(false);
+    Dire_Reglages();
     // Told once, before the player makes anything the folder cannot keep.
     if (const std::string cause = Dossier.Essayer_Ecriture(); !cause.empty())
         Dialogues().Message("Le dossier du jeu « " + Dossier.Racine().string() +
@@ -254,63 +230,37 @@ bool Demarrage::Main() {
     return true;
 }
 
-void Demarrage::Avertir(const std::string& Texte) {
-    if (!Texte.empty()) Dialogues().Message(Texte, "Erreur", ::Dialogues::Icone::Critique);
+void Demarrage::Lire_Reglages(EtapeReglages Etape) {
+    for (const FichierReglages& f : Fichiers_Reglages())
+        if (f.Etape == Etape)
+            if (std::string texte = f.Lire(*this); !texte.empty()) reglagesAbimes_.push_back(std::move(texte));
 }
 
-void Demarrage::Mettre_En_Etat_Reglages() {
-    GenerateurLocal generateur;
-    const double horloge = 0.0;
-    Avertir(Lire_Ou_Retablir(Dossier, "Ini_Messages.ini", [&] { ClsJeuMessages lu(Dossier, generateur, horloge); }));
-    Avertir(Lire_Ou_Retablir(Dossier, "Ini_Commentaires.ini", [&] { ClsJeuCommentaires lu(Dossier, generateur); }));
-    Avertir(Lire_Ou_Retablir(Dossier, "Ini_Boutons.ini", [this] {
-        ClsAffBouton::Tailles::Lire(Dossier);
-        StyleInfoBulle::Lire(Dossier);
-    }));
-    Avertir(Lire_Ou_Retablir(Dossier, "Ini_Souris.ini", [this] { ClsAffSouris lu(Dossier); }));
+void Demarrage::Dire_Reglages() {
+    if (reglagesAbimes_.empty()) return;
+    Dialogues().Message(Boite_Reglages(reglagesAbimes_), "Erreur", ::Dialogues::Icone::Critique);
+    reglagesAbimes_.clear();
 }
 
 void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legende) {
     legende(" - chargement");
-    // A damaged or linked file of the feed, the speech lines, the buttons or
-    // the cursor costs its own keys, which take the shipped values: each is
-    // read once here, mended if need be, before the game reads it for good.
-    Mettre_En_Etat_Reglages();
+    // A damaged or linked settings file costs its own keys, which take the
+    // shipped values: each is read once here, mended if need be, before the
+    // game reads it for good, and all are told in one box once the setup
+    // window is ready. The feed and the speech lines come first: the game
+    // state's constructor reads them.
+    legende(" - chargement jeu");
+    Lire_Reglages(EtapeReglages::AvantMonde);
     // The world, the speech lines, the message feed and the statistics
     // live in the game state; its constructor reads their files.
     Jeu_Monde = std::make_unique<ModMain>(Dossier);
-    Reseau = std::make_unique<ClsComReseau>(Dossier, FabriqueTransportENet());
-    // Damaged network settings cost those settings, not the game.
-    if (const std::string& a = Reseau->Avertissement(); !a.empty())
-        Dialogues().Message(a, "Erreur", ::Dialogues::Icone::Critique);
     Jeu_Monde->Definir_Session(Reseau.get());
-    legende(" - chargement jeu");
-    Jeu = std::make_unique<ClsJeu>(Dossier);
-    // A damaged or linked file costs its own settings: the shipped pace
-    // stands in, and the player is told which keys.
-    Avertir(Jeu->Avertissement());
     legende(" - chargement messages");
     Messages = std::make_unique<ClsJeuMessages>(*Jeu_Monde);
     legende(" - chargement affichage");
     dd = std::make_unique<Graphique>(Dossier, Decodeur, Graphique::FabriqueGlyphes(CreerGlyphesQt));
-    legende(" - chargement périphériques");
-    Ecran = std::make_unique<ClsPerEcran>(Dossier);
-    Avertir(Ecran->Avertissement());
     legende(" - chargement interface");
-    // A broken bindings file costs the keys it could not give, not the
-    // game: the player is told which, once a run (a game that reads the
-    // same faults again says nothing more).
-    try {
-        Touches = std::make_unique<ClsIntTouches>(Dossier);
-        if (const std::string a = Touches->Avertissement(); !a.empty()) {
-            Dialogues().Message(a, "Erreur", ::Dialogues::Icone::Critique);
-            AvertissementsDits.insert(a);
-        }
-    } catch (const ErreurFichier& e) {
-        Dialogues().Message(e.what(), "Erreur", ::Dialogues::Icone::Critique);
-    }
-    legende(" - chargement documents");
-    Avertir(Jeu_Monde->Documents.Charger_Parametres_Documents());
+    Lire_Reglages(EtapeReglages::AvecMonde);
     Jeu_Monde->Charger_Parametres(legende);
     // Rules the game plays, though not wholly (a deposit kind no key
     // reaches): their author is told, and the game goes on.
@@ -319,10 +269,6 @@ void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legen
     legende(" - chargement combats");
     Jeu_Monde->Combat.Charger_Parametres_Combat();
     legende(" - chargement sauvegardes");
-    Avertir(
-        Lire_Ou_Retablir(Dossier, "Ini_SavPerso.ini", [this] { Jeu_Monde->SavPerso.Charger_Parametres_SavPerso(); }));
-    SavMonde = std::make_unique<ModSAVMonde>(Dossier);
-    Avertir(SavMonde->Charger_Parametres_SavMonde());
     // A link that leads a folder of the saves out of the game folder costs
     // that folder, not the game.
     if (const auto refus = Jeu_Monde->SavPerso.Refus_Dossier())
@@ -350,5 +296,5 @@ void Demarrage::Charger_Jeu(const std::function<void(const std::string&)>& legen
     Jeu_Monde->IA2.Charger_IAs();
     Signaler_Erreurs_IA();
     legende(" - chargement fenêtres");
-    Charger_FrmParam();
+    Lire_Reglages(EtapeReglages::Fenetre);
 }

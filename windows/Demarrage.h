@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/ClsJeu.h"
 #include "engine/ModMain.h"
@@ -22,6 +22,7 @@
 #include "platform/VerrouDossier.h"
 #include "platform/qt/ImagesQt.h"
 #include "saves/ModSAVMonde.h"
+#include "windows/FichiersReglages.h"
 #include "windows/VisionneurJeu.h"
 
 class ClsComReseau;
@@ -70,10 +71,6 @@ public:
     // The network session (network play stays off when its settings name
     // no service provider).
     std::unique_ptr<ClsComReseau> Reseau;
-    // The warnings about damaged files told this run: a game that meets
-    // the same one again does not tell it a second time.
-    std::set<std::string> AvertissementsDits;
-
     // The boxes of every window, which step aside for the game's feed while
     // a network game starts or runs here.
     ::Dialogues& Dialogues() { return *dialogues_; }
@@ -82,23 +79,25 @@ public:
     VisionneurJeu& Visionneur() { return lanceurs_.Visionneur(); }
     AvertisseurErreur& Avertisseur() { return *avertisseur_; }
 
+    // The setup window, from Ini_Partie.ini; a missing or damaged file is
+    // put aside and the shipped one takes its place: what the player is
+    // told of it, "" when it was read.
+    std::string Charger_FrmParam();
+
 private:
     // The loading steps, each told by its caption through legende: the
     // game state, the session, the settings, the rules, the saves' folders
     // and the scripts, then the setup window. A bad file throws.
     void Charger_Jeu(const std::function<void(const std::string&)>& legende);
-    // Reads the files of the feed, the speech lines, the buttons and the
-    // cursor once, mending a damaged one from its shipped copy.
-    void Mettre_En_Etat_Reglages();
-    // What a damaged or linked settings file cost, told in one box (nothing
-    // when Texte is empty).
-    void Avertir(const std::string& Texte);
+    // Reads and mends each settings file of the step (FichiersReglages),
+    // keeping what each cost for the one box of the start.
+    void Lire_Reglages(EtapeReglages Etape);
+    // What the damaged settings files cost, in one box before the player
+    // plays (nothing when every file was read whole).
+    void Dire_Reglages();
+    std::vector<std::string> reglagesAbimes_;
     // Scripts that could not be loaded, told in a message box.
     void Signaler_Erreurs_IA();
-    // The setup window, from Ini_Partie.ini; a missing or damaged file is
-    // put aside, the shipped one takes its place, and the player is told.
-    void Charger_FrmParam();
-
     std::unique_ptr<::Dialogues> dialoguesQt_;
     std::unique_ptr<DialoguesReseau> dialogues_;
     std::unique_ptr<AvertisseurErreur> avertisseur_;

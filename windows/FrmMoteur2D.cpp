@@ -71,24 +71,23 @@ void FrmMoteur2D::Brancher_Interface(ClsJeu& Jeu) {
                                           std::int16_t nombre) -> std::unique_ptr<InterfaceMoteur> {
         if (joueur == 0) touches_.clear();
         touches_.resize(static_cast<std::size_t>(joueur) + 1);
-        // A key the file could not give is dead for the whole game: the
-        // player is told which, and in which file, before playing.
+        // The program's start read and mended the keys and the layouts, and
+        // told what they cost: a game starts without a box. A file damaged
+        // since is mended again, and said in the player's feed.
+        std::vector<std::string> abimes;
+        const std::string fichierTouches = ClsIntTouches::Fichier_Joueur(joueur, nombre);
         try {
-            auto& touches = touches_[static_cast<std::size_t>(joueur)];
-            touches = std::make_unique<ClsIntTouches>(Main_.Dossier, ClsIntTouches::Fichier_Joueur(joueur, nombre));
-            if (const std::string a = touches->Avertissement(); !a.empty() && (!dits_ || dits_->insert(a).second))
-                Avertir(a);
+            abimes.push_back(ClsIntTouches::Mettre_En_Etat(Main_.Dossier, fichierTouches));
+            touches_[static_cast<std::size_t>(joueur)] = std::make_unique<ClsIntTouches>(Main_.Dossier, fichierTouches);
         } catch (const ErreurFichier& e) {
-            Avertir(e.what());
+            abimes.emplace_back(e.what());
         }
         try {
             // The layout is read, and mended if need be, before the pictures
-            // are: a game that goes on without them still tells what a
-            // damaged layout cost.
+            // are: a game that goes on without them still has the mended one.
             ClsInterface disposition(Main_, Ecran_);
             disposition.Init1(joueur, nombre);
-            if (const std::string& a = disposition.Avertissement(); !a.empty() && (!dits_ || dits_->insert(a).second))
-                Avertir(a);
+            abimes.push_back(disposition.Avertissement());
             std::unique_ptr<InterfaceJoueur> i;
             try {
                 i = std::make_unique<InterfaceJoueur>(Main_, Ecran_, &dd_, joueur, nombre);
@@ -98,6 +97,8 @@ void FrmMoteur2D::Brancher_Interface(ClsJeu& Jeu) {
                 std::cerr << e.what() << "\n";
                 i = std::make_unique<InterfaceJoueur>(Main_, Ecran_, nullptr, joueur, nombre);
             }
+            for (const std::string& a : abimes)
+                if (!a.empty()) i->Messages.Ajouter_Message(a.substr(0, a.find('\n')));
             i->Interface.Moteur.Basculer_Pause = [&Jeu] { Jeu.Pause = !Jeu.Pause; };
             i->Interface.Moteur.Selectionner_Soldats = [this](std::int16_t j, bool ajouter, bool retirer, bool& plein) {
                 moteur_.Selectionner_Soldats(j, ajouter, retirer, plein);
@@ -114,9 +115,10 @@ void FrmMoteur2D::Brancher_Interface(ClsJeu& Jeu) {
             };
             return i;
         } catch (const ErreurFichier& e) {
-            // The game goes on with the plain interface; the player learns
-            // which file to mend and what is wrong in it.
-            Avertir(e.what());
+            // A layout of a width the game does not ship, refused: the game
+            // goes on with the plain interface (the start told it when the
+            // screen had that width then).
+            std::cerr << e.what() << "\n";
             return nullptr;
         }
     };

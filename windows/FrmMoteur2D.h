@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "devices/ClsPerClavier.h"
@@ -54,15 +53,9 @@ public:
     EntreesQt& Entrees() { return *entrees_; }
     // Alt + F4 was pressed during the game: the program ends after it.
     bool Quitter_Programme() const { return quitterProgramme_; }
-    // Where the player is told that the screen, an interface layout or a
-    // bindings file could not be read as they should (the game goes on);
-    // without boxes, the error output.
-    // Dits: what the program has told already this run (a damaged key file
-    // is told once a run, not at every game's start); none: told each time.
-    void Definir_Dialogues(Dialogues* boites, std::set<std::string>* dits = nullptr) {
-        boites_ = boites;
-        dits_ = dits;
-    }
+    // Where the player is told that the screen could not be set as it
+    // should (the game goes on); without boxes, the error output.
+    void Definir_Dialogues(Dialogues* boites) { boites_ = boites; }
 
     // AttenteEvenements
     void Attendre(double Secondes) override;
@@ -92,7 +85,6 @@ private:
     std::vector<std::unique_ptr<ClsIntTouches>> touches_;
     bool quitterProgramme_ = false;
     Dialogues* boites_ = nullptr;
-    std::set<std::string>* dits_ = nullptr;
     // One fault told in a box, or on the error output without boxes.
     void Avertir(const std::string& Texte) const;
     PressePapiersQt pressePapiers_;

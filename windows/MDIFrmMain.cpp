@@ -374,7 +374,7 @@ void MDIFrmMain::Commencer_Partie(const ChoixPartie& choix) {
         FrmMoteur2D moteur(*Programme_.Jeu_Monde, *Programme_.Jeu, *Programme_.Ecran, *Programme_.dd,
                            {Programme_.SortieSon.get(), Programme_.Son.get(), Programme_.Musique.get()});
         partie_ = &moteur;
-        moteur.Definir_Dialogues(&Programme_.Dialogues(), &Programme_.AvertissementsDits);
+        moteur.Definir_Dialogues(&Programme_.Dialogues());
         Brancher_Sauvegarde(moteur);
         QCoreApplication::processEvents();
         moteur.MoteurJeu(choix);

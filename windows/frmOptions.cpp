@@ -28,6 +28,7 @@
 #include "interface/ClsIntBouton.h"
 #include "interface/ClsInterface.h"
 #include "interface/ClsJeuMessages.h"
+#include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
 #include "platform/ModVisionneurs.h"
 #include "platform/Nombres.h"
@@ -440,7 +441,6 @@ void frmOptions::Remplir_Commentaires() {
 
 // The one-switch settings of the other modules.
 void frmOptions::Remplir_Modules() {
-    CheckAfficherFantomes->setChecked(P_.Jeu.Definir_AfficherFantomesPNJ());
     if (bouton_) CheckAfficherInfosBulles->setChecked(bouton_->Definir_AfficherInfoBulle());
     CheckTerrainAnime->setChecked(Main_.Monde.Definir_TerrainAnime());
     CheckJouerBruitages->setChecked(P_.Son.Definir_Jouer());
@@ -470,7 +470,10 @@ void frmOptions::Remplir_Vitesse() {
     SliderVitesse_Change();
     regler(SliderFPS, J.Curseur_FPS());
     SliderFPS_Change();
-    CheckAffichageRapide->setChecked(J.Definir_AffichageRapide());
+    // Ini_Jeu's switches the window offers, each in its check box.
+    for (const ClsJeu::Cle& c : ClsJeu::Cles)
+        if (auto* k = c.Options && c.OuiNon ? findChild<QCheckBox*>(c.Options) : nullptr)
+            k->setChecked(J.Valeur(c) != 0);
     CheckAffichageRapide_Click();
 }
 
@@ -528,9 +531,11 @@ void frmOptions::CmdMusiques_Click() {
 }
 
 void frmOptions::Appliquer() {
+    // Every file reaches the disk once; one that cannot is told with the
+    // system's reason, and the game keeps the settings until it closes.
+    DossierJeu::LotEcriture lot(Main_.Dossier);
     if (interface_)
         for (const auto& i : Interrupteurs_Interface()) (interface_->*i.Ecrire)(i.Case->isChecked());
-    P_.Jeu.Definir_AfficherFantomesPNJ(CheckAfficherFantomes->isChecked());
     Main_.Commentaires.Definir_Afficher(CheckAfficherCommentaires->isChecked());
     Main_.Commentaires.Definir_Duree(DureeCommentaires(SliderDureeCommentaires->value()));
     if (bouton_) bouton_->Definir_AfficherInfoBulle(CheckAfficherInfosBulles->isChecked(), Main_.Dossier);
@@ -544,9 +549,19 @@ void frmOptions::Appliquer() {
     if (interface_) interface_->Definir_AfficherStastistiques(CheckAfficherStastistiques->isChecked());
     if (messages_)
         for (const auto& i : Interrupteurs_Messages()) (messages_->*i.Ecrire)(i.Case->isChecked());
-    P_.Jeu.Definir_Vitesse(Sature16(SliderVitesse->value()));
-    P_.Jeu.Definir_FPS(Sature16(SliderFPS->value()));
-    P_.Jeu.Definir_AffichageRapide(CheckAffichageRapide->isChecked());
+    // Ini_Jeu's keys the window offers, each from its control.
+    for (const ClsJeu::Cle& c : ClsJeu::Cles) {
+        if (!c.Options) continue;
+        if (const auto* curseur = findChild<QSlider*>(c.Options)) P_.Jeu.Definir_Valeur(c, Sature16(curseur->value()));
+        else if (const auto* k = findChild<QCheckBox*>(c.Options)) P_.Jeu.Definir_Valeur(c, k->isChecked());
+    }
     P_.Ecran.Definir_Resolution(ComboResolution->currentIndex());
     Main_.Monde.Definir_TerrainOptimise(CheckOptimiserAffichage->isChecked());
+    if (lot.Ecrire()) return;
+    std::string texte =
+        "Ces réglages n'ont pas pu être enregistrés : le jeu les garde jusqu'à ce qu'il se ferme, puis reprend "
+        "ceux du fichier.";
+    for (const DossierJeu::LotEcriture::Echec& e : lot.Echecs())
+        texte += "\n« " + Main_.Dossier.Nom_Affiche(e.Chemin) + " » : " + e.Cause + ".";
+    P_.Avertisseur.Erreur(texte);
 }

@@ -279,6 +279,54 @@ TEST(ClsIntTouchesFichier, LAvertissementCiteLaValeurNommeLesLignesEtDitCeQuiTer
     }
 }
 
+// A damaged bindings file is mended from the shipped one: the keys it lost
+// take their shipped codes, the player's own are kept, the damaged copy is
+// kept aside and the next reading says nothing. A lost key whose shipped
+// code one of the player's own keys holds stays unbound, and the text says
+// which; a link moved aside leaves the shipped file in its place.
+TEST(ClsIntTouchesFichier, UnFichierAbimeEstRepareDepuisLeFichierLivre) {
+    const std::string livre = *LireFichier(DonneesSource() / "Ini_Touches.ini");
+    std::string joueur = livre;
+    // The player stops with B, and lost the building window's key.
+    joueur.replace(joueur.find("ToucheArret=31"), 14, "ToucheArret=48");
+    joueur.erase(joueur.find("ToucheFenetreBatiment=48"), 24);
+    joueur.replace(joueur.find("ToucheAide=35"), 13, "ToucheAide=H");
+    DossierTemporaire d;
+    d.Ecrire("Ini_Touches.ini", joueur);
+    DossierJeu dossier(d.Chemin());
+    const std::string a = ClsIntTouches::Mettre_En_Etat(dossier, "Ini_Touches");
+    EXPECT_NE(a.find("Le fichier Ini_Touches.ini est invalide : ces réglages n'ont pas pu être lus"), std::string::npos)
+        << a;
+    EXPECT_NE(a.find("[Touches] ToucheFenetreBatiment, ToucheAide."), std::string::npos) << a;
+    EXPECT_NE(a.find("ToucheFenetreBatiment reste sans touche : son code livré 48 est déjà celui de ToucheArret."),
+              std::string::npos)
+        << a;
+    EXPECT_NE(a.find("Le fichier abîmé est gardé sous « Ini_Touches.abime.ini »."), std::string::npos) << a;
+    EXPECT_EQ(*LireFichier(d.Chemin() / "Ini_Touches.abime.ini"), joueur);
+    {
+        DossierJeu relu(d.Chemin());
+        const ClsIntTouches t(relu);
+        EXPECT_EQ(t.ToucheArret, 48);
+        EXPECT_EQ(t.ToucheFenetreBatiment, 0);
+        EXPECT_EQ(t.ToucheAide, 35);
+        EXPECT_EQ(t.ToucheQuitter, 1);
+        EXPECT_EQ(ClsIntTouches::Mettre_En_Etat(relu, "Ini_Touches"), "");
+    }
+    // A link out of the folder: moved aside, never followed, and the
+    // shipped file in its place.
+    DossierTemporaire dehors;
+    d.Ecrire("Ini_Touches_J1.ini", "");
+    std::filesystem::remove(d.Chemin() / "Ini_Touches_J1.ini");
+    dehors.Ecrire("cible.ini", "[Touches]\nToucheQuitter=70\n");
+    std::filesystem::create_symlink(dehors.Chemin() / "cible.ini", d.Chemin() / "Ini_Touches_J1.ini");
+    DossierJeu lie(d.Chemin());
+    const std::string l = ClsIntTouches::Mettre_En_Etat(lie, "Ini_Touches_J1");
+    EXPECT_NE(l.find("Le lien est gardé sous « Ini_Touches_J1.abime.ini »."), std::string::npos) << l;
+    EXPECT_TRUE(std::filesystem::is_symlink(d.Chemin() / "Ini_Touches_J1.abime.ini"));
+    EXPECT_EQ(*LireFichier(d.Chemin() / "Ini_Touches_J1.ini"), *LireFichier(DonneesSource() / "Ini_Touches_J1.ini"));
+    EXPECT_EQ(*LireFichier(dehors.Chemin() / "cible.ini"), "[Touches]\nToucheQuitter=70\n");
+}
+
 class Touches : public ::testing::Test {
 protected:
     MondeInterface M;

@@ -295,8 +295,9 @@ TEST(MessagesFichier, InterrupteurManquantRefuse) {
         FAIL();
     } catch (const ErreurFichier& e) {
         EXPECT_EQ(e.Fichier(), "Ini_Messages.ini");
-        // AfficherVie is not a number, and seven switches are missing.
-        EXPECT_EQ(e.Details().size(), 8u);
+        // AfficherVie is not a number, seven switches are missing, and so
+        // are the numbers the file does not give.
+        EXPECT_EQ(e.Details().size(), 11u);
     }
 }
 

@@ -32,11 +32,12 @@ INSTANTIATE_TEST_SUITE_P(Valeurs, Interrupteurs,
                          ::testing::Values(CasBooleen{"1", true, false}, CasBooleen{"0", false, false},
                                            CasBooleen{"True", true, false}, CasBooleen{"false", false, false},
                                            CasBooleen{"-1", true, false}, CasBooleen{"2.5", true, false},
+                                           CasBooleen{"1 ; oui", true, false}, CasBooleen{"0abc", false, false},
                                            CasBooleen{"", false, true}, CasBooleen{"oui", false, true}));
 
 TEST(LectureIni, NombresHorsLimitesEtCouleurs) {
     DossierTemporaire d;
-    d.Ecrire("Essai.ini", "[S]\nA=32767.4\nB=32768\nC=x\nD=16777215\nE=-1\n");
+    d.Ecrire("Essai.ini", "[S]\nA=32767.4\nB=32768\nC=x\nD=16777215\nE=-1\nF=3 lignes\nG=12abc\n");
     DossierJeu dossier(d.Chemin());
     ClsFicINI ini(dossier);
     ini.NomFichier = "Essai";
@@ -49,11 +50,16 @@ TEST(LectureIni, NombresHorsLimitesEtCouleurs) {
     EXPECT_EQ(LectureIni::Entier16(ini, "absente", e), 0);
     EXPECT_EQ(LectureIni::Couleur(ini, "D", e), 16777215u);
     EXPECT_EQ(LectureIni::Couleur(ini, "E", e), 0u);
+    // The number a value begins with is read, as the game always read it.
+    EXPECT_EQ(LectureIni::Entier16(ini, "F", e), 3);
+    EXPECT_EQ(LectureIni::Entier16(ini, "G", e), 12);
     try {
         e.Verifier();
         FAIL();
     } catch (const ErreurFichier& f) {
-        EXPECT_EQ(f.Details().size(), 3u);  // B, C and E
+        // B, C, the key missing and E.
+        EXPECT_EQ(f.Details().size(), 4u);
+        EXPECT_NE(f.Details()[2].find("[S] absente : valeur manquante"), std::string::npos) << f.Details()[2];
     }
 }
 

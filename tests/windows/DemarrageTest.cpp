@@ -151,27 +151,13 @@ TEST(Demarrage, OuvreSurLesParametresJoueLesChoixEtLesRetrouve) {
         ASSERT_TRUE(prog.p.Main()) << (prog.dialogues.erreurs.empty() ? "" : prog.dialogues.erreurs[0]);
         // Each loading step in its caption, under the hourglass.
         std::vector<std::string> attendus;
-        for (const char* suite : {"",
-                                  " - chargement",
-                                  " - chargement jeu",
-                                  " - chargement messages",
-                                  " - chargement affichage",
-                                  " - chargement périphériques",
-                                  " - chargement interface",
-                                  " - chargement documents",
-                                  " - chargement paramètres (personnages)",
-                                  " - chargement paramètres (fiefs)",
-                                  " - chargement paramètres (ressources)",
-                                  " - chargement paramètres (bâtiments)",
-                                  " - chargement paramètres (objets)",
-                                  " - chargement paramètres (monstres)",
-                                  " - chargement paramètres (effets visuels)",
-                                  " - chargement paramètres (races)",
-                                  " - chargement combats",
-                                  " - chargement sauvegardes",
-                                  " - chargement IAs",
-                                  " - chargement fenêtres",
-                                  ""})
+        for (const char* suite :
+             {"", " - chargement", " - chargement jeu", " - chargement messages", " - chargement affichage",
+              " - chargement interface", " - chargement paramètres (personnages)", " - chargement paramètres (fiefs)",
+              " - chargement paramètres (ressources)", " - chargement paramètres (bâtiments)",
+              " - chargement paramètres (objets)", " - chargement paramètres (monstres)",
+              " - chargement paramètres (effets visuels)", " - chargement paramètres (races)", " - chargement combats",
+              " - chargement sauvegardes", " - chargement IAs", " - chargement fenêtres", ""})
             attendus.push_back(std::string("Morvaine") + suite);
         EXPECT_EQ(legendes.titres, attendus);
         for (std::size_t i = 1; i + 1 < legendes.sabliers.size(); ++i)
@@ -318,8 +304,8 @@ TEST(Demarrage, LesRacesQuiTirentLeurScriptPrennentUnScriptDeLaListe) {
     prog.F().MenuPartieQuitter->trigger();
 }
 
-// A broken layout file: the game starts with the plain interface, and the
-// player is told which file and what is wrong in it.
+// Broken layout files: the player is told which files and what is wrong in
+// them, in one box as the program starts, and the game runs without one.
 TEST(Demarrage, UneDispositionCasseeEstDiteAuJoueur) {
     Application a;
     Dossier dossier(true);
@@ -336,7 +322,7 @@ TEST(Demarrage, UneDispositionCasseeEstDiteAuJoueur) {
     ASSERT_TRUE(prog.p.Main());
     const Monde m = Jouer(prog, [&] { QTest::mouseClick(prog.P().CmdCommencer, Qt::LeftButton); });
     EXPECT_GT(m.largeur, 0) << "la partie a tourné";
-    ASSERT_FALSE(prog.dialogues.erreurs.empty());
+    ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
     const std::string& dit = prog.dialogues.erreurs[0];
     EXPECT_NE(dit.find("Ini_Interface"), std::string::npos) << dit;
     EXPECT_NE(dit.find("MasquerAutoBoutonsConstruireDuree"), std::string::npos) << dit;

@@ -409,11 +409,12 @@ void Dit_Une_Fois(const std::string& rapport, const std::vector<std::string>& te
     EXPECT_EQ(Lignes(rapport, "boite_en_partie"), std::vector<std::string>{});
 }
 
+// The client's damaged files each cost their own keys, told once in the
+// whole evening, both in one box as the program starts (never in a game),
+// and nothing else is said.
 const std::vector<std::string> BoitesClient = {
-    "Le fichier Ini_Commentaires.ini est invalide : ces réglages n'ont pas pu être lus, le jeu prend leur valeur par "
-    "défaut.",
-    "Le fichier Ini_Interface800.ini est invalide : ces réglages n'ont pas pu être lus, le jeu prend leur valeur par "
-    "défaut."};
+    "2 fichiers de réglages étaient abîmés : chacun ne coûte que ses réglages, qui prennent leur valeur par défaut. "
+    "Les copies abîmées sont gardées sous « <nom>.abime.ini » et les fichiers réécrits avec les valeurs en usage."};
 
 }  // namespace
 

@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "display/ClsPerEcran.h"
@@ -41,6 +42,7 @@
 #include "rules/ReglagesLivres.h"
 #include "saves/ModSAVMonde.h"
 #include "tests/windows/ProgrammeEssai.h"
+#include "windows/FichiersReglages.h"
 #include "windows/PanneauChargement.h"
 #include "windows/PanneauPersonnages.h"
 #include "windows/PanneauReseau.h"
@@ -457,8 +459,7 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
                     std::to_string(r.NombreJoueursMax);
          }},
         {"Ini_Touches.ini",
-         {"ucune touche n'a pu être lue, le clavier n'agira pas dans la partie. Échap termine la partie ; "
-          "Alt+F4 la termine et ferme le jeu.\n[Touches] absentes : ToucheQuitter, ToucheZoomNormal, "},
+         {perte + "[Touches] ToucheQuitter, ToucheZoomNormal, "},
          true,
          [](Programme& prog, const Dossier&) {
              std::string codes;
@@ -580,7 +581,8 @@ namespace {
 // A settings file damaged the ways a disk or a hand damages one.
 std::string Abimer(const std::string& livre, const std::string& facon) {
     if (facon == "vidé") return "";
-    if (facon == "coupé à 40 %") return livre.substr(0, livre.size() * 2 / 5);
+    // Cut at a line's end: a number cut short is still a number.
+    if (facon == "coupé à 40 %") return livre.substr(0, livre.rfind('\n', livre.size() * 2 / 5) + 1);
     if (facon == "lettres") {
         std::string t = livre;
         for (char& c : t)
@@ -598,26 +600,17 @@ std::string Abimer(const std::string& livre, const std::string& facon) {
 
 }  // namespace
 
-// Each settings file whose literal reading of a damaged copy left the game
-// unplayable (one tick and one picture a second, sliders stuck at 1),
-// without its statistics pages, or stopped (an extension without its
-// dot): emptied, random, cut, its numbers made letters or linked out of
-// the folder, it costs its own keys, which take the shipped values; one
-// box names the file and the keys, the damaged copy or the link is kept
-// aside, and the options window offers the whole speed range again.
+// Each settings file of the table, emptied, random, cut, its numbers made
+// letters or linked out of the folder, costs its own keys, which take the
+// shipped values (the setup window's file is replaced whole): one box at
+// the start names the file and the keys, the damaged copy or the link is
+// kept aside, the options window offers the whole speed range again, and
+// a second start reads the file the first one wrote and says nothing.
 TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     Application a;
-    struct Fichier {
-        std::string nom;
-        const char* section;
-        std::function<std::string(Programme&)> etat;
-        // Read at a game's start (the layout of the screen's width), not
-        // at the program's.
-        bool partie = false;
-    };
-    // A file the program carries whole: each of its numbers as the game
-    // keeps it (the player's texts that hold a digit stay theirs).
+    // A file the program carries: each of its numbers as the game keeps it
+    // (the player's texts that hold a digit stay theirs).
     auto nombres = [](std::string nom) {
         return [nom](Programme& prog) {
             std::string t;
@@ -626,16 +619,16 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
             return t;
         };
     };
-    // The layout of the test folder's screen, 800 pixels wide.
-    const std::string disposition = "Ini_Interface800.ini";
-    const Fichier fichiers[] = {
-        {"Ini_Jeu.ini", "[Vitesse]",
+    // What the game keeps of the files mended from the values their
+    // readers hold.
+    const std::map<std::string, std::function<std::string(Programme&)>> etats = {
+        {"Ini_Jeu.ini",
          [](Programme& prog) {
              std::string t;
              for (const ClsJeu::Cle& c : ClsJeu::Cles) t += std::to_string(prog.p.Jeu->Valeur(c)) + " ";
              return t;
          }},
-        {"Ini_Documents.ini", "[Documents]",
+        {"Ini_Documents.ini",
          [](Programme& prog) {
              const ModDocuments& d = prog.p.Jeu_Monde->Documents;
              return std::to_string(d.Definir_EnregistrerStastistiques()) +
@@ -643,16 +636,14 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
                     d.FichierDocumentExtension + "|" + d.FichierDocumentBatiments + "|" +
                     d.FichierDocumentStastistiques + "|" + d.MessageFichierManquantTitre;
          }},
-        {"Ini_SavMonde.ini", "[SavMonde]",
+        {"Ini_SavMonde.ini",
          [](Programme& prog) {
              const ModSAVMonde& m = *prog.p.SavMonde;
              return std::to_string(m.SavMondeEnQuittant) + "|" + m.SavMondeEnQuittantNom + "|" + m.FichierVierge + "|" +
                     m.CheminSavMonde + "|" + m.ExtensionFichiersMonde + "|" + m.ExtensionFichiersApercu + "|" +
                     m.ExtensionFichiersTexte;
          }},
-        // A cut file may lose a resolution's section before any key of
-        // [Ecran].
-        {"Ini_Ecran.ini", "[",
+        {"Ini_Ecran.ini",
          [](Programme& prog) {
              const ClsPerEcran& e = *prog.p.Ecran;
              std::string t = std::to_string(e.ModeFenetre) + " " + std::to_string(e.NoResolution);
@@ -660,90 +651,175 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
                  t += " " + std::to_string(e.Definir_ResolutionX(k)) + "x" + std::to_string(e.Definir_ResolutionY(k));
              return t;
          }},
-        {"Ini_Messages.ini", "[Messages] ", nombres("Ini_Messages.ini")},
-        {"Ini_Commentaires.ini", "[Commentaires", nombres("Ini_Commentaires.ini")},
-        {"Ini_SavPerso.ini", "[SavPerso] ", nombres("Ini_SavPerso.ini")},
-        {"Ini_Boutons.ini", "[Boutons] ", nombres("Ini_Boutons.ini")},
-        {"Ini_Souris.ini", "[Souris] ", nombres("Ini_Souris.ini")},
-        {"Ini_Sons.ini", "[Sons] ", nombres("Ini_Sons.ini")},
-        {"Ini_Musiques.ini", "[Musiques] ", nombres("Ini_Musiques.ini")},
-        {disposition, "[Interface] ", nombres(disposition), true},
+        // Network play off is what its loss costs (the setup window says
+        // why); its keys are not written again.
+        {"Ini_Reseau.ini", [](Programme&) { return std::string(); }},
+        // Replaced whole by the shipped file.
+        {"Ini_Partie.ini", [](Programme& prog) { return *LireFichier(prog.p.Dossier.Chemin("Ini_Partie.ini")); }},
     };
-    for (const Fichier& f : fichiers) {
-        SCOPED_TRACE(f.nom);
+    for (const FichierReglages& f : Fichiers_Reglages()) {
+        SCOPED_TRACE(std::string(f.Nom));
+        const std::string nom(f.Nom);
+        const auto etat = etats.count(nom) ? etats.at(nom) : nombres(nom);
         // The shipped file, which the test folder may replace (the screen's).
-        std::ifstream entree(fs::path(MORVAINE_GAME_DIR) / f.nom, std::ios::binary);
+        std::ifstream entree(fs::path(MORVAINE_GAME_DIR) / nom, std::ios::binary);
         const std::string livre{std::istreambuf_iterator<char>(entree), {}};
         std::string intact;
         {
             Dossier dossier(false);
-            dossier.d.Ecrire(f.nom, livre);
+            dossier.d.Ecrire(nom, livre);
             Programme prog(dossier);
             ASSERT_TRUE(prog.p.Main());
             ASSERT_EQ(prog.dialogues.erreurs, std::vector<std::string>{});
-            intact = f.etat(prog);
+            intact = etat(prog);
             prog.F().MenuPartieQuitter->trigger();
         }
         for (const std::string facon : {"vidé", "octets au hasard", "coupé à 40 %", "lettres", "lien"}) {
             SCOPED_TRACE(facon);
-            Dossier dossier(f.partie);
+            Dossier dossier(false);
             DossierTemporaire dehors;
-            const fs::path chemin = dossier.d.Chemin() / f.nom;
-            dossier.d.Ecrire(f.nom, livre);
+            const fs::path chemin = dossier.d.Chemin() / nom;
+            dossier.d.Ecrire(nom, livre);
             const std::string abime = Abimer(livre, facon);
-            const std::string copie = fs::path(f.nom).stem().string() + ".abime.ini";
+            const std::string copie = fs::path(nom).stem().string() + ".abime.ini";
             if (facon == "lien") {
-                fs::rename(chemin, dehors.Chemin() / f.nom);
-                fs::create_symlink(dehors.Chemin() / f.nom, chemin);
+                fs::rename(chemin, dehors.Chemin() / nom);
+                fs::create_symlink(dehors.Chemin() / nom, chemin);
             } else {
-                dossier.d.Ecrire(f.nom, abime);
+                dossier.d.Ecrire(nom, abime);
             }
+            {
+                Programme prog(dossier);
+                ASSERT_TRUE(prog.p.Main()) << ::testing::PrintToString(prog.dialogues.erreurs);
+                ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
+                const std::string& m = prog.dialogues.erreurs[0];
+                EXPECT_NE(m.find(nom), std::string::npos) << m;
+                if (f.Mode == Remede::Entier)
+                    EXPECT_NE(m.find("Le jeu démarre avec les choix par défaut."), std::string::npos) << m;
+                else
+                    EXPECT_NE(m.find("réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.\n" +
+                                     std::string(f.Section)),
+                              std::string::npos)
+                        << m;
+                EXPECT_LE(std::count(m.begin(), m.end(), '\n'), 14) << m;
+                EXPECT_EQ(etat(prog), intact);
+                if (facon == "lien") {
+                    EXPECT_NE(m.find("Le lien est gardé sous « " + copie + " »."), std::string::npos) << m;
+                    EXPECT_TRUE(fs::is_symlink(dossier.d.Chemin() / copie));
+                    EXPECT_EQ(*LireFichier(dehors.Chemin() / nom), livre);
+                } else {
+                    EXPECT_NE(m.find("Le fichier abîmé est gardé sous « " + copie + " »."), std::string::npos) << m;
+                    EXPECT_EQ(dossier.d.Lire(copie), abime);
+                }
+                // The options window offers every speed of the range, the
+                // top one included, and shows the speed that runs.
+                prog.F().MenuOptionParametres->trigger();
+                QCoreApplication::processEvents();
+                frmOptions* options = prog.F().findChild<frmOptions*>();
+                ASSERT_NE(options, nullptr);
+                auto* vitesse = options->findChild<QSlider*>("SliderVitesse");
+                auto* fps = options->findChild<QSlider*>("SliderFPS");
+                ASSERT_TRUE(vitesse && fps);
+                EXPECT_EQ(vitesse->value(), prog.p.Jeu->Definir_Vitesse());
+                EXPECT_EQ(vitesse->maximum(), 50);
+                EXPECT_EQ(fps->maximum(), 60);
+                vitesse->setFocus();
+                QTest::keyClick(vitesse, Qt::Key_End);
+                QTest::mouseClick(options->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+                EXPECT_EQ(prog.p.Jeu->Definir_Vitesse(), 50);
+                EXPECT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
+                prog.F().MenuPartieQuitter->trigger();
+            }
+            // A second start reads the file the first one wrote, and says
+            // nothing (the network settings, not written again, say again
+            // why network play is off).
+            if (nom == "Ini_Reseau.ini") continue;
             Programme prog(dossier);
-            ASSERT_TRUE(prog.p.Main()) << ::testing::PrintToString(prog.dialogues.erreurs);
-            if (f.partie) {
-                // Told at the first game, which has its whole interface;
-                // the second reads the file the first one wrote.
-                for (int partie = 0; partie < 2; ++partie)
-                    JouerPartie(prog.p, {{"l'interface", [&] {
-                                              FrmMoteur2D* jeu = prog.F().Partie();
-                                              return jeu && jeu->Moteur().Joueurs[0].Interface != nullptr;
-                                          }}});
-            }
-            ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
-            const std::string& m = prog.dialogues.erreurs[0];
-            EXPECT_NE(m.find(f.nom), std::string::npos) << m;
-            EXPECT_NE(m.find("réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.\n" +
-                             std::string(f.section)),
-                      std::string::npos)
-                << m;
-            EXPECT_LE(std::count(m.begin(), m.end(), '\n'), 14) << m;
-            EXPECT_EQ(f.etat(prog), intact);
-            if (facon == "lien") {
-                EXPECT_NE(m.find("Le lien est gardé sous « " + copie + " »."), std::string::npos) << m;
-                EXPECT_TRUE(fs::is_symlink(dossier.d.Chemin() / copie));
-            } else {
-                EXPECT_NE(m.find("Le fichier abîmé est gardé sous « " + copie + " »."), std::string::npos) << m;
-                EXPECT_EQ(dossier.d.Lire(copie), abime);
-            }
-            // The options window offers every speed of the range, the top
-            // one included, and shows the speed that runs.
-            prog.F().MenuOptionParametres->trigger();
-            QCoreApplication::processEvents();
-            frmOptions* options = prog.F().findChild<frmOptions*>();
-            ASSERT_NE(options, nullptr);
-            auto* vitesse = options->findChild<QSlider*>("SliderVitesse");
-            auto* fps = options->findChild<QSlider*>("SliderFPS");
-            ASSERT_TRUE(vitesse && fps);
-            EXPECT_EQ(vitesse->value(), prog.p.Jeu->Definir_Vitesse());
-            EXPECT_EQ(vitesse->maximum(), 50);
-            EXPECT_EQ(fps->maximum(), 60);
-            vitesse->setFocus();
-            QTest::keyClick(vitesse, Qt::Key_End);
-            QTest::mouseClick(options->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
-            EXPECT_EQ(prog.p.Jeu->Definir_Vitesse(), 50);
-            // A second start reads the file the game wrote, and says nothing.
+            ASSERT_TRUE(prog.p.Main());
+            EXPECT_EQ(prog.dialogues.erreurs, std::vector<std::string>{});
+            // The speed is the one the options window set.
+            if (nom != "Ini_Jeu.ini") EXPECT_EQ(etat(prog), intact);
             prog.F().MenuPartieQuitter->trigger();
         }
+    }
+}
+
+// A dozen settings files damaged at once, the keys among them: one box at
+// the start names every one and fits a 1024 x 768 screen; a game then
+// starts without a box, with its whole interface and the keys acting with
+// their shipped codes; a second start says nothing at all.
+TEST(DossierDuJeu, UneDouzaineDeReglagesAbimesSontDitsDansUneSeuleBoite) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    Application a;
+    Dossier dossier(true);
+    const std::string abimes[] = {"Ini_Touches.ini",       "Ini_Touches_J1.ini", "Ini_Interface800.ini",
+                                  "Ini_Interface1024.ini", "Ini_Jeu.ini",        "Ini_Commentaires.ini",
+                                  "Ini_Boutons.ini",       "Ini_Messages.ini",   "Ini_Souris.ini",
+                                  "Ini_Documents.ini",     "Ini_SavMonde.ini",   "Ini_Interface800_J2.ini"};
+    const char* facons[] = {"octets au hasard", "vidé", "coupé à 40 %", "lettres"};
+    for (std::size_t i = 0; i < std::size(abimes); ++i)
+        dossier.d.Ecrire(abimes[i], Abimer(dossier.d.Lire(abimes[i]), facons[i % std::size(facons)]));
+    {
+        Programme prog(dossier);
+        ASSERT_TRUE(prog.p.Main());
+        ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
+        const std::string m = prog.dialogues.erreurs[0];
+        EXPECT_NE(m.find(std::to_string(std::size(abimes)) + " fichiers de réglages étaient abîmés"), std::string::npos)
+            << m;
+        for (const std::string& nom : abimes) EXPECT_NE(m.find(nom + " :"), std::string::npos) << nom << "\n" << m;
+        // The lines a box of a 1024 x 768 screen shows with its OK button.
+        std::size_t vues = 0;
+        for (std::size_t debut = 0; debut <= m.size();) {
+            const std::size_t fin = std::min(m.find('\n', debut), m.size());
+            vues += 1 + QString::fromStdString(m.substr(debut, fin - debut)).size() / 90;
+            debut = fin + 1;
+        }
+        EXPECT_LE(vues, 29u) << m;
+        // The game starts without a box; the pause key, lost with the rest
+        // of the file, pauses with its shipped code.
+        bool pause = false;
+        JouerPartie(prog.p,
+                    {{"l'interface", [&] { return prog.F().Partie()->Moteur().Joueurs[0].Interface != nullptr; }},
+                     {"la touche P",
+                      [&] {
+                          QWidget* zone = prog.F().Partie()->Fenetre().Ecran();
+                          zone->setFocus();
+                          QTest::keyClick(zone, Qt::Key_P);
+                          return true;
+                      }},
+                     {"la pause", [&] { return pause = prog.p.Jeu->Pause; }}});
+        EXPECT_TRUE(pause);
+        EXPECT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
+        prog.F().MenuPartieQuitter->trigger();
+    }
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    EXPECT_EQ(prog.dialogues.erreurs, std::vector<std::string>{});
+    for (const std::string nom : {"Ini_Touches.ini", "Ini_Touches_J1.ini"})
+        EXPECT_EQ(dossier.d.Lire(nom), *Texte_Livre(nom)) << nom;
+    prog.F().MenuPartieQuitter->trigger();
+}
+
+// The table of settings files: every file of the data set that is no rule
+// is in it, once, with its reader; the files it mends from the shipped
+// text are carried by the program.
+TEST(DossierDuJeu, LaTableDesReglagesNommeChaqueFichierEtSonLecteur) {
+    std::set<std::string> noms;
+    for (const FichierReglages& f : Fichiers_Reglages()) {
+        SCOPED_TRACE(std::string(f.Nom));
+        EXPECT_TRUE(noms.insert(std::string(f.Nom)).second);
+        EXPECT_NE(f.Lire, nullptr);
+        EXPECT_EQ(Texte_Livre(f.Nom).has_value(), f.Mode != Remede::Valeurs);
+        EXPECT_TRUE(fs::is_regular_file(fs::path(MORVAINE_GAME_DIR) / f.Nom));
+    }
+    // The rules every machine of a network game must hold alike.
+    auto regle = [](const std::string& n) {
+        return n.rfind("Ini_Parametres_", 0) == 0 || n == "Ini_Combat.ini" || n == "Ini_Terrain.ini" ||
+               n.rfind("Ini_Noms", 0) == 0;
+    };
+    for (const auto& e : fs::directory_iterator(fs::path(MORVAINE_GAME_DIR))) {
+        const std::string n = e.path().filename().string();
+        if (n.rfind("Ini_", 0) == 0 && e.path().extension() == ".ini" && !regle(n)) EXPECT_EQ(noms.count(n), 1u) << n;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "engine/InterfaceJoueur.h"
 #include "engine/ModMain.h"
 #include "interface/BoutonsInterface.h"
+#include "interface/ClsIntTouches.h"
 #include "platform/Dialogues.h"
 #include "platform/Graphique.h"
 #include "platform/Texte.h"
@@ -221,10 +223,11 @@ TEST(FrmMoteur2D, SansPeripheriqueAudioUneSeuleLigneEnFrancais) {
     EXPECT_EQ(sortie, std::string(SonSDL::MessageSansSon) + "\n");
 }
 
-// A bindings file damaged in place (random bytes, or one key that reads as
-// no code) costs the player keys: as the game sets up the player, a box
-// says so, naming the file and the keys it could not read.
-TEST(FrmMoteur2D, UnFichierDeTouchesAbimeEstDitDansUneBoite) {
+// A bindings file damaged since the program started (random bytes, a value
+// that is no key code) is mended as the game sets up the player, with no
+// box: a game never stops for one. The keys it lost take their shipped
+// codes, and the player's feed names the file.
+TEST(FrmMoteur2D, UnFichierDeTouchesAbimeDepuisLeDemarrageEstRepareSansBoite) {
     int argc = 1;
     char nom[] = "tests";
     char* argv[] = {nom, nullptr};
@@ -244,9 +247,8 @@ TEST(FrmMoteur2D, UnFichierDeTouchesAbimeEstDitDansUneBoite) {
     for (char& c : octets) c = static_cast<char>(alea() & 0xFF);
     std::string uneCle = *LireFichier(std::filesystem::path(MORVAINE_GAME_DIR) / "Ini_Touches.ini");
     uneCle.replace(uneCle.find("ToucheAide=35"), 13, "ToucheAide=H");
-    const std::pair<std::string, std::vector<std::string>> cas[] = {
-        {octets, {"ToucheQuitter", "ToucheFenetreBatiment", " autres."}}, {uneCle, {"ToucheAide"}}};
-    for (const auto& [contenu, cles] : cas) {
+    const std::string cas[] = {octets, uneCle};
+    for (const std::string& contenu : cas) {
         DossierTemporaire d;
         std::filesystem::copy(std::filesystem::path(MORVAINE_GAME_DIR), d.Chemin(),
                               std::filesystem::copy_options::recursive);
@@ -261,9 +263,17 @@ TEST(FrmMoteur2D, UnFichierDeTouchesAbimeEstDitDansUneBoite) {
         FrmMoteur2D frm(Main, Jeu, ecran, dd);
         Boites boites;
         frm.Definir_Dialogues(&boites);
-        frm.Moteur().CreerInterface(0, 1);
-        ASSERT_EQ(boites.erreurs.size(), 1u) << cles[0];
-        EXPECT_NE(boites.erreurs[0].find("Ini_Touches.ini"), std::string::npos) << boites.erreurs[0];
-        for (const std::string& cle : cles) EXPECT_NE(boites.erreurs[0].find(cle), std::string::npos) << cle;
+        const auto interface = frm.Moteur().CreerInterface(0, 1);
+        EXPECT_EQ(boites.erreurs, std::vector<std::string>{});
+        auto* joueur = dynamic_cast<InterfaceJoueur*>(interface.get());
+        ASSERT_NE(joueur, nullptr);
+        const auto& fil = joueur->Messages.ListeMessages;
+        EXPECT_TRUE(std::any_of(fil.begin(), fil.end(), [](const std::string& l) {
+            return l.find("Ini_Touches") != std::string::npos;
+        })) << ::testing::PrintToString(fil);
+        const ClsIntTouches touches(dossier);
+        EXPECT_EQ(touches.ToucheAide, 35);
+        EXPECT_EQ(touches.ToucheFenetreBatiment, 48);
+        EXPECT_EQ(touches.ToucheQuitter, 1);
     }
 }

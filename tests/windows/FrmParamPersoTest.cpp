@@ -769,8 +769,9 @@ TEST(FrmParamPerso, DeuxJoueursDeuxHerosEcranPartage) {
     Choisir(p, {"Aldric", "Brunhilde"});
     EXPECT_TRUE(p.Duo->CheckJouera2->isEnabled());
 
-    // Each player's layout damaged: each costs its own keys, told once,
-    // and both players have their whole interface.
+    // Each player's layout damaged while the program runs: each is mended
+    // again as the game reads it, with no box (a game never stops for
+    // one), and both players have their whole interface.
     dossier.d.Ecrire("Ini_Interface800_J1.ini", "");
     std::string j2 = dossier.d.Lire("Ini_Interface800_J2.ini");
     for (char& c : j2)
@@ -887,12 +888,10 @@ TEST(FrmParamPerso, DeuxJoueursDeuxHerosEcranPartage) {
     EXPECT_EQ(echec, "");
     EXPECT_EQ(n, etapes.size());
     EXPECT_EQ(prog.F().Partie(), nullptr);
-    ASSERT_EQ(prog.dialogues.erreurs.size(), boites + 2) << ::testing::PrintToString(prog.dialogues.erreurs);
-    for (const std::size_t k : {boites, boites + 1}) {
-        const std::string& m = prog.dialogues.erreurs[k];
-        EXPECT_NE(m.find("Ini_Interface800_J" + std::to_string(k - boites + 1) + ".ini est invalide : ces réglages"),
-                  std::string::npos)
-            << m;
+    EXPECT_EQ(prog.dialogues.erreurs.size(), boites) << ::testing::PrintToString(prog.dialogues.erreurs);
+    for (const char* nom : {"Ini_Interface800_J1", "Ini_Interface800_J2"}) {
+        ASSERT_TRUE(fs::exists(dossier.d.Chemin() / (std::string(nom) + ".abime.ini"))) << nom;
+        EXPECT_NE(dossier.d.Lire(std::string(nom) + ".ini"), dossier.d.Lire(std::string(nom) + ".abime.ini")) << nom;
     }
     // Back in the setup window, rebuilt: the two-player switch is still on.
     ASSERT_TRUE(QTest::qWaitFor([&] { return prog.F().NombreParties() == parties + 1; }, 30000));

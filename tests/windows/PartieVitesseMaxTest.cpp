@@ -94,7 +94,8 @@ TEST(PartieVitesseMax, UnMondeMoyenVaPlusViteQuALaVitesseNormaleEtSesVillageoisT
         }
         essai::Programme prog(dossier);
         ASSERT_TRUE(prog.p.Main());
-        ASSERT_EQ(prog.dialogues.erreurs.size(), abime ? 2u : 0u) << ::testing::PrintToString(prog.dialogues.erreurs);
+        // Both told in one box as the program starts.
+        ASSERT_EQ(prog.dialogues.erreurs.size(), abime ? 1u : 0u) << ::testing::PrintToString(prog.dialogues.erreurs);
         const int normale = prog.p.Jeu->Definir_Vitesse();
         EXPECT_EQ(normale, 20);
         std::string compte;
@@ -114,7 +115,7 @@ TEST(PartieVitesseMax, UnMondeMoyenVaPlusViteQuALaVitesseNormaleEtSesVillageoisT
         EXPECT_DOUBLE_EQ(vu.Intervalle, 1.0 / 50)
             << vu.Tours << " tours en " << vu.Secondes << " s à la vitesse " << prog.p.Jeu->Definir_Vitesse();
         // Nothing more was told once the game began.
-        EXPECT_EQ(prog.dialogues.erreurs.size(), abime ? 2u : 0u) << ::testing::PrintToString(prog.dialogues.erreurs);
+        EXPECT_EQ(prog.dialogues.erreurs.size(), abime ? 1u : 0u) << ::testing::PrintToString(prog.dialogues.erreurs);
         prog.F().MenuPartieQuitter->trigger();
     }
 }

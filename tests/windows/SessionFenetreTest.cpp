@@ -361,11 +361,12 @@ TEST(SessionFenetre, DeuxJoueursChacunSesTouches) {
     Finir_Par_Alt_F4(s);
 }
 
-// Ini_Touches.ini replaced by a link to a file outside the game folder: the
-// game starts without keys, as with the file emptied; its box names the keys
-// lost and what still ends the game. P opens no menu, Alt + F4 ends the game
-// and the program, and the file outside is left as it was.
-TEST(SessionFenetre, UnFichierDeTouchesLieVersDehorsLaisseAltF4) {
+// Ini_Touches.ini replaced by a link to a file outside the game folder
+// since the program started: the game moves the link aside and puts the
+// shipped keys in its place, with no box (the player's feed names the
+// file). P pauses, Alt + F4 ends the game and the program, and the file
+// outside is left as it was.
+TEST(SessionFenetre, UnFichierDeTouchesLieVersDehorsEstRemplaceParLesTouchesLivrees) {
     Application a;
     Session s(1);
     struct Boites : Dialogues {
@@ -390,16 +391,12 @@ TEST(SessionFenetre, UnFichierDeTouchesLieVersDehorsLaisseAltF4) {
         trame = s.M().CompteurTrames;
         return true;
     });
-    s.Etape("pas de menu", [&] { return s.M().CompteurTrames > trame + 5 && !s.Jeu->Pause; });
+    s.Etape("la pause", [&] { return s.M().CompteurTrames > trame && s.Jeu->Pause; });
     Finir_Par_Alt_F4(s);
     EXPECT_TRUE(s.Main->FinPartie);
-    ASSERT_EQ(boites.erreurs.size(), 1u) << ::testing::PrintToString(boites.erreurs);
-    const std::string& m = boites.erreurs[0];
-    for (const char* mot :
-         {"« Ini_Touches.ini » est un lien qui mène hors du dossier du jeu : le jeu ne le lit pas et ne l'écrit pas.",
-          "Le lien est gardé sous « Ini_Touches.abime.ini ».", "Aucune touche n'a pu être lue",
-          "Alt+F4 la termine et ferme le jeu.", "ToucheQuitter, ", " autres."})
-        EXPECT_NE(m.find(mot), std::string::npos) << mot << "\n" << m;
+    EXPECT_EQ(boites.erreurs, std::vector<std::string>{});
+    EXPECT_TRUE(fs::is_symlink(s.d.Chemin() / "Ini_Touches.abime.ini"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lien)));
     EXPECT_EQ(Contenus(dehors.Chemin()), appats);
 }
 

@@ -11,6 +11,9 @@
 #include <QSlider>
 #include <QTest>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,6 +25,8 @@
 #include "engine/ClsJeu.h"
 #include "engine/ModMain.h"
 #include "interface/ClsInterface.h"
+#include "platform/DossierJeu.h"
+#include "platform/Texte.h"
 #include "tests/Outils.h"
 #include "tests/windows/OutilsFenetres.h"
 #include "windows/frmOptions.h"
@@ -452,4 +457,48 @@ TEST_F(FrmOptions, FichierInterfaceIlliseVerrouilleSesCases) {
         EXPECT_EQ(fs::exists(d.Chemin() / nom), livre);
         EXPECT_EQ(Lire({"", "Ini_Terrain.ini", "Terrains", "TerrainAnime"}), livre ? "1" : "0");
     }
+}
+
+// A setting that cannot be written (Ini_Jeu.ini refused by the system: the
+// file the game writes it through cannot be made) is told as the player
+// confirms it, naming the file and the system's reason; the game plays on
+// with it, and the other files are written.
+TEST_F(FrmOptions, UnReglageQuiNePeutEtreEcritEstDitAuOK) {
+    const fs::path jeuIni = d.Chemin() / "Ini_Jeu.ini";
+    const std::string avant = *LireFichier(jeuIni);
+    Ouvrir();
+    // Even root cannot write a file where a folder stands.
+    fs::create_directory(d.Chemin() / (".Ini_Jeu.ini.tmp" + std::to_string(::getpid())));
+    ToutChanger();
+    Cliquer("cmdOK");
+    Attendre_Fermeture();
+    ASSERT_EQ(avertisseur.Messages.size(), 1u) << ::testing::PrintToString(avertisseur.Messages);
+    const std::string& m = avertisseur.Messages[0];
+    EXPECT_NE(m.find("Ces réglages n'ont pas pu être enregistrés"), std::string::npos) << m;
+    EXPECT_NE(m.find("« Ini_Jeu.ini » : " + CauseSysteme(EISDIR) + "."), std::string::npos) << m;
+    EXPECT_EQ(*LireFichier(jeuIni), avant);
+    EXPECT_EQ(jeu->Definir_Vitesse(), 21);
+    EXPECT_EQ(Lire(Reglages[0]), "0.1");
+}
+
+// Every key of Ini_Jeu the window offers names a control of its kind, and
+// "&OK" writes each from it.
+TEST_F(FrmOptions, LesClesDIniJeuSontOffertesDepuisLeurDescription) {
+    Ouvrir();
+    std::size_t offertes = 0;
+    for (const ClsJeu::Cle& c : ClsJeu::Cles) {
+        if (!c.Options) continue;
+        ++offertes;
+        SCOPED_TRACE(c.Nom);
+        if (c.Entier) ASSERT_NE(fenetre->findChild<QSlider*>(c.Options), nullptr);
+        else ASSERT_NE(fenetre->findChild<QCheckBox*>(c.Options), nullptr);
+    }
+    EXPECT_EQ(offertes, 4u);
+    ToutChanger();
+    Cliquer("cmdOK");
+    Attendre_Fermeture();
+    DossierJeu frais(d.Chemin());
+    for (const ClsJeu::Cle& c : ClsJeu::Cles)
+        if (c.Options)
+            EXPECT_EQ(frais.LireCle("Ini_Jeu.ini", "Vitesse", c.Nom), std::to_string(jeu->Valeur(c))) << c.Nom;
 }
