@@ -24,6 +24,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/InterfaceJoueur.h"
@@ -109,9 +110,21 @@ inline bool Dans_Fil(FrmMoteur2D& m, const std::string& texte) {
 }
 
 // The setup window is back after a game, the session still open.
+// The window is made anew by an event queued as the game's end returns,
+// and a game that told something shows the old one meanwhile: the window
+// seen must still be there, the games counted alike, after another round
+// of events.
 inline bool Retour_Setup(ProgrammeJoueur& prog) {
-    return QTest::qWaitFor([&] { return !prog.F().Partie() && prog.F().Param() && prog.F().Param()->isVisible(); },
-                           60000);
+    std::pair<const FrmParam*, int> vu{nullptr, -1};
+    return QTest::qWaitFor(
+        [&] {
+            const bool la = !prog.F().Partie() && prog.F().Param() && prog.F().Param()->isVisible();
+            const std::pair<const FrmParam*, int> ici{la ? prog.F().Param() : nullptr, prog.F().NombreParties()};
+            const bool stable = la && ici == vu;
+            vu = ici;
+            return stable;
+        },
+        60000);
 }
 
 inline void Dire(FrmParam& P, const QString& texte) {
