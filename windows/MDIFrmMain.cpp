@@ -413,7 +413,7 @@ void MDIFrmMain::Commencer_Partie(const ChoixPartie& choix) {
 
 bool MDIFrmMain::Partie_Reseau() const {
     const ClsComReseau* r = Programme_.Reseau.get();
-    return r && r->Reseau_Actif && (partiesReseau_ > 0 || r->Reseau_EnJeu);
+    return r && r->Reseau_Actif && (*partiesReseau_ > 0 || r->Reseau_EnJeu);
 }
 
 void MDIFrmMain::Dire_Partie_Reseau(const std::string& Texte) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -63,13 +64,15 @@ public:
     // wait for it.
     class EnPartieReseau {
     public:
-        explicit EnPartieReseau(MDIFrmMain& Fenetre) : f_(Fenetre) { ++f_.partiesReseau_; }
-        ~EnPartieReseau() { --f_.partiesReseau_; }
+        // The count is shared: a hold may end after the window (a game's
+        // end queued when the program quits), and must not touch it then.
+        explicit EnPartieReseau(MDIFrmMain& Fenetre) : n_(Fenetre.partiesReseau_) { ++*n_; }
+        ~EnPartieReseau() { --*n_; }
         EnPartieReseau(const EnPartieReseau&) = delete;
         EnPartieReseau& operator=(const EnPartieReseau&) = delete;
 
     private:
-        MDIFrmMain& f_;
+        std::shared_ptr<int> n_;
     };
     // A network game starts or runs here, its session open.
     bool Partie_Reseau() const;
@@ -157,7 +160,7 @@ private:
     QPointer<frmOptions> options_;
     FrmMoteur2D* partie_ = nullptr;
     int parties_ = 0;
-    int partiesReseau_ = 0;
+    std::shared_ptr<int> partiesReseau_ = std::make_shared<int>(0);
     bool quitte_ = false;
     // The window took the setup window's size once.
     bool tailleAjustee_ = false;
