@@ -63,8 +63,10 @@ ClsComReseau::ClsComReseau(DossierJeu& Dossier, FabriqueTransport Fabrique)
     LectureReglages l(dossier_, "Ini_Reseau", Section);
     // A key missing reads as 0: no provider, network play off.
     ServiceProvider = static_cast<std::int16_t>(l.Nombre("ServiceProvider", -32768, 32767).value_or(0));
-    NomJoueur = Protocole::Borner(l.Texte("NomJoueur"));
-    NomSession = Protocole::Borner(l.Texte("NomSession"));
+    // Names the setup window asks for when empty: a blank one is the
+    // player's to fill, not a fault.
+    NomJoueur = Protocole::Borner(l.Texte("NomJoueur", true));
+    NomSession = Protocole::Borner(l.Texte("NomSession", true));
     // The slider's bounds: at least two players, at most what a session
     // holds; its value between them.
     const double max = Protocole::JoueursMax;
@@ -79,7 +81,16 @@ ClsComReseau::ClsComReseau(DossierJeu& Dossier, FabriqueTransport Fabrique)
     // One provider: a number that names none leaves network play off
     // until a valid one is chosen and the program restarted.
     disponible_ = ServiceProvider >= 1 && ServiceProvider <= NombreServiceProviders && static_cast<bool>(fabrique_);
-    avertissement_ = l.Avertissement("du réseau");
+    // Written again from what the session runs, so that the next start
+    // reads it and says nothing.
+    avertissement_ = l.Avertissement("du réseau", {{"ServiceProvider", std::to_string(ServiceProvider)},
+                                                   {"NomJoueur", NomJoueur},
+                                                   {"NomSession", NomSession},
+                                                   {"NombreJoueurs", std::to_string(NombreJoueurs)},
+                                                   {"NombreJoueursMin", std::to_string(NombreJoueursMin)},
+                                                   {"NombreJoueursMax", std::to_string(NombreJoueursMax)},
+                                                   {"Adresse", Adresse},
+                                                   {"Port", std::to_string(Port)}});
     if (!avertissement_.empty() && !disponible_ && static_cast<bool>(fabrique_))
         avertissement_ +=
             "\nSans service, le jeu en réseau n'est pas disponible : choisissez-en un dans la fenêtre de départ, "

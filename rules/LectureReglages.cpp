@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <numeric>
 #include <system_error>
 
 #include "platform/DossierJeu.h"
@@ -157,19 +158,27 @@ std::string Boite_Reglages(const std::vector<std::string>& Textes) {
                         "réécrits avec les valeurs en usage.";
     std::vector<std::vector<std::string>> fichiers;
     for (const std::string& t : Textes) fichiers.push_back(Lignes_Resumees(t));
-    // Every file is named; the lines left are shared out in the files' order.
+    // Every file is named; the lines left are shared out fairly: the files
+    // that need fewer than their share show whole, which leaves more to
+    // share among the longer ones.
     std::size_t reste = Budget - std::min(Budget, Lignes_Vues(texte) + fichiers.size());
+    std::vector<std::size_t> besoins(fichiers.size(), 0), parts(fichiers.size(), 0), ordre(fichiers.size());
+    for (std::size_t i = 0; i < fichiers.size(); ++i)
+        for (std::size_t k = 1; k < fichiers[i].size(); ++k) besoins[i] += Lignes_Vues(fichiers[i][k]);
+    std::iota(ordre.begin(), ordre.end(), std::size_t{0});
+    std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return besoins[a] < besoins[b]; });
+    for (std::size_t j = 0; j < ordre.size(); ++j) {
+        parts[ordre[j]] = std::min(besoins[ordre[j]], reste / (ordre.size() - j));
+        reste -= parts[ordre[j]];
+    }
     for (std::size_t i = 0; i < fichiers.size(); ++i) {
         const std::vector<std::string>& l = fichiers[i];
         if (l.empty()) continue;
-        const std::size_t part = reste / (fichiers.size() - i);
         // A file cut after some of its lines says how many more on a line
         // of its own.
         std::size_t vues = 0, n = 1;
-        while (n < l.size() && vues + Lignes_Vues(l[n]) + (n + 1 < l.size() ? 1 : 0) <= part)
+        while (n < l.size() && vues + Lignes_Vues(l[n]) + (n + 1 < l.size() ? 1 : 0) <= parts[i])
             vues += Lignes_Vues(l[n++]);
-        if (n > 1 && n < l.size()) ++vues;
-        reste -= std::min(reste, vues);
         texte += "\n" + l[0];
         for (std::size_t k = 1; k < n; ++k) texte += "\n" + l[k];
         if (n < l.size()) {

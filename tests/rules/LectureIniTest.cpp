@@ -4,6 +4,7 @@
 
 #include "platform/DossierJeu.h"
 #include "rules/LectureIni.h"
+#include "rules/LectureReglages.h"
 #include "tests/Outils.h"
 
 namespace {
@@ -64,3 +65,25 @@ TEST(LectureIni, NombresHorsLimitesEtCouleurs) {
 }
 
 }  // namespace
+
+// The start's one box shares its lines among the damaged files: a file of
+// one long line shows it whole when the files around it need little, and a
+// long file takes what the short ones leave.
+TEST(BoiteReglages, LesLignesQueLesCourtsLaissentVontAuxLongs) {
+    const std::string perte =
+        " est invalide : ces réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.";
+    const std::string longue = "[Ecran] Largeur : « " + std::string(120, 'x') + " » n'est pas un nombre";
+    std::vector<std::string> textes{"Le fichier Long1.ini" + perte + "\n" + longue};
+    std::string beaucoup = "Le fichier Beaucoup.ini" + perte;
+    for (int i = 0; i < 30; ++i) beaucoup += "\n[S] Cle" + std::to_string(i) + " : absente";
+    textes.push_back(beaucoup);
+    for (int i = 0; i < 8; ++i)
+        textes.push_back("Le fichier Court" + std::to_string(i) + ".ini" + perte + "\n[S] Cle : absente");
+    const std::string boite = Boite_Reglages(textes);
+    EXPECT_NE(boite.find("10 fichiers de réglages étaient abîmés"), std::string::npos);
+    EXPECT_NE(boite.find("Long1.ini :\n    " + longue), std::string::npos) << boite;
+    EXPECT_NE(boite.find("Beaucoup.ini :\n    [S] Cle0 : absente"), std::string::npos) << boite;
+    EXPECT_NE(boite.find("lignes de plus."), std::string::npos) << boite;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NE(boite.find("Court" + std::to_string(i) + ".ini :\n    [S] Cle : absente"), std::string::npos);
+}

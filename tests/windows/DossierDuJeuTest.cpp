@@ -233,8 +233,9 @@ TEST(DossierDuJeu, IniPartieManquantOuAbimeRemplaceParLeFichierLivre) {
 
 // Ini_Reseau.ini cut, emptied, of random bytes or with a key out of its
 // bounds: the game starts with the defaults of the keys it could not read,
-// says in one box which file and which keys, and keeps the damaged file
-// aside: the setup window writes it again as the player changes a setting.
+// says in one box which file and which keys, keeps the damaged file aside
+// and writes the file again from what it runs; the setup window writes it
+// as the player changes a setting, and a second start says nothing.
 TEST(DossierDuJeu, IniReseauAbimeEstDitEtGardeAvantDEtreReecrit) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     Application a;
@@ -267,28 +268,47 @@ TEST(DossierDuJeu, IniReseauAbimeEstDitEtGardeAvantDEtreReecrit) {
         SCOPED_TRACE(c.nom);
         Dossier dossier(false);
         dossier.d.Ecrire("Ini_Reseau.ini", c.texte);
-        Programme prog(dossier);
-        ASSERT_TRUE(prog.p.Main()) << (prog.dialogues.erreurs.empty() ? "" : prog.dialogues.erreurs[0]);
-        ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
-        const std::string& m = prog.dialogues.erreurs[0];
-        EXPECT_TRUE(
-            m.starts_with("Le fichier Ini_Reseau.ini est invalide : ces réglages n'ont pas pu être lus, le "
-                          "jeu prend leur valeur par défaut.\n" +
-                          c.faute + "\n"))
-            << m;
-        EXPECT_NE(m.find("Le fichier abîmé est gardé sous « Ini_Reseau.abime.ini »."), std::string::npos) << m;
-        EXPECT_EQ(m.find("le jeu en réseau n'est pas disponible") == std::string::npos, c.disponible) << m;
-        const ClsComReseau& r = *prog.p.Reseau;
-        EXPECT_EQ(r.Disponible(), c.disponible);
-        EXPECT_EQ(r.Port, 27960);
-        EXPECT_EQ(r.Adresse, "127.0.0.1");
-        EXPECT_GE(r.NombreJoueursMax, r.NombreJoueursMin);
-        // The window writes the file again: the player's bytes stay in the copy.
-        prog.p.Reseau->Definir_NomJoueur("Autre");
-        EXPECT_NE(dossier.d.Lire("Ini_Reseau.ini").find("NomJoueur=Autre"), std::string::npos);
-        EXPECT_EQ(dossier.d.Lire("Ini_Reseau.abime.ini"), c.texte);
-        prog.F().MenuPartieQuitter->trigger();
+        {
+            Programme prog(dossier);
+            ASSERT_TRUE(prog.p.Main()) << (prog.dialogues.erreurs.empty() ? "" : prog.dialogues.erreurs[0]);
+            ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
+            const std::string& m = prog.dialogues.erreurs[0];
+            EXPECT_TRUE(
+                m.starts_with("Le fichier Ini_Reseau.ini est invalide : ces réglages n'ont pas pu être lus, le "
+                              "jeu prend leur valeur par défaut.\n" +
+                              c.faute + "\n"))
+                << m;
+            EXPECT_NE(m.find("Le fichier abîmé est gardé sous « Ini_Reseau.abime.ini »."), std::string::npos) << m;
+            EXPECT_EQ(m.find("le jeu en réseau n'est pas disponible") == std::string::npos, c.disponible) << m;
+            const ClsComReseau& r = *prog.p.Reseau;
+            EXPECT_EQ(r.Disponible(), c.disponible);
+            EXPECT_EQ(r.Port, 27960);
+            EXPECT_EQ(r.Adresse, "127.0.0.1");
+            EXPECT_GE(r.NombreJoueursMax, r.NombreJoueursMin);
+            EXPECT_NE(dossier.d.Lire("Ini_Reseau.ini").find("\nPort=27960\n"), std::string::npos);
+            // The window writes the file again: the player's bytes stay in the copy.
+            prog.p.Reseau->Definir_NomJoueur("Autre");
+            EXPECT_NE(dossier.d.Lire("Ini_Reseau.ini").find("NomJoueur=Autre"), std::string::npos);
+            EXPECT_EQ(dossier.d.Lire("Ini_Reseau.abime.ini"), c.texte);
+            prog.F().MenuPartieQuitter->trigger();
+        }
+        Programme suivant(dossier);
+        ASSERT_TRUE(suivant.p.Main());
+        EXPECT_EQ(suivant.dialogues.erreurs, std::vector<std::string>{});
+        EXPECT_EQ(suivant.p.Reseau->Disponible(), c.disponible);
+        suivant.F().MenuPartieQuitter->trigger();
     }
+    // Names the player emptied in the setup window are theirs, not a fault.
+    Dossier dossier(false);
+    std::string vides = livre;
+    vides.replace(vides.find("NomJoueur="), vides.find("NomSession=") - vides.find("NomJoueur="), "NomJoueur=\n");
+    vides.replace(vides.find("NomSession="), vides.find("NombreJoueurs=") - vides.find("NomSession="), "NomSession=\n");
+    dossier.d.Ecrire("Ini_Reseau.ini", vides);
+    Programme prog(dossier);
+    ASSERT_TRUE(prog.p.Main());
+    EXPECT_EQ(prog.dialogues.erreurs, std::vector<std::string>{});
+    EXPECT_EQ(prog.p.Reseau->NomJoueur, "");
+    prog.F().MenuPartieQuitter->trigger();
 }
 
 // Two damaged Ini_Partie.ini met at two starts in a row: each is kept under
@@ -652,7 +672,7 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
              return t;
          }},
         // Network play off is what its loss costs (the setup window says
-        // why); its keys are not written again.
+        // why), and what a second start keeps.
         {"Ini_Reseau.ini", [](Programme&) { return std::string(); }},
         // Replaced whole by the shipped file.
         {"Ini_Partie.ini", [](Programme& prog) { return *LireFichier(prog.p.Dossier.Chemin("Ini_Partie.ini")); }},
@@ -731,9 +751,7 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
                 prog.F().MenuPartieQuitter->trigger();
             }
             // A second start reads the file the first one wrote, and says
-            // nothing (the network settings, not written again, say again
-            // why network play is off).
-            if (nom == "Ini_Reseau.ini") continue;
+            // nothing.
             Programme prog(dossier);
             ASSERT_TRUE(prog.p.Main());
             EXPECT_EQ(prog.dialogues.erreurs, std::vector<std::string>{});
