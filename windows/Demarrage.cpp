@@ -233,7 +233,7 @@ bool Demarrage::Main() {
 void Demarrage::Lire_Reglages(EtapeReglages Etape) {
     for (const FichierReglages& f : Fichiers_Reglages())
         if (f.Etape == Etape)
-            if (std::string texte = f.Lire(*this); !texte.empty()) reglagesAbimes_.push_back(std::move(texte));
+            if (std::string texte = f.Lire(*this, f.Nom); !texte.empty()) reglagesAbimes_.push_back(std::move(texte));
 }
 
 void Demarrage::Dire_Reglages() {

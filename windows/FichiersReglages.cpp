@@ -24,17 +24,17 @@ namespace {
 // A sound or music file the game cannot mend (a read-only folder, a folder
 // a link leads away) costs that sound: the player hears why the game is
 // silent.
-std::string Lire_Sons(Demarrage& d) {
+std::string Lire_Sons(Demarrage& d, std::string_view Nom) {
     try {
-        return Lire_Ou_Retablir(d.Dossier, "Ini_Sons.ini", [&d] { d.Son = std::make_unique<ClsPerSon>(d.Dossier); });
+        return Lire_Ou_Retablir(d.Dossier, std::string(Nom), [&d] { d.Son = std::make_unique<ClsPerSon>(d.Dossier); });
     } catch (const ErreurFichier& e) {
         return std::string(e.what()) + "\n\nLe jeu continue sans bruitages.";
     }
 }
 
-std::string Lire_Musiques(Demarrage& d) {
+std::string Lire_Musiques(Demarrage& d, std::string_view Nom) {
     try {
-        return Lire_Ou_Retablir(d.Dossier, "Ini_Musiques.ini", [&d] {
+        return Lire_Ou_Retablir(d.Dossier, std::string(Nom), [&d] {
             d.Musique = std::make_unique<ClsPerMusique>(d.Dossier, d.GenerateurMusique, d.SortieSon.get());
         });
     } catch (const ErreurFichier& e) {
@@ -44,81 +44,74 @@ std::string Lire_Musiques(Demarrage& d) {
 
 // The feed and the speech lines are read for good by the game state: a copy
 // read here mends them first.
-std::string Lire_Messages(Demarrage& d) {
+std::string Lire_Messages(Demarrage& d, std::string_view Nom) {
     GenerateurLocal generateur;
     const double horloge = 0.0;
-    return Lire_Ou_Retablir(d.Dossier, "Ini_Messages.ini",
+    return Lire_Ou_Retablir(d.Dossier, std::string(Nom),
                             [&] { const ClsJeuMessages lu(d.Dossier, generateur, horloge); });
 }
 
-std::string Lire_Commentaires(Demarrage& d) {
+std::string Lire_Commentaires(Demarrage& d, std::string_view Nom) {
     GenerateurLocal generateur;
-    return Lire_Ou_Retablir(d.Dossier, "Ini_Commentaires.ini",
-                            [&] { const ClsJeuCommentaires lu(d.Dossier, generateur); });
+    return Lire_Ou_Retablir(d.Dossier, std::string(Nom), [&] { const ClsJeuCommentaires lu(d.Dossier, generateur); });
 }
 
-std::string Lire_Boutons(Demarrage& d) {
-    return Lire_Ou_Retablir(d.Dossier, "Ini_Boutons.ini", [&d] {
+std::string Lire_Boutons(Demarrage& d, std::string_view Nom) {
+    return Lire_Ou_Retablir(d.Dossier, std::string(Nom), [&d] {
         ClsAffBouton::Tailles::Lire(d.Dossier);
         StyleInfoBulle::Lire(d.Dossier);
     });
 }
 
-std::string Lire_Souris(Demarrage& d) {
-    return Lire_Ou_Retablir(d.Dossier, "Ini_Souris.ini", [&d] { const ClsAffSouris lu(d.Dossier); });
+std::string Lire_Souris(Demarrage& d, std::string_view Nom) {
+    return Lire_Ou_Retablir(d.Dossier, std::string(Nom), [&d] { const ClsAffSouris lu(d.Dossier); });
 }
 
 // Each game reads its players' keys again: they are mended here, and the
 // first player's kept for the help's names.
-template <const char* Fichier>
-std::string Lire_Touches(Demarrage& d) {
-    std::string texte = ClsIntTouches::Mettre_En_Etat(d.Dossier, Fichier);
-    if (std::string_view(Fichier) == "Ini_Touches") d.Touches = std::make_unique<ClsIntTouches>(d.Dossier);
+std::string Lire_Touches(Demarrage& d, std::string_view Nom) {
+    const std::string_view fichier = Nom.substr(0, Nom.rfind(".ini"));
+    std::string texte = ClsIntTouches::Mettre_En_Etat(d.Dossier, fichier);
+    if (fichier == "Ini_Touches") d.Touches = std::make_unique<ClsIntTouches>(d.Dossier);
     return texte;
 }
-constexpr char Touches[] = "Ini_Touches", TouchesJ1[] = "Ini_Touches_J1", TouchesJ2[] = "Ini_Touches_J2";
 
-std::string Lire_Jeu(Demarrage& d) {
+std::string Lire_Jeu(Demarrage& d, std::string_view) {
     d.Jeu = std::make_unique<ClsJeu>(d.Dossier);
     return d.Jeu->Avertissement();
 }
 
-std::string Lire_Ecran(Demarrage& d) {
+std::string Lire_Ecran(Demarrage& d, std::string_view) {
     d.Ecran = std::make_unique<ClsPerEcran>(d.Dossier);
     return d.Ecran->Avertissement();
 }
 
-std::string Lire_SavMonde(Demarrage& d) {
+std::string Lire_SavMonde(Demarrage& d, std::string_view) {
     d.SavMonde = std::make_unique<ModSAVMonde>(d.Dossier);
     return d.SavMonde->Charger_Parametres_SavMonde();
 }
 
 // Damaged network settings cost those settings, not the game.
-std::string Lire_Reseau(Demarrage& d) {
+std::string Lire_Reseau(Demarrage& d, std::string_view) {
     d.Reseau = std::make_unique<ClsComReseau>(d.Dossier, FabriqueTransportENet());
     return d.Reseau->Avertissement();
 }
 
-std::string Lire_Documents(Demarrage& d) { return d.Jeu_Monde->Documents.Charger_Parametres_Documents(); }
+std::string Lire_Documents(Demarrage& d, std::string_view) {
+    return d.Jeu_Monde->Documents.Charger_Parametres_Documents();
+}
 
-std::string Lire_SavPerso(Demarrage& d) {
-    return Lire_Ou_Retablir(d.Dossier, "Ini_SavPerso.ini",
-                            [&d] { d.Jeu_Monde->SavPerso.Charger_Parametres_SavPerso(); });
+std::string Lire_SavPerso(Demarrage& d, std::string_view Nom) {
+    return Lire_Ou_Retablir(d.Dossier, std::string(Nom), [&d] { d.Jeu_Monde->SavPerso.Charger_Parametres_SavPerso(); });
 }
 
 // Each game reads the layout of its screen's width and players: every one
 // the game ships is mended here, whatever the width chosen now.
-template <const char* Fichier>
-std::string Lire_Disposition(Demarrage& d) {
-    return ClsInterface(*d.Jeu_Monde, *d.Ecran).Mettre_En_Etat(Fichier);
+std::string Lire_Disposition(Demarrage& d, std::string_view Nom) {
+    return ClsInterface(*d.Jeu_Monde, *d.Ecran).Mettre_En_Etat(std::string(Nom));
 }
-constexpr char I800[] = "Ini_Interface800.ini", I800J1[] = "Ini_Interface800_J1.ini",
-               I800J2[] = "Ini_Interface800_J2.ini", I1024[] = "Ini_Interface1024.ini",
-               I1024J1[] = "Ini_Interface1024_J1.ini", I1024J2[] = "Ini_Interface1024_J2.ini",
-               I1280[] = "Ini_Interface1280.ini", I1280J1[] = "Ini_Interface1280_J1.ini",
-               I1280J2[] = "Ini_Interface1280_J2.ini";
 
-std::string Lire_Partie(Demarrage& d) { return d.Charger_FrmParam(); }
+std::string Lire_Partie(Demarrage& d, std::string_view) { return d.Charger_FrmParam(); }
 
 using R = Remede;
 using E = EtapeReglages;
@@ -132,9 +125,9 @@ constexpr FichierReglages Table[] = {
     {"Ini_Commentaires.ini", R::Livre, E::AvantMonde, "[Commentaires", &Lire_Commentaires},
     {"Ini_Boutons.ini", R::Livre, E::AvantMonde, "[Boutons] ", &Lire_Boutons},
     {"Ini_Souris.ini", R::Livre, E::AvantMonde, "[Souris] ", &Lire_Souris},
-    {"Ini_Touches.ini", R::Livre, E::AvantMonde, "[Touches] ", &Lire_Touches<Touches>},
-    {"Ini_Touches_J1.ini", R::Livre, E::AvantMonde, "[Touches] ", &Lire_Touches<TouchesJ1>},
-    {"Ini_Touches_J2.ini", R::Livre, E::AvantMonde, "[Touches] ", &Lire_Touches<TouchesJ2>},
+    {"Ini_Touches.ini", R::Livre, E::AvantMonde, "[Touches] ", &Lire_Touches},
+    {"Ini_Touches_J1.ini", R::Livre, E::AvantMonde, "[Touches] ", &Lire_Touches},
+    {"Ini_Touches_J2.ini", R::Livre, E::AvantMonde, "[Touches] ", &Lire_Touches},
     {"Ini_Jeu.ini", R::Valeurs, E::AvantMonde, "[Vitesse]", &Lire_Jeu},
     // A cut file may lose a resolution's section before any key of [Ecran].
     {"Ini_Ecran.ini", R::Valeurs, E::AvantMonde, "[", &Lire_Ecran},
@@ -142,15 +135,15 @@ constexpr FichierReglages Table[] = {
     {"Ini_Reseau.ini", R::Valeurs, E::AvantMonde, "[Reseau]", &Lire_Reseau},
     {"Ini_Documents.ini", R::Valeurs, E::AvecMonde, "[Documents]", &Lire_Documents},
     {"Ini_SavPerso.ini", R::Livre, E::AvecMonde, "[SavPerso] ", &Lire_SavPerso},
-    {"Ini_Interface800.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition<I800>},
-    {"Ini_Interface800_J1.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition<I800J1>},
-    {"Ini_Interface800_J2.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition<I800J2>},
-    {"Ini_Interface1024.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition<I1024>},
-    {"Ini_Interface1024_J1.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition<I1024J1>},
-    {"Ini_Interface1024_J2.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition<I1024J2>},
-    {"Ini_Interface1280.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition<I1280>},
-    {"Ini_Interface1280_J1.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition<I1280J1>},
-    {"Ini_Interface1280_J2.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition<I1280J2>},
+    {"Ini_Interface800.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition},
+    {"Ini_Interface800_J1.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition},
+    {"Ini_Interface800_J2.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition},
+    {"Ini_Interface1024.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition},
+    {"Ini_Interface1024_J1.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition},
+    {"Ini_Interface1024_J2.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition},
+    {"Ini_Interface1280.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition},
+    {"Ini_Interface1280_J1.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition},
+    {"Ini_Interface1280_J2.ini", R::Livre, E::AvecMonde, "[Interface] ", &Lire_Disposition},
     {"Ini_Partie.ini", R::Entier, E::Fenetre, "", &Lire_Partie},
     // clang-format on
 };

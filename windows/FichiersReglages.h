@@ -34,10 +34,10 @@ struct FichierReglages {
     // The section a box of the file names first (the damaged-files test
     // looks for it after the file's opening line).
     std::string_view Section;
-    // Reads the file into the program (or a copy read and thrown away,
+    // Reads the file Nom into the program (or a copy read and thrown away,
     // where the program reads it later for good), mending it as Mode says;
     // what the player is told of it, "" when it was read whole.
-    std::string (*Lire)(Demarrage& Programme);
+    std::string (*Lire)(Demarrage& Programme, std::string_view Nom);
 };
 
 // In the order the start-up reads them within each step.
