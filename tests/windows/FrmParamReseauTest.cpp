@@ -45,6 +45,12 @@ void Reseau(const Dossier& d, const std::string& fournisseur, const std::string&
                                      std::to_string(port) + "\n");
 }
 
+// Ends the game of every machine named, as its player would.
+template <typename... Machines>
+void Finir(Machines&... m) {
+    ((m.p.Jeu_Monde->FinPartie = true), ...);
+}
+
 bool Contient(QListWidget* l, const std::string& texte) {
     for (const auto& t : Textes(l))
         if (t == texte) return true;
@@ -193,10 +199,7 @@ TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtBatissentLeMemeMonde) 
         largeurClient = client.p.Jeu_Monde->Monde.LargeurCarte;
         persoClient = client.p.Jeu_Monde->NoPersoJoueur();
         persoHote = hote.p.Jeu_Monde->NoPersoJoueur();
-        auto finir = [&] {
-            client.p.Jeu_Monde->FinPartie = true;
-            hote.p.Jeu_Monde->FinPartie = true;
-        };
+        auto finir = [&] { Finir(client, hote); };
         if (!std::getenv("MORVAINE_SESSION_IMAGES")) return finir();
         // By hand: a few seconds of both games on screen.
         QTimer::singleShot(3000, [&, finir] {
@@ -206,10 +209,7 @@ TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtBatissentLeMemeMonde) 
         });
     });
     veille.start(1);
-    QTimer::singleShot(60000, [&] {
-        client.p.Jeu_Monde->FinPartie = true;
-        hote.p.Jeu_Monde->FinPartie = true;
-    });
+    QTimer::singleShot(60000, [&] { Finir(client, hote); });
     QTest::mouseClick(h.CmdCommencer, Qt::LeftButton);
     veille.stop();
     ASSERT_TRUE(vu) << "la partie du client n'a pas commencé";
@@ -601,15 +601,11 @@ TEST(FrmParamReseau, LaListeDesJoueursAnnonceLePersonnageDeChaquePlace) {
         if (!jouesClient.empty() && !jouesHote.empty() && client.p.Jeu_Monde->Persos.size() > 1) {
             const ClsJeuPerso& p = client.p.Jeu_Monde->Persos[1];
             if (p.PersoFichier == 0) villageoisClient = p.Nom;
-            client.p.Jeu_Monde->FinPartie = true;
-            hote.p.Jeu_Monde->FinPartie = true;
+            Finir(client, hote);
         }
     });
     veille.start(1);
-    QTimer::singleShot(60000, [&] {
-        client.p.Jeu_Monde->FinPartie = true;
-        hote.p.Jeu_Monde->FinPartie = true;
-    });
+    QTimer::singleShot(60000, [&] { Finir(client, hote); });
     QTest::mouseClick(h.CmdCommencer, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !jouesClient.empty() && !client.F().Partie(); }, 60000));
     veille.stop();
@@ -800,15 +796,11 @@ TEST(FrmParamReseau, UnClientAuDossierAbimeNOuvreAucuneBoiteEnPartie) {
                 if (!l.empty()) fil.insert(l);
             }
         if (!capture.empty()) {
-            client.p.Jeu_Monde->FinPartie = true;
-            hote.p.Jeu_Monde->FinPartie = true;
+            Finir(client, hote);
         }
     });
     veille.start(2);
-    QTimer::singleShot(60000, [&] {
-        client.p.Jeu_Monde->FinPartie = true;
-        hote.p.Jeu_Monde->FinPartie = true;
-    });
+    QTimer::singleShot(60000, [&] { Finir(client, hote); });
     QTest::mouseClick(hote.P().CmdCommencer, Qt::LeftButton);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return client.F().NombreParties() == 1 && hote.F().NombreParties() == 1; }, 60000));
