@@ -166,6 +166,9 @@ TEST_F(Scenarios, ToutesLesOrdonnancesValidesSeChargent) {
     }
     {
         SCOPED_TRACE("type de maison avant debut");
+        // One fixed draw: the site search widens at random, and a draw that
+        // meets the other castle's houses may site this one farther.
+        Main.Aleatoire.Generateur().Semer(7);
         ASSERT_EQ(Lire(tete + "perso(2)_fief=1\nmaison(2)_type=1\nmaison(2)_stock=50\ndebut\n" + fiefs + "fin\n"), "");
         const ClsJeuBatiment& m = Main.Maisons[1];
         EXPECT_GT(m.Largeur, 0);
