@@ -12,7 +12,9 @@
 // items; all of them pinned again whole when the villagers became peaceful
 // and the battle's armies came from the militia peoples; the battle's when
 // the building choice came to weigh every type whatever resource is set
-// aside, and the villages' when the cities' workers became apothecaries. A
+// aside, and the villages' when the cities' workers became apothecaries;
+// all of them when the herb meadows grew (the deposits are hashed with the
+// fiefs) and the villages' too when the potions came to cost fewer herbs. A
 // test that fails prints every value as it now stands.
 #include <gtest/gtest.h>
 
@@ -128,25 +130,25 @@ void Villages_Apres(std::vector<Empreinte>& e, std::int32_t Tours) {
 TEST(EmpreintesParties, VillagesVingtMilleTours) {
     std::vector<Empreinte> e = {
         {"graine 11",
-         0x8640a93cb59db235ULL,
-         {0x59ef1b8555c74a64ULL, 0xa8a7b3f6686057cdULL, 0x97c1d8f340e4f0bbULL, 0xfdc6318f839338ddULL,
-          0x2aa86c3ab02f4965ULL}},
+         0x19924a7b201e95f2ULL,
+         {0xafecffd0194e87f8ULL, 0x5e84363a99e88d00ULL, 0xd5c535fd056f48d1ULL, 0xfdc6318f839338ddULL,
+          0xa68782e72fd20117ULL}},
         {"graine 2024",
-         0x0eb856c5e661f285ULL,
-         {0x755c16fc9aaeea23ULL, 0x9a26ef64c67af133ULL, 0xc3e6dd3df323bdf9ULL, 0x813f0174a2367c13ULL,
-          0xf52a58aaa6add3b2ULL}},
+         0x4e5211fa35dc1a92ULL,
+         {0x5335f2c7ae1057b5ULL, 0xf92a24dc4d36db00ULL, 0x9c2929bee9ea5acbULL, 0x813f0174a2367c13ULL,
+          0x6c747946ee2f7ae5ULL}},
         {"graine 77777",
-         0x194ec67ee0a82abeULL,
-         {0xfd38841e06c35885ULL, 0x1d0f12b862b218e0ULL, 0x2f5a18df2c8ee2feULL, 0xb8d3b06d8c5d0eacULL,
-          0x3dbb0ad94b8841a5ULL}},
+         0x5bca83bffec6b6b6ULL,
+         {0xa7cce8d5b4bebeffULL, 0xb9efeef932637a36ULL, 0x4f849cb3b4e10529ULL, 0x813f0174a2367c13ULL,
+          0x9e492f9d540f5f01ULL}},
         {"graine 5",
-         0x9cf5c29bb667e6fcULL,
-         {0x1366e6766ef1cbe4ULL, 0x0ff4dae714bb1033ULL, 0x601e0c89091e3036ULL, 0x813f0174a2367c13ULL,
-          0x5e9f226da2f2ef6eULL}},
+         0xd9d81cf606257320ULL,
+         {0xba4e1b4454a49353ULL, 0x0f6d1b78828c9fdfULL, 0xa3d569dca9e61dd3ULL, 0xfc85e0f458934782ULL,
+          0x6f68d5d8b3baa688ULL}},
         {"graine 31337",
-         0xe245056176d312ecULL,
-         {0xb3a2e103423f8bb7ULL, 0xe77b6a6ec9cc2936ULL, 0x4ff037f7bf7a7ca8ULL, 0x813f0174a2367c13ULL,
-          0x2f7e8e96be5b6f73ULL}},
+         0x3f2236bd4e0ccc9bULL,
+         {0xc871164ebe644c2dULL, 0x30eaa422a4702768ULL, 0xf95f423fe312aa0fULL, 0x813f0174a2367c13ULL,
+          0x1fe2480abebf1cb1ULL}},
     };
     Villages_Apres(e, 20000);
 }
@@ -159,20 +161,20 @@ TEST(EmpreintesParties, VillagesVingtMilleTours) {
 TEST(EmpreintesParties, BatailleEtMondesNeufs) {
     std::vector<Empreinte> e = {
         {"bataille",
-         0xe3421df8df3f12eeULL,
-         {0xa2533aa229d8ea51ULL, 0x9d245ab53b43b4a8ULL, 0xad05e1da2161520aULL, 0xcf98fbde31643625ULL,
+         0x7ed28adfea5f500dULL,
+         {0xa2533aa229d8ea51ULL, 0x9d245ab53b43b4a8ULL, 0xbd6f82e4915fd5d8ULL, 0xcf98fbde31643625ULL,
           0x63765bf097fca407ULL}},
         {"monde 64",
-         0x05c6f120ae1e7e1eULL,
-         {0xded411e0f2964d48ULL, 0xe75496e06975760eULL, 0x98976ef698bef364ULL, 0x813f0174a2367c13ULL,
+         0xf953b46051707b9fULL,
+         {0xded411e0f2964d48ULL, 0xe75496e06975760eULL, 0x271f1e69dd841b05ULL, 0x813f0174a2367c13ULL,
           0x59d3b1adf36f1cc4ULL}},
         {"monde 256",
-         0x05dbf279ee232c69ULL,
-         {0xc7e8a28f787b367dULL, 0xe75496e06975760eULL, 0x3e0036e84446e288ULL, 0x813f0174a2367c13ULL,
+         0xe48e27cecc4edfb7ULL,
+         {0xc7e8a28f787b367dULL, 0xe75496e06975760eULL, 0x8975896958214390ULL, 0x813f0174a2367c13ULL,
           0x3802db008f4335b9ULL}},
         {"monde 512",
-         0x1b93392b6bb6a11fULL,
-         {0x9c8565d6193d5c90ULL, 0xe75496e06975760eULL, 0xd173cc8bc9496821ULL, 0x813f0174a2367c13ULL,
+         0xe951ac89e05a3704ULL,
+         {0x9c8565d6193d5c90ULL, 0xe75496e06975760eULL, 0x882710f8b1d0a480ULL, 0x813f0174a2367c13ULL,
           0x0f108f93273386e5ULL}},
     };
     {
