@@ -14,8 +14,10 @@
 // the building choice came to weigh every type whatever resource is set
 // aside, and the villages' when the cities' workers became apothecaries;
 // all of them when the herb meadows grew (the deposits are hashed with the
-// fiefs) and the villages' too when the potions came to cost fewer herbs. A
-// test that fails prints every value as it now stands.
+// fiefs) and the villages' too when the potions came to cost fewer herbs;
+// all of them when fewer villagers came to be born of another race than
+// the first (each race drawn moves the draws after it). A test that
+// fails prints every value as it now stands.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -130,25 +132,25 @@ void Villages_Apres(std::vector<Empreinte>& e, std::int32_t Tours) {
 TEST(EmpreintesParties, VillagesVingtMilleTours) {
     std::vector<Empreinte> e = {
         {"graine 11",
-         0x19924a7b201e95f2ULL,
-         {0xafecffd0194e87f8ULL, 0x5e84363a99e88d00ULL, 0xd5c535fd056f48d1ULL, 0xfdc6318f839338ddULL,
-          0xa68782e72fd20117ULL}},
+         0xd1311c794838af0eULL,
+         {0x462841209140c312ULL, 0xa1d2910376c95d2eULL, 0x61385e5b45468e3dULL, 0xd9e7fb55408152ecULL,
+          0xad4a492995fad224ULL}},
         {"graine 2024",
-         0x4e5211fa35dc1a92ULL,
-         {0x5335f2c7ae1057b5ULL, 0xf92a24dc4d36db00ULL, 0x9c2929bee9ea5acbULL, 0x813f0174a2367c13ULL,
-          0x6c747946ee2f7ae5ULL}},
+         0xdd3bed9fed18bfe4ULL,
+         {0xcce5ec272d0620a8ULL, 0xfe7d40738fda837dULL, 0x6248fc6c975a5846ULL, 0x813f0174a2367c13ULL,
+          0x4f968698f5a2e14fULL}},
         {"graine 77777",
-         0x5bca83bffec6b6b6ULL,
-         {0xa7cce8d5b4bebeffULL, 0xb9efeef932637a36ULL, 0x4f849cb3b4e10529ULL, 0x813f0174a2367c13ULL,
-          0x9e492f9d540f5f01ULL}},
+         0x55f5b53a2de7e73bULL,
+         {0x8941e11c0f70c572ULL, 0x49abfcbfeb90aa44ULL, 0xae141dc65fb34a2cULL, 0x4abf4f55b41e6554ULL,
+          0xb348055cce594e4eULL}},
         {"graine 5",
-         0xd9d81cf606257320ULL,
-         {0xba4e1b4454a49353ULL, 0x0f6d1b78828c9fdfULL, 0xa3d569dca9e61dd3ULL, 0xfc85e0f458934782ULL,
-          0x6f68d5d8b3baa688ULL}},
+         0x55d558c00f32b310ULL,
+         {0x78fc1b1d36238dceULL, 0xc56018ba063a4729ULL, 0xb8b316edb6b4b243ULL, 0x813f0174a2367c13ULL,
+          0xe1d66fe387283815ULL}},
         {"graine 31337",
-         0x3f2236bd4e0ccc9bULL,
-         {0xc871164ebe644c2dULL, 0x30eaa422a4702768ULL, 0xf95f423fe312aa0fULL, 0x813f0174a2367c13ULL,
-          0x1fe2480abebf1cb1ULL}},
+         0xcfe4ebe916b7ebe8ULL,
+         {0xb899f828aa449555ULL, 0x578c318955b922bdULL, 0x5aac467dd1aa8a95ULL, 0x813f0174a2367c13ULL,
+          0x14da03117a2023ecULL}},
     };
     Villages_Apres(e, 20000);
 }
@@ -161,20 +163,20 @@ TEST(EmpreintesParties, VillagesVingtMilleTours) {
 TEST(EmpreintesParties, BatailleEtMondesNeufs) {
     std::vector<Empreinte> e = {
         {"bataille",
-         0x7ed28adfea5f500dULL,
-         {0xa2533aa229d8ea51ULL, 0x9d245ab53b43b4a8ULL, 0xbd6f82e4915fd5d8ULL, 0xcf98fbde31643625ULL,
-          0x63765bf097fca407ULL}},
+         0xd26c4f30b097bd29ULL,
+         {0x4a7b24d125710e5dULL, 0xced69a8db40ad597ULL, 0xcf8f7c4dd8e87e1bULL, 0xf4fffa68435a4daaULL,
+          0xe1c1b8cfe074416aULL}},
         {"monde 64",
-         0xf953b46051707b9fULL,
-         {0xded411e0f2964d48ULL, 0xe75496e06975760eULL, 0x271f1e69dd841b05ULL, 0x813f0174a2367c13ULL,
+         0x8aedb24c097c18dbULL,
+         {0xe10b46dbf13fcba2ULL, 0xe75496e06975760eULL, 0x271f1e69dd841b05ULL, 0x813f0174a2367c13ULL,
           0x59d3b1adf36f1cc4ULL}},
         {"monde 256",
-         0xe48e27cecc4edfb7ULL,
-         {0xc7e8a28f787b367dULL, 0xe75496e06975760eULL, 0x8975896958214390ULL, 0x813f0174a2367c13ULL,
+         0xf021fa405f8c5feaULL,
+         {0x1de6f88b105f4ac9ULL, 0xe75496e06975760eULL, 0x8975896958214390ULL, 0x813f0174a2367c13ULL,
           0x3802db008f4335b9ULL}},
         {"monde 512",
-         0xe951ac89e05a3704ULL,
-         {0x9c8565d6193d5c90ULL, 0xe75496e06975760eULL, 0x882710f8b1d0a480ULL, 0x813f0174a2367c13ULL,
+         0xa5e24072a21a8e1bULL,
+         {0xc3508f73fe90df57ULL, 0xe75496e06975760eULL, 0x882710f8b1d0a480ULL, 0x813f0174a2367c13ULL,
           0x0f108f93273386e5ULL}},
     };
     {
