@@ -142,12 +142,12 @@ TEST_F(Scene, AllieSousLePoint) {
     EXPECT_FALSE(Tester_Emplacement_Allie(Main, 0, 110, 110, 0, 0, false)) << "an enemy is no ally";
 }
 
-// The shipped rules: 60 % of the villagers get a random playable race
+// The shipped rules: 55 % of the villagers get a random playable race
 // (three, race 0 among them), the walk over the races starting after race
 // 0, so the first one visited takes two of the three draws.
 TEST_F(Scene, PartsDesRacesDesVillageois) {
     const ClsJeuParam& P = Main.Parametres;
-    ASSERT_FLOAT_EQ(P.ChancesRaceAleatoire, 0.6f);
+    ASSERT_FLOAT_EQ(P.ChancesRaceAleatoire, 0.55f);
     ASSERT_EQ(P.NombreRacesJouables, 3);
     Main.Aleatoire.Generateur().Semer(5);
     constexpr int Tirages = 60000;
@@ -156,7 +156,7 @@ TEST_F(Scene, PartsDesRacesDesVillageois) {
         Choisir_Race_Perso(Main, 0, 0, -1, false);
         ++compte[static_cast<std::size_t>(Main.Persos[0].Race)];
     }
-    const double attendu[] = {0.4, 0.6 * 2 / 3, 0.6 / 3};
+    const double attendu[] = {0.45, 0.55 * 2 / 3, 0.55 / 3};
     for (std::size_t q = 0; q < 3; ++q)
         EXPECT_NEAR(static_cast<double>(compte[q]) / Tirages, attendu[q], 0.01) << "race " << q;
     for (std::size_t q = 3; q < compte.size(); ++q) EXPECT_EQ(compte[q], 0) << "race " << q;
