@@ -16,8 +16,9 @@
 // all of them when the herb meadows grew (the deposits are hashed with the
 // fiefs) and the villages' too when the potions came to cost fewer herbs;
 // all of them when fewer villagers came to be born of another race than
-// the first (each race drawn moves the draws after it). A test that
-// fails prints every value as it now stands.
+// the first (each race drawn moves the draws after it), and again when the
+// goblins stopped putting on what they pick up. A test that fails prints
+// every value as it now stands.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -132,25 +133,25 @@ void Villages_Apres(std::vector<Empreinte>& e, std::int32_t Tours) {
 TEST(EmpreintesParties, VillagesVingtMilleTours) {
     std::vector<Empreinte> e = {
         {"graine 11",
-         0xd1311c794838af0eULL,
-         {0x462841209140c312ULL, 0xa1d2910376c95d2eULL, 0x61385e5b45468e3dULL, 0xd9e7fb55408152ecULL,
-          0xad4a492995fad224ULL}},
+         0xf896eeffb723fb10ULL,
+         {0x2a91745e3e05fbaeULL, 0xa115ea16e4a53669ULL, 0xfcd7b5606e019ae8ULL, 0x813f0174a2367c13ULL,
+          0x3af2291a14b4d29dULL}},
         {"graine 2024",
-         0xdd3bed9fed18bfe4ULL,
-         {0xcce5ec272d0620a8ULL, 0xfe7d40738fda837dULL, 0x6248fc6c975a5846ULL, 0x813f0174a2367c13ULL,
-          0x4f968698f5a2e14fULL}},
+         0xde09ac39716f80f8ULL,
+         {0xa0c965bca9e5f0bfULL, 0x8cb02f30731f3c09ULL, 0x50b4e2510b10f52dULL, 0x813f0174a2367c13ULL,
+          0x36bf2ca91e100d58ULL}},
         {"graine 77777",
-         0x55f5b53a2de7e73bULL,
-         {0x8941e11c0f70c572ULL, 0x49abfcbfeb90aa44ULL, 0xae141dc65fb34a2cULL, 0x4abf4f55b41e6554ULL,
-          0xb348055cce594e4eULL}},
+         0xc1bd68478cc045b1ULL,
+         {0xe4ac238c3d76fc2fULL, 0x82bdc133c0887235ULL, 0xa167cf25642967cbULL, 0x813f0174a2367c13ULL,
+          0x8e3fb4916d9e240aULL}},
         {"graine 5",
-         0x55d558c00f32b310ULL,
-         {0x78fc1b1d36238dceULL, 0xc56018ba063a4729ULL, 0xb8b316edb6b4b243ULL, 0x813f0174a2367c13ULL,
-          0xe1d66fe387283815ULL}},
+         0x04f4c369fbab297eULL,
+         {0xadd630c87d566161ULL, 0x3fb74408c06b223fULL, 0xcf0dd339fc69592cULL, 0x813f0174a2367c13ULL,
+          0x87e520e49eefb188ULL}},
         {"graine 31337",
-         0xcfe4ebe916b7ebe8ULL,
-         {0xb899f828aa449555ULL, 0x578c318955b922bdULL, 0x5aac467dd1aa8a95ULL, 0x813f0174a2367c13ULL,
-          0x14da03117a2023ecULL}},
+         0x6f834279d5983769ULL,
+         {0xf5da1b2636f2d377ULL, 0x6c9dff12e2c39ec8ULL, 0x004f78f8af671cb0ULL, 0x813f0174a2367c13ULL,
+          0x80acf777339eed20ULL}},
     };
     Villages_Apres(e, 20000);
 }
@@ -163,20 +164,20 @@ TEST(EmpreintesParties, VillagesVingtMilleTours) {
 TEST(EmpreintesParties, BatailleEtMondesNeufs) {
     std::vector<Empreinte> e = {
         {"bataille",
-         0xd26c4f30b097bd29ULL,
-         {0x4a7b24d125710e5dULL, 0xced69a8db40ad597ULL, 0xcf8f7c4dd8e87e1bULL, 0xf4fffa68435a4daaULL,
+         0xe7e2919a36e6313fULL,
+         {0xeb96bbc55989e0f3ULL, 0xced69a8db40ad597ULL, 0xcf8f7c4dd8e87e1bULL, 0xf4fffa68435a4daaULL,
           0xe1c1b8cfe074416aULL}},
         {"monde 64",
-         0x8aedb24c097c18dbULL,
-         {0xe10b46dbf13fcba2ULL, 0xe75496e06975760eULL, 0x271f1e69dd841b05ULL, 0x813f0174a2367c13ULL,
+         0x05c35f61ba2c531eULL,
+         {0xea2087782e0515beULL, 0xe75496e06975760eULL, 0x271f1e69dd841b05ULL, 0x813f0174a2367c13ULL,
           0x59d3b1adf36f1cc4ULL}},
         {"monde 256",
-         0xf021fa405f8c5feaULL,
-         {0x1de6f88b105f4ac9ULL, 0xe75496e06975760eULL, 0x8975896958214390ULL, 0x813f0174a2367c13ULL,
+         0x134b7564c431f25fULL,
+         {0x674bbf2caa382316ULL, 0xe75496e06975760eULL, 0x8975896958214390ULL, 0x813f0174a2367c13ULL,
           0x3802db008f4335b9ULL}},
         {"monde 512",
-         0xa5e24072a21a8e1bULL,
-         {0xc3508f73fe90df57ULL, 0xe75496e06975760eULL, 0x882710f8b1d0a480ULL, 0x813f0174a2367c13ULL,
+         0x87c9dac7149c9b3bULL,
+         {0x22473e2ad516529dULL, 0xe75496e06975760eULL, 0x882710f8b1d0a480ULL, 0x813f0174a2367c13ULL,
           0x0f108f93273386e5ULL}},
     };
     {
