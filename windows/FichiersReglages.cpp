@@ -43,13 +43,15 @@ std::string Lire_Musiques(Demarrage& d) {
 }
 
 // The feed and the speech lines are read for good by the game state: a copy
-// read here mends them first.
-std::string Lire_Messages(Demarrage& d) {
+// read here mends them first. Each game reads the feed, the buttons and the
+// cursor again (Mettre_En_Etat_Partie).
+std::string Messages_En_Etat(DossierJeu& Dossier) {
     GenerateurLocal generateur;
     const double horloge = 0.0;
-    return Lire_Ou_Retablir(d.Dossier, "Ini_Messages.ini",
-                            [&] { const ClsJeuMessages lu(d.Dossier, generateur, horloge); });
+    return Lire_Ou_Retablir(Dossier, "Ini_Messages.ini",
+                            [&] { const ClsJeuMessages lu(Dossier, generateur, horloge); });
 }
+std::string Lire_Messages(Demarrage& d) { return Messages_En_Etat(d.Dossier); }
 
 std::string Lire_Commentaires(Demarrage& d) {
     GenerateurLocal generateur;
@@ -57,16 +59,18 @@ std::string Lire_Commentaires(Demarrage& d) {
                             [&] { const ClsJeuCommentaires lu(d.Dossier, generateur); });
 }
 
-std::string Lire_Boutons(Demarrage& d) {
-    return Lire_Ou_Retablir(d.Dossier, "Ini_Boutons.ini", [&d] {
-        ClsAffBouton::Tailles::Lire(d.Dossier);
-        StyleInfoBulle::Lire(d.Dossier);
+std::string Boutons_En_Etat(DossierJeu& Dossier) {
+    return Lire_Ou_Retablir(Dossier, "Ini_Boutons.ini", [&Dossier] {
+        ClsAffBouton::Tailles::Lire(Dossier);
+        StyleInfoBulle::Lire(Dossier);
     });
 }
+std::string Lire_Boutons(Demarrage& d) { return Boutons_En_Etat(d.Dossier); }
 
-std::string Lire_Souris(Demarrage& d) {
-    return Lire_Ou_Retablir(d.Dossier, "Ini_Souris.ini", [&d] { const ClsAffSouris lu(d.Dossier); });
+std::string Souris_En_Etat(DossierJeu& Dossier) {
+    return Lire_Ou_Retablir(Dossier, "Ini_Souris.ini", [&Dossier] { const ClsAffSouris lu(Dossier); });
 }
+std::string Lire_Souris(Demarrage& d) { return Souris_En_Etat(d.Dossier); }
 
 // Each game reads its players' keys again: they are mended here, and the
 // first player's kept for the help's names.
@@ -158,3 +162,17 @@ constexpr FichierReglages Table[] = {
 }  // namespace
 
 std::span<const FichierReglages> Fichiers_Reglages() { return Table; }
+
+std::vector<std::string> Mettre_En_Etat_Partie(DossierJeu& Dossier) {
+    std::vector<std::string> textes;
+    for (auto* mettre : {&Messages_En_Etat, &Boutons_En_Etat, &Souris_En_Etat}) {
+        try {
+            if (std::string t = mettre(Dossier); !t.empty()) textes.push_back(std::move(t));
+        } catch (const ErreurFichier& e) {
+            // Neither kept aside nor replaced (a read-only folder): the
+            // game that reads it says what it costs.
+            textes.emplace_back(e.what());
+        }
+    }
+    return textes;
+}
