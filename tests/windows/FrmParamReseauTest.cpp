@@ -53,6 +53,25 @@ void Finir(Machines&... m) {
     ((m.p.Jeu_Monde->FinPartie = true), ...);
 }
 
+// Waits until the setup window's network list holds a line with Texte.
+void Attendre_Dans_La_Liste(Programme& p, const std::string& Texte) {
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const std::string& l : Textes(p.P().Reseau->LstMessages))
+                if (l.find(Texte) != std::string::npos) return true;
+            return false;
+        },
+        10000))
+        << Texte << " : " << ::testing::PrintToString(Textes(p.P().Reseau->LstMessages));
+}
+
+// No setup window's list says that a player was removed.
+void Personne_Retire(std::initializer_list<Programme*> Machines) {
+    for (Programme* p : Machines)
+        for (const std::string& l : Textes(p->P().Reseau->LstMessages))
+            EXPECT_EQ(l.find("retiré"), std::string::npos) << l;
+}
+
 bool Contient(QListWidget* l, const std::string& texte) {
     for (const auto& t : Textes(l))
         if (t == texte) return true;
@@ -820,18 +839,9 @@ TEST(FrmParamReseau, UnClientAuDossierAbimeNOuvreAucuneBoiteEnPartie) {
     // The refused save on leaving, in the client's list once back; nobody
     // was removed, and the client is still in the session.
     const std::string monde = "Impossible d'enregistrer le monde";
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const std::string& l : Textes(client.P().Reseau->LstMessages))
-                if (l.rfind(monde, 0) == 0) return true;
-            return false;
-        },
-        10000))
-        << ::testing::PrintToString(Textes(client.P().Reseau->LstMessages));
+    Attendre_Dans_La_Liste(client, monde);
     EXPECT_TRUE(client.p.Reseau->Reseau_Client);
-    for (Programme* p : {&hote, &client})
-        for (const std::string& l : Textes(p->P().Reseau->LstMessages))
-            EXPECT_EQ(l.find("retiré"), std::string::npos) << l;
+    Personne_Retire({&hote, &client});
 
     // Alone, the same client's player sees the save refused in a box.
     QTest::mouseClick(client.P().Reseau->CmdDeconnecter, Qt::LeftButton);
@@ -909,18 +919,12 @@ TEST(FrmParamReseau, UneBoiteOuverteQuandLHoteCommenceSeFermeSurSaReponsePrudent
                 if (l.find(question) != std::string::npos && l.find("(réponse : non)") != std::string::npos)
                     auFil = true;
             }
-        if (auFil && mc->Moteur().CompteurTrames > 5) {
-            client.p.Jeu_Monde->FinPartie = true;
-            hote.p.Jeu_Monde->FinPartie = true;
-        }
+        if (auFil && mc->Moteur().CompteurTrames > 5) Finir(client, hote);
     });
     veille.start(5);
     QTimer garde;
     garde.setSingleShot(true);
-    QObject::connect(&garde, &QTimer::timeout, [&] {
-        client.p.Jeu_Monde->FinPartie = true;
-        hote.p.Jeu_Monde->FinPartie = true;
-    });
+    QObject::connect(&garde, &QTimer::timeout, [&] { Finir(client, hote); });
     garde.start(60000);
     QTimer::singleShot(0, client.P().Personnages->CmdSupprimerPerso, &QPushButton::click);
     ASSERT_TRUE(QTest::qWaitFor(
@@ -936,17 +940,8 @@ TEST(FrmParamReseau, UneBoiteOuverteQuandLHoteCommenceSeFermeSurSaReponsePrudent
         if (e.is_regular_file()) apres.insert(e.path());
     EXPECT_EQ(apres, avant);
     // The setup window's list keeps what the box asked; nobody was removed.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const std::string& l : Textes(client.P().Reseau->LstMessages))
-                if (l.find(question) != std::string::npos) return true;
-            return false;
-        },
-        10000))
-        << ::testing::PrintToString(Textes(client.P().Reseau->LstMessages));
+    Attendre_Dans_La_Liste(client, question);
     EXPECT_TRUE(client.p.Reseau->Reseau_Client);
-    for (Programme* p : {&hote, &client})
-        for (const std::string& l : Textes(p->P().Reseau->LstMessages))
-            EXPECT_EQ(l.find("retiré"), std::string::npos) << l;
+    Personne_Retire({&hote, &client});
     for (Programme* p : {&client, &hote}) p->F().MenuPartieQuitter->trigger();
 }
