@@ -34,6 +34,7 @@
 #include "platform/Texte.h"
 #include "state/ModEmplacement.h"
 #include "tests/windows/FenetreJeuEssai.h"
+#include "tests/windows/ProgrammeEssai.h"
 #include "windows/ApplicationJeu.h"
 
 namespace fs = std::filesystem;
@@ -369,16 +370,7 @@ TEST(SessionFenetre, DeuxJoueursChacunSesTouches) {
 TEST(SessionFenetre, UnFichierDeTouchesLieVersDehorsEstRemplaceParLesTouchesLivrees) {
     Application a;
     Session s(1);
-    struct Boites : Dialogues {
-        std::vector<std::string> erreurs;
-        void Message(const std::string& Texte, const std::string&, Icone) override { erreurs.push_back(Texte); }
-        bool Confirmer(const std::string&, const std::string&) override { return true; }
-        bool Question(const std::string&, const std::string&) override { return true; }
-        Reponse QuestionAnnulable(const std::string&, const std::string&) override { return Reponse::Oui; }
-        std::optional<std::string> Saisie(const std::string&, const std::string&, const std::string&) override {
-            return std::nullopt;
-        }
-    } boites;
+    essai::FauxDialogues boites;
     s.frm->Definir_Dialogues(&boites);
     DossierTemporaire dehors;
     const fs::path lien = s.d.Chemin() / "Ini_Touches.ini";
@@ -395,6 +387,7 @@ TEST(SessionFenetre, UnFichierDeTouchesLieVersDehorsEstRemplaceParLesTouchesLivr
     Finir_Par_Alt_F4(s);
     EXPECT_TRUE(s.Main->FinPartie);
     EXPECT_EQ(boites.erreurs, std::vector<std::string>{});
+    EXPECT_EQ(boites.messages, std::vector<std::string>{});
     EXPECT_TRUE(fs::is_symlink(s.d.Chemin() / "Ini_Touches.abime.ini"));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lien)));
     EXPECT_EQ(Contenus(dehors.Chemin()), appats);
@@ -413,16 +406,7 @@ TEST(SessionFenetre, UnFichierDuFilDesBoutonsOuDuCurseurAbimeDepuisLeLancementEs
     for (const auto& [fichier, contenu] : cas) {
         SCOPED_TRACE(fichier);
         Session s(1);
-        struct Boites : Dialogues {
-            std::vector<std::string> erreurs;
-            void Message(const std::string& Texte, const std::string&, Icone) override { erreurs.push_back(Texte); }
-            bool Confirmer(const std::string&, const std::string&) override { return true; }
-            bool Question(const std::string&, const std::string&) override { return true; }
-            Reponse QuestionAnnulable(const std::string&, const std::string&) override { return Reponse::Oui; }
-            std::optional<std::string> Saisie(const std::string&, const std::string&, const std::string&) override {
-                return std::nullopt;
-            }
-        } boites;
+        essai::FauxDialogues boites;
         s.frm->Definir_Dialogues(&boites);
         s.d.Ecrire(std::string(fichier) + ".ini", contenu);
         // The feed's first lines, from the moment the interface is made.
@@ -447,6 +431,7 @@ TEST(SessionFenetre, UnFichierDuFilDesBoutonsOuDuCurseurAbimeDepuisLeLancementEs
         Finir_Par_Alt_F4(s);
         EXPECT_TRUE(nomme);
         EXPECT_EQ(boites.erreurs, std::vector<std::string>{});
+        EXPECT_EQ(boites.messages, std::vector<std::string>{});
         EXPECT_TRUE(fs::is_regular_file(s.d.Chemin() / (std::string(fichier) + ".abime.ini")));
     }
 }
