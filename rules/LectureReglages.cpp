@@ -121,6 +121,17 @@ std::size_t Lignes_Vues(std::string_view Ligne) {
     return 1 + caracteres / 90;
 }
 
+// A line cut to what a box shows on one line, its end marked.
+std::string Une_Ligne(const std::string& Ligne) {
+    if (Lignes_Vues(Ligne) <= 1) return Ligne;
+    std::size_t caracteres = 0, octet = 0;
+    for (; octet < Ligne.size(); ++octet) {
+        const bool debut = (static_cast<unsigned char>(Ligne[octet]) & 0xC0) != 0x80;
+        if (debut && ++caracteres > 88) break;
+    }
+    return Ligne.substr(0, octet) + "…";
+}
+
 // A file's text made short under the box's common opening: its name, then
 // what it lost, without what the opening says for every file.
 std::vector<std::string> Lignes_Resumees(const std::string& Texte) {
@@ -179,13 +190,17 @@ std::string Boite_Reglages(const std::vector<std::string>& Textes) {
         std::size_t vues = 0, n = 1;
         while (n < l.size() && vues + Lignes_Vues(l[n]) + (n + 1 < l.size() ? 1 : 0) <= parts[i])
             vues += Lignes_Vues(l[n++]);
-        texte += "\n" + l[0];
-        for (std::size_t k = 1; k < n; ++k) texte += "\n" + l[k];
-        if (n < l.size()) {
-            const std::size_t autres = l.size() - n;
-            texte += (n == 1 ? " " : "\n    ") + std::string("… et ") + std::to_string(autres) +
-                     (autres > 1 ? " lignes de plus." : " ligne de plus.");
-        }
+        std::vector<std::string> montrees(l.begin() + 1, l.begin() + static_cast<std::ptrdiff_t>(n));
+        // A file whose first fault does not fit whole shows it cut to one
+        // line rather than none, and says how many more beside its name.
+        const bool plusEnTete = n == 1;
+        if (n == 1 && l.size() > 1 && parts[i] >= 1) montrees.push_back(Une_Ligne(l[n++]));
+        const std::size_t autres = l.size() - n;
+        const std::string plus =
+            "… et " + std::to_string(autres) + (autres > 1 ? " lignes de plus." : " ligne de plus.");
+        texte += "\n" + l[0] + (autres && plusEnTete ? " " + plus : "");
+        for (const std::string& m : montrees) texte += "\n" + m;
+        if (autres && !plusEnTete) texte += "\n    " + plus;
     }
     return texte;
 }

@@ -64,6 +64,10 @@ Demarrage::Demarrage(std::filesystem::path Dossier_, ::Dialogues* Dialogues_, La
     };
 }
 
+std::vector<std::string> Demarrage::Fermer_Boites() {
+    return dialoguesQt_ ? dialoguesQt_->Fermer_Boites() : std::vector<std::string>{};
+}
+
 Demarrage::~Demarrage() {
     // The windows go first: they point into the objects below.
     FenetrePrincipale.reset();

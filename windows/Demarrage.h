@@ -26,6 +26,7 @@
 #include "windows/VisionneurJeu.h"
 
 class ClsComReseau;
+class DialoguesQt;
 class ClsPerEcran;
 class ClsPerMusique;
 class ClsPerSon;
@@ -74,6 +75,9 @@ public:
     // The boxes of every window, which step aside for the game's feed while
     // a network game starts or runs here.
     ::Dialogues& Dialogues() { return *dialogues_; }
+    // Closes the desktop's boxes open now, each with its cautious answer,
+    // and gives what each said (none when a test answers in their place).
+    std::vector<std::string> Fermer_Boites();
     // The desktop's programs, then the game's own viewer.
     LanceurExterne& Lanceur() { return lanceurs_.Lanceur(); }
     VisionneurJeu& Visionneur() { return lanceurs_.Visionneur(); }
@@ -98,7 +102,7 @@ private:
     std::vector<std::string> reglagesAbimes_;
     // Scripts that could not be loaded, told in a message box.
     void Signaler_Erreurs_IA();
-    std::unique_ptr<::Dialogues> dialoguesQt_;
+    std::unique_ptr<DialoguesQt> dialoguesQt_;
     std::unique_ptr<DialoguesReseau> dialogues_;
     std::unique_ptr<AvertisseurErreur> avertisseur_;
     LanceurJeu lanceurs_;

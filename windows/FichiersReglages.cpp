@@ -1,6 +1,8 @@
 // Each settings file of the game folder and its reader at start-up.
 #include "windows/FichiersReglages.h"
 
+#include <utility>
+
 #include "characters/ClsJeuCommentaires.h"
 #include "devices/ClsPerMusique.h"
 #include "devices/ClsPerSon.h"
@@ -43,29 +45,32 @@ std::string Lire_Musiques(Demarrage& d, std::string_view Nom) {
 }
 
 // The feed and the speech lines are read for good by the game state: a copy
-// read here mends them first.
-std::string Lire_Messages(Demarrage& d, std::string_view Nom) {
+// read here mends them first. Each game reads the feed, the buttons and the
+// cursor again (Mettre_En_Etat_Partie).
+std::string Messages_En_Etat(DossierJeu& Dossier, std::string_view Nom) {
     GenerateurLocal generateur;
     const double horloge = 0.0;
-    return Lire_Ou_Retablir(d.Dossier, std::string(Nom),
-                            [&] { const ClsJeuMessages lu(d.Dossier, generateur, horloge); });
+    return Lire_Ou_Retablir(Dossier, std::string(Nom), [&] { const ClsJeuMessages lu(Dossier, generateur, horloge); });
 }
+std::string Lire_Messages(Demarrage& d, std::string_view Nom) { return Messages_En_Etat(d.Dossier, Nom); }
 
 std::string Lire_Commentaires(Demarrage& d, std::string_view Nom) {
     GenerateurLocal generateur;
     return Lire_Ou_Retablir(d.Dossier, std::string(Nom), [&] { const ClsJeuCommentaires lu(d.Dossier, generateur); });
 }
 
-std::string Lire_Boutons(Demarrage& d, std::string_view Nom) {
-    return Lire_Ou_Retablir(d.Dossier, std::string(Nom), [&d] {
-        ClsAffBouton::Tailles::Lire(d.Dossier);
-        StyleInfoBulle::Lire(d.Dossier);
+std::string Boutons_En_Etat(DossierJeu& Dossier, std::string_view Nom) {
+    return Lire_Ou_Retablir(Dossier, std::string(Nom), [&Dossier] {
+        ClsAffBouton::Tailles::Lire(Dossier);
+        StyleInfoBulle::Lire(Dossier);
     });
 }
+std::string Lire_Boutons(Demarrage& d, std::string_view Nom) { return Boutons_En_Etat(d.Dossier, Nom); }
 
-std::string Lire_Souris(Demarrage& d, std::string_view Nom) {
-    return Lire_Ou_Retablir(d.Dossier, std::string(Nom), [&d] { const ClsAffSouris lu(d.Dossier); });
+std::string Souris_En_Etat(DossierJeu& Dossier, std::string_view Nom) {
+    return Lire_Ou_Retablir(Dossier, std::string(Nom), [&Dossier] { const ClsAffSouris lu(Dossier); });
 }
+std::string Lire_Souris(Demarrage& d, std::string_view Nom) { return Souris_En_Etat(d.Dossier, Nom); }
 
 // Each game reads its players' keys again: they are mended here, and the
 // first player's kept for the help's names.
@@ -151,3 +156,21 @@ constexpr FichierReglages Table[] = {
 }  // namespace
 
 std::span<const FichierReglages> Fichiers_Reglages() { return Table; }
+
+std::vector<std::string> Mettre_En_Etat_Partie(DossierJeu& Dossier) {
+    std::vector<std::string> textes;
+    using Remettre = std::string (*)(DossierJeu&, std::string_view);
+    constexpr std::pair<std::string_view, Remettre> Relus[] = {{"Ini_Messages.ini", &Messages_En_Etat},
+                                                               {"Ini_Boutons.ini", &Boutons_En_Etat},
+                                                               {"Ini_Souris.ini", &Souris_En_Etat}};
+    for (const auto& [nom, mettre] : Relus) {
+        try {
+            if (std::string t = mettre(Dossier, nom); !t.empty()) textes.push_back(std::move(t));
+        } catch (const ErreurFichier& e) {
+            // Neither kept aside nor replaced (a read-only folder): the
+            // game that reads it says what it costs.
+            textes.emplace_back(e.what());
+        }
+    }
+    return textes;
+}

@@ -7,8 +7,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Demarrage;
+class DossierJeu;
 
 // How a damaged, emptied or linked copy is mended.
 enum class Remede {
@@ -42,3 +44,10 @@ struct FichierReglages {
 
 // In the order the start-up reads them within each step.
 std::span<const FichierReglages> Fichiers_Reglages();
+
+// Mends again, as a game starts, the files the game reads again beside the
+// keys and the layouts (the feed, the buttons, the cursor): one damaged
+// since the program started would leave the player without an interface,
+// and so without keys, or end the game for want of a cursor. What each
+// cost, for the player's feed.
+std::vector<std::string> Mettre_En_Etat_Partie(DossierJeu& Dossier);

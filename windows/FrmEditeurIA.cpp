@@ -411,12 +411,18 @@ void FrmEditeurIA::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (Modifie_ && Questions_->Question("Voulez vous Enregistrer les modifications avant de quitter ?", Legende) &&
-        !Enregistrer()) {
-        // The files could not be written: reloading now would lose the
+    if (Modifie_) {
+        // Cancelled, the window stays open with its edits: a question the
+        // player did not answer (a network game that starts closes it) must
+        // not throw them away.
+        const Dialogues::Reponse r =
+            Questions_->QuestionAnnulable("Voulez vous Enregistrer les modifications avant de quitter ?", Legende);
+        // Files that could not be written: reloading now would lose the
         // edits, so the window stays open.
-        event->ignore();
-        return;
+        if (r == Dialogues::Reponse::Annuler || (r == Dialogues::Reponse::Oui && !Enregistrer())) {
+            event->ignore();
+            return;
+        }
     }
     fermee_ = true;
     IA2.Charger_IAs();

@@ -20,6 +20,7 @@
 #include "platform/qt/EntreesQt.h"
 #include "platform/qt/WidgetEcran.h"
 #include "platform/sdl/SonSDL.h"
+#include "windows/FichiersReglages.h"
 #include "windows/VersionJeu.h"
 
 FrmMoteur2D::FrmMoteur2D(ModMain& Main, ClsJeu& Jeu, ClsPerEcran& Ecran, Graphique& dd, const SonsProgramme& Sons)
@@ -75,6 +76,7 @@ void FrmMoteur2D::Brancher_Interface(ClsJeu& Jeu) {
         // told what they cost: a game starts without a box. A file damaged
         // since is mended again, and said in the player's feed.
         std::vector<std::string> abimes;
+        if (joueur == 0) abimes = Mettre_En_Etat_Partie(Main_.Dossier);
         const std::string fichierTouches = ClsIntTouches::Fichier_Joueur(joueur, nombre);
         try {
             abimes.push_back(ClsIntTouches::Mettre_En_Etat(Main_.Dossier, fichierTouches));

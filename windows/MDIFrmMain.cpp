@@ -15,6 +15,8 @@
 
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "devices/ClsPerMusique.h"
 #include "devices/ModCapture.h"
@@ -361,7 +363,14 @@ void MDIFrmMain::Commencer_Partie(const ChoixPartie& choix) {
     // A network game tells in its feed, not in a box, from its start to the
     // end of what its end tells (the next setup window's included).
     std::shared_ptr<EnPartieReseau> reseau;
-    if (choix.Reseau) reseau = std::make_shared<EnPartieReseau>(*this);
+    std::vector<std::string> boites;
+    if (choix.Reseau) {
+        reseau = std::make_shared<EnPartieReseau>(*this);
+        // A box the player was reading as the host started the game would
+        // stand over it, holding this player's keys and mouse: it takes its
+        // cautious answer now, and the game's feed tells what it said.
+        boites = Programme_.Fermer_Boites();
+    }
     // A game that starts without the player (a network host's start)
     // closes the options unsaved: they are only written between games.
     if (options_) options_->close();
@@ -375,6 +384,7 @@ void MDIFrmMain::Commencer_Partie(const ChoixPartie& choix) {
                            {Programme_.SortieSon.get(), Programme_.Son.get(), Programme_.Musique.get()});
         partie_ = &moteur;
         moteur.Definir_Dialogues(&Programme_.Dialogues());
+        for (const std::string& b : boites) Dire_Partie_Reseau(b);
         Brancher_Sauvegarde(moteur);
         QCoreApplication::processEvents();
         moteur.MoteurJeu(choix);

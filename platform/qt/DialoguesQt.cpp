@@ -84,19 +84,41 @@ std::unique_ptr<QMessageBox> Creer(QWidget* parent, QMessageBox::Icon icone, con
     return boite;
 }
 
+using Ouvertes = std::vector<QPointer<QDialog>>;
+
+// A box runs among the open ones, the innermost last.
+class Ouverte {
+public:
+    Ouverte(Ouvertes& Liste, QDialog* Boite) : liste_(Liste), boite_(Boite) { liste_.push_back(Boite); }
+    ~Ouverte() {
+        std::erase_if(liste_, [this](const QPointer<QDialog>& b) { return !b || b.data() == boite_; });
+    }
+    Ouverte(const Ouverte&) = delete;
+    Ouverte& operator=(const Ouverte&) = delete;
+
+private:
+    Ouvertes& liste_;
+    const QDialog* boite_;
+};
+
 // Runs a box; one that its parent took away with it is not deleted twice.
 template <typename Boite>
-int Executer(std::unique_ptr<Boite> boite) {
+int Executer(Ouvertes& ouvertes, std::unique_ptr<Boite> boite) {
     const QPointer<Boite> garde(boite.get());
-    const int r = boite->exec();
+    int r = 0;
+    {
+        const Ouverte ouverte(ouvertes, boite.get());
+        r = boite->exec();
+    }
     if (!garde) static_cast<void>(boite.release());
     return r;
 }
 
-QMessageBox::StandardButton Boite(QWidget* parent, QMessageBox::Icon icone, const std::string& Titre,
-                                  const std::string& Texte, QMessageBox::StandardButtons boutons,
-                                  QMessageBox::StandardButton parDefaut) {
-    return static_cast<QMessageBox::StandardButton>(Executer(Creer(parent, icone, Titre, Texte, boutons, parDefaut)));
+QMessageBox::StandardButton Boite(Ouvertes& ouvertes, QWidget* parent, QMessageBox::Icon icone,
+                                  const std::string& Titre, const std::string& Texte,
+                                  QMessageBox::StandardButtons boutons, QMessageBox::StandardButton parDefaut) {
+    return static_cast<QMessageBox::StandardButton>(
+        Executer(ouvertes, Creer(parent, icone, Titre, Texte, boutons, parDefaut)));
 }
 
 constexpr QMessageBox::Icon Icones[] = {QMessageBox::Information, QMessageBox::Question, QMessageBox::Warning,
@@ -124,17 +146,17 @@ std::unique_ptr<QInputDialog> DialoguesQt::Preparer_Saisie(QWidget* Parent, cons
 }
 
 void DialoguesQt::Message(const std::string& Texte, const std::string& Titre, Icone icone) {
-    Executer(Preparer_Message(Parent(), icone, Texte, Titre));
+    Executer(ouvertes_, Preparer_Message(Parent(), icone, Texte, Titre));
 }
 
 bool DialoguesQt::Confirmer(const std::string& Texte, const std::string& Titre) {
-    return Boite(Parent(), QMessageBox::Question, Titre, Texte, QMessageBox::Ok | QMessageBox::Cancel,
+    return Boite(ouvertes_, Parent(), QMessageBox::Question, Titre, Texte, QMessageBox::Ok | QMessageBox::Cancel,
                  QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 bool DialoguesQt::Question(const std::string& Texte, const std::string& Titre) {
-    return Boite(Parent(), QMessageBox::Question, Titre, Texte, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
-           QMessageBox::Yes;
+    return Boite(ouvertes_, Parent(), QMessageBox::Question, Titre, Texte, QMessageBox::Yes | QMessageBox::No,
+                 QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 Dialogues::Reponse DialoguesQt::QuestionAnnulable(const std::string& Texte, const std::string& Titre) {
@@ -142,7 +164,7 @@ Dialogues::Reponse DialoguesQt::QuestionAnnulable(const std::string& Texte, cons
     // Qt's buttons: any other than Yes and No closed the box.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wswitch-enum"
-    switch (Boite(Parent(), QMessageBox::Question, Titre, Texte,
+    switch (Boite(ouvertes_, Parent(), QMessageBox::Question, Titre, Texte,
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes: return Reponse::Oui;
     case QMessageBox::No: return Reponse::Non;
@@ -151,11 +173,38 @@ Dialogues::Reponse DialoguesQt::QuestionAnnulable(const std::string& Texte, cons
 #pragma GCC diagnostic pop
 }
 
+std::vector<std::string> DialoguesQt::Fermer_Boites() {
+    std::vector<std::string> textes;
+    // The innermost first; a box closed before stays listed, hidden,
+    // until its run returns. (One hidden with its window is still open.)
+    for (auto b = ouvertes_.rbegin(); b != ouvertes_.rend(); ++b) {
+        QDialog* w = b->data();
+        if (!w || w->isHidden()) continue;
+        // Rejected, a box's run returns no button: every question above
+        // reads that as no, or cancel.
+        if (auto* m = qobject_cast<QMessageBox*>(w)) {
+            std::string texte = m->text().toStdString();
+            if (m->button(QMessageBox::Yes) && m->button(QMessageBox::Cancel)) texte += " (réponse : annuler)";
+            else if (m->button(QMessageBox::No) || m->button(QMessageBox::Cancel)) texte += " (réponse : non)";
+            textes.push_back(std::move(texte));
+            m->done(QDialog::Rejected);
+        } else if (auto* s = qobject_cast<QInputDialog*>(w)) {
+            textes.push_back(s->labelText().toStdString() + " (réponse : annuler)");
+            s->done(QDialog::Rejected);
+        }
+    }
+    return textes;
+}
+
 std::optional<std::string> DialoguesQt::Saisie(const std::string& Invite, const std::string& Titre,
                                                const std::string& Defaut) {
     auto boite = Preparer_Saisie(Parent(), Invite, Titre, Defaut);
     const QPointer<QInputDialog> garde(boite.get());
-    const int r = boite->exec();
+    int r = 0;
+    {
+        const Ouverte ouverte(ouvertes_, boite.get());
+        r = boite->exec();
+    }
     if (!garde) {
         static_cast<void>(boite.release());
         return std::nullopt;

@@ -6,9 +6,12 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Dialogues.h"
 
+class QDialog;
 class QInputDialog;
 class QMessageBox;
 
@@ -31,7 +34,17 @@ public:
     static std::unique_ptr<QInputDialog> Preparer_Saisie(QWidget* Parent, const std::string& Invite,
                                                          const std::string& Titre, const std::string& Defaut);
 
+    // Closes every box of these open now with its cautious answer (no,
+    // cancel; a message is only closed) and gives what each said, that
+    // answer with it. A network game that starts while the player reads a
+    // box (the host started it) must not run under it: the box would hold
+    // this player's keys and mouse in the game, and its answer would come
+    // after the game, to a setup window made anew meanwhile.
+    std::vector<std::string> Fermer_Boites();
+
 private:
     QWidget* Parent() const;
     QPointer<QWidget> parent_;
+    // The boxes running now, the innermost last.
+    std::vector<QPointer<QDialog>> ouvertes_;
 };

@@ -86,4 +86,15 @@ TEST(BoiteReglages, LesLignesQueLesCourtsLaissentVontAuxLongs) {
     EXPECT_NE(boite.find("lignes de plus."), std::string::npos) << boite;
     for (int i = 0; i < 8; ++i)
         EXPECT_NE(boite.find("Court" + std::to_string(i) + ".ini :\n    [S] Cle : absente"), std::string::npos);
+
+    // A dozen files whose first fault wraps: each shows it cut to one line.
+    std::vector<std::string> douze;
+    for (int i = 0; i < 12; ++i)
+        douze.push_back("Le fichier F" + std::to_string(i) + ".ini" + perte + "\n" + longue + "\n[S] Cle : absente");
+    const std::string serree = Boite_Reglages(douze);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_NE(serree.find("F" + std::to_string(i) + ".ini : … et 1 ligne de plus.\n    " + longue.substr(0, 40)),
+                  std::string::npos)
+            << serree;
+    EXPECT_EQ(serree.find(longue), std::string::npos) << serree;
 }

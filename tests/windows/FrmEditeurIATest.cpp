@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <deque>
@@ -33,6 +34,7 @@
 #include "platform/DossierJeu.h"
 #include "platform/ModVisionneurs.h"
 #include "platform/Nombres.h"
+#include "platform/qt/DialoguesQt.h"
 #include "simulation/PlacementHeros.h"
 #include "tests/Outils.h"
 #include "windows/FrmEditeurIA.h"
@@ -681,7 +683,7 @@ TEST_F(EditeurIA, FermetureDemandeSiModifie) {
     Ouvrir();
     Fichier("Tout.ia");
     Cliquer("CmdInserer");
-    q.oui = {false};
+    q.reponses = {Dialogues::Reponse::Non};
     frm->close();
     ASSERT_EQ(q.questions.size(), 1u);
     EXPECT_EQ(q.questions[0].texte, "Voulez vous Enregistrer les modifications avant de quitter ?");
@@ -703,9 +705,43 @@ TEST_F(EditeurIA, FermetureDemandeSiModifie) {
     Ouvrir();
     Fichier("Tout.ia");
     Cliquer("CmdInserer");
-    q.oui = {true};
+    q.reponses = {Dialogues::Reponse::Oui};
     frm->close();
     EXPECT_EQ(Charge("Tout.ia").Definir_NombreEtapes(0), 12);
+}
+
+// The question on closing, closed by what the player did not choose (a
+// network game the host starts while the player reads it): the desktop's
+// box takes its cautious answer, and the window stays open with its edits,
+// saved nowhere and lost nowhere.
+TEST_F(EditeurIA, UneFermetureSansReponseGardeLesModifications) {
+    DialoguesQt boites;
+    frm =
+        std::make_unique<FrmEditeurIA>(Main->IA2, Main->Parametres, *dossier, nullptr, &boites, &lanceur, &avertisseur);
+    frm->setAttribute(Qt::WA_DeleteOnClose, false);
+    QObject::connect(frm.get(), &FrmEditeurIA::Fermee, [this] { ++fermetures; });
+    frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+    const std::string avant = Disque("Tout.ia");
+    Fichier("Tout.ia");
+    Cliquer("CmdInserer");
+    const std::vector<std::string> lignes = Lignes("LstActions");
+    std::vector<std::string> dits;
+    QTimer veille;
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        if (QWidget* m = QApplication::activeModalWidget(); m && m->isVisible()) {
+            veille.stop();
+            dits = boites.Fermer_Boites();
+        }
+    });
+    veille.start(5);
+    frm->close();
+    EXPECT_EQ(dits, std::vector<std::string>{"Voulez vous Enregistrer les modifications avant de quitter ? (réponse : "
+                                             "annuler)"});
+    EXPECT_EQ(fermetures, 0);
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_EQ(Lignes("LstActions"), lignes);
+    EXPECT_EQ(Disque("Tout.ia"), avant);
 }
 
 TEST_F(EditeurIA, ManuelEtAPropos) {
@@ -824,14 +860,14 @@ TEST_F(EditeurIA, EnregistrementImpossibleNeFermePas) {
     ASSERT_EQ(q.messages.size(), 1u);
     EXPECT_EQ(q.messages[0].texte, "Le fichier Tout.ia n'a pas pu être enregistré.");
     EXPECT_TRUE(frm->Modifie());
-    q.oui = {true};
+    q.reponses = {Dialogues::Reponse::Oui};
     frm->close();
     EXPECT_TRUE(frm->isVisible());
     EXPECT_EQ(fermetures, 0);
     EXPECT_EQ(Charge("Tout.ia").Definir_NombreEtapes(0), 11);
     // Once the file can be written again, closing saves and closes.
     fs::remove(tmp.Chemin() / "IAs" / "Tout.ia");
-    q.oui = {true};
+    q.reponses = {Dialogues::Reponse::Oui};
     frm->close();
     EXPECT_EQ(fermetures, 1);
     EXPECT_EQ(Charge("Tout.ia").Definir_NombreEtapes(0), 11);

@@ -28,6 +28,7 @@
 #include "platform/qt/WidgetEcran.h"
 #include "platform/sdl/SonSDL.h"
 #include "tests/Outils.h"
+#include "tests/windows/ProgrammeEssai.h"
 #include "windows/ApplicationJeu.h"
 #include "windows/FrmMoteur2D.h"
 
@@ -232,16 +233,7 @@ TEST(FrmMoteur2D, UnFichierDeTouchesAbimeDepuisLeDemarrageEstRepareSansBoite) {
     char nom[] = "tests";
     char* argv[] = {nom, nullptr};
     ApplicationJeu app(argc, argv);
-    struct Boites : Dialogues {
-        std::vector<std::string> erreurs;
-        void Message(const std::string& Texte, const std::string&, Icone) override { erreurs.push_back(Texte); }
-        bool Confirmer(const std::string&, const std::string&) override { return true; }
-        bool Question(const std::string&, const std::string&) override { return true; }
-        Reponse QuestionAnnulable(const std::string&, const std::string&) override { return Reponse::Oui; }
-        std::optional<std::string> Saisie(const std::string&, const std::string&, const std::string&) override {
-            return std::nullopt;
-        }
-    };
+    using Boites = essai::FauxDialogues;
     std::mt19937 alea(69);
     std::string octets(800, '\0');
     for (char& c : octets) c = static_cast<char>(alea() & 0xFF);
@@ -265,6 +257,7 @@ TEST(FrmMoteur2D, UnFichierDeTouchesAbimeDepuisLeDemarrageEstRepareSansBoite) {
         frm.Definir_Dialogues(&boites);
         const auto interface = frm.Moteur().CreerInterface(0, 1);
         EXPECT_EQ(boites.erreurs, std::vector<std::string>{});
+        EXPECT_EQ(boites.messages, std::vector<std::string>{});
         auto* joueur = dynamic_cast<InterfaceJoueur*>(interface.get());
         ASSERT_NE(joueur, nullptr);
         const auto& fil = joueur->Messages.ListeMessages;

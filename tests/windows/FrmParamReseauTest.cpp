@@ -2,10 +2,12 @@
 // programs in one process on 127.0.0.1, one hosting and one joining.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -49,6 +51,25 @@ void Reseau(const Dossier& d, const std::string& fournisseur, const std::string&
 template <typename... Machines>
 void Finir(Machines&... m) {
     ((m.p.Jeu_Monde->FinPartie = true), ...);
+}
+
+// Waits until the setup window's network list holds a line with Texte.
+void Attendre_Dans_La_Liste(Programme& p, const std::string& Texte) {
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const std::string& l : Textes(p.P().Reseau->LstMessages))
+                if (l.find(Texte) != std::string::npos) return true;
+            return false;
+        },
+        10000))
+        << Texte << " : " << ::testing::PrintToString(Textes(p.P().Reseau->LstMessages));
+}
+
+// No setup window's list says that a player was removed.
+void Personne_Retire(std::initializer_list<Programme*> Machines) {
+    for (Programme* p : Machines)
+        for (const std::string& l : Textes(p->P().Reseau->LstMessages))
+            EXPECT_EQ(l.find("retiré"), std::string::npos) << l;
 }
 
 bool Contient(QListWidget* l, const std::string& texte) {
@@ -818,18 +839,9 @@ TEST(FrmParamReseau, UnClientAuDossierAbimeNOuvreAucuneBoiteEnPartie) {
     // The refused save on leaving, in the client's list once back; nobody
     // was removed, and the client is still in the session.
     const std::string monde = "Impossible d'enregistrer le monde";
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const std::string& l : Textes(client.P().Reseau->LstMessages))
-                if (l.rfind(monde, 0) == 0) return true;
-            return false;
-        },
-        10000))
-        << ::testing::PrintToString(Textes(client.P().Reseau->LstMessages));
+    Attendre_Dans_La_Liste(client, monde);
     EXPECT_TRUE(client.p.Reseau->Reseau_Client);
-    for (Programme* p : {&hote, &client})
-        for (const std::string& l : Textes(p->P().Reseau->LstMessages))
-            EXPECT_EQ(l.find("retiré"), std::string::npos) << l;
+    Personne_Retire({&hote, &client});
 
     // Alone, the same client's player sees the save refused in a box.
     QTest::mouseClick(client.P().Reseau->CmdDeconnecter, Qt::LeftButton);
@@ -847,5 +859,89 @@ TEST(FrmParamReseau, UnClientAuDossierAbimeNOuvreAucuneBoiteEnPartie) {
     EXPECT_TRUE(std::any_of(client.dialogues.erreurs.begin(), client.dialogues.erreurs.end(),
                             [&](const std::string& e) { return e.rfind(monde, 0) == 0; }))
         << ::testing::PrintToString(client.dialogues.erreurs);
+    for (Programme* p : {&client, &hote}) p->F().MenuPartieQuitter->trigger();
+}
+
+// A client's player is reading a box of the setup window (the question of
+// deleting a hero) when the host starts the game. The box does not stay
+// over the game, where it would hold that player's keys and mouse until
+// the game's end and then act on a setup window made anew: it takes its
+// cautious answer as the game starts (the hero stays), the game's feed
+// says what it asked, the setup window's list keeps it after the game, and
+// nobody is removed. (Both programs share this process: the turns in step
+// are the tests of real programs'.)
+TEST(FrmParamReseau, UneBoiteOuverteQuandLHoteCommenceSeFermeSurSaReponsePrudente) {
+    Application a;
+    const std::uint16_t port = PortLibre();
+    Dossier dh(true), dc(true);
+    Reseau(dh, "1", "Hote", port);
+    Reseau(dc, "1", "Client", port);
+    Programme hote(dh), client(dc, Programme::BoitesQt{});
+    ASSERT_NO_FATAL_FAILURE(Ouvrir_Session({&hote, &client}));
+    const fs::path persos = client.p.Jeu_Monde->SavPerso.Dossier_Persos();
+    std::set<fs::path> avant;
+    for (const auto& e : fs::directory_iterator(persos))
+        if (e.is_regular_file()) avant.insert(e.path());
+    ASSERT_FALSE(avant.empty());
+    ASSERT_NE(client.P().Personnages->LstPerso->currentItem(), nullptr);
+
+    const std::string question = "Etes-vous sûr de vouloir effacer";
+    bool lance = false, boiteEnPartie = false, auFil = false, fermeeApres = false;
+    auto boite = [] {
+        QWidget* m = QApplication::activeModalWidget();
+        return m && m->isVisible() && qobject_cast<QMessageBox*>(m) ? m : nullptr;
+    };
+    QTimer veille;
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        if (!lance) {
+            // The host starts the game while the client's box is open.
+            if (boite()) {
+                lance = true;
+                QTimer::singleShot(0, hote.P().CmdCommencer, &QPushButton::click);
+            }
+            return;
+        }
+        if (client.F().NombreParties() >= 1 && hote.F().NombreParties() >= 1) {
+            // Both are back in their setup windows: a box still open there
+            // is closed as a player would at last, cancelling.
+            if (QWidget* b = boite()) {
+                fermeeApres = true;
+                static_cast<QDialog*>(b)->done(QDialog::Rejected);
+            }
+            return;
+        }
+        FrmMoteur2D* mc = client.F().Partie();
+        if (!mc || !mc->Moteur().PartieLancee || mc->Moteur().Joueurs.empty() || client.p.Jeu_Monde->FinPartie) return;
+        if (boite()) boiteEnPartie = true;
+        if (auto* j = dynamic_cast<InterfaceJoueur*>(mc->Moteur().Joueurs[0].Interface.get()))
+            for (std::string l : j->Messages.ListeMessages) {
+                std::replace(l.begin(), l.end(), '#', ' ');
+                if (l.find(question) != std::string::npos && l.find("(réponse : non)") != std::string::npos)
+                    auFil = true;
+            }
+        if (auFil && mc->Moteur().CompteurTrames > 5) Finir(client, hote);
+    });
+    veille.start(5);
+    QTimer garde;
+    garde.setSingleShot(true);
+    QObject::connect(&garde, &QTimer::timeout, [&] { Finir(client, hote); });
+    garde.start(60000);
+    QTimer::singleShot(0, client.P().Personnages->CmdSupprimerPerso, &QPushButton::click);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return lance && client.F().NombreParties() == 1 && hote.F().NombreParties() == 1 && !boite(); }, 90000));
+    veille.stop();
+    garde.stop();
+    EXPECT_FALSE(boiteEnPartie) << "la boîte est restée ouverte sur la partie";
+    EXPECT_FALSE(fermeeApres) << "la boîte attendait encore après la partie";
+    EXPECT_TRUE(auFil) << "le fil de la partie ne dit pas la question";
+    // The cautious answer: every hero is still there.
+    std::set<fs::path> apres;
+    for (const auto& e : fs::directory_iterator(persos))
+        if (e.is_regular_file()) apres.insert(e.path());
+    EXPECT_EQ(apres, avant);
+    // The setup window's list keeps what the box asked; nobody was removed.
+    Attendre_Dans_La_Liste(client, question);
+    EXPECT_TRUE(client.p.Reseau->Reseau_Client);
+    Personne_Retire({&hote, &client});
     for (Programme* p : {&client, &hote}) p->F().MenuPartieQuitter->trigger();
 }

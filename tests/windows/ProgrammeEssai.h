@@ -186,6 +186,10 @@ struct Application {
 
 struct Programme {
     explicit Programme(const Dossier& dossier) : p(dossier.d.Chemin(), &dialogues, &lanceur) {}
+    // With the desktop's own boxes, each run in its own event loop as the
+    // player sees it, in place of the test's answers.
+    struct BoitesQt {};
+    Programme(const Dossier& dossier, BoitesQt) : p(dossier.d.Chemin(), nullptr, &lanceur) {}
     MDIFrmMain& F() { return *p.FenetrePrincipale; }
     FrmParam& P() { return *p.FenetrePrincipale->Param(); }
     FauxDialogues dialogues;

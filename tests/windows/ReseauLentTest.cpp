@@ -420,7 +420,8 @@ TEST(ReseauLent, UnHoteArreteEstAttenduPuisDitPerdu) {
     EXPECT_GE(Nombre(r.c, "secondes_max"), 10);
     EXPECT_GE(Nombre(r.c, "perte") - arret, 14500);
     EXPECT_LT(Nombre(r.c, "perte") - arret, 20000);
-    EXPECT_GT(Nombre(r.h, "perte_client"), arret + 20000);
+    // Back at the earliest as the stop ends, within the same millisecond.
+    EXPECT_GE(Nombre(r.h, "perte_client"), arret + 20000);
     bool dit = false;
     std::ifstream in(r.rc);
     for (std::string ligne; std::getline(in, ligne);)

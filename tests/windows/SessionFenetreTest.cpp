@@ -34,6 +34,7 @@
 #include "platform/Texte.h"
 #include "state/ModEmplacement.h"
 #include "tests/windows/FenetreJeuEssai.h"
+#include "tests/windows/ProgrammeEssai.h"
 #include "windows/ApplicationJeu.h"
 
 namespace fs = std::filesystem;
@@ -369,16 +370,7 @@ TEST(SessionFenetre, DeuxJoueursChacunSesTouches) {
 TEST(SessionFenetre, UnFichierDeTouchesLieVersDehorsEstRemplaceParLesTouchesLivrees) {
     Application a;
     Session s(1);
-    struct Boites : Dialogues {
-        std::vector<std::string> erreurs;
-        void Message(const std::string& Texte, const std::string&, Icone) override { erreurs.push_back(Texte); }
-        bool Confirmer(const std::string&, const std::string&) override { return true; }
-        bool Question(const std::string&, const std::string&) override { return true; }
-        Reponse QuestionAnnulable(const std::string&, const std::string&) override { return Reponse::Oui; }
-        std::optional<std::string> Saisie(const std::string&, const std::string&, const std::string&) override {
-            return std::nullopt;
-        }
-    } boites;
+    essai::FauxDialogues boites;
     s.frm->Definir_Dialogues(&boites);
     DossierTemporaire dehors;
     const fs::path lien = s.d.Chemin() / "Ini_Touches.ini";
@@ -395,9 +387,53 @@ TEST(SessionFenetre, UnFichierDeTouchesLieVersDehorsEstRemplaceParLesTouchesLivr
     Finir_Par_Alt_F4(s);
     EXPECT_TRUE(s.Main->FinPartie);
     EXPECT_EQ(boites.erreurs, std::vector<std::string>{});
+    EXPECT_EQ(boites.messages, std::vector<std::string>{});
     EXPECT_TRUE(fs::is_symlink(s.d.Chemin() / "Ini_Touches.abime.ini"));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lien)));
     EXPECT_EQ(Contenus(dehors.Chemin()), appats);
+}
+
+// The feed's, the buttons' and the cursor's files damaged since the program
+// started, which every game reads again: the game mends each as it mends
+// the keys, with no box (the player's feed names the file), and keeps the
+// damaged copy aside; the player has an interface and its keys (P pauses).
+TEST(SessionFenetre, UnFichierDuFilDesBoutonsOuDuCurseurAbimeDepuisLeLancementEstRemisEnEtat) {
+    std::string hasard(500, '\0');
+    for (std::size_t k = 0; k < hasard.size(); ++k) hasard[k] = static_cast<char>((k * 2654435761u) >> 13);
+    const std::pair<const char*, std::string> cas[] = {
+        {"Ini_Messages", ""}, {"Ini_Boutons", hasard}, {"Ini_Souris", ""}};
+    Application a;
+    for (const auto& [fichier, contenu] : cas) {
+        SCOPED_TRACE(fichier);
+        Session s(1);
+        essai::FauxDialogues boites;
+        s.frm->Definir_Dialogues(&boites);
+        s.d.Ecrire(std::string(fichier) + ".ini", contenu);
+        // The feed's first lines, from the moment the interface is made.
+        bool nomme = false;
+        QTimer veille;
+        QObject::connect(&veille, &QTimer::timeout, [&] {
+            auto* j =
+                s.M().Joueurs.empty() ? nullptr : dynamic_cast<InterfaceJoueur*>(s.M().Joueurs[0].Interface.get());
+            if (!j) return;
+            for (const std::string& l : j->Messages.ListeMessages)
+                nomme = nomme || l.find(std::string(fichier) + ".ini") != std::string::npos;
+        });
+        veille.start(1);
+        std::int32_t trame = 0;
+        s.Etape("P", [&] {
+            if (!s.M().Joueurs[0].Interface) return false;
+            s.Touche(Qt::Key_P);
+            trame = s.M().CompteurTrames;
+            return true;
+        });
+        s.Etape("la pause", [&] { return s.M().CompteurTrames > trame && s.Jeu->Pause; });
+        Finir_Par_Alt_F4(s);
+        EXPECT_TRUE(nomme);
+        EXPECT_EQ(boites.erreurs, std::vector<std::string>{});
+        EXPECT_EQ(boites.messages, std::vector<std::string>{});
+        EXPECT_TRUE(fs::is_regular_file(s.d.Chemin() / (std::string(fichier) + ".abime.ini")));
+    }
 }
 
 // A click the interface takes never reaches the map, however the press and
