@@ -47,6 +47,17 @@ void Reseau(const Dossier& d, const std::string& fournisseur, const std::string&
                                      std::to_string(port) + "\n");
 }
 
+// A host's and a client's game folders, whose network settings name one
+// free port of this machine.
+struct DeuxDossiers {
+    std::uint16_t port = PortLibre();
+    Dossier dh{true}, dc{true};
+    DeuxDossiers() {
+        Reseau(dh, "1", "Hote", port);
+        Reseau(dc, "1", "Client", port);
+    }
+};
+
 // Ends the game of every machine named, as its player would.
 template <typename... Machines>
 void Finir(Machines&... m) {
@@ -100,10 +111,8 @@ void Lu_Par_Les_Autres(Programme& qui, std::initializer_list<Programme*> autres,
 
 TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtBatissentLeMemeMonde) {
     Application a;
-    const std::uint16_t port = PortLibre();
-    Dossier dh(true), dc(true);
-    Reseau(dh, "1", "Hote", port);
-    Reseau(dc, "1", "Client", port);
+    DeuxDossiers s;
+    Dossier &dh = s.dh, &dc = s.dc;
     // The client plays at the slowest speed the rules allow: its first turn
     // falls due well after its world is up, when the test looks at it.
     {
@@ -160,7 +169,7 @@ TEST(FrmParamReseau, DeuxProgrammesSeRetrouventDiscutentEtBatissentLeMemeMonde) 
     {
         DossierTemporaire d3;
         d3.Ecrire("Ini_Reseau.ini", "[Reseau]\nServiceProvider=1\nNomJoueur=Trois\nAdresse=127.0.0.1\nPort=" +
-                                        std::to_string(port) + "\n");
+                                        std::to_string(s.port) + "\n");
         DossierJeu jeu3(d3.Chemin());
         ClsComReseau trois(jeu3, FabriqueTransportENet());
         trois.PendantAttente = [] { QCoreApplication::processEvents(); };
@@ -566,10 +575,8 @@ TEST(FrmParamReseau, UneLigneQuiNePartPasNEstPasListeeCommeDite) {
 // (a villager's team is its fief's, whatever the fief's number).
 TEST(FrmParamReseau, LaListeDesJoueursAnnonceLePersonnageDeChaquePlace) {
     Application a;
-    const std::uint16_t port = PortLibre();
-    Dossier dh(true), dc(true);
-    Reseau(dh, "1", "Hote", port);
-    Reseau(dc, "1", "Client", port);
+    DeuxDossiers s;
+    Dossier &dh = s.dh, &dc = s.dc;
     Programme hote(dh), client(dc);
     ASSERT_TRUE(hote.p.Main());
     ASSERT_TRUE(client.p.Main());
@@ -643,10 +650,8 @@ TEST(FrmParamReseau, LaListeDesJoueursAnnonceLePersonnageDeChaquePlace) {
 // leave was.
 TEST(FrmParamReseau, SurLesOngletsDeChargementLaListeEtLaNoteDisentVrai) {
     Application a;
-    const std::uint16_t port = PortLibre();
-    Dossier dh(true), dc(true);
-    Reseau(dh, "1", "Hote", port);
-    Reseau(dc, "1", "Client", port);
+    DeuxDossiers s;
+    Dossier &dh = s.dh, &dc = s.dc;
     dh.d.Ecrire("Sauvegardes/Mondes/Soir.sav", "pas un vrai monde\n");
     dh.d.Ecrire("Sauvegardes/Mondes/Soir.txt", "Sauvegarde de l'hôte\n");
     Programme hote(dh), client(dc);
@@ -733,10 +738,8 @@ TEST(FrmParamReseau, UnScenarioTropPetitPourLaSessionNeCommencePas) {
 // not in it and stays in the session, and the host plays on without it.
 TEST(FrmParamReseau, UnScenarioChangeDepuisLArriveeLaissePartirLesAutres) {
     Application a;
-    const std::uint16_t port = PortLibre();
-    Dossier dh(true), dc(true);
-    Reseau(dh, "1", "Hote", port);
-    Reseau(dc, "1", "Client", port);
+    DeuxDossiers s;
+    Dossier &dh = s.dh, &dc = s.dc;
     Programme hote(dh), client(dc);
     ASSERT_NO_FATAL_FAILURE(Ouvrir_Session({&hote, &client}));
     FrmParam& h = hote.P();
@@ -789,11 +792,9 @@ std::size_t Boites(const Programme& p) {
 // and the waits are the tests of real programs'.)
 TEST(FrmParamReseau, UnClientAuDossierAbimeNOuvreAucuneBoiteEnPartie) {
     Application a;
-    const std::uint16_t port = PortLibre();
-    Dossier dh(true), dc(true);
+    DeuxDossiers s;
+    Dossier &dh = s.dh, &dc = s.dc;
     DossierTemporaire dehors;
-    Reseau(dh, "1", "Hote", port);
-    Reseau(dc, "1", "Client", port);
     Abimer_Dossier(dc, dehors.Chemin());
     Programme hote(dh), client(dc);
     ASSERT_NO_FATAL_FAILURE(Ouvrir_Session({&hote, &client}));
@@ -872,10 +873,8 @@ TEST(FrmParamReseau, UnClientAuDossierAbimeNOuvreAucuneBoiteEnPartie) {
 // are the tests of real programs'.)
 TEST(FrmParamReseau, UneBoiteOuverteQuandLHoteCommenceSeFermeSurSaReponsePrudente) {
     Application a;
-    const std::uint16_t port = PortLibre();
-    Dossier dh(true), dc(true);
-    Reseau(dh, "1", "Hote", port);
-    Reseau(dc, "1", "Client", port);
+    DeuxDossiers s;
+    Dossier &dh = s.dh, &dc = s.dc;
     Programme hote(dh), client(dc, Programme::BoitesQt{});
     ASSERT_NO_FATAL_FAILURE(Ouvrir_Session({&hote, &client}));
     const fs::path persos = client.p.Jeu_Monde->SavPerso.Dossier_Persos();
