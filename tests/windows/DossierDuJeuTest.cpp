@@ -756,7 +756,9 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
             ASSERT_TRUE(prog.p.Main());
             EXPECT_EQ(prog.dialogues.erreurs, std::vector<std::string>{});
             // The speed is the one the options window set.
-            if (nom != "Ini_Jeu.ini") EXPECT_EQ(etat(prog), intact);
+            if (nom != "Ini_Jeu.ini") {
+                EXPECT_EQ(etat(prog), intact);
+            }
             prog.F().MenuPartieQuitter->trigger();
         }
     }
@@ -837,7 +839,9 @@ TEST(DossierDuJeu, LaTableDesReglagesNommeChaqueFichierEtSonLecteur) {
     };
     for (const auto& e : fs::directory_iterator(fs::path(MORVAINE_GAME_DIR))) {
         const std::string n = e.path().filename().string();
-        if (n.rfind("Ini_", 0) == 0 && e.path().extension() == ".ini" && !regle(n)) EXPECT_EQ(noms.count(n), 1u) << n;
+        if (n.rfind("Ini_", 0) == 0 && e.path().extension() == ".ini" && !regle(n)) {
+            EXPECT_EQ(noms.count(n), 1u) << n;
+        }
     }
 }
 

@@ -13,17 +13,13 @@
 #include "platform/qt/EntreesQt.h"
 #include "platform/qt/ImagesQt.h"
 #include "platform/qt/WidgetEcran.h"
+#include "tests/windows/OutilsFenetres.h"
 #include "windows/ApplicationJeu.h"
 #include "windows/FenetreMoteur.h"
 
 namespace {
 
-struct Application {
-    int argc = 1;
-    char nom[8] = "tests";
-    char* argv[2] = {nom, nullptr};
-    ApplicationJeu app{argc, argv};
-};
+using Application = ApplicationTest;
 
 QRect Libre() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 

@@ -31,6 +31,7 @@
 #include "engine/ClsMoteur.h"
 #include "platform/qt/WidgetEcran.h"
 #include "tests/Outils.h"
+#include "tests/windows/OutilsFenetres.h"
 #include "windows/ApplicationJeu.h"
 #include "windows/Demarrage.h"
 #include "windows/FenetreMoteur.h"
@@ -177,12 +178,7 @@ inline void Abimer_Dossier(const Dossier& d, const std::filesystem::path& dehors
     std::filesystem::create_directories(d.d.Chemin() / "Sauvegardes" / "Mondes" / "Sauvegarde automatique.sav");
 }
 
-struct Application {
-    int argc = 1;
-    char nom[8] = "tests";
-    char* argv[2] = {nom, nullptr};
-    ApplicationJeu app{argc, argv};
-};
+using Application = ApplicationTest;
 
 struct Programme {
     explicit Programme(const Dossier& dossier) : p(dossier.d.Chemin(), &dialogues, &lanceur) {}

@@ -137,12 +137,7 @@ void Finir_Par_Alt_F4(Session& s) {
     EXPECT_TRUE(s.frm->Quitter_Programme());
 }
 
-struct Application {
-    int argc = 1;
-    char nom[8] = "tests";
-    char* argv[2] = {nom, nullptr};
-    ApplicationJeu app{argc, argv};
-};
+using essai::Application;
 
 }  // namespace
 

@@ -11,15 +11,11 @@
 #include <vector>
 
 #include "platform/qt/DialoguesQt.h"
+#include "tests/windows/OutilsFenetres.h"
 
 namespace {
 
-struct Application {
-    int argc = 1;
-    char nom[8] = "tests";
-    char* argv[2] = {nom, nullptr};
-    QApplication app{argc, argv};
-};
+using Application = ApplicationTest;
 
 // Runs the box the call opens and closes it with Fermer_Boites once it
 // shows; gives what the closing said (and what a second closing said,
