@@ -101,9 +101,10 @@ private:
     const QDialog* boite_;
 };
 
-// Runs a box; one that its parent took away with it is not deleted twice.
+// Runs a box among the open ones; one that its parent took away with it
+// is not deleted twice (boite is then empty).
 template <typename Boite>
-int Executer(Ouvertes& ouvertes, std::unique_ptr<Boite> boite) {
+int Executer(Ouvertes& ouvertes, std::unique_ptr<Boite>& boite) {
     const QPointer<Boite> garde(boite.get());
     int r = 0;
     {
@@ -117,8 +118,8 @@ int Executer(Ouvertes& ouvertes, std::unique_ptr<Boite> boite) {
 QMessageBox::StandardButton Boite(Ouvertes& ouvertes, QWidget* parent, QMessageBox::Icon icone,
                                   const std::string& Titre, const std::string& Texte,
                                   QMessageBox::StandardButtons boutons, QMessageBox::StandardButton parDefaut) {
-    return static_cast<QMessageBox::StandardButton>(
-        Executer(ouvertes, Creer(parent, icone, Titre, Texte, boutons, parDefaut)));
+    auto boite = Creer(parent, icone, Titre, Texte, boutons, parDefaut);
+    return static_cast<QMessageBox::StandardButton>(Executer(ouvertes, boite));
 }
 
 constexpr QMessageBox::Icon Icones[] = {QMessageBox::Information, QMessageBox::Question, QMessageBox::Warning,
@@ -146,7 +147,8 @@ std::unique_ptr<QInputDialog> DialoguesQt::Preparer_Saisie(QWidget* Parent, cons
 }
 
 void DialoguesQt::Message(const std::string& Texte, const std::string& Titre, Icone icone) {
-    Executer(ouvertes_, Preparer_Message(Parent(), icone, Texte, Titre));
+    auto boite = Preparer_Message(Parent(), icone, Texte, Titre);
+    Executer(ouvertes_, boite);
 }
 
 bool DialoguesQt::Confirmer(const std::string& Texte, const std::string& Titre) {
@@ -199,16 +201,6 @@ std::vector<std::string> DialoguesQt::Fermer_Boites() {
 std::optional<std::string> DialoguesQt::Saisie(const std::string& Invite, const std::string& Titre,
                                                const std::string& Defaut) {
     auto boite = Preparer_Saisie(Parent(), Invite, Titre, Defaut);
-    const QPointer<QInputDialog> garde(boite.get());
-    int r = 0;
-    {
-        const Ouverte ouverte(ouvertes_, boite.get());
-        r = boite->exec();
-    }
-    if (!garde) {
-        static_cast<void>(boite.release());
-        return std::nullopt;
-    }
-    if (r != QDialog::Accepted) return std::nullopt;
+    if (Executer(ouvertes_, boite) != QDialog::Accepted || !boite) return std::nullopt;
     return boite->textValue().toStdString();
 }
