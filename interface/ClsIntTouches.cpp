@@ -170,8 +170,12 @@ std::string ClsIntTouches::Mettre_En_Etat(DossierJeu& Dossier, std::string_view 
         lot.Ecrire();
     }
     if (sansTouche.empty()) return r.Texte;
-    // Said before where the damaged copy went.
-    const std::size_t fin = r.Texte.rfind("\nLe ", r.Texte.rfind("\nLe ") - 1);
+    // Said before its last two lines, where the damaged copy went and how
+    // the file was written again.
+    const std::size_t derniere = r.Texte.rfind("\nLe ");
+    const std::size_t fin =
+        derniere == std::string::npos || derniere == 0 ? derniere : r.Texte.rfind("\nLe ", derniere - 1);
+    if (fin == std::string::npos) return r.Texte + Lignes_Boite(sansTouche);
     return r.Texte.substr(0, fin) + Lignes_Boite(sansTouche) + r.Texte.substr(fin);
 }
 
