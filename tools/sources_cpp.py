@@ -9,8 +9,12 @@
 # function it calls, overloads and classes told apart. What a source holds
 # is kept in build/sources_cpp/ and read again while neither it nor any of
 # the game's files it includes changed: the two tools, run one after the
-# other, parse the tree once. A source clang cannot read fails both tools,
-# naming the file and clang's error: what it holds would be unknown.
+# other, parse the tree once. The files' fingerprints kept are those taken
+# before the parse: a header edited while the tools run no longer matches
+# and is parsed again by the next run, which this run, seeing it changed,
+# asks for, concluding nothing. A source clang cannot read fails both
+# tools, naming the file and clang's error: what it holds would be unknown.
+# A first parse says so as it starts, then how far it is.
 # The parser runs as many processes as CMAKE_BUILD_PARALLEL_LEVEL says, as
 # the build does, else half the processors, four at most: the machine may
 # be shared.
@@ -31,9 +35,13 @@ import os
 import re
 import shlex
 import shutil
+import signal
 import subprocess
 import sys
-import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import outil  # noqa: E402
 
 # The C++ files: sources compiled alone, and the headers and inline parts
 # they include, read as headers when nothing includes them. A file of a
@@ -79,7 +87,8 @@ except ImportError:
     try:
         import clang.cindex as ci
     except ImportError:
-        sys.exit("libclang introuvable pour Python : installez python3-clang-16 (./setup l'installe)")
+        print("libclang introuvable pour Python : installez python3-clang-16 (./setup l'installe)", file=sys.stderr)
+        sys.exit(2)
 
 K = ci.CursorKind
 FONCTIONS = {K.FUNCTION_DECL, K.CXX_METHOD, K.FUNCTION_TEMPLATE, K.CONSTRUCTOR, K.DESTRUCTOR, K.CONVERSION_FUNCTION}
@@ -143,14 +152,16 @@ def base_compilation(dossier=None):
         return None, None
     dossier = dossier or os.path.join(RACINE, "build")
     if not os.path.exists(os.path.join(dossier, "compile_commands.json")):
-        dossier = tempfile.mkdtemp(prefix="sources_cpp")
+        # Some tens of megabytes: removed when the run ends, however.
+        dossier = outil.temporaire("sources_cpp")
         r = subprocess.run(
             ["cmake", "-S", RACINE, "-B", dossier, "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON"],
             capture_output=True,
             text=True,
         )
         if r.returncode:
-            sys.exit(f"{os.path.join(dossier, 'compile_commands.json')} : la configuration a échoué\n{r.stderr}")
+            print(f"{os.path.join(dossier, 'compile_commands.json')} : la configuration a échoué\n{r.stderr}", file=sys.stderr)
+            sys.exit(2)
     entrees = {}
     with open(os.path.join(dossier, "compile_commands.json"), encoding="utf-8") as f:
         for e in json.load(f):
@@ -672,14 +683,92 @@ def _condition(chemin, ligne):
     return "sous une condition du préprocesseur "
 
 
+def _travailleur_pret():
+    """A parser's process: the run's signals are its parent's to handle. A
+    terminal's SIGINT reaches the whole group, the parent included, which
+    ends the pool; SIGTERM, the pool's end, ends it at once."""
+    signal.signal(signal.SIGINT, signal.SIG_IGN)
+    signal.signal(signal.SIGTERM, signal.SIG_DFL)
+    signal.signal(signal.SIGHUP, signal.SIG_DFL)
+
+
+def _garder(chemin_cache, r):
+    """Writes what a source holds to the cache whole or not at all: a run
+    stopped while writing leaves no half entry."""
+    os.makedirs(os.path.dirname(chemin_cache), exist_ok=True)
+    provisoire = f"{chemin_cache}.{os.getpid()}"
+    try:
+        with open(provisoire, "w", encoding="utf-8") as f:
+            json.dump(r, f)
+        os.replace(provisoire, chemin_cache)
+    finally:
+        if os.path.exists(provisoire):
+            os.remove(provisoire)
+
+
+# From this many sources to parse, a run says so as it starts, then how
+# far it is every PAS_AVANCEE seconds: a first run of the whole tree takes
+# minutes, some twenty on a loaded machine. A run on a warm cache, which
+# parses what changed, says nothing.
+SEUIL_AVANCEE = 20
+PAS_AVANCEE = 10
+
+
+class _Avancee:
+    def __init__(self, restants, total, processus):
+        self.n, self.fait, self.debut, self.dit = restants, 0, time.monotonic(), time.monotonic()
+        self.parle = restants >= SEUIL_AVANCEE
+        if self.parle:
+            deja = f", {total - restants} déjà lues gardées" if total > restants else ""
+            self.dire(
+                f"lecture par clang de {restants} sources sur {total}{deja}, en {processus} processus : plusieurs "
+                f"minutes la première fois, ce qui est lu est gardé pour les prochaines"
+            )
+
+    def dire(self, texte):
+        print(f"tools/{os.path.basename(sys.argv[0])} : {texte}", file=sys.stderr, flush=True)
+
+    def une(self):
+        self.fait += 1
+        maintenant = time.monotonic()
+        if self.parle and (self.fait == self.n or maintenant - self.dit >= PAS_AVANCEE):
+            self.dit = maintenant
+            duree = int(maintenant - self.debut)
+            self.dire(f"{self.fait}/{self.n} sources lues ({duree // 60} min {duree % 60:02d} s)")
+
+
+def _parser(restants, dossier, avant, resultats):
+    """Parses the sources not in the cache, keeping what each holds with the
+    fingerprints its files had before the parse began: a file changed
+    during the parse no longer matches, and is parsed again next run."""
+    avancee = _Avancee(len(restants), len(restants) + len(resultats), min(len(restants), travailleurs()))
+    with multiprocessing.Pool(min(len(restants), travailleurs()), initializer=_travailleur_pret) as p:
+        for t, r in zip(restants, p.imap(_lire, restants, chunksize=1)):
+            r["empreintes"] = {i: avant.get(i) for i in r["inclus"]}
+            resultats.append(r)
+            if dossier and not r["erreur"] and not r["ecarts"] and None not in r["empreintes"].values():
+                _garder(_cache(dossier, t), r)
+            avancee.une()
+
+
+def _changes_pendant(resultats, avant):
+    """The files read that changed since the run took their fingerprints:
+    what the run says of them may mix two versions."""
+    lus = {i for r in resultats for i in r.get("inclus", [])}
+    return sorted(i for i in lus if i in avant and empreinte(i) != avant[i])
+
+
 def lire(sources, miens, options_defaut=None):
     """Parses each source (absolute paths; their flags from the compile
     database, or options_defaut) in travailleurs() processes; returns the
     list of what each holds (see _lire). miens: the files whose functions
     and uses count. A source clang cannot read ends the tool, named with
-    clang's error."""
+    clang's error; so does a file changed while the run read it (the next
+    run reads it again)."""
     entrees, dossier = base_compilation() if options_defaut is None else (None, None)
     travaux = _travaux(sources, miens, entrees, options_defaut or ["-std=c++20"])
+    # Every file's fingerprint, taken once and before any parse.
+    avant = {f: empreinte(f) for f in miens}
     resultats, restants = [], []
     for t in travaux:
         r = None
@@ -687,7 +776,7 @@ def lire(sources, miens, options_defaut=None):
             try:
                 with open(_cache(dossier, t), encoding="utf-8") as f:
                     r = json.load(f)
-                if any(empreinte(i) != h for i, h in r["empreintes"].items()):
+                if any((avant[i] if i in avant else empreinte(i)) != h for i, h in r["empreintes"].items()):
                     r = None
             except (OSError, ValueError, KeyError):
                 r = None
@@ -696,15 +785,16 @@ def lire(sources, miens, options_defaut=None):
         else:
             resultats.append(r)
     if restants:
-        with multiprocessing.Pool(min(len(restants), travailleurs())) as p:
-            for t, r in zip(restants, p.imap(_lire, restants, chunksize=1)):
-                r["empreintes"] = {i: empreinte(i) for i in r["inclus"]}
-                resultats.append(r)
-                if dossier and not r["erreur"] and not r["ecarts"]:
-                    chemin_cache = _cache(dossier, t)
-                    os.makedirs(os.path.dirname(chemin_cache), exist_ok=True)
-                    with open(chemin_cache, "w", encoding="utf-8") as f:
-                        json.dump(r, f)
+        _parser(restants, dossier, avant, resultats)
+    changes = _changes_pendant(resultats, avant)
+    for f in changes:
+        print(
+            f"{os.path.relpath(f, RACINE)} : changé pendant la lecture : ce qu'en dirait l'outil mêlerait deux "
+            f"versions ; relancez-le, il le relira",
+            file=sys.stderr,
+        )
+    if changes:
+        sys.exit(2)
     illisibles = sorted((r["source"], r.get("lecteur", "clang"), r["erreur"]) for r in resultats if r["erreur"])
     for source, lecteur, erreur in illisibles:
         print(f"{os.path.relpath(source, RACINE)} : {lecteur} ne peut pas le lire : {erreur}", file=sys.stderr)
