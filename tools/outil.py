@@ -56,8 +56,11 @@ def _interrompre(numero, _cadre):
 
 
 def ecouter_signaux():
+    # A signal the tool was started ignoring (nohup's SIGHUP, SIGINT for a
+    # job a script sent to the background) stays ignored.
     for s in SIGNAUX:
-        signal.signal(s, _interrompre)
+        if signal.getsignal(s) != signal.SIG_IGN:
+            signal.signal(s, _interrompre)
 
 
 def usage(outil, message, aide=""):

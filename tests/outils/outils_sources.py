@@ -268,6 +268,10 @@ class Interruption(unittest.TestCase):
     CAS = [("longueurs", signal.SIGINT, True), ("fonctions_mortes", signal.SIGTERM, False)]
 
     def test_interrompue(self):
+        # A tool keeps ignoring a signal it was started ignoring (as a job
+        # a script sent to the background is): this one's children start
+        # with SIGINT heard, whatever this process was given.
+        signal.signal(signal.SIGINT, signal.default_int_handler)
         for outil, numero, groupe in self.CAS:
             with self.subTest(f"{outil} {numero.name}"), tempfile.TemporaryDirectory() as d:
                 temporaire = os.path.join(d, "tmp")
