@@ -335,8 +335,8 @@ TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
         {"Peuple", "5e", debut + "|Peuple", {}},
         {"TailleChoisie", "2 (moyenne)", debut + "|TailleChoisie", {}},
         {"CompetencesSelection", "1 onglet", debut + "|CompetencesSelection", {}},
-        // An empty one is a key the file lacks: the window's default.
-        {"ValHauteur", "", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->LblHauteurCarte->text(), "48"); }},
+        // An empty one is a key the file lacks: the first size's height.
+        {"ValHauteur", "", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->LblHauteurCarte->text(), "32"); }},
         // Read whole, "," as the decimal separator as well as ".", rounded
         // half to even.
         {"ValLargeur", "60,5", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->LblLargeurCarte->text(), "60"); }},
