@@ -50,7 +50,12 @@ ClsJeuCommentaires::ClsJeuCommentaires(DossierJeu& Dossier, GenerateurLocal& Gen
     // a value that begins with none is a fault.
     if (auto afficher = ValeurEnTete(ini.Parametre("Afficher"))) Afficher = *afficher != 0.0;
     else erreurs.Ajouter("Section [Commentaires], clé Afficher : 1 ou 0 attendu.");
-    if (auto duree = ValeurEnTete(ini.Parametre("Duree")); duree && *duree >= 0.0) Duree = static_cast<float>(*duree);
+    // The duration the options window writes is read whole, a comma as
+    // well as a point between its units and decimals ("0,5").
+    const std::string texteDuree = ini.Parametre("Duree");
+    auto dureeLue = ValeurStricte(texteDuree);
+    if (!dureeLue) dureeLue = ValeurEnTete(texteDuree);
+    if (dureeLue && *dureeLue >= 0.0) Duree = static_cast<float>(*dureeLue);
     else erreurs.Ajouter("Section [Commentaires], clé Duree : nombre positif attendu.");
     auto duree = [&](const char* cle) {
         const auto v = ValeurEnTete(ini.Parametre(cle));

@@ -61,8 +61,11 @@ ClsPerMusique::ClsPerMusique(DossierJeu& dossier, GenerateurLocal& generateur, S
             erreurs.Ajouter(*faute);
     }
     // A whole number of seconds (a fraction is rounded); a negative one
-    // would change the track at every pass.
-    const auto intervalle = ValeurEnTete(ini.Parametre("IntervalMusiques"));
+    // would change the track at every pass. Read whole, a comma as well as
+    // a point before the decimals ("13,5").
+    const std::string texteIntervalle = ini.Parametre("IntervalMusiques");
+    auto intervalle = ValeurStricte(texteIntervalle);
+    if (!intervalle) intervalle = ValeurEnTete(texteIntervalle);
     if (!intervalle || Arrondi(*intervalle) < 0 || Arrondi(*intervalle) > 2147483647.0)
         erreurs.Ajouter("[Musiques] IntervalMusiques : un nombre de secondes positif ou nul est attendu.");
     else IntervalMusiques = static_cast<std::int32_t>(Arrondi(*intervalle));

@@ -92,7 +92,6 @@ std::optional<double> ValeurStricte(std::string_view texte) {
 }
 
 std::optional<double> ValeurEnTete(std::string_view texte) {
-    if (const auto v = ValeurStricte(texte)) return v;
     if (!TexteCommenceParUnNombre(texte)) return std::nullopt;
     const double v = Val(texte);
     if (!std::isfinite(v)) return std::nullopt;

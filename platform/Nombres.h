@@ -25,9 +25,9 @@ bool TexteCommenceParUnNombre(std::string_view texte);
 std::optional<double> ValeurStricte(std::string_view texte);
 
 // A setting's number as the game reads it: the number the value begins
-// with ("3 lignes" reads 3, "12abc" 12), the whole value when it is a
-// number with a "," ("0,5" as a French player types it); nothing when the
-// value begins with no number ("abc", "").
+// with, as Val reads it ("3 lignes" reads 3, "12abc" 12, and "0,5" 0: the
+// point is the only decimal separator); nothing when the value begins with
+// no number ("abc", "").
 std::optional<double> ValeurEnTete(std::string_view texte);
 
 // Nearest whole number, halves to the even neighbour. Inline, as the two

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "platform/Nombres.h"
+#include "platform/Texte.h"
 #include "rules/ClsFicINI.h"
 #include "simulation/ChoixPartie_Champs.h"
 
@@ -196,10 +197,18 @@ public:
     }
 
 private:
+    // The whole value as a 32-bit number. An empty one (a key the file
+    // lacks) is left to the caller; any other that is not one, "64 cases"
+    // included, is a fault of the file: read by its first number, a value
+    // the window never wrote would be taken for a choice.
     std::optional<std::int32_t> Strict(const std::string& cle) {
-        const auto v = ValeurEnTete(ini_.Parametre(cle));
-        if (!v || !(*v >= std::numeric_limits<std::int32_t>::min() && *v <= std::numeric_limits<std::int32_t>::max()))
+        const std::string texte = ini_.Parametre(cle);
+        if (Rogner(texte).empty()) return std::nullopt;
+        const auto v = ValeurStricte(texte);
+        if (!v || !(*v >= std::numeric_limits<std::int32_t>::min() && *v <= std::numeric_limits<std::int32_t>::max())) {
+            if (!l_.NonNombre) l_.NonNombre.emplace(ini_.Section, cle);
             return std::nullopt;
+        }
         return VersEntier32(*v);
     }
     // A name by its 0-based position in a list; one beyond it is not read.

@@ -3,15 +3,16 @@
 // and read through that list. The keys stand as the window shows its
 // controls (a list's position, a tab, a tick per hero), so the lists the
 // window shows come along to turn a position into a name and back.
-// Reading is lenient: a key that is missing or not a number leaves the
-// field as the caller set it; the window then checks each value against
-// its controls.
+// A key that is missing leaves the field as the caller set it, and so does
+// one read whole whose value is not a number, which Listes::NonNombre
+// names; the window then checks each value against its controls.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "simulation/ChoixPartie.h"
@@ -41,6 +42,11 @@ struct Listes {
     // written, each "[section] clé : what is wrong", the field left at its
     // default (the game-type tab -7: the first tab).
     std::vector<std::string> HorsBornes;
+    // Read: the first key read whole as a number (its section, then its
+    // key) whose value is not one ("64 cases", "48abc"): the window never
+    // writes such a value, and the file is wrong as a table key would make
+    // it. The field is left as the caller set it.
+    std::optional<std::pair<std::string, std::string>> NonNombre;
 };
 
 // Writes every kept field; false when a key could not be written.

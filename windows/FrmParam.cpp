@@ -359,6 +359,14 @@ void FrmParam::Form_Load() {
     lus.Fiefs.assign(MaxLignesFiefs, ChoixPartie::Fief{Absent, Absent16, Absent});
     for (auto& a : lus.Armees) a.Peuple = Absent16;
     const std::set<std::string> champs = ChoixIni::Lire(ini, listes, lus);
+    // A remembered choice the window writes as a whole number, held in the
+    // file as something else: the file is wrong, as with a table key.
+    if (listes.NonNombre) {
+        ini.Section = listes.NonNombre->first;
+        Lecteur faute(ini);
+        faute.Texte(listes.NonNombre->second);
+        faute.Echec();
+    }
     // Before the world's section: it may open the battle's page.
     Armees->Lire(ini, lus);
     ini.Section = "Monde";

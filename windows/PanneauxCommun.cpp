@@ -71,7 +71,13 @@ std::int32_t Lecteur::Config(const std::string& cle) {
     return *v;
 }
 
-std::optional<std::int32_t> Lecteur::Etat(const std::string& cle) { return Strict(Texte(cle)); }
+std::optional<std::int32_t> Lecteur::Etat(const std::string& cle) {
+    const std::string texte = Texte(cle);
+    if (Rogner(texte).empty()) return std::nullopt;
+    const auto v = Strict(texte);
+    if (!v) Echec();
+    return v;
+}
 
 double Lecteur::Leger(const std::string& cle) { return Val(Texte(cle)); }
 

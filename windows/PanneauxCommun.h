@@ -77,7 +77,9 @@ public:
     [[noreturn]] void Echec(const char* Attendu = nullptr) const;
     // A table key: the whole value must be a 32-bit number.
     std::int32_t Config(const std::string& cle);
-    // A remembered choice: nothing when it is missing or not a number.
+    // A remembered choice: nothing when it is missing; a value that is not
+    // a 32-bit number as a whole ("2 (moyenne)") is wrong, as for a table
+    // key.
     std::optional<std::int32_t> Etat(const std::string& cle);
     double Leger(const std::string& cle);
 

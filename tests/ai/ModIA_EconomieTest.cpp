@@ -256,10 +256,11 @@ TEST_F(EconomieIA, VendreDoublons) {
     EXPECT_EQ(p.Definir_Argent(), P().Objet_PrixVente(Dague) + P().Objet_PrixVente(CasqueDeFer));
 }
 
-// An enchanter carrying two measures of herbs, which its tower's items cost
-// by three to fifteen: it goes to the meadow for more, where with one
-// measure or more it stood between its tower and its castle for ever,
-// making nothing.
+// An enchanter carrying two measures of herbs and nothing else: those of
+// its tower's items that ask herbs cost four to fifteen, but for the
+// healing potion's one, which asks a measure of berries too. It goes to
+// the meadow for more, where with one measure or more it stood between
+// its tower and its castle for ever, making nothing.
 TEST_F(EconomieIA, AtelierVaChercherCeQueCouteSonObjet) {
     constexpr std::int16_t Herbes = 8, Tour = 10;
     constexpr std::int32_t Prairie = 6;

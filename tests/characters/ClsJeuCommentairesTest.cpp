@@ -91,6 +91,12 @@ TEST_F(Commentaires, LesReglagesSontEcritsAussitot) {
     const std::string texte = dossier_.Lire("Ini_Commentaires.ini");
     EXPECT_NE(texte.find("Afficher=0"), std::string::npos);
     EXPECT_NE(texte.find("Duree=0.15"), std::string::npos);
+    // Written with a comma, by hand or by a French system, it reads whole.
+    std::string virgule = texte;
+    virgule.replace(virgule.find("Duree=0.15"), 10, "Duree=0,25");
+    dossier_.Ecrire("Ini_Commentaires.ini", virgule);
+    DossierJeu reluVirgule(dossier_.Chemin());
+    EXPECT_FLOAT_EQ(ClsJeuCommentaires(reluVirgule, generateur_).Definir_Duree(), 0.25f);
 }
 
 TEST_F(Commentaires, UnFichierInvalideEstSignaleEnEntier) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/Nombres.h"
 
@@ -31,6 +32,30 @@ TEST(Nombres, ConversionStricte) {
     EXPECT_EQ(ValeurStricte("-4e2"), -400.0);
     for (const char* mauvais : {"", "  ", "12a", "a12", "1.2.3", "--1", "1e999"})
         EXPECT_FALSE(ValeurStricte(mauvais).has_value()) << '"' << mauvais << '"';
+}
+
+// A setting's number: the one its value begins with, read as Val reads it
+// (the point the only decimal separator, so a comma ends the number);
+// nothing when it begins with none.
+TEST(Nombres, LectureEnTete) {
+    struct Cas {
+        const char* texte;
+        std::optional<double> attendu;
+    };
+    const Cas cas[] = {
+        {"3 lignes", 3},
+        {"12abc", 12},
+        {" 7 ", 7},
+        {"0,5", 0},
+        {"-0,25", 0},
+        {"2,75 s", 2},
+        {"1.5", 1.5},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {",5", std::nullopt},
+        {"1e999", std::nullopt},
+    };
+    for (const auto& c : cas) EXPECT_EQ(ValeurEnTete(c.texte), c.attendu) << '"' << c.texte << '"';
 }
 
 TEST(Nombres, ArrondiAuPairEtEntier) {

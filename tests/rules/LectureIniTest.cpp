@@ -34,11 +34,13 @@ INSTANTIATE_TEST_SUITE_P(Valeurs, Interrupteurs,
                                            CasBooleen{"True", true, false}, CasBooleen{"false", false, false},
                                            CasBooleen{"-1", true, false}, CasBooleen{"2.5", true, false},
                                            CasBooleen{"1 ; oui", true, false}, CasBooleen{"0abc", false, false},
-                                           CasBooleen{"", false, true}, CasBooleen{"oui", false, true}));
+                                           // The point is the only decimal separator.
+                                           CasBooleen{"0,5", false, false}, CasBooleen{"", false, true},
+                                           CasBooleen{"oui", false, true}));
 
 TEST(LectureIni, NombresHorsLimitesEtCouleurs) {
     DossierTemporaire d;
-    d.Ecrire("Essai.ini", "[S]\nA=32767.4\nB=32768\nC=x\nD=16777215\nE=-1\nF=3 lignes\nG=12abc\n");
+    d.Ecrire("Essai.ini", "[S]\nA=32767.4\nB=32768\nC=x\nD=16777215\nE=-1\nF=3 lignes\nG=12abc\nH=3,5\n");
     DossierJeu dossier(d.Chemin());
     ClsFicINI ini(dossier);
     ini.NomFichier = "Essai";
@@ -54,6 +56,8 @@ TEST(LectureIni, NombresHorsLimitesEtCouleurs) {
     // The number a value begins with is read, as the game always read it.
     EXPECT_EQ(LectureIni::Entier16(ini, "F", e), 3);
     EXPECT_EQ(LectureIni::Entier16(ini, "G", e), 12);
+    // A comma ends the number: 3, not 3.5 rounded to 4.
+    EXPECT_EQ(LectureIni::Entier16(ini, "H", e), 3);
     try {
         e.Verifier();
         FAIL();

@@ -325,7 +325,21 @@ TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
          {}},
         {"TailleChoisie", "9", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->ComboTaille->currentIndex(), 0); }},
         {"TailleChoisie", "0", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->ComboTaille->currentIndex(), -1); }},
-        {"EpoqueChoisie", "x", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->ComboEpoque->currentIndex(), 0); }},
+        // A remembered choice is read whole: a value that is not a number
+        // as a whole was never written by the window, and reading its
+        // first number would take it for a choice.
+        {"EpoqueChoisie", "x", debut + "|EpoqueChoisie", {}},
+        {"ValLargeur", "64 cases", debut + "|ValLargeur", {}},
+        {"ValHauteur", "48abc", debut + "|ValHauteur", {}},
+        {"ValVillageoisFief2", "5 villageois", debut + "|ValVillageoisFief2", {}},
+        {"Peuple", "5e", debut + "|Peuple", {}},
+        {"TailleChoisie", "2 (moyenne)", debut + "|TailleChoisie", {}},
+        {"CompetencesSelection", "1 onglet", debut + "|CompetencesSelection", {}},
+        // An empty one is a key the file lacks: the first size's height.
+        {"ValHauteur", "", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->LblHauteurCarte->text(), "32"); }},
+        // Read whole, "," as the decimal separator as well as ".", rounded
+        // half to even.
+        {"ValLargeur", "60,5", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->LblLargeurCarte->text(), "60"); }},
         {"TypePartie", "7", "", [](FrmParam& p) { EXPECT_EQ(p.TabStripMonde->currentIndex(), 0); },
          "[Monde] TypePartie : la valeur « 7 » est hors des bornes (0 à 4)."},
         {"TypePartie", "-1", "", [](FrmParam& p) { EXPECT_EQ(p.TabStripMonde->currentIndex(), 0); },
