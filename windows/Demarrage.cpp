@@ -110,10 +110,18 @@ std::string Demarrage::Charger_FrmParam() {
     const std::string nom = std::string(FrmParam::FichierIni) + ".ini";
     const std::filesystem::path chemin = Dossier.Chemin(nom);
     std::error_code ec;
-    std::string faute;
+    std::string faute, garde;
+    // A folder, a pipe or a link out of the game folder in its place is
+    // moved aside whole before anything reads there.
+    if (const auto intrus = Ecarter_Intrus(Dossier, nom)) {
+        faute = intrus->Refus;
+        garde = " " + intrus->Garde;
+        if (std::filesystem::exists(std::filesystem::symlink_status(chemin, ec)))
+            throw ErreurFichier(nom, faute + garde);
+    }
     const bool present = std::filesystem::exists(std::filesystem::symlink_status(chemin, ec));
     if (!present) {
-        faute = "Le fichier « " + nom + " » est introuvable dans le dossier du jeu.";
+        if (faute.empty()) faute = "Le fichier « " + nom + " » est introuvable dans le dossier du jeu.";
     } else {
         try {
             f.Charger_FrmParam();
@@ -129,7 +137,6 @@ std::string Demarrage::Charger_FrmParam() {
     // place; the damaged one is kept beside it for whoever wants it back.
     // Where the damaged file went: said whether the shipped one can be put
     // back or not.
-    std::string garde;
     if (present) {
         // Each damaged file met keeps its own copy: a second one never
         // replaces the first (".abime.ini", then ".abime2.ini"...).
