@@ -33,13 +33,16 @@ std::vector<CleLivree> Cles_Livrees(std::string_view Texte) {
 
 namespace {
 
-// Whether the file gives the key a value: present, and where the shipped
-// value is a number, one that begins with a number (a key cut just after
-// its "=" gives none, whatever its reader would make of it).
+// Whether the file gives the key a value: present, not blank where the
+// shipped value is not, and where the shipped value is a number, one that
+// begins with a number (a key cut just after its "=" gives none, whatever
+// its reader would make of it).
 bool Presente(DossierJeu& Dossier, const std::string& Fichier, const CleLivree& c) {
     const std::vector<std::string> cles = Dossier.Cles(Fichier, c.Section);
     if (std::find(cles.begin(), cles.end(), EnMinuscules(c.Cle)) == cles.end()) return false;
-    return !TexteCommenceParUnNombre(c.Valeur) || TexteCommenceParUnNombre(Dossier.LireCle(Fichier, c.Section, c.Cle));
+    if (Rogner(c.Valeur).empty()) return true;
+    const std::string valeur = Dossier.LireCle(Fichier, c.Section, c.Cle);
+    return !Rogner(valeur).empty() && (!TexteCommenceParUnNombre(c.Valeur) || TexteCommenceParUnNombre(valeur));
 }
 
 // Whether Lire takes the file as it stands: only a refusal of this file

@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "devices/ClsPerMusique.h"
 #include "devices/ClsPerSon.h"
@@ -16,6 +18,7 @@
 #include "platform/CheminConfine.h"
 #include "platform/CopieAbimee.h"
 #include "platform/ErreurFichier.h"
+#include "platform/Nombres.h"
 #include "platform/Temporaires.h"
 #include "platform/Texte.h"
 #include "platform/qt/DialoguesQt.h"
@@ -105,6 +108,24 @@ void Demarrage::Signaler_Erreurs_IA() {
     Dialogues().Message(texte, "Erreur", ::Dialogues::Icone::Critique);
 }
 
+namespace {
+
+// A number of the setup choices that the file leaves without a value (a
+// file cut just after its "="): the window would read it as 0, a choice
+// the player never made.
+std::optional<std::string> Nombre_Sans_Valeur(DossierJeu& Dossier, const std::string& Nom) {
+    for (const CleLivree& c : Cles_Livrees(*Texte_Livre(Nom))) {
+        if (!TexteCommenceParUnNombre(c.Valeur)) continue;
+        const std::vector<std::string> cles = Dossier.Cles(Nom, c.Section);
+        if (std::find(cles.begin(), cles.end(), EnMinuscules(c.Cle)) == cles.end()) continue;
+        if (!TexteCommenceParUnNombre(Dossier.LireCle(Nom, c.Section, c.Cle)))
+            return "[" + c.Section + "] " + c.Cle + " n'a pas de valeur.";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string Demarrage::Charger_FrmParam() {
     MDIFrmMain& f = *FenetrePrincipale;
     const std::string nom = std::string(FrmParam::FichierIni) + ".ini";
@@ -124,6 +145,7 @@ std::string Demarrage::Charger_FrmParam() {
         if (faute.empty()) faute = "Le fichier « " + nom + " » est introuvable dans le dossier du jeu.";
     } else {
         try {
+            if (const auto vide = Nombre_Sans_Valeur(Dossier, nom)) throw ErreurFichier(nom, *vide);
             f.Charger_FrmParam();
             return "";
         } catch (const ErreurChargementPartie& e) {

@@ -403,11 +403,11 @@ TEST(ClsIntTouchesFichier, UneToucheSansCodeOuUnCodeDeDeuxActionsEstRepare) {
             EXPECT_NE(ou, std::string::npos) << mot << "\n" << a;
             if (ou != std::string::npos) depuis = ou + mot.size();
         }
-        // Only the clashes named are left unbound.
+        // Only the keys named are left unbound, each on a line of its own.
         std::size_t sansTouche = 0;
-        for (std::size_t p = a.find("reste sans touche"); p != std::string::npos;
-             p = a.find("reste sans touche", p + 1))
-            ++sansTouche;
+        std::istringstream lignes(a);
+        for (std::string l; std::getline(lignes, l);)
+            sansTouche += l.rfind("Touche", 0) == 0 && l.find(" reste sans touche") != std::string::npos;
         EXPECT_EQ(sansTouche, static_cast<std::size_t>(std::count_if(c.codes.begin(), c.codes.end(),
                                                                      [](const auto& k) { return k.second == 0; })))
             << a;

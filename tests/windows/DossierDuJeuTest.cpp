@@ -604,9 +604,14 @@ std::string Abimer(const std::string& livre, const std::string& facon) {
     if (facon == "vidé") return "";
     // Cut at a line's end: a number cut short is still a number.
     if (facon == "coupé à 40 %") return livre.substr(0, livre.rfind('\n', livre.size() * 2 / 5) + 1);
-    // What a full disk or an interrupted copy leaves: the last key without
-    // its value.
-    if (facon == "coupé après un =") return livre.substr(0, livre.rfind('=') + 1);
+    // What a full disk or an interrupted copy leaves: the last number
+    // without its value (a page fragment may be left empty on purpose).
+    if (facon == "coupé après un =") {
+        std::size_t egal = livre.size();
+        while ((egal = livre.rfind('=', egal - 1)) != std::string::npos && egal > 0)
+            if (TexteCommenceParUnNombre(std::string_view(livre).substr(egal + 1))) break;
+        return livre.substr(0, egal + 1);
+    }
     if (facon == "lettres") {
         std::string t = livre;
         for (char& c : t)
