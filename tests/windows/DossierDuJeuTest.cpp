@@ -796,9 +796,10 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
 }
 
 // A dozen settings files damaged at once, the keys among them: one box at
-// the start names every one and fits a 1024 x 768 screen; a game then
-// starts without a box, with its whole interface and the keys acting with
-// their shipped codes; a second start says nothing at all.
+// the start names every one and fits a 1024 x 768 screen; folders then put
+// in the keys' and the cursor's places are moved aside as a game starts,
+// which it does without a box, with its whole interface and the keys
+// acting with their shipped codes; a second start says nothing at all.
 TEST(DossierDuJeu, UneDouzaineDeReglagesAbimesSontDitsDansUneSeuleBoite) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     Application a;
@@ -826,6 +827,12 @@ TEST(DossierDuJeu, UneDouzaineDeReglagesAbimesSontDitsDansUneSeuleBoite) {
             debut = fin + 1;
         }
         EXPECT_LE(vues, 29u) << m;
+        // Folders put in the keys' and the cursor's places once the program
+        // runs are moved aside with what they hold as the game starts.
+        for (const char* nom : {"Ini_Touches.ini", "Ini_Souris.ini"}) {
+            fs::remove(dossier.d.Chemin() / nom);
+            fs::create_directories(dossier.d.Chemin() / nom / "dedans");
+        }
         // The game starts without a box; the pause key, lost with the rest
         // of the file, pauses with its shipped code.
         bool pause = false;
@@ -841,6 +848,8 @@ TEST(DossierDuJeu, UneDouzaineDeReglagesAbimesSontDitsDansUneSeuleBoite) {
                      {"la pause", [&] { return pause = prog.p.Jeu->Pause; }}});
         EXPECT_TRUE(pause);
         EXPECT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
+        for (const char* copie : {"Ini_Touches.abime2.ini", "Ini_Souris.abime2.ini"})
+            EXPECT_TRUE(fs::is_directory(dossier.d.Chemin() / copie / "dedans")) << copie;
         prog.F().MenuPartieQuitter->trigger();
     }
     Programme prog(dossier);
