@@ -118,7 +118,7 @@ std::optional<std::string> Nombre_Sans_Valeur(DossierJeu& Dossier, const std::st
         if (!TexteCommenceParUnNombre(c.Valeur)) continue;
         const std::vector<std::string> cles = Dossier.Cles(Nom, c.Section);
         if (std::find(cles.begin(), cles.end(), EnMinuscules(c.Cle)) == cles.end()) continue;
-        if (!TexteCommenceParUnNombre(Dossier.LireCle(Nom, c.Section, c.Cle)))
+        if (Rogner(Dossier.LireCle(Nom, c.Section, c.Cle)).empty())
             return "[" + c.Section + "] " + c.Cle + " n'a pas de valeur.";
     }
     return std::nullopt;
@@ -145,8 +145,9 @@ std::string Demarrage::Charger_FrmParam() {
         if (faute.empty()) faute = "Le fichier « " + nom + " » est introuvable dans le dossier du jeu.";
     } else {
         try {
-            if (const auto vide = Nombre_Sans_Valeur(Dossier, nom)) throw ErreurFichier(nom, *vide);
             f.Charger_FrmParam();
+            // What the window read whole may still hold a number left blank.
+            if (const auto vide = Nombre_Sans_Valeur(Dossier, nom)) throw ErreurFichier(nom, *vide);
             return "";
         } catch (const ErreurChargementPartie& e) {
             faute = e.what();
