@@ -40,7 +40,7 @@ ClsPerMusique::ClsPerMusique(DossierJeu& dossier, GenerateurLocal& generateur, S
     // A link out of the game folder in the file's place is moved aside as
     // it is, never followed, as for every settings file: it costs the
     // musiques, as the same file damaged does.
-    if (const auto lien = Ecarter_Lien(dossier, FichierIni + std::string(".ini")))
+    if (const auto lien = Ecarter_Intrus(dossier, FichierIni + std::string(".ini")))
         throw ErreurLien(FichierIni + std::string(".ini"), lien->Refus + " " + lien->Garde);
     ClsFicINI ini(dossier);
     ini.NomFichier = FichierIni;

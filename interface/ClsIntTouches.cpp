@@ -1,6 +1,7 @@
 // Key bindings and the key dispatcher.
 #include "interface/ClsIntTouches.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -56,7 +57,7 @@ bool CommenceParUnNombre(std::string_view t) {
 ClsIntTouches::ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier) : Fichier_(std::string(Fichier) + ".ini") {
     // A link out of the game folder costs the keys, as a damaged file
     // does: moved aside, the file reads as missing.
-    if (auto lien = Ecarter_Lien(Dossier, Fichier_)) Lien_ = lien->Refus + " " + lien->Garde;
+    if (auto lien = Ecarter_Intrus(Dossier, Fichier_)) Lien_ = lien->Refus + " " + lien->Garde;
     ClsFicINI ini(Dossier);
     ini.NomFichier = std::string(Fichier);
     ini.Section = "Touches";
@@ -111,17 +112,74 @@ ClsIntTouches::ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier) : Fi
                                " » n'est pas une ligne clé=valeur.");
 }
 
+namespace {
+
+// Whether key k of t acts on Code: the item keys on their run of codes,
+// the others on their own.
+bool Tient(const ClsIntTouches& t, std::size_t k, std::int16_t Code) {
+    const std::int16_t c = t.Touche(static_cast<std::int16_t>(k));
+    if (LiaisonsTouches[k].Action != ActionTouche::Objets) return c == Code;
+    return Code >= c && Code - c < t.NombreTouchesObjets;
+}
+
+// Two actions of one kind (the soldiers' keys act with Ctrl, the others
+// without) on one code: only the first the dispatcher finds would ever act,
+// the other would be dead without a word. One keeps the code, the other is
+// left unbound (0), and a line names both: a key the file lost
+// (given its shipped code now) yields to the player's own; then a key away
+// from its shipped code to one at it; then one key to the item keys (ten
+// keys); then the later to the earlier, which is the one that acted. Each
+// key left unbound in t, with its line.
+std::vector<std::pair<std::string, std::string>> Lever_Doublons(const std::string& Nom, ClsIntTouches& t,
+                                                                const std::vector<CleLivree>& Perdues) {
+    std::map<std::string, std::int16_t, std::less<>> livres;
+    if (const auto texte = Texte_Livre(Nom))
+        for (const CleLivree& c : Cles_Livrees(*texte)) livres[c.Cle] = Sature16(Arrondi(Val(c.Valeur)));
+    auto perdue = [&](std::string_view n) {
+        return std::any_of(Perdues.begin(), Perdues.end(), [&](const CleLivree& p) { return p.Cle == n; });
+    };
+    auto livree = [&](std::size_t k) {
+        const auto l = livres.find(LiaisonsTouches[k].Nom);
+        return l != livres.end() && l->second == t.Touche(static_cast<std::int16_t>(k));
+    };
+    std::vector<std::pair<std::string, std::string>> lignes;
+    const std::size_t n = LiaisonsTouches.size();
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b) {
+            const LiaisonTouche &la = LiaisonsTouches[a], &lb = LiaisonsTouches[b];
+            const std::int16_t ca = t.Touche(static_cast<std::int16_t>(a)), cb = t.Touche(static_cast<std::int16_t>(b));
+            if (la.Soldats != lb.Soldats || la.Action == ActionTouche::NombreObjets ||
+                lb.Action == ActionTouche::NombreObjets || ca == 0 || cb == 0 || !(Tient(t, a, cb) || Tient(t, b, ca)))
+                continue;
+            const bool objetsA = la.Action == ActionTouche::Objets, objetsB = lb.Action == ActionTouche::Objets;
+            const bool aCede = perdue(la.Nom) != perdue(lb.Nom) ? perdue(la.Nom)
+                               : livree(a) != livree(b)         ? livree(b)
+                               : objetsA != objetsB             ? objetsB
+                                                                : false;
+            const std::size_t cede = aCede ? a : b, garde = aCede ? b : a;
+            const std::string nc(LiaisonsTouches[cede].Nom), ng(LiaisonsTouches[garde].Nom);
+            const std::int16_t code = objetsA || objetsB ? (objetsA ? cb : ca) : ca;
+            lignes.emplace_back(nc, perdue(nc)
+                                        ? nc + " reste sans touche : son code livré " + std::to_string(code) +
+                                              " est déjà celui de " + ng + "."
+                                        : nc + " et " + ng + " avaient le même code " + std::to_string(code) +
+                                              " : la touche agit pour " + ng + ", " + nc + " reste sans touche.");
+            t.Touche(static_cast<std::int16_t>(cede)) = 0;
+            if (cede == a) break;
+        }
+    return lignes;
+}
+
+}  // namespace
+
 std::string ClsIntTouches::Mettre_En_Etat(DossierJeu& Dossier, std::string_view Fichier) {
     const std::string nom = std::string(Fichier) + ".ini";
-    // Only a value that gives no code is the file's fault here: a key
-    // missing is one the shipped file gives.
+    // A key with no code (blank, or a value that begins with no number) is
+    // the file's fault: it takes its shipped code. A key missing is one the
+    // shipped file gives.
     auto lire = [&] {
         const ClsIntTouches t(Dossier, Fichier);
-        std::vector<std::string> fautes;
-        for (const std::string& d : t.Details_)
-            if (d.rfind("[Touches] ", 0) == 0 && d.find(" n'est pas un code de touche.") != std::string::npos)
-                fautes.push_back(d);
-        if (!fautes.empty()) throw ErreurFichier(nom, fautes);
+        if (!t.Illisibles_.empty()) throw ErreurFichier(nom, t.Details_);
     };
     Retablissement r;
     try {
@@ -132,51 +190,34 @@ std::string ClsIntTouches::Mettre_En_Etat(DossierJeu& Dossier, std::string_view 
         const std::string a = ClsIntTouches(Dossier, Fichier).Avertissement();
         return a.empty() ? std::string(e.what()) : a;
     }
-    if (r.Texte.empty()) return "";
-    // A mended key whose shipped code is one of the player's own keys would
-    // act as that key, or steal it: it stays unbound.
-    const ClsIntTouches t(Dossier, Fichier);
-    // The codes the shipped file gives: two keys it gives one code share it
-    // on purpose (a soldiers' key and another).
-    std::map<std::string, std::int16_t, std::less<>> livres;
-    if (const auto texte = Texte_Livre(nom))
-        for (const CleLivree& c : Cles_Livrees(*texte)) livres[c.Cle] = Sature16(Arrondi(Val(c.Valeur)));
-    std::vector<std::string> sansTouche;
+    ClsIntTouches t(Dossier, Fichier);
+    const auto doublons = Lever_Doublons(nom, t, r.Perdues);
+    if (doublons.empty()) return r.Texte;
+    // A file read whole whose keys clash: the player's values stay in a
+    // copy before the file is written again.
+    std::string copie;
+    if (r.Texte.empty()) {
+        std::string cause;
+        const auto garde = Garder_Abime(Dossier, nom, false, cause);
+        copie = garde ? "\nLe fichier d'avant est gardé sous « " + Dossier.Nom_Affiche(*garde) + " »."
+                      : "\nLe fichier d'avant n'a pas pu être mis de côté : " + cause + ".";
+    }
+    std::vector<std::string> lignes;
     {
         DossierJeu::LotEcriture lot(Dossier);
-        for (const CleLivree& c : r.Perdues) {
-            const auto k = std::find(Noms().begin(), Noms().end(), c.Cle);
-            if (k == Noms().end() || c.Cle == "NombreTouchesObjets") continue;
-            const std::int16_t code = t.Touche(static_cast<std::int16_t>(k - Noms().begin()));
-            if (code == 0) continue;
-            for (std::int16_t j = 0; j < NombreTouches; ++j) {
-                const std::string_view autre = Noms()[static_cast<std::size_t>(j)];
-                const bool perdue =
-                    std::any_of(r.Perdues.begin(), r.Perdues.end(), [&](const CleLivree& p) { return p.Cle == autre; });
-                const auto l = livres.find(autre);
-                const bool partage = l != livres.end() && l->second == code;
-                // A soldiers' key acts with Ctrl only: it shares no code with the others.
-                const bool memeSorte = LiaisonsTouches[static_cast<std::size_t>(j)].Soldats ==
-                                       LiaisonsTouches[static_cast<std::size_t>(k - Noms().begin())].Soldats;
-                if (autre == c.Cle || perdue || partage || !memeSorte || autre == "NombreTouchesObjets" ||
-                    t.Touche(j) != code)
-                    continue;
-                Dossier.EcrireCle(nom, "Touches", c.Cle, "0");
-                sansTouche.push_back(c.Cle + " reste sans touche : son code livré " + std::to_string(code) +
-                                     " est déjà celui de " + std::string(autre) + ".");
-                break;
-            }
+        for (const auto& [cle, ligne] : doublons) {
+            Dossier.EcrireCle(nom, "Touches", cle, "0");
+            lignes.push_back(ligne);
         }
         lot.Ecrire();
     }
-    if (sansTouche.empty()) return r.Texte;
-    // Said before its last two lines, where the damaged copy went and how
+    if (r.Texte.empty())
+        return "Le fichier " + nom +
+               " donnait un même code à deux actions : une seule agit, l'autre reste sans touche." +
+               Lignes_Boite(lignes) + copie + "\nLe fichier est réécrit avec les valeurs en usage.";
+    // Said before the closing lines: where the damaged copy went and how
     // the file was written again.
-    const std::size_t derniere = r.Texte.rfind("\nLe ");
-    const std::size_t fin =
-        derniere == std::string::npos || derniere == 0 ? derniere : r.Texte.rfind("\nLe ", derniere - 1);
-    if (fin == std::string::npos) return r.Texte + Lignes_Boite(sansTouche);
-    return r.Texte.substr(0, fin) + Lignes_Boite(sansTouche) + r.Texte.substr(fin);
+    return r.Texte.substr(0, r.Fin) + Lignes_Boite(lignes) + r.Texte.substr(r.Fin);
 }
 
 std::string ClsIntTouches::Avertissement() const {

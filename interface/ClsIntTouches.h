@@ -237,16 +237,18 @@ public:
     // fit a 16-bit code, is 0 (it matches no key) and is listed in
     // Touches_Illisibles. A number too long to read whole throws
     // ErreurFichier (the whole file is refused). A link out of the game
-    // folder in the file's place is moved aside (Ecarter_Lien) and every key
-    // is missing, as in a file emptied. Two players sharing the keyboard
+    // folder, a folder or anything else that is no file in the file's
+    // place is moved aside (Ecarter_Intrus) and every key is missing, as
+    // in a file emptied. Two players sharing the keyboard
     // each have their own file.
     explicit ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier = "Ini_Touches");
     // Reads the bindings file Fichier ("Ini_Touches_J1") and mends it from
-    // the shipped one when it is damaged, emptied or a link: each key it
-    // cannot give takes its shipped code, the player's own keys that read
-    // are kept, the damaged copy is kept aside and the file written again.
-    // A mended key whose shipped code one of the player's own keys already
-    // holds stays unbound (0), and the text says so. Returns what the
+    // the shipped one when it is damaged, emptied, a link or a folder:
+    // each key it cannot give (missing, blank, no number) takes its shipped
+    // code, the player's own keys that read are kept, the damaged copy is
+    // kept aside and the file written again. Two actions of one kind (with
+    // Ctrl or without) on one code: one keeps it, the other stays unbound
+    // (0), and the text names both; a mended key yields to the player's. Returns what the
     // player is told, "" when the file was read whole; throws ErreurFichier
     // when it can be neither read nor mended (a read-only folder).
     static std::string Mettre_En_Etat(DossierJeu& Dossier, std::string_view Fichier);

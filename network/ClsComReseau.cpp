@@ -95,16 +95,16 @@ ClsComReseau::ClsComReseau(DossierJeu& Dossier, FabriqueTransport Fabrique)
         avertissement_ +=
             "\nSans service, le jeu en réseau n'est pas disponible : choisissez-en un dans la fenêtre de départ, "
             "puis relancez le jeu.";
-    Noter_Raison_Indisponible(l.Lien(), l.Absentes());
+    Noter_Raison_Indisponible(l.Intrus(), l.Absentes());
 }
 
-void ClsComReseau::Noter_Raison_Indisponible(const std::optional<LienEcarte>& Lien,
+void ClsComReseau::Noter_Raison_Indisponible(const std::optional<IntrusEcarte>& Lien,
                                              const std::vector<std::string>& Absentes) {
     if (disponible_) return;
     const std::string nom = FichierIni;
     if (!fabrique_) raisonIndisponible_ = "ce programme n'a pas de transport réseau";
     else if (Lien)
-        raisonIndisponible_ = nom + " était un lien qui mène hors du dossier du jeu : le jeu ne l'a pas lu (l" +
+        raisonIndisponible_ = nom + " était " + Lien->Quoi + " : le jeu ne l'a pas lu (l" +
                               Lien->Garde.substr(1, Lien->Garde.size() - 2) + ") et aucun service n'est choisi";
     else if (std::find(Absentes.begin(), Absentes.end(), "ServiceProvider") != Absentes.end())
         raisonIndisponible_ = "la clé ServiceProvider manque à " + nom + " : aucun service n'est choisi";

@@ -552,7 +552,7 @@ private:
     std::unique_ptr<TransportReseau> transport_;
     bool disponible_ = false;
     std::string avertissement_, raisonIndisponible_;
-    void Noter_Raison_Indisponible(const std::optional<LienEcarte>& Lien, const std::vector<std::string>& Absentes);
+    void Noter_Raison_Indisponible(const std::optional<IntrusEcarte>& Lien, const std::vector<std::string>& Absentes);
     std::int32_t IDJoueur = 0;
     std::unique_ptr<EnPartie> partie_ = std::make_unique<EnPartie>();
     // The last game the host ended (0 before any).

@@ -19,14 +19,19 @@ class DossierJeu;
 std::optional<std::filesystem::path> Garder_Abime(const DossierJeu& Dossier, const std::string& Nom, bool Deplacer,
                                                   std::string& Cause);
 
-// A settings file that a link leads out of the game folder costs what the
-// same file damaged costs, its settings, and no more: the link is moved
-// aside as it is (Garder_Abime, never followed), so that the game reads the
-// file as missing and its next write makes a file of the folder. What the
-// player is told, or nothing when Nom is no such link: Refus, that the file
-// is a link the game neither reads nor writes; Garde, where the link went
-// (or why it could not be moved: it is then refused at every read).
-struct LienEcarte {
-    std::string Refus, Garde;
+// Whatever stands in a settings file's place and is not a file the game
+// may read costs what the same file damaged costs, its settings, and no
+// more: a link that leads out of the game folder, a folder (with whatever
+// it holds), a named pipe, a socket, a device, a link to any of them or to
+// nothing. It is moved aside whole (Garder_Abime, never followed, never
+// opened: a pipe opened for reading would wait for a writer), so that the
+// game reads the file as missing and its next write makes a file of the
+// folder. What the player is told, or nothing when Nom is a file (or a
+// link within the folder to one) or absent: Refus, what stood there and
+// that the game does not read it; Garde, where it went (or why it could not
+// be moved: it is then read as missing at every read, and never written
+// through); Quoi, what it was ("un dossier").
+struct IntrusEcarte {
+    std::string Refus, Garde, Quoi;
 };
-std::optional<LienEcarte> Ecarter_Lien(const DossierJeu& Dossier, const std::string& Nom);
+std::optional<IntrusEcarte> Ecarter_Intrus(const DossierJeu& Dossier, const std::string& Nom);

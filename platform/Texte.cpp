@@ -244,15 +244,19 @@ std::string_view PremiersCaracteres(std::string_view s, std::size_t n) {
 }
 
 std::optional<std::string> LireFichier(const std::filesystem::path& chemin) {
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a named pipe opened for reading would wait
+    // for a writer, a device would never end. Only a file is read.
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     // Straight into one block of the file's size: a string stream copied a
     // world save a score of times as its buffer doubled. The size is only
-    // a hint (the file may change while read, or have none).
-    std::string texte;
-    struct stat etat {};
-    if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode))
-        texte.resize(static_cast<std::size_t>(std::clamp<off_t>(etat.st_size + 1, 1, off_t{1} << 30)));
+    // a hint (the file may change while read).
+    std::string texte(static_cast<std::size_t>(std::clamp<off_t>(etat.st_size + 1, 1, off_t{1} << 30)), '\0');
     std::size_t lus = 0;
     for (;;) {
         if (lus == texte.size()) texte.resize(std::max<std::size_t>(2 * texte.size(), 4096));
@@ -261,7 +265,7 @@ std::optional<std::string> LireFichier(const std::filesystem::path& chemin) {
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
-            return std::nullopt;  // a folder, a device that fails
+            return std::nullopt;
         }
         lus += static_cast<std::size_t>(n);
     }

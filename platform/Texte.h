@@ -57,7 +57,8 @@ std::string EncoderPourcent(std::string_view s, bool (*garder)(unsigned char));
 std::optional<std::string> DecoderPourcent(std::string_view s);
 
 // Whole file as text, a UTF-8 byte-order mark removed; nothing when the
-// file cannot be read.
+// file cannot be read or is no file (a folder, a named pipe, a device:
+// never waited on).
 std::optional<std::string> LireFichier(const std::filesystem::path& chemin);
 // A text cut into lines; "\r\n", "\n" and a lone "\r" all end a line. A
 // final line break does not make an extra empty line.

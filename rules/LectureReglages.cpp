@@ -14,9 +14,10 @@
 
 LectureReglages::LectureReglages(DossierJeu& Dossier, std::string Fichier, std::string Section)
     : dossier_(Dossier), nom_(Fichier + ".ini"), section_(std::move(Section)), premiere_(section_), ini_(Dossier) {
-    // A link out of the game folder costs the settings, as a damaged file
-    // does: moved aside, the file reads as missing.
-    lien_ = Ecarter_Lien(dossier_, nom_);
+    // A link out of the game folder, a folder or anything else that is not
+    // a file costs the settings, as a damaged file does: moved aside, the
+    // file reads as missing.
+    intrus_ = Ecarter_Intrus(dossier_, nom_);
     ini_.NomFichier = std::move(Fichier);
     ini_.Section = section_;
     ini_.RefuserNombresTronques = false;
@@ -28,7 +29,7 @@ LectureReglages::LectureReglages(DossierJeu& Dossier, std::string Fichier, std::
 
 void LectureReglages::Lire_Presentes() {
     presentes_.clear();
-    if (lien_) return;
+    if (intrus_) return;
     try {
         presentes_ = dossier_.Cles(nom_, section_);
     } catch (const ErreurFichier&) {
@@ -45,7 +46,7 @@ std::string LectureReglages::Texte(const char* Cle, bool Facultative) {
     } catch (const ErreurFichier& e) {
         if (refus_.empty()) {
             refus_ = e.what();
-            if (!lien_) fautes_.insert(fautes_.begin(), refus_);
+            if (!intrus_) fautes_.insert(fautes_.begin(), refus_);
         }
     }
     if (Rogner(v).empty() &&
@@ -96,7 +97,7 @@ void LectureReglages::Faute(std::string_view Cle, const std::string& Quoi) {
     fautes_.push_back("[" + section_ + "] " + std::string(Cle) + " : " + Quoi);
 }
 
-std::string EnTete_Perte(const std::string& Nom, const std::optional<LienEcarte>& Lien) {
+std::string EnTete_Perte(const std::string& Nom, const std::optional<IntrusEcarte>& Lien) {
     const std::string perte = "ces réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.";
     return Lien ? Lien->Refus + " C" + perte.substr(1) : "Le fichier " + Nom + " est invalide : " + perte;
 }
@@ -229,22 +230,23 @@ std::string LectureReglages::Avertissement(std::string_view Reglages, const Vale
     };
     std::error_code ec;
     const bool present = std::filesystem::exists(std::filesystem::symlink_status(dossier_.Chemin(nom_), ec));
-    if (!lien_ && !present)
+    if (!intrus_ && !present)
         return "Le fichier « " + nom_ + " » est introuvable dans le dossier du jeu : le jeu prend les réglages " +
                std::string(Reglages) + " par défaut." + reecrire();
     // A link and a damaged file cost the same settings and say the same
     // lines; only the first and the line of what was kept differ.
-    std::string texte = EnTete_Perte(nom_, lien_);
+    std::string texte = EnTete_Perte(nom_, intrus_);
     std::vector<std::string> lignes;
     // The first section's lost keys first, as a file of one section
     // tells them.
     lignes.insert(lignes.end(), fautes_.begin(), fautes_.end());
     if (!absentes_.empty()) lignes.insert(section_ == premiere_ ? lignes.begin() : lignes.end(), LigneAbsentes());
     texte += Lignes_Boite(lignes);
-    if (lien_) {
-        // A link left in place is never written through.
-        const bool ecarte = !std::filesystem::is_symlink(dossier_.Chemin(nom_), ec);
-        return texte + "\n" + lien_->Garde + (ecarte ? reecrire() : "");
+    if (intrus_) {
+        // What was left in place (a link, a folder) is never written
+        // through nor over.
+        const bool ecarte = !std::filesystem::exists(std::filesystem::symlink_status(dossier_.Chemin(nom_), ec));
+        return texte + "\n" + intrus_->Garde + (ecarte ? reecrire() : "");
     }
     // The game writes the file again as the player changes a setting: the
     // values the player wrote stay in a copy.

@@ -41,10 +41,10 @@ public:
     // extension").
     void Faute(std::string_view Cle, const std::string& Quoi);
 
-    const std::optional<LienEcarte>& Lien() const { return lien_; }
+    const std::optional<IntrusEcarte>& Intrus() const { return intrus_; }
     const std::vector<std::string>& Absentes() const { return absentes_; }
     // Whether anything was lost: a key, or the whole file to a link.
-    bool Perte() const { return lien_ || !absentes_.empty() || !fautes_.empty(); }
+    bool Perte() const { return intrus_ || !absentes_.empty() || !fautes_.empty(); }
 
     // What the player is told, or "" when every key was read. Reglages
     // names the settings for a missing file ("du réseau": "le jeu prend
@@ -63,7 +63,7 @@ private:
     DossierJeu& dossier_;
     std::string nom_, section_, premiere_;
     ClsFicINI ini_;
-    std::optional<LienEcarte> lien_;
+    std::optional<IntrusEcarte> intrus_;
     std::string refus_;
     std::vector<std::string> absentes_, fautes_;
     // The keys the section holds, folded to lower case.
@@ -75,7 +75,7 @@ private:
 // The opening of the box of a settings file whose keys took their shipped
 // values: the link's refusal when a link stood in its place, else that the
 // file is invalid; then that the keys listed next take the shipped value.
-std::string EnTete_Perte(const std::string& Nom, const std::optional<LienEcarte>& Lien);
+std::string EnTete_Perte(const std::string& Nom, const std::optional<IntrusEcarte>& Lien);
 // Lines of a box, each on a line of its own, cut after
 // ErreurFichier::MaxDetails with how many more there were: more faults,
 // or more of what Quoi names ("section", made plural with an s).

@@ -9,6 +9,7 @@
 #include "platform/CopieAbimee.h"
 #include "platform/DossierJeu.h"
 #include "platform/ErreurFichier.h"
+#include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "rules/LectureReglages.h"
 
@@ -32,9 +33,16 @@ std::vector<CleLivree> Cles_Livrees(std::string_view Texte) {
 
 namespace {
 
+// Whether the file gives the key a value: present, not blank where the
+// shipped value is not, and where the shipped value is a number, one that
+// begins with a number (a key cut just after its "=" gives none, whatever
+// its reader would make of it).
 bool Presente(DossierJeu& Dossier, const std::string& Fichier, const CleLivree& c) {
     const std::vector<std::string> cles = Dossier.Cles(Fichier, c.Section);
-    return std::find(cles.begin(), cles.end(), EnMinuscules(c.Cle)) != cles.end();
+    if (std::find(cles.begin(), cles.end(), EnMinuscules(c.Cle)) == cles.end()) return false;
+    if (Rogner(c.Valeur).empty()) return true;
+    const std::string valeur = Dossier.LireCle(Fichier, c.Section, c.Cle);
+    return !Rogner(valeur).empty() && (!TexteCommenceParUnNombre(c.Valeur) || TexteCommenceParUnNombre(valeur));
 }
 
 // Whether Lire takes the file as it stands: only a refusal of this file
@@ -100,7 +108,7 @@ Retablissement Retablir(DossierJeu& Dossier, const std::string& Nom, const std::
         return {};
     }
     const std::vector<CleLivree> livrees = Cles_Livrees(*livre);
-    const std::optional<LienEcarte> lien = Ecarter_Lien(Dossier, Nom);
+    const std::optional<IntrusEcarte> lien = Ecarter_Intrus(Dossier, Nom);
     std::error_code ec;
     const bool present = !lien && std::filesystem::exists(Dossier.Chemin(Nom), ec);
     std::optional<ErreurFichier> refus;
@@ -132,12 +140,16 @@ Retablissement Retablir(DossierJeu& Dossier, const std::string& Nom, const std::
                             "Le fichier livré n'a pas pu être remis à sa place : " + Dossier.Cause_Ecriture() + ".");
     }
     const std::vector<CleLivree> perdues = Remettre(Dossier, Nom, copie, livrees, Lire);
-    std::string texte;
-    if (lien) texte = EnTete_Perte(Nom, lien) + Lignes_Perdues(perdues) + "\n" + lien->Garde;
-    else if (!present)
+    std::string texte, fin;
+    if (lien) {
+        texte = EnTete_Perte(Nom, lien) + Lignes_Perdues(perdues);
+        fin = "\n" + lien->Garde;
+    } else if (!present) {
         texte = "Le fichier « " + Nom + " » est introuvable dans le dossier du jeu : le jeu prend les réglages livrés.";
-    else
-        texte =
-            EnTete_Perte(Nom, lien) + Lignes_Perdues(perdues) + "\nLe fichier abîmé est gardé sous « " + copie + " ».";
-    return {texte + "\nLe fichier est réécrit avec les valeurs en usage.", perdues};
+    } else {
+        texte = EnTete_Perte(Nom, lien) + Lignes_Perdues(perdues);
+        fin = "\nLe fichier abîmé est gardé sous « " + copie + " ».";
+    }
+    const std::size_t debutFin = texte.size();
+    return {texte + fin + "\nLe fichier est réécrit avec les valeurs en usage.", perdues, debutFin};
 }

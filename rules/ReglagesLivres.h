@@ -23,7 +23,8 @@ std::vector<CleLivree> Cles_Livrees(std::string_view Texte);
 
 // Reads the settings file Nom with Lire, which throws ErreurFichier naming
 // Nom for a value it refuses and may be run again. When the file is a link
-// (moved aside, never followed), lacks a key of the shipped file, or is
+// out of the folder, a folder or anything that is no file (moved aside
+// whole, never followed nor opened: Ecarter_Intrus), lacks a key of the shipped file, or is
 // refused, the damaged copy is kept aside, the shipped file takes its place
 // and each of the player's values that Lire takes is put back, one at a
 // time: the keys lost are those missing or refused. Returns what the player
@@ -36,5 +37,8 @@ std::string Lire_Ou_Retablir(DossierJeu& Dossier, const std::string& Nom, const 
 struct Retablissement {
     std::string Texte;
     std::vector<CleLivree> Perdues;
+    // Where the Texte's closing lines begin (where the damaged copy went,
+    // that the file was written again): a caller's own lines go before.
+    std::size_t Fin = 0;
 };
 Retablissement Retablir(DossierJeu& Dossier, const std::string& Nom, const std::function<void()>& Lire);

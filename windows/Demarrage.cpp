@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "devices/ClsPerMusique.h"
 #include "devices/ClsPerSon.h"
@@ -16,6 +18,7 @@
 #include "platform/CheminConfine.h"
 #include "platform/CopieAbimee.h"
 #include "platform/ErreurFichier.h"
+#include "platform/Nombres.h"
 #include "platform/Temporaires.h"
 #include "platform/Texte.h"
 #include "platform/qt/DialoguesQt.h"
@@ -105,18 +108,46 @@ void Demarrage::Signaler_Erreurs_IA() {
     Dialogues().Message(texte, "Erreur", ::Dialogues::Icone::Critique);
 }
 
+namespace {
+
+// A number of the setup choices that the file leaves without a value (a
+// file cut just after its "="): the window would read it as 0, a choice
+// the player never made.
+std::optional<std::string> Nombre_Sans_Valeur(DossierJeu& Dossier, const std::string& Nom) {
+    for (const CleLivree& c : Cles_Livrees(*Texte_Livre(Nom))) {
+        if (!TexteCommenceParUnNombre(c.Valeur)) continue;
+        const std::vector<std::string> cles = Dossier.Cles(Nom, c.Section);
+        if (std::find(cles.begin(), cles.end(), EnMinuscules(c.Cle)) == cles.end()) continue;
+        if (Rogner(Dossier.LireCle(Nom, c.Section, c.Cle)).empty())
+            return "[" + c.Section + "] " + c.Cle + " n'a pas de valeur.";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string Demarrage::Charger_FrmParam() {
     MDIFrmMain& f = *FenetrePrincipale;
     const std::string nom = std::string(FrmParam::FichierIni) + ".ini";
     const std::filesystem::path chemin = Dossier.Chemin(nom);
     std::error_code ec;
-    std::string faute;
+    std::string faute, garde;
+    // A folder, a pipe or a link out of the game folder in its place is
+    // moved aside whole before anything reads there.
+    if (const auto intrus = Ecarter_Intrus(Dossier, nom)) {
+        faute = intrus->Refus;
+        garde = " " + intrus->Garde;
+        if (std::filesystem::exists(std::filesystem::symlink_status(chemin, ec)))
+            throw ErreurFichier(nom, faute + garde);
+    }
     const bool present = std::filesystem::exists(std::filesystem::symlink_status(chemin, ec));
     if (!present) {
-        faute = "Le fichier « " + nom + " » est introuvable dans le dossier du jeu.";
+        if (faute.empty()) faute = "Le fichier « " + nom + " » est introuvable dans le dossier du jeu.";
     } else {
         try {
             f.Charger_FrmParam();
+            // What the window read whole may still hold a number left blank.
+            if (const auto vide = Nombre_Sans_Valeur(Dossier, nom)) throw ErreurFichier(nom, *vide);
             return "";
         } catch (const ErreurChargementPartie& e) {
             faute = e.what();
@@ -129,7 +160,6 @@ std::string Demarrage::Charger_FrmParam() {
     // place; the damaged one is kept beside it for whoever wants it back.
     // Where the damaged file went: said whether the shipped one can be put
     // back or not.
-    std::string garde;
     if (present) {
         // Each damaged file met keeps its own copy: a second one never
         // replaces the first (".abime.ini", then ".abime2.ini"...).

@@ -302,6 +302,8 @@ TEST(ClsIntTouchesFichier, UnFichierAbimeEstRepareDepuisLeFichierLivre) {
               std::string::npos)
         << a;
     EXPECT_NE(a.find("Le fichier abîmé est gardé sous « Ini_Touches.abime.ini »."), std::string::npos) << a;
+    // The unbound key is told with the keys lost, before the closing lines.
+    EXPECT_LT(a.find("ToucheFenetreBatiment reste sans touche"), a.find("Le fichier abîmé est gardé")) << a;
     EXPECT_EQ(*LireFichier(d.Chemin() / "Ini_Touches.abime.ini"), joueur);
     {
         DossierJeu relu(d.Chemin());
@@ -325,6 +327,104 @@ TEST(ClsIntTouchesFichier, UnFichierAbimeEstRepareDepuisLeFichierLivre) {
     EXPECT_TRUE(std::filesystem::is_symlink(d.Chemin() / "Ini_Touches_J1.abime.ini"));
     EXPECT_EQ(*LireFichier(d.Chemin() / "Ini_Touches_J1.ini"), *LireFichier(DonneesSource() / "Ini_Touches_J1.ini"));
     EXPECT_EQ(*LireFichier(dehors.Chemin() / "cible.ini"), "[Touches]\nToucheQuitter=70\n");
+}
+
+// A key with no code (left blank, or cut just after its "=" by a full disk)
+// takes its shipped code and is named. Two actions of one kind on one code
+// would leave one of them dead without a word: one keeps the code (the
+// player's own over a mended key, a key at its shipped code over one away
+// from it, the item keys over a single key, else the earlier key, which is
+// the one that acted), the other is unbound and the text names both. A
+// soldiers' key acts with Ctrl only: it shares a code with any other key,
+// mended or not. The player's file is kept aside; the next reading is
+// silent.
+TEST(ClsIntTouchesFichier, UneToucheSansCodeOuUnCodeDeDeuxActionsEstRepare) {
+    const std::string livre = *LireFichier(DonneesSource() / "Ini_Touches.ini");
+    auto code = [](const ClsIntTouches& t, std::string_view nom) {
+        const auto k = std::find(ClsIntTouches::Noms().begin(), ClsIntTouches::Noms().end(), nom);
+        return t.Touche(static_cast<std::int16_t>(k - ClsIntTouches::Noms().begin()));
+    };
+    auto remplacer = [](std::string t, const std::vector<std::pair<std::string, std::string>>& r) {
+        for (const auto& [avant, apres] : r) t.replace(t.find(avant), avant.size(), apres);
+        return t;
+    };
+    struct Cas {
+        const char* nom;
+        std::string joueur;
+        std::vector<std::string> mots;  // in the text, in this order
+        std::map<std::string, std::int16_t> codes;
+    };
+    const std::string sansCode = remplacer(livre, {{"ToucheTrouverRessource3=61", "ToucheTrouverRessource3="}});
+    const Cas cas[] = {
+        {"sans code, et coupé après le dernier =",
+         sansCode.substr(0, sansCode.rfind('=') + 1),
+         {"Le fichier Ini_Touches.ini est invalide", "ToucheTrouverRessource3", "ToucheSoldatsSupprimer",
+          "Le fichier abîmé est gardé sous « Ini_Touches.abime.ini »."},
+         {{"ToucheTrouverRessource3", 61}, {"ToucheSoldatsSupprimer", 211}, {"ToucheMenu", 25}}},
+        {"coupé à =6, sur la touche d'objet 5",
+         remplacer(livre, {{"ToucheTrouverRessource3=61", "ToucheTrouverRessource3=6"}}),
+         {"ToucheTrouverRessource3 et ToucheObjets avaient le même code 6 : la touche agit pour ToucheObjets, "
+          "ToucheTrouverRessource3 reste sans touche.",
+          "Le fichier d'avant est gardé sous « Ini_Touches.abime.ini »."},
+         {{"ToucheTrouverRessource3", 0}, {"ToucheObjets", 2}, {"NombreTouchesObjets", 10}}},
+        {"deux touches du joueur, dont une à son code livré",
+         remplacer(livre, {{"ToucheArret=31", "ToucheArret=48"}}),
+         {"ToucheArret et ToucheFenetreBatiment avaient le même code 48 : la touche agit pour "
+          "ToucheFenetreBatiment, ToucheArret reste sans touche."},
+         {{"ToucheArret", 0}, {"ToucheFenetreBatiment", 48}}},
+        {"deux touches du joueur hors de leur code livré",
+         remplacer(livre, {{"ToucheArret=31", "ToucheArret=100"}, {"ToucheAide=35", "ToucheAide=100"}}),
+         {"ToucheArret et ToucheAide avaient le même code 100 : la touche agit pour ToucheAide, ToucheArret reste "
+          "sans touche."},
+         {{"ToucheArret", 0}, {"ToucheAide", 100}}},
+        // Ctrl + E and E (full screen) share 18: the soldiers' key lost
+        // takes it back, and so does the full-screen key.
+        {"une touche de soldats réparée sur le code d'une autre",
+         remplacer(livre, {{"ToucheSoldatsEnArme=18", ""}}),
+         {"[Touches] ToucheSoldatsEnArme."},
+         {{"ToucheSoldatsEnArme", 18}, {"ToucheInterfacePleinEcran", 18}}},
+        {"une touche réparée sur le code d'une touche de soldats",
+         remplacer(livre, {{"ToucheInterfacePleinEcran=18", ""}}),
+         {"[Touches] ToucheInterfacePleinEcran."},
+         {{"ToucheSoldatsEnArme", 18}, {"ToucheInterfacePleinEcran", 18}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierTemporaire d;
+        d.Ecrire("Ini_Touches.ini", c.joueur);
+        std::string a;
+        {
+            DossierJeu dossier(d.Chemin());
+            a = ClsIntTouches::Mettre_En_Etat(dossier, "Ini_Touches");
+        }
+        std::size_t depuis = 0;
+        for (const std::string& mot : c.mots) {
+            const std::size_t ou = a.find(mot, depuis);
+            EXPECT_NE(ou, std::string::npos) << mot << "\n" << a;
+            if (ou != std::string::npos) depuis = ou + mot.size();
+        }
+        // Only the keys named are left unbound, each on a line of its own.
+        std::size_t sansTouche = 0;
+        std::istringstream lignes(a);
+        for (std::string l; std::getline(lignes, l);)
+            sansTouche += l.rfind("Touche", 0) == 0 && l.find(" reste sans touche") != std::string::npos;
+        EXPECT_EQ(sansTouche, static_cast<std::size_t>(std::count_if(c.codes.begin(), c.codes.end(),
+                                                                     [](const auto& k) { return k.second == 0; })))
+            << a;
+        EXPECT_EQ(*LireFichier(d.Chemin() / "Ini_Touches.abime.ini"), c.joueur);
+        DossierJeu relu(d.Chemin());
+        const ClsIntTouches t(relu);
+        for (const auto& [nom, attendu] : c.codes) EXPECT_EQ(code(t, nom), attendu) << nom;
+        EXPECT_EQ(t.Touches_Illisibles(), std::vector<std::string>{});
+        EXPECT_EQ(ClsIntTouches::Mettre_En_Etat(relu, "Ini_Touches"), "");
+    }
+    // A soldiers' key on the code of another key of the player's own: the
+    // file is read whole, nothing said.
+    DossierTemporaire d;
+    d.Ecrire("Ini_Touches.ini", remplacer(livre, {{"ToucheSoldatsToutes=16", "ToucheSoldatsToutes=48"}}));
+    DossierJeu dossier(d.Chemin());
+    EXPECT_EQ(ClsIntTouches::Mettre_En_Etat(dossier, "Ini_Touches"), "");
+    EXPECT_FALSE(std::filesystem::exists(d.Chemin() / "Ini_Touches.abime.ini"));
 }
 
 class Touches : public ::testing::Test {

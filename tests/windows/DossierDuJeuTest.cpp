@@ -19,6 +19,7 @@
 #include <QTabBar>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -603,6 +604,14 @@ std::string Abimer(const std::string& livre, const std::string& facon) {
     if (facon == "vidé") return "";
     // Cut at a line's end: a number cut short is still a number.
     if (facon == "coupé à 40 %") return livre.substr(0, livre.rfind('\n', livre.size() * 2 / 5) + 1);
+    // What a full disk or an interrupted copy leaves: the last number
+    // without its value (a page fragment may be left empty on purpose).
+    if (facon == "coupé après un =") {
+        std::size_t egal = livre.size();
+        while ((egal = livre.rfind('=', egal - 1)) != std::string::npos && egal > 0)
+            if (TexteCommenceParUnNombre(std::string_view(livre).substr(egal + 1))) break;
+        return livre.substr(0, egal + 1);
+    }
     if (facon == "lettres") {
         std::string t = livre;
         for (char& c : t)
@@ -620,12 +629,15 @@ std::string Abimer(const std::string& livre, const std::string& facon) {
 
 }  // namespace
 
-// Each settings file of the table, emptied, random, cut, its numbers made
-// letters or linked out of the folder, costs its own keys, which take the
-// shipped values (the setup window's file is replaced whole): one box at
-// the start names the file and the keys, the damaged copy or the link is
-// kept aside, the options window offers the whole speed range again, and
-// a second start reads the file the first one wrote and says nothing.
+// Each settings file of the table, emptied, random, cut, cut just after a
+// "=", its numbers made letters, linked out of the folder, or with a folder
+// (holding a file of the player's) or a named pipe in its place, costs its
+// own keys, which take the shipped values (the setup window's file is
+// replaced whole): one box at the start names the file and the keys, the
+// damaged copy, the link, the folder with its file or the pipe is kept
+// aside (the pipe never opened), the options window offers the whole speed
+// range again, and a second start reads the file the first one wrote and
+// says nothing.
 TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     Application a;
@@ -694,7 +706,8 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
             intact = etat(prog);
             prog.F().MenuPartieQuitter->trigger();
         }
-        for (const std::string facon : {"vidé", "octets au hasard", "coupé à 40 %", "lettres", "lien"}) {
+        for (const std::string facon :
+             {"vidé", "octets au hasard", "coupé à 40 %", "coupé après un =", "lettres", "lien", "dossier", "tube"}) {
             SCOPED_TRACE(facon);
             Dossier dossier(false);
             DossierTemporaire dehors;
@@ -705,6 +718,13 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
             if (facon == "lien") {
                 fs::rename(chemin, dehors.Chemin() / nom);
                 fs::create_symlink(dehors.Chemin() / nom, chemin);
+            } else if (facon == "dossier") {
+                fs::remove(chemin);
+                fs::create_directory(chemin);
+                std::ofstream(chemin / "à garder.txt") << "du joueur";
+            } else if (facon == "tube") {
+                fs::remove(chemin);
+                ASSERT_EQ(::mkfifo(chemin.c_str(), 0644), 0);
             } else {
                 dossier.d.Ecrire(nom, abime);
             }
@@ -727,6 +747,17 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
                     EXPECT_NE(m.find("Le lien est gardé sous « " + copie + " »."), std::string::npos) << m;
                     EXPECT_TRUE(fs::is_symlink(dossier.d.Chemin() / copie));
                     EXPECT_EQ(*LireFichier(dehors.Chemin() / nom), livre);
+                } else if (facon == "dossier") {
+                    EXPECT_NE(m.find(" est un dossier, pas un fichier : le jeu ne le lit pas"), std::string::npos) << m;
+                    EXPECT_NE(m.find("Le dossier est gardé sous « " + copie + " », avec ce qu'il contient."),
+                              std::string::npos)
+                        << m;
+                    EXPECT_EQ(LireFichier(dossier.d.Chemin() / copie / "à garder.txt"), "du joueur");
+                } else if (facon == "tube") {
+                    EXPECT_NE(m.find(" est un tube nommé, pas un fichier : le jeu ne le lit pas"), std::string::npos)
+                        << m;
+                    EXPECT_NE(m.find("Ce qui s'y trouvait est gardé sous « " + copie + " »."), std::string::npos) << m;
+                    EXPECT_EQ(fs::symlink_status(dossier.d.Chemin() / copie).type(), fs::file_type::fifo);
                 } else {
                     EXPECT_NE(m.find("Le fichier abîmé est gardé sous « " + copie + " »."), std::string::npos) << m;
                     EXPECT_EQ(dossier.d.Lire(copie), abime);
@@ -765,9 +796,10 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
 }
 
 // A dozen settings files damaged at once, the keys among them: one box at
-// the start names every one and fits a 1024 x 768 screen; a game then
-// starts without a box, with its whole interface and the keys acting with
-// their shipped codes; a second start says nothing at all.
+// the start names every one and fits a 1024 x 768 screen; folders then put
+// in the keys' and the cursor's places are moved aside as a game starts,
+// which it does without a box, with its whole interface and the keys
+// acting with their shipped codes; a second start says nothing at all.
 TEST(DossierDuJeu, UneDouzaineDeReglagesAbimesSontDitsDansUneSeuleBoite) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     Application a;
@@ -795,6 +827,12 @@ TEST(DossierDuJeu, UneDouzaineDeReglagesAbimesSontDitsDansUneSeuleBoite) {
             debut = fin + 1;
         }
         EXPECT_LE(vues, 29u) << m;
+        // Folders put in the keys' and the cursor's places once the program
+        // runs are moved aside with what they hold as the game starts.
+        for (const char* nom : {"Ini_Touches.ini", "Ini_Souris.ini"}) {
+            fs::remove(dossier.d.Chemin() / nom);
+            fs::create_directories(dossier.d.Chemin() / nom / "dedans");
+        }
         // The game starts without a box; the pause key, lost with the rest
         // of the file, pauses with its shipped code.
         bool pause = false;
@@ -810,6 +848,8 @@ TEST(DossierDuJeu, UneDouzaineDeReglagesAbimesSontDitsDansUneSeuleBoite) {
                      {"la pause", [&] { return pause = prog.p.Jeu->Pause; }}});
         EXPECT_TRUE(pause);
         EXPECT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
+        for (const char* copie : {"Ini_Touches.abime2.ini", "Ini_Souris.abime2.ini"})
+            EXPECT_TRUE(fs::is_directory(dossier.d.Chemin() / copie / "dedans")) << copie;
         prog.F().MenuPartieQuitter->trigger();
     }
     Programme prog(dossier);
