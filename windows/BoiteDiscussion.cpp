@@ -1,6 +1,6 @@
 // The setup window's chat box: every way a text reaches it at once (the
 // paste keys, the menu's "Coller", the middle button's selection, a drop)
-// goes through Coller, which hands the lines it completes to the panel.
+// goes through Coller, which hands a block's lines to the panel.
 #include "windows/BoiteDiscussion.h"
 
 #include <QAction>
@@ -20,7 +20,7 @@
 BoiteDiscussion::BoiteDiscussion(QWidget* parent) : QLineEdit(parent) {}
 
 QStringList Lignes_Collees(const QString& Texte) {
-    static const QRegularExpression fin(QStringLiteral("\r\n|[\n\r\v\f\u0085\u2028\u2029]"));
+    const QRegularExpression fin(QStringLiteral("\r\n|[\n\r\v\f\u0085\u2028\u2029]"));
     return Texte.split(fin);
 }
 
