@@ -20,6 +20,9 @@ using Protocole::Paquet;
 using namespace ComReseau;
 
 void ClsComReseau::Annoncer(std::string Texte) {
+    // One line each, whatever a peer put in it: the list and the feed
+    // show lines.
+    Texte = Protocole::Sur_Une_Ligne(Texte);
     if (Reseau_EnJeu) {
         AnnoncesJeu.push_back(Texte);
         while (AnnoncesJeu.size() > AnnoncesMax) AnnoncesJeu.pop_front();
@@ -272,7 +275,7 @@ void ClsComReseau::Refuser(std::int32_t SenderID, const char* Raison) {
 void ClsComReseau::Recevoir_Discussion(const Arrivee& m) {
     // Queued like an order but never replayed; its turn says nothing, it
     // goes with the turn this machine is in.
-    dernierTexte_ = m.Texte;
+    dernierTexte_ = Protocole::Sur_Une_Ligne(m.Texte);
     partie_->Joueurs[m.Expediteur].Ordres[partie_->Tour].Ajouter(m.Noperso, m.Texte, m.X, m.Y, m.Z);
     // A line said to a machine in a game (by a player back in its setup
     // window) shows in the game's feed and waits for the list.

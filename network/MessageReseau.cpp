@@ -296,4 +296,31 @@ std::string Borner(std::string s) {
     s.resize(n);
     return s;
 }
+
+std::string Sur_Une_Ligne(const std::string& s) {
+    std::string r;
+    r.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') continue;
+        if (c < 0x20 || c == 0x7F) {
+            r += ' ';
+            continue;
+        }
+        // U+0085, U+2028 and U+2029 break lines too.
+        if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0x85) {
+            r += ' ';
+            ++i;
+            continue;
+        }
+        if (c == 0xE2 && i + 2 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0x80 &&
+            (static_cast<unsigned char>(s[i + 2]) == 0xA8 || static_cast<unsigned char>(s[i + 2]) == 0xA9)) {
+            r += ' ';
+            i += 2;
+            continue;
+        }
+        r += static_cast<char>(c);
+    }
+    return r;
+}
 }  // namespace Protocole

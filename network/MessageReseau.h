@@ -117,4 +117,8 @@ bool Utf8Valide(const std::string& s);
 namespace Protocole {
 // The text cut to the bound, never inside a character.
 std::string Borner(std::string s);
+// The text as one line for a list or the feed: each line break (CR LF
+// once), tab or other control character becomes a space. A peer's line
+// with breaks in it would show as one item taller than the list.
+std::string Sur_Une_Ligne(const std::string& s);
 }  // namespace Protocole

@@ -186,8 +186,12 @@ void PanneauReseau::Construire_Cadre_Joueurs() {
     LstMessages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LstMessages->setTextElideMode(Qt::ElideNone);
     LstMessages->setMaximumHeight(Hauteur_Lignes(LstMessages, 3));
+    // A line that wraps to more rows than the list shows is read to its
+    // end: the list scrolls by pixels, not by whole lines.
+    LstMessages->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     gj->addWidget(LstMessages, 3, 0, 1, 2);
-    TxtMessage = new QLineEdit(FrameJoueurs);
+    TxtMessage = new BoiteDiscussion(FrameJoueurs);
+    TxtMessage->setObjectName("TxtMessage");
     TxtMessage->setMaxLength(200);
     CmdEnvoyerMessage = new QPushButton("Envoyer", FrameJoueurs);
     gj->addWidget(TxtMessage, 4, 0);
@@ -239,6 +243,8 @@ void PanneauReseau::Connecter_Reseau() {
     connect(CmdRafraichirJoueurs, &QPushButton::clicked, this, [this] { CmdRafraichirJoueurs_Click(); });
     connect(CmdEnvoyerMessage, &QPushButton::clicked, this, [this] { CmdEnvoyerMessage_Click(); });
     connect(TxtMessage, &QLineEdit::returnPressed, this, [this] { CmdEnvoyerMessage_Click(); });
+    // A pasted block goes as its lines, each a line typed.
+    TxtMessage->LignesCollees = [this](const QStringList& lignes) { Envoyer_Lignes(lignes); };
 
     fenetre_.Sondage_Reseau = [this] { Sondage_Session(); };
     // Between two polls of the window, the session's packets are read and
@@ -365,7 +371,8 @@ void PanneauReseau::CmdRafraichirParties_Click() {
         // A session whose game runs takes nobody until that game is over:
         // the player sees it before trying.
         const bool enJeu = static_cast<std::size_t>(i) <= r->Parties().size() && r->Parties()[i - 1].EnJeu;
-        LstParties->addItem(Q(r->Partie_Nom(i)) + (enJeu ? QString::fromUtf8(" (partie en cours)") : QString()));
+        LstParties->addItem(Q(Protocole::Sur_Une_Ligne(r->Partie_Nom(i))) +
+                            (enJeu ? QString::fromUtf8(" (partie en cours)") : QString()));
     }
     if (r->NombreParties > 0) LstParties->setCurrentRow(0);
 }
@@ -414,7 +421,7 @@ void PanneauReseau::CmdRafraichirJoueurs_Click() {
         const JoueurReseau& j = r->Joueurs[k];
         if (j.Parti) continue;
         const std::string place = Texte_Place_Session(k);
-        auto* item = new QListWidgetItem(Q(place.empty() ? j.Nom : j.Nom + " — " + place));
+        auto* item = new QListWidgetItem(Q(Protocole::Sur_Une_Ligne(place.empty() ? j.Nom : j.Nom + " — " + place)));
         item->setData(Qt::UserRole, Q(j.Nom));
         item->setToolTip(item->text());
         LstJoueurs->addItem(item);
@@ -459,16 +466,35 @@ void PanneauReseau::CmdEnvoyerMessage_Click() {
     if (!r || !r->Reseau_Actif) return;
     // A line with nothing to read is not sent.
     if (TxtMessage->text().trimmed().isEmpty()) return;
-    // Listed as the others will read it: cut to the bound of a message.
-    const std::string ligne = Protocole::Borner("<" + r->NomJoueur + "> " + TxtMessage->text().toStdString());
-    if (r->Discussion_Envoyer(r->Joueur_Local, ligne)) LstMessages->addItem(Q(ligne));
+    const QString ligne = TxtMessage->text();
     // Said or not, the box is empty for the next line: a line that went
     // nowhere is not listed as said, the notice quotes it at once, and what
     // is typed next is a line of its own.
     TxtMessage->clear();
-    for (; !r->Annonces.empty(); r->Annonces.pop_front()) LstMessages->addItem(Q(r->Annonces.front()));
+    Envoyer_Lignes({ligne});
+}
+
+void PanneauReseau::Envoyer_Lignes(const QStringList& Lignes) {
+    ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
+    if (!r || !r->Reseau_Actif) return;
+    const std::string entete = "<" + r->NomJoueur + "> ";
+    // A line the message's bound would cut (a long name, letters of several
+    // bytes) goes as several: nothing typed is lost on the way.
+    const int octets = std::max(16, static_cast<int>(Protocole::LongueurTexteMax) - static_cast<int>(entete.size()));
+    for (const QString& l : Lignes) {
+        if (l.trimmed().isEmpty()) continue;
+        for (const QString& morceau : Morceaux_Ligne(l, TxtMessage->maxLength(), octets)) {
+            const std::string ligne = Protocole::Borner(entete + morceau.toStdString());
+            if (r->Discussion_Envoyer(r->Joueur_Local, ligne)) Lister(ligne);
+            // A line refused is said right after the lines before it.
+            for (; !r->Annonces.empty(); r->Annonces.pop_front()) Lister(r->Annonces.front());
+        }
+    }
+    for (; !r->Annonces.empty(); r->Annonces.pop_front()) Lister(r->Annonces.front());
     LstMessages->scrollToBottom();
 }
+
+void PanneauReseau::Lister(const std::string& Ligne) { LstMessages->addItem(Q(Protocole::Sur_Une_Ligne(Ligne))); }
 
 void PanneauReseau::Sondage_Session() {
     ClsComReseau* r = fenetre_.Principale().Programme().Reseau.get();
@@ -480,18 +506,18 @@ void PanneauReseau::Sondage_Session() {
     // Every line read, in the order they came: several may arrive between
     // two ticks.
     bool nouvelles = !r->LignesLues.empty();
-    for (; !r->LignesLues.empty(); r->LignesLues.pop_front()) LstMessages->addItem(Q(r->LignesLues.front()));
+    for (; !r->LignesLues.empty(); r->LignesLues.pop_front()) Lister(r->LignesLues.front());
     // Who left, or was removed and why, how the last game ended, among the
     // chat lines: in the window itself, where no box can hide them.
     nouvelles = nouvelles || !r->Annonces.empty();
-    for (; !r->Annonces.empty(); r->Annonces.pop_front()) LstMessages->addItem(Q(r->Annonces.front()));
+    for (; !r->Annonces.empty(); r->Annonces.pop_front()) Lister(r->Annonces.front());
     if (r->HotePerdu) {
         r->HotePerdu = false;
         const std::string raison = r->DerniereErreur.empty() ? "L'hôte a quitté la session." : r->DerniereErreur;
         r->Session_Fermer();
         LstJoueurs->clear();
         Actualiser_Boutons_Reseau();
-        LstMessages->addItem(Q(raison));
+        Lister(raison);
         LblErreurReseau->setText(Q(raison));
         LstMessages->scrollToBottom();
         return;

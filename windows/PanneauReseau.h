@@ -11,6 +11,7 @@
 #include <string>
 
 #include "simulation/ChoixPartie.h"
+#include "windows/BoiteDiscussion.h"
 
 class FrmParam;
 class QGroupBox;
@@ -61,7 +62,8 @@ public:
 
     QGroupBox *FrameReseau, *FrameServeur, *FrameClient, *FrameJoueurs;
     QListWidget *LstServices, *LstParties, *LstJoueurs, *LstMessages;
-    QLineEdit *TxtNomJoueur, *TxtAdresse, *TxtNomSession, *TxtMessage;
+    QLineEdit *TxtNomJoueur, *TxtAdresse, *TxtNomSession;
+    BoiteDiscussion* TxtMessage;
     QSlider* SliderNombreJoueurs;
     QLabel *LblNombreJoueurs, *LblErreurReseau;
     QPushButton *CmdCreerServeur, *CmdFermerServeur, *CmdRafraichirParties, *CmdConnecter, *CmdDeconnecter,
@@ -74,5 +76,10 @@ private:
     void Construire_Cadre_Joueurs();
     void Remplir_Reseau();
     void Connecter_Reseau();
+    // Each line as a typed line goes (one that cannot be a message whole
+    // goes as several), listed on this machine, then the notices.
+    void Envoyer_Lignes(const QStringList& Lignes);
+    // A line of the chat list: always one line.
+    void Lister(const std::string& Ligne);
     FrmParam& fenetre_;
 };

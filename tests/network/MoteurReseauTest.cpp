@@ -1,10 +1,12 @@
-// Two headless engines in one network game on 127.0.0.1: the turn takes the
+// Headless engines in one network game on 127.0.0.1: the turn takes the
 // place of the timed tick, both worlds tick alike under the players'
-// orders, the pause one player asks for stops both, and a divergence ends
-// the game with its reason for the player.
+// orders, the pause one player asks for stops both, a divergence ends the
+// game with its reason for the player, and of three, one who leaves is
+// named at once to the two others, who play on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <optional>
 
@@ -328,4 +330,106 @@ TEST_F(DeuxMoteurs, ADivergenceEndsTheGameWithItsReason) {
     ASSERT_FALSE(ra->Annonces.empty());
     EXPECT_NE(ra->Annonces.back().find("personnages différents"), std::string::npos) << ra->Annonces.back();
     EXPECT_TRUE(a.Main->MessagesPartie.empty());
+}
+
+namespace {
+
+// Every line of a machine's feed.
+struct FilComplet : InterfaceMoteur {
+    std::vector<std::string> Lignes;
+    void Ajouter_Message(const std::string& Texte) override { Lignes.push_back(Texte); }
+    bool Contient(const std::string& t) const { return std::find(Lignes.begin(), Lignes.end(), t) != Lignes.end(); }
+};
+
+}  // namespace
+
+// Three engines in one game; the third's player leaves it with Escape
+// while it runs. Both others read who left in their feed at once (not
+// after the host's wait for a silent machine), and play on in step.
+TEST(TroisMoteurs, APlayerLeavingByEscapeIsNamedInBothOtherFeedsAndTheyPlayOn) {
+    std::array<MoteurSansEcran, 3> m;
+    std::vector<std::unique_ptr<ClsComReseau>> r;
+    std::array<FilComplet*, 3> fil{};
+    const std::uint16_t port = PortLibre();
+    for (std::size_t i = 0; i < 3; ++i) {
+        m[i].d.Ecrire("Ini_Reseau.ini", "[Reseau]\nServiceProvider=1\nNomSession=Trio\nNombreJoueurs=3\nNomJoueur=J" +
+                                            std::to_string(i) + "\nAdresse=127.0.0.1\nPort=" + std::to_string(port) +
+                                            "\n");
+        r.push_back(std::make_unique<ClsComReseau>(*m[i].dossier, FabriqueTransportENet()));
+        r[i]->Limites.DelaiMin = r[i]->Limites.DelaiMax = 2;
+        // A machine waiting for the host to answer a silence of the
+        // others is never taken for a gone one.
+        r[i]->Limites.TourMaxMs = r[i]->Limites.SilenceMaxMs = 600000;
+    }
+    auto pomper = [&](std::size_t sauf) {
+        for (std::size_t k = 0; k < 3; ++k)
+            if (k != sauf) r[k]->Pomper(0);
+    };
+    for (std::size_t i = 0; i < 3; ++i) r[i]->PendantAttente = [&pomper, i] { pomper(i); };
+    ASSERT_TRUE(r[0]->Session_Creer());
+    for (std::size_t i = 1; i < 3; ++i) {
+        r[i]->Rafraichir_Parties();
+        ASSERT_TRUE(r[i]->Session_Rejoindre(0)) << r[i]->DerniereErreur;
+    }
+    for (int k = 0; k < 5000 && (r[0]->NombreJoueursConnectes != 3 || r[1]->NombreJoueursConnectes != 3 ||
+                                 r[2]->NombreJoueursConnectes != 3);
+         ++k)
+        for (auto& s : r) s->Message_Lire();
+    ASSERT_EQ(r[2]->NombreJoueursConnectes, 3);
+    for (std::size_t i = 0; i < 3; ++i) {
+        m[i].Main->Definir_Session(r[i].get());
+        ChoixPartie c = MoteurSansEcran::Choix(1, 2, 3);
+        c.Reseau = true;
+        c.NumeroJoueurReseau = static_cast<std::int32_t>(i);
+        c.NombreJoueursReseau = 3;
+        FilComplet** f = &fil[i];
+        m[i].M->CreerInterface = [f](std::int16_t, std::int16_t) {
+            auto i = std::make_unique<FilComplet>();
+            *f = i.get();
+            return i;
+        };
+        ASSERT_TRUE(m[i].M->Demarrer(c, nullptr, 800, 600));
+        ASSERT_TRUE(m[i].M->Reseau);
+    }
+    // One pass on each machine still in the game; the one that left stays
+    // in the session and reads it, as its setup window does.
+    bool parti = false;
+    auto passes = [&](int n) {
+        for (int k = 0; k < n; ++k)
+            for (std::size_t i = 0; i < 3; ++i) {
+                if (i == 2 && parti) {
+                    r[2]->Pomper(0);
+                    continue;
+                }
+                m[i].horloge.Temps += 0.02;
+                m[i].M->Passe();
+            }
+    };
+    passes(60);
+    ASSERT_GT(m[0].M->CompteurTours, 5);
+    // The third player presses Escape: its loop's pass ends the game, and
+    // the engine's end runs as the window's does.
+    m[2].peripheriques.Touche = 1;  // Échap
+    passes(1);
+    ASSERT_TRUE(m[2].Main->FinPartie);
+    m[2].M->Terminer();
+    parti = true;
+    const std::string dit = "« J2 » a quitté la partie.";
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!(fil[0]->Contient(dit) && fil[1]->Contient(dit)) && std::chrono::steady_clock::now() < limite) passes(1);
+    EXPECT_TRUE(fil[0]->Contient(dit)) << ::testing::PrintToString(fil[0]->Lignes);
+    EXPECT_TRUE(fil[1]->Contient(dit)) << ::testing::PrintToString(fil[1]->Lignes);
+    // The two others play on together, nobody waiting for the one gone.
+    const std::int32_t tours = m[0].M->CompteurTours;
+    for (int k = 0; k < 4000 && (m[0].M->CompteurTours < tours + 40 || m[1].M->CompteurTours < tours + 40 ||
+                                 m[0].M->CompteurTours != m[1].M->CompteurTours);
+         ++k)
+        passes(1);
+    EXPECT_GE(m[1].M->CompteurTours, tours + 40);
+    EXPECT_EQ(m[0].M->CompteurTours, m[1].M->CompteurTours);
+    EXPECT_EQ(Hacher_Parties(*m[0].Main), Hacher_Parties(*m[1].Main));
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_FALSE(m[i].Main->FinPartie) << i;
+        EXPECT_EQ(m[i].M->Avis_Reseau(), "") << i;
+    }
 }

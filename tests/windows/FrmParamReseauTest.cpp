@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -565,6 +566,109 @@ TEST(FrmParamReseau, UneLigneQuiNePartPasNEstPasListeeCommeDite) {
         EXPECT_EQ(l.find("quatre"), std::string::npos) << l;
         EXPECT_EQ(l.find("cinq"), std::string::npos) << l;
     }
+}
+
+// A block of 100 lines pasted at once into a client's chat box (Shift +
+// Insert) goes as 100 lines, as typed lines go: those that may wait reach
+// every machine in order, each beyond is told to its sender as not sent,
+// none is merged with another or cut. A line pasted longer than the box
+// goes as lines of the box's length, all of it. A peer's line holding line
+// breaks is listed on one line, and a line that wraps past the list's
+// height is read to its end.
+TEST(FrmParamReseau, UnBlocDeLignesCollePartCommeAutantDeLignesDites) {
+    Application a;
+    const std::uint16_t port = PortLibre();
+    Dossier dh(false), d1(false), d2(false);
+    Reseau(dh, "1", "Hote", port);
+    Reseau(d1, "1", "Alice", port);
+    Reseau(d2, "1", "Bruno", port);
+    Programme hote(dh), alice(d1), bruno(d2);
+    ASSERT_NO_FATAL_FAILURE(Ouvrir_Session({&hote, &alice, &bruno}));
+    // A fast pace, so that the lines that wait are through within seconds.
+    for (Programme* p : {&hote, &alice, &bruno}) {
+        p->p.Reseau->Limites.RafaleChat = 20;
+        p->p.Reseau->Limites.IntervalleChatMs = 20;
+    }
+    const std::size_t attente = alice.p.Reseau->Limites.ChatEnAttenteMax;
+    QStringList bloc;
+    for (int n = 1; n <= 100; ++n) bloc << QString("ligne %1").arg(n);
+    QGuiApplication::clipboard()->setText(bloc.join('\n'));
+    BoiteDiscussion* boite = alice.P().Reseau->TxtMessage;
+    boite->setFocus();
+    QTest::keyClick(boite, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(boite->text(), "");
+    // The sender's list: every line once, in order, the first ones said,
+    // the others each named as not sent.
+    auto siennes = [](Programme& p, const std::string& nom) {
+        std::vector<std::string> r;
+        for (const std::string& l : Textes(p.P().Reseau->LstMessages))
+            if (l.rfind("<" + nom + "> ", 0) == 0 || l.rfind("Non envoyé", 0) == 0) r.push_back(l);
+        return r;
+    };
+    const std::vector<std::string> dites = [&] {
+        std::vector<std::string> r;
+        for (const std::string& l : siennes(alice, "Alice"))
+            if (l.rfind("<Alice> ", 0) == 0) r.push_back(l);
+        return r;
+    }();
+    ASSERT_GT(dites.size(), attente);
+    ASSERT_LE(dites.size(), 100u);
+    std::vector<std::string> attendu;
+    for (std::size_t n = 1; n <= 100; ++n) {
+        const std::string ligne = "<Alice> ligne " + std::to_string(n);
+        attendu.push_back(n <= dites.size() ? ligne
+                                            : "Non envoyé (déjà " + std::to_string(attente) +
+                                                  " lignes en attente) : « " + ligne + " »");
+    }
+    EXPECT_EQ(siennes(alice, "Alice"), attendu);
+    // The others read the lines said, in order, and no other of hers.
+    for (Programme* p : {&hote, &bruno})
+        EXPECT_TRUE(QTest::qWaitFor([&] { return siennes(*p, "Alice") == dites; }, 30000))
+            << ::testing::PrintToString(siennes(*p, "Alice"));
+
+    // A line longer than the box: all of it, in lines of the box's length.
+    std::string longue;
+    for (int k = 0; k < 45; ++k) longue += "abcdefghi ";
+    QGuiApplication::clipboard()->setText(QString::fromStdString(longue));
+    QTest::keyClick(boite, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(boite->text(), "");
+    std::vector<std::string> morceaux;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            morceaux.clear();
+            for (const std::string& l : siennes(bruno, "Alice"))
+                if (l.rfind("<Alice> abc", 0) == 0) morceaux.push_back(l.substr(8));
+            return morceaux.size() >= 3;
+        },
+        10000));
+    std::string recue;
+    for (const std::string& m : morceaux) {
+        EXPECT_LE(QString::fromStdString(m).size(), boite->maxLength()) << m;
+        recue += m;
+    }
+    EXPECT_EQ(recue, longue);
+
+    // A peer that sends a line with breaks in it (no program of this game
+    // does): one line on every list, nothing of it lost.
+    std::string brisee = "<Bruno> ";
+    for (int n = 1; n <= 14; ++n) brisee += "ligne de Bruno " + std::to_string(n) + (n % 2 ? "\n" : "\r\n");
+    ASSERT_TRUE(bruno.p.Reseau->Discussion_Envoyer(bruno.p.Reseau->Joueur_Local, brisee));
+    const std::string aplatie = Protocole::Sur_Une_Ligne(Protocole::Borner(brisee));
+    for (Programme* p : {&hote, &alice}) {
+        SCOPED_TRACE(p->p.Reseau->NomJoueur);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Contient(p->P().Reseau->LstMessages, aplatie); }, 10000));
+        for (const std::string& l : Textes(p->P().Reseau->LstMessages))
+            EXPECT_EQ(l.find_first_of("\r\n"), std::string::npos) << l;
+        // The newest line, many rows high in the narrow list, is in sight
+        // down to its end.
+        QListWidget* liste = p->P().Reseau->LstMessages;
+        liste->scrollToBottom();
+        QApplication::processEvents();
+        const QRect derniere = liste->visualItemRect(liste->item(liste->count() - 1));
+        EXPECT_GT(derniere.height(), liste->viewport()->height());
+        EXPECT_LE(derniere.bottom(), liste->viewport()->height());
+    }
+    for (Programme* p : {&bruno, &alice, &hote}) p->F().MenuPartieQuitter->trigger();
 }
 
 // Before the start, every machine's player list says which character each
