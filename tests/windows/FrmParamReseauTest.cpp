@@ -897,7 +897,7 @@ TEST(FrmParamReseau, UnFichierDeTouchesAbimeEntreDeuxPartiesEstDitDansLeFilDuJou
                     }
                 fil.auPlus = std::max(fil.auPlus, ici);
             }
-            if (mc->Moteur().CompteurTours > 10) Finir(client, hote);
+            if (mc->Moteur().CompteurTrames > 20) Finir(client, hote);
         });
         veille.start(2);
         QTimer garde;
