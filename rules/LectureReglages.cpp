@@ -88,8 +88,7 @@ void LectureReglages::Section(std::string Nom) {
 }
 
 std::string LectureReglages::LigneAbsentes() const {
-    return "[" + section_ + "] absente" + (absentes_.size() > 1 ? "s" : "") + " : " +
-           ListeBornee(absentes_, absentes_.size()) + ".";
+    return "[" + section_ + "] absente" + (absentes_.size() > 1 ? "s" : "") + " : " + ListeBornee(absentes_) + ".";
 }
 
 void LectureReglages::Faute(std::string_view Cle, const std::string& Quoi) {

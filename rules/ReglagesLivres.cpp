@@ -49,18 +49,16 @@ bool Accepte(const std::string& Nom, const std::function<void()>& Lire) {
     }
 }
 
-// One line per section of the keys lost, each key named (the box scrolls);
-// "toutes" alone when the file lost every key it ships with.
-std::string Lignes_Perdues(const std::vector<CleLivree>& Perdues, std::size_t Livrees) {
-    if (!Perdues.empty() && Perdues.size() == Livrees) return "\nToutes ses clés.";
-    std::string texte;
+// One line per section of the keys lost, the list cut to fit a box.
+std::string Lignes_Perdues(const std::vector<CleLivree>& Perdues) {
+    std::vector<std::string> lignes;
     for (std::size_t i = 0; i < Perdues.size();) {
         std::vector<std::string> noms;
         const std::string& section = Perdues[i].Section;
         for (; i < Perdues.size() && Perdues[i].Section == section; ++i) noms.push_back(Perdues[i].Cle);
-        texte += "\n" + Echapper("[" + section + "] " + ListeBornee(noms, noms.size()) + ".", true);
+        lignes.push_back("[" + section + "] " + ListeBornee(noms) + ".");
     }
-    return texte;
+    return Lignes_Boite(lignes, "section");
 }
 
 // Puts back each of the player's values that Lire takes, from the copy
@@ -135,11 +133,11 @@ Retablissement Retablir(DossierJeu& Dossier, const std::string& Nom, const std::
     }
     const std::vector<CleLivree> perdues = Remettre(Dossier, Nom, copie, livrees, Lire);
     std::string texte;
-    if (lien) texte = EnTete_Perte(Nom, lien) + Lignes_Perdues(perdues, livrees.size()) + "\n" + lien->Garde;
+    if (lien) texte = EnTete_Perte(Nom, lien) + Lignes_Perdues(perdues) + "\n" + lien->Garde;
     else if (!present)
         texte = "Le fichier « " + Nom + " » est introuvable dans le dossier du jeu : le jeu prend les réglages livrés.";
     else
-        texte = EnTete_Perte(Nom, lien) + Lignes_Perdues(perdues, livrees.size()) +
-                "\nLe fichier abîmé est gardé sous « " + copie + " ».";
+        texte =
+            EnTete_Perte(Nom, lien) + Lignes_Perdues(perdues) + "\nLe fichier abîmé est gardé sous « " + copie + " ».";
     return {texte + "\nLe fichier est réécrit avec les valeurs en usage.", perdues};
 }

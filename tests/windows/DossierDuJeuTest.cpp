@@ -813,9 +813,9 @@ TEST(DossierDuJeu, UneDouzaineDeReglagesAbimesSontDitsDansUneSeuleBoite) {
             << m;
         for (const std::string& nom : abimes)
             EXPECT_NE(m.find("\n" + nom + " :"), std::string::npos) << nom << "\n" << m;
-        // Every file says all it lost: no line is cut short, and the speed
-        // shows under its file.
-        for (const char* coupe : {"de plus.", " autres ", " autre "}) EXPECT_EQ(m.find(coupe), std::string::npos) << m;
+        // Every file says what it lost: none is cut to a count of lines,
+        // and the speed shows under its file.
+        EXPECT_EQ(m.find("de plus."), std::string::npos) << m;
         const std::size_t jeuIci = m.find("\nIni_Jeu.ini :\n");
         ASSERT_NE(jeuIci, std::string::npos) << m;
         EXPECT_NE(m.find("Vitesse", jeuIci), std::string::npos) << m;
