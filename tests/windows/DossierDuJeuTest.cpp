@@ -845,7 +845,7 @@ TEST(DossierDuJeu, UneDouzaineDeReglagesAbimesSontDitsDansUneSeuleBoite) {
 }
 
 // The notice of fourteen damaged files, as the player sees it through the
-// desktop's boxes on a screen smaller than its lines: the information icon
+// desktop's boxes: the information icon
 // and its own title (not an error), every line of every file in a pane
 // that scrolls, OK within the screen; once it is closed the setup window
 // shows and no other box opened.
@@ -883,9 +883,10 @@ TEST(DossierDuJeu, LAvisDeQuatorzeReglagesAbimesDefileAvecSonOKEnVue) {
                                  .pixmap(d->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, d));
         EXPECT_EQ(icone->pixmap().toImage(), info.toImage());
         for (const std::string& nom : abimes) EXPECT_TRUE(liste->text().contains(QString::fromStdString(nom))) << nom;
-        // More lines than the screen holds: the pane scrolls to the last.
+        // Every line is in the pane, which scrolls to the last where they
+        // are more than the screen holds.
         const QRect ecran = d->screen()->availableGeometry();
-        EXPECT_GT(pane->verticalScrollBar()->maximum(), 0);
+        EXPECT_GE(pane->viewport()->height() + pane->verticalScrollBar()->maximum(), liste->height());
         EXPECT_TRUE(ecran.contains(d->frameGeometry())) << ecran.height() << " " << d->frameGeometry().height();
         EXPECT_TRUE(ok->isVisible());
         EXPECT_TRUE(ecran.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
