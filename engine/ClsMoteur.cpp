@@ -43,10 +43,10 @@ void ClsMoteur::Signaler(const std::string& Message) {
     Main.MessagesPartie.push_back(Message);
 }
 
-void ClsMoteur::Dire_Dans_Le_Fil(const std::string& Message) {
-    if (!PartieLancee) avantOuverture_.push_back(Message);
-    else if (!Main.FinPartie && !Joueurs.empty() && Joueurs[0].Interface)
-        Joueurs[0].Interface->Ajouter_Message(Message);
+void ClsMoteur::Dire_Dans_Le_Fil(const std::string& Message, std::size_t Joueur) {
+    if (!PartieLancee) avantOuverture_.emplace_back(Joueur, Message);
+    else if (!Main.FinPartie && Joueur < Joueurs.size() && Joueurs[Joueur].Interface)
+        Joueurs[Joueur].Interface->Ajouter_Message(Message);
 }
 
 bool ClsMoteur::PersoValide(std::int32_t i) const { return i >= 0 && static_cast<std::size_t>(i) < Main.Persos.size(); }
@@ -202,8 +202,8 @@ void ClsMoteur::Ouvrir_Partie(const ChoixPartie& Choix) {
                                               ")");
     }
     // Then what the start met.
-    if (!Joueurs.empty() && Joueurs[0].Interface)
-        for (const std::string& m : avantOuverture_) Joueurs[0].Interface->Ajouter_Message(m);
+    for (const auto& [j, m] : avantOuverture_)
+        if (j < Joueurs.size() && Joueurs[j].Interface) Joueurs[j].Interface->Ajouter_Message(m);
     avantOuverture_.clear();
 }
 

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "devices/ClsPerMusique.h"
@@ -125,10 +126,10 @@ public:
     // happens: in player 0's feed while the game runs, else with the
     // messages shown once the game is over.
     void Signaler(const std::string& Message);
-    // Tells the player a line in player 0's feed: at once while the game
-    // runs, as it opens while it loads (what its start met); nothing once
-    // it is over.
-    void Dire_Dans_Le_Fil(const std::string& Message);
+    // Tells a local player (the first unless said) a line in its feed: at
+    // once while the game runs, as it opens while it loads (what its start
+    // met); nothing once it is over.
+    void Dire_Dans_Le_Fil(const std::string& Message, std::size_t Joueur = 0);
 
     // ---- Start and end of a game ----
     // Sets up one game: players, views, the world from the setup choices,
@@ -419,5 +420,5 @@ private:
     // Heroes whose periodic save failed in this game: told once.
     std::set<std::string> herosNonEcrits_;
     // What the game's start met, for the feed once the game opens.
-    std::vector<std::string> avantOuverture_;
+    std::vector<std::pair<std::size_t, std::string>> avantOuverture_;
 };

@@ -14,6 +14,11 @@ public:
 
     virtual ~Dialogues() = default;
     virtual void Message(const std::string& Texte, const std::string& Titre, Icone icone) = 0;
+    // A notice of what the program mended on its own before going on: its
+    // first line opens it, the lines after may be many (every setting each
+    // damaged file lost) and are all shown, scrolling where the screen is
+    // too small, with OK in sight. A notice is not an error: no red cross.
+    virtual void Avis(const std::string& Texte, const std::string& Titre) { Message(Texte, Titre, Icone::Information); }
     // OK and Cancel buttons, the question icon; true on OK.
     virtual bool Confirmer(const std::string& Texte, const std::string& Titre) = 0;
     // Yes and No buttons, the question icon.

@@ -14,6 +14,10 @@ void DialoguesReseau::Message(const std::string& Texte, const std::string& Titre
     if (!Au_Fil(Texte)) boites_.Message(Texte, Titre, icone);
 }
 
+void DialoguesReseau::Avis(const std::string& Texte, const std::string& Titre) {
+    if (!Au_Fil(Texte)) boites_.Avis(Texte, Titre);
+}
+
 bool DialoguesReseau::Confirmer(const std::string& Texte, const std::string& Titre) {
     if (Au_Fil(Texte + " (réponse : non)")) return false;
     return boites_.Confirmer(Texte, Titre);

@@ -23,6 +23,7 @@ public:
     std::function<void(const std::string&)> Fil;
 
     void Message(const std::string& Texte, const std::string& Titre, Icone icone) override;
+    void Avis(const std::string& Texte, const std::string& Titre) override;
     bool Confirmer(const std::string& Texte, const std::string& Titre) override;
     bool Question(const std::string& Texte, const std::string& Titre) override;
     Reponse QuestionAnnulable(const std::string& Texte, const std::string& Titre) override;

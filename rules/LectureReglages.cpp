@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <numeric>
 #include <system_error>
 
 #include "platform/DossierJeu.h"
@@ -115,24 +114,6 @@ std::string Lignes_Boite(const std::vector<std::string>& Lignes, std::string_vie
 
 namespace {
 
-// The lines a line of text takes in a box about 90 characters wide.
-std::size_t Lignes_Vues(std::string_view Ligne) {
-    std::size_t caracteres = 0;
-    for (const char c : Ligne) caracteres += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return 1 + caracteres / 90;
-}
-
-// A line cut to what a box shows on one line, its end marked.
-std::string Une_Ligne(const std::string& Ligne) {
-    if (Lignes_Vues(Ligne) <= 1) return Ligne;
-    std::size_t caracteres = 0, octet = 0;
-    for (; octet < Ligne.size(); ++octet) {
-        const bool debut = (static_cast<unsigned char>(Ligne[octet]) & 0xC0) != 0x80;
-        if (debut && ++caracteres > 88) break;
-    }
-    return Ligne.substr(0, octet) + "…";
-}
-
 // A file's text made short under the box's common opening: its name, then
 // what it lost, without what the opening says for every file.
 std::vector<std::string> Lignes_Resumees(const std::string& Texte) {
@@ -162,48 +143,60 @@ std::vector<std::string> Lignes_Resumees(const std::string& Texte) {
 
 std::string Boite_Reglages(const std::vector<std::string>& Textes) {
     if (Textes.size() <= 1) return Textes.empty() ? "" : Textes.front();
-    // Lines a box shows whole on a 1024 x 768 screen, its title and OK aside.
-    constexpr std::size_t Budget = 27;
+    // Every line of every file: the box scrolls where they are more than
+    // the screen shows.
     std::string texte = std::to_string(Textes.size()) +
-                        " fichiers de réglages étaient abîmés : chacun ne coûte que ses réglages, qui prennent leur "
-                        "valeur par défaut. Les copies abîmées sont gardées sous « <nom>.abime.ini » et les fichiers "
-                        "réécrits avec les valeurs en usage.";
-    std::vector<std::vector<std::string>> fichiers;
-    for (const std::string& t : Textes) fichiers.push_back(Lignes_Resumees(t));
-    // Every file is named; the lines left are shared out fairly: the files
-    // that need fewer than their share show whole, which leaves more to
-    // share among the longer ones.
-    std::size_t reste = Budget - std::min(Budget, Lignes_Vues(texte) + fichiers.size());
-    std::vector<std::size_t> besoins(fichiers.size(), 0), parts(fichiers.size(), 0), ordre(fichiers.size());
-    for (std::size_t i = 0; i < fichiers.size(); ++i)
-        for (std::size_t k = 1; k < fichiers[i].size(); ++k) besoins[i] += Lignes_Vues(fichiers[i][k]);
-    std::iota(ordre.begin(), ordre.end(), std::size_t{0});
-    std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return besoins[a] < besoins[b]; });
-    for (std::size_t j = 0; j < ordre.size(); ++j) {
-        parts[ordre[j]] = std::min(besoins[ordre[j]], reste / (ordre.size() - j));
-        reste -= parts[ordre[j]];
-    }
-    for (std::size_t i = 0; i < fichiers.size(); ++i) {
-        const std::vector<std::string>& l = fichiers[i];
-        if (l.empty()) continue;
-        // A file cut after some of its lines says how many more on a line
-        // of its own.
-        std::size_t vues = 0, n = 1;
-        while (n < l.size() && vues + Lignes_Vues(l[n]) + (n + 1 < l.size() ? 1 : 0) <= parts[i])
-            vues += Lignes_Vues(l[n++]);
-        std::vector<std::string> montrees(l.begin() + 1, l.begin() + static_cast<std::ptrdiff_t>(n));
-        // A file whose first fault does not fit whole shows it cut to one
-        // line rather than none, and says how many more beside its name.
-        const bool plusEnTete = n == 1;
-        if (n == 1 && l.size() > 1 && parts[i] >= 1) montrees.push_back(Une_Ligne(l[n++]));
-        const std::size_t autres = l.size() - n;
-        const std::string plus =
-            "… et " + std::to_string(autres) + (autres > 1 ? " lignes de plus." : " ligne de plus.");
-        texte += "\n" + l[0] + (autres && plusEnTete ? " " + plus : "");
-        for (const std::string& m : montrees) texte += "\n" + m;
-        if (autres && !plusEnTete) texte += "\n    " + plus;
-    }
+                        " fichiers de réglages étaient abîmés : le jeu les a réparés et continue. Chacun ne coûte que "
+                        "ses réglages, qui prennent leur valeur par défaut ; les copies abîmées sont gardées sous "
+                        "« <nom>.abime.ini » et les fichiers réécrits avec les valeurs en usage.";
+    for (const std::string& t : Textes)
+        for (const std::string& ligne : Lignes_Resumees(t)) texte += "\n" + ligne;
     return texte;
+}
+
+namespace {
+
+// The settings file a text names first ("Ini_Touches.ini"), or its first
+// line when it names none.
+std::string Fichier_Nomme(const std::string& Texte) {
+    const std::string premiere = Texte.substr(0, Texte.find('\n'));
+    const std::size_t debut = premiere.find("Ini_");
+    const std::size_t fin = debut == std::string::npos ? debut : premiere.find(".ini", debut);
+    if (fin == std::string::npos) return premiere;
+    return premiere.substr(debut, fin + 4 - debut);
+}
+
+// Text cut to Max characters (not bytes), its end marked.
+std::string Coupe(const std::string& Texte, std::size_t Max) {
+    std::size_t caracteres = 0;
+    for (std::size_t octet = 0; octet < Texte.size(); ++octet)
+        if ((static_cast<unsigned char>(Texte[octet]) & 0xC0) != 0x80 && ++caracteres > Max)
+            return Texte.substr(0, octet) + "…";
+    return Texte;
+}
+
+}  // namespace
+
+std::string Ligne_Fil_Reglages(const std::vector<std::string>& Textes) {
+    std::string parties;
+    for (const std::string& t : Textes) {
+        if (t.empty()) continue;
+        // What it lost, without where the copy went nor how it was written.
+        std::string perte;
+        const std::vector<std::string> lignes = Lignes_Resumees(t);
+        for (std::size_t k = 1; k < lignes.size(); ++k) {
+            const std::string l(Rogner(lignes[k]));
+            if (l.rfind("Le ", 0) == 0) continue;
+            perte += (perte.empty() ? "" : " ") + l;
+        }
+        parties +=
+            (parties.empty() ? "" : " ; ") + Fichier_Nomme(t) + (perte.empty() ? "" : " (" + Coupe(perte, 70) + ")");
+    }
+    if (parties.empty()) return "";
+    // A feed of eight lines keeps it whole, with the lines the game's
+    // start posts beside it.
+    return "Réglages réparés au début de la partie : " + Coupe(parties, 200) +
+           ". Le détail est dans la liste des messages.";
 }
 
 std::string ListeBornee(const std::vector<std::string>& Noms, std::size_t Max) {

@@ -81,11 +81,17 @@ std::string EnTete_Perte(const std::string& Nom, const std::optional<IntrusEcart
 // or more of what Quoi names ("section", made plural with an s).
 std::string Lignes_Boite(const std::vector<std::string>& Lignes, std::string_view Quoi = {});
 
-// The one box that tells what every damaged settings file of a start cost:
-// one file's text as it is; for several, each file named once under one
-// opening, its lines cut so that the box fits a 1024 x 768 screen with its
-// OK button, and how many lines each file had more.
+// The one notice that tells what every damaged settings file of a start
+// cost: one file's text as it is; for several, one opening that says the
+// game mended them and goes on, then each file named once with every line
+// of what it lost (the box scrolls where they do not fit the screen).
 std::string Boite_Reglages(const std::vector<std::string>& Textes);
+
+// The one line of a player's feed that names the settings files a game's
+// start mended (damaged since the program started) and what each lost,
+// cut to what the feed holds; the whole texts go to the setup window's
+// list. "" when none was.
+std::string Ligne_Fil_Reglages(const std::vector<std::string>& Textes);
 
 // Names in a line of a box: the first Max, then how many more, so that a
 // file that lost every key still makes a box that fits the screen.

@@ -272,7 +272,8 @@ void Demarrage::Lire_Reglages(EtapeReglages Etape) {
 
 void Demarrage::Dire_Reglages() {
     if (reglagesAbimes_.empty()) return;
-    Dialogues().Message(Boite_Reglages(reglagesAbimes_), "Erreur", ::Dialogues::Icone::Critique);
+    // Every file was mended and the game goes on: a notice, not an error.
+    Dialogues().Avis(Boite_Reglages(reglagesAbimes_), TitreReglagesRepares);
     reglagesAbimes_.clear();
 }
 

@@ -83,6 +83,10 @@ public:
     VisionneurJeu& Visionneur() { return lanceurs_.Visionneur(); }
     AvertisseurErreur& Avertisseur() { return *avertisseur_; }
 
+    // The title of the notice that tells what the start mended in the
+    // settings files.
+    static constexpr const char* TitreReglagesRepares = "Réglages réparés";
+
     // The setup window, from Ini_Partie.ini; a missing or damaged file is
     // put aside and the shipped one takes its place: what the player is
     // told of it, "" when it was read.
@@ -96,8 +100,8 @@ private:
     // Reads and mends each settings file of the step (FichiersReglages),
     // keeping what each cost for the one box of the start.
     void Lire_Reglages(EtapeReglages Etape);
-    // What the damaged settings files cost, in one box before the player
-    // plays (nothing when every file was read whole).
+    // What the damaged settings files cost, in one notice before the
+    // player plays (nothing when every file was read whole).
     void Dire_Reglages();
     std::vector<std::string> reglagesAbimes_;
     // Scripts that could not be loaded, told in a message box.

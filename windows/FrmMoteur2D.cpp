@@ -20,6 +20,7 @@
 #include "platform/qt/EntreesQt.h"
 #include "platform/qt/WidgetEcran.h"
 #include "platform/sdl/SonSDL.h"
+#include "rules/LectureReglages.h"
 #include "windows/FichiersReglages.h"
 #include "windows/VersionJeu.h"
 
@@ -99,8 +100,16 @@ void FrmMoteur2D::Brancher_Interface(ClsJeu& Jeu) {
                 std::cerr << e.what() << "\n";
                 i = std::make_unique<InterfaceJoueur>(Main_, Ecran_, nullptr, joueur, nombre);
             }
-            for (const std::string& a : abimes)
-                if (!a.empty()) i->Messages.Ajouter_Message(a.substr(0, a.find('\n')));
+            // One line for them all: several, one after the other, would
+            // push the first out of the feed before it is drawn. It is
+            // posted as the game opens, once the feed has its place and
+            // its clock: posted now, it would run out while the world loads.
+            if (const std::string ligne = Ligne_Fil_Reglages(abimes); !ligne.empty()) {
+                moteur_.Dire_Dans_Le_Fil(ligne, static_cast<std::size_t>(joueur));
+                if (Garder_Dans_La_Liste)
+                    for (const std::string& a : abimes)
+                        if (!a.empty()) Garder_Dans_La_Liste(a);
+            }
             i->Interface.Moteur.Basculer_Pause = [&Jeu] { Jeu.Pause = !Jeu.Pause; };
             i->Interface.Moteur.Selectionner_Soldats = [this](std::int16_t j, bool ajouter, bool retirer, bool& plein) {
                 moteur_.Selectionner_Soldats(j, ajouter, retirer, plein);

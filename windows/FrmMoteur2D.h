@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,10 @@ public:
     // Where the player is told that the screen could not be set as it
     // should (the game goes on); without boxes, the error output.
     void Definir_Dialogues(Dialogues* boites) { boites_ = boites; }
+    // Where the whole text of each settings file the game's start mended
+    // is kept for after the game (the setup window's list); the player's
+    // feed names them in one line. Unset: the feed alone.
+    std::function<void(const std::string&)> Garder_Dans_La_Liste;
 
     // AttenteEvenements
     void Attendre(double Secondes) override;

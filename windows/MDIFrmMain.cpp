@@ -384,6 +384,7 @@ void MDIFrmMain::Commencer_Partie(const ChoixPartie& choix) {
                            {Programme_.SortieSon.get(), Programme_.Son.get(), Programme_.Musique.get()});
         partie_ = &moteur;
         moteur.Definir_Dialogues(&Programme_.Dialogues());
+        moteur.Garder_Dans_La_Liste = [this](const std::string& Texte) { Garder_Dans_La_Liste(Texte); };
         for (const std::string& b : boites) Dire_Partie_Reseau(b);
         Brancher_Sauvegarde(moteur);
         QCoreApplication::processEvents();
@@ -426,6 +427,10 @@ bool MDIFrmMain::Partie_Reseau() const {
     return r && r->Reseau_Actif && (*partiesReseau_ > 0 || r->Reseau_EnJeu);
 }
 
+void MDIFrmMain::Garder_Dans_La_Liste(const std::string& Texte) {
+    if (ClsComReseau* r = Programme_.Reseau.get()) r->Annonces.push_back(Texte);
+}
+
 void MDIFrmMain::Dire_Partie_Reseau(const std::string& Texte) {
     // The feed holds a few lines, for a while: it shows the text's first
     // line (a file's fault says what it cost there, its details below);
@@ -435,7 +440,7 @@ void MDIFrmMain::Dire_Partie_Reseau(const std::string& Texte) {
     if (partie_)
         partie_->Moteur().Dire_Dans_Le_Fil(
             fin == std::string::npos ? Texte : Texte.substr(0, fin) + " (la suite dans la liste des messages)");
-    if (ClsComReseau* r = Programme_.Reseau.get()) r->Annonces.push_back(Texte);
+    Garder_Dans_La_Liste(Texte);
 }
 
 void MDIFrmMain::Brancher_Sauvegarde(FrmMoteur2D& Partie) {
@@ -475,6 +480,11 @@ void MDIFrmMain::Fin_Partie() {
     try {
         Charger_FrmParam();
         param_->Reseau->LstMessages->addItems(lignes);
+        // What the game told for after it (a settings file its start
+        // mended), out of a session too: no poll of one lists it then.
+        if (ClsComReseau* r = Programme_.Reseau.get())
+            for (; !r->Annonces.empty(); r->Annonces.pop_front())
+                param_->Reseau->LstMessages->addItem(QString::fromStdString(r->Annonces.front()));
         param_->Reseau->LstMessages->scrollToBottom();
     } catch (const ErreurChargementPartie& e) {
         Programme_.Dialogues().Message(e.what(), "Erreur", Dialogues::Icone::Critique);

@@ -80,6 +80,8 @@ public:
     // the game's feed, and among the session's notices for the setup
     // window's list.
     void Dire_Partie_Reseau(const std::string& Texte);
+    // Kept for the setup window's list, shown once the game is over.
+    void Garder_Dans_La_Liste(const std::string& Texte);
 
     // ---- Menu handlers ----
     void MenuPartieMonde_Click(int Index);

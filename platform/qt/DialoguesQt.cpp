@@ -3,13 +3,19 @@
 #include "platform/qt/DialoguesQt.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -39,7 +45,8 @@ QString Borne(const QString& s) {
     return s;
 }
 
-QString Lisible(const std::string& texte) {
+// The text with each word too long for a line cut in its middle.
+QString Mots_Coupes(const std::string& texte) {
     QString s = Q(texte);
     static const QRegularExpression motLong(QString("\\S{%1,}").arg(LongueurMotMax + 1));
     QRegularExpressionMatch m;
@@ -50,8 +57,10 @@ QString Lisible(const std::string& texte) {
         s.replace(m.capturedStart(0), mot.size(), court);
         debut = m.capturedStart(0) + court.size();
     }
-    return Borne(s);
+    return s;
 }
+
+QString Lisible(const std::string& texte) { return Borne(Mots_Coupes(texte)); }
 
 // The width a box needs for the window manager to show its whole title
 // (the title's text in a bold face, with room for the icon and the
@@ -134,6 +143,69 @@ std::unique_ptr<QMessageBox> DialoguesQt::Preparer_Message(QWidget* Parent, Icon
     return Creer(Parent, Icones[static_cast<int>(icone)], Titre, Texte, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+std::unique_ptr<QDialog> DialoguesQt::Preparer_Avis(QWidget* Parent, const std::string& Texte,
+                                                    const std::string& Titre) {
+    auto boite = std::make_unique<QDialog>(Parent);
+    boite->setWindowTitle(Q(Titre));
+    boite->setProperty("avis", Q(Texte));
+    const std::size_t saut = Texte.find('\n');
+    const std::string ouverture = Texte.substr(0, saut);
+    const std::string suite = saut == std::string::npos ? "" : Texte.substr(saut + 1);
+    auto* colonne = new QVBoxLayout(boite.get());
+    auto* haut = new QHBoxLayout;
+    colonne->addLayout(haut);
+    auto* icone = new QLabel;
+    icone->setObjectName("IconeAvis");
+    const int cote = boite->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, boite.get());
+    icone->setPixmap(boite->style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, boite.get()).pixmap(cote));
+    icone->setAlignment(Qt::AlignTop);
+    haut->addWidget(icone);
+    // Plain text: a name such as "<nom>.abime.ini" is no markup.
+    auto etiquette = [](const std::string& t) {
+        auto* l = new QLabel(Mots_Coupes(t));
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return l;
+    };
+    QLabel* hautTexte = etiquette(ouverture);
+    haut->addWidget(hautTexte, 1);
+    const QScreen* ecran = Parent && Parent->screen() ? Parent->screen() : QApplication::primaryScreen();
+    const QRect place = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int largeur = std::min(760, place.width() - 40);
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    boutons->button(QDialogButtonBox::Ok)->setText("OK");
+    boutons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QObject::connect(boutons, &QDialogButtonBox::accepted, boite.get(), &QDialog::accept);
+    if (!suite.empty()) {
+        QLabel* liste = etiquette(suite);
+        liste->setObjectName("ListeAvis");
+        liste->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        liste->setContentsMargins(6, 6, 6, 6);
+        auto* defilement = new QScrollArea;
+        defilement->setObjectName("DefilementAvis");
+        defilement->setWidgetResizable(true);
+        defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        defilement->setWidget(liste);
+        colonne->addWidget(defilement, 1);
+        // The pane takes the lines' height, up to what the screen leaves
+        // beside the title bar, the opening and OK: past it, it scrolls.
+        const int m = colonne->contentsMargins().left() + colonne->contentsMargins().right();
+        const int ascenseur = defilement->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int lignes = liste->heightForWidth(largeur - m - ascenseur - 2 * defilement->frameWidth()) +
+                           2 * defilement->frameWidth();
+        const int autour = hautTexte->heightForWidth(largeur - m - cote - haut->spacing()) +
+                           boutons->sizeHint().height() + 2 * colonne->spacing() + colonne->contentsMargins().top() +
+                           colonne->contentsMargins().bottom();
+        // The window manager's title bar and frame.
+        constexpr int Cadre = 60;
+        defilement->setMinimumHeight(std::max(80, std::min(lignes, place.height() - Cadre - autour)));
+    }
+    colonne->addWidget(boutons);
+    boite->resize(largeur, boite->sizeHint().height());
+    return boite;
+}
+
 std::unique_ptr<QInputDialog> DialoguesQt::Preparer_Saisie(QWidget* Parent, const std::string& Invite,
                                                            const std::string& Titre, const std::string& Defaut) {
     auto boite = std::make_unique<QInputDialog>(Parent);
@@ -148,6 +220,11 @@ std::unique_ptr<QInputDialog> DialoguesQt::Preparer_Saisie(QWidget* Parent, cons
 
 void DialoguesQt::Message(const std::string& Texte, const std::string& Titre, Icone icone) {
     auto boite = Preparer_Message(Parent(), icone, Texte, Titre);
+    Executer(ouvertes_, boite);
+}
+
+void DialoguesQt::Avis(const std::string& Texte, const std::string& Titre) {
+    auto boite = Preparer_Avis(Parent(), Texte, Titre);
     Executer(ouvertes_, boite);
 }
 
@@ -193,6 +270,9 @@ std::vector<std::string> DialoguesQt::Fermer_Boites() {
         } else if (auto* s = qobject_cast<QInputDialog*>(w)) {
             textes.push_back(s->labelText().toStdString() + " (réponse : annuler)");
             s->done(QDialog::Rejected);
+        } else if (const QVariant avis = w->property("avis"); avis.isValid()) {
+            textes.push_back(avis.toString().toStdString());
+            w->done(QDialog::Rejected);
         }
     }
     return textes;

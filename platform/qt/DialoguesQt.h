@@ -19,6 +19,7 @@ class DialoguesQt : public Dialogues {
 public:
     explicit DialoguesQt(QWidget* Parent = nullptr) : parent_(Parent) {}
     void Message(const std::string& Texte, const std::string& Titre, Icone icone) override;
+    void Avis(const std::string& Texte, const std::string& Titre) override;
     bool Confirmer(const std::string& Texte, const std::string& Titre) override;
     bool Question(const std::string& Texte, const std::string& Titre) override;
     Reponse QuestionAnnulable(const std::string& Texte, const std::string& Titre) override;
@@ -31,6 +32,10 @@ public:
     // the box stretched past the screen.
     static std::unique_ptr<QMessageBox> Preparer_Message(QWidget* Parent, Icone icone, const std::string& Texte,
                                                          const std::string& Titre);
+    // A notice: the information icon and the text's first line above, the
+    // lines after it whole in a pane that scrolls when they are more than
+    // the screen holds, OK below it always in sight.
+    static std::unique_ptr<QDialog> Preparer_Avis(QWidget* Parent, const std::string& Texte, const std::string& Titre);
     static std::unique_ptr<QInputDialog> Preparer_Saisie(QWidget* Parent, const std::string& Invite,
                                                          const std::string& Titre, const std::string& Defaut);
 

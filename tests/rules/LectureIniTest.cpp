@@ -70,35 +70,50 @@ TEST(LectureIni, NombresHorsLimitesEtCouleurs) {
 
 }  // namespace
 
-// The start's one box shares its lines among the damaged files: a file of
-// one long line shows it whole when the files around it need little, and a
-// long file takes what the short ones leave.
-TEST(BoiteReglages, LesLignesQueLesCourtsLaissentVontAuxLongs) {
+// The start's one notice names every damaged file once, under an opening
+// that says the game mended them and goes on, each with every line of what
+// it lost, however many (the box scrolls), and none of what the opening
+// says for all: where the copy went, that the file was written again.
+TEST(BoiteReglages, ChaqueFichierDitToutCeQuIlAPerdu) {
     const std::string perte =
         " est invalide : ces réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.";
+    const std::string fin =
+        "\nLe fichier abîmé est gardé sous « X.abime.ini ».\nLe fichier est réécrit avec les "
+        "valeurs en usage.";
     const std::string longue = "[Ecran] Largeur : « " + std::string(120, 'x') + " » n'est pas un nombre";
-    std::vector<std::string> textes{"Le fichier Long1.ini" + perte + "\n" + longue};
+    std::vector<std::string> textes{"Le fichier Long1.ini" + perte + "\n" + longue + fin};
     std::string beaucoup = "Le fichier Beaucoup.ini" + perte;
     for (int i = 0; i < 30; ++i) beaucoup += "\n[S] Cle" + std::to_string(i) + " : absente";
-    textes.push_back(beaucoup);
-    for (int i = 0; i < 8; ++i)
-        textes.push_back("Le fichier Court" + std::to_string(i) + ".ini" + perte + "\n[S] Cle : absente");
+    textes.push_back(beaucoup + fin);
+    for (int i = 0; i < 12; ++i)
+        textes.push_back("Le fichier Court" + std::to_string(i) + ".ini" + perte + "\n[S] Cle : absente" + fin);
     const std::string boite = Boite_Reglages(textes);
-    EXPECT_NE(boite.find("10 fichiers de réglages étaient abîmés"), std::string::npos);
-    EXPECT_NE(boite.find("Long1.ini :\n    " + longue), std::string::npos) << boite;
-    EXPECT_NE(boite.find("Beaucoup.ini :\n    [S] Cle0 : absente"), std::string::npos) << boite;
-    EXPECT_NE(boite.find("lignes de plus."), std::string::npos) << boite;
-    for (int i = 0; i < 8; ++i)
-        EXPECT_NE(boite.find("Court" + std::to_string(i) + ".ini :\n    [S] Cle : absente"), std::string::npos);
+    std::string attendu = "14 fichiers de réglages étaient abîmés : le jeu les a réparés et continue.";
+    EXPECT_EQ(boite.rfind(attendu, 0), 0u) << boite;
+    attendu = "\nLong1.ini :\n    " + longue + "\nBeaucoup.ini :";
+    for (int i = 0; i < 30; ++i) attendu += "\n    [S] Cle" + std::to_string(i) + " : absente";
+    for (int i = 0; i < 12; ++i) attendu += "\nCourt" + std::to_string(i) + ".ini :\n    [S] Cle : absente";
+    EXPECT_EQ(boite.substr(boite.find('\n')), attendu);
+    // One file's box is its text as it is.
+    EXPECT_EQ(Boite_Reglages({textes[0]}), textes[0]);
+}
 
-    // A dozen files whose first fault wraps: each shows it cut to one line.
-    std::vector<std::string> douze;
-    for (int i = 0; i < 12; ++i)
-        douze.push_back("Le fichier F" + std::to_string(i) + ".ini" + perte + "\n" + longue + "\n[S] Cle : absente");
-    const std::string serree = Boite_Reglages(douze);
-    for (int i = 0; i < 12; ++i)
-        EXPECT_NE(serree.find("F" + std::to_string(i) + ".ini : … et 1 ligne de plus.\n    " + longue.substr(0, 40)),
-                  std::string::npos)
-            << serree;
-    EXPECT_EQ(serree.find(longue), std::string::npos) << serree;
+// The game's start names in the feed, in one line, each file it mended and
+// what it lost, cut to what the feed holds; where the copy went is left to
+// the setup window's list.
+TEST(BoiteReglages, LeFilNommeChaqueFichierReparEnUneLigne) {
+    const std::string perte =
+        " est invalide : ces réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.";
+    const std::string touches = "Le fichier Ini_Touches.ini" + perte +
+                                "\n[Touches] ToucheQuitter, TouchePause.\nLe fichier abîmé est gardé sous « "
+                                "Ini_Touches.abime2.ini ».\nLe fichier est réécrit avec les valeurs en usage.";
+    const std::string lien = "Le fichier « Ini_Souris.ini » est un lien vers un fichier hors du dossier du jeu.";
+    EXPECT_EQ(Ligne_Fil_Reglages({touches, "", lien}),
+              "Réglages réparés au début de la partie : Ini_Touches.ini ([Touches] ToucheQuitter, TouchePause.) ; "
+              "Ini_Souris.ini. Le détail est dans la liste des messages.");
+    EXPECT_EQ(Ligne_Fil_Reglages({""}), "");
+    std::vector<std::string> beaucoup(20, touches);
+    const std::string l = Ligne_Fil_Reglages(beaucoup);
+    EXPECT_LT(l.size(), 400u) << l;
+    EXPECT_NE(l.find("…. Le détail est dans la liste des messages."), std::string::npos) << l;
 }

@@ -413,8 +413,9 @@ void Dit_Une_Fois(const std::string& rapport, const std::vector<std::string>& te
 // whole evening, both in one box as the program starts (never in a game),
 // and nothing else is said.
 const std::vector<std::string> BoitesClient = {
-    "2 fichiers de réglages étaient abîmés : chacun ne coûte que ses réglages, qui prennent leur valeur par défaut. "
-    "Les copies abîmées sont gardées sous « <nom>.abime.ini » et les fichiers réécrits avec les valeurs en usage."};
+    "2 fichiers de réglages étaient abîmés : le jeu les a réparés et continue. Chacun ne coûte que ses réglages, qui "
+    "prennent leur valeur par défaut ; les copies abîmées sont gardées sous « <nom>.abime.ini » et les fichiers "
+    "réécrits avec les valeurs en usage."};
 
 }  // namespace
 

@@ -8,15 +8,23 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
 #include <QTabBar>
+#include <QTest>
+#include <QTimer>
 
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -627,6 +635,24 @@ std::string Abimer(const std::string& livre, const std::string& facon) {
     return hasard;
 }
 
+// Fourteen settings files damaged at once, each one of the ways in turn;
+// in Ini_Jeu.ini the speed alone, made 0 (which would stop the game).
+std::vector<std::string> Abimer_Quatorze(const Dossier& dossier) {
+    std::vector<std::string> abimes = {"Ini_Touches.ini",       "Ini_Touches_J1.ini", "Ini_Interface800.ini",
+                                       "Ini_Interface1024.ini", "Ini_Sons.ini",       "Ini_Commentaires.ini",
+                                       "Ini_Boutons.ini",       "Ini_Messages.ini",   "Ini_Souris.ini",
+                                       "Ini_Documents.ini",     "Ini_SavMonde.ini",   "Ini_Interface800_J2.ini",
+                                       "Ini_Touches_J2.ini"};
+    const char* facons[] = {"octets au hasard", "vidé", "coupé à 40 %", "lettres"};
+    for (std::size_t i = 0; i < abimes.size(); ++i)
+        dossier.d.Ecrire(abimes[i], Abimer(dossier.d.Lire(abimes[i]), facons[i % std::size(facons)]));
+    std::string jeu = dossier.d.Lire("Ini_Jeu.ini");
+    jeu.replace(jeu.find("Vitesse=20"), 10, "Vitesse=0");
+    dossier.d.Ecrire("Ini_Jeu.ini", jeu);
+    abimes.push_back("Ini_Jeu.ini");
+    return abimes;
+}
+
 }  // namespace
 
 // Each settings file of the table, emptied, random, cut, cut just after a
@@ -795,8 +821,8 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
     }
 }
 
-// A dozen settings files damaged at once, the keys among them: one box at
-// the start names every one and fits a 1024 x 768 screen; folders then put
+// Fourteen settings files damaged at once, the keys among them: one notice
+// at the start names every one and all that each lost; folders then put
 // in the keys' and the cursor's places are moved aside as a game starts,
 // which it does without a box, with its whole interface and the keys
 // acting with their shipped codes; a second start says nothing at all.
@@ -804,29 +830,27 @@ TEST(DossierDuJeu, UneDouzaineDeReglagesAbimesSontDitsDansUneSeuleBoite) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     Application a;
     Dossier dossier(true);
-    const std::string abimes[] = {"Ini_Touches.ini",       "Ini_Touches_J1.ini", "Ini_Interface800.ini",
-                                  "Ini_Interface1024.ini", "Ini_Jeu.ini",        "Ini_Commentaires.ini",
-                                  "Ini_Boutons.ini",       "Ini_Messages.ini",   "Ini_Souris.ini",
-                                  "Ini_Documents.ini",     "Ini_SavMonde.ini",   "Ini_Interface800_J2.ini"};
-    const char* facons[] = {"octets au hasard", "vidé", "coupé à 40 %", "lettres"};
-    for (std::size_t i = 0; i < std::size(abimes); ++i)
-        dossier.d.Ecrire(abimes[i], Abimer(dossier.d.Lire(abimes[i]), facons[i % std::size(facons)]));
+    const std::vector<std::string> abimes = Abimer_Quatorze(dossier);
     {
         Programme prog(dossier);
         ASSERT_TRUE(prog.p.Main());
         ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
+        // A notice: the game mended them and goes on.
+        EXPECT_EQ(prog.dialogues.titresAvis, std::vector<std::string>{Demarrage::TitreReglagesRepares});
         const std::string m = prog.dialogues.erreurs[0];
-        EXPECT_NE(m.find(std::to_string(std::size(abimes)) + " fichiers de réglages étaient abîmés"), std::string::npos)
+        EXPECT_EQ(m.rfind(std::to_string(abimes.size()) +
+                              " fichiers de réglages étaient abîmés : le jeu les a réparés et continue.",
+                          0),
+                  0u)
             << m;
-        for (const std::string& nom : abimes) EXPECT_NE(m.find(nom + " :"), std::string::npos) << nom << "\n" << m;
-        // The lines a box of a 1024 x 768 screen shows with its OK button.
-        std::size_t vues = 0;
-        for (std::size_t debut = 0; debut <= m.size();) {
-            const std::size_t fin = std::min(m.find('\n', debut), m.size());
-            vues += 1 + QString::fromStdString(m.substr(debut, fin - debut)).size() / 90;
-            debut = fin + 1;
-        }
-        EXPECT_LE(vues, 29u) << m;
+        for (const std::string& nom : abimes)
+            EXPECT_NE(m.find("\n" + nom + " :"), std::string::npos) << nom << "\n" << m;
+        // Every file says what it lost: none is cut to a count of lines,
+        // and the speed shows under its file.
+        EXPECT_EQ(m.find("de plus."), std::string::npos) << m;
+        const std::size_t jeuIci = m.find("\nIni_Jeu.ini :\n");
+        ASSERT_NE(jeuIci, std::string::npos) << m;
+        EXPECT_NE(m.find("Vitesse", jeuIci), std::string::npos) << m;
         // Folders put in the keys' and the cursor's places once the program
         // runs are moved aside with what they hold as the game starts.
         for (const char* nom : {"Ini_Touches.ini", "Ini_Souris.ini"}) {
@@ -857,6 +881,62 @@ TEST(DossierDuJeu, UneDouzaineDeReglagesAbimesSontDitsDansUneSeuleBoite) {
     EXPECT_EQ(prog.dialogues.erreurs, std::vector<std::string>{});
     for (const std::string nom : {"Ini_Touches.ini", "Ini_Touches_J1.ini"})
         EXPECT_EQ(dossier.d.Lire(nom), *Texte_Livre(nom)) << nom;
+    prog.F().MenuPartieQuitter->trigger();
+}
+
+// The notice of fourteen damaged files, as the player sees it through the
+// desktop's boxes: the information icon
+// and its own title (not an error), every line of every file in a pane
+// that scrolls, OK within the screen; once it is closed the setup window
+// shows and no other box opened.
+TEST(DossierDuJeu, LAvisDeQuatorzeReglagesAbimesDefileAvecSonOKEnVue) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    Application a;
+    Dossier dossier(true);
+    const std::vector<std::string> abimes = Abimer_Quatorze(dossier);
+    Programme prog(dossier, Programme::BoitesQt{});
+    std::vector<std::string> vues;
+    QTimer veille;
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        vues.push_back(d->windowTitle().toStdString());
+        const QVariant avis = d->property("avis");
+        auto* ok = d->findChild<QPushButton*>();
+        if (!avis.isValid() || !ok) {
+            d->reject();
+            return;
+        }
+        SCOPED_TRACE(avis.toString().toStdString());
+        EXPECT_EQ(d->windowTitle().toStdString(), Demarrage::TitreReglagesRepares);
+        // Whatever it misses, the box is closed: the start must go on.
+        const auto* icone = d->findChild<QLabel*>("IconeAvis");
+        const auto* liste = d->findChild<QLabel*>("ListeAvis");
+        const auto* pane = d->findChild<QScrollArea*>("DefilementAvis");
+        if (!icone || !liste || !pane) {
+            ADD_FAILURE() << "l'icône, la liste ou le volet manque";
+            QTest::mouseClick(ok, Qt::LeftButton);
+            return;
+        }
+        const QPixmap info = d->style()
+                                 ->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, d)
+                                 .pixmap(d->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, d));
+        EXPECT_EQ(icone->pixmap().toImage(), info.toImage());
+        for (const std::string& nom : abimes) EXPECT_TRUE(liste->text().contains(QString::fromStdString(nom))) << nom;
+        // Every line is in the pane, which scrolls to the last where they
+        // are more than the screen holds.
+        const QRect ecran = d->screen()->availableGeometry();
+        EXPECT_GE(pane->viewport()->height() + pane->verticalScrollBar()->maximum(), liste->height());
+        EXPECT_TRUE(ecran.contains(d->frameGeometry())) << ecran.height() << " " << d->frameGeometry().height();
+        EXPECT_TRUE(ok->isVisible());
+        EXPECT_TRUE(ecran.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    veille.start(5);
+    ASSERT_TRUE(prog.p.Main());
+    veille.stop();
+    EXPECT_EQ(vues, std::vector<std::string>{Demarrage::TitreReglagesRepares});
+    EXPECT_TRUE(prog.P().isVisible());
     prog.F().MenuPartieQuitter->trigger();
 }
 

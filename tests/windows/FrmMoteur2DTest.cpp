@@ -255,15 +255,18 @@ TEST(FrmMoteur2D, UnFichierDeTouchesAbimeDepuisLeDemarrageEstRepareSansBoite) {
         FrmMoteur2D frm(Main, Jeu, ecran, dd);
         Boites boites;
         frm.Definir_Dialogues(&boites);
+        std::vector<std::string> liste;
+        frm.Garder_Dans_La_Liste = [&liste](const std::string& t) { liste.push_back(t); };
         const auto interface = frm.Moteur().CreerInterface(0, 1);
         EXPECT_EQ(boites.erreurs, std::vector<std::string>{});
         EXPECT_EQ(boites.messages, std::vector<std::string>{});
         auto* joueur = dynamic_cast<InterfaceJoueur*>(interface.get());
         ASSERT_NE(joueur, nullptr);
-        const auto& fil = joueur->Messages.ListeMessages;
-        EXPECT_TRUE(std::any_of(fil.begin(), fil.end(), [](const std::string& l) {
+        // The feed names it as the game opens; the setup window's list
+        // keeps the whole text.
+        EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [](const std::string& l) {
             return l.find("Ini_Touches") != std::string::npos;
-        })) << ::testing::PrintToString(fil);
+        })) << ::testing::PrintToString(liste);
         const ClsIntTouches touches(dossier);
         EXPECT_EQ(touches.ToucheAide, 35);
         EXPECT_EQ(touches.ToucheFenetreBatiment, 48);

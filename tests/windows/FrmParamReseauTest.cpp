@@ -31,6 +31,7 @@
 #include "engine/ModMain.h"
 #include "network/ClsComReseau.h"
 #include "network/PartieReseau.h"
+#include "rules/ReglagesLivres.h"
 #include "simulation/HachageEtat.h"
 #include "tests/network/Sessions.h"
 #include "tests/windows/ProgrammeEssai.h"
@@ -964,6 +965,74 @@ TEST(FrmParamReseau, UnClientAuDossierAbimeNOuvreAucuneBoiteEnPartie) {
     EXPECT_TRUE(std::any_of(client.dialogues.erreurs.begin(), client.dialogues.erreurs.end(),
                             [&](const std::string& e) { return e.rfind(monde, 0) == 0; }))
         << ::testing::PrintToString(client.dialogues.erreurs);
+    for (Programme* p : {&client, &hote}) p->F().MenuPartieQuitter->trigger();
+}
+
+// A network evening: between two games the client's key file is damaged
+// (a disk garbled it). The next game's start mends it: no box on either
+// machine, nobody removed; that player's feed names the file and what it
+// lost, once, and its setup window's list keeps the whole text after the
+// game. The game after reads the mended file and says nothing of it.
+TEST(FrmParamReseau, UnFichierDeTouchesAbimeEntreDeuxPartiesEstDitDansLeFilDuJoueur) {
+    Application a;
+    DeuxDossiers s;
+    Programme hote(s.dh), client(s.dc);
+    ASSERT_NO_FATAL_FAILURE(Ouvrir_Session({&hote, &client}));
+    const std::size_t avantHote = Boites(hote), avantClient = Boites(client);
+    const std::string touches = "Ini_Touches.ini";
+    // Plays the session's next game a few turns: the lines the client's
+    // feed showed that name the key file, and the most it showed at once.
+    struct Fil {
+        std::set<std::string> lignes;
+        std::size_t auPlus = 0;
+    };
+    auto jouer = [&](int n) {
+        Fil fil;
+        QTimer veille;
+        QObject::connect(&veille, &QTimer::timeout, [&] {
+            FrmMoteur2D* mc = client.F().Partie();
+            if (!mc || !mc->Moteur().PartieLancee || mc->Moteur().Joueurs.empty()) return;
+            if (auto* j = dynamic_cast<InterfaceJoueur*>(mc->Moteur().Joueurs[0].Interface.get())) {
+                std::size_t ici = 0;
+                for (const std::string& l : j->Messages.ListeMessages)
+                    if (l.find(touches) != std::string::npos) {
+                        fil.lignes.insert(l);
+                        ++ici;
+                    }
+                fil.auPlus = std::max(fil.auPlus, ici);
+            }
+            if (mc->Moteur().CompteurTrames > 20) Finir(client, hote);
+        });
+        veille.start(2);
+        QTimer garde;
+        garde.setSingleShot(true);
+        QObject::connect(&garde, &QTimer::timeout, [&] { Finir(client, hote); });
+        garde.start(60000);
+        QTest::mouseClick(hote.P().CmdCommencer, Qt::LeftButton);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return client.F().NombreParties() == n && hote.F().NombreParties() == n; }, 60000));
+        return fil;
+    };
+    EXPECT_TRUE(jouer(1).lignes.empty());
+    std::string garbe(2000, '\0');
+    for (std::size_t k = 0; k < garbe.size(); ++k) garbe[k] = static_cast<char>((k * 2654435761u) >> 11);
+    s.dc.d.Ecrire(touches, garbe);
+    const Fil fil = jouer(2);
+    ASSERT_EQ(fil.lignes.size(), 1u) << ::testing::PrintToString(fil.lignes);
+    EXPECT_EQ(fil.auPlus, 1u);
+    std::string l = *fil.lignes.begin();
+    std::replace(l.begin(), l.end(), '#', ' ');
+    // What it lost, beside the file's name.
+    EXPECT_NE(l.find("Réglages réparés au début de la partie : Ini_Touches.ini ([Touches] "), std::string::npos) << l;
+    Attendre_Dans_La_Liste(client, "Le fichier " + touches + " est invalide");
+    EXPECT_EQ(s.dc.d.Lire(touches), *Texte_Livre(touches));
+    EXPECT_EQ(s.dc.d.Lire("Ini_Touches.abime.ini"), garbe);
+    // Mended once: the next game is silent about it, and keeps no other copy.
+    EXPECT_TRUE(jouer(3).lignes.empty());
+    EXPECT_FALSE(fs::exists(s.dc.d.Chemin() / "Ini_Touches.abime2.ini"));
+    EXPECT_EQ(Boites(client), avantClient) << ::testing::PrintToString(client.dialogues.erreurs);
+    EXPECT_EQ(Boites(hote), avantHote) << ::testing::PrintToString(hote.dialogues.erreurs);
+    Personne_Retire({&hote, &client});
     for (Programme* p : {&client, &hote}) p->F().MenuPartieQuitter->trigger();
 }
 

@@ -95,12 +95,19 @@ public:
         Ouverte(Texte);
         (icone == Icone::Critique ? erreurs : messages).push_back(Texte);
     }
+    // A notice of what the start mended is looked at with the errors: it
+    // tells what a damaged folder cost. Its titles are kept apart.
+    void Avis(const std::string& Texte, const std::string& Titre) override {
+        Ouverte(Texte);
+        erreurs.push_back(Texte);
+        titresAvis.push_back(Titre);
+    }
     // Run as each box opens, before it is answered: a test may hold it
     // there as long as a player reading it would.
     std::function<void(const std::string&)> Ouverte = [](const std::string&) {};
     bool oui = true;
     std::optional<std::string> reponse;
-    std::vector<std::string> questions, erreurs, messages;
+    std::vector<std::string> questions, erreurs, messages, titresAvis;
 };
 
 // The desktop's programs: each file asked for is noted; with reussit
