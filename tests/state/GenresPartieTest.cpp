@@ -75,6 +75,9 @@ const std::map<std::string, const char*> LaissesDeCote = {
     {"Controles", "the AI's counts of its searches checked against the plain walks, for the tests: a memo"},
 };
 
+// Of those, the ones a saved member may hold: they hold no state.
+const std::set<std::string> SansEtat = {"AllocateurGrandesPages"};
+
 TEST(GenresPartie, ChaqueMembreDeLEtatADeclareSonGenre) {
     genres::Verifier_Declarations(GenresPartie::EtatJeu, "state/EtatJeu.h", "EtatJeu");
     genres::Verifier_Declarations(GenresPartie::Partie, "simulation/Partie.h", "Partie");
@@ -117,7 +120,7 @@ TEST(GenresPartie, ChaqueClasseDeLEtatEstDeclareeOuLaisseeDeCoteAvecSaRaison) {
             EXPECT_TRUE(LaissesDeCote.count(type))
                 << ou << " est un " << type
                 << " : déclarer les genres de ses membres, ou dire ici pourquoi il est laissé de côté";
-            EXPECT_FALSE(sauve && LaissesDeCote.count(type))
+            EXPECT_FALSE(sauve && LaissesDeCote.count(type) && !SansEtat.count(type))
                 << ou << " est sauvé et tient un " << type
                 << ", laissé de côté : déclarer les genres de ses membres, que sa sauvegarde champ par champ "
                    "ne peut oublier";
