@@ -499,6 +499,18 @@ struct GenresPerso {
         champs::Membre{&ClsJeuPerso::Regles, "Regles", M},
         champs::Membre{&ClsJeuPerso::MaxRessourcesDepart, "MaxRessourcesDepart", D},
     };
+    // One competence of a family (CompSpeciales, CompRessources,
+    // CompServices, CompObjets), whose values the field list saves one by
+    // one through the character's accessors: its effective level, worked out
+    // from the items at load, is hashed beside the list.
+    static constexpr auto Competence = std::tuple{
+        champs::Membre{&ClsJeuPerso::Competence::Exp, "Exp", S},
+        champs::Membre{&ClsJeuPerso::Competence::ExpNiv, "ExpNiv", S},
+        champs::Membre{&ClsJeuPerso::Competence::ExpNivPlus, "ExpNivPlus", S},
+        champs::Membre{&ClsJeuPerso::Competence::Carac, "Carac", S},
+        champs::Membre{&ClsJeuPerso::Competence::Niveau, "Niveau", S},
+        champs::Membre{&ClsJeuPerso::Competence::NiveauEffectif, "NiveauEffectif", D},
+    };
     // An item slot, saved as whether it is in use and its type (by name:
     // its members are private). What the slot loaded from the rules for
     // that type follows from them.

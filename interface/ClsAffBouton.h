@@ -96,8 +96,18 @@ struct FeuilleChargeeUneFois {
     static constexpr bool Oui = true;
 };
 
+// Stops the build, naming the member, when one sheet member of an owner
+// stands for several kinds (Genres, the kinds its pairs give it): each kind
+// would load its picture into that one sheet, the last over the others,
+// and the buttons of every kind but that one would draw another's cells.
+template <auto Membre, std::size_t Genres>
+struct FeuilleDUnSeulGenre {
+    static_assert(Genres == 1, "each sheet member of an owner's FeuillesBoutons loads one kind of button sheet");
+    static constexpr bool Oui = true;
+};
+
 // Whether an owner's sheets, pairs (member, kind), are the kinds whose row
-// names that owner, each once, and no other.
+// names that owner, each once, and no other, each in a member of its own.
 template <ChargeurBouton Chargeur, const auto& Feuilles, std::size_t... I>
 constexpr bool Feuilles_Du_Chargeur(std::index_sequence<I...>) {
     constexpr auto fois = [](std::size_t k) {
@@ -107,9 +117,19 @@ constexpr bool Feuilles_Du_Chargeur(std::index_sequence<I...>) {
     };
     return (FeuilleChargeeUneFois<static_cast<GenreBouton>(I), fois(I)>::Oui && ...);
 }
+template <const auto& Feuilles, std::size_t... I>
+constexpr bool Membres_Distincts(std::index_sequence<I...>) {
+    constexpr auto genres = [](std::size_t k) {
+        std::size_t n = 0;
+        for (const auto& f : Feuilles) n += f.first == Feuilles[k].first ? 1 : 0;
+        return n;
+    };
+    return (FeuilleDUnSeulGenre<Feuilles[I].first, genres(I)>::Oui && ...);
+}
 template <ChargeurBouton Chargeur, const auto& Feuilles>
 constexpr bool Feuilles_Du_Chargeur() {
-    return Feuilles_Du_Chargeur<Chargeur, Feuilles>(std::make_index_sequence<NombreGenresBoutons>{});
+    return Feuilles_Du_Chargeur<Chargeur, Feuilles>(std::make_index_sequence<NombreGenresBoutons>{}) &&
+           Membres_Distincts<Feuilles>(std::make_index_sequence<Feuilles.size()>{});
 }
 
 class ClsAffBouton {

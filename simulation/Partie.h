@@ -52,8 +52,6 @@ public:
     // Builds the world of a new game from the setup choices: random source,
     // map size, deposits, treasures and scenery, then the start mode; then
     // the heroes, the local players, the scripts and the non-player levels.
-    // The two loading modes call these, filled by the saves module; each
-    // returns false after reporting its own error.
     void Creer_Partie(const ChoixPartie& Choix, const ProgresChargement& Progres = {});
     // The last steps of a game's setup, once the world exists and before
     // its first tick, on every machine alike whether it draws or not: the
@@ -64,6 +62,9 @@ public:
     void Debut_Partie();
     // Its first half alone: the world of the start mode, without heroes.
     virtual void Creer_Partie_Monde(const ChoixPartie& Choix, const ProgresChargement& Progres = {});
+    // What its two loading modes call, a scenario or a saved world, filled
+    // by the saves module: each returns false after reporting its own
+    // error.
     std::function<bool(Partie&, const std::string& Fichier)> Charger_Scenario;
     std::function<bool(Partie&, const std::string& Fichier)> Charger_Monde;
     // Messages for the player that the game setup met (shown by the

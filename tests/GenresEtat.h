@@ -69,6 +69,7 @@ inline const std::vector<std::pair<std::string, std::string>>& Classes_De_L_Etat
         {"world/ClsJeuDecors.h", "ClsJeuDecors"},
         {"world/ClsJeuTresors.h", "ClsJeuTresors"},
         {"characters/ClsJeuPerso.h", "ClsJeuPerso"},
+        {"characters/ClsJeuPerso.h", "ClsJeuPerso::Competence"},
         {"characters/ClsJeuObjet.h", "ClsJeuObjet"},
     };
     return classes;
@@ -222,9 +223,10 @@ void Verifier_Declarations(const Tuple& Membres, const std::string& Entete, cons
             ADD_FAILURE() << Classe << "::" << m.Nom << " n'a pas de genre : ni sauvé, ni dérivé, ni mémo, ni local";
             continue;
         }
-        if (m.Sorte == "constante")
+        if (m.Sorte == "constante") {
             EXPECT_EQ(g->second, champs::Genre::Memo)
                 << Classe << "::" << m.Nom << " est une constante : ni sauvée ni hachée, un mémo";
+        }
     }
     for (const auto& [nom, genre] : genres)
         EXPECT_TRUE(reels.count(nom)) << Classe << "::" << nom << " n'est pas un membre";

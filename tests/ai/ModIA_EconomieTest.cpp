@@ -464,7 +464,9 @@ TEST_F(EconomieIA, BoulangerSansBleAVendreNeRentrePasCuire) {
         Tirages({0.15f});  // a watch without fight: a walk about
         IA().Gestion_Travail(0);
         EXPECT_EQ(p.Action, c.action);
-        if (c.argent == 0.0 && c.pains == 0.0) EXPECT_EQ(p.CibleRessource, argiliere);
+        if (c.argent == 0.0 && c.pains == 0.0) {
+            EXPECT_EQ(p.CibleRessource, argiliere);
+        }
     }
 }
 

@@ -297,10 +297,11 @@ TEST_F(Scenarios, UneSessionPlusNombreuseQueLesPersonnagesEstRefusee) {
         c.NombreJoueursReseau = joueurs;
         Jouer_Dans(m, c);
         EXPECT_EQ(m.FinPartie, joueurs > 2);
-        if (joueurs > 2)
+        if (joueurs > 2) {
             EXPECT_EQ(m.MessagesPartie,
                       std::vector<std::string>{"Le scénario « Duel.snr » n'a que 2 personnages pour "
                                                "les 3 joueurs de la session, qui en jouent chacun un."});
+        }
     }
 }
 

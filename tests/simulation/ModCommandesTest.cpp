@@ -392,7 +392,8 @@ TEST(OrdresMessages, ChaqueMembreDeChaqueOrdreFaitLAllerEtRetour) {
     auto genre = [&]<class T>(T) {
         constexpr std::size_t n = std::tuple_size_v<decltype(Membres(std::declval<T&>()))>;
         [&]<std::size_t... K>(std::index_sequence<K...>) {
-            auto membre = [&]<std::size_t k>(std::integral_constant<std::size_t, k>) {
+            // An order without members calls it for none.
+            [[maybe_unused]] auto membre = [&]<std::size_t k>(std::integral_constant<std::size_t, k>) {
                 using M = std::remove_cvref_t<std::tuple_element_t<k, decltype(Membres(std::declval<T&>()))>>;
                 bool pris = false;
                 for (const M& v : Valeurs_Distinctes<M>()) {

@@ -14,11 +14,11 @@
 
 namespace {
 
-// The names a declaration of kinds gives.
+// The names a declaration of kinds gives, with their kinds.
 template <class Tuple>
-std::vector<std::string> Noms(const Tuple& Membres) {
-    std::vector<std::string> r;
-    std::apply([&](const auto&... m) { (r.push_back(m.Nom), ...); }, Membres);
+std::map<std::string, champs::Genre> Noms(const Tuple& Membres) {
+    std::map<std::string, champs::Genre> r;
+    std::apply([&](const auto&... m) { (r.emplace(m.Nom, m.Sorte), ...); }, Membres);
     return r;
 }
 
@@ -29,7 +29,7 @@ struct ClasseDeclaree {
 };
 
 // The classes whose members declare their kinds, by name.
-std::map<std::string, std::vector<std::string>> Declarees() {
+std::map<std::string, std::map<std::string, champs::Genre>> Declarees() {
     return {
         {"EtatJeu", Noms(GenresPartie::EtatJeu)},
         {"Partie", Noms(GenresPartie::Partie)},
@@ -46,6 +46,7 @@ std::map<std::string, std::vector<std::string>> Declarees() {
         {"ClsJeuDecors", Noms(GenresMonde::Decor)},
         {"ClsJeuTresors", Noms(GenresMonde::Tresor)},
         {"ClsJeuPerso", Noms(GenresPerso::Membres)},
+        {"ClsJeuPerso::Competence", Noms(GenresPerso::Competence)},
         {"ClsJeuObjet", Noms(GenresPerso::Objet)},
     };
 }
@@ -69,11 +70,13 @@ const std::map<std::string, const char*> LaissesDeCote = {
     {"CombatPerso", "the interface through which a character strikes: it holds no state"},
     {"AllocateurGrandesPages", "how an array takes its memory: it holds no state"},
     {"MemoirePas", "a character's remembered pace, a memo of the character"},
-    {"Competence", "a character's skill, whose values the character's field list saves one by one"},
     {"TypeTerrainDef", "a terrain type of the settings"},
     {"TypeMondeDef", "a kind of world of the settings"},
     {"Controles", "the AI's counts of its searches checked against the plain walks, for the tests: a memo"},
 };
+
+// Of those, the ones a saved member may hold: they hold no state.
+const std::set<std::string> SansEtat = {"AllocateurGrandesPages"};
 
 TEST(GenresPartie, ChaqueMembreDeLEtatADeclareSonGenre) {
     genres::Verifier_Declarations(GenresPartie::EtatJeu, "state/EtatJeu.h", "EtatJeu");
@@ -93,25 +96,42 @@ TEST(GenresPartie, ChaqueMembreDeLEtatADeclareSonGenre) {
 // and template arguments, as clang reads it), and a class of the game a
 // declared class derives from, is a declared class or one left out with
 // its reason: a new class of state cannot hide behind a member or a base.
-// A class left out that no member names any more is said.
+// A class left out is held by no saved member: its members would be saved
+// one by one by a list that no check compares with them. A class left out
+// that no member names any more is said.
 TEST(GenresPartie, ChaqueClasseDeLEtatEstDeclareeOuLaisseeDeCoteAvecSaRaison) {
-    const std::map<std::string, std::vector<std::string>> declarees = Declarees();
+    const std::map<std::string, std::map<std::string, champs::Genre>> declarees = Declarees();
     ASSERT_EQ(declarees.size(), genres::Classes_De_L_Etat().size());
     std::set<std::string> nommees;
     for (const auto& [entete, classe] : genres::Classes_De_L_Etat()) {
         ASSERT_TRUE(declarees.count(classe)) << classe << " : ses genres ne sont déclarés nulle part";
         const genres::ClasseLue& lue = genres::Classe_Lue(entete, classe);
         ASSERT_TRUE(lue.Erreur.empty()) << lue.Erreur;
-        auto voir = [&](const std::string& type, const std::string& ou) {
+        // A nested class is declared by its full name, and named by a
+        // member's type by its own.
+        auto declaree = [&](const std::string& type) {
+            for (const auto& [nom, membres] : declarees)
+                if (nom == type || nom.ends_with("::" + type)) return true;
+            return false;
+        };
+        auto voir = [&](const std::string& type, const std::string& ou, bool sauve) {
             nommees.insert(type);
-            if (type == classe || declarees.count(type)) return;
+            if (type == classe || declaree(type)) return;
             EXPECT_TRUE(LaissesDeCote.count(type))
                 << ou << " est un " << type
                 << " : déclarer les genres de ses membres, ou dire ici pourquoi il est laissé de côté";
+            EXPECT_FALSE(sauve && LaissesDeCote.count(type) && !SansEtat.count(type))
+                << ou << " est sauvé et tient un " << type
+                << ", laissé de côté : déclarer les genres de ses membres, que sa sauvegarde champ par champ "
+                   "ne peut oublier";
         };
-        for (const genres::MembreLu& m : lue.Membres)
-            for (const std::string& type : m.Classes) voir(type, classe + "::" + m.Nom);
-        for (const std::string& base : lue.Bases) voir(base, classe + ", par sa base,");
+        const std::map<std::string, champs::Genre>& sortes = declarees.at(classe);
+        for (const genres::MembreLu& m : lue.Membres) {
+            const auto g = sortes.find(m.Nom);
+            const bool sauve = g != sortes.end() && g->second == champs::Genre::Sauve;
+            for (const std::string& type : m.Classes) voir(type, classe + "::" + m.Nom, sauve);
+        }
+        for (const std::string& base : lue.Bases) voir(base, classe + ", par sa base,", false);
     }
     for (const auto& [classe, raison] : LaissesDeCote) {
         EXPECT_TRUE(nommees.count(classe)) << classe << " n'est plus nommée par aucun membre de l'état";

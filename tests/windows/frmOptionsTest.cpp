@@ -498,7 +498,9 @@ TEST_F(FrmOptions, LesClesDIniJeuSontOffertesDepuisLeurDescription) {
     Cliquer("cmdOK");
     Attendre_Fermeture();
     DossierJeu frais(d.Chemin());
-    for (const ClsJeu::Cle& c : ClsJeu::Cles)
-        if (c.Options)
+    for (const ClsJeu::Cle& c : ClsJeu::Cles) {
+        if (c.Options) {
             EXPECT_EQ(frais.LireCle("Ini_Jeu.ini", "Vitesse", c.Nom), std::to_string(jeu->Valeur(c))) << c.Nom;
+        }
+    }
 }

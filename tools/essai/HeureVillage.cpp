@@ -322,10 +322,11 @@ int main(int argc, char** argv) {
     const Bilan b = veille.Jouer();
     // Back at the setup window, the game's statistics page is shown, then
     // asked for again from the menu "?" as a player would.
-    QTest::qWaitFor([&] { return p.FenetrePrincipale->NombreParties() > 0; }, 10000);
+    const bool revenue = QTest::qWaitFor([&] { return p.FenetrePrincipale->NombreParties() > 0; }, 10000);
+    if (!revenue) std::cerr << "La fenêtre de départ ne compte toujours aucune partie jouée." << std::endl;
     std::cout << "Menu ? > Statistiques" << std::endl;
     p.FenetrePrincipale->MenuAideStastistiques->trigger();
     const bool bon = Resumer(b, R, dialogues.Erreurs);
     p.FenetrePrincipale->MenuPartieQuitter->trigger();
-    return bon ? 0 : 1;
+    return bon && revenue ? 0 : 1;
 }
