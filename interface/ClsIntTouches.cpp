@@ -89,10 +89,9 @@ ClsIntTouches::ClsIntTouches(DossierJeu& Dossier, std::string_view Fichier) : Fi
         Touche(k) = static_cast<std::int16_t>(v);
     }
     if (!absentes.empty()) {
-        // The first names only: a file that lost every key still makes a
-        // box that fits the screen.
+        // Every name: the notice scrolls, and the player sees each key lost.
         const std::string ligne =
-            "[Touches] absente" + std::string(absentes.size() > 1 ? "s" : "") + " : " + ListeBornee(absentes) + ".";
+            "[Touches] absente" + std::string(absentes.size() > 1 ? "s" : "") + " : " + ListeCles(absentes) + ".";
         Details_.insert(Details_.begin(), ligne);
         Illisibles_.insert(Illisibles_.begin(), absentes.begin(), absentes.end());
     }
@@ -235,10 +234,7 @@ std::string ClsIntTouches::Avertissement() const {
                      : " Alt+F4 termine la partie et ferme le jeu.";
     std::string texte = Lien_.empty() ? "Le fichier " + Fichier_ + " est invalide : " + perte
                                       : Lien_ + "\n" + static_cast<char>(perte[0] - 'a' + 'A') + perte.substr(1);
-    const std::size_t n = std::min(Details_.size(), ErreurFichier::MaxDetails);
-    for (std::size_t i = 0; i < n; ++i) texte += "\n" + Echapper(Details_[i], true);
-    if (Details_.size() > n) texte += "\n" + ErreurFichier::Suite(Details_.size() - n);
-    return texte;
+    return texte + Lignes_Boite(Details_);
 }
 
 namespace {

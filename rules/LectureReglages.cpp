@@ -89,7 +89,7 @@ void LectureReglages::Section(std::string Nom) {
 }
 
 std::string LectureReglages::LigneAbsentes() const {
-    return "[" + section_ + "] absente" + (absentes_.size() > 1 ? "s" : "") + " : " + ListeBornee(absentes_) + ".";
+    return "[" + section_ + "] absente" + (absentes_.size() > 1 ? "s" : "") + " : " + ListeCles(absentes_) + ".";
 }
 
 void LectureReglages::Faute(std::string_view Cle, const std::string& Quoi) {
@@ -101,15 +101,10 @@ std::string EnTete_Perte(const std::string& Nom, const std::optional<IntrusEcart
     return Lien ? Lien->Refus + " C" + perte.substr(1) : "Le fichier " + Nom + " est invalide : " + perte;
 }
 
-std::string Lignes_Boite(const std::vector<std::string>& Lignes, std::string_view Quoi) {
+std::string Lignes_Boite(const std::vector<std::string>& Lignes) {
     std::string texte;
-    const std::size_t n = std::min(Lignes.size(), ErreurFichier::MaxDetails);
-    for (std::size_t i = 0; i < n; ++i) texte += "\n" + Echapper(Lignes[i], true);
-    if (Lignes.size() <= n) return texte;
-    const std::size_t autres = Lignes.size() - n;
-    if (Quoi.empty()) return texte + "\n" + ErreurFichier::Suite(autres);
-    return texte + "\n... et " + std::to_string(autres) + (autres > 1 ? " autres " : " autre ") + std::string(Quoi) +
-           (autres > 1 ? "s." : ".");
+    for (const std::string& ligne : Lignes) texte += "\n" + Echapper(ligne, true);
+    return texte;
 }
 
 namespace {
@@ -199,14 +194,9 @@ std::string Ligne_Fil_Reglages(const std::vector<std::string>& Textes) {
            ". Le détail est dans la liste des messages.";
 }
 
-std::string ListeBornee(const std::vector<std::string>& Noms, std::size_t Max) {
+std::string ListeCles(const std::vector<std::string>& Noms) {
     std::string ligne;
-    const std::size_t n = std::min(Noms.size(), Max);
-    for (std::size_t i = 0; i < n; ++i) ligne += (i ? ", " : "") + Noms[i];
-    if (Noms.size() > n) {
-        const std::size_t autres = Noms.size() - n;
-        ligne += " et " + std::to_string(autres) + (autres > 1 ? " autres" : " autre");
-    }
+    for (const std::string& nom : Noms) ligne += (ligne.empty() ? "" : ", ") + nom;
     return ligne;
 }
 

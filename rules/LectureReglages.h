@@ -76,10 +76,9 @@ private:
 // values: the link's refusal when a link stood in its place, else that the
 // file is invalid; then that the keys listed next take the shipped value.
 std::string EnTete_Perte(const std::string& Nom, const std::optional<IntrusEcarte>& Lien);
-// Lines of a box, each on a line of its own, cut after
-// ErreurFichier::MaxDetails with how many more there were: more faults,
-// or more of what Quoi names ("section", made plural with an s).
-std::string Lignes_Boite(const std::vector<std::string>& Lignes, std::string_view Quoi = {});
+// Lines of a box, each on a line of its own, every one of them: the
+// notice scrolls, and a line left out would hide a setting the file lost.
+std::string Lignes_Boite(const std::vector<std::string>& Lignes);
 
 // The one notice that tells what every damaged settings file of a start
 // cost: one file's text as it is; for several, one opening that says the
@@ -93,6 +92,6 @@ std::string Boite_Reglages(const std::vector<std::string>& Textes);
 // list. "" when none was.
 std::string Ligne_Fil_Reglages(const std::vector<std::string>& Textes);
 
-// Names in a line of a box: the first Max, then how many more, so that a
-// file that lost every key still makes a box that fits the screen.
-std::string ListeBornee(const std::vector<std::string>& Noms, std::size_t Max = 12);
+// Names in a line of a box, every one: the player learns each setting a
+// file lost, however many (the notice scrolls).
+std::string ListeCles(const std::vector<std::string>& Noms);

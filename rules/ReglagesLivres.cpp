@@ -57,16 +57,16 @@ bool Accepte(const std::string& Nom, const std::function<void()>& Lire) {
     }
 }
 
-// One line per section of the keys lost, the list cut to fit a box.
+// One line per section of the keys lost, every key named.
 std::string Lignes_Perdues(const std::vector<CleLivree>& Perdues) {
     std::vector<std::string> lignes;
     for (std::size_t i = 0; i < Perdues.size();) {
         std::vector<std::string> noms;
         const std::string& section = Perdues[i].Section;
         for (; i < Perdues.size() && Perdues[i].Section == section; ++i) noms.push_back(Perdues[i].Cle);
-        lignes.push_back("[" + section + "] " + ListeBornee(noms) + ".");
+        lignes.push_back("[" + section + "] " + ListeCles(noms) + ".");
     }
-    return Lignes_Boite(lignes, "section");
+    return Lignes_Boite(lignes);
 }
 
 // Puts back each of the player's values that Lire takes, from the copy

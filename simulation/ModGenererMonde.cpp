@@ -88,8 +88,8 @@ void Placer_Chateaux(Partie& Main) {
             if (grille.Occupe(ligne, colonne)) poser(ligne, colonne);
     // A map too small for its fiefs: the castles left over share the
     // first cells rather than staying off the map.
-    for (std::int32_t extra = 0; k < n; ++extra)
-        poser(grille.rmin + extra % (grille.rmax - grille.rmin + 1), grille.cmin);
+    std::int32_t extra = 0;
+    while (k < n) poser(grille.rmin + extra++ % (grille.rmax - grille.rmin + 1), grille.cmin);
 
     for (std::int32_t i = 0; i < n; ++i) {
         ClsJeuBatiment& c = Main.Chateaux[static_cast<std::size_t>(i)];

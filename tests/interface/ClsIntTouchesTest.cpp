@@ -219,14 +219,10 @@ TEST(ClsIntTouchesFichier, UnFichierAbimeDitLesTouchesQuIlNAPasPuLire) {
             continue;
         }
         EXPECT_NE(a.find("Ini_Touches.ini"), std::string::npos) << a;
-        // A file that lost them all names the first ones and counts the
-        // others: the box fits the screen.
-        const std::size_t nommees = std::min<std::size_t>(c.illisibles.size(), 12);
-        for (std::size_t i = 0; i < nommees; ++i)
-            EXPECT_NE(a.find(c.illisibles[i]), std::string::npos) << c.illisibles[i];
-        if (c.illisibles.size() > nommees)
-            EXPECT_NE(a.find(" et " + std::to_string(c.illisibles.size() - nommees) + " autres."), std::string::npos)
-                << a;
+        // A file that lost them all names every one, on one line: none is
+        // hidden behind a count.
+        for (const std::string& cle : c.illisibles) EXPECT_NE(a.find(cle), std::string::npos) << cle;
+        EXPECT_EQ(a.find(" autres"), std::string::npos) << a;
         EXPECT_LE(std::count(a.begin(), a.end(), '\n'), 14) << a;
         for (const std::string& cle : c.illisibles)
             EXPECT_EQ(
