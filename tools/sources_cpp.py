@@ -516,10 +516,12 @@ def _lignes_gcc(compilateur, chemin, dossier, options, miens):
     a dropped line blank; None with the compiler's error when it fails."""
     # __COUNTER__ cannot be read in a directive so (GCC stops there, as in
     # the benchmark library's header): left undefined, which no condition
-    # of the game's files reads.
+    # of the game's files reads. Undefining it is a warning, which a build
+    # that stops on any warning (CI's) would make an error: not here, where
+    # only the directives are read.
     try:
         r = subprocess.run(
-            [compilateur, *options, "-U__COUNTER__", "-E", "-fdirectives-only", chemin],
+            [compilateur, *options, "-Wno-error", "-U__COUNTER__", "-E", "-fdirectives-only", chemin],
             cwd=dossier,
             capture_output=True,
             check=False,

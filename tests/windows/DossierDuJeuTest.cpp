@@ -36,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -767,7 +768,10 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
                                      std::string(f.Section)),
                               std::string::npos)
                         << m;
-                EXPECT_LE(std::count(m.begin(), m.end(), '\n'), 14) << m;
+                // Every setting lost is named: none hides behind a count
+                // (the notice scrolls).
+                EXPECT_FALSE(std::regex_search(m, std::regex(" et [0-9]+ autres?[ .]"))) << m;
+                EXPECT_EQ(m.find("de plus."), std::string::npos) << m;
                 EXPECT_EQ(etat(prog), intact);
                 if (facon == "lien") {
                     EXPECT_NE(m.find("Le lien est gardé sous « " + copie + " »."), std::string::npos) << m;

@@ -335,8 +335,11 @@ TEST(FrmParam, UneTableFausseRemetLeFichierLivreUnChoixPerimeRetombe) {
         {"Peuple", "5e", debut + "|Peuple", {}},
         {"TailleChoisie", "2 (moyenne)", debut + "|TailleChoisie", {}},
         {"CompetencesSelection", "1 onglet", debut + "|CompetencesSelection", {}},
-        // An empty one is a key the file lacks: the first size's height.
-        {"ValHauteur", "", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->LblHauteurCarte->text(), "32"); }},
+        // An empty one, which the window never writes either (a file cut
+        // just after the "="), costs the file too; a key the file lacks
+        // leaves the window's default.
+        {"ValHauteur", "", "Le fichier Ini_Partie.ini est invalide.\n[Monde] ValHauteur n'a pas de valeur.", {}},
+        {"ValHauteur", std::nullopt, "", [](FrmParam& p) { EXPECT_EQ(p.Monde->LblHauteurCarte->text(), "32"); }},
         // Read whole, "," as the decimal separator as well as ".", rounded
         // half to even.
         {"ValLargeur", "60,5", "", [](FrmParam& p) { EXPECT_EQ(p.Monde->LblLargeurCarte->text(), "60"); }},
