@@ -173,6 +173,11 @@ def base_compilation(dossier=None):
                     sauter = False
                 elif m == "-o":
                     sauter = True
+                elif m == "-Werror":
+                    # A build that stops on any warning (CI's) says nothing
+                    # of what a source holds: clang's own warnings, or the
+                    # preprocessor's, must not stop the reading.
+                    continue
                 elif m != "-c" and os.path.realpath(os.path.join(e["directory"], m)) != chemin:
                     options.append(m)
             entrees.setdefault(chemin, (e["directory"], options, mots[0]))
@@ -516,12 +521,10 @@ def _lignes_gcc(compilateur, chemin, dossier, options, miens):
     a dropped line blank; None with the compiler's error when it fails."""
     # __COUNTER__ cannot be read in a directive so (GCC stops there, as in
     # the benchmark library's header): left undefined, which no condition
-    # of the game's files reads. Undefining it is a warning, which a build
-    # that stops on any warning (CI's) would make an error: not here, where
-    # only the directives are read.
+    # of the game's files reads.
     try:
         r = subprocess.run(
-            [compilateur, *options, "-Wno-error", "-U__COUNTER__", "-E", "-fdirectives-only", chemin],
+            [compilateur, *options, "-U__COUNTER__", "-E", "-fdirectives-only", chemin],
             cwd=dossier,
             capture_output=True,
             check=False,
