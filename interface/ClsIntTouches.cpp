@@ -194,26 +194,36 @@ std::string ClsIntTouches::Mettre_En_Etat(DossierJeu& Dossier, std::string_view 
     if (doublons.empty()) return r.Texte;
     // A file read whole whose keys clash: the player's values stay in a
     // copy before the file is written again.
-    std::string copie;
+    std::string copie, fin = "\nLe fichier est réécrit avec les valeurs en usage.";
+    // What the disk does not take (a read-only folder, a full disk) is held
+    // in memory: the keys act as mended, and the player's file stays as it
+    // is.
+    auto tenir = [&](const std::string& cause) {
+        if (const auto texte = LireFichier(Dossier.Chemin(nom))) Dossier.Tenir(nom, *texte, cause);
+        fin = "\nLe jeu prend les réglages réparés sans les écrire.";
+    };
     if (r.Texte.empty()) {
         std::string cause;
         const auto garde = Garder_Abime(Dossier, nom, false, cause);
         copie = garde ? "\nLe fichier d'avant est gardé sous « " + Dossier.Nom_Affiche(*garde) + " »."
-                      : "\nLe fichier d'avant n'a pas pu être mis de côté : " + cause + ".";
+                      : "\nLe fichier d'avant n'a pas pu être mis de côté, il reste tel quel : " + cause + ".";
+        if (!garde) tenir(cause);
     }
     std::vector<std::string> lignes;
-    {
+    for (const auto& [cle, ligne] : doublons) lignes.push_back(ligne);
+    auto lever = [&] {
         DossierJeu::LotEcriture lot(Dossier);
-        for (const auto& [cle, ligne] : doublons) {
-            Dossier.EcrireCle(nom, "Touches", cle, "0");
-            lignes.push_back(ligne);
-        }
-        lot.Ecrire();
+        for (const auto& [cle, ligne] : doublons) Dossier.EcrireCle(nom, "Touches", cle, "0");
+        return lot.Ecrire();
+    };
+    if (!lever() && !Dossier.Tenu(nom)) {
+        tenir(Dossier.Cause_Ecriture());
+        lever();
     }
     if (r.Texte.empty())
         return "Le fichier " + nom +
                " donnait un même code à deux actions : une seule agit, l'autre reste sans touche." +
-               Lignes_Boite(lignes) + copie + "\nLe fichier est réécrit avec les valeurs en usage.";
+               Lignes_Boite(lignes) + copie + fin;
     // Said before the closing lines: where the damaged copy went and how
     // the file was written again.
     return r.Texte.substr(0, r.Fin) + Lignes_Boite(lignes) + r.Texte.substr(r.Fin);

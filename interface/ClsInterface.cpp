@@ -31,9 +31,7 @@ std::string Decimal(std::int64_t n) { return std::to_string(n); }
 ClsInterface::ClsInterface(Partie& Main, const ClsPerEcran& Ecran) : main_(&Main), ecran_(&Ecran) {}
 
 bool ClsInterface::ModeDuoPossible(DossierJeu& Dossier, const ClsPerEcran& Ecran) {
-    std::error_code ec;
-    const auto chemin = Dossier.Chemin("\\Ini_Interface" + Decimal(std::abs(Ecran.Width())) + "_J1.ini");
-    return std::filesystem::is_regular_file(chemin, ec) && !ec;
+    return Dossier.Lisible("Ini_Interface" + Decimal(std::abs(Ecran.Width())) + "_J1.ini");
 }
 
 // The layout file being read: each key read in turn, every fault kept
@@ -80,7 +78,7 @@ void ClsInterface::Lire_Disposition() {
     ini.Section = sectionInterface_;
     ErreursFichier e(fichierInterface_ + ".ini");
     // A file that is not there is one fault, not a fault per key.
-    if (!std::filesystem::is_regular_file(main_->Dossier.Chemin("\\" + fichierInterface_ + ".ini"))) {
+    if (!main_->Dossier.Lisible(fichierInterface_ + ".ini")) {
         e.Ajouter("Le fichier est introuvable.");
         e.Verifier();
     }

@@ -43,7 +43,7 @@ std::optional<fs::path> Garder_Abime(const DossierJeu& Dossier, const std::strin
         std::error_code erreur;
         fs::rename(chemin, essai, erreur);
         if (erreur) {
-            Cause = erreur.message();
+            Cause = CauseSysteme(erreur.value());
             return std::nullopt;
         }
         return essai;
@@ -90,6 +90,9 @@ std::optional<std::string> Nature_Intrus(const DossierJeu& Dossier, const fs::pa
 }  // namespace
 
 std::optional<IntrusEcarte> Ecarter_Intrus(const DossierJeu& Dossier, const std::string& Nom) {
+    // The game runs the text it holds for this file; what stands on disk
+    // was told when it was met.
+    if (Dossier.Tenu(Nom)) return std::nullopt;
     const fs::path chemin = Dossier.Chemin(Nom);
     bool dehors = false;
     const std::optional<std::string> quoi = Nature_Intrus(Dossier, chemin, dehors);

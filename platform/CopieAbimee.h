@@ -30,7 +30,8 @@ std::optional<std::filesystem::path> Garder_Abime(const DossierJeu& Dossier, con
 // link within the folder to one) or absent: Refus, what stood there and
 // that the game does not read it; Garde, where it went (or why it could not
 // be moved: it is then read as missing at every read, and never written
-// through); Quoi, what it was ("un dossier").
+// through); Quoi, what it was ("un dossier"). Nothing either for a file the
+// game holds in memory (DossierJeu::Tenir): that text stands for it.
 struct IntrusEcarte {
     std::string Refus, Garde, Quoi;
 };

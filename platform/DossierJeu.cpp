@@ -292,6 +292,11 @@ struct DossierJeu::FichierINI {
     // Changed in a writing lot and not yet on disk: this text is the truth
     // for this program until the lot is written.
     bool enAttente = false;
+    // Held in memory (Tenir): the disk is never read nor written for it;
+    // a write fails for this reason.
+    bool tenu = false;
+    std::string causeTenu;
+    std::string avantLot;  // a held file's text before the open writing lot
 };
 
 DossierJeu::LotEcriture::LotEcriture(DossierJeu& dossier) : dossier_(dossier), exceptions_(std::uncaught_exceptions()) {
@@ -316,11 +321,17 @@ void DossierJeu::Finir_Lot_Ecriture(bool Ecrire, std::vector<LotEcriture::Echec>
     fichiers.swap(enAttente_);
     for (FichierINI* f : fichiers) {
         f->enAttente = false;
-        std::string cause;
-        if (Ecrire && f->Ecrire(std::string(f->texte), cause)) continue;
+        std::string cause = f->causeTenu;
+        if (Ecrire && !f->tenu && f->Ecrire(std::string(f->texte), cause)) continue;
         if (Ecrire) {
             Echecs.push_back({f->chemin, cause});
             causeEcriture_ = cause;
+        }
+        // A held file keeps what the lot made of it, or what it held
+        // before a lot left by an exception.
+        if (f->tenu) {
+            if (!Ecrire) f->Remplacer(std::move(f->avantLot));
+            continue;
         }
         // Nothing reached the disk: reads tell the file as it is there.
         f->connu = false;
@@ -376,18 +387,52 @@ const std::optional<fs::path>& DossierJeu::RacineResolue() const {
     return racineResolue_;
 }
 
+DossierJeu::FichierINI& DossierJeu::Entree(std::string_view fichier) {
+    auto it = fichiers_.find(fichier);
+    if (it != fichiers_.end()) return *it->second;
+    auto f = std::make_unique<FichierINI>();
+    f->chemin = Chemin(fichier);
+    // The same file asked by another spelling holds the same text.
+    for (const auto& [nom, autre] : fichiers_)
+        if (autre->tenu && autre->chemin == f->chemin) {
+            f->Remplacer(autre->texte);
+            f->connu = f->tenu = true;
+            f->causeTenu = autre->causeTenu;
+        }
+    return *fichiers_.emplace(std::string(fichier), std::move(f)).first->second;
+}
+
+void DossierJeu::Tenir(std::string_view fichier, std::string contenu, std::string cause) {
+    FichierINI& f = Entree(fichier);
+    if (f.enAttente) {
+        f.enAttente = false;
+        std::erase(enAttente_, &f);
+    }
+    f.Remplacer(std::move(contenu));
+    f.crlf = f.texte.find("\r\n") != std::string::npos;
+    f.empreinte = {};
+    f.connu = f.tenu = true;
+    f.causeTenu = std::move(cause);
+}
+
+bool DossierJeu::Tenu(std::string_view fichier) const {
+    const auto it = fichiers_.find(fichier);
+    return it != fichiers_.end() && it->second->tenu;
+}
+
+bool DossierJeu::Lisible(std::string_view fichier) const {
+    if (Tenu(fichier)) return true;
+    std::error_code ec;
+    return fs::is_regular_file(Chemin(fichier), ec);
+}
+
 DossierJeu::FichierINI& DossierJeu::Charger(std::string_view fichier, bool Verifier) {
     // Keyed by the name as asked; the case-insensitive lookup of the path
     // is done once. Found without a copy of the name: this runs per key.
-    auto it = fichiers_.find(fichier);
-    if (it == fichiers_.end()) {
-        it = fichiers_.emplace(std::string(fichier), std::make_unique<FichierINI>()).first;
-        it->second->chemin = Chemin(fichier);
-    }
-    FichierINI& f = *it->second;
+    FichierINI& f = Entree(fichier);
     // Changed in the open writing lot: what this program wrote is what it
     // reads, until the lot puts it on disk.
-    if (f.enAttente) return f;
+    if (f.enAttente || f.tenu) return f;
     if (!Verifier && lots_ > 0 && f.connu && f.lotVerifie == generationLot_) return f;
     f.Actualiser(*this);
     if (lots_ > 0) f.lotVerifie = generationLot_;
@@ -438,10 +483,17 @@ bool DossierJeu::EcrireCle(std::string_view fichier, std::string_view section, s
     }
     std::string contenu = f.Composer(nouvelles);
     if (lotsEcriture_ > 0) {
+        if (!f.enAttente && f.tenu) f.avantLot = f.texte;
         f.Remplacer(std::move(contenu));
         if (!f.enAttente) enAttente_.push_back(&f);
         f.enAttente = true;
         return true;
+    }
+    if (f.tenu) {
+        // Kept for this program, never on the disk.
+        f.Remplacer(std::move(contenu));
+        causeEcriture_ = f.causeTenu;
+        return false;
     }
     if (!f.Ecrire(std::move(contenu), causeEcriture_)) {
         // Nothing reached the disk: forget the change so that reads keep
@@ -454,6 +506,16 @@ bool DossierJeu::EcrireCle(std::string_view fichier, std::string_view section, s
 }
 
 bool DossierJeu::Remplacer_Fichier(std::string_view fichier, std::string_view contenu) {
+    if (Tenu(fichier)) {
+        FichierINI& f = Entree(fichier);
+        if (f.enAttente) {
+            f.enAttente = false;
+            std::erase(enAttente_, &f);
+        }
+        f.Remplacer(std::string(contenu));
+        causeEcriture_ = f.causeTenu;
+        return false;
+    }
     if (auto refus = RefusLien(*this, Chemin(fichier))) {
         causeEcriture_ = *refus;
         return false;

@@ -52,6 +52,20 @@ public:
     // reason (read-only, full, denied). Leaves nothing behind.
     std::string Essayer_Ecriture() const;
 
+    // Makes `contenu` the file's text for this program, whatever the disk
+    // holds: the settings a damaged file is mended to, when the mended
+    // file cannot be written in its place (a read-only folder, a full
+    // disk, a folder that could not be moved aside). Until the program
+    // ends, reads find the held text and the disk is neither read nor
+    // written for it: what stands there (the player's damaged file, kept
+    // nowhere else) is left as it is. A write or a replacement changes the
+    // held text and returns false, Cause_Ecriture() then saying `cause`.
+    void Tenir(std::string_view fichier, std::string contenu, std::string cause);
+    bool Tenu(std::string_view fichier) const;
+    // Whether the file has a text for the game to read: held, or a
+    // regular file on disk.
+    bool Lisible(std::string_view fichier) const;
+
     // The system's reason for the last write of a key that failed.
     const std::string& Cause_Ecriture() const { return causeEcriture_; }
     // Every section name of a file, in file order.
@@ -128,6 +142,8 @@ private:
     // Verifier: checked against the disk even inside a lot (before a write,
     // which must not put back what someone else changed).
     FichierINI& Charger(std::string_view fichier, bool Verifier = false);
+    // The file's entry, made (not read) at the first ask.
+    FichierINI& Entree(std::string_view fichier);
 
     std::filesystem::path racine_;
     std::string causeEcriture_;

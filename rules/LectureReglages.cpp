@@ -44,13 +44,16 @@ std::string LectureReglages::Texte(const char* Cle, bool Facultative) {
         v = ini_.Parametre(Cle);
     } catch (const ErreurFichier& e) {
         if (refus_.empty()) {
-            refus_ = e.what();
+            refus_ = e.Details().empty() ? std::string(e.what()) : e.Details().front();
             if (!intrus_) fautes_.insert(fautes_.begin(), refus_);
         }
     }
+    ++lues_;
     if (Rogner(v).empty() &&
-        (!Facultative || std::find(presentes_.begin(), presentes_.end(), EnMinuscules(Cle)) == presentes_.end()))
+        (!Facultative || std::find(presentes_.begin(), presentes_.end(), EnMinuscules(Cle)) == presentes_.end())) {
         absentes_.emplace_back(Cle);
+        ++toutesAbsentes_;
+    }
     return v;
 }
 
@@ -93,6 +96,7 @@ std::string LectureReglages::LigneAbsentes() const {
 }
 
 void LectureReglages::Faute(std::string_view Cle, const std::string& Quoi) {
+    ++fautesCles_;
     fautes_.push_back("[" + section_ + "] " + std::string(Cle) + " : " + Quoi);
 }
 
@@ -220,10 +224,18 @@ std::string LectureReglages::Avertissement(std::string_view Reglages, const Vale
     // lines; only the first and the line of what was kept differ.
     std::string texte = EnTete_Perte(nom_, intrus_);
     std::vector<std::string> lignes;
-    // The first section's lost keys first, as a file of one section
-    // tells them.
-    lignes.insert(lignes.end(), fautes_.begin(), fautes_.end());
-    if (!absentes_.empty()) lignes.insert(section_ == premiere_ ? lignes.begin() : lignes.end(), LigneAbsentes());
+    if (fautesCles_ == 0 && toutesAbsentes_ == lues_) {
+        // The file gave none of its settings: why, when the game could
+        // not read it, then that all are lost.
+        if (!refus_.empty() && !intrus_) lignes.push_back(refus_);
+        lignes.emplace_back("toutes.");
+    } else {
+        // The first section's lost keys first, as a file of one section
+        // tells them.
+        lignes.insert(lignes.end(), fautes_.begin(), fautes_.end());
+        if (!absentes_.empty())
+            lignes.insert(section_ == premiere_ ? lignes.begin() : lignes.end(), LigneAbsentes());
+    }
     texte += Lignes_Boite(lignes);
     if (intrus_) {
         // What was left in place (a link, a folder) is never written
@@ -236,5 +248,6 @@ std::string LectureReglages::Avertissement(std::string_view Reglages, const Vale
     std::string cause;
     if (const auto copie = Garder_Abime(dossier_, nom_, false, cause))
         return texte + "\nLe fichier abîmé est gardé sous « " + dossier_.Nom_Affiche(*copie) + " »." + reecrire();
-    return texte + "\nLe fichier n'a pas pu être mis de côté : " + cause + ".";
+    return texte + "\nLe fichier abîmé n'a pas pu être mis de côté, il reste tel quel : " + cause +
+           ". Le jeu prend les réglages réparés sans les écrire.";
 }

@@ -66,6 +66,9 @@ private:
     std::optional<IntrusEcarte> intrus_;
     std::string refus_;
     std::vector<std::string> absentes_, fautes_;
+    // Keys read, those of them missing or blank, those refused (Faute):
+    // the file lost them all when none was read.
+    std::size_t lues_ = 0, toutesAbsentes_ = 0, fautesCles_ = 0;
     // The keys the section holds, folded to lower case.
     std::vector<std::string> presentes_;
     void Lire_Presentes();

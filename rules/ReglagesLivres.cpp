@@ -57,8 +57,13 @@ bool Accepte(const std::string& Nom, const std::function<void()>& Lire) {
     }
 }
 
-// One line per section of the keys lost, every key named.
-std::string Lignes_Perdues(const std::vector<CleLivree>& Perdues) {
+// One line per section of the keys lost, every key named; "toutes" when
+// the file gave none of them, after why when it could not be read at all.
+std::string Lignes_Perdues(const std::vector<CleLivree>& Perdues, std::size_t Livrees, std::vector<std::string> Refus) {
+    if (!Perdues.empty() && Perdues.size() == Livrees) {
+        Refus.emplace_back("toutes.");
+        return Lignes_Boite(Refus);
+    }
     std::vector<std::string> lignes;
     for (std::size_t i = 0; i < Perdues.size();) {
         std::vector<std::string> noms;
@@ -69,22 +74,41 @@ std::string Lignes_Perdues(const std::vector<CleLivree>& Perdues) {
     return Lignes_Boite(lignes);
 }
 
-// Puts back each of the player's values that Lire takes, from the copy
-// kept aside, into the shipped file: the keys still lost.
-std::vector<CleLivree> Remettre(DossierJeu& Dossier, const std::string& Nom, const std::string& Copie,
+// The player's value of each shipped key the file gives one, read before
+// anything takes its place; none from a file the game may not read (too
+// large), Refus then saying why.
+using ValeursJoueur = std::vector<std::optional<std::string>>;
+ValeursJoueur Valeurs_Joueur(DossierJeu& Dossier, const std::string& Nom, const std::vector<CleLivree>& Livrees,
+                             std::vector<std::string>& Refus) {
+    ValeursJoueur valeurs(Livrees.size());
+    try {
+        for (std::size_t i = 0; i < Livrees.size(); ++i)
+            if (Presente(Dossier, Nom, Livrees[i]))
+                valeurs[i] = Dossier.LireCle(Nom, Livrees[i].Section, Livrees[i].Cle);
+    } catch (const ErreurFichier& e) {
+        if (e.Fichier() != Nom) throw;
+        Refus = e.Details();
+        return ValeursJoueur(Livrees.size());
+    }
+    return valeurs;
+}
+
+// Puts back into the shipped text each of the player's values that Lire
+// takes: the keys still lost.
+std::vector<CleLivree> Remettre(DossierJeu& Dossier, const std::string& Nom, const ValeursJoueur& Joueur,
                                 const std::vector<CleLivree>& Livrees, const std::function<void()>& Lire) {
     std::vector<CleLivree> perdues;
     // Each value tried is seen by Lire at once; the disk gets the file once.
     DossierJeu::LotEcriture lot(Dossier);
-    for (const CleLivree& c : Livrees) {
-        if (Copie.empty() || !Presente(Dossier, Copie, c)) {
+    for (std::size_t i = 0; i < Livrees.size(); ++i) {
+        const CleLivree& c = Livrees[i];
+        if (!Joueur[i]) {
             perdues.push_back(c);
             continue;
         }
         const std::string livree = Dossier.LireCle(Nom, c.Section, c.Cle);
-        const std::string joueur = Dossier.LireCle(Copie, c.Section, c.Cle);
-        if (joueur == livree) continue;
-        Dossier.EcrireCle(Nom, c.Section, c.Cle, joueur);
+        if (*Joueur[i] == livree) continue;
+        Dossier.EcrireCle(Nom, c.Section, c.Cle, *Joueur[i]);
         if (Accepte(Nom, Lire)) continue;
         Dossier.EcrireCle(Nom, c.Section, c.Cle, livree);
         perdues.push_back(c);
@@ -109,47 +133,48 @@ Retablissement Retablir(DossierJeu& Dossier, const std::string& Nom, const std::
     }
     const std::vector<CleLivree> livrees = Cles_Livrees(*livre);
     const std::optional<IntrusEcarte> lien = Ecarter_Intrus(Dossier, Nom);
-    std::error_code ec;
-    const bool present = !lien && std::filesystem::exists(Dossier.Chemin(Nom), ec);
-    std::optional<ErreurFichier> refus;
+    const bool present = !lien && Dossier.Lisible(Nom);
+    ValeursJoueur joueur(livrees.size());
+    std::vector<std::string> illisible;
     if (present) {
-        const bool complet =
-            std::all_of(livrees.begin(), livrees.end(), [&](const CleLivree& c) { return Presente(Dossier, Nom, c); });
         try {
+            const bool complet = std::all_of(livrees.begin(), livrees.end(),
+                                             [&](const CleLivree& c) { return Presente(Dossier, Nom, c); });
             Lire();
             if (complet) return {};
         } catch (const ErreurFichier& e) {
             if (e.Fichier() != Nom) throw;
-            refus = e;
         }
+        joueur = Valeurs_Joueur(Dossier, Nom, livrees, illisible);
     }
     // The player's values stay in a copy before the shipped file is put in
-    // the damaged one's place.
-    std::string copie, cause;
-    if (present) {
-        const auto garde = Garder_Abime(Dossier, Nom, false, cause);
-        if (!garde) {
-            if (refus) throw *refus;
-            return {};
-        }
-        copie = garde->filename().string();
+    // the damaged one's place. What can be neither kept aside nor replaced
+    // (a read-only folder, a full disk, a folder that could not be moved)
+    // stays as it is, and the game runs the mended settings from memory.
+    std::string copie, memoire;
+    auto tenir = [&](const std::string& pourquoi, const std::string& cause) {
+        Dossier.Tenir(Nom, std::string(*livre), cause);
+        memoire = "\n" + pourquoi + " : " + cause + ". Le jeu prend les réglages réparés sans les écrire.";
+    };
+    if (present && !Dossier.Tenu(Nom)) {
+        std::string cause;
+        if (const auto garde = Garder_Abime(Dossier, Nom, false, cause)) copie = garde->filename().string();
+        else tenir("Le fichier abîmé n'a pas pu être mis de côté, il reste tel quel", cause);
     }
-    if (!Dossier.Remplacer_Fichier(Nom, *livre)) {
-        if (refus) throw *refus;
-        throw ErreurFichier(Nom,
-                            "Le fichier livré n'a pas pu être remis à sa place : " + Dossier.Cause_Ecriture() + ".");
-    }
-    const std::vector<CleLivree> perdues = Remettre(Dossier, Nom, copie, livrees, Lire);
+    if (memoire.empty() && !Dossier.Remplacer_Fichier(Nom, *livre))
+        tenir("Le fichier livré n'a pas pu être écrit à sa place", Dossier.Cause_Ecriture());
+    const std::vector<CleLivree> perdues = Remettre(Dossier, Nom, joueur, livrees, Lire);
     std::string texte, fin;
     if (lien) {
-        texte = EnTete_Perte(Nom, lien) + Lignes_Perdues(perdues);
+        texte = EnTete_Perte(Nom, lien) + Lignes_Perdues(perdues, livrees.size(), {});
         fin = "\n" + lien->Garde;
     } else if (!present) {
         texte = "Le fichier « " + Nom + " » est introuvable dans le dossier du jeu : le jeu prend les réglages livrés.";
     } else {
-        texte = EnTete_Perte(Nom, lien) + Lignes_Perdues(perdues);
-        fin = "\nLe fichier abîmé est gardé sous « " + copie + " ».";
+        texte = EnTete_Perte(Nom, lien) + Lignes_Perdues(perdues, livrees.size(), illisible);
+        if (!copie.empty()) fin = "\nLe fichier abîmé est gardé sous « " + copie + " ».";
     }
     const std::size_t debutFin = texte.size();
+    if (!memoire.empty()) return {texte + fin + memoire, perdues, debutFin};
     return {texte + fin + "\nLe fichier est réécrit avec les valeurs en usage.", perdues, debutFin};
 }

@@ -27,10 +27,12 @@ std::vector<CleLivree> Cles_Livrees(std::string_view Texte);
 // whole, never followed nor opened: Ecarter_Intrus), lacks a key of the shipped file, or is
 // refused, the damaged copy is kept aside, the shipped file takes its place
 // and each of the player's values that Lire takes is put back, one at a
-// time: the keys lost are those missing or refused. Returns what the player
-// is told (the file, the keys lost, where the damaged copy is), "" when the
-// file was read whole. Throws the first refusal again when the file can be
-// neither kept aside nor replaced (a read-only folder).
+// time: the keys lost are those missing or refused. What can be neither
+// kept aside nor replaced (a read-only folder, a full disk) stays as it is,
+// and the mended settings are held in memory (DossierJeu::Tenir). Returns
+// what the player is told (the file, the keys lost, where the damaged copy
+// is, or why the game runs them from memory), "" when the file was read
+// whole.
 std::string Lire_Ou_Retablir(DossierJeu& Dossier, const std::string& Nom, const std::function<void()>& Lire);
 // The same, with the keys lost (those that took their shipped value) for a
 // caller that says more of them.

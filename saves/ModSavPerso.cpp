@@ -185,7 +185,7 @@ void ModSavPerso::Charger_Parametres_SavPerso() {
     ini.NomFichier = FichierReglages;
     ini.Section = SectionReglages;
     ErreursFichier erreurs(FichierReglagesComplet);
-    if (!fs::is_regular_file(dossier_.Chemin(FichierReglagesComplet)))
+    if (!dossier_.Lisible(FichierReglagesComplet))
         throw ErreurFichier(FichierReglagesComplet, "Le fichier est introuvable dans le dossier du jeu.");
 
     auto faute = [&](const char* cle, const std::string& quoi) {

@@ -132,15 +132,24 @@ std::string Demarrage::Charger_FrmParam() {
     const std::filesystem::path chemin = Dossier.Chemin(nom);
     std::error_code ec;
     std::string faute, garde;
+    // What could be neither moved aside nor replaced (a read-only folder, a
+    // full disk) stays as it is: the window runs the shipped file from
+    // memory and says why.
+    auto tenir = [&](const std::string& pourquoi, const std::string& cause) {
+        Dossier.Tenir(nom, std::string(*Texte_Livre(nom)), cause);
+        f.Charger_FrmParam();
+        return faute + garde + (pourquoi.empty() ? "" : " " + pourquoi + " : " + cause + ".") +
+               " Le jeu démarre avec les choix par défaut, sans pouvoir les enregistrer.";
+    };
     // A folder, a pipe or a link out of the game folder in its place is
     // moved aside whole before anything reads there.
     if (const auto intrus = Ecarter_Intrus(Dossier, nom)) {
         faute = intrus->Refus;
         garde = " " + intrus->Garde;
         if (std::filesystem::exists(std::filesystem::symlink_status(chemin, ec)))
-            throw ErreurFichier(nom, faute + garde);
+            return tenir("", "ce qui tient sa place n'a pas pu être mis de côté");
     }
-    const bool present = std::filesystem::exists(std::filesystem::symlink_status(chemin, ec));
+    const bool present = Dossier.Lisible(nom);
     if (!present) {
         if (faute.empty()) faute = "Le fichier « " + nom + " » est introuvable dans le dossier du jeu.";
     } else {
@@ -158,22 +167,19 @@ std::string Demarrage::Charger_FrmParam() {
     // The file holds the tables the window offers as well as the player's
     // choices: without it no game can be set up. The shipped one takes its
     // place; the damaged one is kept beside it for whoever wants it back.
-    // Where the damaged file went: said whether the shipped one can be put
-    // back or not.
-    if (present) {
+    if (present && !Dossier.Tenu(nom)) {
         // Each damaged file met keeps its own copy: a second one never
         // replaces the first (".abime.ini", then ".abime2.ini"...).
         std::string cause;
         const auto abime = Garder_Abime(Dossier, nom, true, cause);
-        if (!abime) throw ErreurFichier(nom, faute + " Le fichier n'a pas pu être mis de côté : " + cause + ".");
+        if (!abime) return tenir("Le fichier n'a pas pu être mis de côté, il reste tel quel", cause);
         // A link is moved aside as it is, never followed.
         garde = (std::filesystem::is_symlink(*abime, ec) ? " Le lien est gardé sous « "
                                                          : " Le fichier abîmé est gardé sous « ") +
                 Dossier.Nom_Affiche(*abime) + " ».";
     }
     if (!Dossier.Remplacer_Fichier(nom, *Texte_Livre(nom)))
-        throw ErreurFichier(nom, faute + " Le fichier livré avec le jeu n'a pas pu être remis : " +
-                                     Dossier.Cause_Ecriture() + "." + garde);
+        return tenir("Le fichier livré avec le jeu n'a pas pu être remis", Dossier.Cause_Ecriture());
     f.Charger_FrmParam();
     return faute + "\n\nLe jeu démarre avec les choix par défaut." + garde;
 }

@@ -271,6 +271,47 @@ TEST_F(FicINI, UnLotEchoueOuAbandonneLaisseLeFichier) {
     EXPECT_EQ(a.Parametre("K"), "1");
 }
 
+// A file held in memory, the mended text of a damaged one the disk would
+// not take: reads find the held text whatever the disk holds, a write, a
+// replacement or a lot change it for this program and fail with the reason
+// it is held, a lot left by an exception puts back what it held, and the
+// disk is never touched.
+TEST_F(FicINI, UnFichierTenuEnMemoireNeTouchePasLeDisque) {
+    d.Ecrire("Ini_Jeu.ini", "abîmé\x01");
+    dossier.Tenir("Ini_Jeu.ini", "[Vitesse]\nFPS=25\n", "le disque est en lecture seule");
+    EXPECT_TRUE(dossier.Tenu("Ini_Jeu.ini"));
+    EXPECT_TRUE(dossier.Lisible("Ini_Jeu.ini"));
+    ClsFicINI a = Ouvrir("Ini_Jeu", "Vitesse");
+    EXPECT_EQ(a.Parametre("FPS"), "25");
+    // Changed on disk behind it: still the held text.
+    d.Ecrire("Ini_Jeu.ini", "[Vitesse]\nFPS=99\n");
+    EXPECT_EQ(a.Parametre("FPS"), "25");
+    EXPECT_FALSE(a.Parametre("FPS", "30"));
+    EXPECT_EQ(dossier.Cause_Ecriture(), "le disque est en lecture seule");
+    EXPECT_EQ(a.Parametre("FPS"), "30");
+    {
+        DossierJeu::LotEcriture lot(dossier);
+        a.Parametre("FPS", "40");
+        EXPECT_FALSE(lot.Ecrire());
+        ASSERT_EQ(lot.Echecs().size(), 1u);
+        EXPECT_EQ(lot.Echecs()[0].Cause, "le disque est en lecture seule");
+    }
+    EXPECT_EQ(a.Parametre("FPS"), "40");
+    try {
+        DossierJeu::LotEcriture lot(dossier);
+        a.Parametre("FPS", "50");
+        throw std::runtime_error("coupé");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(a.Parametre("FPS"), "40");
+    EXPECT_FALSE(dossier.Remplacer_Fichier("Ini_Jeu.ini", "[Vitesse]\nFPS=60\n"));
+    EXPECT_EQ(a.Parametre("FPS"), "60");
+    EXPECT_EQ(d.Lire("Ini_Jeu.ini"), "[Vitesse]\nFPS=99\n");
+    // Neither held nor on disk: not readable.
+    EXPECT_FALSE(dossier.Tenu("Ini_Sons.ini"));
+    EXPECT_FALSE(dossier.Lisible("Ini_Sons.ini"));
+}
+
 // A link out of the game folder that the start-up could not move aside: a
 // settings file whose loss costs its settings reads as missing and is never
 // written through; any other file is refused as before. The file it leads

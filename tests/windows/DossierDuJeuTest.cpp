@@ -258,9 +258,8 @@ TEST(DossierDuJeu, IniReseauAbimeEstDitEtGardeAvantDEtreReecrit) {
     }
     std::string port = livre;
     port.replace(port.find("Port="), std::string::npos, "Port=99999999\n");
-    const std::string toutes =
-        "[Reseau] absentes : ServiceProvider, NomJoueur, NomSession, NombreJoueurs, NombreJoueursMin, "
-        "NombreJoueursMax, Adresse, Port.";
+    // A file that gave none of its settings says so in a word.
+    const std::string toutes = "toutes.";
     struct Cas {
         const char* nom;
         std::string texte;
@@ -465,10 +464,8 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
         // file of the folder (the link's place).
         std::function<void(Programme&)> changer = {};
     };
-    const std::string perte = "es réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.\n";
-    const std::string toutesReseau =
-        "[Reseau] absentes : ServiceProvider, NomJoueur, NomSession, NombreJoueurs, NombreJoueursMin, "
-        "NombreJoueursMax, Adresse, Port.";
+    // Emptied or linked away, a file gives none of its settings.
+    const std::string perte = "es réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.\ntoutes.";
     const Cas cas[] = {
         {"Ini_Partie.ini",
          {"Le jeu démarre avec les choix par défaut."},
@@ -477,7 +474,7 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
              return d.d.Lire("Ini_Partie.ini") + std::to_string(prog.P().Monde->ComboTaille->count());
          }},
         {"Ini_Reseau.ini",
-         {"es réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.\n" + toutesReseau,
+         {perte,
           "\nSans service, le jeu en réseau n'est pas disponible : choisissez-en un dans la fenêtre de départ, puis "
           "relancez le jeu."},
          true,
@@ -489,7 +486,7 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
                     std::to_string(r.NombreJoueursMax);
          }},
         {"Ini_Touches.ini",
-         {perte + "[Touches] ToucheQuitter, ToucheZoomNormal, "},
+         {perte},
          true,
          [](Programme& prog, const Dossier&) {
              std::string codes;
@@ -498,19 +495,19 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
              return codes + ::testing::PrintToString(prog.p.Touches->Touches_Illisibles());
          }},
         {"Ini_Sons.ini",
-         {perte + "[Sons] Jouer, Chemin."},
+         {perte},
          true,
          [](Programme& prog, const Dossier&) {
              return std::to_string(prog.p.Son && prog.p.Son->Definir_Jouer()) + prog.p.Son->Chemin;
          }},
         {"Ini_Musiques.ini",
-         {perte + "[Musiques] Jouer, Chemin, ExtensionMusiques1, "},
+         {perte},
          true,
          [](Programme& prog, const Dossier&) {
              return std::to_string(prog.p.Musique && prog.p.Musique->Definir_JouerMusique()) + prog.p.Musique->Chemin;
          }},
         {"Ini_Jeu.ini",
-         {perte + "[Vitesse] absentes : AffichageRapide, FPS, FPSMin, "},
+         {perte},
          true,
          [](Programme& prog, const Dossier&) {
              const ClsJeu& j = *prog.p.Jeu;
@@ -522,7 +519,7 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
          },
          [](Programme& prog) { prog.p.Jeu->Definir_AffichageRapide(true); }},
         {"Ini_Documents.ini",
-         {perte + "[Documents] absentes : EnregistrerStastistiques, AfficherStastistiquesEnQuittant, "},
+         {perte},
          true,
          [](Programme& prog, const Dossier&) {
              const ModDocuments& d = prog.p.Jeu_Monde->Documents;
@@ -533,7 +530,7 @@ TEST(DossierDuJeu, UnReglageLieVersDehorsCouteCeQueCouteLeFichierAbime) {
          },
          [](Programme& prog) { prog.p.Jeu_Monde->Documents.Definir_EnregistrerStastistiques(true); }},
         {"Ini_SavMonde.ini",
-         {perte + "[SavMonde] absentes : SavMondeEnQuittant, SavMondeEnQuittantNom, "},
+         {perte},
          true,
          [](Programme& prog, const Dossier&) {
              const ModSAVMonde& m = *prog.p.SavMonde;
@@ -611,6 +608,8 @@ namespace {
 // A settings file damaged the ways a disk or a hand damages one.
 std::string Abimer(const std::string& livre, const std::string& facon) {
     if (facon == "vidé") return "";
+    // Past what the game reads of a settings file.
+    if (facon == "trop gros") return livre + ";" + std::string(TailleFichierMax::Ini, 'x') + "\n";
     // Cut at a line's end: a number cut short is still a number.
     if (facon == "coupé à 40 %") return livre.substr(0, livre.rfind('\n', livre.size() * 2 / 5) + 1);
     // What a full disk or an interrupted copy leaves: the last number
@@ -734,7 +733,8 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
             prog.F().MenuPartieQuitter->trigger();
         }
         for (const std::string facon :
-             {"vidé", "octets au hasard", "coupé à 40 %", "coupé après un =", "lettres", "lien", "dossier", "tube"}) {
+             {"vidé", "octets au hasard", "coupé à 40 %", "coupé après un =", "lettres", "trop gros", "lien", "dossier",
+              "tube"}) {
             SCOPED_TRACE(facon);
             Dossier dossier(false);
             DossierTemporaire dehors;
@@ -763,11 +763,22 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
                 EXPECT_NE(m.find(nom), std::string::npos) << m;
                 if (f.Mode == Remede::Entier)
                     EXPECT_NE(m.find("Le jeu démarre avec les choix par défaut."), std::string::npos) << m;
-                else
-                    EXPECT_NE(m.find("réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.\n" +
-                                     std::string(f.Section)),
-                              std::string::npos)
-                        << m;
+                else {
+                    // A file that gave none of its settings says so in a
+                    // word, after why when it could not be read at all.
+                    const std::string perte = "réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.\n";
+                    const bool toute = std::set<std::string>{"vidé", "octets au hasard", "trop gros", "lien", "dossier",
+                                                             "tube"}
+                                           .count(facon);
+                    const std::string trop = facon == "trop gros" ? "Le fichier est trop volumineux (" : "";
+                    EXPECT_NE(m.find(perte + trop), std::string::npos) << m;
+                    if (toute)
+                        EXPECT_NE(m.find("\ntoutes.\n"), std::string::npos) << m;
+                    else
+                        EXPECT_TRUE(m.find(perte + std::string(f.Section)) != std::string::npos ||
+                                    m.find(perte + "toutes.") != std::string::npos)
+                            << m;
+                }
                 // Every setting lost is named: none hides behind a count
                 // (the notice scrolls).
                 EXPECT_FALSE(std::regex_search(m, std::regex(" et [0-9]+ autres?[ .]"))) << m;

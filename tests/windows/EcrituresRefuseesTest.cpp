@@ -27,8 +27,11 @@
 #include <map>
 #include <string>
 
+#include "engine/ClsJeu.h"
 #include "engine/InterfaceJoueur.h"
 #include "engine/ModMain.h"
+#include "interface/ClsIntTouches.h"
+#include "platform/DossierJeu.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "platform/qt/WidgetEcran.h"
@@ -205,7 +208,8 @@ TEST(EcrituresRefusees, DossierRefuse) {
 
 // The child (role "ini_partie_plein"): a damaged Ini_Partie.ini on a full
 // filesystem. The damaged copy is kept aside, the shipped file cannot be put
-// back, and the box says both, with the name of the kept copy.
+// back: the window runs it from memory, and the box says both, with the
+// name of the kept copy.
 TEST(EcrituresRefusees, ProgrammeIniPartieAbime) {
     if (Env(VarRole) != "ini_partie_plein") GTEST_SKIP() << "lancé par EcrituresRefusees.IniPartieAbimeDisquePlein";
     Application a;
@@ -221,13 +225,17 @@ TEST(EcrituresRefusees, ProgrammeIniPartieAbime) {
     Remplir(racine);
     {
         Programme prog(dossier);
-        EXPECT_FALSE(prog.p.Main());
-        ASSERT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
+        ASSERT_TRUE(prog.p.Main());
+        ASSERT_FALSE(prog.dialogues.erreurs.empty());
         const std::string& m = prog.dialogues.erreurs[0];
-        EXPECT_NE(m.find("Le fichier livré avec le jeu n'a pas pu être remis : le disque est plein."),
+        EXPECT_NE(m.find("Le fichier livré avec le jeu n'a pas pu être remis : le disque est plein. Le jeu démarre "
+                         "avec les choix par défaut, sans pouvoir les enregistrer."),
                   std::string::npos)
             << m;
         EXPECT_NE(m.find("Le fichier abîmé est gardé sous « Ini_Partie.abime.ini »."), std::string::npos) << m;
+        // The window offers the shipped tables, held in memory.
+        EXPECT_GT(prog.P().Monde->ComboTaille->count(), 1);
+        prog.F().MenuPartieQuitter->trigger();
     }
     EXPECT_EQ(LireFichier(racine / "Ini_Partie.abime.ini"), std::optional<std::string>(abime));
     umount2(racine.c_str(), MNT_DETACH);
@@ -239,6 +247,113 @@ TEST(EcrituresRefusees, IniPartieAbimeDisquePlein) {
         GTEST_SKIP() << "pas d'espace de noms utilisateur ici : un disque plein ne peut être simulé";
     EXPECT_EQ(Enfant({"unshare", "--user", "--map-root-user", "--mount"}, "EcrituresRefusees.ProgrammeIniPartieAbime",
                      {{VarRole, "ini_partie_plein"}}),
+              0);
+}
+
+// The child (role "reglages_lecture_seule"): settings damaged every way in
+// a game folder made read-only, where nothing can be moved aside nor
+// written: a folder holding a file of the player's in the keys' place, a
+// key file and the layout cut just after a "=", the cursor's file random,
+// a speed of 0, the setup window's file damaged. One notice names each
+// file and why the game runs the mended settings without writing them;
+// two games play with every key at its shipped code and the shipped speed,
+// with no other word of the settings; nothing on disk changes.
+TEST(EcrituresRefusees, ProgrammeReglagesAbimes) {
+    if (Env(VarRole) != "reglages_lecture_seule")
+        GTEST_SKIP() << "lancé par EcrituresRefusees.ReglagesAbimesDansUnDossierEnLectureSeule";
+    Application a;
+    Dossier livre(true), dossier(true);
+    const fs::path racine = dossier.d.Chemin();
+    fs::remove(racine / "Ini_Touches.ini");
+    fs::create_directories(racine / "Ini_Touches.ini");
+    std::ofstream(racine / "Ini_Touches.ini" / "à garder.txt") << "du joueur";
+    auto couper = [&](const std::string& nom, const std::string& cle) {
+        const std::string t = dossier.d.Lire(nom);
+        dossier.d.Ecrire(nom, t.substr(0, t.find(cle + "=") + cle.size() + 1));
+    };
+    couper("Ini_Touches_J2.ini", "ToucheTrouverRessource3");
+    couper("Ini_Interface800.ini", "BordureHaut");
+    dossier.d.Ecrire("Ini_Souris.ini", std::string("\x01\xff\x00[Souris\x02=\x03", 13));
+    std::string jeu = dossier.d.Lire("Ini_Jeu.ini");
+    jeu.replace(jeu.find("Vitesse=20"), 10, "Vitesse=0");
+    dossier.d.Ecrire("Ini_Jeu.ini", jeu);
+    dossier.d.Ecrire("Ini_Partie.ini", "[Partie]\nTypePartie=\x01\x02 abîmé\n");
+    ASSERT_EQ(mount(racine.c_str(), racine.c_str(), nullptr, MS_BIND | MS_REC, nullptr), 0);
+    ASSERT_EQ(mount(nullptr, racine.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    const auto avant = Contenus(racine);
+    {
+        Programme prog(dossier);
+        ASSERT_TRUE(prog.p.Main());
+        // The notice, then that the folder takes nothing.
+        ASSERT_EQ(prog.dialogues.titresAvis, std::vector<std::string>{Demarrage::TitreReglagesRepares});
+        ASSERT_EQ(prog.dialogues.erreurs.size(), 2u) << ::testing::PrintToString(prog.dialogues.erreurs);
+        const std::string m = prog.dialogues.erreurs[0];
+        for (const char* nom : {"Ini_Touches.ini", "Ini_Touches_J2.ini", "Ini_Interface800.ini", "Ini_Souris.ini",
+                                "Ini_Jeu.ini", "Ini_Partie.ini"})
+            EXPECT_NE(m.find(nom), std::string::npos) << nom << "\n" << m;
+        EXPECT_NE(m.find("Le dossier n'a pas pu être mis de côté : le disque est en lecture seule."), std::string::npos)
+            << m;
+        EXPECT_NE(m.find("Le fichier livré n'a pas pu être écrit à sa place : le disque est en lecture seule. Le jeu "
+                         "prend les réglages réparés sans les écrire."),
+                  std::string::npos)
+            << m;
+        EXPECT_NE(m.find("Le fichier abîmé n'a pas pu être mis de côté, il reste tel quel : le disque est en lecture "
+                         "seule. Le jeu prend les réglages réparés sans les écrire."),
+                  std::string::npos)
+            << m;
+        EXPECT_NE(m.find("sans pouvoir les enregistrer"), std::string::npos) << m;
+        EXPECT_EQ(m.find("Le jeu s'arrête"), std::string::npos) << m;
+        prog.dialogues.erreurs.clear();
+
+        // Every key at its shipped code, the cut one of the second player's
+        // file too, and the shipped speed.
+        DossierJeu reference(livre.d.Chemin());
+        for (const char* fichier : {"Ini_Touches", "Ini_Touches_J2"}) {
+            const ClsIntTouches lues(prog.p.Dossier, fichier), livrees(reference, fichier);
+            for (std::int16_t k = 0; k < ClsIntTouches::NombreTouches; ++k)
+                EXPECT_EQ(lues.Touche(k), livrees.Touche(k)) << fichier << " " << k;
+        }
+        EXPECT_EQ(prog.p.Jeu->Definir_Vitesse(), ClsJeu(reference).Definir_Vitesse());
+        for (int partie = 1; partie <= 2; ++partie) {
+            SCOPED_TRACE(partie);
+            bool pause = false;
+            JouerPartie(prog.p,
+                        {{"la touche P",
+                          [&] {
+                              QWidget* zone = prog.F().Partie()->Fenetre().Ecran();
+                              zone->setFocus();
+                              QTest::keyClick(zone, Qt::Key_P);
+                              return true;
+                          }},
+                         {"la pause", [&] { return pause = prog.p.Jeu->Pause; }}});
+            EXPECT_TRUE(pause);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return prog.F().NombreParties() == partie; }, 10000));
+        }
+        // Only what the folder cannot keep (the hero, the choices, the
+        // page) is told: no settings file again.
+        for (const std::string& e : prog.dialogues.erreurs) {
+            EXPECT_EQ(e.find("invalide"), std::string::npos) << e;
+            EXPECT_EQ(e.find("abîmé"), std::string::npos) << e;
+        }
+        prog.F().MenuPartieQuitter->trigger();
+    }
+    const auto apres = Contenus(racine);
+    EXPECT_EQ(apres.size(), avant.size());
+    for (const auto& [nom, texte] : avant) {
+        auto it = apres.find(nom);
+        ASSERT_NE(it, apres.end()) << nom;
+        EXPECT_TRUE(it->second == texte) << nom;
+    }
+    EXPECT_TRUE(fs::is_regular_file(racine / "Ini_Touches.ini" / "à garder.txt"));
+    umount2(racine.c_str(), MNT_DETACH);
+}
+
+TEST(EcrituresRefusees, ReglagesAbimesDansUnDossierEnLectureSeule) {
+    if (!Env(VarRole).empty()) GTEST_SKIP();
+    if (!Espace_De_Noms_Possible())
+        GTEST_SKIP() << "pas d'espace de noms utilisateur ici : un dossier refusé ne peut être simulé";
+    EXPECT_EQ(Enfant({"unshare", "--user", "--map-root-user", "--mount"}, "EcrituresRefusees.ProgrammeReglagesAbimes",
+                     {{VarRole, "reglages_lecture_seule"}}),
               0);
 }
 

@@ -1022,8 +1022,8 @@ TEST(FrmParamReseau, UnFichierDeTouchesAbimeEntreDeuxPartiesEstDitDansLeFilDuJou
     EXPECT_EQ(fil.auPlus, 1u);
     std::string l = *fil.lignes.begin();
     std::replace(l.begin(), l.end(), '#', ' ');
-    // What it lost, beside the file's name.
-    EXPECT_NE(l.find("Réglages réparés au début de la partie : Ini_Touches.ini ([Touches] "), std::string::npos) << l;
+    // What it lost, beside the file's name: all of it.
+    EXPECT_NE(l.find("Réglages réparés au début de la partie : Ini_Touches.ini (toutes.)"), std::string::npos) << l;
     Attendre_Dans_La_Liste(client, "Le fichier " + touches + " est invalide");
     EXPECT_EQ(s.dc.d.Lire(touches), *Texte_Livre(touches));
     EXPECT_EQ(s.dc.d.Lire("Ini_Touches.abime.ini"), garbe);
