@@ -233,8 +233,7 @@ std::string LectureReglages::Avertissement(std::string_view Reglages, const Vale
         // The first section's lost keys first, as a file of one section
         // tells them.
         lignes.insert(lignes.end(), fautes_.begin(), fautes_.end());
-        if (!absentes_.empty())
-            lignes.insert(section_ == premiere_ ? lignes.begin() : lignes.end(), LigneAbsentes());
+        if (!absentes_.empty()) lignes.insert(section_ == premiere_ ? lignes.begin() : lignes.end(), LigneAbsentes());
     }
     texte += Lignes_Boite(lignes);
     if (intrus_) {

@@ -732,9 +732,8 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
             intact = etat(prog);
             prog.F().MenuPartieQuitter->trigger();
         }
-        for (const std::string facon :
-             {"vidé", "octets au hasard", "coupé à 40 %", "coupé après un =", "lettres", "trop gros", "lien", "dossier",
-              "tube"}) {
+        for (const std::string facon : {"vidé", "octets au hasard", "coupé à 40 %", "coupé après un =", "lettres",
+                                        "trop gros", "lien", "dossier", "tube"}) {
             SCOPED_TRACE(facon);
             Dossier dossier(false);
             DossierTemporaire dehors;
@@ -767,13 +766,12 @@ TEST(DossierDuJeu, UnReglageAbimeCouteSesClesQuiPrennentLaValeurLivree) {
                     // A file that gave none of its settings says so in a
                     // word, after why when it could not be read at all.
                     const std::string perte = "réglages n'ont pas pu être lus, le jeu prend leur valeur par défaut.\n";
-                    const bool toute = std::set<std::string>{"vidé", "octets au hasard", "trop gros", "lien", "dossier",
-                                                             "tube"}
-                                           .count(facon);
+                    const bool toute =
+                        std::set<std::string>{"vidé", "octets au hasard", "trop gros", "lien", "dossier", "tube"}.count(
+                            facon);
                     const std::string trop = facon == "trop gros" ? "Le fichier est trop volumineux (" : "";
                     EXPECT_NE(m.find(perte + trop), std::string::npos) << m;
-                    if (toute)
-                        EXPECT_NE(m.find("\ntoutes.\n"), std::string::npos) << m;
+                    if (toute) EXPECT_NE(m.find("\ntoutes.\n"), std::string::npos) << m;
                     else
                         EXPECT_TRUE(m.find(perte + std::string(f.Section)) != std::string::npos ||
                                     m.find(perte + "toutes.") != std::string::npos)

@@ -317,15 +317,14 @@ TEST(EcrituresRefusees, ProgrammeReglagesAbimes) {
         for (int partie = 1; partie <= 2; ++partie) {
             SCOPED_TRACE(partie);
             bool pause = false;
-            JouerPartie(prog.p,
-                        {{"la touche P",
-                          [&] {
-                              QWidget* zone = prog.F().Partie()->Fenetre().Ecran();
-                              zone->setFocus();
-                              QTest::keyClick(zone, Qt::Key_P);
-                              return true;
-                          }},
-                         {"la pause", [&] { return pause = prog.p.Jeu->Pause; }}});
+            JouerPartie(prog.p, {{"la touche P",
+                                  [&] {
+                                      QWidget* zone = prog.F().Partie()->Fenetre().Ecran();
+                                      zone->setFocus();
+                                      QTest::keyClick(zone, Qt::Key_P);
+                                      return true;
+                                  }},
+                                 {"la pause", [&] { return pause = prog.p.Jeu->Pause; }}});
             EXPECT_TRUE(pause);
             ASSERT_TRUE(QTest::qWaitFor([&] { return prog.F().NombreParties() == partie; }, 10000));
         }
