@@ -113,18 +113,21 @@ std::string Lignes_Boite(const std::vector<std::string>& Lignes) {
 
 namespace {
 
+const std::string LigneReecrit = "Le fichier est réécrit avec les valeurs en usage.";
+
 // A file's text made short under the box's common opening: its name, then
-// what it lost, without what the opening says for every file.
-std::vector<std::string> Lignes_Resumees(const std::string& Texte) {
+// what it lost, without what the opening says for every file (Commun: that
+// the damaged copy is kept under its usual name and the file written again).
+std::vector<std::string> Lignes_Resumees(const std::string& Texte, bool Commun = true) {
     std::vector<std::string> lignes;
     for (std::size_t debut = 0; debut <= Texte.size();) {
         const std::size_t fin = std::min(Texte.find('\n', debut), Texte.size());
         std::string ligne = Texte.substr(debut, fin - debut);
         debut = fin + 1;
-        if (ligne.empty() || ligne == "Le fichier est réécrit avec les valeurs en usage.") continue;
+        if (ligne.empty() || (Commun && ligne == LigneReecrit)) continue;
         // Where the damaged copy went, when the opening says it.
         const std::string garde = "Le fichier abîmé est gardé sous « ", suite = ".abime.ini ».";
-        if (ligne.rfind(garde, 0) == 0 && ligne.size() >= garde.size() + suite.size() &&
+        if (Commun && ligne.rfind(garde, 0) == 0 && ligne.size() >= garde.size() + suite.size() &&
             ligne.compare(ligne.size() - suite.size(), suite.size(), suite) == 0)
             continue;
         const std::string invalide =
@@ -143,13 +146,20 @@ std::vector<std::string> Lignes_Resumees(const std::string& Texte) {
 std::string Boite_Reglages(const std::vector<std::string>& Textes) {
     if (Textes.size() <= 1) return Textes.empty() ? "" : Textes.front();
     // Every line of every file: the box scrolls where they are more than
-    // the screen shows.
+    // the screen shows. Where a file could not be written again (a
+    // read-only folder), the opening claims nothing of copies nor writes:
+    // each file says its own.
+    const bool commun = std::all_of(Textes.begin(), Textes.end(), [](const std::string& t) {
+        return t.find("\n" + LigneReecrit) != std::string::npos;
+    });
     std::string texte = std::to_string(Textes.size()) +
                         " fichiers de réglages étaient abîmés : le jeu les a réparés et continue. Chacun ne coûte que "
-                        "ses réglages, qui prennent leur valeur par défaut ; les copies abîmées sont gardées sous "
-                        "« <nom>.abime.ini » et les fichiers réécrits avec les valeurs en usage.";
+                        "ses réglages, qui prennent leur valeur par défaut" +
+                        (commun ? " ; les copies abîmées sont gardées sous « <nom>.abime.ini » et les fichiers "
+                                  "réécrits avec les valeurs en usage."
+                                : ".");
     for (const std::string& t : Textes)
-        for (const std::string& ligne : Lignes_Resumees(t)) texte += "\n" + ligne;
+        for (const std::string& ligne : Lignes_Resumees(t, commun)) texte += "\n" + ligne;
     return texte;
 }
 

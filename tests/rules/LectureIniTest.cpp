@@ -96,6 +96,17 @@ TEST(BoiteReglages, ChaqueFichierDitToutCeQuIlAPerdu) {
     EXPECT_EQ(boite.substr(boite.find('\n')), attendu);
     // One file's box is its text as it is.
     EXPECT_EQ(Boite_Reglages({textes[0]}), textes[0]);
+    // A file held in memory, written nowhere: the opening claims no copy
+    // nor write, and each file says its own.
+    const std::string tenu = "Le fichier Tenu.ini" + perte +
+                             "\ntoutes.\nLe fichier abîmé n'a pas pu être mis de côté, il reste tel quel : le disque "
+                             "est en lecture seule. Le jeu prend les réglages réparés sans les écrire.";
+    EXPECT_EQ(Boite_Reglages({textes[2], tenu}),
+              "2 fichiers de réglages étaient abîmés : le jeu les a réparés et continue. Chacun ne coûte que ses "
+              "réglages, qui prennent leur valeur par défaut.\nCourt0.ini :\n    [S] Cle : absente\n    Le fichier "
+              "abîmé est gardé sous « X.abime.ini ».\n    Le fichier est réécrit avec les valeurs en usage.\nTenu.ini "
+              ":\n    toutes.\n    Le fichier abîmé n'a pas pu être mis de côté, il reste tel quel : le disque est en "
+              "lecture seule. Le jeu prend les réglages réparés sans les écrire.");
 }
 
 // The game's start names in the feed, in one line, each file it mended and
