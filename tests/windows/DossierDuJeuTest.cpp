@@ -873,16 +873,10 @@ TEST(DossierDuJeu, UneDouzaineDeReglagesAbimesSontDitsDansUneSeuleBoite) {
         // The game starts without a box; the pause key, lost with the rest
         // of the file, pauses with its shipped code.
         bool pause = false;
-        JouerPartie(prog.p,
-                    {{"l'interface", [&] { return prog.F().Partie()->Moteur().Joueurs[0].Interface != nullptr; }},
-                     {"la touche P",
-                      [&] {
-                          QWidget* zone = prog.F().Partie()->Fenetre().Ecran();
-                          zone->setFocus();
-                          QTest::keyClick(zone, Qt::Key_P);
-                          return true;
-                      }},
-                     {"la pause", [&] { return pause = prog.p.Jeu->Pause; }}});
+        auto etapes = Etapes_Pause(prog.p, pause);
+        etapes.insert(etapes.begin(),
+                      {"l'interface", [&] { return prog.F().Partie()->Moteur().Joueurs[0].Interface != nullptr; }});
+        JouerPartie(prog.p, etapes);
         EXPECT_TRUE(pause);
         EXPECT_EQ(prog.dialogues.erreurs.size(), 1u) << ::testing::PrintToString(prog.dialogues.erreurs);
         for (const char* copie : {"Ini_Touches.abime2.ini", "Ini_Souris.abime2.ini"})

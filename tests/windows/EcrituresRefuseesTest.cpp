@@ -68,6 +68,24 @@ int Enfant(const QStringList& avant, const std::string& nom, const std::map<std:
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
+// Runs this binary's test Nom as a child in a user and mount namespace of
+// its own, in the role given; its exit code.
+int Enfant_Isole(const std::string& nom, const std::string& role) {
+    return Enfant({"unshare", "--user", "--map-root-user", "--mount"}, nom, {{VarRole, role}});
+}
+
+// Fails the test for each file of the folder added, removed or changed
+// since avant was read.
+void Attendre_Inchange(const fs::path& racine, const std::map<std::string, std::string>& avant) {
+    const auto apres = Contenus(racine);
+    for (const auto& [nom, texte] : avant) {
+        auto it = apres.find(nom);
+        ASSERT_NE(it, apres.end()) << nom;
+        EXPECT_TRUE(it->second == texte) << nom;
+    }
+    for (const auto& [nom, texte] : apres) EXPECT_TRUE(avant.count(nom)) << nom;
+}
+
 bool Espace_De_Noms_Possible() {
     QProcess p;
     p.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c", "mount -t tmpfs none /mnt || exit 7"});
@@ -183,14 +201,7 @@ TEST(EcrituresRefusees, Programme) {
         EXPECT_EQ(prog.dialogues.erreurs, std::vector<std::string>{choix});
     }
     // Nothing that was there changed, and nothing was added.
-    const auto apres = Contenus(racine);
-    EXPECT_EQ(apres.size(), avant.size());
-    for (const auto& [nom, texte] : avant) {
-        auto it = apres.find(nom);
-        ASSERT_NE(it, apres.end()) << nom;
-        EXPECT_TRUE(it->second == texte) << nom;
-    }
-    for (const auto& [nom, texte] : apres) EXPECT_TRUE(avant.count(nom)) << nom;
+    Attendre_Inchange(racine, avant);
     umount2(racine.c_str(), MNT_DETACH);
 }
 
@@ -200,9 +211,7 @@ TEST(EcrituresRefusees, DossierRefuse) {
         GTEST_SKIP() << "pas d'espace de noms utilisateur ici : un dossier refusé ne peut être simulé";
     for (const char* role : {"lecture_seule", "plein"}) {
         SCOPED_TRACE(role);
-        EXPECT_EQ(Enfant({"unshare", "--user", "--map-root-user", "--mount"}, "EcrituresRefusees.Programme",
-                         {{VarRole, role}}),
-                  0);
+        EXPECT_EQ(Enfant_Isole("EcrituresRefusees.Programme", role), 0);
     }
 }
 
@@ -245,9 +254,7 @@ TEST(EcrituresRefusees, IniPartieAbimeDisquePlein) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     if (!Espace_De_Noms_Possible())
         GTEST_SKIP() << "pas d'espace de noms utilisateur ici : un disque plein ne peut être simulé";
-    EXPECT_EQ(Enfant({"unshare", "--user", "--map-root-user", "--mount"}, "EcrituresRefusees.ProgrammeIniPartieAbime",
-                     {{VarRole, "ini_partie_plein"}}),
-              0);
+    EXPECT_EQ(Enfant_Isole("EcrituresRefusees.ProgrammeIniPartieAbime", "ini_partie_plein"), 0);
 }
 
 // The child (role "reglages_lecture_seule"): settings damaged every way in
@@ -317,14 +324,7 @@ TEST(EcrituresRefusees, ProgrammeReglagesAbimes) {
         for (int partie = 1; partie <= 2; ++partie) {
             SCOPED_TRACE(partie);
             bool pause = false;
-            JouerPartie(prog.p, {{"la touche P",
-                                  [&] {
-                                      QWidget* zone = prog.F().Partie()->Fenetre().Ecran();
-                                      zone->setFocus();
-                                      QTest::keyClick(zone, Qt::Key_P);
-                                      return true;
-                                  }},
-                                 {"la pause", [&] { return pause = prog.p.Jeu->Pause; }}});
+            JouerPartie(prog.p, Etapes_Pause(prog.p, pause));
             EXPECT_TRUE(pause);
             ASSERT_TRUE(QTest::qWaitFor([&] { return prog.F().NombreParties() == partie; }, 10000));
         }
@@ -336,13 +336,7 @@ TEST(EcrituresRefusees, ProgrammeReglagesAbimes) {
         }
         prog.F().MenuPartieQuitter->trigger();
     }
-    const auto apres = Contenus(racine);
-    EXPECT_EQ(apres.size(), avant.size());
-    for (const auto& [nom, texte] : avant) {
-        auto it = apres.find(nom);
-        ASSERT_NE(it, apres.end()) << nom;
-        EXPECT_TRUE(it->second == texte) << nom;
-    }
+    Attendre_Inchange(racine, avant);
     EXPECT_TRUE(fs::is_regular_file(racine / "Ini_Touches.ini" / "à garder.txt"));
     umount2(racine.c_str(), MNT_DETACH);
 }
@@ -351,9 +345,7 @@ TEST(EcrituresRefusees, ReglagesAbimesDansUnDossierEnLectureSeule) {
     if (!Env(VarRole).empty()) GTEST_SKIP();
     if (!Espace_De_Noms_Possible())
         GTEST_SKIP() << "pas d'espace de noms utilisateur ici : un dossier refusé ne peut être simulé";
-    EXPECT_EQ(Enfant({"unshare", "--user", "--map-root-user", "--mount"}, "EcrituresRefusees.ProgrammeReglagesAbimes",
-                     {{VarRole, "reglages_lecture_seule"}}),
-              0);
+    EXPECT_EQ(Enfant_Isole("EcrituresRefusees.ProgrammeReglagesAbimes", "reglages_lecture_seule"), 0);
 }
 
 // The child: the program as main starts it, listening to the desktop's

@@ -249,6 +249,19 @@ inline void JouerPartie(Demarrage& p, const std::vector<std::pair<std::string, s
     EXPECT_TRUE(QTest::qWaitFor([&] { return p.FenetrePrincipale->NombreParties() == avant + 1; }, 10000));
 }
 
+// Steps of JouerPartie: the pause key pressed on the game's screen, then
+// the game paused (Pause says whether it was).
+inline std::vector<std::pair<std::string, std::function<bool()>>> Etapes_Pause(Demarrage& p, bool& Pause) {
+    return {{"la touche P",
+             [&p] {
+                 QWidget* zone = p.FenetrePrincipale->Partie()->Fenetre().Ecran();
+                 zone->setFocus();
+                 QTest::keyClick(zone, Qt::Key_P);
+                 return true;
+             }},
+            {"la pause", [&p, &Pause] { return Pause = p.Jeu->Pause; }}};
+}
+
 // Runs the events until the window is laid out for good: the layout
 // requests, resizes and zero-delay timers that a click, a tab or a window
 // shown leave behind have all been handed out when the place and size of
