@@ -185,7 +185,8 @@ std::string ClsIntTouches::Mettre_En_Etat(DossierJeu& Dossier, std::string_view 
         r = Retablir(Dossier, nom, lire);
     } catch (const ErreurFichier& e) {
         if (e.Fichier() != nom) throw;
-        // Neither kept aside nor replaced: the keys as they read, told.
+        // The shipped keys themselves refused (nothing left to mend them
+        // with): the keys as they read, told.
         const std::string a = ClsIntTouches(Dossier, Fichier).Avertissement();
         return a.empty() ? std::string(e.what()) : a;
     }

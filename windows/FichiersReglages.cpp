@@ -23,8 +23,8 @@
 
 namespace {
 
-// A sound or music file the game cannot mend (a read-only folder, a folder
-// a link leads away) costs that sound: the player hears why the game is
+// A sound or music file the game cannot mend (its folder of sounds led
+// away by a link) costs that sound: the player hears why the game is
 // silent.
 std::string Lire_Sons(Demarrage& d, std::string_view Nom) {
     try {
@@ -167,8 +167,8 @@ std::vector<std::string> Mettre_En_Etat_Partie(DossierJeu& Dossier) {
         try {
             if (std::string t = mettre(Dossier, nom); !t.empty()) textes.push_back(std::move(t));
         } catch (const ErreurFichier& e) {
-            // Neither kept aside nor replaced (a read-only folder): the
-            // game that reads it says what it costs.
+            // Refused though mended (the shipped text itself, or a file it
+            // names): the game that reads it says what it costs.
             textes.emplace_back(e.what());
         }
     }
