@@ -60,6 +60,22 @@ struct DeuxDossiers {
     }
 };
 
+// The host's and two players' game folders (Alice's, Bruno's), whose
+// network settings name one free port of this machine.
+struct TroisDossiers {
+    std::uint16_t port = PortLibre();
+    Dossier dh{false}, d1{false}, d2{false};
+    TroisDossiers() {
+        Reseau(dh, "1", "Hote", port);
+        Reseau(d1, "1", "Alice", port);
+        Reseau(d2, "1", "Bruno", port);
+    }
+};
+// Their programs, not started yet.
+struct TroisProgrammes : TroisDossiers {
+    Programme hote{dh}, alice{d1}, bruno{d2};
+};
+
 // Ends the game of every machine named, as its player would.
 template <typename... Machines>
 void Finir(Machines&... m) {
@@ -360,12 +376,8 @@ TEST(FrmParamReseau, UneConnexionRateeLaisseLaFenetreSansSession) {
 // together, and each list shows its newest line.
 TEST(FrmParamReseau, SeulLHoteCommenceEtChaqueLigneArrivePartout) {
     Application a;
-    const std::uint16_t port = PortLibre();
-    Dossier dh(false), d1(false), d2(false);
-    Reseau(dh, "1", "Hote", port);
-    Reseau(d1, "1", "Alice", port);
-    Reseau(d2, "1", "Bruno", port);
-    Programme hote(dh), alice(d1), bruno(d2);
+    TroisProgrammes t;
+    Programme &hote = t.hote, &alice = t.alice, &bruno = t.bruno;
     for (Programme* p : {&hote, &alice, &bruno}) {
         ASSERT_TRUE(p->p.Main());
         p->P().TabStripMonde->setCurrentIndex(0);
@@ -578,12 +590,8 @@ TEST(FrmParamReseau, UneLigneQuiNePartPasNEstPasListeeCommeDite) {
 // height is read to its end.
 TEST(FrmParamReseau, UnBlocDeLignesCollePartCommeAutantDeLignesDites) {
     Application a;
-    const std::uint16_t port = PortLibre();
-    Dossier dh(false), d1(false), d2(false);
-    Reseau(dh, "1", "Hote", port);
-    Reseau(d1, "1", "Alice", port);
-    Reseau(d2, "1", "Bruno", port);
-    Programme hote(dh), alice(d1), bruno(d2);
+    TroisProgrammes t;
+    Programme &hote = t.hote, &alice = t.alice, &bruno = t.bruno;
     ASSERT_NO_FATAL_FAILURE(Ouvrir_Session({&hote, &alice, &bruno}));
     // A fast pace, so that the lines that wait are through within seconds.
     for (Programme* p : {&hote, &alice, &bruno}) {
