@@ -190,12 +190,16 @@ std::string Ligne_Fil_Reglages(const std::vector<std::string>& Textes) {
     std::string parties;
     for (const std::string& t : Textes) {
         if (t.empty()) continue;
-        // What it lost, without where the copy went nor how it was written.
+        // What it lost, without where the copy went nor how it was written:
+        // the file's, the folder's, the link's, or whatever else stood in
+        // its place (a pipe's), said as "Ce qui s'y trouvait". Left in, that
+        // would make the line longer than the feed keeps beside the start's
+        // own lines, which it would push out.
         std::string perte;
         const std::vector<std::string> lignes = Lignes_Resumees(t);
         for (std::size_t k = 1; k < lignes.size(); ++k) {
             const std::string l(Rogner(lignes[k]));
-            if (l.rfind("Le ", 0) == 0) continue;
+            if (l.rfind("Le ", 0) == 0 || l.rfind("Ce qui s'y trouvait ", 0) == 0) continue;
             perte += (perte.empty() ? "" : " ") + l;
         }
         parties +=

@@ -119,9 +119,15 @@ TEST(BoiteReglages, LeFilNommeChaqueFichierReparEnUneLigne) {
                                 "\n[Touches] ToucheQuitter, TouchePause.\nLe fichier abîmé est gardé sous « "
                                 "Ini_Touches.abime2.ini ».\nLe fichier est réécrit avec les valeurs en usage.";
     const std::string lien = "Le fichier « Ini_Souris.ini » est un lien vers un fichier hors du dossier du jeu.";
-    EXPECT_EQ(Ligne_Fil_Reglages({touches, "", lien}),
+    // Whatever stood in a file's place: where it went is not the feed's.
+    const std::string tube =
+        "Le fichier « Ini_Sons.ini » est un tube nommé, pas un fichier : le jeu ne le lit pas "
+        "et ne l'écrit pas. Ces réglages n'ont pas pu être lus, le jeu prend leur valeur par "
+        "défaut.\ntoutes.\nCe qui s'y trouvait est gardé sous « Ini_Sons.abime.ini ».\nLe "
+        "fichier est réécrit avec les valeurs en usage.";
+    EXPECT_EQ(Ligne_Fil_Reglages({touches, "", lien, tube}),
               "Réglages réparés au début de la partie : Ini_Touches.ini ([Touches] ToucheQuitter, TouchePause.) ; "
-              "Ini_Souris.ini. Le détail est dans la liste des messages.");
+              "Ini_Souris.ini ; Ini_Sons.ini (toutes.). Le détail est dans la liste des messages.");
     EXPECT_EQ(Ligne_Fil_Reglages({""}), "");
     std::vector<std::string> beaucoup(20, touches);
     const std::string l = Ligne_Fil_Reglages(beaucoup);

@@ -15,12 +15,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -58,6 +61,22 @@ struct DeuxDossiers {
         Reseau(dh, "1", "Hote", port);
         Reseau(dc, "1", "Client", port);
     }
+};
+
+// The host's and two players' game folders (Alice's, Bruno's), whose
+// network settings name one free port of this machine.
+struct TroisDossiers {
+    std::uint16_t port = PortLibre();
+    Dossier dh{false}, d1{false}, d2{false};
+    TroisDossiers() {
+        Reseau(dh, "1", "Hote", port);
+        Reseau(d1, "1", "Alice", port);
+        Reseau(d2, "1", "Bruno", port);
+    }
+};
+// Their programs, not started yet.
+struct TroisProgrammes : TroisDossiers {
+    Programme hote{dh}, alice{d1}, bruno{d2};
 };
 
 // Ends the game of every machine named, as its player would.
@@ -360,12 +379,8 @@ TEST(FrmParamReseau, UneConnexionRateeLaisseLaFenetreSansSession) {
 // together, and each list shows its newest line.
 TEST(FrmParamReseau, SeulLHoteCommenceEtChaqueLigneArrivePartout) {
     Application a;
-    const std::uint16_t port = PortLibre();
-    Dossier dh(false), d1(false), d2(false);
-    Reseau(dh, "1", "Hote", port);
-    Reseau(d1, "1", "Alice", port);
-    Reseau(d2, "1", "Bruno", port);
-    Programme hote(dh), alice(d1), bruno(d2);
+    TroisProgrammes t;
+    Programme &hote = t.hote, &alice = t.alice, &bruno = t.bruno;
     for (Programme* p : {&hote, &alice, &bruno}) {
         ASSERT_TRUE(p->p.Main());
         p->P().TabStripMonde->setCurrentIndex(0);
@@ -578,12 +593,8 @@ TEST(FrmParamReseau, UneLigneQuiNePartPasNEstPasListeeCommeDite) {
 // height is read to its end.
 TEST(FrmParamReseau, UnBlocDeLignesCollePartCommeAutantDeLignesDites) {
     Application a;
-    const std::uint16_t port = PortLibre();
-    Dossier dh(false), d1(false), d2(false);
-    Reseau(dh, "1", "Hote", port);
-    Reseau(d1, "1", "Alice", port);
-    Reseau(d2, "1", "Bruno", port);
-    Programme hote(dh), alice(d1), bruno(d2);
+    TroisProgrammes t;
+    Programme &hote = t.hote, &alice = t.alice, &bruno = t.bruno;
     ASSERT_NO_FATAL_FAILURE(Ouvrir_Session({&hote, &alice, &bruno}));
     // A fast pace, so that the lines that wait are through within seconds.
     for (Programme* p : {&hote, &alice, &bruno}) {
@@ -969,10 +980,13 @@ TEST(FrmParamReseau, UnClientAuDossierAbimeNOuvreAucuneBoiteEnPartie) {
 }
 
 // A network evening: between two games the client's key file is damaged
-// (a disk garbled it). The next game's start mends it: no box on either
-// machine, nobody removed; that player's feed names the file and what it
-// lost, once, and its setup window's list keeps the whole text after the
-// game. The game after reads the mended file and says nothing of it.
+// (a disk garbled it; then a folder, then a named pipe stands in its
+// place). The next game's start mends it: no box on either machine, nobody
+// removed; that player's feed names the file and what it lost, once, in
+// the same words whatever stood there (where it went is the list's: a
+// longer line would push the start's own lines out of the feed), and its
+// setup window's list keeps the whole text after the game. The game after
+// reads the mended file and says nothing of it.
 TEST(FrmParamReseau, UnFichierDeTouchesAbimeEntreDeuxPartiesEstDitDansLeFilDuJoueur) {
     Application a;
     DeuxDossiers s;
@@ -1014,22 +1028,63 @@ TEST(FrmParamReseau, UnFichierDeTouchesAbimeEntreDeuxPartiesEstDitDansLeFilDuJou
         return fil;
     };
     EXPECT_TRUE(jouer(1).lignes.empty());
+    const fs::path chemin = s.dc.d.Chemin() / touches;
     std::string garbe(2000, '\0');
     for (std::size_t k = 0; k < garbe.size(); ++k) garbe[k] = static_cast<char>((k * 2654435761u) >> 11);
-    s.dc.d.Ecrire(touches, garbe);
-    const Fil fil = jouer(2);
-    ASSERT_EQ(fil.lignes.size(), 1u) << ::testing::PrintToString(fil.lignes);
-    EXPECT_EQ(fil.auPlus, 1u);
-    std::string l = *fil.lignes.begin();
-    std::replace(l.begin(), l.end(), '#', ' ');
-    // What it lost, beside the file's name: all of it.
-    EXPECT_NE(l.find("Réglages réparés au début de la partie : Ini_Touches.ini (toutes.)"), std::string::npos) << l;
-    Attendre_Dans_La_Liste(client, "Le fichier " + touches + " est invalide");
-    EXPECT_EQ(s.dc.d.Lire(touches), *Texte_Livre(touches));
-    EXPECT_EQ(s.dc.d.Lire("Ini_Touches.abime.ini"), garbe);
+    struct Cas {
+        const char* nom;
+        std::function<void()> abimer;
+        std::string liste;                           // the whole text's start, in the setup window's list
+        std::function<void(const fs::path&)> garde;  // what the copy set aside holds
+    };
+    const Cas cas[] = {
+        {"brouillé", [&] { s.dc.d.Ecrire(touches, garbe); }, "Le fichier " + touches + " est invalide",
+         [&](const fs::path& c) {
+             std::ifstream f(c, std::ios::binary);
+             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), garbe);
+         }},
+        {"un dossier",
+         [&] {
+             fs::remove(chemin);
+             fs::create_directory(chemin);
+             std::ofstream(chemin / "notes.txt") << "mes notes";
+         },
+         "Le fichier « " + touches + " » est un dossier",
+         [](const fs::path& c) {
+             std::ifstream f(c / "notes.txt");
+             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "mes notes");
+         }},
+        {"un tube nommé",
+         [&] {
+             fs::remove(chemin);
+             ASSERT_EQ(::mkfifo(chemin.c_str(), 0644), 0);
+         },
+         "Le fichier « " + touches + " » est un tube nommé", [](const fs::path& c) { EXPECT_TRUE(fs::is_fifo(c)); }},
+    };
+    int partie = 1;
+    for (std::size_t k = 0; k < std::size(cas); ++k) {
+        const Cas& c = cas[k];
+        SCOPED_TRACE(c.nom);
+        c.abimer();
+        const Fil fil = jouer(++partie);
+        ASSERT_EQ(fil.lignes.size(), 1u) << ::testing::PrintToString(fil.lignes);
+        EXPECT_EQ(fil.auPlus, 1u);
+        std::string l = *fil.lignes.begin();
+        std::replace(l.begin(), l.end(), '#', ' ');
+        // What it lost, beside the file's name: all of it.
+        EXPECT_EQ(l,
+                  "Réglages réparés au début de la partie : Ini_Touches.ini (toutes.). Le détail est dans la liste "
+                  "des messages.");
+        Attendre_Dans_La_Liste(client, c.liste);
+        EXPECT_EQ(s.dc.d.Lire(touches), *Texte_Livre(touches));
+        const std::string copie =
+            k == 0 ? "Ini_Touches.abime.ini" : "Ini_Touches.abime" + std::to_string(k + 1) + ".ini";
+        c.garde(s.dc.d.Chemin() / copie);
+        EXPECT_FALSE(fs::exists(s.dc.d.Chemin() / ("Ini_Touches.abime" + std::to_string(k + 2) + ".ini")));
+    }
     // Mended once: the next game is silent about it, and keeps no other copy.
-    EXPECT_TRUE(jouer(3).lignes.empty());
-    EXPECT_FALSE(fs::exists(s.dc.d.Chemin() / "Ini_Touches.abime2.ini"));
+    EXPECT_TRUE(jouer(++partie).lignes.empty());
+    EXPECT_FALSE(fs::exists(s.dc.d.Chemin() / ("Ini_Touches.abime" + std::to_string(std::size(cas) + 1) + ".ini")));
     EXPECT_EQ(Boites(client), avantClient) << ::testing::PrintToString(client.dialogues.erreurs);
     EXPECT_EQ(Boites(hote), avantHote) << ::testing::PrintToString(hote.dialogues.erreurs);
     Personne_Retire({&hote, &client});
