@@ -206,8 +206,9 @@ std::string Ligne_Fil_Reglages(const std::vector<std::string>& Textes) {
             (parties.empty() ? "" : " ; ") + Fichier_Nomme(t) + (perte.empty() ? "" : " (" + Coupe(perte, 70) + ")");
     }
     if (parties.empty()) return "";
-    // A feed of eight lines keeps it whole, with the lines the game's
-    // start posts beside it.
+    // A feed of eight lines keeps it whole: two rows from 1024 pixels wide,
+    // beside the lines the game's start posts; three at 800, which scroll
+    // those away sooner.
     return "Réglages réparés au début de la partie : " + Coupe(parties, 200) +
            ". Le détail est dans la liste des messages.";
 }
