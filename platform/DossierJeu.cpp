@@ -398,6 +398,7 @@ DossierJeu::FichierINI& DossierJeu::Entree(std::string_view fichier) {
             f->Remplacer(autre->texte);
             f->connu = f->tenu = true;
             f->causeTenu = autre->causeTenu;
+            break;
         }
     return *fichiers_.emplace(std::string(fichier), std::move(f)).first->second;
 }
@@ -508,11 +509,7 @@ bool DossierJeu::EcrireCle(std::string_view fichier, std::string_view section, s
 bool DossierJeu::Remplacer_Fichier(std::string_view fichier, std::string_view contenu) {
     if (Tenu(fichier)) {
         FichierINI& f = Entree(fichier);
-        if (f.enAttente) {
-            f.enAttente = false;
-            std::erase(enAttente_, &f);
-        }
-        f.Remplacer(std::string(contenu));
+        Tenir(fichier, std::string(contenu), f.causeTenu);
         causeEcriture_ = f.causeTenu;
         return false;
     }
