@@ -421,6 +421,23 @@ bool DossierJeu::Tenu(std::string_view fichier) const {
     return it != fichiers_.end() && it->second->tenu;
 }
 
+std::optional<std::string> DossierJeu::Texte_Tenu(std::string_view fichier) const {
+    if (!Tenu(fichier)) return std::nullopt;
+    return fichiers_.find(fichier)->second->texte;
+}
+
+void DossierJeu::Lacher(std::string_view fichier) {
+    if (const auto it = fichiers_.find(fichier); it != fichiers_.end() && it->second->tenu) {
+        FichierINI& f = *it->second;
+        if (f.enAttente) {
+            f.enAttente = false;
+            std::erase(enAttente_, &f);
+        }
+        f.tenu = false;
+        f.connu = false;
+    }
+}
+
 bool DossierJeu::Lisible(std::string_view fichier) const {
     if (Tenu(fichier)) return true;
     std::error_code ec;

@@ -62,6 +62,10 @@ public:
     // held text and returns false, Cause_Ecriture() then saying `cause`.
     void Tenir(std::string_view fichier, std::string contenu, std::string cause);
     bool Tenu(std::string_view fichier) const;
+    // The held text of a file, nothing when it is not held.
+    std::optional<std::string> Texte_Tenu(std::string_view fichier) const;
+    // Forgets a held text: the file is read from the disk again.
+    void Lacher(std::string_view fichier);
     // Whether the file has a text for the game to read: held, or a
     // regular file on disk.
     bool Lisible(std::string_view fichier) const;

@@ -348,8 +348,10 @@ void ModSavPerso::Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) cons
         throw ErreurPerso(Nom, fichier, {"Ce nom ne peut pas être celui d'un fichier de personnage."});
     std::optional<std::string> texte;
     if (auto refus = Refus_Fichier(Nom)) throw ErreurPerso(Nom, fichier, {*refus});
+    // A hero the host sent that the disk refused is read as held.
+    texte = dossier_.Texte_Tenu(NomRelatif(Nom) + ExtensionFichiersPerso);
     try {
-        texte = LireFichierBorne(Chemin_Perso(Nom), TailleFichierMax::Perso, fichier);
+        if (!texte) texte = LireFichierBorne(Chemin_Perso(Nom), TailleFichierMax::Perso, fichier);
     } catch (const ErreurFichier& e) {
         throw ErreurPerso(Nom, fichier, e.Details());
     }
@@ -618,6 +620,9 @@ void ModSavPerso::Recevoir_Heros_Hote(const std::vector<ChoixPartie::FichierHero
                                       std::vector<std::string>& Messages) {
     DossierSession = CheminSavPerso + "\\Reseau";
     const std::filesystem::path dossier = dossier_.Chemin("\\" + DossierSession);
+    // Nor may a hero held in memory for an earlier session.
+    for (const std::string& n : HerosTenus) dossier_.Lacher(n);
+    HerosTenus.clear();
     // Nothing is made, cleared or written through a link out of the game
     // folder: the heroes are then told missing, as any that did not come.
     if (auto refus = Refus_Dossier()) {
@@ -638,9 +643,13 @@ void ModSavPerso::Recevoir_Heros_Hote(const std::vector<ChoixPartie::FichierHero
             Messages.push_back("Le fichier du personnage « " + f.Nom + " » reçu de l'hôte est refusé.");
             continue;
         }
-        if (!EcrireFichierAtomique(Chemin_Perso(f.Nom), f.Texte))
-            Messages.push_back("Le fichier du personnage « " + f.Nom + " » reçu de l'hôte n'a pas pu être écrit dans " +
-                               dossier.string() + ".");
+        std::string cause;
+        if (EcrireFichierAtomique(Chemin_Perso(f.Nom), f.Texte, &cause)) continue;
+        const std::string nom = NomRelatif(f.Nom) + ExtensionFichiersPerso;
+        dossier_.Tenir(nom, f.Texte, cause);
+        HerosTenus.push_back(nom);
+        Messages.push_back("Le fichier du personnage « " + f.Nom + " » reçu de l'hôte n'a pas pu être écrit dans " +
+                           dossier.string() + " (" + cause + ") : le jeu le garde en mémoire pour la partie.");
     }
 }
 

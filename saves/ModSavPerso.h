@@ -57,6 +57,8 @@ public:
     // written to, so that the host's heroes never overwrite this machine's
     // own files of the same names. Empty otherwise.
     std::string DossierSession;
+    // The session heroes held in memory, by their names in the folder.
+    std::vector<std::string> HerosTenus;
 
     // Reads the six settings. Throws ErreurFichier naming every bad key.
     void Charger_Parametres_SavPerso();
@@ -132,8 +134,11 @@ public:
     void Charger_Heros(const std::string& Nom, ClsJeuPerso& Perso, ClsJeuCommentaires& Commentaires) const override;
     // A machine that joined a network game: the host's files go into a
     // folder of their own (DossierSession), emptied first, and are read
-    // from there. A name that could write outside it, a file too large or
-    // one that cannot be written is told in Messages.
+    // from there. A name that could write outside it or a file too large
+    // is told in Messages; one the disk refuses (a read-only folder, a full
+    // disk) is told there too, and held in memory for the game
+    // (DossierJeu::Tenir): without it this machine's game would differ from
+    // the host's from the first turn.
     void Recevoir_Heros_Hote(const std::vector<ChoixPartie::FichierHeros>& Fichiers,
                              std::vector<std::string>& Messages) override;
     // The host's side of that: the text of each listed hero's file, once

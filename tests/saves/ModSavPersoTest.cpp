@@ -825,6 +825,32 @@ TEST_F(FichiersPersos, UnLienALaPlaceDuDossierCouteLesHerosPasLesReglages) {
     EXPECT_EQ(Contenus(dehors.Chemin()), appats);
 }
 
+// A client whose folder refuses the host's heroes (here a file where the
+// session's folder would go; a read-only folder or a full disk alike):
+// each is told and held in memory, so that this machine loads the same
+// hero as the host and its game does not differ from the first turn; the
+// next session does not find it again unless the host sends it anew.
+TEST_F(FichiersPersos, UnHerosDeLHoteQueLeDisqueRefuseEstTenuEnMemoire) {
+    ASSERT_TRUE(sav_.Sauvegarder_Perso(Complet()));
+    const std::string texte = Fichier("Brunhilde");
+    T().Ecrire(std::string(Dossier) + "Reseau", "un fichier, pas un dossier");
+    std::vector<std::string> messages;
+    sav_.Recevoir_Heros_Hote({{"Arthur", texte}}, messages);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("« Arthur » reçu de l'hôte n'a pas pu être écrit"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find(": le jeu le garde en mémoire pour la partie."), std::string::npos) << messages[0];
+    ClsJeuPerso charge = Cible();
+    ASSERT_NO_THROW(sav_.Charger_Perso("Arthur", charge));
+    EXPECT_EQ(charge.Equipe, 3);
+    EXPECT_EQ(charge.FichierIA, "Soldat.ia");
+    EXPECT_EQ(sav_.Lire_Equipe("Arthur"), 3);
+    messages.clear();
+    sav_.Recevoir_Heros_Hote({}, messages);
+    ClsJeuPerso absent = Cible();
+    EXPECT_THROW(sav_.Charger_Perso("Arthur", absent), ErreurPerso);
+    EXPECT_EQ(T().Lire(std::string(Dossier) + "Reseau"), "un fichier, pas un dossier");
+}
+
 // ---- Roster ----
 
 TEST_F(FichiersPersos, ListeDesPersonnages) {
